@@ -1,0 +1,200 @@
+#include "platform/runtime/QtRuntime.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QObject>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QTimer>
+#include <unordered_map>
+
+namespace qx::runtime {
+
+namespace {
+
+class BackKeyFilter final : public QObject {
+public:
+    explicit BackKeyFilter(sigc::signal<void()>& signal) : signal_(signal) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyRelease) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            // Only the top-level window's copy counts, or one press would fire twice.
+            if ((key->key() == Qt::Key_Back || key->key() == Qt::Key_Escape) && !key->isAutoRepeat() &&
+                watched->isWindowType()) {
+                signal_.emit();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    sigc::signal<void()>& signal_;
+};
+
+}  // namespace
+
+struct QtRuntime::Impl {
+    QObject context;
+    QElapsedTimer clock;
+    QTimer frameTimer;
+    std::int64_t lastFrame = 0;
+    TimerId nextId = 1;
+    std::unordered_map<TimerId, std::unique_ptr<QTimer>> timers;
+    sigc::signal<void(std::int64_t)> frame;
+    sigc::signal<void()> activated, deactivated, backKey;
+    bool active = true;
+    PlatformFacts facts;
+    std::unique_ptr<BackKeyFilter> filter;
+};
+
+QtRuntime::QtRuntime(std::int64_t frameIntervalMs) : impl_(std::make_unique<Impl>()) {
+    impl_->clock.start();
+
+    PlatformFacts& facts = impl_->facts;
+#if defined(Q_OS_ANDROID)
+    facts.platform = Platform::Android;
+#elif defined(Q_OS_IOS)
+    facts.platform = Platform::IOS;
+#else
+    facts.platform = Platform::Desktop;
+#endif
+    facts.osName = QSysInfo::prettyProductName().toStdString();
+    facts.runtimeVersion = std::string("Qt ") + qVersion();
+#ifndef NDEBUG
+    facts.debug = true;
+#endif
+    const QLocale locale = QLocale::system();
+    facts.language = QLocale::languageToCode(locale.language()).toStdString();
+    for (const QString& lang : locale.uiLanguages()) {
+        facts.preferredLanguages.push_back(lang.toStdString());
+    }
+
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QSize size = screen->size() * screen->devicePixelRatio();
+            facts.screenWidth = size.width();
+            facts.screenHeight = size.height();
+            facts.dpi = screen->physicalDotsPerInch();
+        }
+        QObject::connect(gui, &QGuiApplication::applicationStateChanged, &impl_->context,
+                         [this](Qt::ApplicationState state) {
+                             const bool active = state == Qt::ApplicationActive;
+                             if (active == impl_->active) {
+                                 return;
+                             }
+                             impl_->active = active;
+                             if (active) {
+                                 impl_->lastFrame = millisecondsSinceStart();
+                                 impl_->frameTimer.start();
+                                 impl_->activated.emit();
+                             } else {
+                                 impl_->frameTimer.stop();
+                                 impl_->deactivated.emit();
+                             }
+                         });
+        impl_->filter = std::make_unique<BackKeyFilter>(impl_->backKey);
+        gui->installEventFilter(impl_->filter.get());
+    }
+
+    impl_->frameTimer.setTimerType(Qt::PreciseTimer);
+    impl_->frameTimer.setInterval(static_cast<int>(frameIntervalMs));
+    QObject::connect(&impl_->frameTimer, &QTimer::timeout, &impl_->context, [this] {
+        const std::int64_t now = millisecondsSinceStart();
+        const std::int64_t elapsed = now - impl_->lastFrame;
+        impl_->lastFrame = now;
+        impl_->frame.emit(elapsed);
+    });
+    impl_->frameTimer.start();
+}
+
+QtRuntime::~QtRuntime() {
+    if (impl_->filter && QCoreApplication::instance()) {
+        QCoreApplication::instance()->removeEventFilter(impl_->filter.get());
+    }
+}
+
+std::int64_t QtRuntime::millisecondsSinceStart() const { return impl_->clock.elapsed(); }
+
+std::int64_t QtRuntime::wallClockMilliseconds() const { return QDateTime::currentMSecsSinceEpoch(); }
+
+TimerId QtRuntime::setTimeout(std::int64_t delayMs, std::function<void()> callback) {
+    const TimerId id = impl_->nextId++;
+    auto timer = std::make_unique<QTimer>();
+    timer->setSingleShot(true);
+    timer->setTimerType(Qt::PreciseTimer);
+    QObject::connect(timer.get(), &QTimer::timeout, &impl_->context, [this, id, cb = std::move(callback)] {
+        // Keep the callback alive past the timer's erasure.
+        auto keep = cb;
+        auto node = impl_->timers.extract(id);
+        keep();
+        if (node) {
+            node.mapped().release()->deleteLater();
+        }
+    });
+    timer->start(static_cast<int>(std::max<std::int64_t>(0, delayMs)));
+    impl_->timers.emplace(id, std::move(timer));
+    return id;
+}
+
+TimerId QtRuntime::setInterval(std::int64_t periodMs, std::function<void()> callback) {
+    const TimerId id = impl_->nextId++;
+    auto timer = std::make_unique<QTimer>();
+    timer->setTimerType(Qt::PreciseTimer);
+    QObject::connect(timer.get(), &QTimer::timeout, &impl_->context, [cb = std::move(callback)] { cb(); });
+    timer->start(static_cast<int>(std::max<std::int64_t>(1, periodMs)));
+    impl_->timers.emplace(id, std::move(timer));
+    return id;
+}
+
+void QtRuntime::clearTimer(TimerId id) {
+    auto node = impl_->timers.extract(id);
+    if (node) {
+        node.mapped()->stop();
+        // The timer may be the one whose signal is running now.
+        node.mapped().release()->deleteLater();
+    }
+}
+
+void QtRuntime::post(std::function<void()> callback) {
+    QMetaObject::invokeMethod(&impl_->context, std::move(callback), Qt::QueuedConnection);
+}
+
+sigc::signal<void(std::int64_t)>& QtRuntime::frame() { return impl_->frame; }
+sigc::signal<void()>& QtRuntime::activated() { return impl_->activated; }
+sigc::signal<void()>& QtRuntime::deactivated() { return impl_->deactivated; }
+bool QtRuntime::isActive() const { return impl_->active; }
+sigc::signal<void()>& QtRuntime::backKey() { return impl_->backKey; }
+const PlatformFacts& QtRuntime::platform() const { return impl_->facts; }
+
+std::string QtRuntime::storagePath(StorageLocation location) const {
+    QString path;
+    switch (location) {
+        case StorageLocation::Application: path = QCoreApplication::applicationDirPath(); break;
+        case StorageLocation::Data:
+            path = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+            break;
+        case StorageLocation::Cache: path = QStandardPaths::writableLocation(QStandardPaths::CacheLocation); break;
+        case StorageLocation::Documents:
+            path = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+            break;
+        case StorageLocation::Desktop:
+            path = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+            break;
+    }
+    return QDir::cleanPath(path).toStdString();
+}
+
+void QtRuntime::exit(int code) { QCoreApplication::exit(code); }
+
+int QtRuntime::run() { return QCoreApplication::exec(); }
+
+}  // namespace qx::runtime
