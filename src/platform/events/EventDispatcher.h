@@ -31,7 +31,7 @@ public:
 // Listeners added while their type is being dispatched wait for the next
 // dispatch; listeners removed meanwhile are not called again. A listener that
 // throws leaves the dispatcher consistent; the exception reaches the sender.
-class EventDispatcher : public IEventDispatcher {
+class EventDispatcher : public virtual IEventDispatcher {
 public:
     EventDispatcher();
     ~EventDispatcher() override;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/async/Promise.h"
+
+namespace qx {
+
+// An asynchronous job: execute() starts it and gives its promise.
+template <class T = void>
+class Task {
+public:
+    virtual ~Task() = default;
+    virtual async::Promise<T> execute() = 0;
+};
+
+}  // namespace qx

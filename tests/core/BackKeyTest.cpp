@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/errors/Error.h"
+#include "core/input/PriorityKeyDownEventDispatcher.h"
+#include "platform/runtime/ManualRuntime.h"
+
+namespace qx {
+namespace {
+
+class BackKeyTest : public ::testing::Test {
+protected:
+    // A listener as every screen of the system writes it.
+    PriorityKeyDownEventDispatcher::Listener closer(std::string name) {
+        return [this, name](KeyboardEvent& e) {
+            calls.push_back(name);
+            if (e.isDefaultPrevented() || !e.isBack()) {
+                return;
+            }
+            e.preventDefault();
+            acted.push_back(name);
+        };
+    }
+
+    runtime::ManualRuntime runtime;
+    PriorityKeyDownEventDispatcher keys{&runtime};
+    std::vector<std::string> calls, acted;
+    int lobby = 0, popup = 0, drawer = 0;
+};
+
+TEST_F(BackKeyTest, NewestListenerActsOthersSeeItPrevented) {
+    keys.addEventListener(&lobby, closer("lobby"));
+    keys.addEventListener(&popup, closer("popup"));
+    runtime.pressBackKey();
+    EXPECT_EQ(calls, (std::vector<std::string>{"popup", "lobby"}));
+    EXPECT_EQ(acted, std::vector<std::string>{"popup"});
+}
+
+TEST_F(BackKeyTest, AddingAgainMakesItNewestAndCallsItOnce) {
+    keys.addEventListener(&lobby, closer("lobby"));
+    keys.addEventListener(&popup, closer("popup"));
+    keys.addEventListener(&lobby, closer("lobby"));
+    EXPECT_EQ(keys.numListeners(), 2u);
+    EXPECT_TRUE(keys.onKeyDown(KeyboardEvent::BACK));
+    EXPECT_EQ(calls, (std::vector<std::string>{"lobby", "popup"}));
+    EXPECT_EQ(acted, std::vector<std::string>{"lobby"});
+}
+
+TEST_F(BackKeyTest, StopPropagationSwallowsEveryPress) {
+    keys.addEventListener(&lobby, closer("lobby"));
+    keys.setStopPropagation(true);
+    EXPECT_TRUE(keys.onKeyDown(KeyboardEvent::BACK));
+    EXPECT_TRUE(keys.onKeyDown('A'));
+    EXPECT_TRUE(calls.empty());
+    keys.setStopPropagation(false);
+    EXPECT_TRUE(keys.onKeyDown(KeyboardEvent::BACK));
+    EXPECT_EQ(acted, std::vector<std::string>{"lobby"});
+}
+
+TEST_F(BackKeyTest, WithoutListenersThePressIsNotPrevented) {
+    EXPECT_FALSE(keys.onKeyDown(KeyboardEvent::BACK));
+    // Other keys reach the listeners, who leave them alone.
+    keys.addEventListener(&lobby, closer("lobby"));
+    EXPECT_FALSE(keys.onKeyDown('A'));
+    EXPECT_EQ(calls, std::vector<std::string>{"lobby"});
+}
+
+TEST_F(BackKeyTest, ChangesDuringAPressWaitOrAreSkipped) {
+    keys.addEventListener(&lobby, closer("lobby"));
+    keys.addEventListener(&drawer, closer("drawer"));
+    keys.addEventListener(&popup, [&](KeyboardEvent& e) {
+        calls.push_back("popup");
+        keys.removeEventListener(&popup);  // closes itself
+        keys.addEventListener(&calls, closer("late"));
+        keys.removeEventListener(&drawer);
+        e.preventDefault();
+    });
+    runtime.pressBackKey();
+    EXPECT_EQ(calls, (std::vector<std::string>{"popup", "lobby"}));
+    calls.clear();
+    runtime.pressBackKey();
+    EXPECT_EQ(calls, (std::vector<std::string>{"late", "lobby"}));
+}
+
+TEST_F(BackKeyTest, RemoveAndRemoveAll) {
+    keys.addEventListener(&lobby, closer("lobby"));
+    keys.removeEventListener(&popup);  // not there: nothing
+    keys.addEventListener(&popup, closer("popup"));
+    keys.removeAllListeners();
+    EXPECT_FALSE(keys.onKeyDown(KeyboardEvent::BACK));
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(BackKeyTest, StageCanBeChanged) {
+    keys.addEventListener(&lobby, closer("lobby"));
+    runtime::ManualRuntime other;
+    keys.setStage(&other);
+    runtime.pressBackKey();
+    EXPECT_TRUE(calls.empty());
+    other.pressBackKey();
+    EXPECT_EQ(calls.size(), 1u);
+    keys.setStage(nullptr);
+    other.pressBackKey();
+    EXPECT_EQ(calls.size(), 1u);
+}
+
+TEST(BackKeyInstanceTest, OneLiveInstance) {
+    try {
+        PriorityKeyDownEventDispatcher::getInstance();
+        FAIL();
+    } catch (const Error& e) {
+        EXPECT_STREQ(e.what(), "At first, call new CloseViewManager to init");
+    }
+    runtime::ManualRuntime runtime;
+    {
+        PriorityKeyDownEventDispatcher keys(&runtime);
+        EXPECT_EQ(&PriorityKeyDownEventDispatcher::getInstance(), &keys);
+        EXPECT_THROW(PriorityKeyDownEventDispatcher second(&runtime), SingletonError);
+    }
+    EXPECT_THROW(PriorityKeyDownEventDispatcher::getInstance(), Error);
+}
+
+}  // namespace
+}  // namespace qx
