@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Atlas.h"
+#include "Fonts.h"
+#include "Glyphs.h"
+#include "Registry.h"
+
+using namespace qx::assetgen;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Assetgen : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char name[] = "assetgen_tests";
+        static char* argv[] = {name, nullptr};
+        if (!QGuiApplication::instance())
+            app = new QGuiApplication(argc, argv);
+        fonts = new FontSet(FontSet::load());
+    }
+    static void TearDownTestSuite() {
+        delete fonts;
+        fonts = nullptr;
+    }
+    static inline QGuiApplication* app = nullptr;  // lives for the process, as Qt expects
+    static inline FontSet* fonts = nullptr;
+};
+
+struct BadLine {
+    const char* text;
+    const char* message;
+};
+
+TEST(Registry, RejectsMalformedLinesNamingThem) {
+    const BadLine cases[] = {
+        {"a main 10 10", "expected"},
+        {"a nowhere 10 10 panel", "unknown atlas"},
+        {"a main ten 10 panel", "whole numbers"},
+        {"a main 0 10 panel", "out of range"},
+        {"a main 10 10 panel colour", "key=value"},
+        {"a main 10 10 panel\na lobby 10 10 panel", "twice"},
+    };
+    for (const auto& c : cases) {
+        try {
+            parseRegistry(c.text);
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("textures.txt:"), std::string::npos) << e.what();
+        }
+    }
+    auto ok = parseRegistry("# comment\n\nx main 4 6 panel color=#112233 # trailing\n");
+    ASSERT_EQ(ok.size(), 1u);
+    EXPECT_EQ(ok[0].arg("color"), "#112233");
+    EXPECT_EQ(ok[0].width, 4);
+}
+
+TEST_F(Assetgen, EveryRegisteredTextureDrawsSomethingAtItsSize) {
+    const auto specs = loadRegistry(std::string(QX_SOURCE_DIR) + "/assets/textures.txt");
+    for (const auto& spec : specs) {
+        const QImage img = renderTexture(spec, 1, *fonts);
+        ASSERT_EQ(img.width(), spec.width) << spec.name;
+        ASSERT_EQ(img.height(), spec.height) << spec.name;
+        int opaque = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                opaque += qAlpha(img.pixel(x, y)) > 24;
+        EXPECT_GT(opaque, 0) << spec.name << " is blank";
+    }
+}
+
+TEST_F(Assetgen, SizesScaleExactlyAndDrawingsRepeat) {
+    auto spec = parseRegistry("chip main 24 24 chip color=#D33A2C text=5K\n")[0];
+    for (int scale = 1; scale <= 3; ++scale) {
+        const QImage a = renderTexture(spec, scale, *fonts), b = renderTexture(spec, scale, *fonts);
+        EXPECT_EQ(a.size(), QSize(24 * scale, 24 * scale));
+        EXPECT_EQ(encodePng(a), encodePng(b));
+    }
+    EXPECT_THROW(renderTexture(parseRegistry("x main 4 4 nosuchrecipe\n")[0], 1, *fonts), std::runtime_error);
+    EXPECT_THROW(glyphPath("nosuchglyph", *fonts), std::runtime_error);
+}
+
+TEST_F(Assetgen, FontsHoldTheirCharactersOnOnePage) {
+    for (const auto& font : bitmapFonts()) {
+        const BakedFont baked = bakeFont(font, 1);
+        EXPECT_FALSE(baked.page.isNull());
+        std::istringstream lines(baked.fnt);
+        size_t chars = 0;
+        for (std::string line; std::getline(lines, line);)
+            chars += line.rfind("char id=", 0) == 0;
+        EXPECT_EQ(chars, fontCharacters(font.numbersOnly).size()) << font.name;
+    }
+}
+
+std::string readAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// A second run of the generator writes exactly the bytes of the build's own run.
+TEST(AssetgenRun, OutputIsByteIdenticalFromRunToRun) {
+    const fs::path built = fs::path(QX_BINARY_DIR) / "assets";
+    const fs::path again = fs::temp_directory_path() / ("qx_assetgen_rerun_" + std::to_string(::getpid()));
+    fs::remove_all(again);
+    const std::string cmd = std::string("QT_QPA_PLATFORM=offscreen \"") + QX_ASSETGEN_PATH +
+                            "\" --assets \"" + QX_SOURCE_DIR + "/assets\" --out \"" + again.string() +
+                            "\" > /dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    size_t compared = 0;
+    for (const auto& e : fs::recursive_directory_iterator(again)) {
+        if (!e.is_regular_file() || e.path().filename() == "packs.cpp")
+            continue;
+        const fs::path rel = fs::relative(e.path(), again);
+        ASSERT_TRUE(fs::exists(built / rel)) << rel;
+        EXPECT_EQ(readAll(e.path()), readAll(built / rel)) << rel << " differs between runs";
+        ++compared;
+    }
+    EXPECT_GT(compared, 100u);
+    fs::remove_all(again);
+}
+
+}  // namespace
