@@ -1,0 +1,33 @@
+#include "platform/net/FakeHttpClient.h"
+
+namespace qx::net {
+
+std::string FakeHttpClient::fullUrl(const HttpRequest& request) {
+    if (request.query.empty()) {
+        return request.url;
+    }
+    return request.url + (request.url.find('?') == std::string::npos ? "?" : "&") + encodeQuery(request.query);
+}
+
+async::Promise<HttpResponse> FakeHttpClient::get(const HttpRequest& request) {
+    requests_.push_back(request);
+    async::Deferred<HttpResponse> deferred(runtime_);
+    Answer answer = HttpError(HttpError::Kind::Network, "no answer scripted for " + fullUrl(request));
+    if (handler_) {
+        answer = handler_(request);
+    } else if (!queue_.empty()) {
+        answer = std::move(queue_.front());
+        queue_.pop_front();
+    }
+    // Settle on the loop, as a real reply would.
+    runtime_.post([deferred, answer = std::move(answer)]() mutable {
+        if (auto* response = std::get_if<HttpResponse>(&answer)) {
+            deferred.resolve(std::move(*response));
+        } else {
+            deferred.reject(std::get<HttpError>(answer));
+        }
+    });
+    return deferred.promise();
+}
+
+}  // namespace qx::net

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/storage/IKeyStore.h"
+#include "platform/storage/ISecureStore.h"
+
+namespace qx::storage {
+
+// Something wrong that opening the store found and dealt with.
+struct StoreIssue {
+    enum class Kind {
+        DamagedStore,  // the file failed to decrypt or to parse; it was set aside
+        DamagedKey,    // the key could not be read; key and store were set aside
+        Unavailable,   // no key and no store: the store is not supported this run
+    };
+    Kind kind;
+    std::string message;
+    std::string setAsidePath;  // where the unusable file went, if it was moved
+};
+
+// The desktop form of the device's store: every item in one file, sealed with
+// libsodium's secretbox (XSalsa20-Poly1305) under the installation's key. A file
+// that fails to decrypt or parse is set aside and reported, never overwritten.
+// Every write replaces the file atomically (temporary file, fsync, rename).
+//
+// File layout: "QXS1", 24-byte nonce, secretbox of the item table (MAC first).
+// Item table, big-endian: u32 count, then per item u32 key length, key bytes,
+// u32 value length, value bytes.
+class EncryptedFileStore final : public ISecureStore {
+public:
+    // Opens (or starts) the store at path; problems are in issues() afterwards.
+    EncryptedFileStore(std::string path, IKeyStore& keys);
+    ~EncryptedFileStore() override;
+
+    bool isSupported() const override { return key_ != nullptr; }
+    std::optional<Bytes> read(const std::string& key) override;
+    void write(const std::string& key, const Bytes& value) override;
+    void remove(const std::string& key) override;
+
+    const std::vector<StoreIssue>& issues() const { return issues_; }
+    const std::string& path() const { return path_; }
+
+    // The sealed form of a table of items, and back; open() throws SecureStoreError.
+    static Bytes seal(const std::map<std::string, Bytes>& items, const SecretKey& key);
+    static std::map<std::string, Bytes> open(const Bytes& file, const SecretKey& key);
+
+private:
+    void load(IKeyStore& keys);
+    void persist(const std::map<std::string, Bytes>& items);
+
+    std::string path_;
+    std::unique_ptr<SecretKey> key_;
+    std::map<std::string, Bytes> items_;
+    std::vector<StoreIssue> issues_;
+};
+
+}  // namespace qx::storage

@@ -1,0 +1,144 @@
+#include "platform/storage/FileKeyStore.h"
+
+#include <fcntl.h>
+#include <sodium.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/storage/SetAside.h"
+
+namespace qx::storage {
+
+namespace {
+
+std::string systemError(const std::string& what, const std::string& path) {
+    return what + " " + path + ": " + std::strerror(errno);
+}
+
+void ensureSodium() {
+    if (sodium_init() < 0) {
+        throw KeyStoreError("libsodium cannot be initialised");
+    }
+}
+
+// Reads exactly size bytes or fails.
+bool readAll(int fd, std::uint8_t* out, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::read(fd, out + done, size - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool writeAll(int fd, const std::uint8_t* data, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd, data + done, size - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+class Fd {
+public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+}  // namespace
+
+SecretKey::SecretKey() {
+    bytes_.fill(0);
+}
+SecretKey::SecretKey(const std::array<std::uint8_t, kSize>& bytes) : bytes_(bytes) {}
+SecretKey::SecretKey(const SecretKey& other) : bytes_(other.bytes_) {}
+SecretKey& SecretKey::operator=(const SecretKey& other) {
+    bytes_ = other.bytes_;
+    return *this;
+}
+SecretKey::~SecretKey() {
+    sodium_memzero(bytes_.data(), bytes_.size());
+}
+
+FileKeyStore::FileKeyStore(std::string path) : path_(std::move(path)) {}
+
+SecretKey FileKeyStore::loadOrCreate() {
+    ensureSodium();
+    std::error_code ec;
+    const auto parent = std::filesystem::path(path_).parent_path();
+    if (!parent.empty()) {
+        std::filesystem::create_directories(parent, ec);
+    }
+    SecretKey key;
+    // O_EXCL: a key appears once; a second process racing us reads the winner's key.
+    {
+        Fd fd(::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (fd.get() >= 0) {
+            randombytes_buf(key.data(), SecretKey::kSize);
+            if (!writeAll(fd.get(), key.data(), SecretKey::kSize) || ::fsync(fd.get()) != 0) {
+                const std::string message = systemError("cannot write key file", path_);
+                ::unlink(path_.c_str());
+                throw KeyStoreError(message);
+            }
+            return key;
+        }
+        if (errno != EEXIST) {
+            throw KeyStoreError(systemError("cannot create key file", path_));
+        }
+    }
+    Fd fd(::open(path_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (fd.get() < 0) {
+        throw KeyStoreError(systemError("cannot open key file", path_));
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        throw KeyStoreError("key file is not a regular file: " + path_);
+    }
+    if (static_cast<std::size_t>(info.st_size) != SecretKey::kSize) {
+        throw KeyStoreError("key file is damaged (wrong size): " + path_);
+    }
+    // A key others can read is no secret: take the access back.
+    if ((info.st_mode & 0077) != 0 && ::fchmod(fd.get(), 0600) != 0) {
+        throw KeyStoreError(systemError("cannot restrict key file", path_));
+    }
+    if (!readAll(fd.get(), key.data(), SecretKey::kSize)) {
+        throw KeyStoreError(systemError("cannot read key file", path_));
+    }
+    return key;
+}
+
+void FileKeyStore::discard() {
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(path_, ec))) {
+        setAside(path_);
+    }
+}
+
+}  // namespace qx::storage

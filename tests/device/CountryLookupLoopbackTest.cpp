@@ -1,0 +1,121 @@
+// The country lookup over the real HTTP client against a server on loopback.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <QCoreApplication>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "core/logging/NullLogger.h"
+#include "device/PublicIPAddress.h"
+#include "platform/net/QtHttpClient.h"
+#include "platform/runtime/QtRuntime.h"
+
+namespace qx::device {
+namespace {
+
+class LoopbackServer {
+public:
+    LoopbackServer() {
+        // One request per connection, so stopping never waits on an idle keep-alive.
+        server_.set_keep_alive_max_count(1);
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+    }
+    ~LoopbackServer() {
+        server_.stop();
+        thread_.join();
+    }
+    httplib::Server& server() { return server_; }
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
+
+private:
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+class CountryLookupLoopback : public ::testing::Test {
+protected:
+    CountryLookupLoopback() : app(argc, argv) {}
+
+    // Runs the loop until done() says so, or gives up after a few seconds.
+    void runUntil(const std::function<bool()>& done) {
+        runtime::TimerId poll = rt.setInterval(5, [&] {
+            if (done()) {
+                rt.exit(0);
+            }
+        });
+        runtime::TimerId guard = rt.setTimeout(8000, [&] { rt.exit(1); });
+        EXPECT_EQ(rt.run(), 0) << "gave up waiting";
+        rt.clearTimer(poll);
+        rt.clearTimer(guard);
+    }
+
+    int argc = 1;
+    char name[16] = "device_tests";
+    char* argv[2] = {name, nullptr};
+    QCoreApplication app;
+    runtime::QtRuntime rt;
+    net::QtHttpClient http{rt};
+    LoopbackServer peer;
+    LocationData location;
+};
+
+TEST_F(CountryLookupLoopback, FindsTheCountryOfTheAnsweredAddress) {
+    std::atomic<int> geoHits = 0;
+    peer.server().Get("/ip", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("203.0.113.7", "text/plain");
+    });
+    peer.server().Get(R"(/json/(.+))", [&](const httplib::Request& req, httplib::Response& res) {
+        ++geoHits;
+        res.set_content(req.matches[1] == "203.0.113.7" ? R"({"countryCode":"TR"})" : "{}",
+                        "application/json");
+    });
+    PublicIPAddress ip(http, rt, peer.url("/ip"), 2000);
+    CountryLookup lookup(ip, location, peer.url(""), logging::NullLogger::shared());
+    lookup.start();
+    runUntil([&] { return location.countryCode.has_value(); });
+    EXPECT_EQ(ip.IP(), "203.0.113.7");
+    EXPECT_EQ(location.countryCode, "TR");
+    EXPECT_EQ(geoHits, 1);
+}
+
+TEST_F(CountryLookupLoopback, ABadAddressAnswerIsNeverSentOn) {
+    std::atomic<int> geoHits = 0;
+    peer.server().Get("/ip", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("evil.example/#", "text/plain");
+    });
+    peer.server().Get(R"(/json/.*)", [&](const httplib::Request&, httplib::Response& res) {
+        ++geoHits;
+        res.set_content(R"({"countryCode":"XX"})", "application/json");
+    });
+    PublicIPAddress ip(http, rt, peer.url("/ip"), 2000);
+    std::string error;
+    ip.getIP({}, [&](const LookupError& e) { error = e.what(); });
+    runUntil([&] { return !error.empty(); });
+    EXPECT_EQ(error, "Get IP error: invalidAnswer | the reply is not an IP address");
+    EXPECT_FALSE(ip.IP());
+    EXPECT_EQ(geoHits, 0);
+}
+
+TEST_F(CountryLookupLoopback, ASilentServerTimesOut) {
+    peer.server().Get("/ip", [](const httplib::Request&, httplib::Response& res) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        res.set_content("203.0.113.7", "text/plain");
+    });
+    PublicIPAddress ip(http, rt, peer.url("/ip"), 150);
+    std::string error;
+    const auto started = rt.millisecondsSinceStart();
+    ip.getIP({}, [&](const LookupError& e) { error = e.what(); });
+    runUntil([&] { return !error.empty(); });
+    EXPECT_EQ(error.rfind("Get IP error: ioError | ", 0), 0u) << error;
+    EXPECT_LT(rt.millisecondsSinceStart() - started, 550);
+    EXPECT_FALSE(ip.IP());
+}
+
+}  // namespace
+}  // namespace qx::device

@@ -1,0 +1,178 @@
+#include <QCoreApplication>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/net/FakeHttpClient.h"
+#include "platform/net/QtHttpClient.h"
+#include "platform/net/QtTcpSocket.h"
+#include "platform/runtime/ManualRuntime.h"
+#include "platform/runtime/QtRuntime.h"
+
+namespace qx::net {
+namespace {
+
+QCoreApplication& app() {
+    static int argc = 1;
+    static char name[] = "net_tests";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication instance(argc, argv);
+    return instance;
+}
+
+// Runs the Qt loop until done() or a deadline, for tests against loopback servers.
+template <class F>
+bool runUntil(runtime::QtRuntime& rt, F done, std::int64_t deadlineMs = 5000) {
+    const auto start = rt.millisecondsSinceStart();
+    while (!done() && rt.millisecondsSinceStart() - start < deadlineMs) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    }
+    return done();
+}
+
+TEST(QtTcpSocket, ConnectsExchangesBytesAndSeesThePeerClose) {
+    app();
+    runtime::QtRuntime rt;
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+    QTcpSocket* peer = nullptr;
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        peer = server.nextPendingConnection();
+        QObject::connect(peer, &QTcpSocket::readyRead, [&] {
+            const QByteArray data = peer->readAll();
+            peer->write(data.toUpper());
+            if (data.endsWith("bye")) {
+                peer->disconnectFromHost();
+            }
+        });
+    });
+
+    QtTcpSocket socket;
+    bool connected = false, disconnected = false;
+    std::string received;
+    socket.connected().connect([&] { connected = true; });
+    socket.received().connect([&](std::span<const std::uint8_t> b) { received.append(b.begin(), b.end()); });
+    socket.disconnected().connect([&] { disconnected = true; });
+    socket.connectToHost("127.0.0.1", server.serverPort());
+    EXPECT_EQ(socket.state(), ITcpSocket::State::Connecting);
+    ASSERT_TRUE(runUntil(rt, [&] { return connected; }));
+    EXPECT_EQ(socket.state(), ITcpSocket::State::Connected);
+    const std::string hello = "hello bye";
+    socket.write(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(hello.data()), hello.size()));
+    ASSERT_TRUE(runUntil(rt, [&] { return disconnected; }));
+    EXPECT_EQ(received, "HELLO BYE");
+    EXPECT_EQ(socket.state(), ITcpSocket::State::Unconnected);
+}
+
+TEST(QtTcpSocket, ReportsARefusedConnection) {
+    app();
+    runtime::QtRuntime rt;
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = server.serverPort();
+    server.close();
+
+    QtTcpSocket socket;
+    std::optional<SocketError> error;
+    socket.errorOccurred().connect([&](const SocketError& e) { error = e; });
+    socket.connectToHost("127.0.0.1", port);
+    ASSERT_TRUE(runUntil(rt, [&] { return error.has_value(); }));
+    EXPECT_EQ(error->kind, SocketErrorKind::ConnectionRefused);
+    EXPECT_FALSE(error->message.empty());
+}
+
+// A one-shot HTTP server answering every request with the given response text.
+class CannedHttpServer {
+public:
+    explicit CannedHttpServer(std::string response) : response_(std::move(response)) {
+        server_.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+            QTcpSocket* peer = server_.nextPendingConnection();
+            QObject::connect(peer, &QTcpSocket::readyRead, [this, peer] {
+                request_ += peer->readAll().toStdString();
+                if (request_.find("\r\n\r\n") != std::string::npos) {
+                    peer->write(response_.data(), static_cast<qint64>(response_.size()));
+                    peer->disconnectFromHost();
+                }
+            });
+        });
+    }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + "/queue"; }
+    const std::string& request() const { return request_; }
+
+private:
+    QTcpServer server_;
+    std::string response_;
+    std::string request_;
+};
+
+TEST(QtHttpClient, SendsTheEncodedQueryAndResolvesWithEveryAnswer) {
+    app();
+    runtime::QtRuntime rt;
+    QtHttpClient client(rt);
+    {
+        CannedHttpServer server("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 8\r\n\r\nreply.q\n");
+        HttpRequest request{server.url(), {{"realm", "GUEST"}, {"authKey", "a b&c"}, {"sessionKey", "null"}}, {}, 0};
+        auto promise = client.get(request);
+        ASSERT_TRUE(runUntil(rt, [&] { return !promise.isPending(); }));
+        ASSERT_TRUE(promise.isResolved()) << async::describe(promise.error());
+        EXPECT_EQ(promise.value().status, 200);
+        EXPECT_EQ(promise.value().body, "reply.q\n");
+        EXPECT_EQ(promise.value().headers.at("content-type"), "text/plain");
+        EXPECT_NE(server.request().find("GET /queue?realm=GUEST&authKey=a%20b%26c&sessionKey=null HTTP/1.1"),
+                  std::string::npos)
+            << server.request();
+    }
+    {
+        CannedHttpServer server("HTTP/1.1 503 Service Unavailable\r\nContent-Length: 4\r\n\r\nbusy");
+        auto promise = client.get(HttpRequest{server.url(), {}, {}, 0});
+        ASSERT_TRUE(runUntil(rt, [&] { return !promise.isPending(); }));
+        ASSERT_TRUE(promise.isResolved());
+        EXPECT_EQ(promise.value().status, 503);
+        EXPECT_EQ(promise.value().body, "busy");
+    }
+}
+
+TEST(QtHttpClient, RejectsWhenThereIsNoAnswer) {
+    app();
+    runtime::QtRuntime rt;
+    QtHttpClient client(rt);
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+    const std::string url = "http://127.0.0.1:" + std::to_string(closed.serverPort()) + "/";
+    closed.close();
+    auto refused = client.get(HttpRequest{url, {}, {}, 0});
+    ASSERT_TRUE(runUntil(rt, [&] { return !refused.isPending(); }));
+    ASSERT_TRUE(refused.isRejected());
+    try {
+        std::rethrow_exception(refused.error());
+    } catch (const HttpError& e) {
+        EXPECT_EQ(e.kind(), HttpError::Kind::Network);
+    }
+    auto invalid = client.get(HttpRequest{"not a url", {}, {}, 0});
+    ASSERT_TRUE(runUntil(rt, [&] { return !invalid.isPending(); }));
+    EXPECT_TRUE(invalid.isRejected());
+}
+
+TEST(FakeHttpClient, AnswersFromItsScriptOnTheLoopAndRecordsRequests) {
+    runtime::ManualRuntime rt;
+    FakeHttpClient client(rt);
+    client.enqueue(HttpResponse{200, {}, "q1"});
+    client.enqueue(HttpError(HttpError::Kind::Security, "certificate"));
+    auto first = client.get(HttpRequest{"https://host/x", {{"socialId", "ü 1"}}, {}, 0});
+    auto second = client.get(HttpRequest{"https://host/x", {}, {}, 0});
+    auto third = client.get(HttpRequest{"https://host/x", {}, {}, 0});
+    EXPECT_TRUE(first.isPending());
+    rt.runPending();
+    EXPECT_EQ(first.value().body, "q1");
+    EXPECT_TRUE(second.isRejected());
+    EXPECT_TRUE(third.isRejected());
+    ASSERT_EQ(client.requests().size(), 3u);
+    EXPECT_EQ(FakeHttpClient::fullUrl(client.requests()[0]), "https://host/x?socialId=%C3%BC%201");
+}
+
+}  // namespace
+}  // namespace qx::net
