@@ -1,0 +1,194 @@
+#include "platform/motion/Juggler.h"
+
+#include <algorithm>
+
+namespace qx::motion {
+
+Juggler::Juggler() = default;
+
+Juggler::Juggler(runtime::IRuntime& runtime) {
+    frame_ = runtime.frame().connect([this](std::int64_t ms) { advance(static_cast<double>(ms) / 1000.0); });
+}
+
+Juggler::~Juggler() {
+    frame_.disconnect();
+    for (auto& o : objects_) {
+        if (o && o->juggler_ == this) {
+            o->juggler_ = nullptr;
+        }
+    }
+}
+
+std::shared_ptr<Tween> Juggler::tween(const void* target, double durationSeconds) {
+    auto t = std::make_shared<Tween>(target, durationSeconds);
+    add(t);
+    return t;
+}
+
+std::shared_ptr<DelayedCall> Juggler::delayedCall(double delaySeconds, std::function<void()> callback,
+                                                  const void* target) {
+    auto call = std::make_shared<DelayedCall>(delaySeconds, std::move(callback), target);
+    add(call);
+    return call;
+}
+
+void Juggler::add(const std::shared_ptr<Animatable>& object) {
+    if (!object || object->juggler_ == this) {
+        return;
+    }
+    if (object->juggler_) {
+        object->juggler_->remove(*object);
+    }
+    object->juggler_ = this;
+    objects_.push_back(object);
+}
+
+void Juggler::detach(Animatable& object) {
+    object.juggler_ = nullptr;
+    for (auto& o : objects_) {
+        if (o.get() == &object) {
+            // Blank now, erase after the advance: the loop may be walking the list.
+            o.reset();
+            break;
+        }
+    }
+}
+
+void Juggler::remove(Animatable& object) {
+    if (object.juggler_ != this) {
+        return;
+    }
+    detach(object);
+    sweep();
+}
+
+void Juggler::replay(const std::shared_ptr<Tween>& tween) {
+    if (!tween) {
+        return;
+    }
+    tween->restart();
+    add(tween);
+}
+
+void Juggler::takeOver(Tween& starter) {
+    for (const auto& c : starter.channels_) {
+        if (!c.active) {
+            continue;
+        }
+        for (auto& o : objects_) {
+            auto* other = dynamic_cast<Tween*>(o.get());
+            if (!other || other == &starter || !other->started_ ||
+                other->state_ != Animatable::State::Running) {
+                continue;
+            }
+            if (other->drives(c.property.target, c.property.id) &&
+                other->release(c.property.target, c.property.id)) {
+                other->state_ = Animatable::State::Killed;
+                detach(*other);
+            }
+        }
+    }
+}
+
+void Juggler::killTweensOf(const void* target) {
+    for (auto& o : objects_) {
+        if (o && o->target_ == target) {
+            auto keep = o;
+            keep->state_ =
+                keep->state_ == Animatable::State::Running ? Animatable::State::Killed : keep->state_;
+            detach(*keep);
+        }
+    }
+    sweep();
+}
+
+void Juggler::killGroup(std::string_view group) {
+    for (auto& o : objects_) {
+        if (o && o->group_ == group) {
+            auto keep = o;
+            keep->state_ =
+                keep->state_ == Animatable::State::Running ? Animatable::State::Killed : keep->state_;
+            detach(*keep);
+        }
+    }
+    sweep();
+}
+
+void Juggler::killAll() {
+    for (auto& o : objects_) {
+        if (o) {
+            auto keep = o;
+            keep->state_ =
+                keep->state_ == Animatable::State::Running ? Animatable::State::Killed : keep->state_;
+            detach(*keep);
+        }
+    }
+    sweep();
+}
+
+void Juggler::finishAll() {
+    std::weak_ptr<char> alive = alive_;
+    ++depth_;
+    const std::size_t count = objects_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        auto o = objects_[i];
+        if (!o || o->juggler_ != this) {
+            continue;
+        }
+        if (auto* t = dynamic_cast<Tween*>(o.get())) {
+            t->finish();
+            if (alive.expired()) {
+                return;
+            }
+        }
+        if (o->juggler_ == this) {
+            o->state_ = o->state_ == Animatable::State::Running ? Animatable::State::Killed : o->state_;
+            detach(*o);
+        }
+    }
+    --depth_;
+    sweep();
+}
+
+bool Juggler::hasTweensOf(const void* target) const {
+    return std::any_of(objects_.begin(), objects_.end(),
+                       [&](const auto& o) { return o && o->target_ == target && !o->isComplete(); });
+}
+
+std::size_t Juggler::size() const {
+    return static_cast<std::size_t>(
+        std::count_if(objects_.begin(), objects_.end(), [](const auto& o) { return !!o; }));
+}
+
+void Juggler::advance(double seconds) {
+    if (paused_ || seconds < 0) {
+        return;
+    }
+    std::weak_ptr<char> alive = alive_;
+    ++depth_;
+    // Objects added by callbacks wait for the next advance.
+    const std::size_t count = objects_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        std::shared_ptr<Animatable> o = objects_[i];
+        if (!o || o->juggler_ != this) {
+            continue;
+        }
+        o->advance(seconds);
+        if (alive.expired()) {
+            return;  // a callback destroyed the juggler
+        }
+        if (o->juggler_ == this && o->state_ != Animatable::State::Running) {
+            detach(*o);
+        }
+    }
+    --depth_;
+    sweep();
+}
+
+void Juggler::sweep() {
+    if (depth_ == 0) {
+        std::erase_if(objects_, [](const auto& o) { return !o; });
+    }
+}
+
+}  // namespace qx::motion

@@ -1,0 +1,526 @@
+#include "platform/scene/Renderer.h"
+
+#include <QPainterPath>
+#include <cmath>
+
+#include "platform/scene/BitmapText.h"
+#include "platform/scene/Image.h"
+#include "platform/scene/Mesh.h"
+#include "platform/scene/Quad.h"
+#include "platform/scene/Stage.h"
+#include "platform/scene/VectorText.h"
+#include "platform/scene/qt/QtBridge.h"
+#include "platform/scene/qt/QtPaint.h"
+#include "platform/scene/qt/QtText.h"
+
+namespace qx::scene {
+
+namespace {
+
+constexpr int kMaxLayerPixels = 4096;
+
+// Rasters are made at a density rounded up to a quarter, so that a small change of
+// scale does not rasterise again.
+double quantize(double s) {
+    return std::max(0.25, std::ceil(s * 4 - 1e-9) / 4);
+}
+
+QColor toQColor(Color c) {
+    return QColor(c.r, c.g, c.b, c.a);
+}
+
+struct RasterCache : RenderCache {
+    std::uint64_t version = 0;
+    double scale = 0;
+    std::uint32_t tint = 0;
+    QImage image;
+    Rect box;                      // local units the image covers
+    const void* source = nullptr;  // the texture a scaled copy was made of
+};
+
+RasterCache& rasterCacheOf(const Node& n) {
+    auto* cache = dynamic_cast<RasterCache*>(n.renderCache());
+    if (!cache) {
+        auto fresh = std::make_unique<RasterCache>();
+        cache = fresh.get();
+        n.setRenderCache(std::move(fresh));
+    }
+    return *cache;
+}
+
+// Source pixels of a texture, tinted when asked.
+struct Source {
+    const QImage* image;
+    QRectF rect;
+};
+
+Source sourceOf(const Texture& t, Color tint) {
+    const auto& impl = t.impl();
+    if (tint.isWhite()) {
+        return {&impl.rootImage(), QRectF(impl.rect)};
+    }
+    const QImage& tinted = impl.tintedContent(tint);
+    return {&tinted, QRectF(tinted.rect())};
+}
+
+// Splits [0, total] of the texture and [0, size] of the image at a grid's middle
+// strip; ends shrink together when the image is smaller than they are.
+void sliceAxis(double gridStart, double gridLength, double total, double size, double endScale, double src[4],
+               double dst[4]) {
+    const double first = gridStart, last = total - gridStart - gridLength;
+    double f = first * endScale, l = last * endScale;
+    if (f + l > size && f + l > 0) {
+        const double k = size / (f + l);
+        f *= k, l *= k;
+    }
+    src[0] = 0, src[1] = first, src[2] = first + gridLength, src[3] = total;
+    dst[0] = 0, dst[1] = f, dst[2] = size - l, dst[3] = size;
+}
+
+}  // namespace
+
+struct Renderer::Impl {
+    Stats stats;
+
+    void drawNode(QPainter& p, const Node& n, const Matrix& parent, double parentAlpha, Color parentTint) {
+        if (!n.visible() || n.alpha() <= 0) {
+            return;
+        }
+        drawNodeAt(p, n, parent * n.transformationMatrix(), parentAlpha * n.alpha(), parentTint * n.tint());
+    }
+
+    void drawNodeAt(QPainter& p, const Node& n, const Matrix& m, double alpha, Color tint) {
+        if (n.cached() || n.maskNode()) {
+            drawComposite(p, n, m, alpha, tint);
+        } else {
+            drawBody(p, n, m, alpha, tint);
+        }
+    }
+
+    void drawBody(QPainter& p, const Node& n, const Matrix& m, double alpha, Color tint) {
+        const bool clipped = n.clipRect() || n.shapeMask();
+        if (clipped) {
+            p.save();
+            p.setTransform(toQt(m));
+            p.setRenderHint(QPainter::Antialiasing, true);
+            if (const auto& r = n.clipRect()) {
+                p.setClipRect(QRectF(r->x, r->y, r->width, r->height), Qt::IntersectClip);
+            }
+            if (const auto& s = n.shapeMask()) {
+                QPainterPath path;
+                const QRectF r(s->rect.x, s->rect.y, s->rect.width, s->rect.height);
+                if (s->kind == ShapeMask::Kind::Circle) {
+                    path.addEllipse(r);
+                } else {
+                    path.addRect(r);
+                }
+                p.setClipPath(path, Qt::IntersectClip);
+            }
+        }
+        drawContent(p, n, m, alpha, tint);
+        for (std::size_t i = 0, count = n.numChildren(); i < count; ++i) {
+            drawNode(p, *n.childAt(i), m, alpha, tint);
+        }
+        if (clipped) {
+            p.restore();
+        }
+    }
+
+    void drawContent(QPainter& p, const Node& n, const Matrix& m, double alpha, Color tint) {
+        if (n.numChildren() > 0) {
+            return;  // containers draw nothing of their own
+        }
+        if (const auto* image = dynamic_cast<const Image*>(&n)) {
+            drawImage(p, *image, m, alpha, tint);
+        } else if (const auto* quad = dynamic_cast<const Quad*>(&n)) {
+            const Color c = quad->color() * tint;
+            if (c.a == 0 || quad->intrinsicWidth() <= 0 || quad->intrinsicHeight() <= 0) {
+                return;
+            }
+            p.setTransform(toQt(m));
+            p.setOpacity(alpha * c.a / 255.0);
+            p.setRenderHint(QPainter::Antialiasing, m.b != 0 || m.c != 0);
+            p.fillRect(QRectF(0, 0, quad->intrinsicWidth(), quad->intrinsicHeight()), QColor(c.r, c.g, c.b));
+            ++stats.nodesDrawn;
+        } else if (const auto* text = dynamic_cast<const BitmapText*>(&n)) {
+            drawRaster(p, n, m, alpha, tint * text->color(), text->contentVersion(),
+                       [&](QPainter& q, double s, Rect& box) { rasterBitmapText(q, *text, s, box); });
+        } else if (const auto* vtext = dynamic_cast<const VectorText*>(&n)) {
+            drawRaster(p, n, m, alpha, tint, vtext->contentVersion(),
+                       [&](QPainter& q, double s, Rect& box) { rasterVectorText(q, *vtext, s, box); });
+        } else if (const auto* mesh = dynamic_cast<const Mesh*>(&n)) {
+            drawMesh(p, *mesh, m, alpha, tint);
+        }
+    }
+
+    void drawImage(QPainter& p, const Image& img, const Matrix& m, double alpha, Color tint) {
+        const auto& tex = img.texture();
+        const double w = img.intrinsicWidth(), h = img.intrinsicHeight();
+        if (!tex || w == 0 || h == 0) {
+            return;
+        }
+        const Source src = sourceOf(*tex, tint);
+        const double s = tex->scale();
+        const double tw = tex->width(), th = tex->height();
+        p.setTransform(toQt(m));
+        p.setOpacity(alpha);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, img.smoothing());
+        // Edge antialiasing costs a slow path; only turned pictures need it.
+        p.setRenderHint(QPainter::Antialiasing, m.b != 0 || m.c != 0);
+        ++stats.nodesDrawn;
+
+        auto fill = img.fill();
+        const auto grid = img.effectiveGrid();
+        if (fill == Image::Fill::Stretch && grid) {
+            fill = Image::Fill::NineSlice;
+        }
+        if (fill == Image::Fill::Tile) {
+            QBrush brush(tex->impl().tintedContent(tint));
+            brush.setTransform(QTransform::fromScale(img.tileScale() / s, img.tileScale() / s));
+            p.fillRect(QRectF(0, 0, w, h), brush);
+            return;
+        }
+        if (fill == Image::Fill::Stretch || !grid) {
+            const auto& frame = tex->frame();
+            const double sx = w / tw, sy = h / th;
+            const double ox = frame ? -frame->x : 0, oy = frame ? -frame->y : 0;
+            const QRectF dest(ox * sx, oy * sy, tex->pixelWidth() / s * sx, tex->pixelHeight() / s * sy);
+            if (img.smoothing() && m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0) {
+                // Upright and scaled: a smooth scale per frame is the painter's slowest path, so
+                // keep a copy at the device size and blit it.
+                const int iw = static_cast<int>(std::lround(dest.width() * m.a));
+                const int ih = static_cast<int>(std::lround(dest.height() * m.d));
+                if (iw > 0 && ih > 0 && (iw != src.rect.width() || ih != src.rect.height()) &&
+                    iw <= kMaxLayerPixels && ih <= kMaxLayerPixels) {
+                    RasterCache& cache = rasterCacheOf(img);
+                    if (cache.source != tex.get() || cache.tint != tint.toArgb() ||
+                        cache.image.width() != iw || cache.image.height() != ih) {
+                        cache.image = src.image->copy(src.rect.toRect())
+                                          .scaled(iw, ih, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                        cache.source = tex.get();
+                        cache.tint = tint.toArgb();
+                    }
+                    p.setTransform(QTransform());
+                    p.drawImage(QPointF(std::round(m.tx + dest.x() * m.a), std::round(m.ty + dest.y() * m.d)),
+                                cache.image);
+                    return;
+                }
+            }
+            p.drawImage(dest, *src.image, src.rect);
+            return;
+        }
+        double xs[4], xd[4], ys[4], yd[4];
+        const double contentW = tex->pixelWidth() / s, contentH = tex->pixelHeight() / s;
+        if (fill == Image::Fill::ThreeSliceHorizontal) {
+            sliceAxis(grid->x, grid->width, contentW, w, h / contentH, xs, xd);
+            ys[0] = ys[1] = 0, ys[2] = ys[3] = contentH;
+            yd[0] = yd[1] = 0, yd[2] = yd[3] = h;
+        } else if (fill == Image::Fill::ThreeSliceVertical) {
+            sliceAxis(grid->y, grid->height, contentH, h, w / contentW, ys, yd);
+            xs[0] = xs[1] = 0, xs[2] = xs[3] = contentW;
+            xd[0] = xd[1] = 0, xd[2] = xd[3] = w;
+        } else {
+            sliceAxis(grid->x, grid->width, contentW, w, 1, xs, xd);
+            sliceAxis(grid->y, grid->height, contentH, h, 1, ys, yd);
+        }
+        for (int row = 0; row < 3; ++row) {
+            for (int col = 0; col < 3; ++col) {
+                const double sw = xs[col + 1] - xs[col], sh = ys[row + 1] - ys[row];
+                const double dw = xd[col + 1] - xd[col], dh = yd[row + 1] - yd[row];
+                if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) {
+                    continue;
+                }
+                p.drawImage(QRectF(xd[col], yd[row], dw, dh), *src.image,
+                            QRectF(src.rect.x() + xs[col] * s, src.rect.y() + ys[row] * s, sw * s, sh * s));
+            }
+        }
+    }
+
+    template <class Raster>
+    void drawRaster(QPainter& p, const Node& n, const Matrix& m, double alpha, Color tint,
+                    std::uint64_t version, Raster&& raster) {
+        const double s = quantize(m.maxScale());
+        RasterCache& cache = rasterCacheOf(n);
+        if (cache.version != version || cache.scale != s || cache.tint != tint.toArgb()) {
+            Rect box = n.localBounds();
+            const Rect bounds = box;
+            if (bounds.isEmpty()) {
+                cache.image = QImage();
+            } else {
+                const int iw = std::min(kMaxLayerPixels, static_cast<int>(std::ceil(bounds.width * s)));
+                const int ih = std::min(kMaxLayerPixels, static_cast<int>(std::ceil(bounds.height * s)));
+                QImage image(std::max(1, iw), std::max(1, ih), QImage::Format_ARGB32_Premultiplied);
+                image.fill(Qt::transparent);
+                {
+                    QPainter q(&image);
+                    q.setRenderHint(QPainter::Antialiasing);
+                    q.setRenderHint(QPainter::TextAntialiasing);
+                    q.setRenderHint(QPainter::SmoothPixmapTransform);
+                    raster(q, s, box);
+                }
+                cache.image = tint.isWhite() ? image : tintImage(image, tint);
+            }
+            cache.box = box;
+            cache.version = version;
+            cache.scale = s;
+            cache.tint = tint.toArgb();
+            ++stats.textRasterisations;
+        }
+        if (cache.image.isNull()) {
+            return;
+        }
+        p.setTransform(toQt(m));
+        p.setOpacity(alpha);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        p.setRenderHint(QPainter::Antialiasing, m.b != 0 || m.c != 0);
+        p.drawImage(QRectF(cache.box.x, cache.box.y, cache.image.width() / s, cache.image.height() / s),
+                    cache.image);
+        ++stats.nodesDrawn;
+    }
+
+    void rasterBitmapText(QPainter& q, const BitmapText& text, double s, Rect& box) {
+        const auto& layout = text.layout();
+        q.scale(s, s);
+        q.translate(-box.x, -box.y);
+        for (const auto& g : layout.glyphs) {
+            const auto& t = *g.glyph->texture;
+            const auto& impl = t.impl();
+            q.drawImage(QRectF(g.x, g.y, t.width() * g.scale, t.height() * g.scale), impl.rootImage(),
+                        QRectF(impl.rect));
+        }
+        // The text's colour goes on with the tint, as one multiplication of the raster.
+    }
+
+    void rasterVectorText(QPainter& q, const VectorText& text, double s, Rect& box) {
+        q.setFont(qtFontFor(text, s));
+        q.setPen(toQColor(text.color()));
+        q.drawText(QRectF(0, 0, box.width * s, box.height * s), qtFlagsFor(text),
+                   QString::fromStdString(text.text()));
+    }
+
+    void drawMesh(QPainter& p, const Mesh& mesh, const Matrix& m, double alpha, Color tint) {
+        const auto& v = mesh.vertices();
+        const auto& idx = mesh.indices();
+        const Color c = mesh.color() * tint;
+        p.setOpacity(alpha * c.a / 255.0);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        ++stats.nodesDrawn;
+        if (!mesh.texture()) {
+            p.setTransform(toQt(m));
+            QPainterPath path;
+            for (std::size_t i = 0; i + 2 < idx.size(); i += 3) {
+                path.moveTo(v[idx[i]].x, v[idx[i]].y);
+                path.lineTo(v[idx[i + 1]].x, v[idx[i + 1]].y);
+                path.lineTo(v[idx[i + 2]].x, v[idx[i + 2]].y);
+                path.closeSubpath();
+            }
+            path.setFillRule(Qt::WindingFill);
+            p.fillPath(path, QColor(c.r, c.g, c.b));
+            return;
+        }
+        const Texture& tex = *mesh.texture();
+        const QImage& image = tex.impl().tintedContent(Color{c.r, c.g, c.b, 255});
+        const double pw = image.width(), ph = image.height();
+        for (std::size_t i = 0; i + 2 < idx.size(); i += 3) {
+            const auto& a = v[idx[i]];
+            const auto& b = v[idx[i + 1]];
+            const auto& d = v[idx[i + 2]];
+            // The affine map from texture pixels to the triangle.
+            const double ux = (b.u - a.u) * pw, uy = (b.v - a.v) * ph, vx = (d.u - a.u) * pw,
+                         vy = (d.v - a.v) * ph;
+            const double det = ux * vy - vx * uy;
+            if (det == 0) {
+                continue;
+            }
+            const double ia = vy / det, ib = -uy / det, ic = -vx / det, id = ux / det;
+            const double ex = b.x - a.x, ey = b.y - a.y, fx = d.x - a.x, fy = d.y - a.y;
+            Matrix lin{ex * ia + fx * ib, ey * ia + fy * ib, ex * ic + fx * id, ey * ic + fy * id, 0, 0};
+            const Point o = lin.map({a.u * pw, a.v * ph});
+            lin.tx = a.x - o.x;
+            lin.ty = a.y - o.y;
+            p.save();
+            p.setTransform(toQt(m));
+            QPainterPath tri;
+            tri.moveTo(a.x, a.y);
+            tri.lineTo(b.x, b.y);
+            tri.lineTo(d.x, d.y);
+            tri.closeSubpath();
+            p.setClipPath(tri, Qt::IntersectClip);
+            p.setTransform(toQt(m * lin));
+            p.drawImage(QPointF(0, 0), image);
+            p.restore();
+        }
+    }
+
+    void drawComposite(QPainter& p, const Node& n, const Matrix& m, double alpha, Color tint) {
+        const Rect b = n.bounds(&n);
+        if (b.isEmpty()) {
+            return;
+        }
+        double s = quantize(m.maxScale());
+        s = std::min(s, kMaxLayerPixels / std::max(b.width, b.height));
+        RasterCache* cache = nullptr;
+        if (n.cached()) {
+            cache = &rasterCacheOf(n);
+        }
+        const bool reuse = cache && cache->version == n.contentRevision() && cache->scale == s &&
+                           cache->tint == tint.toArgb() && !cache->image.isNull();
+        QImage layer;
+        if (reuse) {
+            layer = cache->image;
+        } else {
+            const int iw = std::max(1, static_cast<int>(std::ceil(b.width * s)));
+            const int ih = std::max(1, static_cast<int>(std::ceil(b.height * s)));
+            layer = QImage(iw, ih, QImage::Format_ARGB32_Premultiplied);
+            layer.fill(Qt::transparent);
+            const Matrix base = Matrix::scaling(s, s) * Matrix::translation(-b.x, -b.y);
+            {
+                QPainter q(&layer);
+                q.setRenderHint(QPainter::Antialiasing);
+                q.setRenderHint(QPainter::SmoothPixmapTransform);
+                drawBody(q, n, base, 1.0, tint);
+                if (const Node* mask = n.maskNode()) {
+                    QImage coverage(iw, ih, QImage::Format_ARGB32_Premultiplied);
+                    coverage.fill(Qt::transparent);
+                    {
+                        QPainter mq(&coverage);
+                        mq.setRenderHint(QPainter::Antialiasing);
+                        mq.setRenderHint(QPainter::SmoothPixmapTransform);
+                        if (n.maskThreshold() > 0) {
+                            drawNode(mq, *mask, base, 1.0, Color::white());
+                        } else {
+                            drawGeometry(mq, *mask, base);
+                        }
+                    }
+                    if (n.maskThreshold() > 0) {
+                        const int threshold = static_cast<int>(std::ceil(n.maskThreshold() * 255 - 1e-9));
+                        for (int y = 0; y < ih; ++y) {
+                            auto* line = reinterpret_cast<QRgb*>(coverage.scanLine(y));
+                            for (int x = 0; x < iw; ++x) {
+                                line[x] = qAlpha(line[x]) >= threshold ? 0xFFFFFFFFu : 0u;
+                            }
+                        }
+                    }
+                    q.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+                    q.setTransform(QTransform());
+                    q.setOpacity(1);
+                    q.drawImage(0, 0, coverage);
+                }
+            }
+            ++stats.compositeRenders;
+            if (cache) {
+                cache->image = layer;
+                cache->version = n.contentRevision();
+                cache->scale = s;
+                cache->tint = tint.toArgb();
+            }
+        }
+        p.setTransform(toQt(m));
+        p.setOpacity(alpha);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        p.setRenderHint(QPainter::Antialiasing, m.b != 0 || m.c != 0);
+        p.drawImage(QRectF(b.x, b.y, layer.width() / s, layer.height() / s), layer);
+        ++stats.nodesDrawn;
+    }
+
+    // The shapes of a mask, opaque wherever it draws anything.
+    void drawGeometry(QPainter& q, const Node& n, const Matrix& parent) {
+        if (!n.visible()) {
+            return;
+        }
+        const Matrix m = parent * n.transformationMatrix();
+        q.setTransform(toQt(m));
+        if (const auto* mesh = dynamic_cast<const Mesh*>(&n)) {
+            QPainterPath path;
+            const auto& v = mesh->vertices();
+            const auto& idx = mesh->indices();
+            for (std::size_t i = 0; i + 2 < idx.size(); i += 3) {
+                path.moveTo(v[idx[i]].x, v[idx[i]].y);
+                path.lineTo(v[idx[i + 1]].x, v[idx[i + 1]].y);
+                path.lineTo(v[idx[i + 2]].x, v[idx[i + 2]].y);
+                path.closeSubpath();
+            }
+            path.setFillRule(Qt::WindingFill);
+            q.fillPath(path, Qt::white);
+        } else if (n.numChildren() == 0) {
+            const Rect r = n.localBounds();
+            q.fillRect(QRectF(r.x, r.y, r.width, r.height), Qt::white);
+        }
+        for (std::size_t i = 0; i < n.numChildren(); ++i) {
+            drawGeometry(q, *n.childAt(i), m);
+        }
+    }
+};
+
+Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
+Renderer::~Renderer() = default;
+
+const Renderer::Stats& Renderer::lastStats() const {
+    return impl_->stats;
+}
+
+void paintTree(Renderer& renderer, QPainter& painter, const Node& root, const Matrix& deviceFromRoot) {
+    auto& impl = renderer.impl();
+    impl.stats = {};
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    impl.drawNode(painter, root, deviceFromRoot, 1.0, Color::white());
+    painter.restore();
+}
+
+void paintStage(Renderer& renderer, QPainter& painter, Stage& stage, double devicePixelRatio, bool cleared) {
+    if (!cleared) {
+        painter.save();
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(
+            QRectF(0, 0, stage.viewportWidth() / devicePixelRatio, stage.viewportHeight() / devicePixelRatio),
+            toQColor(stage.background()));
+        painter.restore();
+    }
+    const double f = stage.contentScaleFactor() / devicePixelRatio;
+    paintTree(renderer, painter, stage, Matrix::scaling(f, f));
+    stage.markDrawn();
+}
+
+void Renderer::render(const Node& root, Bitmap& target, double pixelsPerUnit, std::optional<Color> clear) {
+    if (clear) {
+        target.fill(*clear);
+    }
+    QPainter painter(&target.impl().image);
+    paintTree(*this, painter, root, Matrix::scaling(pixelsPerUnit, pixelsPerUnit));
+}
+
+Bitmap Renderer::renderStage(Stage& stage) {
+    Bitmap target(std::max(1, stage.viewportWidth()), std::max(1, stage.viewportHeight()));
+    renderStage(stage, target);
+    return target;
+}
+
+void Renderer::renderStage(Stage& stage, Bitmap& target) {
+    target.fill(stage.background());  // a plain fill beats a painter's
+    QPainter painter(&target.impl().image);
+    paintStage(*this, painter, stage, 1, true);
+}
+
+std::shared_ptr<Texture> Renderer::drawToTexture(const Node& node, double width, double height, double scale,
+                                                 const Matrix& transform) {
+    if (!(scale > 0)) {
+        throw TextureError("drawToTexture: scale must be positive");
+    }
+    const int w = std::max(1, static_cast<int>(width * scale));
+    const int h = std::max(1, static_cast<int>(std::lround(height * scale)));
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        impl_->stats = {};
+        impl_->drawNodeAt(painter, node, Matrix::scaling(scale, scale) * transform, 1.0, node.tint());
+    }
+    return textureFromImage(image, scale);
+}
+
+}  // namespace qx::scene

@@ -1,0 +1,293 @@
+#include "platform/scene/Texture.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QTransform>
+#include <cmath>
+
+#include "platform/scene/qt/QtBridge.h"
+
+namespace qx::scene {
+
+struct TextureFactory {
+    static std::shared_ptr<Texture> make(std::unique_ptr<Texture::Impl> impl) {
+        return std::shared_ptr<Texture>(new Texture(std::move(impl)));
+    }
+};
+
+namespace {
+std::shared_ptr<Texture> fromOwnedImage(QImage image, double scale) {
+    if (image.isNull()) {
+        throw TextureError("empty image");
+    }
+    if (!(scale > 0)) {
+        throw TextureError("texture scale must be positive");
+    }
+    auto impl = std::make_unique<Texture::Impl>();
+    impl->image = image.format() == QImage::Format_ARGB32_Premultiplied
+                      ? std::move(image)
+                      : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    impl->rect = impl->image.rect();
+    impl->scale = scale;
+    return TextureFactory::make(std::move(impl));
+}
+}  // namespace
+
+std::shared_ptr<Texture> textureFromImage(const QImage& image, double scale) {
+    return fromOwnedImage(image.copy(), scale);
+}
+
+QImage tintImage(const QImage& source, Color color) {
+    QImage out = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int r = color.r, g = color.g, b = color.b, a = color.a;
+    for (int y = 0; y < out.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            const QRgb p = line[x];
+            // Premultiplied: every channel, alpha included, scales by the tint's alpha.
+            const int pa = qAlpha(p) * a / 255;
+            line[x] = qRgba(qRed(p) * r / 255 * a / 255, qGreen(p) * g / 255 * a / 255,
+                            qBlue(p) * b / 255 * a / 255, pa);
+        }
+    }
+    return out;
+}
+
+QImage desaturateImage(const QImage& source) {
+    QImage out = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < out.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            const QRgb p = line[x];
+            const int l = (qRed(p) * 299 + qGreen(p) * 587 + qBlue(p) * 114 + 500) / 1000;
+            line[x] = qRgba(l, l, l, qAlpha(p));
+        }
+    }
+    return out;
+}
+
+QImage blurImage(const QImage& source, int radius) {
+    const QImage src = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (radius <= 0) {
+        return src;
+    }
+    // Three box passes per axis approximate a Gaussian; the margin holds the spread.
+    const int margin = radius * 3;
+    const int w = src.width() + 2 * margin, h = src.height() + 2 * margin;
+    std::vector<int> buf(static_cast<std::size_t>(w) * h * 4, 0);
+    for (int y = 0; y < src.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(src.constScanLine(y));
+        for (int x = 0; x < src.width(); ++x) {
+            int* px = &buf[(static_cast<std::size_t>(y + margin) * w + x + margin) * 4];
+            px[0] = qRed(line[x]), px[1] = qGreen(line[x]), px[2] = qBlue(line[x]), px[3] = qAlpha(line[x]);
+        }
+    }
+    std::vector<int> tmp(buf.size());
+    auto pass = [&](bool horizontal) {
+        const int n = horizontal ? w : h, lines = horizontal ? h : w;
+        const int window = 2 * radius + 1;
+        for (int l = 0; l < lines; ++l) {
+            auto at = [&](int i) -> std::size_t {
+                return (horizontal ? static_cast<std::size_t>(l) * w + i
+                                   : static_cast<std::size_t>(i) * w + l) *
+                       4;
+            };
+            int sum[4] = {0, 0, 0, 0};
+            for (int i = -radius; i <= radius; ++i) {
+                if (i >= 0 && i < n) {
+                    for (int c = 0; c < 4; ++c) {
+                        sum[c] += buf[at(i) + c];
+                    }
+                }
+            }
+            for (int i = 0; i < n; ++i) {
+                for (int c = 0; c < 4; ++c) {
+                    tmp[at(i) + c] = sum[c] / window;
+                }
+                const int out = i - radius, in = i + radius + 1;
+                for (int c = 0; c < 4; ++c) {
+                    if (out >= 0) {
+                        sum[c] -= buf[at(out) + c];
+                    }
+                    if (in < n) {
+                        sum[c] += buf[at(in) + c];
+                    }
+                }
+            }
+        }
+        buf.swap(tmp);
+    };
+    for (int k = 0; k < 3; ++k) {
+        pass(true);
+        pass(false);
+    }
+    QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const int* px = &buf[(static_cast<std::size_t>(y) * w + x) * 4];
+            const int a = std::min(255, px[3]);
+            line[x] = qRgba(std::min(a, px[0]), std::min(a, px[1]), std::min(a, px[2]), a);
+        }
+    }
+    return out;
+}
+
+QImage Texture::Impl::contentImage() const {
+    const QImage& root = rootImage();
+    if (!parent && rect == root.rect()) {
+        return root;
+    }
+    return root.copy(rect);
+}
+
+const QImage& Texture::Impl::tintedContent(Color color) const {
+    const std::uint32_t key = color.toArgb();
+    for (auto& entry : recentTints) {
+        if (entry.first == key) {
+            return entry.second;
+        }
+    }
+    constexpr std::size_t kKept = 4;
+    if (recentTints.size() >= kKept) {
+        recentTints.erase(recentTints.begin());
+    }
+    recentTints.emplace_back(key, tintImage(contentImage(), color));
+    return recentTints.back().second;
+}
+
+Texture::Texture(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+Texture::~Texture() = default;
+
+std::shared_ptr<Texture> Texture::fromFile(const std::string& path, double scale) {
+    QImageReader reader(QString::fromStdString(path));
+    QImage image = reader.read();
+    if (image.isNull()) {
+        throw TextureError("cannot read image " + path + ": " + reader.errorString().toStdString());
+    }
+    return fromOwnedImage(std::move(image), scale);
+}
+
+std::shared_ptr<Texture> Texture::fromEncoded(std::span<const std::uint8_t> data, double scale) {
+    QImage image;
+    if (!image.loadFromData(data.data(), static_cast<int>(data.size()))) {
+        throw TextureError("cannot decode image data");
+    }
+    return fromOwnedImage(std::move(image), scale);
+}
+
+std::shared_ptr<Texture> Texture::fromBitmap(const Bitmap& bitmap, double scale) {
+    return fromOwnedImage(bitmap.impl().image.copy(), scale);
+}
+
+std::shared_ptr<Texture> Texture::solid(int pixelWidth, int pixelHeight, Color color, double scale) {
+    if (pixelWidth <= 0 || pixelHeight <= 0) {
+        throw TextureError("empty texture size");
+    }
+    QImage image(pixelWidth, pixelHeight, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(color.r, color.g, color.b, color.a));
+    return fromOwnedImage(std::move(image), scale);
+}
+
+std::shared_ptr<Texture> Texture::region(const std::shared_ptr<Texture>& parent, Rect pixels,
+                                         std::optional<Rect> frame, bool rotated) {
+    if (!parent) {
+        throw TextureError("region of no texture");
+    }
+    const Impl& p = parent->impl();
+    const double s = p.scale;
+    // A region of a region lies in the same root picture.
+    QRect r(p.rect.x() + static_cast<int>(std::lround(pixels.x)),
+            p.rect.y() + static_cast<int>(std::lround(pixels.y)),
+            static_cast<int>(std::lround(rotated ? pixels.height : pixels.width)),
+            static_cast<int>(std::lround(rotated ? pixels.width : pixels.height)));
+    if (r.width() <= 0 || r.height() <= 0 || !p.rect.contains(r)) {
+        throw TextureError("region outside its texture");
+    }
+    std::shared_ptr<Texture> result;
+    if (rotated) {
+        // Turn it back once, so drawing never has to.
+        QImage upright = p.rootImage().copy(r).transformed(QTransform().rotate(-90));
+        result = fromOwnedImage(std::move(upright), s);
+    } else {
+        auto impl = std::make_unique<Impl>();
+        impl->parent = parent->impl().parent ? parent->impl().parent : parent;
+        impl->rect = r;
+        impl->scale = s;
+        result = TextureFactory::make(std::move(impl));
+    }
+    if (frame) {
+        result->impl().frame = Rect{frame->x / s, frame->y / s, frame->width / s, frame->height / s};
+    }
+    return result;
+}
+
+double Texture::width() const {
+    return impl_->frame ? impl_->frame->width : impl_->rect.width() / impl_->scale;
+}
+double Texture::height() const {
+    return impl_->frame ? impl_->frame->height : impl_->rect.height() / impl_->scale;
+}
+int Texture::pixelWidth() const {
+    return impl_->rect.width();
+}
+int Texture::pixelHeight() const {
+    return impl_->rect.height();
+}
+double Texture::scale() const {
+    return impl_->scale;
+}
+const std::optional<Rect>& Texture::frame() const {
+    return impl_->frame;
+}
+const std::optional<Rect>& Texture::scale9Grid() const {
+    return impl_->grid;
+}
+void Texture::setScale9Grid(std::optional<Rect> grid) {
+    impl_->grid = grid;
+}
+
+std::shared_ptr<Texture> Texture::tinted(Color color) {
+    const std::string key = "tint:" + std::to_string(color.toArgb());
+    auto& slot = variants_[key];
+    if (!slot) {
+        slot = fromOwnedImage(tintImage(impl_->contentImage(), color), impl_->scale);
+        slot->impl().frame = impl_->frame;
+        slot->impl().grid = impl_->grid;
+    }
+    return slot;
+}
+
+std::shared_ptr<Texture> Texture::desaturated() {
+    auto& slot = variants_["desaturate"];
+    if (!slot) {
+        slot = fromOwnedImage(desaturateImage(impl_->contentImage()), impl_->scale);
+        slot->impl().frame = impl_->frame;
+        slot->impl().grid = impl_->grid;
+    }
+    return slot;
+}
+
+std::shared_ptr<Texture> Texture::blurred(double radius) {
+    const int px = std::max(0, static_cast<int>(std::lround(radius * impl_->scale)));
+    auto& slot = variants_["blur:" + std::to_string(px)];
+    if (!slot) {
+        slot = fromOwnedImage(blurImage(impl_->contentImage(), px), impl_->scale);
+    }
+    return slot;
+}
+
+std::shared_ptr<Texture> Texture::rotated90() {
+    auto& slot = variants_["rot90"];
+    if (!slot) {
+        slot = fromOwnedImage(impl_->contentImage().transformed(QTransform().rotate(90)), impl_->scale);
+    }
+    return slot;
+}
+
+Bitmap Texture::toBitmap() const {
+    return bitmapFromImage(impl_->contentImage().copy());
+}
+
+}  // namespace qx::scene

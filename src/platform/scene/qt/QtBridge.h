@@ -1,0 +1,43 @@
+#pragma once
+
+// For platform adapters only (renderer, window, video frames): the Qt side of
+// bitmaps and textures. System code never includes this file.
+
+#include <QImage>
+#include <map>
+#include <memory>
+
+#include "platform/scene/Bitmap.h"
+#include "platform/scene/Texture.h"
+
+namespace qx::scene {
+
+struct Bitmap::Impl {
+    QImage image;  // Format_ARGB32_Premultiplied
+};
+
+struct Texture::Impl {
+    QImage image;                     // the pixels of a root texture
+    std::shared_ptr<Texture> parent;  // set for a region
+    QRect rect;                       // content in the root image's pixels
+    double scale = 1;
+    std::optional<Rect> frame;  // stage units
+    std::optional<Rect> grid;   // stage units
+    // A few tints the renderer made lately (tints that change every frame must not pile up).
+    mutable std::vector<std::pair<std::uint32_t, QImage>> recentTints;
+
+    const QImage& rootImage() const { return parent ? parent->impl().rootImage() : image; }
+    // The content as its own image (shares memory when the texture is a whole picture).
+    QImage contentImage() const;
+    // The content multiplied by a colour, from a small cache.
+    const QImage& tintedContent(Color color) const;
+};
+
+// Wraps a copy of an image (converted to premultiplied ARGB).
+std::shared_ptr<Texture> textureFromImage(const QImage& image, double scale = 1);
+Bitmap bitmapFromImage(QImage image);
+QImage tintImage(const QImage& source, Color color);
+QImage desaturateImage(const QImage& source);
+QImage blurImage(const QImage& source, int radiusPixels);
+
+}  // namespace qx::scene

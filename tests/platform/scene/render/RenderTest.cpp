@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <numbers>
+
+#include "platform/scene/BitmapText.h"
+#include "platform/scene/Image.h"
+#include "platform/scene/Mesh.h"
+#include "platform/scene/Quad.h"
+#include "platform/scene/Renderer.h"
+#include "platform/scene/Stage.h"
+#include "platform/scene/VectorText.h"
+#include "platform/scene/common/TestTextures.h"
+
+namespace qx::scene {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+// Channel tolerance for antialiasing differences between builds.
+constexpr int kTolerance = 4;
+
+std::filesystem::path goldenPath(const std::string& name) {
+    return std::filesystem::path(QX_SOURCE_DIR) / "tests/platform/scene/golden" / (name + ".png");
+}
+
+// Compares with the golden picture, or writes it when QX_UPDATE_GOLDEN=1.
+void expectMatchesGolden(const Bitmap& actual, const std::string& name) {
+    const auto path = goldenPath(name);
+    const char* update = std::getenv("QX_UPDATE_GOLDEN");
+    if (update && std::string(update) == "1") {
+        ASSERT_TRUE(actual.savePng(path.string()));
+        return;
+    }
+    auto golden = Bitmap::loadPng(path.string());
+    ASSERT_TRUE(golden) << "no golden picture " << path << " (run with QX_UPDATE_GOLDEN=1)";
+    const auto diff = Bitmap::compare(actual, *golden, kTolerance);
+    if (!diff.sameSize || diff.differingPixels > 0) {
+        const auto out = std::filesystem::path(QX_BINARY_DIR) / (name + ".actual.png");
+        actual.savePng(out.string());
+        ADD_FAILURE() << name << ": " << diff.differingPixels << " pixels differ (max delta "
+                      << diff.maxChannelDelta << "); actual picture in " << out;
+    }
+}
+
+struct RenderTest : ::testing::Test {
+    Renderer renderer;
+    Container root;
+    Bitmap render(int w, int h, double scale = 1) {
+        Bitmap target(w, h);
+        renderer.render(root, target, scale, Color::rgb(0x303030));
+        return target;
+    }
+};
+
+TEST_F(RenderTest, NineSliceAtThreeSizes) {
+    auto panel = testing::panelTexture();
+    const Rect grid{8, 8, 8, 8};
+    const double sizes[3][2] = {{24, 24}, {60, 40}, {110, 70}};
+    double x = 4;
+    for (const auto& s : sizes) {
+        auto& img = root.addChild(std::make_unique<NineSliceImage>(panel, grid));
+        img.setSize(s[0], s[1]);
+        img.setPosition(x, 4);
+        x += s[0] + 6;
+    }
+    // Corners keep 8 units at every size; the light centre stretches.
+    const Bitmap out = render(212, 80);
+    EXPECT_EQ(out.pixel(100 + 110 - 4, 4 + 70 - 4), Color::rgb(0x880E4F));
+    EXPECT_EQ(out.pixel(100 + 110 - 4, 4 + 35), Color::rgb(0x5E35B1));
+    EXPECT_EQ(out.pixel(100 + 55, 4 + 35), Color::rgb(0xFFF9C4));
+    expectMatchesGolden(out, "nine_slice");
+}
+
+TEST_F(RenderTest, TintedImageAndTexture) {
+    auto tex = testing::quartersTexture();
+    root.addChild(std::make_unique<Image>(tex)).setPosition(4, 4);
+    auto& tinted = root.addChild(std::make_unique<Image>(tex));
+    tinted.setPosition(40, 4);
+    tinted.setTint(Color::rgb(0x80FF80));
+    auto& group = root.addChild(std::make_unique<Container>());
+    group.setTint(Color::rgb(0x8080FF));  // tints multiply down the tree
+    auto& inner = group.addChild(std::make_unique<Image>(tex));
+    inner.setPosition(76, 4);
+    inner.setTint(Color::rgb(0xFF8080));
+    const Bitmap out = render(112, 40);
+    EXPECT_EQ(out.pixel(10, 10), Color::rgb(0xE53935));
+    const Color c = out.pixel(46, 10);
+    EXPECT_NEAR(c.r, 0xE5 / 2, 1);
+    EXPECT_EQ(c.g, 0x39);
+    expectMatchesGolden(out, "tinted_image");
+}
+
+TEST_F(RenderTest, WrappedBitmapTextAligned) {
+    auto font = testing::blockFont();
+    struct Row {
+        HAlign align;
+        double y;
+        Color color;
+    };
+    for (const Row& row :
+         {Row{HAlign::Left, 4, Color::white()}, Row{HAlign::Center, 48, Color::rgb(0xFFCA28)},
+          Row{HAlign::Right, 92, Color::rgb(0x4FC3F7)}}) {
+        auto& text = root.addChild(std::make_unique<BitmapText>(font, "HELLO WORLD TEXT WRAPS"));
+        text.setBoxSize(150, 40);
+        text.setWordWrap(true);
+        text.setAlign(row.align);
+        text.setColor(row.color);
+        text.setLetterSpacing(1);
+        text.setPosition(4, row.y);
+        root.addChild(std::make_unique<Quad>(150, 1, Color::rgb(0x606060))).setPosition(4, row.y + 40);
+    }
+    expectMatchesGolden(render(158, 136), "bitmap_text_wrapped");
+}
+
+TEST_F(RenderTest, RotatedAndPivotedNodes) {
+    auto tex = testing::quartersTexture();
+    for (int i = 0; i < 4; ++i) {
+        auto& img = root.addChild(std::make_unique<Image>(tex));
+        img.setPivot(16, 16);  // turn about the centre
+        img.setPosition(30 + i * 50, 30);
+        img.setRotation(i * kPi / 4);
+        img.setScale(1 + i * 0.15);
+    }
+    auto& arm = root.addChild(std::make_unique<Container>());
+    arm.setPosition(110, 90);
+    arm.setRotation(-kPi / 6);
+    auto& bar = arm.addChild(std::make_unique<Quad>(80, 10, Color::rgb(0xFF7043)));
+    bar.setPivot(0, 5);  // turn about the left end
+    auto& tip = arm.addChild(std::make_unique<Image>(tex));
+    tip.setPivot(16, 16);
+    tip.setPosition(80, 0);
+    tip.setScaleX(-0.75);  // mirrored
+    tip.setScaleY(0.75);
+    expectMatchesGolden(render(220, 120), "rotated_pivoted");
+}
+
+TEST_F(RenderTest, ClipRectanglesAndCircleMasks) {
+    auto tex = testing::quartersTexture();
+    auto& clipped = root.addChild(std::make_unique<Container>());
+    clipped.setPosition(4, 4);
+    clipped.setClipRect(Rect{8, 8, 40, 24});
+    clipped.addChild(std::make_unique<Image>(tex)).setSize(64, 64);
+
+    auto& circle = root.addChild(std::make_unique<Container>());
+    circle.setPosition(76, 4);
+    circle.setShapeMask(ShapeMask::circle(32, 32, 30));
+    circle.addChild(std::make_unique<Image>(tex)).setSize(64, 64);
+
+    auto& rotatedClip = root.addChild(std::make_unique<Container>());
+    rotatedClip.setPosition(180, 36);
+    rotatedClip.setRotation(kPi / 8);
+    rotatedClip.setPivot(32, 32);
+    rotatedClip.setClipRect(Rect{0, 16, 64, 32});
+    rotatedClip.addChild(std::make_unique<Image>(tex)).setSize(64, 64);
+
+    const Bitmap out = render(220, 72);
+    EXPECT_EQ(out.pixel(4 + 4, 4 + 4), Color::rgb(0x303030));   // outside the clip
+    EXPECT_EQ(out.pixel(76 + 3, 4 + 3), Color::rgb(0x303030));  // square corner outside the circle
+    EXPECT_EQ(out.pixel(76 + 20, 4 + 20), Color::rgb(0xE53935));
+    expectMatchesGolden(out, "clip_and_circle_masks");
+}
+
+TEST_F(RenderTest, AlphaThresholdMaskNode) {
+    // A ring drained by a threshold: where the mask's alpha is below it, nothing shows.
+    Bitmap ramp(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            ramp.setPixel(x, y, Color{255, 255, 255, std::uint8_t(x * 4)});
+        }
+    }
+    auto rampTex = Texture::fromBitmap(ramp);
+    const double thresholds[3] = {0, 0.5, 0.9};
+    for (int i = 0; i < 3; ++i) {
+        auto& ring =
+            root.addChild(std::make_unique<NineSliceImage>(testing::panelTexture(), Rect{8, 8, 8, 8}));
+        ring.setSize(64, 64);
+        ring.setPosition(4 + i * 72, 4);
+        ring.setMaskNode(std::make_unique<Image>(rampTex), thresholds[i]);
+    }
+    const Bitmap out = render(220, 72);
+    EXPECT_EQ(out.pixel(4 + 2, 30), Color::rgb(0x5E35B1));    // threshold 0: everything shows
+    EXPECT_EQ(out.pixel(76 + 20, 30), Color::rgb(0x303030));  // alpha 80 < 128
+    EXPECT_EQ(out.pixel(76 + 60, 30), Color::rgb(0x5E35B1));
+    EXPECT_EQ(out.pixel(144 + 40, 30), Color::rgb(0x303030));  // alpha 160 < 230
+    expectMatchesGolden(out, "alpha_threshold_mask");
+}
+
+TEST_F(RenderTest, TiledImageMeshAndStageScaling) {
+    Stage stage;
+    stage.setViewport(284, 160);  // half a unit per pixel
+    stage.setBackground(Color::rgb(0x102030));
+    auto& tiles = stage.addChild(std::make_unique<TiledImage>(testing::quartersTexture(16)));
+    tiles.setSize(120, 72);
+    tiles.setPosition(8, 8);
+    auto& mesh = stage.addChild(std::make_unique<Mesh>(
+        std::vector<Mesh::Vertex>{{0, 0, 0, 0}, {160, 20, 1, 0}, {40, 140, 0, 1}, {200, 150, 1, 1}},
+        std::vector<std::uint32_t>{0, 1, 2, 1, 3, 2}, testing::quartersTexture(32)));
+    mesh.setPosition(150, 20);
+    stage
+        .addChild(std::make_unique<Mesh>(std::vector<Mesh::Vertex>{{0, 0}, {60, 0}, {30, 50}},
+                                         std::vector<std::uint32_t>{0, 1, 2}, nullptr, Color::rgb(0x66BB6A)))
+        .setPosition(20, 220);
+    const Bitmap out = renderer.renderStage(stage);
+    EXPECT_EQ(out.width(), 284);
+    EXPECT_FALSE(stage.needsRedraw());
+    expectMatchesGolden(out, "tiled_mesh_stage");
+}
+
+TEST_F(RenderTest, CachedLayersAndTextsAreRasterisedOncePerChange) {
+    auto font = testing::blockFont();
+    auto& layer = root.addChild(std::make_unique<Container>());
+    layer.setCached(true);
+    auto& label = layer.addChild(std::make_unique<BitmapText>(font, "HELLO"));
+    Bitmap target(100, 40);
+    renderer.render(root, target);
+    EXPECT_EQ(renderer.lastStats().compositeRenders, 1);
+    EXPECT_EQ(renderer.lastStats().textRasterisations, 1);
+    layer.setX(10);  // moving the layer reuses it
+    renderer.render(root, target);
+    EXPECT_EQ(renderer.lastStats().compositeRenders, 0);
+    label.setText("WORLD");
+    renderer.render(root, target);
+    EXPECT_EQ(renderer.lastStats().compositeRenders, 1);
+    EXPECT_EQ(renderer.lastStats().textRasterisations, 1);
+}
+
+TEST_F(RenderTest, VectorTextIsRasterisedOnce) {
+    if (!QGuiApplication::instance()) {
+        static int argc = 1;
+        static char name[] = "render";
+        static char* argv[] = {name, nullptr};
+        static QGuiApplication app(argc, argv);
+    }
+    auto& text = root.addChild(std::make_unique<VectorText>("Pot 1,250", "DejaVu Sans", 14));
+    text.setColor(Color::rgb(0xFFFFFF));
+    text.setPosition(4, 4);
+    EXPECT_GT(text.width(), 40);
+    Bitmap target(120, 30);
+    renderer.render(root, target, 1, Color::black());
+    EXPECT_EQ(renderer.lastStats().textRasterisations, 1);
+    renderer.render(root, target, 1, Color::black());
+    EXPECT_EQ(renderer.lastStats().textRasterisations, 0);
+    int lit = 0;
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 120; ++x) {
+            lit += target.pixel(x, y).r > 128;
+        }
+    }
+    EXPECT_GT(lit, 30);
+}
+
+TEST_F(RenderTest, DrawToTextureCapturesANode) {
+    auto& q = root.addChild(std::make_unique<Quad>(10, 5, Color::rgb(0x00FF00)));
+    q.setPosition(50, 50);  // its own placement is left out
+    auto tex = renderer.drawToTexture(q, 10.7, 5.3, 2);
+    EXPECT_EQ(tex->pixelWidth(), 21);
+    EXPECT_EQ(tex->pixelHeight(), 11);
+    EXPECT_DOUBLE_EQ(tex->width(), 10.5);
+    EXPECT_EQ(tex->toBitmap().pixel(3, 3), Color::rgb(0x00FF00));
+}
+
+}  // namespace
+}  // namespace qx::scene

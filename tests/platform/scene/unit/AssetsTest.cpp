@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/runtime/ManualRuntime.h"
+#include "platform/scene/AssetManager.h"
+#include "platform/scene/AtlasBuilder.h"
+#include "platform/scene/BitmapText.h"
+#include "platform/scene/common/TestTextures.h"
+
+namespace qx::scene {
+namespace {
+
+constexpr const char* kAtlasXml = R"(<?xml version="1.0"?>
+<TextureAtlas imagePath="atlas.png">
+  <SubTexture name="button_up" x="0" y="0" width="16" height="8"/>
+  <SubTexture name="button_down" x="16" y="0" width="16" height="8"/>
+  <SubTexture name="star" x="0" y="8" width="8" height="8" frameX="-2" frameY="-2" frameWidth="12" frameHeight="12"/>
+  <SubTexture name="tall" x="8" y="8" width="4" height="8" rotated="true"/>
+</TextureAtlas>)";
+
+TEST(TextureAtlas, ReadsRegionsFramesAndRotationAtItsScale) {
+    auto atlas = TextureAtlas::fromXml(Texture::solid(32, 16, Color::white(), 2), kAtlasXml);
+    auto up = atlas->region("button_up");
+    ASSERT_TRUE(up);
+    EXPECT_DOUBLE_EQ(up->width(), 8);  // 16 pixels at scale 2
+    EXPECT_EQ(up->pixelHeight(), 8);
+    EXPECT_DOUBLE_EQ(atlas->region("star")->width(), 6);  // the untrimmed frame
+    EXPECT_EQ(atlas->region("tall")->pixelWidth(), 4);    // turned back upright
+    EXPECT_EQ(atlas->region("tall")->pixelHeight(), 8);
+    EXPECT_EQ(atlas->region("missing"), nullptr);
+    EXPECT_EQ(atlas->names("button_"), (std::vector<std::string>{"button_down", "button_up"}));
+}
+
+TEST(TextureAtlas, RejectsMalformedDescriptions) {
+    auto tex = Texture::solid(8, 8, Color::white());
+    EXPECT_THROW(TextureAtlas::fromXml(tex, "<TextureAtlas><SubTexture"), TextureError);
+    EXPECT_THROW(TextureAtlas::fromXml(tex, "<Other/>"), TextureError);
+    EXPECT_THROW(
+        TextureAtlas::fromXml(
+            tex, R"(<TextureAtlas><SubTexture name="a" x="4" y="4" width="8" height="8"/></TextureAtlas>)"),
+        TextureError);  // outside the picture
+}
+
+TEST(BitmapFont, ParsesTheTextFormat) {
+    auto font = testing::blockFont();
+    EXPECT_EQ(font->name(), "Block");
+    EXPECT_DOUBLE_EQ(font->lineHeight(), 18);
+    ASSERT_TRUE(font->glyph('H'));
+    EXPECT_DOUBLE_EQ(font->glyph('H')->xAdvance, 12);
+    EXPECT_EQ(font->glyph(' ')->texture, nullptr);
+    EXPECT_DOUBLE_EQ(font->kerning('A', 'V'), -2);
+    EXPECT_THROW(BitmapFont::fromText("info face=x size=a\ncommon lineHeight=1\n",
+                                      Texture::solid(1, 1, Color::white())),
+                 TextureError);
+}
+
+TEST(BitmapFont, LaysOutWithSpacingAlignmentAndWrapping) {
+    auto font = testing::blockFont();
+    BitmapFont::LayoutOptions o;
+    auto one = font->layout("HE", o);
+    ASSERT_EQ(one.glyphs.size(), 2u);
+    EXPECT_DOUBLE_EQ(one.glyphs[1].x - one.glyphs[0].x, 12);
+    EXPECT_DOUBLE_EQ(one.textWidth, 24);
+    o.letterSpacing = 3;
+    EXPECT_DOUBLE_EQ(font->layout("HE", o).glyphs[1].x - font->layout("HE", o).glyphs[0].x, 15);
+
+    BitmapFont::LayoutOptions wrap;
+    wrap.width = 70;
+    wrap.wordWrap = true;
+    wrap.hAlign = HAlign::Right;
+    auto lines = font->layout("HELLO WORLD", wrap);
+    EXPECT_EQ(lines.lines, 2);
+    EXPECT_DOUBLE_EQ(lines.textHeight, 36);
+    // Each 5-letter line (60 wide) ends at the right edge of the 70 box.
+    EXPECT_DOUBLE_EQ(lines.glyphs[0].x, 10 - 1);
+    EXPECT_DOUBLE_EQ(lines.glyphs[5].y, 18 + 1);
+
+    BitmapFont::LayoutOptions half;
+    half.fontSize = 9;
+    EXPECT_DOUBLE_EQ(font->layout("HE", half).textWidth, 12);
+}
+
+TEST(BitmapText, MeasuresItsTextOrItsBox) {
+    BitmapText text(testing::blockFont(), "HELLO");
+    EXPECT_DOUBLE_EQ(text.width(), 60);
+    EXPECT_DOUBLE_EQ(text.height(), 18);
+    text.setBoxSize(100, 40);
+    EXPECT_DOUBLE_EQ(text.width(), 100);
+    const auto v = text.contentVersion();
+    text.setText("HELLO");
+    EXPECT_EQ(text.contentVersion(), v);
+}
+
+TEST(Texture, VariantsAreMadeOnceAndKept) {
+    auto tex = testing::quartersTexture();
+    auto a = tex->tinted(Color::rgb(0x808080));
+    EXPECT_EQ(a, tex->tinted(Color::rgb(0x808080)));
+    EXPECT_NE(a, tex->tinted(Color::rgb(0x808081)));
+    const Color c = a->toBitmap().pixel(4, 4);  // red quarter at half strength
+    EXPECT_NEAR(c.r, 0xE5 / 2, 1);
+    EXPECT_EQ(c.g, 0x39 / 2);
+    auto grey = tex->desaturated();
+    EXPECT_EQ(grey, tex->desaturated());
+    const Color g = grey->toBitmap().pixel(4, 4);
+    EXPECT_EQ(g.r, g.g);
+    EXPECT_EQ(g.g, g.b);
+    auto blurred = tex->blurred(2);
+    EXPECT_EQ(blurred->pixelWidth(), 32 + 2 * 6);  // room for the spread
+    EXPECT_GT(blurred->toBitmap().pixel(3, 20).a, 0);
+}
+
+TEST(Texture, SharedRegionsKeepTheirPictureAlive) {
+    std::weak_ptr<Texture> weakRoot;
+    std::shared_ptr<Texture> region;
+    {
+        auto root = Texture::solid(8, 8, Color::white());
+        weakRoot = root;
+        region = Texture::region(root, Rect{0, 0, 4, 4});
+    }
+    EXPECT_FALSE(weakRoot.expired());
+    region.reset();
+    EXPECT_TRUE(weakRoot.expired());
+}
+
+TEST(AtlasBuilder, PacksPicturesWithoutOverlap) {
+    AtlasBuilder builder(2);
+    builder.add("a", testing::quartersTexture(32));
+    builder.add("b", testing::panelTexture());
+    builder.add("c", Bitmap(10, 50, Color::rgb(0x00FF00)));
+    auto atlas = builder.build();
+    ASSERT_TRUE(atlas->region("c"));
+    EXPECT_DOUBLE_EQ(atlas->region("c")->height(), 25);
+    EXPECT_EQ(atlas->region("c")->toBitmap().pixel(5, 49), Color::rgb(0x00FF00));
+    EXPECT_EQ(atlas->region("a")->toBitmap().pixel(4, 4), Color::rgb(0xE53935));
+    EXPECT_EQ(atlas->region("b")->toBitmap().pixel(12, 12), Color::rgb(0xFFF9C4));
+    AtlasBuilder tooBig(1, 1, 64);
+    tooBig.add("x", Bitmap(100, 10));
+    EXPECT_THROW(tooBig.build(), TextureError);
+}
+
+struct AssetManagerTest : ::testing::Test {
+    runtime::ManualRuntime rt;
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("qx-assets-" + std::to_string(::getpid()));
+    void SetUp() override { std::filesystem::create_directories(dir); }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::string write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name) << text;
+        return (dir / name).string();
+    }
+};
+
+TEST_F(AssetManagerTest, LoadsTheQueueOneFilePerTurnAndFindsRegionsByName) {
+    ASSERT_TRUE(Bitmap(32, 16, Color::white()).savePng((dir / "atlas.png").string()));
+    write("atlas.xml", kAtlasXml);
+    ASSERT_TRUE(Bitmap(4, 4, Color::black()).savePng((dir / "logo.png").string()));
+    AssetManager assets(rt, 2);
+    assets.enqueue((dir / "atlas.png").string());
+    assets.enqueue((dir / "atlas.xml").string());
+    assets.enqueue((dir / "logo.png").string());
+    assets.enqueue((dir / "broken.png").string());
+    std::vector<double> progress;
+    std::vector<std::string> failed;
+    assets.loadQueue([&](double p) { progress.push_back(p); },
+                     [&](const std::string& file, const std::string&) { failed.push_back(file); });
+    EXPECT_TRUE(progress.empty());  // nothing inside the call
+    rt.runPending();
+    EXPECT_EQ(progress, (std::vector<double>{1.0 / 3, 2.0 / 3, 1.0}));
+    EXPECT_EQ(failed.size(), 1u);
+    EXPECT_DOUBLE_EQ(assets.texture("button_down")->width(), 8);
+    EXPECT_DOUBLE_EQ(assets.texture("logo")->width(), 2);
+    EXPECT_EQ(assets.texture("nothing"), nullptr);
+    EXPECT_EQ(assets.textures("button_").size(), 2u);
+    assets.addTexture("button_up", Texture::solid(2, 2, Color::white()));
+    EXPECT_DOUBLE_EQ(assets.texture("button_up")->width(), 2);  // own textures come first
+    assets.dispose();
+    EXPECT_EQ(assets.texture("button_down"), nullptr);
+}
+
+TEST_F(AssetManagerTest, ACancelledLoadNeverReachesOne) {
+    ASSERT_TRUE(Bitmap(4, 4).savePng((dir / "a.png").string()));
+    ASSERT_TRUE(Bitmap(4, 4).savePng((dir / "b.png").string()));
+    AssetManager assets(rt);
+    assets.enqueue((dir / "a.png").string());
+    assets.enqueue((dir / "b.png").string());
+    std::vector<double> progress;
+    assets.loadQueue([&](double p) {
+        progress.push_back(p);
+        assets.cancel();
+    });
+    rt.runPending();
+    EXPECT_EQ(progress, (std::vector<double>{0.5}));
+    EXPECT_FALSE(assets.loading());
+}
+
+TEST_F(AssetManagerTest, DestroyedWhileLoadingIsSafe) {
+    ASSERT_TRUE(Bitmap(4, 4).savePng((dir / "a.png").string()));
+    auto assets = std::make_unique<AssetManager>(rt);
+    assets->enqueue((dir / "a.png").string());
+    assets->loadQueue([](double) { FAIL(); });
+    assets.reset();
+    rt.runPending();
+}
+
+}  // namespace
+}  // namespace qx::scene
