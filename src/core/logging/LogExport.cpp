@@ -103,6 +103,10 @@ std::string LogExport::header(const std::string& stamp, const LogExportFacts& fa
     return text;
 }
 
+bool LogExport::isSaveEnable() const {
+    return buffer_.isSaveEnable();
+}
+
 async::Promise<std::string> LogExport::save() {
     async::Deferred<std::string> done(runtime_);
     if (!buffer_.isSaveEnable()) {

@@ -50,6 +50,15 @@ public:
     // input or output error (the buffer then stays); resolves with the path.
     async::Promise<std::string> save();
 
+    // False within 10 seconds of the last successful export.
+    bool isSaveEnable() const;
+    // Shows a toast the way the export shows its own.
+    void showToast(const std::string& text) const {
+        if (toast_) {
+            toast_(text);
+        }
+    }
+
     // "VERizozi1Zud_2021_03_04__09_05_07.txt" for 09:05:07 on 3 April 2021.
     std::string fileName(std::int64_t epochMs) const;
     std::string header(const std::string& stamp, const LogExportFacts& facts) const;

@@ -97,6 +97,39 @@ bool CommandMap::hasMappingsFor(std::string_view type) const {
     return types_.count(std::string(type)) != 0;
 }
 
+std::function<void()> CommandMap::takeOut(const std::string& type, std::type_index eventClass,
+                                          std::type_index commandClass) {
+    auto it = types_.find(type);
+    if (it == types_.end()) {
+        return {};
+    }
+    std::shared_ptr<detail::CommandEntry> found;
+    for (const std::optional<std::type_index> wanted :
+         {std::optional<std::type_index>(eventClass), std::optional<std::type_index>()}) {
+        for (const auto& entry : it->second.entries) {
+            if (!entry->removed && sameClass(entry->eventClass, wanted) &&
+                entry->commandClass == commandClass) {
+                found = entry;
+                break;
+            }
+        }
+        if (found) {
+            break;
+        }
+    }
+    if (!found) {
+        return {};
+    }
+    const detail::CommandEntry kept = *found;
+    remove(kept.type, kept.eventClass, kept.commandClass);
+    return [this, kept] {
+        Mapping mapping = add(kept.type, kept.eventClass, kept.commandClass, kept.factory);
+        mapping.entry_->guards = kept.guards;
+        mapping.entry_->hooks = kept.hooks;
+        mapping.entry_->once = kept.once;
+    };
+}
+
 void CommandMap::handle(const std::string& type, events::Event& event) {
     auto it = types_.find(type);
     if (it == types_.end()) {

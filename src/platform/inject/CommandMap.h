@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -127,7 +128,19 @@ public:
     }
     bool hasMappingsFor(std::string_view type) const;
 
+    // Takes out the entry of command C that the event triggered (the one naming the
+    // event's class, else the one for any class) and returns what maps it again with
+    // the same guards, hooks and once flag; for a command that must not run twice at
+    // once. Returns an empty function when there is no such entry. Put the entry back
+    // while this map exists.
+    template <class C>
+    std::function<void()> takeOut(const events::Event& event) {
+        return takeOut(event.type(), event.eventClass(), typeid(C));
+    }
+
 private:
+    std::function<void()> takeOut(const std::string& type, std::type_index eventClass,
+                                  std::type_index commandClass);
     Mapping add(std::string type, std::optional<std::type_index> eventClass, std::type_index commandClass,
                 CommandFactory factory);
     void remove(const std::string& type, std::optional<std::type_index> eventClass,

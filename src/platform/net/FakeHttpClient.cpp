@@ -6,7 +6,8 @@ std::string FakeHttpClient::fullUrl(const HttpRequest& request) {
     if (request.query.empty()) {
         return request.url;
     }
-    return request.url + (request.url.find('?') == std::string::npos ? "?" : "&") + encodeQuery(request.query);
+    return request.url + (request.url.find('?') == std::string::npos ? "?" : "&") +
+           encodeQuery(request.query);
 }
 
 async::Promise<HttpResponse> FakeHttpClient::get(const HttpRequest& request) {

@@ -38,7 +38,7 @@ private:
 
 // HTTP(S) on the runtime's loop. The promise resolves with every answer the server
 // gave, error statuses included (the caller judges the status), and rejects with
-// HttpError when there was no answer.
+// HttpError when there was no answer (also when the client goes first).
 class IHttpClient {
 public:
     virtual ~IHttpClient() = default;

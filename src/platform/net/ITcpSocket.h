@@ -1,11 +1,11 @@
 #pragma once
 
+#include <sigc++/signal.h>
+
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
-
-#include <sigc++/signal.h>
 
 namespace qx::net {
 

@@ -15,7 +15,13 @@ struct QtHttpClient::Impl {
 
 QtHttpClient::QtHttpClient(runtime::IRuntime& runtime) : impl_(std::make_unique<Impl>(runtime)) {}
 
-QtHttpClient::~QtHttpClient() = default;
+QtHttpClient::~QtHttpClient() {
+    // Requests still running end now, rejected, rather than never.
+    for (QNetworkReply* reply : impl_->manager.findChildren<QNetworkReply*>()) {
+        reply->setProperty("qxCancelled", true);
+        reply->abort();
+    }
+}
 
 async::Promise<HttpResponse> QtHttpClient::get(const HttpRequest& request) {
     async::Deferred<HttpResponse> deferred(impl_->runtime);
@@ -51,6 +57,10 @@ async::Promise<HttpResponse> QtHttpClient::get(const HttpRequest& request) {
             return;
         }
         const std::string message = reply->errorString().toStdString();
+        if (reply->property("qxCancelled").toBool()) {
+            deferred.reject(HttpError(HttpError::Kind::Network, "cancelled: the HTTP client was destroyed"));
+            return;
+        }
         switch (reply->error()) {
             case QNetworkReply::SslHandshakeFailedError:
             case QNetworkReply::InsecureRedirectError:

@@ -63,7 +63,8 @@ QtTcpSocket::QtTcpSocket() : impl_(std::make_unique<Impl>()) {
                 break;
             }
             const auto* data = reinterpret_cast<const std::uint8_t*>(impl_->buffer.constData());
-            received_.emit(std::span<const std::uint8_t>(data, static_cast<std::size_t>(impl_->buffer.size())));
+            received_.emit(
+                std::span<const std::uint8_t>(data, static_cast<std::size_t>(impl_->buffer.size())));
         }
     });
     QObject::connect(&socket, &QTcpSocket::disconnected, [this] { disconnected_.emit(); });

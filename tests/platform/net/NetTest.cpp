@@ -1,8 +1,9 @@
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <gtest/gtest.h>
-
+#include <QTimer>
 #include <memory>
 #include <string>
 
@@ -23,12 +24,15 @@ QCoreApplication& app() {
     return instance;
 }
 
-// Runs the Qt loop until done() or a deadline, for tests against loopback servers.
+// Runs the Qt loop until done() or a deadline, for tests against loopback servers. The
+// loop sleeps between events; the timer wakes it to see the deadline.
 template <class F>
 bool runUntil(runtime::QtRuntime& rt, F done, std::int64_t deadlineMs = 5000) {
     const auto start = rt.millisecondsSinceStart();
+    QTimer wake;
+    wake.start(20);
     while (!done() && rt.millisecondsSinceStart() - start < deadlineMs) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return done();
 }
@@ -61,7 +65,8 @@ TEST(QtTcpSocket, ConnectsExchangesBytesAndSeesThePeerClose) {
     ASSERT_TRUE(runUntil(rt, [&] { return connected; }));
     EXPECT_EQ(socket.state(), ITcpSocket::State::Connected);
     const std::string hello = "hello bye";
-    socket.write(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(hello.data()), hello.size()));
+    socket.write(
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(hello.data()), hello.size()));
     ASSERT_TRUE(runUntil(rt, [&] { return disconnected; }));
     EXPECT_EQ(received, "HELLO BYE");
     EXPECT_EQ(socket.state(), ITcpSocket::State::Unconnected);
@@ -114,8 +119,10 @@ TEST(QtHttpClient, SendsTheEncodedQueryAndResolvesWithEveryAnswer) {
     runtime::QtRuntime rt;
     QtHttpClient client(rt);
     {
-        CannedHttpServer server("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 8\r\n\r\nreply.q\n");
-        HttpRequest request{server.url(), {{"realm", "GUEST"}, {"authKey", "a b&c"}, {"sessionKey", "null"}}, {}, 0};
+        CannedHttpServer server(
+            "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 8\r\n\r\nreply.q\n");
+        HttpRequest request{
+            server.url(), {{"realm", "GUEST"}, {"authKey", "a b&c"}, {"sessionKey", "null"}}, {}, 0};
         auto promise = client.get(request);
         ASSERT_TRUE(runUntil(rt, [&] { return !promise.isPending(); }));
         ASSERT_TRUE(promise.isResolved()) << async::describe(promise.error());
@@ -155,6 +162,20 @@ TEST(QtHttpClient, RejectsWhenThereIsNoAnswer) {
     auto invalid = client.get(HttpRequest{"not a url", {}, {}, 0});
     ASSERT_TRUE(runUntil(rt, [&] { return !invalid.isPending(); }));
     EXPECT_TRUE(invalid.isRejected());
+}
+
+TEST(QtHttpClient, RejectsRequestsStillRunningWhenItGoes) {
+    app();
+    runtime::QtRuntime rt;
+    QTcpServer silent;  // accepts and never answers
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+    auto client = std::make_unique<QtHttpClient>(rt);
+    auto pending =
+        client->get(HttpRequest{"http://127.0.0.1:" + std::to_string(silent.serverPort()) + "/", {}, {}, 0});
+    ASSERT_TRUE(runUntil(rt, [&] { return silent.hasPendingConnections(); }));
+    client.reset();
+    ASSERT_TRUE(runUntil(rt, [&] { return !pending.isPending(); }));
+    EXPECT_TRUE(pending.isRejected());
 }
 
 TEST(FakeHttpClient, AnswersFromItsScriptOnTheLoopAndRecordsRequests) {

@@ -1,0 +1,294 @@
+// Requests through the broker to the sandbox and back: one at a time (round-trip
+// latency) and a window of 100 in flight (pipelined throughput), once with our client
+// on the Qt loop and once with rabbitmq-c, blocking. The closing lines give the ratios.
+#include <AmqpPeer.h>
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/amqp/Connection.h"
+#include "platform/net/QtHttpClient.h"
+#include "platform/net/QtTcpSocket.h"
+#include "platform/runtime/QtRuntime.h"
+
+namespace {
+
+constexpr int kWindow = 100;
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::map<std::string, std::string> readProperties(const std::string& path) {
+    std::map<std::string, std::string> values;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) {
+        const auto eq = line.find('=');
+        if (line.empty() || line[0] == '#' || eq == std::string::npos) {
+            continue;
+        }
+        auto trim = [](std::string s) {
+            s.erase(0, s.find_first_not_of(" \t\r"));
+            s.erase(s.find_last_not_of(" \t\r") + 1);
+            return s;
+        };
+        values[trim(line.substr(0, eq))] = trim(line.substr(eq + 1));
+    }
+    return values;
+}
+
+// A broker node and a sandbox for the run, stopped when it ends.
+struct Servers {
+    std::string brokerDir = QX_BENCH_DIR "/broker";
+    std::string sandboxDir = QX_BENCH_DIR "/sandbox";
+    sandbox::BrokerAccount account;
+    int httpPort = 0;
+
+    Servers() {
+        const std::string broker =
+            std::string("'") + QX_BENCH_BROKER_SCRIPT + "' start '" + brokerDir + "' 60 >/dev/null";
+        const std::string sandbox = std::string("'") + QX_BENCH_SANDBOX_SCRIPT + "' start '" + sandboxDir +
+                                    "' '" + QX_BENCH_SANDBOX + "' '" + brokerDir + "/broker.properties' '" +
+                                    QX_BENCH_SCENARIO + "' >/dev/null";
+        if (std::system(broker.c_str()) != 0 || std::system(sandbox.c_str()) != 0) {
+            throw std::runtime_error("cannot start the broker and the sandbox under " QX_BENCH_DIR);
+        }
+        const auto p = readProperties(brokerDir + "/broker.properties");
+        account = {p.at("serverPath"), std::stoi(p.at("serverPort")), p.at("login"), p.at("passCode"),
+                   p.at("virtualHost")};
+        httpPort = nlohmann::json::parse(readFile(sandboxDir + "/ready.json")).at("httpPort").get<int>();
+    }
+    ~Servers() {
+        (void)std::system(
+            (std::string("'") + QX_BENCH_SANDBOX_SCRIPT + "' stop '" + sandboxDir + "'").c_str());
+        (void)std::system((std::string("'") + QX_BENCH_BROKER_SCRIPT + "' stop '" + brokerDir + "'").c_str());
+    }
+};
+
+Servers* servers = nullptr;
+
+void spin(const std::function<bool()>& done) {
+    while (!done()) {
+        // Sleeps until the next event; the timed overload would spin.
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
+std::string lookUp(qx::runtime::IRuntime& runtime, const std::string& socialId) {
+    qx::net::QtHttpClient http(runtime);
+    const std::string url = "http://127.0.0.1:" + std::to_string(servers->httpPort) +
+                            "/pelvano_app/HttpHandler/get_user_gueue_by_social_id";
+    auto answer = http.get(
+        {url, {{"realm", "GUEST"}, {"socialId", socialId}, {"authKey", ""}, {"sessionKey", "null"}}, {}, 0});
+    spin([&] { return !answer.isPending(); });
+    return answer.value().body;
+}
+
+// Our client: the connection, a consumer on the reply queue, requests as the server
+// link sends them.
+class OurClient {
+public:
+    OurClient() {
+        queue_ = lookUp(runtime_, "bench-ours");
+        qx::amqp::ConnectionParameters p{
+            servers->account.host, static_cast<std::uint16_t>(servers->account.port), servers->account.login,
+            servers->account.password, servers->account.virtualHost};
+        connection_ =
+            std::make_unique<qx::amqp::Connection>(runtime_, std::make_unique<qx::net::QtTcpSocket>(), p);
+        bool opened = false;
+        connection_->opened().connect([&] { opened = true; });
+        connection_->open();
+        spin([&] { return opened; });
+        channel_ = connection_->openChannel();
+        bool consuming = false;
+        qx::amqp::ConsumeOptions options;
+        options.noAck = true;
+        channel_->basicConsume(
+            queue_, options, [this](const qx::amqp::Delivery&) { ++replies_; },
+            [&](const std::string&) { consuming = true; });
+        spin([&] { return consuming; });
+    }
+
+    void send() {
+        qx::amqp::BasicProperties p;
+        p.contentType = "application/json";
+        p.deliveryMode = 1;
+        p.priority = 0;
+        p.correlationId = std::to_string(++sent_);
+        p.replyTo = queue_;
+        qx::amqp::FieldTable headers;
+        headers.set("message_type_prop", std::int32_t{4});
+        headers.set("method_name", "keepAlive");
+        headers.set("correlation_id", *p.correlationId);
+        headers.set("global_user_id_prop", "bench");
+        p.headers = std::move(headers);
+        channel_->basicPublish("qxv", "auth_provider", p, "{}");
+    }
+    void waitFor(std::uint64_t replies) {
+        spin([&] { return replies_ >= replies; });
+    }
+    std::uint64_t replies() const { return replies_; }
+
+private:
+    qx::runtime::QtRuntime runtime_;
+    std::string queue_;
+    std::unique_ptr<qx::amqp::Connection> connection_;
+    std::unique_ptr<qx::amqp::Channel> channel_;
+    std::uint64_t sent_ = 0;
+    std::uint64_t replies_ = 0;
+};
+
+// The same requests with rabbitmq-c, blocking.
+class RabbitmqCClient {
+public:
+    explicit RabbitmqCClient(const std::string& queue) : peer_(servers->account), queue_(queue) {
+        peer_.consume(queue_);
+    }
+    void send() {
+        sandbox::Message m;
+        m.correlationId = std::to_string(++sent_);
+        m.replyTo = queue_;
+        m.headers["message_type_prop"] = std::int64_t{4};
+        m.headers["method_name"] = std::string("keepAlive");
+        m.headers["correlation_id"] = m.correlationId;
+        m.headers["global_user_id_prop"] = std::string("bench");
+        m.body = "{}";
+        peer_.publish("qxv", "auth_provider", m);
+    }
+    void receive() {
+        sandbox::Message reply;
+        while (!peer_.next(reply, 5000)) {
+        }
+    }
+
+private:
+    sandbox::AmqpPeer peer_;
+    std::string queue_;
+    std::uint64_t sent_ = 0;
+};
+
+// Made on first use, dropped before the servers and the Qt application go.
+std::unique_ptr<OurClient> oursClient;
+std::unique_ptr<RabbitmqCClient> theirsClient;
+
+OurClient& ours() {
+    if (!oursClient) {
+        oursClient = std::make_unique<OurClient>();
+    }
+    return *oursClient;
+}
+
+RabbitmqCClient& theirs() {
+    if (!theirsClient) {
+        qx::runtime::QtRuntime runtime;
+        theirsClient = std::make_unique<RabbitmqCClient>(lookUp(runtime, "bench-rabbitmq-c"));
+    }
+    return *theirsClient;
+}
+
+void BM_RoundTrip_Ours(benchmark::State& state) {
+    OurClient& client = ours();
+    for (auto _ : state) {
+        const auto target = client.replies() + 1;
+        client.send();
+        client.waitFor(target);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_RoundTrip_RabbitmqC(benchmark::State& state) {
+    RabbitmqCClient& client = theirs();
+    for (auto _ : state) {
+        client.send();
+        client.receive();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_Pipelined_Ours(benchmark::State& state) {
+    OurClient& client = ours();
+    for (auto _ : state) {
+        const auto target = client.replies() + kWindow;
+        for (int i = 0; i < kWindow; ++i) {
+            client.send();
+        }
+        client.waitFor(target);
+    }
+    state.SetItemsProcessed(state.iterations() * kWindow);
+}
+
+void BM_Pipelined_RabbitmqC(benchmark::State& state) {
+    RabbitmqCClient& client = theirs();
+    for (auto _ : state) {
+        for (int i = 0; i < kWindow; ++i) {
+            client.send();
+        }
+        for (int i = 0; i < kWindow; ++i) {
+            client.receive();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kWindow);
+}
+
+BENCHMARK(BM_RoundTrip_Ours)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_RoundTrip_RabbitmqC)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_Pipelined_Ours)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_Pipelined_RabbitmqC)->UseRealTime()->MinTime(2.0);
+
+// Keeps each run's real time per iteration, for the ratios at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
+                perIteration_[run.benchmark_name()] = run.GetAdjustedRealTime();
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void printRatios() const {
+        for (const char* kind : {"RoundTrip", "Pipelined"}) {
+            const auto ours =
+                perIteration_.find(std::string("BM_") + kind + "_Ours/min_time:2.000/real_time");
+            const auto theirs =
+                perIteration_.find(std::string("BM_") + kind + "_RabbitmqC/min_time:2.000/real_time");
+            if (ours != perIteration_.end() && theirs != perIteration_.end() && theirs->second > 0) {
+                std::cout << kind << ": ours " << ours->second << ", rabbitmq-c " << theirs->second
+                          << " (per iteration); ours / rabbitmq-c = " << ours->second / theirs->second
+                          << '\n';
+            }
+        }
+    }
+
+private:
+    std::map<std::string, double> perIteration_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    try {
+        Servers running;
+        servers = &running;
+        RatioReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        reporter.printRatios();
+        oursClient.reset();
+        theirsClient.reset();
+        benchmark::Shutdown();
+    } catch (const std::exception& e) {
+        std::cerr << "amqp_bench: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/amqp/CodecError.h"
+#include "platform/amqp/FieldTable.h"
+
+namespace qx::amqp {
+
+// The properties of the basic class, each present or absent on the wire.
+struct BasicProperties {
+    std::optional<std::string> contentType;
+    std::optional<std::string> contentEncoding;
+    std::optional<FieldTable> headers;
+    std::optional<std::uint8_t> deliveryMode;  // 1 transient, 2 persistent
+    std::optional<std::uint8_t> priority;
+    std::optional<std::string> correlationId;
+    std::optional<std::string> replyTo;
+    std::optional<std::string> expiration;
+    std::optional<std::string> messageId;
+    std::optional<std::uint64_t> timestamp;
+    std::optional<std::string> type;
+    std::optional<std::string> userId;
+    std::optional<std::string> appId;
+    std::optional<std::string> clusterId;
+
+    bool operator==(const BasicProperties&) const = default;
+};
+
+// The payload of a content header frame.
+struct ContentHeader {
+    static constexpr std::uint16_t kBasicClass = 60;
+    std::uint16_t classId = kBasicClass;
+    std::uint64_t bodySize = 0;
+    BasicProperties properties;
+
+    bool operator==(const ContentHeader&) const = default;
+};
+
+void encodeContentHeader(std::vector<std::uint8_t>& out, const ContentHeader& header);
+std::vector<std::uint8_t> encodeContentHeader(const ContentHeader& header);
+Decoded<ContentHeader> decodeContentHeader(std::span<const std::uint8_t> payload);
+
+}  // namespace qx::amqp

@@ -1,0 +1,564 @@
+#include "platform/amqp/Methods.h"
+
+#include "platform/amqp/Wire.h"
+
+namespace qx::amqp {
+namespace {
+
+constexpr std::uint32_t key(std::uint16_t classId, std::uint16_t methodId) {
+    return (std::uint32_t{classId} << 16) | methodId;
+}
+
+void put(wire::Writer& w, const method::ConnectionStart& m) {
+    w.u8(m.versionMajor);
+    w.u8(m.versionMinor);
+    codec::writeTable(w, m.serverProperties);
+    w.longString(m.mechanisms);
+    w.longString(m.locales);
+}
+
+void put(wire::Writer& w, const method::ConnectionStartOk& m) {
+    codec::writeTable(w, m.clientProperties);
+    w.shortString(m.mechanism);
+    w.longString(m.response);
+    w.shortString(m.locale);
+}
+
+void put(wire::Writer& w, const method::ConnectionSecure& m) {
+    w.longString(m.challenge);
+}
+
+void put(wire::Writer& w, const method::ConnectionSecureOk& m) {
+    w.longString(m.response);
+}
+
+void put(wire::Writer& w, const method::ConnectionTune& m) {
+    w.u16(m.channelMax);
+    w.u32(m.frameMax);
+    w.u16(m.heartbeat);
+}
+
+void put(wire::Writer& w, const method::ConnectionTuneOk& m) {
+    w.u16(m.channelMax);
+    w.u32(m.frameMax);
+    w.u16(m.heartbeat);
+}
+
+void put(wire::Writer& w, const method::ConnectionOpen& m) {
+    w.shortString(m.virtualHost);
+    w.shortString(m.reserved1);
+    w.u8(static_cast<std::uint8_t>((m.reserved2 ? 1 : 0)));
+}
+
+void put(wire::Writer& w, const method::ConnectionOpenOk& m) {
+    w.shortString(m.reserved1);
+}
+
+void put(wire::Writer& w, const method::ConnectionClose& m) {
+    w.u16(m.replyCode);
+    w.shortString(m.replyText);
+    w.u16(m.classId);
+    w.u16(m.methodId);
+}
+
+void put(wire::Writer& /*w*/, const method::ConnectionCloseOk& /*m*/) {}
+
+void put(wire::Writer& w, const method::ConnectionBlocked& m) {
+    w.shortString(m.reason);
+}
+
+void put(wire::Writer& /*w*/, const method::ConnectionUnblocked& /*m*/) {}
+
+void put(wire::Writer& w, const method::ChannelOpen& m) {
+    w.shortString(m.reserved1);
+}
+
+void put(wire::Writer& w, const method::ChannelOpenOk& m) {
+    w.longString(m.reserved1);
+}
+
+void put(wire::Writer& w, const method::ChannelFlow& m) {
+    w.u8(static_cast<std::uint8_t>((m.active ? 1 : 0)));
+}
+
+void put(wire::Writer& w, const method::ChannelFlowOk& m) {
+    w.u8(static_cast<std::uint8_t>((m.active ? 1 : 0)));
+}
+
+void put(wire::Writer& w, const method::ChannelClose& m) {
+    w.u16(m.replyCode);
+    w.shortString(m.replyText);
+    w.u16(m.classId);
+    w.u16(m.methodId);
+}
+
+void put(wire::Writer& /*w*/, const method::ChannelCloseOk& /*m*/) {}
+
+void put(wire::Writer& w, const method::QueueDeclare& m) {
+    w.u16(m.reserved1);
+    w.shortString(m.queue);
+    w.u8(static_cast<std::uint8_t>((m.passive ? 1 : 0) | (m.durable ? 2 : 0) | (m.exclusive ? 4 : 0) |
+                                   (m.autoDelete ? 8 : 0) | (m.noWait ? 16 : 0)));
+    codec::writeTable(w, m.arguments);
+}
+
+void put(wire::Writer& w, const method::QueueDeclareOk& m) {
+    w.shortString(m.queue);
+    w.u32(m.messageCount);
+    w.u32(m.consumerCount);
+}
+
+void put(wire::Writer& w, const method::QueueBind& m) {
+    w.u16(m.reserved1);
+    w.shortString(m.queue);
+    w.shortString(m.exchange);
+    w.shortString(m.routingKey);
+    w.u8(static_cast<std::uint8_t>((m.noWait ? 1 : 0)));
+    codec::writeTable(w, m.arguments);
+}
+
+void put(wire::Writer& /*w*/, const method::QueueBindOk& /*m*/) {}
+
+void put(wire::Writer& w, const method::QueueUnbind& m) {
+    w.u16(m.reserved1);
+    w.shortString(m.queue);
+    w.shortString(m.exchange);
+    w.shortString(m.routingKey);
+    codec::writeTable(w, m.arguments);
+}
+
+void put(wire::Writer& /*w*/, const method::QueueUnbindOk& /*m*/) {}
+
+void put(wire::Writer& w, const method::BasicConsume& m) {
+    w.u16(m.reserved1);
+    w.shortString(m.queue);
+    w.shortString(m.consumerTag);
+    w.u8(static_cast<std::uint8_t>((m.noLocal ? 1 : 0) | (m.noAck ? 2 : 0) | (m.exclusive ? 4 : 0) |
+                                   (m.noWait ? 8 : 0)));
+    codec::writeTable(w, m.arguments);
+}
+
+void put(wire::Writer& w, const method::BasicConsumeOk& m) {
+    w.shortString(m.consumerTag);
+}
+
+void put(wire::Writer& w, const method::BasicCancel& m) {
+    w.shortString(m.consumerTag);
+    w.u8(static_cast<std::uint8_t>((m.noWait ? 1 : 0)));
+}
+
+void put(wire::Writer& w, const method::BasicCancelOk& m) {
+    w.shortString(m.consumerTag);
+}
+
+void put(wire::Writer& w, const method::BasicPublish& m) {
+    w.u16(m.reserved1);
+    w.shortString(m.exchange);
+    w.shortString(m.routingKey);
+    w.u8(static_cast<std::uint8_t>((m.mandatory ? 1 : 0) | (m.immediate ? 2 : 0)));
+}
+
+void put(wire::Writer& w, const method::BasicReturn& m) {
+    w.u16(m.replyCode);
+    w.shortString(m.replyText);
+    w.shortString(m.exchange);
+    w.shortString(m.routingKey);
+}
+
+void put(wire::Writer& w, const method::BasicDeliver& m) {
+    w.shortString(m.consumerTag);
+    w.u64(m.deliveryTag);
+    w.u8(static_cast<std::uint8_t>((m.redelivered ? 1 : 0)));
+    w.shortString(m.exchange);
+    w.shortString(m.routingKey);
+}
+
+void get(wire::Reader& r, method::ConnectionStart& m) {
+    m.versionMajor = r.u8();
+    m.versionMinor = r.u8();
+    m.serverProperties = codec::readTable(r);
+    m.mechanisms = r.longString();
+    m.locales = r.longString();
+}
+
+void get(wire::Reader& r, method::ConnectionStartOk& m) {
+    m.clientProperties = codec::readTable(r);
+    m.mechanism = r.shortString();
+    m.response = r.longString();
+    m.locale = r.shortString();
+}
+
+void get(wire::Reader& r, method::ConnectionSecure& m) {
+    m.challenge = r.longString();
+}
+
+void get(wire::Reader& r, method::ConnectionSecureOk& m) {
+    m.response = r.longString();
+}
+
+void get(wire::Reader& r, method::ConnectionTune& m) {
+    m.channelMax = r.u16();
+    m.frameMax = r.u32();
+    m.heartbeat = r.u16();
+}
+
+void get(wire::Reader& r, method::ConnectionTuneOk& m) {
+    m.channelMax = r.u16();
+    m.frameMax = r.u32();
+    m.heartbeat = r.u16();
+}
+
+void get(wire::Reader& r, method::ConnectionOpen& m) {
+    m.virtualHost = r.shortString();
+    m.reserved1 = r.shortString();
+    {
+        const std::uint8_t bits = r.u8();
+        m.reserved2 = (bits & 1) != 0;
+    }
+}
+
+void get(wire::Reader& r, method::ConnectionOpenOk& m) {
+    m.reserved1 = r.shortString();
+}
+
+void get(wire::Reader& r, method::ConnectionClose& m) {
+    m.replyCode = r.u16();
+    m.replyText = r.shortString();
+    m.classId = r.u16();
+    m.methodId = r.u16();
+}
+
+void get(wire::Reader& /*r*/, method::ConnectionCloseOk& /*m*/) {}
+
+void get(wire::Reader& r, method::ConnectionBlocked& m) {
+    m.reason = r.shortString();
+}
+
+void get(wire::Reader& /*r*/, method::ConnectionUnblocked& /*m*/) {}
+
+void get(wire::Reader& r, method::ChannelOpen& m) {
+    m.reserved1 = r.shortString();
+}
+
+void get(wire::Reader& r, method::ChannelOpenOk& m) {
+    m.reserved1 = r.longString();
+}
+
+void get(wire::Reader& r, method::ChannelFlow& m) {
+    {
+        const std::uint8_t bits = r.u8();
+        m.active = (bits & 1) != 0;
+    }
+}
+
+void get(wire::Reader& r, method::ChannelFlowOk& m) {
+    {
+        const std::uint8_t bits = r.u8();
+        m.active = (bits & 1) != 0;
+    }
+}
+
+void get(wire::Reader& r, method::ChannelClose& m) {
+    m.replyCode = r.u16();
+    m.replyText = r.shortString();
+    m.classId = r.u16();
+    m.methodId = r.u16();
+}
+
+void get(wire::Reader& /*r*/, method::ChannelCloseOk& /*m*/) {}
+
+void get(wire::Reader& r, method::QueueDeclare& m) {
+    m.reserved1 = r.u16();
+    m.queue = r.shortString();
+    {
+        const std::uint8_t bits = r.u8();
+        m.passive = (bits & 1) != 0;
+        m.durable = (bits & 2) != 0;
+        m.exclusive = (bits & 4) != 0;
+        m.autoDelete = (bits & 8) != 0;
+        m.noWait = (bits & 16) != 0;
+    }
+    m.arguments = codec::readTable(r);
+}
+
+void get(wire::Reader& r, method::QueueDeclareOk& m) {
+    m.queue = r.shortString();
+    m.messageCount = r.u32();
+    m.consumerCount = r.u32();
+}
+
+void get(wire::Reader& r, method::QueueBind& m) {
+    m.reserved1 = r.u16();
+    m.queue = r.shortString();
+    m.exchange = r.shortString();
+    m.routingKey = r.shortString();
+    {
+        const std::uint8_t bits = r.u8();
+        m.noWait = (bits & 1) != 0;
+    }
+    m.arguments = codec::readTable(r);
+}
+
+void get(wire::Reader& /*r*/, method::QueueBindOk& /*m*/) {}
+
+void get(wire::Reader& r, method::QueueUnbind& m) {
+    m.reserved1 = r.u16();
+    m.queue = r.shortString();
+    m.exchange = r.shortString();
+    m.routingKey = r.shortString();
+    m.arguments = codec::readTable(r);
+}
+
+void get(wire::Reader& /*r*/, method::QueueUnbindOk& /*m*/) {}
+
+void get(wire::Reader& r, method::BasicConsume& m) {
+    m.reserved1 = r.u16();
+    m.queue = r.shortString();
+    m.consumerTag = r.shortString();
+    {
+        const std::uint8_t bits = r.u8();
+        m.noLocal = (bits & 1) != 0;
+        m.noAck = (bits & 2) != 0;
+        m.exclusive = (bits & 4) != 0;
+        m.noWait = (bits & 8) != 0;
+    }
+    m.arguments = codec::readTable(r);
+}
+
+void get(wire::Reader& r, method::BasicConsumeOk& m) {
+    m.consumerTag = r.shortString();
+}
+
+void get(wire::Reader& r, method::BasicCancel& m) {
+    m.consumerTag = r.shortString();
+    {
+        const std::uint8_t bits = r.u8();
+        m.noWait = (bits & 1) != 0;
+    }
+}
+
+void get(wire::Reader& r, method::BasicCancelOk& m) {
+    m.consumerTag = r.shortString();
+}
+
+void get(wire::Reader& r, method::BasicPublish& m) {
+    m.reserved1 = r.u16();
+    m.exchange = r.shortString();
+    m.routingKey = r.shortString();
+    {
+        const std::uint8_t bits = r.u8();
+        m.mandatory = (bits & 1) != 0;
+        m.immediate = (bits & 2) != 0;
+    }
+}
+
+void get(wire::Reader& r, method::BasicReturn& m) {
+    m.replyCode = r.u16();
+    m.replyText = r.shortString();
+    m.exchange = r.shortString();
+    m.routingKey = r.shortString();
+}
+
+void get(wire::Reader& r, method::BasicDeliver& m) {
+    m.consumerTag = r.shortString();
+    m.deliveryTag = r.u64();
+    {
+        const std::uint8_t bits = r.u8();
+        m.redelivered = (bits & 1) != 0;
+    }
+    m.exchange = r.shortString();
+    m.routingKey = r.shortString();
+}
+
+template <class M>
+Method decodeAs(wire::Reader& r) {
+    M m;
+    get(r, m);
+    if (!r.atEnd()) {
+        throw CodecException(CodecErrc::TrailingBytes, std::to_string(r.remaining()) +
+                                                           " bytes after the arguments of " +
+                                                           methodName({M::kClassId, M::kMethodId}));
+    }
+    return m;
+}
+
+Method decodeBody(std::uint16_t classId, std::uint16_t methodIdValue, wire::Reader& r) {
+    switch (key(classId, methodIdValue)) {
+        case key(method::ConnectionStart::kClassId, method::ConnectionStart::kMethodId):
+            return decodeAs<method::ConnectionStart>(r);
+        case key(method::ConnectionStartOk::kClassId, method::ConnectionStartOk::kMethodId):
+            return decodeAs<method::ConnectionStartOk>(r);
+        case key(method::ConnectionSecure::kClassId, method::ConnectionSecure::kMethodId):
+            return decodeAs<method::ConnectionSecure>(r);
+        case key(method::ConnectionSecureOk::kClassId, method::ConnectionSecureOk::kMethodId):
+            return decodeAs<method::ConnectionSecureOk>(r);
+        case key(method::ConnectionTune::kClassId, method::ConnectionTune::kMethodId):
+            return decodeAs<method::ConnectionTune>(r);
+        case key(method::ConnectionTuneOk::kClassId, method::ConnectionTuneOk::kMethodId):
+            return decodeAs<method::ConnectionTuneOk>(r);
+        case key(method::ConnectionOpen::kClassId, method::ConnectionOpen::kMethodId):
+            return decodeAs<method::ConnectionOpen>(r);
+        case key(method::ConnectionOpenOk::kClassId, method::ConnectionOpenOk::kMethodId):
+            return decodeAs<method::ConnectionOpenOk>(r);
+        case key(method::ConnectionClose::kClassId, method::ConnectionClose::kMethodId):
+            return decodeAs<method::ConnectionClose>(r);
+        case key(method::ConnectionCloseOk::kClassId, method::ConnectionCloseOk::kMethodId):
+            return decodeAs<method::ConnectionCloseOk>(r);
+        case key(method::ConnectionBlocked::kClassId, method::ConnectionBlocked::kMethodId):
+            return decodeAs<method::ConnectionBlocked>(r);
+        case key(method::ConnectionUnblocked::kClassId, method::ConnectionUnblocked::kMethodId):
+            return decodeAs<method::ConnectionUnblocked>(r);
+        case key(method::ChannelOpen::kClassId, method::ChannelOpen::kMethodId):
+            return decodeAs<method::ChannelOpen>(r);
+        case key(method::ChannelOpenOk::kClassId, method::ChannelOpenOk::kMethodId):
+            return decodeAs<method::ChannelOpenOk>(r);
+        case key(method::ChannelFlow::kClassId, method::ChannelFlow::kMethodId):
+            return decodeAs<method::ChannelFlow>(r);
+        case key(method::ChannelFlowOk::kClassId, method::ChannelFlowOk::kMethodId):
+            return decodeAs<method::ChannelFlowOk>(r);
+        case key(method::ChannelClose::kClassId, method::ChannelClose::kMethodId):
+            return decodeAs<method::ChannelClose>(r);
+        case key(method::ChannelCloseOk::kClassId, method::ChannelCloseOk::kMethodId):
+            return decodeAs<method::ChannelCloseOk>(r);
+        case key(method::QueueDeclare::kClassId, method::QueueDeclare::kMethodId):
+            return decodeAs<method::QueueDeclare>(r);
+        case key(method::QueueDeclareOk::kClassId, method::QueueDeclareOk::kMethodId):
+            return decodeAs<method::QueueDeclareOk>(r);
+        case key(method::QueueBind::kClassId, method::QueueBind::kMethodId):
+            return decodeAs<method::QueueBind>(r);
+        case key(method::QueueBindOk::kClassId, method::QueueBindOk::kMethodId):
+            return decodeAs<method::QueueBindOk>(r);
+        case key(method::QueueUnbind::kClassId, method::QueueUnbind::kMethodId):
+            return decodeAs<method::QueueUnbind>(r);
+        case key(method::QueueUnbindOk::kClassId, method::QueueUnbindOk::kMethodId):
+            return decodeAs<method::QueueUnbindOk>(r);
+        case key(method::BasicConsume::kClassId, method::BasicConsume::kMethodId):
+            return decodeAs<method::BasicConsume>(r);
+        case key(method::BasicConsumeOk::kClassId, method::BasicConsumeOk::kMethodId):
+            return decodeAs<method::BasicConsumeOk>(r);
+        case key(method::BasicCancel::kClassId, method::BasicCancel::kMethodId):
+            return decodeAs<method::BasicCancel>(r);
+        case key(method::BasicCancelOk::kClassId, method::BasicCancelOk::kMethodId):
+            return decodeAs<method::BasicCancelOk>(r);
+        case key(method::BasicPublish::kClassId, method::BasicPublish::kMethodId):
+            return decodeAs<method::BasicPublish>(r);
+        case key(method::BasicReturn::kClassId, method::BasicReturn::kMethodId):
+            return decodeAs<method::BasicReturn>(r);
+        case key(method::BasicDeliver::kClassId, method::BasicDeliver::kMethodId):
+            return decodeAs<method::BasicDeliver>(r);
+        default:
+            break;
+    }
+    throw CodecException(CodecErrc::UnknownMethod,
+                         "unknown method " + std::to_string(classId) + "." + std::to_string(methodIdValue));
+}
+
+}  // namespace
+
+MethodId methodId(const Method& m) {
+    return std::visit([](const auto& v) { return MethodId{v.kClassId, v.kMethodId}; }, m);
+}
+
+const char* methodName(MethodId id) {
+    switch (key(id.classId, id.methodId)) {
+        case key(method::ConnectionStart::kClassId, method::ConnectionStart::kMethodId):
+            return "connection.start";
+        case key(method::ConnectionStartOk::kClassId, method::ConnectionStartOk::kMethodId):
+            return "connection.start-ok";
+        case key(method::ConnectionSecure::kClassId, method::ConnectionSecure::kMethodId):
+            return "connection.secure";
+        case key(method::ConnectionSecureOk::kClassId, method::ConnectionSecureOk::kMethodId):
+            return "connection.secure-ok";
+        case key(method::ConnectionTune::kClassId, method::ConnectionTune::kMethodId):
+            return "connection.tune";
+        case key(method::ConnectionTuneOk::kClassId, method::ConnectionTuneOk::kMethodId):
+            return "connection.tune-ok";
+        case key(method::ConnectionOpen::kClassId, method::ConnectionOpen::kMethodId):
+            return "connection.open";
+        case key(method::ConnectionOpenOk::kClassId, method::ConnectionOpenOk::kMethodId):
+            return "connection.open-ok";
+        case key(method::ConnectionClose::kClassId, method::ConnectionClose::kMethodId):
+            return "connection.close";
+        case key(method::ConnectionCloseOk::kClassId, method::ConnectionCloseOk::kMethodId):
+            return "connection.close-ok";
+        case key(method::ConnectionBlocked::kClassId, method::ConnectionBlocked::kMethodId):
+            return "connection.blocked";
+        case key(method::ConnectionUnblocked::kClassId, method::ConnectionUnblocked::kMethodId):
+            return "connection.unblocked";
+        case key(method::ChannelOpen::kClassId, method::ChannelOpen::kMethodId):
+            return "channel.open";
+        case key(method::ChannelOpenOk::kClassId, method::ChannelOpenOk::kMethodId):
+            return "channel.open-ok";
+        case key(method::ChannelFlow::kClassId, method::ChannelFlow::kMethodId):
+            return "channel.flow";
+        case key(method::ChannelFlowOk::kClassId, method::ChannelFlowOk::kMethodId):
+            return "channel.flow-ok";
+        case key(method::ChannelClose::kClassId, method::ChannelClose::kMethodId):
+            return "channel.close";
+        case key(method::ChannelCloseOk::kClassId, method::ChannelCloseOk::kMethodId):
+            return "channel.close-ok";
+        case key(method::QueueDeclare::kClassId, method::QueueDeclare::kMethodId):
+            return "queue.declare";
+        case key(method::QueueDeclareOk::kClassId, method::QueueDeclareOk::kMethodId):
+            return "queue.declare-ok";
+        case key(method::QueueBind::kClassId, method::QueueBind::kMethodId):
+            return "queue.bind";
+        case key(method::QueueBindOk::kClassId, method::QueueBindOk::kMethodId):
+            return "queue.bind-ok";
+        case key(method::QueueUnbind::kClassId, method::QueueUnbind::kMethodId):
+            return "queue.unbind";
+        case key(method::QueueUnbindOk::kClassId, method::QueueUnbindOk::kMethodId):
+            return "queue.unbind-ok";
+        case key(method::BasicConsume::kClassId, method::BasicConsume::kMethodId):
+            return "basic.consume";
+        case key(method::BasicConsumeOk::kClassId, method::BasicConsumeOk::kMethodId):
+            return "basic.consume-ok";
+        case key(method::BasicCancel::kClassId, method::BasicCancel::kMethodId):
+            return "basic.cancel";
+        case key(method::BasicCancelOk::kClassId, method::BasicCancelOk::kMethodId):
+            return "basic.cancel-ok";
+        case key(method::BasicPublish::kClassId, method::BasicPublish::kMethodId):
+            return "basic.publish";
+        case key(method::BasicReturn::kClassId, method::BasicReturn::kMethodId):
+            return "basic.return";
+        case key(method::BasicDeliver::kClassId, method::BasicDeliver::kMethodId):
+            return "basic.deliver";
+        default:
+            break;
+    }
+    return "unknown method";
+}
+
+bool carriesContent(MethodId id) {
+    return id.classId == 60 && (id.methodId == 40 || id.methodId == 50 || id.methodId == 60);
+}
+
+void encodeMethod(std::vector<std::uint8_t>& out, const Method& m) {
+    wire::Writer w(out);
+    std::visit(
+        [&w](const auto& v) {
+            w.u16(v.kClassId);
+            w.u16(v.kMethodId);
+            put(w, v);
+        },
+        m);
+}
+
+std::vector<std::uint8_t> encodeMethod(const Method& m) {
+    std::vector<std::uint8_t> out;
+    encodeMethod(out, m);
+    return out;
+}
+
+Decoded<Method> decodeMethod(std::span<const std::uint8_t> payload) {
+    try {
+        wire::Reader r(payload);
+        const std::uint16_t classId = r.u16();
+        const std::uint16_t id = r.u16();
+        return decodeBody(classId, id, r);
+    } catch (const CodecException& e) {
+        return e.error();
+    }
+}
+
+}  // namespace qx::amqp

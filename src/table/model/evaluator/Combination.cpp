@@ -1,0 +1,67 @@
+#include "table/model/evaluator/Combination.h"
+
+#include <algorithm>
+
+#include "core/errors/ArgumentError.h"
+#include "table/model/cards/CardModel.h"
+#include "table/model/cards/CombinationLocaleTag.h"
+
+namespace qx::table {
+namespace {
+
+std::uint8_t copyCards(std::span<const int> values, int* out) {
+    if (values.size() > HandRanking::MAX_CARDS) {
+        throw ArgumentError("Too many combination cards: " + std::to_string(values.size()));
+    }
+    std::copy(values.begin(), values.end(), out);
+    return static_cast<std::uint8_t>(values.size());
+}
+
+}  // namespace
+
+Combination::Combination(const int* values, const HandRanking& ranking, const HandCards& cards)
+    : category_(ranking.type), tag_(CombinationLocaleTag::getComboTag(ranking.type)) {
+    for (int i = 0; i < cards.comboCount; ++i) {
+        combo_[i] = values[cards.combo[i]];
+    }
+    comboCount_ = cards.comboCount;
+    for (int i = 0; i < cards.handCount; ++i) {
+        hand_[i] = values[cards.hand[i]];
+    }
+    handCount_ = cards.handCount;
+}
+
+void Combination::setComboNameTag(std::string tag) {
+    tagText_ = std::move(tag);
+    ownTag_ = true;
+}
+
+void Combination::setComboCards(std::span<const int> values) {
+    comboCount_ = copyCards(values, combo_);
+}
+
+void Combination::setHandCards(std::span<const int> values) {
+    handCount_ = copyCards(values, hand_);
+}
+
+void Combination::sortComboCards(int sortType) {
+    auto rank = [](int value) { return value % CardModel::QUALITY_RATIO; };
+    if (sortType == ASCENDING_SORT) {
+        std::stable_sort(combo_, combo_ + comboCount_, [&](int a, int b) { return rank(a) < rank(b); });
+    } else {
+        std::stable_sort(combo_, combo_ + comboCount_, [&](int a, int b) { return rank(a) > rank(b); });
+    }
+}
+
+std::string Combination::toString() const {
+    std::string text;
+    for (int i = 0; i < comboCount_; ++i) {
+        if (i > 0) {
+            text += ' ';
+        }
+        text += CardModel::shortText(combo_[i]);
+    }
+    return text;
+}
+
+}  // namespace qx::table

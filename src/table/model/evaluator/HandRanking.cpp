@@ -1,0 +1,392 @@
+#include "table/model/evaluator/HandRanking.h"
+
+#include <array>
+#include <bit>
+#include <utility>
+
+// The hot functions are built twice on x86-64 Linux: for the baseline and for
+// x86-64-v3 (fast bit-scan instructions), and the loader picks what the processor
+// runs. Other targets (phones) build them once.
+#if defined(__x86_64__) && defined(__linux__) && defined(__GNUC__) && !defined(__SANITIZE_ADDRESS__)
+#define QX_EVALUATOR_CLONES __attribute__((target_clones("arch=x86-64-v3", "default")))
+#else
+#define QX_EVALUATOR_CLONES
+#endif
+
+namespace qx::table {
+namespace {
+
+// Random hands defeat the branch predictor, so the hot paths below choose by data
+// (masks, conditional values) rather than by branches where they can.
+
+constexpr std::uint32_t RANK_BITS = 0x3FFE;  // bits 1..13, no low ace
+constexpr std::uint32_t ROYAL_RUN = 0x1Fu << 9;
+constexpr std::uint32_t WHEEL_RANKS = (1u << 13) | 0x1E;  // A, 2, 3, 4, 5 as rank bits
+constexpr std::uint32_t WHEEL_RUN = 0x1F;
+
+constexpr auto makeTable(bool suits) {
+    std::array<std::uint8_t, 52> table{};
+    for (int v = 0; v < 52; ++v) {
+        table[v] = static_cast<std::uint8_t>(suits ? v / 13 : v % 13);
+    }
+    return table;
+}
+constexpr auto RANK_OF = makeTable(false);
+constexpr auto SUIT_OF = makeTable(true);
+
+// Each card's rank bit in the 16-bit lane of its suit.
+constexpr auto CARD_BIT = [] {
+    std::array<std::uint64_t, 52> table{};
+    for (int v = 0; v < 52; ++v) {
+        table[v] = (std::uint64_t{2} << (v % 13)) << (16 * (v / 13));
+    }
+    return table;
+}();
+
+// mask must not be 0 (the builtins skip the zero test std::countl_zero makes).
+inline int highBit(std::uint32_t mask) {
+    return 31 - __builtin_clz(mask);
+}
+inline int lowBit(std::uint32_t mask) {
+    return __builtin_ctz(mask);
+}
+
+inline bool several(std::uint32_t mask) {
+    return (mask & (mask - 1)) != 0;
+}
+
+struct Tally {
+    std::uint32_t suit[4] = {0, 0, 0, 0};  // rank bits per suit, no low ace
+    std::uint32_t ge1 = 0, ge2 = 0, ge3 = 0, ge4 = 0;
+
+    void counts() {
+        const std::uint32_t a = suit[0], b = suit[1], c = suit[2], d = suit[3];
+        const std::uint32_t ab = a & b, cd = c & d, aOrB = a | b, cOrD = c | d;
+        ge1 = aOrB | cOrD;
+        ge2 = ab | cd | (aOrB & cOrD);
+        ge3 = (ab & cOrD) | (cd & aOrB);
+        ge4 = ab & cd;
+    }
+};
+
+inline void unpack(std::uint64_t packed, Tally& t) {
+    t.suit[0] = static_cast<std::uint32_t>(packed & 0xFFFF);
+    t.suit[1] = static_cast<std::uint32_t>((packed >> 16) & 0xFFFF);
+    t.suit[2] = static_cast<std::uint32_t>((packed >> 32) & 0xFFFF);
+    t.suit[3] = static_cast<std::uint32_t>(packed >> 48);
+}
+
+inline std::uint32_t withLowAce(std::uint32_t mask) {
+    return mask | ((mask >> 13) & 1u);
+}
+
+// Highest set bit as a mask, 0 for 0, without a branch.
+inline std::uint32_t topBitOrZero(std::uint32_t mask) {
+    return (2u << highBit(mask | 1u)) >> 1 & ~1u;
+}
+
+inline std::uint32_t trimRowOrZero(std::uint32_t mask) {
+    const std::uint32_t starts = mask & (mask >> 1) & (mask >> 2) & (mask >> 3) & (mask >> 4);
+    const std::uint32_t top = (2u << highBit((starts << 1) | 1u)) >> 2;  // highest start, or 0
+    return top * 0x1Fu;
+}
+
+// Clears the k lowest set bits (k is small and fixed per call site).
+inline std::uint32_t dropLowest(std::uint32_t mask, int k) {
+    for (int i = 0; i < k; ++i) {
+        mask &= mask - 1;
+    }
+    return mask;
+}
+
+// The `want` highest of `have` set bits (have known from the card count); 0 when
+// fewer than `want` are set.
+inline std::uint32_t keepHighest(std::uint32_t mask, int have, int want) {
+    return have < want ? 0u : dropLowest(mask, have - want);
+}
+
+// suitCounts holds one byte per suit. Distinct cards are assumed (the server deals
+// from one deck); the rank counts come from the suit masks.
+inline void classify(Tally& t, std::uint32_t suitCounts, int count, HandRanking& out) {
+    t.counts();
+    const std::uint32_t flushBytes = (suitCounts + 0x7B7B7B7Bu) & 0x80808080u;  // bytes >= 5
+    const int flushSuit = flushBytes != 0 ? lowBit(flushBytes) >> 3 : -1;
+    const std::uint32_t ge1 = t.ge1, ge2 = t.ge2, ge3 = t.ge3, ge4 = t.ge4;
+    out.flushSuit = static_cast<std::int8_t>(flushSuit);
+    out.flushStraight = 0;
+    out.samesCount = 2;
+    std::uint32_t suitRanks = 0, sfRun = 0;
+    if (flushSuit >= 0) {  // rare: a predicted branch
+        suitRanks = t.suit[flushSuit];
+        sfRun = trimRowOrZero(withLowAce(suitRanks));
+    }
+    const std::uint32_t run = trimRowOrZero(withLowAce(ge1));
+    const bool twoPairs = several(ge2);
+    // The first row that applies, as the lowest set flag.
+    const std::uint32_t flags = (sfRun != 0 ? 1u : 0u) | (ge4 != 0 ? 2u : 0u) |
+                                (ge3 != 0 && twoPairs ? 4u : 0u) | (flushSuit >= 0 ? 8u : 0u) |
+                                (run != 0 ? 16u : 0u) | (ge3 != 0 ? 32u : 0u) | (twoPairs ? 64u : 0u) |
+                                (ge2 != 0 ? 128u : 0u) | 256u;
+    const int row = lowBit(flags);
+    out.type = static_cast<std::uint8_t>(row + 2);
+    std::uint32_t first = 0, second = 0;
+    switch (row) {
+        case 0:
+            out.type = sfRun == ROYAL_RUN ? 1 : 2;
+            out.flushStraight = static_cast<std::uint16_t>(sfRun);
+            out.samesCount = 0;
+            return;
+        case 1:
+            first = ge4;
+            second = topBitOrZero(ge1 & ~first);
+            break;
+        case 2:
+            first = topBitOrZero(ge3);
+            second = topBitOrZero(ge2 & ~first);
+            break;
+        case 3: {
+            const int inSuit = static_cast<int>((suitCounts >> (8 * flushSuit)) & 0xFFu);
+            out.flushStraight = static_cast<std::uint16_t>(dropLowest(suitRanks, inSuit - 5));
+            out.samesCount = 0;
+            return;
+        }
+        case 4:
+            out.flushStraight = static_cast<std::uint16_t>(run);
+            out.samesCount = 0;
+            return;
+        case 5:  // trips and count - 3 single cards
+            first = ge3;
+            second = keepHighest(ge1 & ~first, count - 3, 2);
+            break;
+        case 6: {  // two or three pairs
+            const std::uint32_t lower = ge2 & (ge2 - 1);
+            first = several(lower) ? lower : ge2;
+            second = topBitOrZero(ge1 & ~first);
+            break;
+        }
+        case 7:  // a pair and count - 2 single cards
+            first = ge2;
+            second = keepHighest(ge1 & ~ge2, count - 2, 3);
+            break;
+        default:
+            first = dropLowest(ge1, count > 5 ? count - 5 : 0);
+            out.samesCount = 1;
+            break;
+    }
+    out.sames[0] = static_cast<std::uint16_t>(first);
+    out.sames[1] = static_cast<std::uint16_t>(second);
+}
+
+inline bool known(int value) {
+    return static_cast<unsigned>(value) <= 51u;
+}
+
+inline std::uint32_t packStrength(std::uint32_t type, std::uint32_t first, std::uint32_t second) {
+    return ((10u - type) << 28) | (first << 14) | second;
+}
+
+}  // namespace
+
+QX_EVALUATOR_CLONES void HandRanking::rank(const int* values, int count, HandRanking& out) {
+    out = HandRanking();
+    std::uint64_t packed = 0;
+    std::uint32_t suitCounts = 0;
+    for (int i = 0; i < count; ++i) {
+        const int v = values[i];
+        if (!known(v)) {
+            out.hidden = true;
+            return;  // category 10, no ranks
+        }
+        packed |= CARD_BIT[v];
+        suitCounts += 1u << (8 * SUIT_OF[v]);
+    }
+    Tally t;
+    unpack(packed, t);
+    classify(t, suitCounts, count, out);
+}
+
+std::uint64_t HandRanking::packedSuitBit(int value) {
+    return CARD_BIT[value];
+}
+
+std::uint32_t HandRanking::strengthOfMasks(std::uint64_t packed, int count) {
+    Tally t;
+    unpack(packed, t);
+    if (count == 5) {
+        // Five different cards: every rank set is exact, no trimming needed.
+        t.counts();
+        const std::uint32_t ge1 = t.ge1, ge2 = t.ge2, ge3 = t.ge3, ge4 = t.ge4;
+        if (ge2 == 0) {
+            const int lanes = (t.suit[0] != 0) + (t.suit[1] != 0) + (t.suit[2] != 0) + (t.suit[3] != 0);
+            const bool flush = lanes == 1;
+            const bool wheel = ge1 == WHEEL_RANKS;
+            const bool straight = wheel || (ge1 >> lowBit(ge1)) == 0x1Fu;
+            const std::uint32_t ranks = wheel ? WHEEL_RUN : ge1;
+            const std::uint32_t type =
+                straight ? (flush ? (ranks == ROYAL_RUN ? 1u : 2u) : 6u) : (flush ? 5u : 10u);
+            return packStrength(type, ranks, 0);
+        }
+        const bool two = several(ge2);
+        const std::uint32_t type = ge4 != 0 ? 3u : (ge3 != 0 ? (two ? 4u : 7u) : (two ? 8u : 9u));
+        const std::uint32_t main = ge4 != 0 ? ge4 : (ge3 != 0 ? ge3 : ge2);
+        const std::uint32_t rest = (type == 4u) ? (ge2 & ~ge3) : (ge1 & ~main);
+        return packStrength(type, main, rest);
+    }
+    std::uint32_t suitCounts = 0;
+    for (int i = 0; i < 4; ++i) {
+        suitCounts |= static_cast<std::uint32_t>(std::popcount(t.suit[i])) << (8 * i);
+    }
+    HandRanking out;
+    classify(t, suitCounts, count, out);
+    return out.strength();
+}
+
+QX_EVALUATOR_CLONES void HandRanking::bestOmahaSet(const int* p, int np, const int* b, int nb, int* out) {
+    std::uint64_t triples[10];
+    std::uint8_t tripleCards[10][3];
+    int nt = 0;
+    for (int k = 0; k < nb; ++k) {
+        for (int l = k + 1; l < nb; ++l) {
+            for (int m = l + 1; m < nb && nt < 10; ++m) {
+                triples[nt] = CARD_BIT[b[k]] | CARD_BIT[b[l]] | CARD_BIT[b[m]];
+                tripleCards[nt][0] = static_cast<std::uint8_t>(k);
+                tripleCards[nt][1] = static_cast<std::uint8_t>(l);
+                tripleCards[nt][2] = static_cast<std::uint8_t>(m);
+                ++nt;
+            }
+        }
+    }
+    std::uint32_t bestStrength = 0;
+    int bestI = 0, bestJ = 1, bestT = 0;
+    bool first = true;
+    for (int i = 0; i < np; ++i) {
+        for (int j = i + 1; j < np; ++j) {
+            const std::uint64_t pair = CARD_BIT[p[i]] | CARD_BIT[p[j]];
+            for (int t = 0; t < nt; ++t) {
+                const std::uint32_t s = strengthOfMasks(pair | triples[t], 5);
+                const bool better = first || s > bestStrength;
+                first = false;
+                bestStrength = better ? s : bestStrength;
+                bestI = better ? i : bestI;
+                bestJ = better ? j : bestJ;
+                bestT = better ? t : bestT;
+            }
+        }
+    }
+    out[0] = p[bestI];
+    out[1] = p[bestJ];
+    out[2] = b[tripleCards[bestT][0]];
+    out[3] = b[tripleCards[bestT][1]];
+    out[4] = b[tripleCards[bestT][2]];
+}
+
+QX_EVALUATOR_CLONES void HandCards::select(const int* values, int count, const HandRanking& ranking,
+                                           HandCards& out) {
+    out.comboCount = 0;
+    out.handCount = 0;
+    if (ranking.hidden || count <= 0) {
+        return;
+    }
+    const int n = count < HandRanking::MAX_CARDS ? count : HandRanking::MAX_CARDS;
+    std::uint8_t rank[HandRanking::MAX_CARDS];
+    std::uint8_t suit[HandRanking::MAX_CARDS];
+    std::uint8_t byRank[14] = {};  // input indexes by rank bit (r + 1), as bits
+    for (int i = 0; i < n; ++i) {
+        rank[i] = RANK_OF[values[i]];
+        suit[i] = SUIT_OF[values[i]];
+        byRank[rank[i] + 1] |= static_cast<std::uint8_t>(1u << i);
+    }
+    std::uint32_t taken = 0;  // bit per input index
+    unsigned nc = 0;
+    auto offer = [&](int i, bool use) {
+        out.combo[nc] = static_cast<std::uint8_t>(i);
+        nc += use ? 1u : 0u;
+        taken |= static_cast<std::uint32_t>(use) << i;
+    };
+    switch (ranking.type) {
+        case 1:
+        case 2:
+        case 5: {
+            const std::uint32_t ranks = ranking.flushStraight;
+            const int flushSuit = ranking.flushSuit;
+            for (int i = 0; i < n; ++i) {
+                const std::uint32_t bits = (2u << rank[i]) | (rank[i] == 12 ? 1u : 0u);
+                offer(i, suit[i] == flushSuit && (bits & ranks) != 0);
+            }
+            break;
+        }
+        case 6: {
+            std::uint32_t left = ranking.flushStraight;
+            for (int i = 0; i < n; ++i) {
+                std::uint32_t use = left & (2u << rank[i]);
+                use |= (use == 0 && rank[i] == 12) ? (left & 1u) : 0u;
+                left &= ~use;
+                offer(i, use != 0);
+            }
+            break;
+        }
+        case 4: {
+            const std::uint32_t trips = ranking.sames[0];
+            const std::uint32_t pair = ranking.sames[1];
+            unsigned pairTaken = 0;
+            for (int i = 0; i < n; ++i) {
+                const std::uint32_t bit = 2u << rank[i];
+                const bool isPair = bit == pair && pairTaken < 2;
+                pairTaken += isPair ? 1u : 0u;
+                offer(i, bit == trips || isPair);
+            }
+            break;
+        }
+        case 3:
+        case 7:
+        case 8:
+        case 9: {
+            const std::uint32_t ranks = ranking.sames[0];
+            for (int i = 0; i < n; ++i) {
+                offer(i, ((2u << rank[i]) & ranks) != 0);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    // Kickers: for every category below five named cards the kicker ranks are
+    // known from the rank sets; each has only free cards, and the first in input
+    // order is taken. The combination of a high card is its top card.
+    std::uint32_t kickers = 0;
+    if (ranking.type == 10) {
+        const int top = highBit(ranking.sames[0]);
+        offer(lowBit(byRank[top]), true);
+        kickers = ranking.sames[0] & ~(1u << top);
+    } else if (ranking.type == 3 || ranking.type >= 7) {
+        kickers = ranking.sames[1];
+    }
+    out.comboCount = static_cast<std::uint8_t>(nc);
+    for (unsigned k = 0; k < nc; ++k) {
+        out.hand[k] = out.combo[k];
+    }
+    unsigned nh = nc;
+    for (int k = 0; k < HandRanking::MAX_HAND - 1; ++k) {
+        const int bit = highBit(kickers | 1u);
+        const int i = lowBit(byRank[bit] | 0x80u);
+        const bool any = kickers != 0;
+        out.hand[nh < HandRanking::MAX_CARDS ? nh : 0] = static_cast<std::uint8_t>(i);
+        nh += any ? 1u : 0u;
+        taken |= any ? 1u << i : 0u;
+        kickers &= ~(1u << bit);
+    }
+    // Too few cards for full kicker sets: the highest free cards, one by one.
+    while (nh < HandRanking::MAX_HAND && nh < static_cast<unsigned>(n)) {
+        int best = -1;
+        for (int i = 0; i < n; ++i) {
+            if ((taken & (1u << i)) == 0 && (best < 0 || rank[i] > rank[best])) {
+                best = i;
+            }
+        }
+        taken |= 1u << best;
+        out.hand[nh++] = static_cast<std::uint8_t>(best);
+    }
+    out.handCount = static_cast<std::uint8_t>(nh);
+}
+
+}  // namespace qx::table

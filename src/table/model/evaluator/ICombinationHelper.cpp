@@ -1,0 +1,97 @@
+#include "table/model/evaluator/ICombinationHelper.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/errors/ArgumentError.h"
+#include "table/model/cards/CardVocabulary.h"
+#include "table/model/evaluator/HandRanking.h"
+
+namespace qx::table {
+namespace {
+
+bool allKnown(std::span<const int> values) {
+    for (int v : values) {
+        if (!isKnownCard(v)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+Combination evaluate(const int* values, int count) {
+    const HandRanking ranking = HandRanking::rank(values, count);
+    return Combination(values, ranking, HandCards::select(values, count, ranking));
+}
+
+}  // namespace
+
+Combination ICombinationHelper::getCombination(const CardModelList& pocketCards,
+                                               const CardModelList& boardCards) {
+    auto valuesOf = [](const CardModelList& models, int* out) {
+        if (models.size() > HandRanking::MAX_CARDS) {
+            throw ArgumentError("Too many cards: " + std::to_string(models.size()));
+        }
+        for (std::size_t i = 0; i < models.size(); ++i) {
+            out[i] = models[i] ? models[i]->value() : CardModel::EMPTY;
+        }
+        return std::span<const int>(out, models.size());
+    };
+    int pocket[HandRanking::MAX_CARDS];
+    int board[HandRanking::MAX_CARDS];
+    return getCombination(valuesOf(pocketCards, pocket), valuesOf(boardCards, board));
+}
+
+Combination HoldemCombinationHelper::getCombination(std::span<const int> pocketCards,
+                                                    std::span<const int> boardCards) {
+    const std::size_t count = pocketCards.size() + boardCards.size();
+    if (count > HandRanking::MAX_CARDS) {
+        throw ArgumentError("Too many cards to evaluate: " + std::to_string(count));
+    }
+    if (pocketCards.empty() || !allKnown(pocketCards) || !allKnown(boardCards)) {
+        return {};
+    }
+    int values[HandRanking::MAX_CARDS];
+    std::copy(pocketCards.begin(), pocketCards.end(), values);
+    std::copy(boardCards.begin(), boardCards.end(), values + pocketCards.size());
+    return evaluate(values, static_cast<int>(count));
+}
+
+Combination OmahaCombinationHelper::getCombination(std::span<const int> pocketCards,
+                                                   std::span<const int> boardCards) {
+    const int np = static_cast<int>(pocketCards.size());
+    const int nb = static_cast<int>(boardCards.size());
+    if (np > MAX_POCKET || nb > MAX_BOARD) {
+        throw ArgumentError("Too many cards to evaluate: " + std::to_string(np) + " + " + std::to_string(nb));
+    }
+    if (np < 2 || !allKnown(pocketCards) || !allKnown(boardCards)) {
+        return {};
+    }
+    const int* p = pocketCards.data();
+    const int* b = boardCards.data();
+
+    if (nb < 3) {
+        int best[2] = {p[0], p[1]};
+        std::uint32_t bestStrength = 0;
+        bool first = true;
+        for (int i = 0; i < np; ++i) {
+            for (int j = i + 1; j < np; ++j) {
+                const auto s = HandRanking::strengthOfMasks(
+                    HandRanking::packedSuitBit(p[i]) | HandRanking::packedSuitBit(p[j]), 2);
+                if (first || s > bestStrength) {
+                    first = false;
+                    bestStrength = s;
+                    best[0] = p[i];
+                    best[1] = p[j];
+                }
+            }
+        }
+        return evaluate(best, 2);
+    }
+
+    int hand[5];
+    HandRanking::bestOmahaSet(p, np, b, nb, hand);
+    return evaluate(hand, 5);
+}
+
+}  // namespace qx::table

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <span>
+
+#include "table/model/cards/CardModel.h"
+#include "table/model/evaluator/Combination.h"
+
+namespace qx::table {
+
+// The evaluator of one poker variant. Display only: the server decides who wins.
+// Hidden cards are never evaluated as if known: when any card is hidden (or there
+// are not enough pocket cards) the result is an unknown Combination (no key, no
+// cards), never a made-up "high card".
+class ICombinationHelper {
+public:
+    virtual ~ICombinationHelper() = default;
+
+    virtual Combination getCombination(std::span<const int> pocketCards, std::span<const int> boardCards) = 0;
+    Combination getCombination(const CardModelList& pocketCards, const CardModelList& boardCards);
+    virtual void clear() = 0;
+};
+
+// Pocket cards followed by the board, best of all of them.
+class HoldemCombinationHelper final : public ICombinationHelper {
+public:
+    using ICombinationHelper::getCombination;
+    // More than seven cards in all throws ArgumentError.
+    Combination getCombination(std::span<const int> pocketCards, std::span<const int> boardCards) override;
+    void clear() override {}
+};
+
+// Exactly two pocket cards and three board cards; before the flop (a board of
+// fewer than three cards) the best pair of pocket cards. Of equally strong sets
+// the first enumerated (pocket i < j outer, board k < l < m inner) is named.
+class OmahaCombinationHelper final : public ICombinationHelper {
+public:
+    static constexpr int MAX_POCKET = 6;
+    static constexpr int MAX_BOARD = 5;
+
+    using ICombinationHelper::getCombination;
+    // More than six pocket or five board cards throws ArgumentError.
+    Combination getCombination(std::span<const int> pocketCards, std::span<const int> boardCards) override;
+    void clear() override {}
+};
+
+}  // namespace qx::table

@@ -1,0 +1,338 @@
+#include "Sandbox.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <iostream>
+#include <thread>
+
+namespace sandbox {
+
+std::atomic<bool> Sandbox::stopping_{false};
+
+namespace {
+
+// Queue names come from outside input; only a plain alphabet gets through.
+std::string sanitize(const std::string& text) {
+    std::string out;
+    for (const char c : text.substr(0, 100)) {
+        const auto u = static_cast<unsigned char>(c);
+        out.push_back(std::isalnum(u) || c == '-' || c == '_' ? c : '_');
+    }
+    return out;
+}
+
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+}
+
+bool isSecretKey(const std::string& key) {
+    static const char* kSecrets[] = {"authkey",          "accesstoken", "token",      "sessionkey",
+                                     "sessionsecretkey", "sessionid",   "session_id", "magic_prop"};
+    const std::string k = lower(key);
+    return std::any_of(std::begin(kSecrets), std::end(kSecrets), [&](const char* s) { return k == s; });
+}
+
+nlohmann::json headerJson(const HeaderValue& value) {
+    if (const auto* n = std::get_if<std::int64_t>(&value)) {
+        return *n;
+    }
+    if (const auto* s = std::get_if<std::string>(&value)) {
+        return *s;
+    }
+    return nullptr;
+}
+
+void addHeaders(Message& message, const nlohmann::json& headers) {
+    for (const auto& [name, value] : headers.items()) {
+        if (value.is_string()) {
+            message.headers[name] = value.get<std::string>();
+        } else if (value.is_number_integer()) {
+            message.headers[name] = value.get<std::int64_t>();
+        } else {
+            message.headers[name] = std::monostate{};
+        }
+    }
+}
+
+}  // namespace
+
+Sandbox::Sandbox(Options options, Scenario scenario)
+    : options_(std::move(options)), scenario_(std::move(scenario)) {
+    if (!options_.logPath.empty()) {
+        logFile_.open(options_.logPath, std::ios::app);
+        if (!logFile_) {
+            throw std::runtime_error("cannot write the log " + options_.logPath);
+        }
+    }
+}
+
+Sandbox::~Sandbox() = default;
+
+std::int64_t Sandbox::nowMs() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start_).count();
+}
+
+nlohmann::json Sandbox::masked(const nlohmann::json& value) const {
+    if (options_.logSecrets) {
+        return value;
+    }
+    if (value.is_object()) {
+        nlohmann::json out = nlohmann::json::object();
+        for (const auto& [key, item] : value.items()) {
+            out[key] = isSecretKey(key) && !item.is_null() ? nlohmann::json("***") : masked(item);
+        }
+        return out;
+    }
+    if (value.is_array()) {
+        nlohmann::json out = nlohmann::json::array();
+        for (const auto& item : value) {
+            out.push_back(masked(item));
+        }
+        return out;
+    }
+    return value;
+}
+
+void Sandbox::log(nlohmann::json line) {
+    const std::lock_guard<std::mutex> lock(logMutex_);
+    line["timeMs"] = nowMs();
+    const std::string text = line.dump();
+    if (logFile_) {
+        logFile_ << text << '\n';
+        logFile_.flush();
+    }
+    std::cout << text << std::endl;
+}
+
+void Sandbox::schedule(std::int64_t delayMs, std::function<void()> action) {
+    scheduled_.emplace(nowMs() + std::max<std::int64_t>(delayMs, 0), std::move(action));
+}
+
+int Sandbox::msUntilNext() const {
+    constexpr int kIdleWaitMs = 50;
+    if (scheduled_.empty()) {
+        return kIdleWaitMs;
+    }
+    const std::int64_t wait = scheduled_.begin()->first - nowMs();
+    return static_cast<int>(std::clamp<std::int64_t>(wait, 1, kIdleWaitMs));
+}
+
+void Sandbox::runDue() {
+    while (!scheduled_.empty() && scheduled_.begin()->first <= nowMs()) {
+        auto action = std::move(scheduled_.begin()->second);
+        scheduled_.erase(scheduled_.begin());
+        action();
+    }
+}
+
+void Sandbox::onRequest(const Message& request) {
+    const std::string& provider = request.routingKey;
+    std::string operation;
+    if (const auto it = request.headers.find("method_name"); it != request.headers.end()) {
+        const nlohmann::json value = headerJson(it->second);
+        operation = value.is_string() ? value.get<std::string>() : value.dump();
+    }
+    if (!request.replyTo.empty()) {
+        lastReplyQueue_ = request.replyTo;
+    }
+
+    nlohmann::json headers = nlohmann::json::object();
+    nlohmann::json types = nlohmann::json::object();
+    for (const auto& [name, value] : request.headers) {
+        headers[name] = headerJson(value);
+        types[name] = std::string(1, request.headerTypes.at(name));
+    }
+    nlohmann::json line{{"kind", "request"},
+                        {"seq", ++sequence_},
+                        {"provider", provider},
+                        {"exchange", request.exchange},
+                        {"operation", operation},
+                        {"correlationId", request.correlationId},
+                        {"replyTo", request.replyTo},
+                        {"contentType", request.contentType},
+                        {"deliveryMode", request.deliveryMode},
+                        {"priority", request.priority},
+                        {"headers", masked(headers)},
+                        {"headerTypes", types}};
+    line["bodySize"] = request.body.size();
+    const nlohmann::json body = nlohmann::json::parse(request.body, nullptr, false);
+    if (body.is_discarded()) {
+        line["bodyText"] = request.body;
+    } else {
+        line["body"] = masked(body);
+    }
+    log(std::move(line));
+
+    const Reply* reply = scenario_.replyFor(provider, operation);
+    Reply fallback;
+    if (reply == nullptr) {
+        fallback.provider = provider;
+        fallback.operation = operation;
+        fallback.status = "error";
+        fallback.body = nlohmann::json{{"error", "the scenario has no reply for " + operation}}.dump();
+        reply = &fallback;
+    }
+    if (!reply->noReply && !request.replyTo.empty()) {
+        Message answer;
+        answer.correlationId = request.correlationId;
+        answer.headers["providerName"] = reply->providerName.value_or(providerNameOf(provider));
+        if (reply->status) {
+            answer.headers["status"] = *reply->status;
+        }
+        addHeaders(answer, reply->headers);
+        answer.body = reply->body;
+        const std::string queue = request.replyTo;
+        schedule(reply->delayMs, [this, queue, answer] { peer_->publish("", queue, answer); });
+    }
+    for (const Push& push : scenario_.pushes) {
+        if (push.afterProvider == provider && push.afterOperation == operation) {
+            const std::string queue = request.replyTo;
+            schedule(push.delayMs, [this, push, queue] { sendPush(push, queue); });
+        }
+    }
+}
+
+void Sandbox::sendPush(const Push& push, const std::string& replyQueue) {
+    Message message;
+    message.headers["providerName"] = push.providerName;
+    message.headers["method_name"] = push.methodName;
+    addHeaders(message, push.headers);
+    message.body = push.body;
+    if (push.topic) {
+        peer_->publish(kExchange, *push.topic, message);
+    } else {
+        const std::string queue = push.replyQueue.value_or(replyQueue.empty() ? lastReplyQueue_ : replyQueue);
+        if (queue.empty()) {
+            log({{"kind", "push-skipped"},
+                 {"methodName", push.methodName},
+                 {"reason", "no reply queue known yet"}});
+            return;
+        }
+        peer_->publish("", queue, message);
+    }
+    log({{"kind", "push"},
+         {"providerName", push.providerName},
+         {"methodName", push.methodName},
+         {"topic", push.topic ? nlohmann::json(*push.topic) : nlohmann::json(nullptr)}});
+}
+
+void Sandbox::scheduleTimer(const Push& push, std::int64_t remaining) {
+    schedule(push.everyMs, [this, push, remaining] {
+        sendPush(push, "");
+        if (remaining != 1) {
+            scheduleTimer(push, remaining == 0 ? 0 : remaining - 1);
+        }
+    });
+}
+
+void Sandbox::onLookup(const httplib::Request& req, httplib::Response& res) {
+    const std::string realm = req.get_param_value("realm");
+    const std::string socialId = req.get_param_value("socialId");
+    if (realm.empty() || socialId.empty()) {
+        res.status = 400;
+        res.set_content("realm and socialId are required", "text/plain");
+        return;
+    }
+    const std::string queue = "reply." + sanitize(realm) + "." + sanitize(socialId);
+    try {
+        const std::lock_guard<std::mutex> lock(lookupMutex_);
+        lookupPeer_->declareQueue(queue, 30 * 60 * 1000);
+    } catch (const std::exception& e) {
+        res.status = 500;
+        res.set_content(e.what(), "text/plain");
+        return;
+    }
+    log({{"kind", "lookup"},
+         {"realm", realm},
+         {"socialId", socialId},
+         {"authKey", options_.logSecrets ? req.get_param_value("authKey") : std::string("***")},
+         {"sessionKey", options_.logSecrets ? req.get_param_value("sessionKey") : std::string("***")},
+         {"queue", queue}});
+    res.set_content(queue, "text/plain");
+}
+
+void Sandbox::onPushRequest(const httplib::Request& req, httplib::Response& res) {
+    try {
+        Push push = parsePush(nlohmann::json::parse(req.body));
+        const std::lock_guard<std::mutex> lock(inboxMutex_);
+        inbox_.push_back(std::move(push));
+        res.status = 202;
+    } catch (const std::exception& e) {
+        res.status = 400;
+        res.set_content(e.what(), "text/plain");
+    }
+}
+
+void Sandbox::writeReadyFile(int port) {
+    if (options_.readyFile.empty()) {
+        return;
+    }
+    const std::string tmp = options_.readyFile + ".tmp";
+    {
+        std::ofstream out(tmp);
+        out << nlohmann::json{{"httpPort", port}, {"pid", ::getpid()}}.dump() << '\n';
+    }
+    std::rename(tmp.c_str(), options_.readyFile.c_str());
+}
+
+int Sandbox::run() {
+    peer_ = std::make_unique<AmqpPeer>(options_.account);
+    lookupPeer_ = std::make_unique<AmqpPeer>(options_.account);
+    peer_->declareExchange(kExchange, "direct");
+    for (const std::string& destination : kDestinations) {
+        peer_->declareQueue(destination, 0);
+        peer_->bind(destination, kExchange, destination);
+        peer_->consume(destination);
+    }
+
+    http_.Get(kLookupPath,
+              [this](const httplib::Request& req, httplib::Response& res) { onLookup(req, res); });
+    http_.Post("/push",
+               [this](const httplib::Request& req, httplib::Response& res) { onPushRequest(req, res); });
+    const int port = options_.httpPort == 0
+                         ? http_.bind_to_any_port("127.0.0.1")
+                         : (http_.bind_to_port("127.0.0.1", options_.httpPort) ? options_.httpPort : -1);
+    if (port <= 0) {
+        throw std::runtime_error("cannot listen for HTTP on 127.0.0.1");
+    }
+    std::thread httpThread([this] { http_.listen_after_bind(); });
+
+    for (const Push& push : scenario_.pushes) {
+        if (push.everyMs > 0) {
+            scheduleTimer(push, push.count);
+        }
+    }
+    writeReadyFile(port);
+    log({{"kind", "ready"}, {"httpPort", port}});
+
+    int code = 0;
+    try {
+        while (!stopping_) {
+            Message message;
+            if (peer_->next(message, msUntilNext())) {
+                onRequest(message);
+            }
+            runDue();
+            std::deque<Push> inbox;
+            {
+                const std::lock_guard<std::mutex> lock(inboxMutex_);
+                inbox.swap(inbox_);
+            }
+            for (const Push& push : inbox) {
+                sendPush(push, "");
+            }
+        }
+    } catch (const std::exception& e) {
+        log({{"kind", "error"}, {"message", e.what()}});
+        code = 1;
+    }
+    http_.stop();
+    httpThread.join();
+    return code;
+}
+
+}  // namespace sandbox

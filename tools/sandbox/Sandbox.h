@@ -1,0 +1,80 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "AmqpPeer.h"
+#include "Scenario.h"
+
+namespace sandbox {
+
+struct Options {
+    BrokerAccount account;
+    std::string logPath;
+    std::string readyFile;
+    int httpPort = 0;
+    bool logSecrets = false;
+};
+
+// The game server's stand-in: it consumes the provider queues, answers from the
+// scenario, sends pushes, answers the reply-queue lookup over HTTP and logs every
+// request as one JSON line.
+class Sandbox {
+public:
+    static constexpr const char* kExchange = "qxv";
+    static constexpr const char* kLookupPath = "/pelvano_app/HttpHandler/get_user_gueue_by_social_id";
+
+    Sandbox(Options options, Scenario scenario);
+    ~Sandbox();
+    // Runs until stop() (safe from a signal handler).
+    int run();
+    static void stop() { stopping_ = true; }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void onRequest(const Message& request);
+    void sendPush(const Push& push, const std::string& replyQueue);
+    void schedule(std::int64_t delayMs, std::function<void()> action);
+    void scheduleTimer(const Push& push, std::int64_t remaining);
+    void runDue();
+    std::int64_t nowMs() const;
+    int msUntilNext() const;
+
+    void onLookup(const httplib::Request& req, httplib::Response& res);
+    void onPushRequest(const httplib::Request& req, httplib::Response& res);
+    void log(nlohmann::json line);
+    nlohmann::json masked(const nlohmann::json& value) const;
+    void writeReadyFile(int port);
+
+    Options options_;
+    Scenario scenario_;
+    std::unique_ptr<AmqpPeer> peer_;        // the loop's connection
+    std::unique_ptr<AmqpPeer> lookupPeer_;  // the HTTP thread's, for queue declares
+    std::mutex lookupMutex_;
+    httplib::Server http_;
+
+    Clock::time_point start_ = Clock::now();
+    std::multimap<std::int64_t, std::function<void()>> scheduled_;
+    std::string lastReplyQueue_;
+    std::uint64_t sequence_ = 0;
+
+    std::mutex inboxMutex_;
+    std::deque<Push> inbox_;  // pushes asked for over HTTP
+
+    std::mutex logMutex_;
+    std::ofstream logFile_;
+    static std::atomic<bool> stopping_;
+};
+
+}  // namespace sandbox

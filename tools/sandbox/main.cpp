@@ -1,0 +1,115 @@
+// qx_sandbox: the test peer of the game server.
+//   qx_sandbox --properties FILE [--scenario FILE]... [--log FILE] [--ready-file FILE]
+//              [--http-port N] [--log-secrets]
+// FILE of --properties holds serverPath, serverPort, login, passCode and virtualHost
+// as key = value lines (the broker fixture writes one). The password stays out of
+// the command line, where every user of the machine could read it.
+#include <csignal>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Sandbox.h"
+
+namespace {
+
+std::map<std::string, std::string> readProperties(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        throw std::runtime_error("cannot read " + path);
+    }
+    std::map<std::string, std::string> values;
+    auto trim = [](std::string s) {
+        const auto first = s.find_first_not_of(" \t\r\n");
+        const auto last = s.find_last_not_of(" \t\r\n");
+        return first == std::string::npos ? std::string() : s.substr(first, last - first + 1);
+    };
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        const auto eq = line.find('=');
+        if (eq == std::string::npos || line.find('=', eq + 1) != std::string::npos) {
+            continue;
+        }
+        values[trim(line.substr(0, eq))] = trim(line.substr(eq + 1));
+    }
+    return values;
+}
+
+void onSignal(int) {
+    sandbox::Sandbox::stop();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    sandbox::Options options;
+    std::string propertiesPath;
+    std::vector<std::string> scenarioPaths;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) {
+                throw std::runtime_error(arg + " needs a value");
+            }
+            return argv[++i];
+        };
+        try {
+            if (arg == "--properties") {
+                propertiesPath = value();
+            } else if (arg == "--scenario") {
+                scenarioPaths.push_back(value());
+            } else if (arg == "--log") {
+                options.logPath = value();
+            } else if (arg == "--ready-file") {
+                options.readyFile = value();
+            } else if (arg == "--http-port") {
+                options.httpPort = std::stoi(value());
+            } else if (arg == "--log-secrets") {
+                options.logSecrets = true;
+            } else {
+                std::cerr << "qx_sandbox: unknown argument " << arg << '\n';
+                return 2;
+            }
+        } catch (const std::exception& e) {
+            std::cerr << "qx_sandbox: " << e.what() << '\n';
+            return 2;
+        }
+    }
+    if (propertiesPath.empty()) {
+        std::cerr << "usage: qx_sandbox --properties FILE [--scenario FILE] [--log FILE] [--ready-file FILE] "
+                     "[--http-port N] [--log-secrets]\n";
+        return 2;
+    }
+    std::signal(SIGTERM, onSignal);
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGPIPE, SIG_IGN);
+    try {
+        const auto properties = readProperties(propertiesPath);
+        options.account.host = properties.at("serverPath");
+        options.account.port = std::stoi(properties.at("serverPort"));
+        options.account.login = properties.at("login");
+        options.account.password = properties.at("passCode");
+        options.account.virtualHost = properties.at("virtualHost");
+        // Several scenarios merge in order; the first reply for an operation wins.
+        sandbox::Scenario scenario;
+        for (const std::string& path : scenarioPaths) {
+            sandbox::Scenario more = sandbox::loadScenario(path);
+            scenario.replies.insert(scenario.replies.end(), more.replies.begin(), more.replies.end());
+            scenario.pushes.insert(scenario.pushes.end(), more.pushes.begin(), more.pushes.end());
+        }
+        sandbox::Sandbox server(options, std::move(scenario));
+        return server.run();
+    } catch (const std::out_of_range&) {
+        std::cerr << "qx_sandbox: " << propertiesPath
+                  << " lacks one of serverPath, serverPort, login, passCode, "
+                  << "virtualHost\n";
+        return 2;
+    } catch (const std::exception& e) {
+        std::cerr << "qx_sandbox: " << e.what() << '\n';
+        return 1;
+    }
+}
