@@ -66,7 +66,12 @@ function(qx_test)
   qx_apply_defaults(${ARG_NAME})
   set(props LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT})
   if(ARG_FIXTURES)
-    list(APPEND props FIXTURES_REQUIRED "${ARG_FIXTURES}")
+    # Test discovery splits list values, so a test takes one fixture (which may set up several servers).
+    list(LENGTH ARG_FIXTURES fixtureCount)
+    if(fixtureCount GREATER 1)
+      message(FATAL_ERROR "qx_test ${ARG_NAME}: one fixture only, got ${ARG_FIXTURES}")
+    endif()
+    list(APPEND props FIXTURES_REQUIRED ${ARG_FIXTURES})
   endif()
   # Sanitizer settings are compiled in (tests/support); ENVIRONMENT takes one
   # value here, since a list would be split on its way through test discovery.
