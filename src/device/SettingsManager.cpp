@@ -18,9 +18,10 @@ std::string changeEvent(const std::string& name) {
 
 }  // namespace
 
-SettingsManager::SettingsManager(IQXEventDispatcher& dispatcher, logging::LoggerPtr logger,
-                                 storage::ISecureStore& store, const storage::Amf3ClassRegistry& classes)
-    : dispatcher_(dispatcher), log_(std::move(logger)), store_(store), classes_(classes) {}
+SettingsManager::SettingsManager(inject::Injector& injector)
+    : Model(injector),
+      store_(injector.getInstance<storage::ISecureStore>()),
+      classes_(injector.getInstance<storage::Amf3ClassRegistry>()) {}
 
 void SettingsManager::initialize() {
     if (initialized_) {
@@ -46,24 +47,24 @@ void SettingsManager::initialize() {
         index_[row.name] = items_.size();
         items_.emplace_back(row.name, changeEvent(row.name), row.type, row.defaultValue);
     }
-    const bool available = store_.isSupported();
+    const bool available = store_->isSupported();
     for (auto& item : items_) {
         item.setValue(available ? readSetting(item) : item.defaultValue());
         if (available) {
-            log_->debug("Setting: {0} = {1}", item.name(), item.value().toString());
+            logger().debug("Setting: {0} = {1}", item.name(), item.value().toString());
         }
     }
 }
 
 SettingValue SettingsManager::readSetting(const SettingItem& item) {
     try {
-        const auto bytes = store_.read(item.name());
+        const auto bytes = store_->read(item.name());
         if (!bytes) {
             return item.defaultValue();
         }
-        return decode(*bytes, item.objectType(), classes_);
+        return decode(*bytes, item.objectType(), *classes_);
     } catch (const std::exception& error) {
-        log_->error("get setting error: {0}", error);
+        logger().error("get setting error: {0}", error);
         return item.defaultValue();
     }
 }
@@ -84,29 +85,29 @@ const SettingValue& SettingsManager::getSettingValue(const std::string& name) co
 void SettingsManager::setSetting(const std::string& name, const SettingValue& value) {
     SettingItem* item = find(name);
     if (item == nullptr) {
-        log_->error("Set setting error: Setting {0} is not initialized", name);
+        logger().error("Set setting error: Setting {0} is not initialized", name);
         return;
     }
     if (!item->objectType().accepts(value)) {
-        log_->error("Set setting {0} error: Wrong setting Type, use {1}", name, item->objectType().name());
+        logger().error("Set setting {0} error: Wrong setting Type, use {1}", name, item->objectType().name());
         return;
     }
     if (item->value() == value) {
-        log_->info("Setting {0} value {1} is not changed", name, value.toString());
+        logger().info("Setting {0} value {1} is not changed", name, value.toString());
         return;
     }
     item->setValue(value);
-    if (store_.isSupported()) {
+    if (store_->isSupported()) {
         try {
-            store_.write(name, encode(value));
+            store_->write(name, encode(value));
         } catch (const std::exception& error) {
             // The run goes on with the new value; only the next start will miss it.
-            log_->error("Set setting {0} error: {1}", name, error);
+            logger().error("Set setting {0} error: {1}", name, error);
         }
     }
     // A copy: a listener may change this setting again while the event is out.
     const std::string eventType = item->eventType();
-    dispatcher_.dispatchEventClassWith<SettingEvent>(eventType, SettingChange{value});
+    eventDispatcher().dispatchEventClassWith<SettingEvent>(eventType, SettingChange{value});
 }
 
 storage::Bytes SettingsManager::encode(const SettingValue& value) {

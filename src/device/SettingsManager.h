@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/events/IQXEventDispatcher.h"
-#include "core/logging/ILogger.h"
+#include "app/Model.h"
 #include "device/SettingItem.h"
 #include "platform/storage/Amf3.h"
 #include "platform/storage/ISecureStore.h"
@@ -16,15 +15,17 @@ namespace qx::device {
 // name in the device store in the AMF 3 encoding, read back once at start-up and
 // announced with a SettingEvent at every change.
 //
-// Objects (the table criteria) are read back through the class registry, which
-// the owner of each class fills (TableCriteria under TableCriteriaForm::kAlias).
-class SettingsManager {
+// A model: made by the injector, which gives it the application-wide dispatcher, its
+// logger, the device store (storage::ISecureStore) and the class registry
+// (storage::Amf3ClassRegistry) through which objects are read back (the owner of each
+// class fills it: TableCriteria under TableCriteriaForm::kAlias); initialize() then
+// runs at once.
+class SettingsManager : public Model {
 public:
-    SettingsManager(IQXEventDispatcher& dispatcher, logging::LoggerPtr logger, storage::ISecureStore& store,
-                    const storage::Amf3ClassRegistry& classes);
+    explicit SettingsManager(inject::Injector& injector);
 
     // Builds the table of settings and fills every value from the store. Once.
-    void initialize();
+    void initialize() override;
 
     // The current value. Throws std::out_of_range for a name that is not a setting.
     const SettingValue& getSettingValue(const std::string& name) const;
@@ -45,10 +46,8 @@ private:
     SettingItem* find(const std::string& name);
     SettingValue readSetting(const SettingItem& item);
 
-    IQXEventDispatcher& dispatcher_;
-    logging::LoggerPtr log_;
-    storage::ISecureStore& store_;
-    const storage::Amf3ClassRegistry& classes_;
+    std::shared_ptr<storage::ISecureStore> store_;
+    std::shared_ptr<const storage::Amf3ClassRegistry> classes_;
     std::vector<SettingItem> items_;
     std::map<std::string, std::size_t> index_;
     bool initialized_ = false;

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "core/utils/SystemUtil.h"
 #include "device/SettingName.h"
 #include "device/SettingsManager.h"
 
@@ -9,6 +10,13 @@ namespace qx::device {
 
 void DevVibe::vibrate(int durationMs) {
     out_ << "vibrate: " << durationMs << std::endl;
+}
+
+std::unique_ptr<IVibe> createVibe(const SystemUtil& system, std::ostream& debugOutput) {
+    if (system.isDesktop()) {
+        return std::make_unique<DevVibe>(debugOutput);
+    }
+    return std::make_unique<MobileVibe>();
 }
 
 void VibrationManager::vibrate(int durationMs) {

@@ -3,6 +3,10 @@
 #include <iosfwd>
 #include <memory>
 
+namespace qx {
+class SystemUtil;
+}
+
 namespace qx::device {
 
 class SettingsManager;
@@ -35,6 +39,10 @@ public:
 private:
     std::ostream& out_;
 };
+
+// The back-end of the platform: DevVibe on the desktop (printing to debugOutput,
+// which must outlive it), else MobileVibe.
+std::unique_ptr<IVibe> createVibe(const SystemUtil& system, std::ostream& debugOutput);
 
 // Lets a vibration through only while the application is active and the setting
 // "vibration_on" is on (read at every request); nothing before initialize.

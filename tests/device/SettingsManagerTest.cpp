@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "SettingsHarness.h"
 #include "TestCriteria.h"
 #include "core/events/QXEventDispatcher.h"
 #include "core/logging/CapturingLogger.h"
@@ -29,11 +30,7 @@ Bytes hex(std::initializer_list<int> values) {
 class SettingsFixture : public ::testing::Test {
 protected:
     // A fresh manager over the given store: a restart of the application.
-    std::unique_ptr<SettingsManager> start(storage::ISecureStore& over) {
-        auto manager = std::make_unique<SettingsManager>(dispatcher, log, over, classes);
-        manager->initialize();
-        return manager;
-    }
+    std::unique_ptr<SettingsManager> start(storage::ISecureStore& over) { return harness.start(over); }
     void record(const std::string& type) {
         listeners.emplace_back(dispatcher, type, [this](events::Event& e) {
             auto& event = dynamic_cast<SettingEvent&>(e);
@@ -46,6 +43,7 @@ protected:
     std::shared_ptr<logging::CapturingLogger> log = std::make_shared<logging::CapturingLogger>();
     storage::Amf3ClassRegistry classes = testing::criteriaRegistry();
     storage::MemorySecureStore store;
+    testing::SettingsHarness harness{dispatcher, log, classes};
     std::vector<events::ScopedListener> listeners;
     std::vector<std::string> events;
 };

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "SettingsHarness.h"
 #include "TestCriteria.h"
 #include "core/events/QXEventDispatcher.h"
 #include "core/logging/CapturingLogger.h"
@@ -44,8 +45,7 @@ class SoundFixture : public ::testing::Test {
 protected:
     // One run of the application over the same store.
     void start() {
-        settings = std::make_unique<SettingsManager>(dispatcher, log, store, classes);
-        settings->initialize();
+        settings = harness.start(store);
         vibration = std::make_unique<VibrationManager>(std::make_unique<CountingVibe>(vibrations));
         vibration->initialize(*settings);
         vibration->setActiveApplication(true);
@@ -69,6 +69,7 @@ protected:
     std::shared_ptr<logging::CapturingLogger> log = std::make_shared<logging::CapturingLogger>();
     storage::Amf3ClassRegistry classes = testing::criteriaRegistry();
     storage::MemorySecureStore store;
+    testing::SettingsHarness harness{dispatcher, log, classes};
     FakeStatus status;
     std::vector<int> vibrations;
     sound::SilentAudioBackend backend{rt};

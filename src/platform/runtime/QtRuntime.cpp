@@ -13,6 +13,7 @@
 #include <QSysInfo>
 #include <QTimer>
 #include <unordered_map>
+#include <vector>
 
 namespace qx::runtime {
 
@@ -49,6 +50,16 @@ struct QtRuntime::Impl {
     std::int64_t lastFrame = 0;
     TimerId nextId = 1;
     std::unordered_map<TimerId, std::unique_ptr<QTimer>> timers;
+    // Timers stopped from inside their own signal; freed on the next turn, or with the runtime.
+    std::vector<std::unique_ptr<QTimer>> retired;
+
+    void retire(std::unique_ptr<QTimer> timer) {
+        timer->stop();
+        if (retired.empty()) {
+            QMetaObject::invokeMethod(&context, [this] { retired.clear(); }, Qt::QueuedConnection);
+        }
+        retired.push_back(std::move(timer));
+    }
     sigc::signal<void(std::int64_t)> frame;
     sigc::signal<void()> activated, deactivated, backKey;
     bool active = true;
@@ -135,10 +146,10 @@ TimerId QtRuntime::setTimeout(std::int64_t delayMs, std::function<void()> callba
         // Keep the callback alive past the timer's erasure.
         auto keep = cb;
         auto node = impl_->timers.extract(id);
-        keep();
         if (node) {
-            node.mapped().release()->deleteLater();
+            impl_->retire(std::move(node.mapped()));
         }
+        keep();
     });
     timer->start(static_cast<int>(std::max<std::int64_t>(0, delayMs)));
     impl_->timers.emplace(id, std::move(timer));
@@ -158,9 +169,8 @@ TimerId QtRuntime::setInterval(std::int64_t periodMs, std::function<void()> call
 void QtRuntime::clearTimer(TimerId id) {
     auto node = impl_->timers.extract(id);
     if (node) {
-        node.mapped()->stop();
         // The timer may be the one whose signal is running now.
-        node.mapped().release()->deleteLater();
+        impl_->retire(std::move(node.mapped()));
     }
 }
 
