@@ -1,5 +1,7 @@
 #include "core/locale/PhraseValue.h"
 
+#include "core/utils/StringUtil.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -7,18 +9,6 @@
 namespace qx::locale {
 
 namespace {
-
-std::string realText(double value) {
-    if (std::isnan(value)) {
-        return "NaN";
-    }
-    if (std::isinf(value)) {
-        return value > 0 ? "Infinity" : "-Infinity";
-    }
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
 
 // Cuts the fraction and wraps into 32 bits, as an integer conversion of the
 // number would; NaN and infinities give 0.
@@ -45,7 +35,7 @@ std::string PhraseValue::text() const {
         case Kind::Integer:
             return std::to_string(integer_);
         case Kind::Real:
-            return realText(real_);
+            return StringUtil::numberText(real_);
         case Kind::List: {
             std::string joined;
             for (std::size_t i = 0; i < list_.size(); ++i) {

@@ -2,28 +2,13 @@
 
 #include <string_view>
 
+#include "platform/inject/TypeName.h"
+
 namespace qx::logging {
 
 namespace detail {
 
-// "a::b::Name<x::Y>" -> "Name<x::Y>": the namespace is dropped, template
-// arguments are kept as written.
-constexpr std::string_view withoutNamespace(std::string_view name) {
-    int depth = 0;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const char c = name[i];
-        if (c == '<' || c == '(') {
-            ++depth;
-        } else if (c == '>' || c == ')') {
-            --depth;
-        } else if (depth == 0 && c == ':' && i + 1 < name.size() && name[i + 1] == ':') {
-            start = i + 2;
-            ++i;
-        }
-    }
-    return name.substr(start);
-}
+using inject::withoutNamespace;
 
 template <class T>
 constexpr std::string_view qualifiedName() {

@@ -1,5 +1,7 @@
 #include "core/logging/LogMessageParser.h"
 
+#include "core/utils/StringUtil.h"
+
 #include <cxxabi.h>
 
 #include <charconv>
@@ -21,18 +23,6 @@ std::string demangle(const char* name) {
     return status == 0 && readable ? std::string(readable.get()) : std::string(name);
 }
 
-std::string realText(double value) {
-    if (std::isnan(value)) {
-        return "NaN";
-    }
-    if (std::isinf(value)) {
-        return value > 0 ? "Infinity" : "-Infinity";
-    }
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
-
 std::string jsonText(const nlohmann::json& json) {
     return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
@@ -48,7 +38,7 @@ std::string rawText(const LogParam& param) {
         case LogParam::Kind::Unsigned:
             return std::to_string(param.asUnsigned());
         case LogParam::Kind::Real:
-            return realText(param.asReal());
+            return StringUtil::numberText(param.asReal());
         case LogParam::Kind::Text:
             return std::string(param.asText());
         case LogParam::Kind::Json:

@@ -35,7 +35,7 @@ public:
     // Demangled, with namespaces: "qx::GameProvider".
     std::string name() const { return type_ ? typeName(*type_) : std::string(); }
     // Without namespaces: "GameProvider".
-    std::string className() const { return withoutNamespace(name()); }
+    std::string className() const { return std::string(withoutNamespace(name())); }
 
 private:
     std::optional<std::type_index> type_;

@@ -21,21 +21,4 @@ std::string typeName(std::type_index type) {
     return status == 0 && name ? std::string(name.get()) : std::string(type.name());
 }
 
-std::string withoutNamespace(const std::string& name) {
-    int depth = 0;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const char c = name[i];
-        if (c == '<' || c == '(') {
-            ++depth;
-        } else if (c == '>' || c == ')') {
-            --depth;
-        } else if (depth == 0 && c == ':' && i + 1 < name.size() && name[i + 1] == ':') {
-            start = i + 2;
-            ++i;
-        }
-    }
-    return name.substr(start);
-}
-
 }  // namespace qx::inject
