@@ -12,7 +12,7 @@ bool approveAll(const std::vector<GuardCheck>& guards, Injector& injector) {
 }
 
 CommandKeeper::CommandKeeper(runtime::IRuntime& runtime)
-    : runtime_(runtime), alive_(std::make_shared<bool>(true)) {}
+    : runtime_(runtime), finished_(runtime) {}
 
 CommandKeeper::~CommandKeeper() {
     // Running commands go with their owner; none of them is called again.
@@ -55,19 +55,8 @@ void CommandKeeper::release(AsyncCommand* command) {
     if (it == running_.end()) {
         return;
     }
-    finished_.push_back(std::move(it->second));
+    finished_.add(std::move(it->second));
     running_.erase(it);
-    if (!sweepPosted_) {
-        sweepPosted_ = true;
-        runtime_.post([this, alive = std::weak_ptr<bool>(alive_)] {
-            if (alive.expired()) {
-                return;
-            }
-            sweepPosted_ = false;
-            auto done = std::move(finished_);
-            finished_.clear();
-        });
-    }
 }
 
 }  // namespace qx::inject

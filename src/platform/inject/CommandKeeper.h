@@ -9,6 +9,7 @@
 #include "platform/inject/Command.h"
 #include "platform/inject/Injector.h"
 #include "platform/runtime/IRuntime.h"
+#include "platform/runtime/NextTurnRelease.h"
 
 namespace qx::inject {
 
@@ -66,9 +67,7 @@ private:
 
     runtime::IRuntime& runtime_;
     std::unordered_map<AsyncCommand*, Held> running_;
-    std::vector<Held> finished_;
-    bool sweepPosted_ = false;
-    std::shared_ptr<bool> alive_;
+    runtime::NextTurnRelease<Held> finished_;
 };
 
 }  // namespace qx::inject

@@ -5,7 +5,7 @@
 namespace qx::inject {
 
 MediatorMap::MediatorMap(Injector& injector, runtime::IRuntime& runtime)
-    : injector_(injector), runtime_(runtime), alive_(std::make_shared<bool>(true)) {}
+    : injector_(injector), runtime_(runtime), buried_(runtime) {}
 
 MediatorMap::~MediatorMap() {
     stopObserving();
@@ -84,7 +84,7 @@ void MediatorMap::unmediateAll() {
         auto* view = const_cast<IMediatedView*>(views_.begin()->first);
         unmediate(*view);
     }
-    buried_.clear();
+    buried_.releaseNow();
 }
 
 std::size_t MediatorMap::mediatorCount(const IMediatedView& view) const {
@@ -93,7 +93,14 @@ std::size_t MediatorMap::mediatorCount(const IMediatedView& view) const {
 }
 
 void MediatorMap::mediateTree(IMediatedView& view) {
+    // A mediator's start may close its view (and so destroy it): then there is no
+    // subtree left to walk.
+    bool gone = false;
+    ScopedConnection watch = view.disposing().connect([&gone] { gone = true; });
     mediate(view);
+    if (gone || !view.isOnStage()) {
+        return;
+    }
     view.forEachMediationChild([this](IMediatedView& child) { mediateTree(child); });
 }
 
@@ -105,18 +112,7 @@ void MediatorMap::unmediateTree(IMediatedView& view) {
 void MediatorMap::bury(std::vector<Held> mediators) {
     // Freed on the next turn: the notice that ends a mediator may come from its own handler.
     for (auto& held : mediators) {
-        buried_.push_back(std::move(held));
-    }
-    if (!sweepPosted_) {
-        sweepPosted_ = true;
-        runtime_.post([this, alive = std::weak_ptr<bool>(alive_)] {
-            if (alive.expired()) {
-                return;
-            }
-            sweepPosted_ = false;
-            auto buried = std::move(buried_);
-            buried_.clear();
-        });
+        buried_.add(std::move(held));
     }
 }
 

@@ -13,6 +13,7 @@
 #include "platform/inject/ScopedConnection.h"
 #include "platform/inject/StageTree.h"
 #include "platform/runtime/IRuntime.h"
+#include "platform/runtime/NextTurnRelease.h"
 
 namespace qx::inject {
 
@@ -109,9 +110,7 @@ private:
     runtime::IRuntime& runtime_;
     std::vector<std::unique_ptr<Entry>> entries_;
     std::unordered_map<const IMediatedView*, Mediated> views_;
-    std::vector<Held> buried_;
-    bool sweepPosted_ = false;
-    std::shared_ptr<bool> alive_;
+    runtime::NextTurnRelease<Held> buried_;
     ScopedConnection added_, removed_;
 };
 
