@@ -1,0 +1,11 @@
+#include "table/model/events/TableEvents.h"
+
+namespace qx::table {
+
+std::string PokerPlayerEvent::toString() const {
+    return "[PokerPlayerEvent type=\"" + type() + "\" index=" + std::to_string(index_) + " globalUserId=\"" +
+           globalUserId_ + "\" bubbles=" + (bubbles() ? "true" : "false") +
+           " cancelable=" + (cancelable() ? "true" : "false") + " eventPhase=2]";
+}
+
+}  // namespace qx::table

@@ -1,0 +1,226 @@
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "core/events/EventDataOf.h"
+#include "core/events/QXEventDispatcher.h"
+#include "core/logging/CapturingLogger.h"
+#include "core/time/DelayedCall.h"
+#include "platform/inject/CommandKeeper.h"
+#include "platform/inject/CommandMap.h"
+#include "platform/inject/DirectCommandMap.h"
+#include "platform/runtime/ManualRuntime.h"
+#include "table/model/events/PokerGameEvent.h"
+#include "table/model/events/TableEvents.h"
+#include "table/model/flow/HandFlowSteps.h"
+#include "table/model/flow/HandSequences.h"
+#include "table/model/flow/PokerGameModelWrapper.h"
+#include "table/model/flow/TableServices.h"
+#include "table/model/game/PokerGameModel.h"
+
+namespace qx::table::test {
+
+class FakeUser final : public IUserBaseModel {
+public:
+    explicit FakeUser(std::string id) : id_(std::move(id)), nick_("nick_" + id_) {}
+    const std::string& globalUserId() const override { return id_; }
+    const std::string& nickName() const override { return nick_; }
+    void addGift(const std::shared_ptr<UserGiftItemModel>&) override { ++gifts; }
+    int gifts = 0;
+
+private:
+    std::string id_, nick_;
+};
+
+class FakeUsers final : public IPokerUserService {
+public:
+    std::string me = "me";
+    std::shared_ptr<IUserBaseModel> getOrCreateUserModel(const std::string& id) override {
+        return std::make_shared<FakeUser>(id);
+    }
+    bool isApplicationGlobalUserId(std::string_view id) const override { return id == me; }
+    std::string applicationGlobalUserId() const override { return me; }
+};
+
+class FakeTable : public events::EventDispatcher, public ITableModel {
+public:
+    int places = 5;
+    std::string type = "HOLDEM";
+    bool isVideo = false;
+    int id() const override { return 77; }
+    std::string name() const override { return "table"; }
+    int minBlind() const override { return 50; }
+    double minDeposit() const override { return 4000; }
+    double maxDeposit() const override { return 20000; }
+    std::string pokerType() const override { return type; }
+    bool fast() const override { return false; }
+    bool video() const override { return isVideo; }
+    int usersCount() const override { return 0; }
+    int tablePlacesCount() const override { return places; }
+    bool isTourney() const override { return false; }
+};
+
+class FakeActions final : public IPlayerActionService {
+public:
+    std::vector<ActionResponder> cardRequests, actionRequests;
+    std::vector<double> amounts;
+    void doPlayerAction(int, double amount, ActionResponder responder, int) override {
+        amounts.push_back(amount);
+        actionRequests.push_back(std::move(responder));
+    }
+    void getPlayerCards(const std::string&, ActionResponder responder, int) override {
+        cardRequests.push_back(std::move(responder));
+    }
+};
+
+class FakeServices final : public IHandFlowServices, public ICurrencyService {
+public:
+    std::vector<std::string> calls;
+    void reBuy(const std::shared_ptr<PokerGameModel>&) override { calls.push_back("reBuy"); }
+    void getUserStatistics() override { calls.push_back("statistics"); }
+    void getTourneyBlinds(const std::shared_ptr<PokerGameModel>&, Done done) override { done(true); }
+    void getTimeStartTourney(const std::shared_ptr<PokerGameModel>&, Done done) override { done(true); }
+    void prepareVideoService(const std::shared_ptr<PokerGameModel>&) override { calls.push_back("video"); }
+    void checkConnectionStatusOnVideoGame(const std::shared_ptr<PokerGameModel>&) override {
+        calls.push_back("connection");
+    }
+    void startDeactivateWatch(double) override { calls.push_back("deactivateWatch"); }
+    void trySendNotEnoughChipsEvent(const std::string& type) override { calls.push_back(type); }
+};
+
+// One entered table on ManualRuntime with the hand events mapped, a scene that
+// answers the board (after 300 ms) and the awards (after 3.5 s), and a log of
+// every event on the bus and on the model with its time.
+class TableFixture {
+public:
+    runtime::ManualRuntime runtime;
+    inject::Injector injector;
+    std::shared_ptr<QXEventDispatcher> bus = std::make_shared<QXEventDispatcher>();
+    std::shared_ptr<logging::CapturingLogger> log = std::make_shared<logging::CapturingLogger>();
+    std::shared_ptr<FakeUsers> users = std::make_shared<FakeUsers>();
+    std::shared_ptr<FakeActions> actions = std::make_shared<FakeActions>();
+    std::shared_ptr<FakeServices> services = std::make_shared<FakeServices>();
+    std::shared_ptr<FakeTable> table = std::make_shared<FakeTable>();
+    inject::CommandKeeper keeper{runtime};
+    inject::CommandMap commandMap{*bus, injector, keeper};
+    inject::DirectCommandMap direct{injector, keeper};
+    std::shared_ptr<PokerGameModel> model;
+    std::vector<std::string> events;
+    bool sceneAnswers = true;
+
+    explicit TableFixture(bool mapHandEvents = true) {
+        injector.map<IQXEventDispatcher>().toValue(bus);
+        injector.map<logging::ILogger>().toValue(log);
+        injector.map<ICardsFactory>().toValue(std::make_shared<CardsFactory>());
+        injector.map<IPokerUserService>().toValue(users);
+        injector.map<IPlayerActionService>().toValue(actions);
+        injector.map<IHandFlowServices>().toValue(services);
+        injector.map<ICurrencyService>().toValue(services);
+        injector.map<IPotsFactory>().toValue(std::make_shared<PotsFactory>());
+        injector.map<IDelayedCall>().toValue(std::make_shared<DelayedCall>(runtime));
+        injector.map<inject::DirectCommandMap>().toValue(direct);
+        injector.map<PokerGameModelWrapper>().toSingleton();
+        model = injector.instantiate<PokerGameModel>();
+        model->initGame(table, false);
+        if (mapHandEvents) {
+            mapHand();
+        }
+        listen();
+    }
+
+    void mapHand() {
+        commandMap.map<GameModelEvent>("game_start").toCommand<GameStartCommand>();
+        commandMap.map<GameModelEvent>("round_start").toCommand<RoundStartCommand>();
+        commandMap.map<GameModelEvent>("round_complete").toCommand<RoundCompleteCommand>();
+        commandMap.map<GameModelEvent>("finish_game").toCommand<FinishGameCommand>();
+        commandMap.map<GameModelEvent>("end_game").toCommand<EndGameCommand>();
+    }
+
+    void note(const std::string& text) {
+        events.push_back(std::to_string(runtime.millisecondsSinceStart()) + " " + text);
+    }
+
+    void listen() {
+        for (const char* type :
+             {"game_start", "round_start", "round_complete", "finish_game", "end_game", "send_tips"}) {
+            bus->addEventListener(
+                type, [this](events::Event& e) { note("bus:" + e.type()); }, 100);
+        }
+        for (const char* type :
+             {"update_active_index", "round_start", "round_complete", "end_game", "clear_before_game",
+              "clear_after_game", "destroy_game", "collect_bets", "refund_chips", "refund_cards_to_deck",
+              "refund_pot_to_croupier", "add_pots", "add_all_pots", "reserved_place", "take_place",
+              "free_place", "update_action", "update_away_status"}) {
+            model->addEventListener(type, [this](events::Event& e) {
+                std::string text = "model:" + e.type();
+                if (const auto* p = dynamic_cast<PlaceEvent*>(&e)) {
+                    text += " " + std::to_string(p->index());
+                } else if (const auto* r = dataOf<RefundPotToCroupierData>(e)) {
+                    text += " " + std::to_string(r->number);
+                }
+                note(text);
+            });
+        }
+        model->addEventListener("new_combination", [this](events::Event& e) {
+            note("model:new_combination " + dataOf<NewCombinationData>(e)->nameTag);
+        });
+        model->addEventListener("put_board_cards", [this](events::Event& e) {
+            const bool animate = dataOf<PutBoardCardsData>(e)->animate;
+            note(std::string("model:put_board_cards ") + (animate ? "animate" : "still"));
+            if (animate && sceneAnswers) {
+                runtime.setTimeout(300, [this] {
+                    GameEvent answer{std::string(GameEvent::ON_PUT_BOARD_CARDS_COMPLETE)};
+                    model->dispatchEvent(answer);
+                });
+            }
+        });
+        model->addEventListener("reward", [this](events::Event& e) {
+            const auto& data = dataOf<RewardData>(e);
+            std::string text = "model:reward";
+            for (const auto& r : data->rewardModels) {
+                text += " pot" + std::to_string(r->potModel()->number());
+                for (const auto& w : r->winners()) {
+                    text += " " + w->pokerPlayerModel()->globalUserId() + "=" + w->comboNameTag();
+                }
+            }
+            note(text);
+            if (sceneAnswers) {
+                auto continuation = data->completeCallback;
+                auto groups = data->rewardModels;
+                runtime.setTimeout(3500, [continuation, groups] {
+                    for (const auto& g : groups) {
+                        g->updatePlayersBalance();
+                    }
+                    continuation();
+                });
+            }
+        });
+    }
+
+    void watchPlayer(const std::string& guid) {
+        const auto player = model->getPlayerByGUID(guid);
+        player->addEventListener("distribute_pocket_cards", [this, guid](events::Event& e) {
+            const auto* d = dataOf<DistributePocketCardsData>(e);
+            note("deal " + guid + " card=" + std::to_string(d->card) +
+                 " delay=" + std::to_string(static_cast<int>(d->delay * 1000 + 0.5)));
+        });
+    }
+
+    void push(const std::string& json) {
+        const auto wrapper = GameContractWrapper::fromJson(nlohmann::json::parse(json), log.get());
+        model->onGameUpdate(&wrapper);
+    }
+    void pushPlayer(const std::string& json) {
+        const auto update = UpdatePokerPlayerContract::fromJson(nlohmann::json::parse(json), log.get());
+        model->onPlayerUpdate(&update);
+    }
+    void players(const std::string& json) {
+        const auto list = PokerPlayersContract::fromJson(nlohmann::json::parse(json), log.get());
+        model->setPlayers(list.players.value_or(std::vector<PokerPlayerContract>{}));
+    }
+};
+
+}  // namespace qx::table::test
