@@ -1,0 +1,39 @@
+#include "server/providers/AuthProvider.h"
+
+namespace qx::server {
+
+using nlohmann::json;
+
+IRequestBuilder& AuthProvider::authUser(const AuthData& authData) {
+    return request("authUser", records::toJson(authData));
+}
+
+IRequestBuilder& AuthProvider::logout() {
+    return request("logout");
+}
+
+IRequestBuilder& AuthProvider::registerUser(const std::string& globalUserId,
+                                            const std::optional<std::string>& referSocialId) {
+    SendHeaders extra;
+    extra.globalUserId(globalUserId);
+    extra.messageType(SendHeaders::MSG_TYPE_REGISTER);
+    extra.addHeader(SendHeaders::REQUEST_KEY, referSocialId ? json(*referSocialId) : json(nullptr));
+    return request("register", json::object(), &extra);
+}
+
+IRequestBuilder& AuthProvider::keepAlive(const std::string& globalUserId) {
+    SendHeaders extra;
+    extra.globalUserId(globalUserId);
+    extra.messageType(SendHeaders::MSG_TYPE_KEEP_ALIVE);
+    return request("keepAlive", json::object(), &extra);
+}
+
+IRequestBuilder& AuthProvider::isUserOnline(const std::string& globalUserId) {
+    return request("isUserOnline", {{"friendGlobalId", globalUserId}});
+}
+
+IRequestBuilder& AuthProvider::getUsersOnlineList(const std::string& globalUserIds) {
+    return request("getUsersOnlineList", {{"globalUserIds", globalUserIds}});
+}
+
+}  // namespace qx::server
