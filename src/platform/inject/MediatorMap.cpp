@@ -93,13 +93,15 @@ std::size_t MediatorMap::mediatorCount(const IMediatedView& view) const {
 }
 
 void MediatorMap::mediateTree(IMediatedView& view) {
-    // A mediator's start may close its view (and so destroy it): then there is no
-    // subtree left to walk.
-    bool gone = false;
-    ScopedConnection watch = view.disposing().connect([&gone] { gone = true; });
-    mediate(view);
-    if (gone || !view.isOnStage()) {
-        return;
+    if (!view.viewClassChain().empty()) {
+        // A mediator's start may close its view (and so destroy it): then there is no
+        // subtree left to walk.
+        bool gone = false;
+        ScopedConnection watch = view.disposing().connect([&gone] { gone = true; });
+        mediate(view);
+        if (gone || !view.isOnStage()) {
+            return;
+        }
     }
     view.forEachMediationChild([this](IMediatedView& child) { mediateTree(child); });
 }

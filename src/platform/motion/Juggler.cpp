@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/scene/Node.h"
+
 namespace qx::motion {
 
 Juggler::Juggler() = default;
@@ -15,12 +17,20 @@ Juggler::~Juggler() {
     for (auto& o : objects_) {
         if (o && o->juggler_ == this) {
             o->juggler_ = nullptr;
+            o->offStage_ = false;
         }
     }
 }
 
 std::shared_ptr<Tween> Juggler::tween(const void* target, double durationSeconds) {
     auto t = std::make_shared<Tween>(target, durationSeconds);
+    add(t);
+    return t;
+}
+
+std::shared_ptr<Tween> Juggler::tween(scene::Node* target, double durationSeconds) {
+    auto t = std::make_shared<Tween>(target, durationSeconds);
+    bindToNode(*t, target);
     add(t);
     return t;
 }
@@ -32,6 +42,21 @@ std::shared_ptr<DelayedCall> Juggler::delayedCall(double delaySeconds, std::func
     return call;
 }
 
+std::shared_ptr<DelayedCall> Juggler::delayedCall(double delaySeconds, std::function<void()> callback,
+                                                  scene::Node* target) {
+    auto call = std::make_shared<DelayedCall>(delaySeconds, std::move(callback), target);
+    bindToNode(*call, target);
+    add(call);
+    return call;
+}
+
+void Juggler::bindToNode(Animatable& object, scene::Node* node) {
+    if (node) {
+        object.node_ = node;
+        object.nodeAlive_ = node->lifetime();
+    }
+}
+
 void Juggler::add(const std::shared_ptr<Animatable>& object) {
     if (!object || object->juggler_ == this) {
         return;
@@ -39,11 +64,60 @@ void Juggler::add(const std::shared_ptr<Animatable>& object) {
     if (object->juggler_) {
         object->juggler_->remove(*object);
     }
+    scene::Node* node = object->node_;
+    if (node && object->nodeAlive_.expired()) {
+        // Its node is gone: nothing may drive it again.
+        object->state_ =
+            object->state_ == Animatable::State::Running ? Animatable::State::Killed : object->state_;
+        return;
+    }
     object->juggler_ = this;
     objects_.push_back(object);
+    if (!node) {
+        return;
+    }
+    auto [it, fresh] = watches_.try_emplace(node);
+    if (fresh) {
+        // The handlers only pass on the node: a drop may end the watch that called it.
+        it->second.removed = node->removedFromStage().connect([this, node] { setOffStage(node, true); });
+        it->second.added = node->addedToStage().connect([this, node] { setOffStage(node, false); });
+        it->second.destroying = node->destroying().connect([this, node] { dropTweensOfNode(node); });
+    }
+    ++it->second.users;
+}
+
+void Juggler::unbind(Animatable& object) {
+    object.offStage_ = false;
+    auto it = watches_.find(object.node_);
+    if (it != watches_.end() && --it->second.users == 0) {
+        watches_.erase(it);
+    }
+}
+
+void Juggler::setOffStage(const scene::Node* node, bool offStage) {
+    for (auto& o : objects_) {
+        if (o && o->node_ == node) {
+            o->offStage_ = offStage;
+        }
+    }
+}
+
+void Juggler::dropTweensOfNode(const scene::Node* node) {
+    for (auto& o : objects_) {
+        if (o && o->node_ == node) {
+            auto keep = o;
+            keep->state_ =
+                keep->state_ == Animatable::State::Running ? Animatable::State::Killed : keep->state_;
+            detach(*keep);
+        }
+    }
+    sweep();
 }
 
 void Juggler::detach(Animatable& object) {
+    if (object.node_) {
+        unbind(object);
+    }
     object.juggler_ = nullptr;
     for (auto& o : objects_) {
         if (o.get() == &object) {
@@ -170,7 +244,7 @@ void Juggler::advance(double seconds) {
     const std::size_t count = objects_.size();
     for (std::size_t i = 0; i < count; ++i) {
         std::shared_ptr<Animatable> o = objects_[i];
-        if (!o || o->juggler_ != this) {
+        if (!o || o->juggler_ != this || o->offStage_) {
             continue;
         }
         o->advance(seconds);

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/motion/Tween.h"
@@ -15,6 +16,11 @@ namespace qx::motion {
 // Adding, removing, killing and even destroying the juggler from inside a callback
 // is safe: what is added during an advance first moves on the next one, and
 // removals are swept after the advance.
+//
+// Tweens and delayed calls made on a scene node follow the node: when it leaves the
+// stage, those it has pause where they are, and go on when it comes back; when it is
+// destroyed they are dropped without another call. (One made while its node is off
+// the stage runs, so a view can be prepared before it is shown.)
 class Juggler {
 public:
     Juggler();
@@ -25,8 +31,11 @@ public:
 
     // A new tween, already added.
     std::shared_ptr<Tween> tween(const void* target, double durationSeconds);
+    std::shared_ptr<Tween> tween(scene::Node* target, double durationSeconds);
     std::shared_ptr<DelayedCall> delayedCall(double delaySeconds, std::function<void()> callback,
                                              const void* target = nullptr);
+    std::shared_ptr<DelayedCall> delayedCall(double delaySeconds, std::function<void()> callback,
+                                             scene::Node* target);
     // Adds something made elsewhere (nothing when it is already here; moved from another juggler).
     void add(const std::shared_ptr<Animatable>& object);
     void remove(Animatable& object);
@@ -48,11 +57,30 @@ public:
 
 private:
     friend class Tween;
+    // The stage notices of one node that has tweens here.
+    struct NodeWatch {
+        NodeWatch() = default;
+        NodeWatch(const NodeWatch&) = delete;
+        NodeWatch& operator=(const NodeWatch&) = delete;
+        ~NodeWatch() {
+            added.disconnect();
+            removed.disconnect();
+            destroying.disconnect();
+        }
+        std::size_t users = 0;
+        sigc::connection added, removed, destroying;
+    };
+
+    void bindToNode(Animatable& object, scene::Node* node);
+    void unbind(Animatable& object);
+    void setOffStage(const scene::Node* node, bool offStage);
+    void dropTweensOfNode(const scene::Node* node);
     void detach(Animatable& object);
     void takeOver(Tween& starter);
     void sweep();
 
     std::vector<std::shared_ptr<Animatable>> objects_;
+    std::unordered_map<const scene::Node*, NodeWatch> watches_;
     int depth_ = 0;
     bool paused_ = false;
     std::shared_ptr<char> alive_ = std::make_shared<char>(0);

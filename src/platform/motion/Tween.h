@@ -8,6 +8,10 @@
 
 #include "platform/motion/Easing.h"
 
+namespace qx::scene {
+class Node;
+}
+
 namespace qx::motion {
 
 class Juggler;
@@ -32,6 +36,8 @@ public:
     bool isComplete() const { return state_ == State::Complete; }
     bool isKilled() const { return state_ == State::Killed; }
     Juggler* juggler() const { return juggler_; }
+    // Made on a node: it waits while that node is away from the stage (see Juggler).
+    bool isPausedOffStage() const { return offStage_; }
     // Stops where it is, without the completion callback.
     void kill();
 
@@ -46,6 +52,9 @@ protected:
 private:
     friend class Juggler;
     Juggler* juggler_ = nullptr;
+    scene::Node* node_ = nullptr;  // the node whose stage presence drives it
+    std::weak_ptr<void> nodeAlive_;
+    bool offStage_ = false;
 };
 
 // Drives properties from start values to end values over a duration, after an

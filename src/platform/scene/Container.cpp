@@ -7,7 +7,9 @@
 namespace qx::scene {
 
 Container::~Container() {
-    // Children go without notices: nothing should run while the tree is torn down.
+    // Children go without stage notices: nothing should run while the tree is torn
+    // down. Only their disposal is told, while they are still whole.
+    announceDisposal(false);
     for (auto& child : children_) {
         child->parent_ = nullptr;
         child->stage_ = nullptr;
@@ -58,7 +60,8 @@ std::unique_ptr<Node> Container::removeChild(Node& child) {
 
 void Container::removeChildren() {
     while (!children_.empty()) {
-        removeChildAt(children_.size() - 1);
+        std::unique_ptr<Node> child = removeChildAt(children_.size() - 1);
+        child->announceDisposal(true);
     }
 }
 

@@ -34,6 +34,10 @@ Point TouchEvent::location(const Node& space) const {
 Node::Node() = default;
 
 Node::~Node() {
+    if (!disposed_) {
+        disposed_ = true;
+        disposing_.emit();
+    }
     lifetime_.reset();
     destroying_.emit();
 }
@@ -48,7 +52,55 @@ const Node* Node::root() const {
 
 void Node::removeFromParent() {
     if (parent_) {
-        parent_->removeChild(*this);  // the returned owner destroys this node
+        if (std::unique_ptr<Node> self = parent_->removeChild(*this)) {
+            self->announceDisposal(true);
+        }
+    }  // the owner destroys this node here
+}
+
+inject::IMediatedView* Node::mediationParent() const {
+    return parent_;
+}
+
+void Node::forEachMediationChild(const std::function<void(inject::IMediatedView&)>& visit) const {
+    // A visit may take children out (a mediator closing its view): go over a copy.
+    std::vector<std::pair<Node*, std::weak_ptr<void>>> children;
+    children.reserve(numChildren());
+    for (std::size_t i = 0; i < numChildren(); ++i) {
+        Node* child = childAt(i);
+        children.emplace_back(child, child->lifetime());
+    }
+    for (auto& [child, alive] : children) {
+        if (!alive.expired() && child->parent_ == this) {
+            visit(*child);
+        }
+    }
+}
+
+void Node::announceDisposal(bool includeSelf) {
+    // Mark the whole subtree first, so that nested containers do not walk it again,
+    // then tell those that listen, children first; a listener may change the tree.
+    std::vector<std::pair<Node*, std::weak_ptr<void>>> listening;
+    auto collect = [&](auto& self, Node* n) -> void {
+        if (n->disposed_) {
+            return;
+        }
+        for (std::size_t i = 0; i < n->numChildren(); ++i) {
+            self(self, n->childAt(i));
+        }
+        if (n == this && !includeSelf) {
+            return;
+        }
+        n->disposed_ = true;
+        if (!n->disposing_.empty()) {
+            listening.emplace_back(n, n->lifetime());
+        }
+    };
+    collect(collect, this);
+    for (auto& [n, alive] : listening) {
+        if (!alive.expired()) {
+            n->disposing_.emit();
+        }
     }
 }
 
@@ -254,30 +306,42 @@ void Node::setStageRecursive(Stage* stage) {
         }
     };
     collect(collect, this);
+    const std::weak_ptr<void> self = lifetime();
     Stage* previous = stage_;
     for (auto& [n, alive] : nodes) {
         n->stage_ = stage;
     }
-    for (auto& [n, alive] : nodes) {
-        if (alive.expired() || n->stage_ != stage) {
-            continue;
+    if (!stage && previous) {
+        // Mediators end before the nodes hear that they left: the reverse of arriving.
+        previous->viewRemoved_.emit(*this);
+    }
+    {
+        Stage::ArrivalScope arriving(stage);
+        for (auto& [n, alive] : nodes) {
+            if (alive.expired() || n->stage_ != stage) {
+                continue;
+            }
+            if (stage) {
+                n->announced_ = true;
+                n->addedToStage_.emit();
+                if (!alive.expired() && n->stage_ == stage) {
+                    stage->nodeAdded_.emit(*n);
+                }
+            } else {
+                if (!n->announced_) {
+                    continue;  // it left before its arrival was told: nobody knows it was there
+                }
+                n->announced_ = false;
+                n->removedFromStage_.emit();
+                if (!alive.expired() && previous) {
+                    previous->nodeRemoved_.emit(*n);
+                }
+            }
         }
-        if (stage) {
-            n->announced_ = true;
-            n->addedToStage_.emit();
-            if (!alive.expired() && n->stage_ == stage) {
-                stage->nodeAdded_.emit(*n);
-            }
-        } else {
-            if (!n->announced_) {
-                continue;  // it left before its arrival was told: nobody knows it was there
-            }
-            n->announced_ = false;
-            n->removedFromStage_.emit();
-            if (!alive.expired() && previous) {
-                previous->nodeRemoved_.emit(*n);
-            }
-        }
+    }
+    if (stage) {
+        // Mediators start once the subtree has settled in: views first set themselves up.
+        stage->announceArrival(this, self);
     }
 }
 

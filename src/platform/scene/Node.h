@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/inject/StageTree.h"
 #include "platform/scene/Geometry.h"
 
 namespace qx::scene {
@@ -40,7 +41,10 @@ struct ShapeMask {
 // invalidates the node, so the renderer and caches above it see it.
 // Transform: translate(x, y) * rotate(rotation) * scale(scaleX, scaleY) * translate(-pivot).
 // Rotation is in radians, positive turns clockwise on screen (y points down).
-class Node : public sigc::trackable {
+//
+// Every node can be a mediated view: a view class declares its class chain by
+// overriding viewClassChain(); plain nodes declare none and get no mediators.
+class Node : public sigc::trackable, public inject::IMediatedView {
 public:
     Node();
     virtual ~Node();
@@ -65,6 +69,18 @@ public:
     sigc::signal<void()>& destroying() { return destroying_; }
     // Touches whose target is this node or one below it, bubbling upwards.
     sigc::signal<void(TouchEvent&)>& touched() { return touched_; }
+
+    // Mediation. The chain names the view's own class first, then the ancestor classes
+    // that may have mediators:   return inject::viewClasses<GameAvatar, ExtendedAvatar, Avatar>();
+    inject::ViewClassChain viewClassChain() const override { return {}; }
+    inject::IMediatedView* mediationParent() const override;
+    void forEachMediationChild(const std::function<void(inject::IMediatedView&)>& visit) const override;
+    bool isOnStage() const override { return onStage(); }
+    // Sent once before the node goes, children before parents. When its container
+    // destroys it (removeFromParent, removeChildren, the container's own end) the node
+    // is still whole; a node destroyed directly by its owner sends it from ~Node, when
+    // only the Node part is left.
+    sigc::signal<void()>& disposing() override { return disposing_; }
 
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
@@ -163,6 +179,7 @@ private:
         invalidate();
     }
     void setStageRecursive(Stage* stage);
+    void announceDisposal(bool includeSelf);
 
     Container* parent_ = nullptr;
     Node* maskOwner_ = nullptr;  // set on a mask node: the node it masks
@@ -173,6 +190,7 @@ private:
     bool touchable_ = true;
     bool cached_ = false;
     bool announced_ = false;  // its arrival on the stage was told
+    bool disposed_ = false;   // its disposal was told
     mutable bool matrixDirty_ = false;
     Color tint_;
     std::uint64_t revision_ = 1;
@@ -184,7 +202,7 @@ private:
     double maskThreshold_ = 0;
     mutable std::shared_ptr<char> lifetime_;
     mutable std::unique_ptr<RenderCache> renderCache_;
-    sigc::signal<void()> addedToStage_, removedFromStage_, destroying_;
+    sigc::signal<void()> addedToStage_, removedFromStage_, destroying_, disposing_;
     sigc::signal<void(TouchEvent&)> touched_;
 };
 

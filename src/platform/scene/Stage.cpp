@@ -1,6 +1,7 @@
 #include "platform/scene/Stage.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qx::scene {
 
@@ -8,7 +9,10 @@ Stage::Stage() {
     stage_ = this;
 }
 
-Stage::~Stage() = default;
+Stage::~Stage() {
+    // Told while the stage is whole: a listener may still take nodes off it.
+    announceDisposal(false);
+}
 
 int Stage::logicalWidthFor(int pixelWidth, int pixelHeight) {
     if (pixelHeight <= 0) {
@@ -110,6 +114,23 @@ void Stage::cancelTouches(std::int64_t timeMs) {
         auto it = std::find_if(active_.begin(), active_.end(), [id](const Touch& t) { return t.id == id; });
         if (it != active_.end()) {
             processTouch(id, TouchPhase::Cancelled, it->position, timeMs);
+        }
+    }
+}
+
+void Stage::announceArrival(Node* root, const std::weak_ptr<void>& alive) {
+    if (arriving_ > 0) {
+        arrivedInside_.emplace_back(root, alive);
+        return;
+    }
+    // Those that waited for this one; arrivals during its notice are told at once.
+    auto waited = std::exchange(arrivedInside_, {});
+    if (!alive.expired() && root->stage() == this) {
+        viewAdded_.emit(*root);
+    }
+    for (auto& [node, nodeAlive] : waited) {
+        if (!nodeAlive.expired() && node->stage() == this) {
+            viewAdded_.emit(*node);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/Container.h"
@@ -12,7 +13,8 @@ namespace qx::scene {
 
 // The root of a display list. Its logical space is 320 units high and as wide as
 // the screen's aspect gives; the scale set (1, 2 or 3) picks the texture density.
-class Stage : public Container {
+// It is the stage of the mediator map: one notice per subtree that arrives or leaves.
+class Stage : public Container, public inject::IViewStage {
 public:
     static constexpr int kLogicalHeight = 320;
 
@@ -43,6 +45,13 @@ public:
     sigc::signal<void(Node&)>& nodeAddedToStage() { return nodeAdded_; }
     sigc::signal<void(Node&)>& nodeRemovedFromStage() { return nodeRemoved_; }
 
+    // The root of each subtree that arrived, once its nodes' own notices are done (a
+    // subtree added by those notices is told after the one that holds it), and of each
+    // that leaves, before its nodes' notices.
+    sigc::signal<void(inject::IMediatedView&)>& viewAddedToStage() override { return viewAdded_; }
+    sigc::signal<void(inject::IMediatedView&)>& viewRemovedFromStage() override { return viewRemoved_; }
+    inject::IMediatedView* stageRoot() override { return this; }
+
     // Touch input in stage units (or in screen pixels). A touch keeps the target it
     // began on until it ends; a target that is destroyed meanwhile hands its
     // remaining phases to the stage.
@@ -67,6 +76,27 @@ private:
     };
     void dispatchTouch(const Touch& touch, Node* target);
 
+    // Arrivals inside another arrival's notices wait for it, so parents are told first.
+    class ArrivalScope {
+    public:
+        explicit ArrivalScope(Stage* stage) : stage_(stage) {
+            if (stage_) {
+                ++stage_->arriving_;
+            }
+        }
+        ~ArrivalScope() {
+            if (stage_) {
+                --stage_->arriving_;
+            }
+        }
+        ArrivalScope(const ArrivalScope&) = delete;
+        ArrivalScope& operator=(const ArrivalScope&) = delete;
+
+    private:
+        Stage* stage_;
+    };
+    void announceArrival(Node* root, const std::weak_ptr<void>& alive);
+
     int viewportWidth_ = 0, viewportHeight_ = 0;
     int stageWidth_ = 0, stageHeight_ = kLogicalHeight;
     int scaleSet_ = 1;
@@ -76,6 +106,9 @@ private:
     std::map<int, Target> targets_;
     sigc::signal<void()> resized_;
     sigc::signal<void(Node&)> nodeAdded_, nodeRemoved_;
+    sigc::signal<void(inject::IMediatedView&)> viewAdded_, viewRemoved_;
+    int arriving_ = 0;
+    std::vector<std::pair<Node*, std::weak_ptr<void>>> arrivedInside_;
 };
 
 }  // namespace qx::scene
