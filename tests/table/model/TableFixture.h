@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cmath>
+#include <limits>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -45,22 +48,92 @@ public:
     std::string applicationGlobalUserId() const override { return me; }
 };
 
-class FakeTable : public events::EventDispatcher, public ITableModel {
+// A table description; with `tourney` set it is a tourney table whose clock ticks
+// once at every registration (when started) and then every second of `clock`.
+class FakeTable : public events::EventDispatcher, public ITourneyTableModel {
 public:
     int places = 5;
     std::string type = "HOLDEM";
     bool isVideo = false;
-    int id() const override { return 77; }
+    bool tourney = false;
+    int tableId = 77;
+    int users = 0;
+    int blind = 50;
+    std::string tourneyStatusValue = "REGISTRATION";
+    double start = std::numeric_limits<double>::quiet_NaN();
+    runtime::IRuntime* clock = nullptr;
+    std::map<const void*, TickHandler> ticks;
+
+    ~FakeTable() override { stopClock(); }
+    int id() const override { return tableId; }
     std::string name() const override { return "table"; }
-    int minBlind() const override { return 50; }
+    int minBlind() const override { return blind; }
     double minDeposit() const override { return 4000; }
     double maxDeposit() const override { return 20000; }
     std::string pokerType() const override { return type; }
     bool fast() const override { return false; }
     bool video() const override { return isVideo; }
-    int usersCount() const override { return 0; }
+    int usersCount() const override { return users; }
     int tablePlacesCount() const override { return places; }
-    bool isTourney() const override { return false; }
+    bool isTourney() const override { return tourney; }
+
+    std::string status() const override { return tourneyStatusValue; }
+    void setStatus(const std::string& status) override {
+        if (status != tourneyStatusValue) {
+            tourneyStatusValue = status;
+            raise("update_status");
+        }
+    }
+    int timeLimit() const override { return 600; }
+    std::string prizes() const override { return "100,50"; }
+    double startDateTime() const override { return start; }
+    void setStartDateTime(double epochMs) override { start = epochMs; }
+    void setUsersCount(int count) override {
+        if (count != users) {
+            users = count;
+            raise("update_users_count");
+        }
+    }
+    void setMinBlind(int value) override { blind = value; }
+    void addTickListener(const void* owner, TickHandler handler) override {
+        ticks[owner] = std::move(handler);
+        if (started()) {
+            tick();
+        }
+        if (timer_ == runtime::kNoTimer && clock != nullptr) {
+            timer_ = clock->setInterval(1000, [this] { tick(); });
+        }
+    }
+    void removeTickListener(const void* owner) override {
+        ticks.erase(owner);
+        if (ticks.empty()) {
+            stopClock();
+        }
+    }
+
+private:
+    double now() const { return clock ? static_cast<double>(clock->millisecondsSinceStart()) : 0; }
+    bool started() const { return !std::isnan(start) && start - now() < 1000; }
+    void tick() {
+        if (!started()) {
+            return;
+        }
+        const auto handlers = ticks;
+        for (const auto& [owner, handler] : handlers) {
+            handler(now() - start);
+        }
+    }
+    void stopClock() {
+        if (timer_ != runtime::kNoTimer && clock != nullptr) {
+            clock->clearTimer(timer_);
+        }
+        timer_ = runtime::kNoTimer;
+    }
+    void raise(const char* type) {
+        events::Event event{std::string(type)};
+        dispatchEvent(event);
+    }
+    runtime::TimerId timer_ = runtime::kNoTimer;
 };
 
 class FakeActions final : public IPlayerActionService {
@@ -110,8 +183,12 @@ public:
     std::shared_ptr<PokerGameModel> model;
     std::vector<std::string> events;
     bool sceneAnswers = true;
+    // Adds the data of the bus copies to their lines (pots, refund seat).
+    bool busDetail = false;
 
-    explicit TableFixture(bool mapHandEvents = true) {
+    explicit TableFixture(bool mapHandEvents = true, std::string pokerType = "HOLDEM") {
+        table->type = std::move(pokerType);
+        table->clock = &runtime;
         injector.map<IQXEventDispatcher>().toValue(bus);
         injector.map<logging::ILogger>().toValue(log);
         injector.map<ICardsFactory>().toValue(std::make_shared<CardsFactory>());
@@ -147,7 +224,7 @@ public:
         for (const char* type :
              {"game_start", "round_start", "round_complete", "finish_game", "end_game", "send_tips"}) {
             bus->addEventListener(
-                type, [this](events::Event& e) { note("bus:" + e.type()); }, 100);
+                type, [this](events::Event& e) { note("bus:" + e.type() + busData(e)); }, 100);
         }
         for (const char* type :
              {"update_active_index", "round_start", "round_complete", "end_game", "clear_before_game",
@@ -198,6 +275,23 @@ public:
                 });
             }
         });
+    }
+
+    std::string busData(events::Event& e) const {
+        if (!busDetail) {
+            return {};
+        }
+        if (const auto* d = dataOf<RoundCompleteData>(e)) {
+            return " pots=" + std::to_string(d->pots->size()) +
+                   " refund=" + (d->refund ? d->refund->playerIndexes.value_or("") : std::string("none"));
+        }
+        if (const auto* d = dataOf<FinishGameData>(e)) {
+            return " pots=" + std::to_string(d->pots->size());
+        }
+        if (const auto* d = dataOf<PokerGameModelPtr>(e)) {
+            return *d == model ? " model" : " other";
+        }
+        return {};
     }
 
     void watchPlayer(const std::string& guid) {

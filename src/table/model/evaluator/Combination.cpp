@@ -17,10 +17,29 @@ std::uint8_t copyCards(std::span<const int> values, int* out) {
     return static_cast<std::uint8_t>(values.size());
 }
 
+// The category's key without the range check of the lookup: the evaluator only
+// makes categories 1..10.
+std::string_view tagOf(int category) {
+    static constexpr std::string_view TAGS[] = {
+        {},
+        CombinationLocaleTag::ROYAL_FLUSH,
+        CombinationLocaleTag::STRAIGHT_FLUSH,
+        CombinationLocaleTag::QUADS,
+        CombinationLocaleTag::FULL_HOUSE,
+        CombinationLocaleTag::FLUSH,
+        CombinationLocaleTag::STRAIGHT,
+        CombinationLocaleTag::SET,
+        CombinationLocaleTag::TWO_PAIRS,
+        CombinationLocaleTag::ONE_PAIR,
+        CombinationLocaleTag::HIGH_CARD,
+    };
+    return category >= 1 && category <= 10 ? TAGS[category] : CombinationLocaleTag::getComboTag(category);
+}
+
 }  // namespace
 
 Combination::Combination(const int* values, const HandRanking& ranking, const HandCards& cards)
-    : category_(ranking.type), tag_(CombinationLocaleTag::getComboTag(ranking.type)) {
+    : category_(ranking.type), tag_(tagOf(ranking.type)) {
     for (int i = 0; i < cards.comboCount; ++i) {
         combo_[i] = values[cards.combo[i]];
     }

@@ -15,8 +15,7 @@ void CombinationHelper::calculate(std::span<const int> values) {
     handCardsVector_.clear();
     count_ = static_cast<int>(values.size());
     std::copy(values.begin(), values.end(), values_);
-    ranking_ = HandRanking::rank(values_, count_);
-    chosen_ = HandCards::select(values_, count_, ranking_);
+    HandRanking::evaluate(values_, count_, ranking_, chosen_);
 }
 
 void CombinationHelper::calculate(CardModelList& cards) {

@@ -1,8 +1,11 @@
 #include "table/model/evaluator/HandRanking.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <memory>
 #include <utility>
+#include <vector>
 
 // The hot functions are built twice on x86-64 Linux: for the baseline and for
 // x86-64-v3 (fast bit-scan instructions), and the loader picks what the processor
@@ -185,9 +188,97 @@ inline std::uint32_t packStrength(std::uint32_t type, std::uint32_t first, std::
     return ((10u - type) << 28) | (first << 14) | second;
 }
 
-}  // namespace
+// The Omaha search ranks a pocket pair with a board triple by one lookup: a rank
+// class (higher is stronger, equal classes equally strong) by the pair's and the
+// triple's rank multisets, and one by the five ranks when all five cards share a
+// suit. Built once on first use, about 100 kB.
+constexpr int RANK_PAIRS = 91;     // multisets of two of 13 ranks
+constexpr int RANK_TRIPLES = 455;  // multisets of three
 
-QX_EVALUATOR_CLONES void HandRanking::rank(const int* values, int count, HandRanking& out) {
+struct OmahaTables {
+    std::array<std::uint16_t, RANK_PAIRS * RANK_TRIPLES> byRanks;
+    std::array<std::uint16_t, 8192> suited;               // by the five rank bits (rank r is bit r)
+    std::array<std::uint16_t, 13 * 13> pairRow;           // pair index * RANK_TRIPLES, either order
+    std::array<std::uint16_t, 13 * 13 * 13> tripleIndex;  // any order
+};
+
+std::unique_ptr<const OmahaTables> buildOmahaTables() {
+    auto tables = std::make_unique<OmahaTables>();
+    std::array<std::uint8_t, 2 * RANK_PAIRS> pairRanks{};
+    int p = 0;
+    for (int x = 0; x < 13; ++x) {
+        for (int y = x; y < 13; ++y, ++p) {
+            const auto row = static_cast<std::uint16_t>(p * RANK_TRIPLES);
+            tables->pairRow[x * 13 + y] = tables->pairRow[y * 13 + x] = row;
+            pairRanks[2 * p] = static_cast<std::uint8_t>(x);
+            pairRanks[2 * p + 1] = static_cast<std::uint8_t>(y);
+        }
+    }
+    std::array<std::uint8_t, 3 * RANK_TRIPLES> tripleRanks{};
+    int q = 0;
+    for (int x = 0; x < 13; ++x) {
+        for (int y = x; y < 13; ++y) {
+            for (int z = y; z < 13; ++z, ++q) {
+                const int orders[6][3] = {{x, y, z}, {x, z, y}, {y, x, z}, {y, z, x}, {z, x, y}, {z, y, x}};
+                for (const auto& o : orders) {
+                    tables->tripleIndex[(o[0] * 13 + o[1]) * 13 + o[2]] = static_cast<std::uint16_t>(q);
+                }
+                tripleRanks[3 * q] = static_cast<std::uint8_t>(x);
+                tripleRanks[3 * q + 1] = static_cast<std::uint8_t>(y);
+                tripleRanks[3 * q + 2] = static_cast<std::uint8_t>(z);
+            }
+        }
+    }
+    // Strengths first, then replaced by their rank among all distinct strengths.
+    std::vector<std::uint32_t> byRanks(tables->byRanks.size(), 0);
+    std::vector<std::uint32_t> suited(tables->suited.size(), 0);
+    for (int pi = 0; pi < RANK_PAIRS; ++pi) {
+        for (int ti = 0; ti < RANK_TRIPLES; ++ti) {
+            const int ranks[5] = {pairRanks[2 * pi], pairRanks[2 * pi + 1], tripleRanks[3 * ti],
+                                  tripleRanks[3 * ti + 1], tripleRanks[3 * ti + 2]};
+            // Each further card of a rank goes to the next suit: no flush.
+            Tally tally;
+            int held[13] = {};
+            bool possible = true;
+            for (int r : ranks) {
+                possible = possible && held[r] < 4;
+                tally.suit[held[r]++ & 3] |= 2u << r;
+            }
+            if (possible) {
+                HandRanking ranking;
+                classify(tally, 0, 5, ranking);
+                byRanks[pi * RANK_TRIPLES + ti] = ranking.strength();
+            }
+        }
+    }
+    for (std::uint32_t m = 0; m < suited.size(); ++m) {
+        if (std::popcount(m) == 5) {
+            Tally tally;
+            tally.suit[0] = m << 1;
+            HandRanking ranking;
+            classify(tally, 5, 5, ranking);
+            suited[m] = ranking.strength();
+        }
+    }
+    std::vector<std::uint32_t> distinct(byRanks);
+    distinct.insert(distinct.end(), suited.begin(), suited.end());
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    auto classOf = [&](std::uint32_t strength) {
+        return static_cast<std::uint16_t>(std::lower_bound(distinct.begin(), distinct.end(), strength) -
+                                          distinct.begin());
+    };
+    std::transform(byRanks.begin(), byRanks.end(), tables->byRanks.begin(), classOf);
+    std::transform(suited.begin(), suited.end(), tables->suited.begin(), classOf);
+    return tables;
+}
+
+const OmahaTables& omahaTables() {
+    static const std::unique_ptr<const OmahaTables> tables = buildOmahaTables();
+    return *tables;
+}
+
+[[gnu::always_inline]] inline void rankInto(const int* values, int count, HandRanking& out) {
     out = HandRanking();
     std::uint64_t packed = 0;
     std::uint32_t suitCounts = 0;
@@ -205,83 +296,8 @@ QX_EVALUATOR_CLONES void HandRanking::rank(const int* values, int count, HandRan
     classify(t, suitCounts, count, out);
 }
 
-std::uint64_t HandRanking::packedSuitBit(int value) {
-    return CARD_BIT[value];
-}
-
-std::uint32_t HandRanking::strengthOfMasks(std::uint64_t packed, int count) {
-    Tally t;
-    unpack(packed, t);
-    if (count == 5) {
-        // Five different cards: every rank set is exact, no trimming needed.
-        t.counts();
-        const std::uint32_t ge1 = t.ge1, ge2 = t.ge2, ge3 = t.ge3, ge4 = t.ge4;
-        if (ge2 == 0) {
-            const int lanes = (t.suit[0] != 0) + (t.suit[1] != 0) + (t.suit[2] != 0) + (t.suit[3] != 0);
-            const bool flush = lanes == 1;
-            const bool wheel = ge1 == WHEEL_RANKS;
-            const bool straight = wheel || (ge1 >> lowBit(ge1)) == 0x1Fu;
-            const std::uint32_t ranks = wheel ? WHEEL_RUN : ge1;
-            const std::uint32_t type =
-                straight ? (flush ? (ranks == ROYAL_RUN ? 1u : 2u) : 6u) : (flush ? 5u : 10u);
-            return packStrength(type, ranks, 0);
-        }
-        const bool two = several(ge2);
-        const std::uint32_t type = ge4 != 0 ? 3u : (ge3 != 0 ? (two ? 4u : 7u) : (two ? 8u : 9u));
-        const std::uint32_t main = ge4 != 0 ? ge4 : (ge3 != 0 ? ge3 : ge2);
-        const std::uint32_t rest = (type == 4u) ? (ge2 & ~ge3) : (ge1 & ~main);
-        return packStrength(type, main, rest);
-    }
-    std::uint32_t suitCounts = 0;
-    for (int i = 0; i < 4; ++i) {
-        suitCounts |= static_cast<std::uint32_t>(std::popcount(t.suit[i])) << (8 * i);
-    }
-    HandRanking out;
-    classify(t, suitCounts, count, out);
-    return out.strength();
-}
-
-QX_EVALUATOR_CLONES void HandRanking::bestOmahaSet(const int* p, int np, const int* b, int nb, int* out) {
-    std::uint64_t triples[10];
-    std::uint8_t tripleCards[10][3];
-    int nt = 0;
-    for (int k = 0; k < nb; ++k) {
-        for (int l = k + 1; l < nb; ++l) {
-            for (int m = l + 1; m < nb && nt < 10; ++m) {
-                triples[nt] = CARD_BIT[b[k]] | CARD_BIT[b[l]] | CARD_BIT[b[m]];
-                tripleCards[nt][0] = static_cast<std::uint8_t>(k);
-                tripleCards[nt][1] = static_cast<std::uint8_t>(l);
-                tripleCards[nt][2] = static_cast<std::uint8_t>(m);
-                ++nt;
-            }
-        }
-    }
-    std::uint32_t bestStrength = 0;
-    int bestI = 0, bestJ = 1, bestT = 0;
-    bool first = true;
-    for (int i = 0; i < np; ++i) {
-        for (int j = i + 1; j < np; ++j) {
-            const std::uint64_t pair = CARD_BIT[p[i]] | CARD_BIT[p[j]];
-            for (int t = 0; t < nt; ++t) {
-                const std::uint32_t s = strengthOfMasks(pair | triples[t], 5);
-                const bool better = first || s > bestStrength;
-                first = false;
-                bestStrength = better ? s : bestStrength;
-                bestI = better ? i : bestI;
-                bestJ = better ? j : bestJ;
-                bestT = better ? t : bestT;
-            }
-        }
-    }
-    out[0] = p[bestI];
-    out[1] = p[bestJ];
-    out[2] = b[tripleCards[bestT][0]];
-    out[3] = b[tripleCards[bestT][1]];
-    out[4] = b[tripleCards[bestT][2]];
-}
-
-QX_EVALUATOR_CLONES void HandCards::select(const int* values, int count, const HandRanking& ranking,
-                                           HandCards& out) {
+[[gnu::always_inline]] inline void selectInto(const int* values, int count, const HandRanking& ranking,
+                                              HandCards& out) {
     out.comboCount = 0;
     out.handCount = 0;
     if (ranking.hidden || count <= 0) {
@@ -387,6 +403,125 @@ QX_EVALUATOR_CLONES void HandCards::select(const int* values, int count, const H
         out.hand[nh++] = static_cast<std::uint8_t>(best);
     }
     out.handCount = static_cast<std::uint8_t>(nh);
+}
+
+}  // namespace
+
+QX_EVALUATOR_CLONES void HandRanking::rank(const int* values, int count, HandRanking& out) {
+    rankInto(values, count, out);
+}
+
+QX_EVALUATOR_CLONES void HandRanking::evaluate(const int* values, int count, HandRanking& ranking,
+                                               HandCards& cards) {
+    const int n = std::clamp(count, 0, MAX_CARDS);
+    rankInto(values, n, ranking);
+    selectInto(values, n, ranking, cards);
+}
+
+std::uint64_t HandRanking::packedSuitBit(int value) {
+    return CARD_BIT[value];
+}
+
+std::uint32_t HandRanking::strengthOfMasks(std::uint64_t packed, int count) {
+    Tally t;
+    unpack(packed, t);
+    if (count == 5) {
+        // Five different cards: every rank set is exact, no trimming needed.
+        t.counts();
+        const std::uint32_t ge1 = t.ge1, ge2 = t.ge2, ge3 = t.ge3, ge4 = t.ge4;
+        if (ge2 == 0) {
+            const int lanes = (t.suit[0] != 0) + (t.suit[1] != 0) + (t.suit[2] != 0) + (t.suit[3] != 0);
+            const bool flush = lanes == 1;
+            const bool wheel = ge1 == WHEEL_RANKS;
+            const bool straight = wheel || (ge1 >> lowBit(ge1)) == 0x1Fu;
+            const std::uint32_t ranks = wheel ? WHEEL_RUN : ge1;
+            const std::uint32_t type =
+                straight ? (flush ? (ranks == ROYAL_RUN ? 1u : 2u) : 6u) : (flush ? 5u : 10u);
+            return packStrength(type, ranks, 0);
+        }
+        const bool two = several(ge2);
+        const std::uint32_t type = ge4 != 0 ? 3u : (ge3 != 0 ? (two ? 4u : 7u) : (two ? 8u : 9u));
+        const std::uint32_t main = ge4 != 0 ? ge4 : (ge3 != 0 ? ge3 : ge2);
+        const std::uint32_t rest = (type == 4u) ? (ge2 & ~ge3) : (ge1 & ~main);
+        return packStrength(type, main, rest);
+    }
+    std::uint32_t suitCounts = 0;
+    for (int i = 0; i < 4; ++i) {
+        suitCounts |= static_cast<std::uint32_t>(std::popcount(t.suit[i])) << (8 * i);
+    }
+    HandRanking out;
+    classify(t, suitCounts, count, out);
+    return out.strength();
+}
+
+QX_EVALUATOR_CLONES void HandRanking::bestOmahaSet(const int* p, int np, const int* b, int nb, int* out) {
+    const OmahaTables& tables = omahaTables();
+    np = std::clamp(np, 0, 6);
+    nb = std::clamp(nb, 0, 5);
+    // Per board triple: its rank multiset, its ranks as bits and its one suit (4 when mixed).
+    std::uint16_t tripleIndex[10];
+    std::uint16_t tripleRanks[10];
+    std::uint8_t tripleSuit[10];
+    std::uint8_t tripleCards[10][3];
+    int nt = 0;
+    for (int k = 0; k < nb; ++k) {
+        for (int l = k + 1; l < nb; ++l) {
+            for (int m = l + 1; m < nb; ++m, ++nt) {
+                const int rk = RANK_OF[b[k]], rl = RANK_OF[b[l]], rm = RANK_OF[b[m]];
+                const int sk = SUIT_OF[b[k]];
+                tripleIndex[nt] = tables.tripleIndex[(rk * 13 + rl) * 13 + rm];
+                tripleRanks[nt] = static_cast<std::uint16_t>((1u << rk) | (1u << rl) | (1u << rm));
+                tripleSuit[nt] =
+                    static_cast<std::uint8_t>(sk == SUIT_OF[b[l]] && sk == SUIT_OF[b[m]] ? sk : 4);
+                tripleCards[nt][0] = static_cast<std::uint8_t>(k);
+                tripleCards[nt][1] = static_cast<std::uint8_t>(l);
+                tripleCards[nt][2] = static_cast<std::uint8_t>(m);
+            }
+        }
+    }
+    if (np < 2 || nt == 0) {  // outside the contract: the first cards as they come
+        for (int i = 0; i < 5; ++i) {
+            out[i] = i < 2 ? (i < np ? p[i] : -1) : (i - 2 < nb ? b[i - 2] : -1);
+        }
+        return;
+    }
+    // Each set's key is its class, then the reverse of its place in the enumeration,
+    // so the largest key is the strongest set enumerated first.
+    std::uint32_t best = 0;
+    std::uint32_t place = 255;
+    std::uint8_t pairCards[15][2];
+    int pairs = 0;
+    for (int i = 0; i < np; ++i) {
+        for (int j = i + 1; j < np; ++j, ++pairs) {
+            const int ri = RANK_OF[p[i]], rj = RANK_OF[p[j]];
+            const int si = SUIT_OF[p[i]];
+            const std::uint16_t* row = tables.byRanks.data() + tables.pairRow[ri * 13 + rj];
+            const unsigned pairSuit = si == SUIT_OF[p[j]] ? static_cast<unsigned>(si) : 5u;
+            const unsigned pairRanks = (1u << ri) | (1u << rj);
+            pairCards[pairs][0] = static_cast<std::uint8_t>(i);
+            pairCards[pairs][1] = static_cast<std::uint8_t>(j);
+            for (int t = 0; t < nt; ++t, --place) {
+                std::uint32_t rankClass = row[tripleIndex[t]];
+                if (pairSuit == tripleSuit[t]) {  // rare: a predicted branch
+                    rankClass = tables.suited[pairRanks | tripleRanks[t]];
+                }
+                best = std::max(best, (rankClass << 8) | place);
+            }
+        }
+    }
+    const int order = 255 - static_cast<int>(best & 255u);
+    const int pair = order / nt;
+    const int triple = order % nt;
+    out[0] = p[pairCards[pair][0]];
+    out[1] = p[pairCards[pair][1]];
+    out[2] = b[tripleCards[triple][0]];
+    out[3] = b[tripleCards[triple][1]];
+    out[4] = b[tripleCards[triple][2]];
+}
+
+QX_EVALUATOR_CLONES void HandCards::select(const int* values, int count, const HandRanking& ranking,
+                                           HandCards& out) {
+    selectInto(values, count, ranking, out);
 }
 
 }  // namespace qx::table

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 
 namespace qx::table {
+
+struct HandCards;
 
 // The bit-set evaluation of up to seven card values, shared by the evaluator
 // classes. A rank set holds rank r (0 two .. 12 ace) as bit r + 1; bit 0 is an ace
@@ -34,12 +35,15 @@ struct HandRanking {
     }
     // The same into an existing object (no repacking of a returned value).
     static void rank(const int* values, int count, HandRanking& out);
+    // Ranks and the named cards in one pass (at most MAX_CARDS values): what the
+    // evaluators use.
+    static void evaluate(const int* values, int count, HandRanking& ranking, HandCards& cards);
     // Strength only, for the Omaha search; suit masks packed 16 bits per suit.
     static std::uint32_t strengthOfMasks(std::uint64_t packedSuits, int count);
     static std::uint64_t packedSuitBit(int value);
-    // The strongest set of two of `pocket` and three of `board` (board of 3..5),
-    // the first enumerated among equals (i < j outer, k < l < m inner); writes
-    // the five values in that order.
+    // The strongest set of two of `pocket` (at most six known cards) and three of
+    // `board` (three to five known cards), the first enumerated among equals
+    // (i < j outer, k < l < m inner); writes the five values in that order.
     static void bestOmahaSet(const int* pocket, int pocketCount, const int* board, int boardCount, int* out);
 };
 

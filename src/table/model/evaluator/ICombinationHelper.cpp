@@ -1,6 +1,5 @@
 #include "table/model/evaluator/ICombinationHelper.h"
 
-#include <algorithm>
 #include <string>
 
 #include "core/errors/ArgumentError.h"
@@ -11,17 +10,22 @@ namespace qx::table {
 namespace {
 
 bool allKnown(std::span<const int> values) {
+    bool known = true;
     for (int v : values) {
-        if (!isKnownCard(v)) {
-            return false;
-        }
+        known = known && isKnownCard(v);
     }
-    return true;
+    return known;
 }
 
+// Unknown when a card is hidden.
 Combination evaluate(const int* values, int count) {
-    const HandRanking ranking = HandRanking::rank(values, count);
-    return Combination(values, ranking, HandCards::select(values, count, ranking));
+    HandRanking ranking;
+    HandCards cards;
+    HandRanking::evaluate(values, count, ranking, cards);
+    if (ranking.hidden) {
+        return {};
+    }
+    return Combination(values, ranking, cards);
 }
 
 }  // namespace
@@ -48,13 +52,17 @@ Combination HoldemCombinationHelper::getCombination(std::span<const int> pocketC
     if (count > HandRanking::MAX_CARDS) {
         throw ArgumentError("Too many cards to evaluate: " + std::to_string(count));
     }
-    if (pocketCards.empty() || !allKnown(pocketCards) || !allKnown(boardCards)) {
+    if (pocketCards.empty()) {
         return {};
     }
+    // One loop over both: at most seven values, cheaper than two library copies.
     int values[HandRanking::MAX_CARDS];
-    std::copy(pocketCards.begin(), pocketCards.end(), values);
-    std::copy(boardCards.begin(), boardCards.end(), values + pocketCards.size());
-    return evaluate(values, static_cast<int>(count));
+    const int n = static_cast<int>(count);
+    const int np = static_cast<int>(pocketCards.size());
+    for (int i = 0; i < n; ++i) {
+        values[i] = i < np ? pocketCards[i] : boardCards[i - np];
+    }
+    return evaluate(values, n);
 }
 
 Combination OmahaCombinationHelper::getCombination(std::span<const int> pocketCards,

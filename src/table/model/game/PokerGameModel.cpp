@@ -29,6 +29,7 @@ PokerGameModel::PokerGameModel(inject::Injector& injector)
       bus_(injector.getInstance<IQXEventDispatcher>()),
       cardsFactory_(injector.getInstance<ICardsFactory>()),
       users_(injector.getInstance<IPokerUserService>()),
+      metaTableFactory_(injector.tryGetInstance<IMetaTableFactory>()),
       combinationHelper_(std::make_unique<HoldemCombinationHelper>()),
       results_(std::make_unique<ResultService>()),
       tourneyTime_(std::numeric_limits<double>::quiet_NaN()) {}
@@ -145,8 +146,10 @@ void PokerGameModel::initGame(std::shared_ptr<ITableModel> tableModel, bool isVI
     if (places_->placesCount() == 0) {  // the seats are made once per model
         places_->init(table_->tablePlacesCount());
     }
-    // The seat layout itself is the scene's; it reads the count, video flag and this.
     isVIP_ = isVIP;
+    metaTable_ = metaTableFactory_
+                     ? metaTableFactory_->createMetaTable(table_->tablePlacesCount(), table_->video(), isVIP)
+                     : nullptr;
 }
 
 void PokerGameModel::stopTableListening() {

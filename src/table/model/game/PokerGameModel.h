@@ -17,6 +17,7 @@
 #include "table/model/records/TourneyContracts.h"
 #include "table/model/results/ResultService.h"
 #include "table/model/rewards/RewardModel.h"
+#include "table/model/table/IMetaTable.h"
 #include "table/model/table/ITableModel.h"
 
 namespace qx::table {
@@ -224,7 +225,8 @@ public:
     void setIsAutoReBuy(bool value) { isAutoReBuy_ = value; }
     double delayReBuyAmount() const { return delayReBuyAmount_; }
     void setDelayReBuyAmount(double value) { delayReBuyAmount_ = value; }
-    // What initGame chose for the scene's seat layout.
+    // The scene's seat layout made by initGame; none where no scene maps a layout factory.
+    const IMetaTable* metaTable() const { return metaTable_.get(); }
     bool isVIPLayout() const { return isVIP_; }
 
     // Result log.
@@ -251,6 +253,8 @@ private:
     std::shared_ptr<IQXEventDispatcher> bus_;
     std::shared_ptr<ICardsFactory> cardsFactory_;
     std::shared_ptr<IPokerUserService> users_;
+    std::shared_ptr<IMetaTableFactory> metaTableFactory_;
+    std::unique_ptr<IMetaTable> metaTable_;
     std::unique_ptr<PokerPlayerFactory> playerFactory_;
     std::shared_ptr<ITableModel> table_;
     std::unique_ptr<GameModel> game_;

@@ -1,0 +1,10 @@
+#include "table/model/flow/ClearBeforeStartGameCommand.h"
+
+namespace qx::table {
+
+void ClearBeforeStartGameCommand::execute() {
+    log_->debug("execute");
+    model_->clearBeforeGame();
+}
+
+}  // namespace qx::table

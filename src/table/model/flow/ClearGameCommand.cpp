@@ -1,0 +1,10 @@
+#include "table/model/flow/ClearGameCommand.h"
+
+namespace qx::table {
+
+void ClearGameCommand::execute() {
+    log_->debug("execute");
+    model_->clearAfterGame();
+}
+
+}  // namespace qx::table

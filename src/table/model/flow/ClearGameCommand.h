@@ -1,0 +1,13 @@
+#pragma once
+
+#include "table/model/flow/TableStep.h"
+
+namespace qx::table {
+
+class ClearGameCommand final : public inject::ICommand, TableStep {
+public:
+    using TableStep::TableStep;
+    void execute() override;
+};
+
+}  // namespace qx::table

@@ -1,0 +1,50 @@
+#include "table/model/flow/GetMePlayerCardsCommand.h"
+
+namespace qx::table {
+
+GetMePlayerCardsCommand::GetMePlayerCardsCommand(inject::Injector& injector)
+    : TableStep(injector),
+      service_(injector.getInstance<IPlayerActionService>()),
+      users_(injector.getInstance<IPokerUserService>()) {}
+
+void GetMePlayerCardsCommand::execute() {
+    setLimit(3);
+    executeInternal();
+}
+
+void GetMePlayerCardsCommand::executeInternal() {
+    const std::string guid = users_->applicationGlobalUserId();
+    ActionResponder responder;
+    responder.resultHandler = guarded([this, guid](const nlohmann::json& answer) {
+        if (model_->mePokerPlayerIsNull()) {
+            dispatchComplete(true);
+            return;
+        }
+        if (!answer.is_object() || !answer.contains("count") || !answer["count"].is_number()) {
+            log_->warn("invalid card data: {0}, guid: {1}", answer, guid);
+            dispatchFail();
+            return;
+        }
+        const CardContract record = CardContract::fromJson(answer, log_.get());
+        std::vector<int> cards;
+        model_->cardsFactory().createPlayerCardsFromContract(record, cards);
+        model_->mePokerPlayer()->setCardsValue(cards);
+        log_->info("complete: {0}", record.toString());
+        dispatchComplete(true);
+    });
+    responder.errorHandler = guarded([this](const ActionError& error) {
+        log_->error("error, {0}", error.toString());
+        if (error.isConnectionError()) {
+            dispatchComplete(false);
+        } else {
+            dispatchFail();
+        }
+    });
+    responder.timeOutHandler = guarded([this] {
+        log_->error("time out");
+        dispatchFail();
+    });
+    service_->getPlayerCards(guid, std::move(responder), 3);
+}
+
+}  // namespace qx::table

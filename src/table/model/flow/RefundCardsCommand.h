@@ -1,0 +1,13 @@
+#pragma once
+
+#include "table/model/flow/AsyncTableStep.h"
+
+namespace qx::table {
+
+class RefundCardsCommand final : public AsyncTableStep {
+public:
+    using AsyncTableStep::AsyncTableStep;
+    void execute() override;
+};
+
+}  // namespace qx::table

@@ -1,0 +1,26 @@
+#include "table/model/flow/RefundPotToCroupierCommand.h"
+
+#include "table/model/events/PokerGameEvent.h"
+
+namespace qx::table {
+
+void RefundPotToCroupierCommand::execute() {
+    log_->debug("execute");
+    int k = 0;
+    const auto pots = model_->potsModel().pots();
+    for (const auto& pot : pots) {
+        if (pot->playerIndexes().empty()) {
+            raiseOnModel(*model_, PokerGameEvent::REFUND_POT_TO_CROUPIER,
+                         RefundPotToCroupierData{0.8 * k, pot->number()});
+            ++k;
+        }
+    }
+    if (k == 0) {
+        log_->debug("complete");
+        dispatchComplete(true);
+        return;
+    }
+    completeAfter(0.8 * (k - 1));
+}
+
+}  // namespace qx::table
