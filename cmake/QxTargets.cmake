@@ -40,6 +40,21 @@ function(qx_library)
   qx_apply_defaults(${ARG_NAME})
 endfunction()
 
+# qx_add_folders([<folder> ...])
+# Adds each folder (relative to the current source folder) that has a CMakeLists.txt;
+# without folders, every sub-folder. A folder not there yet is skipped.
+function(qx_add_folders)
+  set(folders ${ARGN})
+  if(NOT folders)
+    file(GLOB folders LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  endif()
+  foreach(folder IN LISTS folders)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/CMakeLists.txt)
+      add_subdirectory(${folder})
+    endif()
+  endforeach()
+endfunction()
+
 # qx_test(NAME <target> LABEL <unit|integration|render> [DIR <folder>] [DEPS ...]
 #         [FIXTURES ...] [PROPERTIES ...])
 # One GoogleTest executable per test folder, registered with ctest as one test
@@ -88,4 +103,43 @@ function(qx_bench)
   add_executable(${ARG_NAME} ${ARG_SOURCES})
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
   qx_apply_defaults(${ARG_NAME})
+endfunction()
+
+# qx_fuzzer(NAME <target> TEST <ctest name> SOURCES ... [DEPENDS ...] [FLAGS ...] [LIBS ...]
+#           CORPUS <folder> [RUNS <n>] [MAX_LEN <bytes>])
+# A libFuzzer binary built with clang apart from the main build (bin/<target> in the
+# current binary folder), and a unit test that runs RUNS inputs starting from the
+# seed corpus CORPUS (relative to the current source folder; what it finds goes to
+# the same path below the binary folder). DEPENDS: headers that rebuild it; FLAGS
+# come before the sources, LIBS after. Without clang nothing is added.
+function(qx_fuzzer)
+  cmake_parse_arguments(ARG "" "NAME;TEST;CORPUS;RUNS;MAX_LEN" "SOURCES;DEPENDS;FLAGS;LIBS" ${ARGN})
+  find_program(QX_CLANGXX NAMES clang++ clang++-14)
+  if(NOT QX_CLANGXX)
+    message(STATUS "clang++ not found: the fuzzer ${ARG_NAME} is not built")
+    return()
+  endif()
+  if(NOT ARG_RUNS)
+    set(ARG_RUNS 30000)
+  endif()
+  if(NOT ARG_MAX_LEN)
+    set(ARG_MAX_LEN 4096)
+  endif()
+  set(fuzzer ${CMAKE_CURRENT_BINARY_DIR}/bin/${ARG_NAME})
+  file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/bin)
+  add_custom_command(
+    OUTPUT ${fuzzer}
+    COMMAND ${QX_CLANGXX} -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined
+            -I${QX_SOURCE_ROOT} ${ARG_FLAGS} ${ARG_SOURCES} ${ARG_LIBS} -o ${fuzzer}
+    DEPENDS ${ARG_SOURCES} ${ARG_DEPENDS}
+    COMMENT "Building the fuzzer ${ARG_NAME} with clang"
+    VERBATIM)
+  add_custom_target(${ARG_NAME} ALL DEPENDS ${fuzzer})
+  set(corpus ${CMAKE_CURRENT_BINARY_DIR}/${ARG_CORPUS})
+  file(MAKE_DIRECTORY ${corpus})
+  add_test(NAME ${ARG_TEST}
+           COMMAND ${fuzzer} -runs=${ARG_RUNS} -max_len=${ARG_MAX_LEN} -timeout=10 ${corpus}
+                   ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_CORPUS})
+  set_tests_properties(${ARG_TEST} PROPERTIES LABELS unit TIMEOUT 300
+                       ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
 endfunction()

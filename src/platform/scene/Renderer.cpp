@@ -63,6 +63,21 @@ Source sourceOf(const Texture& t, Color tint) {
     return {&tinted, QRectF(tinted.rect())};
 }
 
+// A mesh's triangles as one filled outline, in its local units.
+QPainterPath trianglesOf(const Mesh& mesh) {
+    const auto& v = mesh.vertices();
+    const auto& idx = mesh.indices();
+    QPainterPath path;
+    for (std::size_t i = 0; i + 2 < idx.size(); i += 3) {
+        path.moveTo(v[idx[i]].x, v[idx[i]].y);
+        path.lineTo(v[idx[i + 1]].x, v[idx[i + 1]].y);
+        path.lineTo(v[idx[i + 2]].x, v[idx[i + 2]].y);
+        path.closeSubpath();
+    }
+    path.setFillRule(Qt::WindingFill);
+    return path;
+}
+
 // Splits [0, total] of the texture and [0, size] of the image at a grid's middle
 // strip; ends shrink together when the image is smaller than they are.
 void sliceAxis(double gridStart, double gridLength, double total, double size, double endScale, double src[4],
@@ -308,15 +323,7 @@ struct Renderer::Impl {
         ++stats.nodesDrawn;
         if (!mesh.texture()) {
             p.setTransform(toQt(m));
-            QPainterPath path;
-            for (std::size_t i = 0; i + 2 < idx.size(); i += 3) {
-                path.moveTo(v[idx[i]].x, v[idx[i]].y);
-                path.lineTo(v[idx[i + 1]].x, v[idx[i + 1]].y);
-                path.lineTo(v[idx[i + 2]].x, v[idx[i + 2]].y);
-                path.closeSubpath();
-            }
-            path.setFillRule(Qt::WindingFill);
-            p.fillPath(path, QColor(c.r, c.g, c.b));
+            p.fillPath(trianglesOf(mesh), QColor(c.r, c.g, c.b));
             return;
         }
         const Texture& tex = *mesh.texture();
@@ -432,17 +439,7 @@ struct Renderer::Impl {
         const Matrix m = parent * n.transformationMatrix();
         q.setTransform(toQt(m));
         if (const auto* mesh = dynamic_cast<const Mesh*>(&n)) {
-            QPainterPath path;
-            const auto& v = mesh->vertices();
-            const auto& idx = mesh->indices();
-            for (std::size_t i = 0; i + 2 < idx.size(); i += 3) {
-                path.moveTo(v[idx[i]].x, v[idx[i]].y);
-                path.lineTo(v[idx[i + 1]].x, v[idx[i + 1]].y);
-                path.lineTo(v[idx[i + 2]].x, v[idx[i + 2]].y);
-                path.closeSubpath();
-            }
-            path.setFillRule(Qt::WindingFill);
-            q.fillPath(path, Qt::white);
+            q.fillPath(trianglesOf(*mesh), Qt::white);
         } else if (n.numChildren() == 0) {
             const Rect r = n.localBounds();
             q.fillRect(QRectF(r.x, r.y, r.width, r.height), Qt::white);

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/storage/FileIo.h"
 #include "platform/storage/SetAside.h"
 
 namespace qx::storage {
@@ -72,20 +73,7 @@ void writeFileAtomically(const std::string& path, const Bytes& bytes) {
     if (fd < 0) {
         throw SecureStoreError("cannot create " + temporary + ": " + std::strerror(errno));
     }
-    std::size_t done = 0;
-    bool ok = true;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    ok = ok && ::fsync(fd) == 0;
+    const bool ok = writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
     const std::string reason = ok ? "" : std::strerror(errno);
     ::close(fd);
     if (!ok || ::rename(temporary.c_str(), path.c_str()) != 0) {

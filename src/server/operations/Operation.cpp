@@ -3,6 +3,8 @@
 #include <cmath>
 #include <exception>
 
+#include "server/operations/GuardedCall.h"
+
 namespace qx::server {
 
 Operation::Operation(runtime::IRuntime& runtime, OperationHost host, std::string correlationID)
@@ -83,19 +85,7 @@ void Operation::handToExecutor() {
 }
 
 void Operation::guarded(const std::function<void()>& call) {
-    const std::string id = correlationID_;
-    std::string what;
-    try {
-        call();
-        return;
-    } catch (const std::exception& e) {
-        what = e.what();
-    } catch (...) {
-        what = "unknown exception";
-    }
-    if (reportTo_.present() && reportTo_.owner != nullptr) {
-        reportTo_.owner->onOperationCallbackFailed(id, what);
-    }
+    callGuarded(reportTo_, correlationID_, call);
 }
 
 }  // namespace qx::server

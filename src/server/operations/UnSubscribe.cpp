@@ -1,78 +1,13 @@
 #include "server/operations/UnSubscribe.h"
 
-#include <exception>
-
 namespace qx::server {
 
-void UnSubscribe::addResponder(std::shared_ptr<IResponder> responder) {
-    if (!responder) {
-        return;
+bool UnSubscribe::handTo(const OperationHost& host) {
+    if (host.unSubscribeExecutor == nullptr) {
+        return false;
     }
-    results_.emplace_back([responder](const Result& value) { responder->resultHandler(value); });
-    errors_.emplace_back([responder](const OperationError& error) { responder->errorHandler(error); });
-}
-
-void UnSubscribe::addResultHandler(ResultHandler handler) {
-    if (handler) {
-        results_.push_back(std::move(handler));
-    }
-}
-
-void UnSubscribe::addErrorHandler(ErrorCallback handler) {
-    if (handler) {
-        errors_.push_back(std::move(handler));
-    }
-}
-
-void UnSubscribe::execute() {
-    if (executed_) {
-        return;
-    }
-    executed_ = true;
-    if (!host_.present() || host_.unSubscribeExecutor == nullptr) {
-        onUnSubscribeError(
-            OperationError(OperationError::NOT_CONNECTED, OperationError::SERVICE_NOT_CONNECTED));
-        return;
-    }
-    host_.unSubscribeExecutor->executeUnSubscribe(shared_from_this());
-}
-
-void UnSubscribe::onUnSubscribeComplete() {
-    if (settled_) {
-        return;
-    }
-    settled_ = true;
-    const auto self = shared_from_this();
-    const Result topic(destination_);
-    for (const auto& callback : results_) {
-        guarded([&] { callback(topic); });
-    }
-}
-
-void UnSubscribe::onUnSubscribeError(const OperationError& error) {
-    if (settled_) {
-        return;
-    }
-    settled_ = true;
-    const auto self = shared_from_this();
-    for (const auto& callback : errors_) {
-        guarded([&] { callback(error); });
-    }
-}
-
-void UnSubscribe::guarded(const std::function<void()>& call) {
-    std::string what;
-    try {
-        call();
-        return;
-    } catch (const std::exception& e) {
-        what = e.what();
-    } catch (...) {
-        what = "unknown exception";
-    }
-    if (host_.present() && host_.owner != nullptr) {
-        host_.owner->onOperationCallbackFailed(destination_, what);
-    }
+    host.unSubscribeExecutor->executeUnSubscribe(std::static_pointer_cast<UnSubscribe>(shared_from_this()));
+    return true;
 }
 
 }  // namespace qx::server
