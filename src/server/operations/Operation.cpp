@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <utility>
 
 #include "server/operations/GuardedCall.h"
 
@@ -9,6 +10,21 @@ namespace qx::server {
 
 Operation::Operation(runtime::IRuntime& runtime, OperationHost host, std::string correlationID)
     : runtime_(runtime), host_(host), reportTo_(std::move(host)), correlationID_(std::move(correlationID)) {}
+
+// What the delay timer holds. Whoever frees the timer (it fired, it was
+// cleared, the runtime went), the operation forgets it before it may end.
+struct Operation::DelayHold {
+    std::shared_ptr<Operation> operation;
+    std::function<void()> step;
+    runtime::TimerId id = runtime::kNoTimer;
+
+    void forget() const {
+        if (operation->delayTimer_ == id) {
+            operation->delayTimer_ = runtime::kNoTimer;
+        }
+    }
+    ~DelayHold() { forget(); }
+};
 
 Operation::~Operation() = default;
 
@@ -46,8 +62,10 @@ void Operation::dispose() {
     if (disposed_) {
         return;
     }
+    // Clearing the delay may drop the last reference; this call ends first.
+    const auto keep = weak_from_this().lock();
     disposed_ = true;
-    delayTimer_.clear();
+    stopDelay();
     correlationID_.clear();
     resultType_ = nullptr;
     processor_.reset();
@@ -66,14 +84,24 @@ void Operation::afterDelay(std::function<void()> step) {
         step();
         return;
     }
+    stopDelay();
     // The timer keeps the operation alive: the caller need not hold it while it waits.
-    std::shared_ptr<Operation> self = shared_from_this();
-    delayTimer_ = runtime::ScopedTimer(runtime_, runtime_.setTimeout(static_cast<std::int64_t>(ticks) * 1000,
-                                                                     [self, step = std::move(step)] {
-                                                                         if (!self->disposed_) {
-                                                                             step();
-                                                                         }
-                                                                     }));
+    auto hold = std::make_shared<DelayHold>(DelayHold{shared_from_this(), std::move(step)});
+    delayTimer_ = runtime_.setTimeout(static_cast<std::int64_t>(ticks) * 1000, [hold] {
+        const std::shared_ptr<Operation> self = hold->operation;
+        hold->forget();
+        if (!self->disposed_) {
+            hold->step();
+        }
+    });
+    hold->id = delayTimer_;
+}
+
+void Operation::stopDelay() {
+    const runtime::TimerId id = std::exchange(delayTimer_, runtime::kNoTimer);
+    if (id != runtime::kNoTimer) {
+        runtime_.clearTimer(id);
+    }
 }
 
 void Operation::handToExecutor() {

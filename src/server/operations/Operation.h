@@ -42,7 +42,7 @@ public:
 protected:
     // Runs step now, or after the whole seconds of the delay (below one: now).
     void afterDelay(std::function<void()> step);
-    void stopDelay() { delayTimer_.clear(); }
+    void stopDelay();
     // Handing the operation to its provider; without one it fails as not connected.
     void handToExecutor();
 
@@ -61,7 +61,15 @@ protected:
     const ResultType* resultType_ = nullptr;
     std::shared_ptr<IResultProcessor> processor_;
     double delay_ = 0;
-    runtime::ScopedTimer delayTimer_;
+
+private:
+    struct DelayHold;
+    // Not a ScopedTimer: the timer holds the operation, so the operation may end
+    // while the runtime frees that timer (even in the runtime's own teardown) and
+    // must not call the runtime back from there.
+    runtime::TimerId delayTimer_ = runtime::kNoTimer;
+
+protected:
     bool disposed_ = false;
 };
 
