@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "Atlas.h"
@@ -97,6 +99,34 @@ TEST_F(Assetgen, FontsHoldTheirCharactersOnOnePage) {
         for (std::string line; std::getline(lines, line);)
             chars += line.rfind("char id=", 0) == 0;
         EXPECT_EQ(chars, fontCharacters(font.numbersOnly).size()) << font.name;
+    }
+}
+
+// Letters standing on the baseline must end on the same pixel row when set with the .fnt metrics,
+// whatever their height: 'a' sits where 'b' and 'H' sit (round letters may overshoot a little).
+TEST_F(Assetgen, FontGlyphsShareTheBaseline) {
+    for (const auto& font : bitmapFonts()) {
+        const BakedFont baked = bakeFont(font, 2);
+        const FntMetrics m = parseFnt(baked.fnt);
+        const std::u32string letters = font.numbersOnly ? U"1470KMx" : U"abHxnoz1E\u043D\u0438";
+        std::map<char32_t, int> inkBottom;
+        for (char32_t c : letters) {
+            ASSERT_TRUE(m.glyphs.count(c)) << font.name << " lacks U+" << unsigned(c);
+            const FntGlyph& g = m.glyphs.at(c);
+            int last = -1;
+            for (int y = 0; y < g.height; ++y)
+                for (int x = 0; x < g.width; ++x)
+                    if (qAlpha(baked.page.pixel(g.x + x, g.y + y)) > 128)
+                        last = y;
+            ASSERT_GE(last, 0) << font.name << " draws nothing for U+" << unsigned(c);
+            inkBottom[c] = g.yoffset + last;
+        }
+        const auto [lo, hi] = std::minmax_element(inkBottom.begin(), inkBottom.end(),
+                                                  [](auto& a, auto& b) { return a.second < b.second; });
+        EXPECT_LE(hi->second - lo->second, 1 + font.size * 2 / 100)
+            << font.name << ": U+" << unsigned(lo->first) << " ends at row " << lo->second << ", U+"
+            << unsigned(hi->first) << " at " << hi->second;
+        EXPECT_NEAR(lo->second, m.base, 1 + font.size * 2 / 10) << font.name << " ink ends away from base";
     }
 }
 

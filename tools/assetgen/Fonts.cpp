@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <stdexcept>
 
 #include "Draw.h"
@@ -195,6 +196,95 @@ BakedFont bakeFont(const BitmapFontSpec& spec, int scale) {
     }
     f += "kernings count=0\n";
     return out;
+}
+
+FntMetrics parseFnt(const std::string& fnt) {
+    FntMetrics out;
+    std::istringstream lines(fnt);
+    int lineNo = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++lineNo;
+        std::istringstream words(line);
+        std::string tag;
+        words >> tag;
+        if (tag != "common" && tag != "char")
+            continue;
+        std::map<std::string, int> v;
+        for (std::string word; words >> word;) {
+            const auto eq = word.find('=');
+            if (eq == std::string::npos)
+                throw std::runtime_error("fnt line " + std::to_string(lineNo) + ": expected key=value");
+            try {
+                v[word.substr(0, eq)] = std::stoi(word.substr(eq + 1));
+            } catch (const std::exception&) {
+                throw std::runtime_error("fnt line " + std::to_string(lineNo) + ": not a number in " + word);
+            }
+        }
+        if (tag == "common") {
+            out.lineHeight = v["lineHeight"];
+            out.base = v["base"];
+        } else {
+            out.glyphs[char32_t(v["id"])] = {v["x"],       v["y"],       v["width"],   v["height"],
+                                             v["xoffset"], v["yoffset"], v["xadvance"]};
+        }
+    }
+    return out;
+}
+
+QImage fontSample(const BitmapFontSpec& spec, const BakedFont& font) {
+    const FntMetrics m = parseFnt(font.fnt);
+    const std::vector<std::u32string> text =
+        spec.numbersOnly
+            ? std::vector<std::u32string>{U"0123456789", U"1,250,000 +5K 10M 2B",
+                                          U"\u00D72 -15% $30 3:45 (100/200)"}
+            : std::vector<std::u32string>{U"Full House! Bet 1,250 \u2014 \u2660 \u2665 \u2666 \u2663",
+                                          U"The quick brown fox jumps over the lazy dog",
+                                          U"\u0421\u044A\u0435\u0448\u044C \u0436\u0435 "
+                                          U"\u0435\u0449\u0451 \u044D\u0442\u0438\u0445 "
+                                          U"\u0431\u0443\u043B\u043E\u043A \u2116 5",
+                                          U"\u011E\u011F \u0130\u0131 \u015E\u015F \u00C7\u00E7 "
+                                          U"\u00D6\u00F6 \u00DC\u00FC \u00D72 \u20AC \u20BD"};
+    auto width = [&](const std::u32string& line) {
+        int w = 0;
+        for (char32_t c : line) {
+            const auto it = m.glyphs.find(c);
+            w += it != m.glyphs.end() ? it->second.xadvance : m.lineHeight / 3;
+        }
+        return w;
+    };
+    constexpr int header = 20, margin = 8;
+    int textW = 0;
+    for (const auto& line : text)
+        textW = std::max(textW, width(line) + 2 * margin);
+    const int step = m.lineHeight + m.lineHeight / 4;
+    const int textH = int(text.size()) * step + margin;
+    QImage img(std::max(textW, font.page.width()), header + textH + font.page.height(),
+               QImage::Format_ARGB32);
+    img.fill(QColor(0x20, 0x28, 0x30));
+    QPainter p(&img);
+    p.setPen(Qt::white);
+    p.drawText(4, 15, QString::fromStdString(spec.name));
+    for (size_t li = 0; li < text.size(); ++li) {
+        const int top = header + margin / 2 + int(li) * step;
+        p.fillRect(margin, top + m.base, width(text[li]), 1, QColor(0x50, 0xC8, 0xFF, 90));
+        int pen = margin;
+        for (char32_t c : text[li]) {
+            const auto it = m.glyphs.find(c);
+            if (it == m.glyphs.end()) {
+                pen += m.lineHeight / 3;
+                continue;
+            }
+            const FntGlyph& g = it->second;
+            if (g.width > 0)
+                p.drawImage(QPoint(pen + g.xoffset, top + g.yoffset), font.page,
+                            QRect(g.x, g.y, g.width, g.height));
+            pen += g.xadvance;
+        }
+    }
+    p.fillRect(0, header + textH - 1, img.width(), 1, QColor(0x40, 0x4A, 0x56));
+    p.drawImage(0, header + textH, font.page);
+    p.end();
+    return img;
 }
 
 }  // namespace qx::assetgen

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,5 +26,21 @@ struct BakedFont {
 };
 
 BakedFont bakeFont(const BitmapFontSpec& spec, int scale);
+
+// The BMFont descriptor read back the way the scene reads it, for the samples and the checks.
+struct FntGlyph {
+    int x = 0, y = 0, width = 0, height = 0;
+    int xoffset = 0, yoffset = 0, xadvance = 0;
+};
+struct FntMetrics {
+    int lineHeight = 0;
+    int base = 0;
+    std::map<char32_t, FntGlyph> glyphs;
+};
+FntMetrics parseFnt(const std::string& fnt);  // throws on a line it cannot read
+
+// Lines of text set with the font's own metrics (pen + xoffset, line top + yoffset), with a faint
+// baseline under each line, above the glyph page: what a player would see, and the page itself.
+QImage fontSample(const BitmapFontSpec& spec, const BakedFont& font);
 
 }  // namespace qx::assetgen

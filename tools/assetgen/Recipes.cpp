@@ -168,7 +168,7 @@ void tile(Ctx& c) {
             const double n = noise(x, y, std::max(pw, ph)) - 0.5;
             QColor col;
             if (style == "felt") {
-                col = shade(QColor(0x12, 0x4A, 0x26), n * 0.12);
+                col = shade(QColor(0x0D, 0x36, 0x1C), n * 0.10);
             } else if (style == "navy") {
                 const bool diag = ((x + y) % std::max(4, pw / 4)) == 0;
                 col = shade(QColor(0x0E, 0x1A, 0x26), n * 0.08 + (diag ? 0.04 : 0));
@@ -194,28 +194,28 @@ void vignette(Ctx& c) {
 }
 
 // The left half of the oval table; the right half is this picture mirrored at run time.
-void table(Ctx& c) {
-    const double W = c.w() * 2, H = c.h();
+void tableHalf(QPainter& p, double w, double h) {
+    const double W = w * 2, H = h;
     QRectF outer(2, 3, W - 4, H - 6);
     const double r = outer.height() / 2;
     QPainterPath shadow;
     shadow.addRoundedRect(outer.translated(0, 2), r, r);
-    c.p.fillPath(shadow, QColor(0, 0, 0, 110));
+    p.fillPath(shadow, QColor(0, 0, 0, 110));
     QPainterPath rim;
     rim.addRoundedRect(outer, r, r);
     QLinearGradient wood(outer.topLeft(), outer.bottomLeft());
     wood.setColorAt(0, QColor(0x9A, 0x62, 0x2E));
     wood.setColorAt(0.45, QColor(0x6E, 0x3F, 0x18));
     wood.setColorAt(1, QColor(0x3E, 0x22, 0x0C));
-    c.p.fillPath(rim, wood);
-    c.p.setBrush(Qt::NoBrush);
-    c.p.setPen(QPen(QColor(255, 220, 170, 70), 0.8));
-    c.p.drawRoundedRect(outer.adjusted(1.2, 1.2, -1.2, -1.2), r - 1.2, r - 1.2);
+    p.fillPath(rim, wood);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(255, 220, 170, 70), 0.8));
+    p.drawRoundedRect(outer.adjusted(1.2, 1.2, -1.2, -1.2), r - 1.2, r - 1.2);
     QRectF cushion = outer.adjusted(9, 9, -9, -9);
     const double cr = cushion.height() / 2;
     QPainterPath cp;
     cp.addRoundedRect(cushion, cr, cr);
-    c.p.fillPath(cp, QColor(0x1E, 0x12, 0x0A));
+    p.fillPath(cp, QColor(0x1E, 0x12, 0x0A));
     QRectF felt = cushion.adjusted(3, 3, -3, -3);
     const double fr = felt.height() / 2;
     QPainterPath fp;
@@ -224,13 +224,44 @@ void table(Ctx& c) {
     fg.setColorAt(0, QColor(0x2F, 0x9A, 0x4E));
     fg.setColorAt(0.6, QColor(0x1E, 0x74, 0x38));
     fg.setColorAt(1, QColor(0x0F, 0x4A, 0x22));
-    c.p.fillPath(fp, fg);
+    p.fillPath(fp, fg);
     // Inner shadow along the cushion edge.
-    c.p.setPen(QPen(QColor(0, 0, 0, 80), 2.5));
-    c.p.drawRoundedRect(felt.adjusted(1, 1, -1, -1), fr - 1, fr - 1);
+    p.setPen(QPen(QColor(0, 0, 0, 80), 2.5));
+    p.drawRoundedRect(felt.adjusted(1, 1, -1, -1), fr - 1, fr - 1);
     QRectF lineRect = felt.adjusted(16, 16, -16, -16);
-    c.p.setPen(QPen(QColor(0x6F, 0xD1, 0x8A, 80), 0.9));
-    c.p.drawRoundedRect(lineRect, lineRect.height() / 2, lineRect.height() / 2);
+    p.setPen(QPen(QColor(0x6F, 0xD1, 0x8A, 80), 0.9));
+    p.drawRoundedRect(lineRect, lineRect.height() / 2, lineRect.height() / 2);
+}
+
+// The view lays the mirrored copy over the last unit of this half, so that column is painted twice:
+// its partly transparent pixels (the shadow and the rim's edges) get the alpha that doubles to the
+// drawn one, or the table shows a dark notch at its centre line.
+void table(Ctx& c) {
+    const QTransform t = c.p.transform();
+    const int pw = int(std::lround(c.w() * t.m11())), ph = int(std::lround(c.h() * t.m22()));
+    QImage img(pw, ph, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(t.m11(), t.m22());
+    tableHalf(p, c.w(), c.h());
+    p.end();
+    const int overlap = std::max(1, int(std::lround(t.m11())));
+    for (int y = 0; y < ph; ++y)
+        for (int x = pw - overlap; x < pw; ++x) {
+            const QRgb px = img.pixel(x, y);
+            const int a = qAlpha(px);
+            if (a == 0 || a == 255)
+                continue;
+            const double half = 1 - std::sqrt(1 - a / 255.0), k = half * 255.0 / a;
+            img.setPixel(x, y,
+                         qRgba(int(std::lround(qRed(px) * k)), int(std::lround(qGreen(px) * k)),
+                               int(std::lround(qBlue(px) * k)), int(std::lround(half * 255))));
+        }
+    c.p.save();
+    c.p.resetTransform();
+    c.p.drawImage(0, 0, img);
+    c.p.restore();
 }
 
 void cardFace(Ctx& c) {
@@ -340,8 +371,9 @@ void chip(Ctx& c) {
     c.p.drawEllipse(o, R * 0.58, R * 0.58);
     const std::string text = c.s.arg("text");
     if (!text.empty()) {
+        // As large as the inlay's chord allows: four-letter values ("100K") must still read at 1x.
         QPainterPath t = fitPath(textPath(c.f.sansCondensedBold, qs(text)),
-                                 QRectF(o.x() - R * 0.45, o.y() - R * 0.28, R * 0.9, R * 0.56));
+                                 QRectF(o.x() - R * 0.5, o.y() - R * 0.3, R * 1.0, R * 0.6));
         c.p.fillPath(t.translated(0, R * 0.04), QColor(0, 0, 0, 120));
         c.p.fillPath(t, qGray(color.rgb()) > 170 ? QColor(0x22, 0x22, 0x22) : QColor(255, 255, 255));
     }

@@ -42,18 +42,6 @@ std::vector<fs::path> sortedFiles(const fs::path& dir, const std::string& ext) {
     return out;
 }
 
-QImage fontSample(const BitmapFontSpec& spec, const BakedFont& font) {
-    // The glyph page on a dark background with the font's name: enough to judge a font at a glance.
-    QImage img(font.page.width(), font.page.height() + 20, QImage::Format_ARGB32);
-    img.fill(QColor(0x20, 0x28, 0x30));
-    QPainter p(&img);
-    p.drawImage(0, 20, font.page);
-    p.setPen(Qt::white);
-    p.drawText(4, 15, QString::fromStdString(spec.name));
-    p.end();
-    return img;
-}
-
 void run(const Options& opt) {
     const auto started = std::chrono::steady_clock::now();
     const auto specs = loadRegistry((opt.assets / "textures.txt").string());
