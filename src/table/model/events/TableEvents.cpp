@@ -3,8 +3,8 @@
 namespace qx::table {
 
 std::string PokerPlayerEvent::toString() const {
-    return "[PokerPlayerEvent type=\"" + type() + "\" index=" + std::to_string(index_) + " globalUserId=\"" +
-           globalUserId_ + "\" bubbles=" + (bubbles() ? "true" : "false") +
+    return "[PokerPlayerEvent type=\"" + type() + "\" index=" + std::to_string(index()) + " globalUserId=\"" +
+           globalUserId() + "\" bubbles=" + (bubbles() ? "true" : "false") +
            " cancelable=" + (cancelable() ? "true" : "false") + " eventPhase=2]";
 }
 

@@ -77,9 +77,32 @@ public:
     std::unique_ptr<events::Event> clone() const override { return cloneAs<GameModelEvent>(); }
 };
 
+// An event about one seat and the user on it; Derived is the event's own class,
+// so a clone keeps it.
+template <class Derived>
+class SeatUserEvent : public events::Event {
+public:
+    SeatUserEvent(std::string type, int index, std::string globalUserId, bool bubbles = false,
+                  bool cancelable = false)
+        : events::Event(std::move(type), bubbles, cancelable),
+          index_(index),
+          globalUserId_(std::move(globalUserId)) {}
+
+    int index() const { return index_; }
+    const std::string& globalUserId() const { return globalUserId_; }
+
+    std::unique_ptr<events::Event> clone() const override {
+        return std::make_unique<Derived>(type(), index_, globalUserId_, bubbles(), cancelable());
+    }
+
+private:
+    int index_;
+    std::string globalUserId_;
+};
+
 // A player's change, as the player model raises it (plain, no data) and as the
 // table game model re-sends it (with the seat index and user id).
-class PokerPlayerEvent : public events::Event {
+class PokerPlayerEvent : public SeatUserEvent<PokerPlayerEvent> {
 public:
     static constexpr std::string_view UPDATE_STATUS = "update_status";
     static constexpr std::string_view UPDATE_BET = "update_bet";
@@ -91,23 +114,8 @@ public:
     static constexpr std::string_view UPDATE_SITTING = "update_sitting";
     static constexpr std::string_view DISTRIBUTE_POCKET_CARDS = "distribute_pocket_cards";
 
-    PokerPlayerEvent(std::string type, int index, std::string globalUserId, bool bubbles = false,
-                     bool cancelable = false)
-        : events::Event(std::move(type), bubbles, cancelable),
-          index_(index),
-          globalUserId_(std::move(globalUserId)) {}
-
-    int index() const { return index_; }
-    const std::string& globalUserId() const { return globalUserId_; }
-
-    std::unique_ptr<events::Event> clone() const override {
-        return std::make_unique<PokerPlayerEvent>(type(), index_, globalUserId_, bubbles(), cancelable());
-    }
+    using SeatUserEvent::SeatUserEvent;
     std::string toString() const override;
-
-private:
-    int index_;
-    std::string globalUserId_;
 };
 
 // The data of "distribute_pocket_cards".
@@ -118,28 +126,13 @@ struct DistributePocketCardsData {
 };
 
 // The seat events of the table game model: "reserved_place", "take_place", "free_place".
-class PlaceEvent : public events::Event {
+class PlaceEvent : public SeatUserEvent<PlaceEvent> {
 public:
     static constexpr std::string_view RESERVED_PLACE = "reserved_place";
     static constexpr std::string_view TAKE_PLACE = "take_place";
     static constexpr std::string_view FREE_PLACE = "free_place";
 
-    PlaceEvent(std::string type, int index, std::string globalUserId, bool bubbles = false,
-               bool cancelable = false)
-        : events::Event(std::move(type), bubbles, cancelable),
-          index_(index),
-          globalUserId_(std::move(globalUserId)) {}
-
-    int index() const { return index_; }
-    const std::string& globalUserId() const { return globalUserId_; }
-
-    std::unique_ptr<events::Event> clone() const override {
-        return std::make_unique<PlaceEvent>(type(), index_, globalUserId_, bubbles(), cancelable());
-    }
-
-private:
-    int index_;
-    std::string globalUserId_;
+    using SeatUserEvent::SeatUserEvent;
 };
 
 // The table description's events as the table game model re-sends them.
