@@ -39,15 +39,27 @@ std::string_view tagOf(int category) {
 }  // namespace
 
 Combination::Combination(const int* values, const HandRanking& ranking, const HandCards& cards)
-    : category_(ranking.type), tag_(tagOf(ranking.type)) {
-    for (int i = 0; i < cards.comboCount; ++i) {
-        combo_[i] = values[cards.combo[i]];
+    : category_(ranking.type),
+      tag_(tagOf(ranking.type)),
+      comboCount_(cards.comboCount),
+      handCount_(cards.handCount) {
+    if (handCount_ == 0) {
+        return;  // nothing named: `values` may be empty
     }
-    comboCount_ = cards.comboCount;
-    for (int i = 0; i < cards.handCount; ++i) {
+    // A fixed five, without a loop exit that depends on the category: entries of
+    // `cards` past its counts are 0, a valid index, and ours past the counts are
+    // never read.
+    for (int i = 0; i < HandRanking::MAX_HAND; ++i) {
+        combo_[i] = values[cards.combo[i]];
         hand_[i] = values[cards.hand[i]];
     }
-    handCount_ = cards.handCount;
+    // More only from repeated cards.
+    for (int i = HandRanking::MAX_HAND; i < comboCount_; ++i) {
+        combo_[i] = values[cards.combo[i]];
+    }
+    for (int i = HandRanking::MAX_HAND; i < handCount_; ++i) {
+        hand_[i] = values[cards.hand[i]];
+    }
 }
 
 void Combination::setComboNameTag(std::string tag) {

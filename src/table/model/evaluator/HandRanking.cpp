@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -108,9 +109,38 @@ inline std::uint32_t keepHighest(std::uint32_t mask, int have, int want) {
     return have < want ? 0u : dropLowest(mask, have - want);
 }
 
+// The named cards of five or more distinct cards, chosen with the ranks: the
+// combination as input index bits, and the kicker ranks (one card each, the first
+// in input order, highest rank first).
+struct Choice {
+    const int* values = nullptr;
+    const std::uint8_t* byRank = nullptr;  // input index bits by rank slot; slot 0 is the ace
+    std::uint32_t combo = 0;
+    std::uint32_t kickers = 0;
+};
+
+inline std::uint32_t lowestBitOf(std::uint32_t mask) {
+    return mask & (0u - mask);
+}
+
+// The cards of `suit` whose rank bits meet `ranks` (a low ace counts as the ace).
+inline std::uint32_t suitedCards(const Choice& c, int count, int suit, std::uint32_t ranks) {
+    ranks |= (ranks & 1u) << 13;
+    std::uint32_t mask = 0;
+    for (int i = 0; i < count; ++i) {
+        const int v = c.values[i];
+        const bool use = SUIT_OF[v] == suit && ((2u << RANK_OF[v]) & ranks) != 0;
+        mask |= static_cast<std::uint32_t>(use) << i;
+    }
+    return mask;
+}
+
 // suitCounts holds one byte per suit. Distinct cards are assumed (the server deals
-// from one deck); the rank counts come from the suit masks.
-inline void classify(Tally& t, std::uint32_t suitCounts, int count, HandRanking& out) {
+// from one deck); the rank counts come from the suit masks. With a Choice (five or
+// more cards) the named cards are chosen in the same step.
+template <bool Choose = false>
+[[gnu::always_inline]] inline void classify(Tally& t, std::uint32_t suitCounts, int count, HandRanking& out,
+                                            Choice* choice = nullptr) {
     t.counts();
     const std::uint32_t flushBytes = (suitCounts + 0x7B7B7B7Bu) & 0x80808080u;  // bytes >= 5
     const int flushSuit = flushBytes != 0 ? lowBit(flushBytes) >> 3 : -1;
@@ -138,43 +168,89 @@ inline void classify(Tally& t, std::uint32_t suitCounts, int count, HandRanking&
             out.type = sfRun == ROYAL_RUN ? 1 : 2;
             out.flushStraight = static_cast<std::uint16_t>(sfRun);
             out.samesCount = 0;
+            if constexpr (Choose) {
+                choice->combo = suitedCards(*choice, count, flushSuit, sfRun);
+            }
             return;
         case 1:
             first = ge4;
             second = topBitOrZero(ge1 & ~first);
+            if constexpr (Choose) {
+                choice->combo = choice->byRank[lowBit(first)];
+                choice->kickers = second;
+            }
             break;
         case 2:
             first = topBitOrZero(ge3);
             second = topBitOrZero(ge2 & ~first);
+            if constexpr (Choose) {
+                // The first two of the pair's rank (it may have three cards).
+                const std::uint32_t pair = choice->byRank[lowBit(second)];
+                const std::uint32_t aboveTwo = dropLowest(pair, 2);
+                choice->combo = choice->byRank[lowBit(first)] | (pair & ~aboveTwo);
+            }
             break;
         case 3: {
             const int inSuit = static_cast<int>((suitCounts >> (8 * flushSuit)) & 0xFFu);
             out.flushStraight = static_cast<std::uint16_t>(dropLowest(suitRanks, inSuit - 5));
             out.samesCount = 0;
+            if constexpr (Choose) {
+                choice->combo = suitedCards(*choice, count, flushSuit, out.flushStraight);
+            }
             return;
         }
         case 4:
             out.flushStraight = static_cast<std::uint16_t>(run);
             out.samesCount = 0;
+            if constexpr (Choose) {
+                // The first card of each of the five ranks.
+                const int low = lowBit(run);
+                std::uint32_t combo = 0;
+                for (int k = 0; k < 5; ++k) {
+                    combo |= lowestBitOf(choice->byRank[low + k]);
+                }
+                choice->combo = combo;
+            }
             return;
         case 5:  // trips and count - 3 single cards
             first = ge3;
             second = keepHighest(ge1 & ~first, count - 3, 2);
+            if constexpr (Choose) {
+                choice->combo = choice->byRank[lowBit(first)];
+                choice->kickers = second;
+            }
             break;
         case 6: {  // two or three pairs
             const std::uint32_t lower = ge2 & (ge2 - 1);
             first = several(lower) ? lower : ge2;
             second = topBitOrZero(ge1 & ~first);
+            if constexpr (Choose) {
+                choice->combo = choice->byRank[lowBit(first)] | choice->byRank[highBit(first)];
+                choice->kickers = second;
+            }
             break;
         }
         case 7:  // a pair and count - 2 single cards
             first = ge2;
             second = keepHighest(ge1 & ~ge2, count - 2, 3);
+            if constexpr (Choose) {
+                choice->combo = choice->byRank[lowBit(first)];
+                choice->kickers = second;
+            }
             break;
-        default:
-            first = dropLowest(ge1, count > 5 ? count - 5 : 0);
+        default: {
+            // The five highest ranks. A repeated card (a faulty deal) has fewer
+            // ranks than cards; the one-pass path only sees distinct cards.
+            const int ranks = Choose ? count : std::popcount(ge1);
+            first = dropLowest(ge1, ranks > 5 ? ranks - 5 : 0);
             out.samesCount = 1;
+            if constexpr (Choose) {
+                const int top = highBit(first);
+                choice->combo = lowestBitOf(choice->byRank[top]);
+                choice->kickers = first & ~(1u << top);
+            }
             break;
+        }
     }
     out.sames[0] = static_cast<std::uint16_t>(first);
     out.sames[1] = static_cast<std::uint16_t>(second);
@@ -296,10 +372,92 @@ const OmahaTables& omahaTables() {
     classify(t, suitCounts, count, out);
 }
 
+// Each 7-bit set of input indexes as its indexes, lowest first, one per byte
+// (unused bytes 0).
+constexpr auto INDEXES_OF = [] {
+    std::array<std::uint64_t, 128> table{};
+    for (unsigned m = 0; m < 128; ++m) {
+        int n = 0;
+        for (unsigned i = 0; i < 7; ++i) {
+            if ((m >> i) & 1u) {
+                table[m] |= std::uint64_t{i} << (8 * n++);
+            }
+        }
+    }
+    return table;
+}();
+
+constexpr auto SUIT_STEP = [] {
+    std::array<std::uint32_t, 52> table{};
+    for (int v = 0; v < 52; ++v) {
+        table[v] = 1u << (8 * (v / 13));
+    }
+    return table;
+}();
+
+// Five to seven cards in one pass: ranks and named cards together, the common case
+// of every table. False (nothing written) for a repeated card, which the general
+// path below handles.
+[[gnu::always_inline]] inline bool evaluateFull(const int* values, int count, HandRanking& out,
+                                                HandCards& cards) {
+    std::uint64_t packed = 0;
+    std::uint32_t suitCounts = 0;
+    std::uint8_t byRank[16] = {};
+    for (int i = 0; i < count; ++i) {
+        const int v = values[i];
+        if (!known(v)) {
+            out = HandRanking();
+            out.hidden = true;
+            cards = HandCards();
+            return true;
+        }
+        packed |= CARD_BIT[v];
+        suitCounts += SUIT_STEP[v];
+        byRank[RANK_OF[v] + 1] |= static_cast<std::uint8_t>(1u << i);
+    }
+    if (std::popcount(packed) != count) {
+        return false;
+    }
+    byRank[0] = byRank[13];
+    out = HandRanking();
+    Tally t;
+    unpack(packed, t);
+    Choice choice;
+    choice.values = values;
+    choice.byRank = byRank;
+    classify<true>(t, suitCounts, count, out, &choice);
+
+    // The hand: the combination in input order, then one card per kicker rank.
+    const std::uint64_t combo = INDEXES_OF[choice.combo];
+    const auto comboCount = static_cast<unsigned>(std::popcount(choice.combo));
+    std::uint64_t hand = combo;
+    unsigned handCount = comboCount;
+    std::uint32_t kickers = choice.kickers;
+    for (int k = 0; k < HandRanking::MAX_HAND - 1; ++k) {
+        const int bit = highBit(kickers | 1u);
+        const std::uint64_t index = static_cast<unsigned>(lowBit(byRank[bit] | 0x80u));
+        const bool any = kickers != 0 && handCount < HandRanking::MAX_CARDS;
+        hand |= any ? index << (8 * handCount) : 0;
+        handCount += any ? 1u : 0u;
+        kickers &= ~(1u << bit);
+    }
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(cards.combo, &combo, HandRanking::MAX_CARDS);
+        std::memcpy(cards.hand, &hand, HandRanking::MAX_CARDS);
+    } else {
+        for (int i = 0; i < HandRanking::MAX_CARDS; ++i) {
+            cards.combo[i] = static_cast<std::uint8_t>(combo >> (8 * i));
+            cards.hand[i] = static_cast<std::uint8_t>(hand >> (8 * i));
+        }
+    }
+    cards.comboCount = static_cast<std::uint8_t>(comboCount);
+    cards.handCount = static_cast<std::uint8_t>(handCount);
+    return true;
+}
+
 [[gnu::always_inline]] inline void selectInto(const int* values, int count, const HandRanking& ranking,
                                               HandCards& out) {
-    out.comboCount = 0;
-    out.handCount = 0;
+    out = HandCards();  // entries past the counts stay 0
     if (ranking.hidden || count <= 0) {
         return;
     }
@@ -315,7 +473,7 @@ const OmahaTables& omahaTables() {
     std::uint32_t taken = 0;  // bit per input index
     unsigned nc = 0;
     auto offer = [&](int i, bool use) {
-        out.combo[nc] = static_cast<std::uint8_t>(i);
+        out.combo[nc] = static_cast<std::uint8_t>(use ? i : 0);
         nc += use ? 1u : 0u;
         taken |= static_cast<std::uint32_t>(use) << i;
     };
@@ -385,8 +543,10 @@ const OmahaTables& omahaTables() {
     for (int k = 0; k < HandRanking::MAX_HAND - 1; ++k) {
         const int bit = highBit(kickers | 1u);
         const int i = lowBit(byRank[bit] | 0x80u);
-        const bool any = kickers != 0;
-        out.hand[nh < HandRanking::MAX_CARDS ? nh : 0] = static_cast<std::uint8_t>(i);
+        const bool any = kickers != 0 && nh < HandRanking::MAX_CARDS;
+        if (nh < HandRanking::MAX_CARDS) {
+            out.hand[nh] = static_cast<std::uint8_t>(any ? i : 0);
+        }
         nh += any ? 1u : 0u;
         taken |= any ? 1u << i : 0u;
         kickers &= ~(1u << bit);
@@ -414,6 +574,9 @@ QX_EVALUATOR_CLONES void HandRanking::rank(const int* values, int count, HandRan
 QX_EVALUATOR_CLONES void HandRanking::evaluate(const int* values, int count, HandRanking& ranking,
                                                HandCards& cards) {
     const int n = std::clamp(count, 0, MAX_CARDS);
+    if (n >= MAX_HAND && evaluateFull(values, n, ranking, cards)) {
+        return;
+    }
     rankInto(values, n, ranking);
     selectInto(values, n, ranking, cards);
 }

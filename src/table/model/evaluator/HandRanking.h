@@ -47,11 +47,12 @@ struct HandRanking {
     static void bestOmahaSet(const int* pocket, int pocketCount, const int* board, int boardCount, int* out);
 };
 
-// The cards an evaluation names: indexes into the evaluated list.
+// The cards an evaluation names: indexes into the evaluated list. Entries past
+// the counts are 0, so a reader may copy a fixed number of them.
 struct HandCards {
-    std::uint8_t combo[HandRanking::MAX_CARDS];
+    std::uint8_t combo[HandRanking::MAX_CARDS] = {};
     std::uint8_t comboCount = 0;
-    std::uint8_t hand[HandRanking::MAX_CARDS];
+    std::uint8_t hand[HandRanking::MAX_CARDS] = {};
     std::uint8_t handCount = 0;
 
     // Combination cards by the category's rules, then the hand cards (combination

@@ -55,12 +55,18 @@ Combination HoldemCombinationHelper::getCombination(std::span<const int> pocketC
     if (pocketCards.empty()) {
         return {};
     }
-    // One loop over both: at most seven values, cheaper than two library copies.
+    // At most seven values: an unrolled copy, cheaper than a library call.
     int values[HandRanking::MAX_CARDS];
     const int n = static_cast<int>(count);
     const int np = static_cast<int>(pocketCards.size());
-    for (int i = 0; i < n; ++i) {
-        values[i] = i < np ? pocketCards[i] : boardCards[i - np];
+    const int nb = n - np;
+#pragma GCC unroll 7
+    for (int i = 0; i < np; ++i) {
+        values[i] = pocketCards[i];
+    }
+#pragma GCC unroll 7
+    for (int i = 0; i < nb; ++i) {
+        values[np + i] = boardCards[i];
     }
     return evaluate(values, n);
 }
