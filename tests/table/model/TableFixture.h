@@ -186,8 +186,9 @@ public:
     // Adds the data of the bus copies to their lines (pots, refund seat).
     bool busDetail = false;
 
-    explicit TableFixture(bool mapHandEvents = true, std::string pokerType = "HOLDEM") {
+    explicit TableFixture(bool mapHandEvents = true, std::string pokerType = "HOLDEM", int places = 5) {
         table->type = std::move(pokerType);
+        table->places = places;
         table->clock = &runtime;
         injector.map<IQXEventDispatcher>().toValue(bus);
         injector.map<logging::ILogger>().toValue(log);

@@ -1,6 +1,7 @@
 #include "table/model/rewards/RewardModel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "table/model/events/PokerGameEvent.h"
 
@@ -17,6 +18,9 @@ void RewardModel::updatePlayersBalance() {
         return;
     }
     const double share = pot_->amount() / static_cast<double>(pot_->playerIndexes().size());
+    if (!std::isfinite(share) || share < 0) {
+        return;  // a pot without a sound amount pays nobody
+    }
     for (const auto& winner : winners_) {
         const auto& player = winner->pokerPlayerModel();
         player->setBalance(player->balance() + share);
