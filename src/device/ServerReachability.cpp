@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "app/ApplicationProperties.h"
+#include "app/base/ApplicationProperties.h"
 
 namespace qx::device {
 

@@ -10,7 +10,7 @@
 #include "core/logging/NullLogger.h"
 #include "device/PublicIPAddress.h"
 #include "platform/net/QtHttpClient.h"
-#include "platform/runtime/QtRuntime.h"
+#include "platform/runtime/qt/QtRuntime.h"
 
 namespace qx::device {
 namespace {

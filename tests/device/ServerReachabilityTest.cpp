@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/ApplicationProperties.h"
+#include "app/base/ApplicationProperties.h"
 #include "device/Application.h"
 #include "device/MobileStatusManagers.h"
 #include "device/NetworkEvent.h"

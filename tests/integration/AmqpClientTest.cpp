@@ -11,7 +11,7 @@
 #include "platform/amqp/Connection.h"
 #include "platform/net/QtHttpClient.h"
 #include "platform/net/QtTcpSocket.h"
-#include "platform/runtime/QtRuntime.h"
+#include "platform/runtime/qt/QtRuntime.h"
 
 namespace qx::amqp {
 namespace {

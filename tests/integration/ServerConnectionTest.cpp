@@ -15,7 +15,7 @@
 #include "platform/inject/Injector.h"
 #include "platform/net/QtHttpClient.h"
 #include "platform/net/QtTcpSocket.h"
-#include "platform/runtime/QtRuntime.h"
+#include "platform/runtime/qt/QtRuntime.h"
 #include "server/connection/AMQConnection.h"
 #include "server/connection/ConnectionError.h"
 #include "server/connection/ConnectionEvent.h"

@@ -13,7 +13,7 @@
 #include "platform/motion/Juggler.h"
 #include "platform/motion/NodeProperties.h"
 #include "platform/runtime/ManualRuntime.h"
-#include "platform/runtime/QtRuntime.h"
+#include "platform/runtime/qt/QtRuntime.h"
 #include "platform/scene/Bitmap.h"
 #include "platform/scene/Gestures.h"
 #include "platform/scene/Image.h"

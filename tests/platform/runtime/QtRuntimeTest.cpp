@@ -1,7 +1,8 @@
-#include "platform/runtime/QtRuntime.h"
+#include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <gtest/gtest.h>
+
+#include "platform/runtime/qt/QtRuntime.h"
 
 namespace qx::runtime {
 namespace {

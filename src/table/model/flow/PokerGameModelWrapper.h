@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/Model.h"
+#include "app/base/Model.h"
 #include "table/model/game/PokerGameModel.h"
 
 namespace qx::table {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Model.h"
+#include "app/base/Model.h"
 #include "table/model/cards/BoardCardsModel.h"
 #include "table/model/cards/ICardsFactory.h"
 #include "table/model/evaluator/ICombinationHelper.h"

@@ -1,11 +1,11 @@
-#include "server/app/ApplicationService.h"
+#include "app/ApplicationService.h"
 
 #include <utility>
 
 #include "core/errors/ArgumentError.h"
 #include "server/records/AppVersionContract.h"
 
-namespace qx::server {
+namespace qx::app {
 
 ApplicationService::ApplicationService(std::shared_ptr<IPokerUserProvider> provider)
     : provider_(std::move(provider)) {
@@ -21,9 +21,9 @@ std::shared_ptr<IRequest> ApplicationService::getMobileVersion(std::shared_ptr<I
                                                                double timeOut) {
     return provider_->getMobileVersion()
         .addResponder(std::move(responder))
-        .setResultClassType<AppVersionContract>()
+        .setResultClassType<server::AppVersionContract>()
         .timeOut(timeOut)
         .execute();
 }
 
-}  // namespace qx::server
+}  // namespace qx::app

@@ -1,4 +1,4 @@
-#include "core/time/TweenDelayedCall.h"
+#include "app/TweenDelayedCall.h"
 
 #include <algorithm>
 #include <cmath>

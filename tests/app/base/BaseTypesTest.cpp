@@ -4,12 +4,12 @@
 #include <map>
 #include <string>
 
-#include "app/ApplicationEvent.h"
-#include "app/LoggerDependencyProvider.h"
-#include "app/Model.h"
-#include "app/QXEventDispatcherExtension.h"
-#include "app/StartupErrors.h"
-#include "app/TransitionEvent.h"
+#include "app/base/ApplicationEvent.h"
+#include "app/base/LoggerDependencyProvider.h"
+#include "app/base/Model.h"
+#include "app/base/QXEventDispatcherExtension.h"
+#include "app/base/StartupErrors.h"
+#include "app/base/TransitionEvent.h"
 #include "core/logging/CapturingLogger.h"
 #include "platform/inject/Context.h"
 #include "platform/inject/ErrorHookMap.h"

@@ -1,4 +1,4 @@
-#include "app/ApplicationProperties.h"
+#include "app/base/ApplicationProperties.h"
 
 #include <set>
 #include <vector>

@@ -7,12 +7,15 @@
 #include "server/operations/IRequest.h"
 #include "server/providers/IPokerUserProvider.h"
 
-namespace qx::server {
+namespace qx::app {
+
+using server::IPokerUserProvider;
+using server::IRequest;
+using server::IResponder;
 
 // The application's own questions to the server: for now the lowest versions the
-// server accepts, which the start-up's version check compares with ours. It lives
-// beside the providers because it calls them; the application maps it as a
-// singleton.
+// server accepts, which the start-up's version check compares with ours. The
+// application maps it as a singleton.
 class ApplicationService {
 public:
     static constexpr const char* GET_MOBILE_VERSION = "getMobileVersion";
@@ -32,4 +35,4 @@ private:
     std::shared_ptr<IPokerUserProvider> provider_;
 };
 
-}  // namespace qx::server
+}  // namespace qx::app

@@ -1,4 +1,4 @@
-#include "app/Model.h"
+#include "app/base/Model.h"
 
 namespace qx {
 

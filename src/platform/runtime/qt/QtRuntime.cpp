@@ -1,4 +1,4 @@
-#include "platform/runtime/QtRuntime.h"
+#include "platform/runtime/qt/QtRuntime.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -56,7 +56,8 @@ struct QtRuntime::Impl {
     void retire(std::unique_ptr<QTimer> timer) {
         timer->stop();
         if (retired.empty()) {
-            QMetaObject::invokeMethod(&context, [this] { retired.clear(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &context, [this] { retired.clear(); }, Qt::QueuedConnection);
         }
         retired.push_back(std::move(timer));
     }
@@ -133,9 +134,13 @@ QtRuntime::~QtRuntime() {
     }
 }
 
-std::int64_t QtRuntime::millisecondsSinceStart() const { return impl_->clock.elapsed(); }
+std::int64_t QtRuntime::millisecondsSinceStart() const {
+    return impl_->clock.elapsed();
+}
 
-std::int64_t QtRuntime::wallClockMilliseconds() const { return QDateTime::currentMSecsSinceEpoch(); }
+std::int64_t QtRuntime::wallClockMilliseconds() const {
+    return QDateTime::currentMSecsSinceEpoch();
+}
 
 TimerId QtRuntime::setTimeout(std::int64_t delayMs, std::function<void()> callback) {
     const TimerId id = impl_->nextId++;
@@ -178,21 +183,37 @@ void QtRuntime::post(std::function<void()> callback) {
     QMetaObject::invokeMethod(&impl_->context, std::move(callback), Qt::QueuedConnection);
 }
 
-sigc::signal<void(std::int64_t)>& QtRuntime::frame() { return impl_->frame; }
-sigc::signal<void()>& QtRuntime::activated() { return impl_->activated; }
-sigc::signal<void()>& QtRuntime::deactivated() { return impl_->deactivated; }
-bool QtRuntime::isActive() const { return impl_->active; }
-sigc::signal<void()>& QtRuntime::backKey() { return impl_->backKey; }
-const PlatformFacts& QtRuntime::platform() const { return impl_->facts; }
+sigc::signal<void(std::int64_t)>& QtRuntime::frame() {
+    return impl_->frame;
+}
+sigc::signal<void()>& QtRuntime::activated() {
+    return impl_->activated;
+}
+sigc::signal<void()>& QtRuntime::deactivated() {
+    return impl_->deactivated;
+}
+bool QtRuntime::isActive() const {
+    return impl_->active;
+}
+sigc::signal<void()>& QtRuntime::backKey() {
+    return impl_->backKey;
+}
+const PlatformFacts& QtRuntime::platform() const {
+    return impl_->facts;
+}
 
 std::string QtRuntime::storagePath(StorageLocation location) const {
     QString path;
     switch (location) {
-        case StorageLocation::Application: path = QCoreApplication::applicationDirPath(); break;
+        case StorageLocation::Application:
+            path = QCoreApplication::applicationDirPath();
+            break;
         case StorageLocation::Data:
             path = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
             break;
-        case StorageLocation::Cache: path = QStandardPaths::writableLocation(QStandardPaths::CacheLocation); break;
+        case StorageLocation::Cache:
+            path = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+            break;
         case StorageLocation::Documents:
             path = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
             break;
@@ -203,8 +224,12 @@ std::string QtRuntime::storagePath(StorageLocation location) const {
     return QDir::cleanPath(path).toStdString();
 }
 
-void QtRuntime::exit(int code) { QCoreApplication::exit(code); }
+void QtRuntime::exit(int code) {
+    QCoreApplication::exit(code);
+}
 
-int QtRuntime::run() { return QCoreApplication::exec(); }
+int QtRuntime::run() {
+    return QCoreApplication::exec();
+}
 
 }  // namespace qx::runtime

@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "app/ExecuteLimitCommand.h"
-#include "app/StartupErrors.h"
+#include "app/base/ExecuteLimitCommand.h"
+#include "app/base/StartupErrors.h"
 
 namespace qx {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/ExecuteLimitCommand.h"
+#include "app/base/ExecuteLimitCommand.h"
 
 namespace qx {
 

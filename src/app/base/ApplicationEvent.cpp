@@ -1,4 +1,4 @@
-#include "app/ApplicationEvent.h"
+#include "app/base/ApplicationEvent.h"
 
 namespace qx {
 

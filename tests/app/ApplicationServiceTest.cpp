@@ -6,16 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "app/ApplicationService.h"
 #include "core/errors/ArgumentError.h"
 #include "platform/inject/Injector.h"
 #include "platform/runtime/ManualRuntime.h"
 #include "server/FakeProviderClient.h"
-#include "server/app/ApplicationService.h"
 #include "server/providers/PokerUserProvider.h"
 #include "server/records/AppVersionContract.h"
 
 namespace qx::server {
 namespace {
+
+using app::ApplicationService;
 
 using nlohmann::json;
 using testing::FakeProviderClient;

@@ -6,8 +6,8 @@
 #include <optional>
 #include <sstream>
 
-#include "app/ApplicationProperties.h"
-#include "app/Config.h"
+#include "app/base/ApplicationProperties.h"
+#include "app/base/Config.h"
 
 namespace qx {
 namespace {

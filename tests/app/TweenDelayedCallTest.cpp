@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/TweenDelayedCall.h"
 #include "core/errors/ArgumentError.h"
-#include "core/time/TweenDelayedCall.h"
 #include "platform/motion/Juggler.h"
 #include "platform/runtime/ManualRuntime.h"
 
