@@ -3,6 +3,7 @@
 #include <sigc++/signal.h>
 
 #include <exception>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -10,6 +11,10 @@
 #include "platform/runtime/IRuntime.h"
 
 namespace qx::runtime {
+
+// The message of an error: what() of a std::exception, "unknown error" for any
+// other thrown value, "no error" for none.
+std::string errorMessage(const std::exception_ptr& error);
 
 // Calls f inside the runtime's error boundary: what it throws goes to the
 // runtime's uncaught-error handler instead of into the loop.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/Boundary.h"
 #include "platform/runtime/ManualRuntime.h"
 
 namespace qx::runtime {
@@ -147,13 +148,7 @@ TEST(ManualRuntime, WithAHandlerEveryCallbackThrowsIntoItAndTheRestStillRun) {
         SCOPED_TRACE(source.name);
         ManualRuntime rt(10);
         std::vector<std::string> errors;
-        rt.setUncaughtErrorHandler([&](std::exception_ptr error) {
-            try {
-                std::rethrow_exception(error);
-            } catch (const std::exception& e) {
-                errors.push_back(e.what());
-            }
-        });
+        rt.setUncaughtErrorHandler([&](std::exception_ptr error) { errors.push_back(errorMessage(error)); });
         std::vector<std::string> ran;
         // Neighbours of each kind, made before and after the thrower.
         rt.frame().connect([&](std::int64_t) { ran.push_back("frame before"); });

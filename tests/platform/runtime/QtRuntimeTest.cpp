@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/Boundary.h"
 #include "platform/runtime/qt/QtRuntime.h"
 
 namespace qx::runtime {
@@ -47,16 +48,6 @@ TEST(QtRuntime, RunsTimersPostsAndFramesOnTheQtLoop) {
     EXPECT_FALSE(rt.storagePath(StorageLocation::Data).empty());
 }
 
-std::string messageOf(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "?";
-    }
-}
-
 class QtRuntimeBoundary : public ::testing::Test {
 protected:
     // Throws what the first time it is called, then does nothing.
@@ -78,7 +69,7 @@ protected:
 
 TEST_F(QtRuntimeBoundary, ThrowsFromTimersPostsAndFramesReachTheHandlerAndTheLoopGoesOn) {
     std::vector<std::string> errors;
-    rt.setUncaughtErrorHandler([&](std::exception_ptr error) { errors.push_back(messageOf(error)); });
+    rt.setUncaughtErrorHandler([&](std::exception_ptr error) { errors.push_back(errorMessage(error)); });
     rt.setTimeout(0, throwsOnce("timer"));
     rt.post(throwsOnce("posted"));
     const TimerId interval = rt.setInterval(5, throwsOnce("interval"));

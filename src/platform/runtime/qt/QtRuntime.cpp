@@ -22,19 +22,9 @@ namespace qx::runtime {
 
 namespace {
 
-std::string describe(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "an exception that is not a std::exception";
-    }
-}
-
 // Until the application routes the boundary to its log.
 void printUncaught(const std::exception_ptr& error) {
-    std::fprintf(stderr, "uncaught error in a runtime callback: %s\n", describe(error).c_str());
+    std::fprintf(stderr, "uncaught error in a runtime callback: %s\n", errorMessage(error).c_str());
 }
 
 class BackKeyFilter final : public QObject {
