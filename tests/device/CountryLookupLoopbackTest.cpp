@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "core/logging/NullLogger.h"
@@ -38,9 +40,33 @@ private:
     std::thread thread_;
 };
 
+// Holds a server's answer back until the test lets it go.
+class Gate {
+public:
+    void open() {
+        {
+            const std::lock_guard lock(mutex_);
+            open_ = true;
+        }
+        changed_.notify_all();
+    }
+    // The bound only keeps a broken test from hanging the run.
+    void wait() {
+        std::unique_lock lock(mutex_);
+        changed_.wait_for(lock, std::chrono::seconds(30), [this] { return open_; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool open_ = false;
+};
+
 class CountryLookupLoopback : public ::testing::Test {
 protected:
     CountryLookupLoopback() : app(argc, argv) {}
+    // Before the server stops, so no handler is left waiting.
+    ~CountryLookupLoopback() override { answer.open(); }
 
     // Runs the loop until done() says so, or gives up after a few seconds.
     void runUntil(const std::function<bool()>& done) {
@@ -61,6 +87,9 @@ protected:
     QCoreApplication app;
     runtime::QtRuntime rt;
     net::QtHttpClient http{rt};
+    // Outlive the server's threads, which use them until the fixture goes.
+    Gate answer;
+    std::atomic<bool> answered = false;
     LoopbackServer peer;
     LocationData location;
 };
@@ -103,17 +132,19 @@ TEST_F(CountryLookupLoopback, ABadAddressAnswerIsNeverSentOn) {
 }
 
 TEST_F(CountryLookupLoopback, ASilentServerTimesOut) {
-    peer.server().Get("/ip", [](const httplib::Request&, httplib::Response& res) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    peer.server().Get("/ip", [&](const httplib::Request&, httplib::Response& res) {
+        answer.wait();
+        answered = true;
         res.set_content("203.0.113.7", "text/plain");
     });
     PublicIPAddress ip(http, rt, peer.url("/ip"), 150);
     std::string error;
-    const auto started = rt.millisecondsSinceStart();
     ip.getIP({}, [&](const LookupError& e) { error = e.what(); });
     runUntil([&] { return !error.empty(); });
+    // The server has not answered at all, so only the time-out can have ended the
+    // lookup. When it falls is pinned on the manual runtime's clock (PublicIPAddressTest).
+    EXPECT_FALSE(answered);
     EXPECT_EQ(error.rfind("Get IP error: ioError | ", 0), 0u) << error;
-    EXPECT_LT(rt.millisecondsSinceStart() - started, 550);
     EXPECT_FALSE(ip.IP());
 }
 

@@ -1,18 +1,11 @@
 #include "platform/async/Promise.h"
 
+#include "platform/runtime/Boundary.h"
+
 namespace qx::async {
 
 std::string describe(const Error& error) {
-    if (!error) {
-        return "no error";
-    }
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown error";
-    }
+    return runtime::errorMessage(error);
 }
 
 Promise<void> whenAll(runtime::IRuntime& runtime, const std::vector<Promise<void>>& promises) {

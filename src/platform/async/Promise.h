@@ -28,7 +28,8 @@ Error makeError(Args&&... args) {
 
 class TimeoutError : public std::runtime_error {
 public:
-    explicit TimeoutError(std::int64_t ms) : std::runtime_error("timed out after " + std::to_string(ms) + " ms") {}
+    explicit TimeoutError(std::int64_t ms)
+        : std::runtime_error("timed out after " + std::to_string(ms) + " ms") {}
 };
 
 // How a settled promise calls its callbacks: on the next turn of the runtime's
@@ -65,7 +66,8 @@ struct State : std::enable_shared_from_this<State<T>> {
         if (dispatch == Dispatch::Synchronous || runtime == nullptr) {
             callback(*this);
         } else {
-            runtime->post([self = this->shared_from_this(), callback = std::move(callback)] { callback(*self); });
+            runtime->post(
+                [self = this->shared_from_this(), callback = std::move(callback)] { callback(*self); });
         }
     }
 
@@ -117,8 +119,7 @@ public:
     static Deferred synchronous() { return Deferred(nullptr); }
 
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    bool resolve(U value) {
+    requires(!std::is_void_v<U>) bool resolve(U value) {
         if (state_->status != detail::Status::Pending) {
             return false;
         }
@@ -129,7 +130,7 @@ public:
     }
 
     template <class U = T>
-        requires std::is_void_v<U>
+    requires std::is_void_v<U>
     bool resolve() {
         if (state_->status != detail::Status::Pending) {
             return false;
@@ -150,10 +151,8 @@ public:
         return true;
     }
     template <class E>
-        requires std::is_base_of_v<std::exception, E>
-    bool reject(const E& error) {
-        return reject(std::make_exception_ptr(error));
-    }
+    requires std::is_base_of_v<std::exception, E>
+    bool reject(const E& error) { return reject(std::make_exception_ptr(error)); }
 
     Promise<T> promise() const { return Promise<T>(state_); }
     bool isPending() const { return state_->status == detail::Status::Pending; }
@@ -191,7 +190,7 @@ public:
 
     // Runs f with the value once resolved; the returned promise settles with f's
     // result (a returned promise is followed), or with the error f threw, or with
-    // this promise's rejection.
+    // this promise's rejection. Its own callbacks run a turn after f (see derived()).
     template <class F>
     auto then(F f) const {
         using R = decltype(invokeWithValue(f, std::declval<const detail::Stored<T>&>()));
@@ -243,9 +242,8 @@ public:
             throw std::logic_error("Promise::timeout needs a runtime");
         }
         auto next = derived<T>();
-        const runtime::TimerId timer = runtime->setTimeout(ms, [next, ms]() mutable {
-            next.reject(makeError<TimeoutError>(ms));
-        });
+        const runtime::TimerId timer =
+            runtime->setTimeout(ms, [next, ms]() mutable { next.reject(makeError<TimeoutError>(ms)); });
         state_->whenSettled([next, runtime, timer](const detail::State<T>& state) mutable {
             runtime->clearTimer(timer);
             settleLike(next, state);
@@ -280,8 +278,10 @@ private:
     Deferred<U> derived() const {
         auto state = std::make_shared<detail::State<U>>();
         state->runtime = state_->runtime;
-        // A derived promise settles inside its source's callback, which already
-        // runs on its own turn; its callbacks need no further turn.
+        // Dispatched as its source is: with the posted default, each link of a
+        // then() chain costs one turn of the loop, since the derived promise's
+        // callbacks are posted like any other's. That keeps the rule that no
+        // callback runs inside the call that added it, even on a settled link.
         state->dispatch = state_->dispatch;
         return Deferred<U>(std::move(state));
     }

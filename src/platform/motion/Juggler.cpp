@@ -67,8 +67,7 @@ void Juggler::add(const std::shared_ptr<Animatable>& object) {
     scene::Node* node = object->node_;
     if (node && object->nodeAlive_.expired()) {
         // Its node is gone: nothing may drive it again.
-        object->state_ =
-            object->state_ == Animatable::State::Running ? Animatable::State::Killed : object->state_;
+        markKilled(*object);
         return;
     }
     object->juggler_ = this;
@@ -103,15 +102,24 @@ void Juggler::setOffStage(const scene::Node* node, bool offStage) {
 }
 
 void Juggler::dropTweensOfNode(const scene::Node* node) {
+    kill([node](const Animatable& o) { return o.node_ == node; });
+}
+
+void Juggler::kill(const std::function<bool(const Animatable&)>& which) {
     for (auto& o : objects_) {
-        if (o && o->node_ == node) {
+        if (o && which(*o)) {
             auto keep = o;
-            keep->state_ =
-                keep->state_ == Animatable::State::Running ? Animatable::State::Killed : keep->state_;
+            markKilled(*keep);
             detach(*keep);
         }
     }
     sweep();
+}
+
+void Juggler::markKilled(Animatable& object) {
+    if (object.state_ == Animatable::State::Running) {
+        object.state_ = Animatable::State::Killed;
+    }
 }
 
 void Juggler::detach(Animatable& object) {
@@ -165,39 +173,15 @@ void Juggler::takeOver(Tween& starter) {
 }
 
 void Juggler::killTweensOf(const void* target) {
-    for (auto& o : objects_) {
-        if (o && o->target_ == target) {
-            auto keep = o;
-            keep->state_ =
-                keep->state_ == Animatable::State::Running ? Animatable::State::Killed : keep->state_;
-            detach(*keep);
-        }
-    }
-    sweep();
+    kill([target](const Animatable& o) { return o.target_ == target; });
 }
 
 void Juggler::killGroup(std::string_view group) {
-    for (auto& o : objects_) {
-        if (o && o->group_ == group) {
-            auto keep = o;
-            keep->state_ =
-                keep->state_ == Animatable::State::Running ? Animatable::State::Killed : keep->state_;
-            detach(*keep);
-        }
-    }
-    sweep();
+    kill([group](const Animatable& o) { return o.group_ == group; });
 }
 
 void Juggler::killAll() {
-    for (auto& o : objects_) {
-        if (o) {
-            auto keep = o;
-            keep->state_ =
-                keep->state_ == Animatable::State::Running ? Animatable::State::Killed : keep->state_;
-            detach(*keep);
-        }
-    }
-    sweep();
+    kill([](const Animatable&) { return true; });
 }
 
 void Juggler::finishAll() {
@@ -216,7 +200,7 @@ void Juggler::finishAll() {
             }
         }
         if (o->juggler_ == this) {
-            o->state_ = o->state_ == Animatable::State::Running ? Animatable::State::Killed : o->state_;
+            markKilled(*o);
             detach(*o);
         }
     }

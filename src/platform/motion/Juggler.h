@@ -2,6 +2,7 @@
 
 #include <sigc++/connection.h>
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -75,6 +76,9 @@ private:
     void unbind(Animatable& object);
     void setOffStage(const scene::Node* node, bool offStage);
     void dropTweensOfNode(const scene::Node* node);
+    // Kills and takes out everything which picks; the one loop behind every kill.
+    void kill(const std::function<bool(const Animatable&)>& which);
+    static void markKilled(Animatable& object);
     void detach(Animatable& object);
     void takeOver(Tween& starter);
     void sweep();

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <sigc++/signal.h>
+
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <sigc++/signal.h>
 
 namespace qx::runtime {
 
@@ -14,6 +15,9 @@ inline constexpr TimerId kNoTimer = 0;
 
 enum class Platform { Desktop, Android, IOS };
 
+// Receives what a callback of the loop threw.
+using UncaughtErrorHandler = std::function<void(std::exception_ptr)>;
+
 // What the runtime says of itself and the device.
 struct PlatformFacts {
     Platform platform = Platform::Desktop;
@@ -21,7 +25,7 @@ struct PlatformFacts {
     std::string runtimeVersion;  // version text of the runtime
     bool debug = false;
     bool emulator = false;
-    std::string language;                  // system language, "en", "ru"
+    std::string language;  // system language, "en", "ru"
     std::vector<std::string> preferredLanguages;
     int screenWidth = 0;   // pixels
     int screenHeight = 0;  // pixels
@@ -32,13 +36,18 @@ enum class StorageLocation {
     Application,  // read-only files packed with the application
     Data,         // private writable storage of the application
     Cache,
-    Documents,    // user-visible documents folder (shared storage)
+    Documents,  // user-visible documents folder (shared storage)
     Desktop,
 };
 
 // The application runtime every system part runs on: one thread, one loop.
 // Callbacks are called on that loop, never re-entrantly from inside the call
 // that scheduled them.
+//
+// Every timer, posted callback and listener of the runtime's notices (frame,
+// activation, deactivation, back key) runs inside one error boundary: what it
+// throws goes to the uncaught-error handler, never into the loop, and the loop
+// goes on. A listener that throws does not keep the notice from the others.
 class IRuntime {
 public:
     virtual ~IRuntime() = default;
@@ -70,6 +79,13 @@ public:
 
     // Ends the application's loop.
     virtual void exit(int code) = 0;
+
+    // Where the boundary sends errors; an empty handler restores the runtime's own
+    // default (see each runtime).
+    virtual void setUncaughtErrorHandler(UncaughtErrorHandler handler) = 0;
+    // Hands an error to that handler; for adapters that call into the system from
+    // platform events of their own (window input). See Boundary.h.
+    virtual void reportUncaughtError(std::exception_ptr error) = 0;
 };
 
 // Owns a timer and clears it when it goes, so a callback never outlives its owner.

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/runtime/Boundary.h"
+
 namespace qx::runtime {
 
 ManualRuntime::ManualRuntime(std::int64_t frameIntervalMs)
@@ -53,10 +55,26 @@ bool ManualRuntime::runNextPosted() {
     }
     auto batch = std::move(posted_);
     posted_.clear();
-    for (auto& callback : batch) {
-        callback();
+    std::size_t next = 0;
+    try {
+        while (next < batch.size()) {
+            callInBoundary(*this, batch[next++]);
+        }
+    } catch (...) {
+        // Rethrown: what the batch had not run yet stays first in line.
+        posted_.insert(posted_.begin(),
+                       std::make_move_iterator(batch.begin() + static_cast<std::ptrdiff_t>(next)),
+                       std::make_move_iterator(batch.end()));
+        throw;
     }
     return true;
+}
+
+void ManualRuntime::reportUncaughtError(std::exception_ptr error) {
+    if (!errorHandler_) {
+        std::rethrow_exception(error);
+    }
+    errorHandler_(std::move(error));
 }
 
 void ManualRuntime::advance(std::int64_t ms) {
@@ -89,12 +107,12 @@ void ManualRuntime::advance(std::int64_t ms) {
             } else {
                 timers_.erase(it);
             }
-            callback();
+            callInBoundary(*this, callback);
         } else {
             const std::int64_t elapsed = now_ - lastFrame_;
             lastFrame_ = now_;
             nextFrame_ = now_ + frameInterval_;
-            frame_.emit(elapsed);
+            emitInBoundary(*this, frame_, elapsed);
         }
     }
     now_ = target;
@@ -113,19 +131,28 @@ void ManualRuntime::setActive(bool active) {
     if (active) {
         lastFrame_ = now_;
         nextFrame_ = now_ + frameInterval_;
-        activated_.emit();
+        emitInBoundary(*this, activated_);
     } else {
-        deactivated_.emit();
+        emitInBoundary(*this, deactivated_);
     }
+}
+
+void ManualRuntime::pressBackKey() {
+    emitInBoundary(*this, backKey_);
 }
 
 std::string ManualRuntime::storagePath(StorageLocation location) const {
     switch (location) {
-        case StorageLocation::Application: return storageRoot_ + "/app";
-        case StorageLocation::Data: return storageRoot_ + "/data";
-        case StorageLocation::Cache: return storageRoot_ + "/cache";
-        case StorageLocation::Documents: return storageRoot_ + "/documents";
-        case StorageLocation::Desktop: return storageRoot_ + "/desktop";
+        case StorageLocation::Application:
+            return storageRoot_ + "/app";
+        case StorageLocation::Data:
+            return storageRoot_ + "/data";
+        case StorageLocation::Cache:
+            return storageRoot_ + "/cache";
+        case StorageLocation::Documents:
+            return storageRoot_ + "/documents";
+        case StorageLocation::Desktop:
+            return storageRoot_ + "/desktop";
     }
     return storageRoot_;
 }

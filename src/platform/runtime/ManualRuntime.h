@@ -15,6 +15,11 @@ namespace qx::runtime {
 // advance(ms) fires due timers, posted callbacks and frames in time order; at the
 // same instant, posted callbacks go first, then timers in the order they fell due
 // (and were made), then the frame.
+//
+// Without an uncaught-error handler (the default) the boundary rethrows: what a
+// callback throws leaves advance() as thrown, so a test sees it; the callback's
+// timer, frame or posted batch is left as if it had returned. With a handler, the
+// runtime reports and goes on as the application's does.
 class ManualRuntime final : public IRuntime {
 public:
     explicit ManualRuntime(std::int64_t frameIntervalMs = 16);
@@ -46,9 +51,14 @@ public:
     void exit(int code) override { exitCode_ = code; }
     std::optional<int> exitCode() const { return exitCode_; }
 
+    void setUncaughtErrorHandler(UncaughtErrorHandler handler) override {
+        errorHandler_ = std::move(handler);
+    }
+    void reportUncaughtError(std::exception_ptr error) override;
+
     // Test drivers for the runtime's own notices.
     void setActive(bool active);
-    void pressBackKey() { backKey_.emit(); }
+    void pressBackKey();
     void setFramesEnabled(bool enabled) { framesEnabled_ = enabled; }
 
     std::size_t pendingTimers() const { return timers_.size(); }
@@ -79,6 +89,7 @@ private:
     PlatformFacts facts_;
     std::string storageRoot_ = "/tmp/qx-manual-runtime";
     std::optional<int> exitCode_;
+    UncaughtErrorHandler errorHandler_;
     sigc::signal<void(std::int64_t)> frame_;
     sigc::signal<void()> activated_, deactivated_, backKey_;
 };

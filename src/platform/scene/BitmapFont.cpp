@@ -3,6 +3,7 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -77,6 +78,8 @@ std::map<std::string, std::string> parseFields(std::string_view line) {
     return fields;
 }
 
+// A number of the description; NaN and infinities are refused like text, since
+// every number ends up in a size, a position or an id.
 double number(const std::map<std::string, std::string>& f, const char* key, double fallback = 0) {
     auto it = f.find(key);
     if (it == f.end()) {
@@ -85,10 +88,29 @@ double number(const std::map<std::string, std::string>& f, const char* key, doub
     double v = fallback;
     const auto& s = it->second;
     const auto res = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (res.ec != std::errc()) {
+    if (res.ec != std::errc() || !std::isfinite(v)) {
         throw TextureError(std::string("bitmap font: bad number for ") + key + ": " + s);
     }
     return v;
+}
+
+// A whole number in [low, high], checked before it is converted.
+template <class Int>
+Int whole(const std::map<std::string, std::string>& f, const char* key, Int low, Int high) {
+    const double v = number(f, key);
+    if (v != std::trunc(v) || v < static_cast<double>(low) || v > static_cast<double>(high)) {
+        throw TextureError(std::string("bitmap font: ") + key + " out of range: " + f.at(key));
+    }
+    return static_cast<Int>(v);
+}
+
+// A character id (glyph or kerning pair): a Unicode code point.
+char32_t codePoint(const std::map<std::string, std::string>& f, const char* key) {
+    return whole<char32_t>(f, key, 0, 0x10FFFF);
+}
+
+int pageId(const std::map<std::string, std::string>& f, const char* key) {
+    return whole<int>(f, key, 0, std::numeric_limits<int>::max());
 }
 
 }  // namespace
@@ -121,7 +143,7 @@ std::shared_ptr<BitmapFont> BitmapFont::parse(
             font->lineHeight_ = number(f, "lineHeight");
             font->base_ = number(f, "base");
         } else if (tag == "page") {
-            const int id = static_cast<int>(number(f, "id"));
+            const int id = pageId(f, "id");
             auto it = f.find("file");
             if (it == f.end()) {
                 throw TextureError("bitmap font: page without a file");
@@ -134,10 +156,10 @@ std::shared_ptr<BitmapFont> BitmapFont::parse(
             pages[id] = std::move(page);
         } else if (tag == "char") {
             Glyph g;
-            g.id = static_cast<char32_t>(number(f, "id"));
-            const int pageId = static_cast<int>(number(f, "page"));
+            g.id = codePoint(f, "id");
+            const int glyphPage = pageId(f, "page");
             const Rect r{number(f, "x"), number(f, "y"), number(f, "width"), number(f, "height")};
-            auto page = pages.find(pageId);
+            auto page = pages.find(glyphPage);
             if (page == pages.end()) {
                 throw TextureError("bitmap font: glyph on an unknown page");
             }
@@ -149,8 +171,8 @@ std::shared_ptr<BitmapFont> BitmapFont::parse(
             g.xAdvance = number(f, "xadvance") / scale;
             font->glyphs_[g.id] = std::move(g);
         } else if (tag == "kerning") {
-            const auto a = static_cast<std::uint64_t>(number(f, "first"));
-            const auto b = static_cast<std::uint64_t>(number(f, "second"));
+            const std::uint64_t a = codePoint(f, "first");
+            const std::uint64_t b = codePoint(f, "second");
             font->kerning_[a << 32 | b] = number(f, "amount") / scale;
         }
     }

@@ -25,6 +25,13 @@ double quantize(double s) {
     return std::max(0.25, std::ceil(s * 4 - 1e-9) / 4);
 }
 
+// The pixels across of an offscreen layer for a length in device units: at least 1,
+// at most kMaxLayerPixels, clamped before the conversion (bounds may be huge or NaN).
+int layerPixels(double length) {
+    const double up = std::ceil(length);
+    return up >= kMaxLayerPixels ? kMaxLayerPixels : up >= 1 ? static_cast<int>(up) : 1;
+}
+
 QColor toQColor(Color c) {
     return QColor(c.r, c.g, c.b, c.a);
 }
@@ -262,9 +269,8 @@ struct Renderer::Impl {
             if (bounds.isEmpty()) {
                 cache.image = QImage();
             } else {
-                const int iw = std::min(kMaxLayerPixels, static_cast<int>(std::ceil(bounds.width * s)));
-                const int ih = std::min(kMaxLayerPixels, static_cast<int>(std::ceil(bounds.height * s)));
-                QImage image(std::max(1, iw), std::max(1, ih), QImage::Format_ARGB32_Premultiplied);
+                QImage image(layerPixels(bounds.width * s), layerPixels(bounds.height * s),
+                             QImage::Format_ARGB32_Premultiplied);
                 image.fill(Qt::transparent);
                 {
                     QPainter q(&image);
@@ -377,8 +383,8 @@ struct Renderer::Impl {
         if (reuse) {
             layer = cache->image;
         } else {
-            const int iw = std::max(1, static_cast<int>(std::ceil(b.width * s)));
-            const int ih = std::max(1, static_cast<int>(std::ceil(b.height * s)));
+            const int iw = layerPixels(b.width * s);
+            const int ih = layerPixels(b.height * s);
             layer = QImage(iw, ih, QImage::Format_ARGB32_Premultiplied);
             layer.fill(Qt::transparent);
             const Matrix base = Matrix::scaling(s, s) * Matrix::translation(-b.x, -b.y);

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QTouchEvent>
 
+#include "platform/runtime/Boundary.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/qt/QtPaint.h"
 
@@ -20,14 +21,20 @@ public:
         : runtime_(runtime), stage_(stage), renderer_(renderer), closed_(closed) {}
 
 protected:
+    // Qt calls these from its own loop, outside the runtime's callbacks: each runs
+    // inside the runtime's boundary as well.
     void resizeGL(int w, int h) override {
         const double dpr = devicePixelRatio();
-        stage_.setViewport(std::max(1, static_cast<int>(w * dpr)), std::max(1, static_cast<int>(h * dpr)));
+        runtime::callInBoundary(runtime_, [&] {
+            stage_.setViewport(std::max(1, static_cast<int>(w * dpr)),
+                               std::max(1, static_cast<int>(h * dpr)));
+        });
     }
 
     void paintGL() override {
         QPainter painter(this);
-        paintStage(renderer_, painter, stage_, devicePixelRatio());
+        runtime::callInBoundary(runtime_,
+                                [&] { paintStage(renderer_, painter, stage_, devicePixelRatio()); });
     }
 
     void mousePressEvent(QMouseEvent* e) override { mouse(e, TouchPhase::Began); }
@@ -35,6 +42,23 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override { mouse(e, TouchPhase::Ended); }
 
     void touchEvent(QTouchEvent* e) override {
+        runtime::callInBoundary(runtime_, [&] { touches(e); });
+        e->accept();
+    }
+
+    void focusOutEvent(QFocusEvent*) override {
+        runtime::callInBoundary(runtime_, [&] { stage_.cancelTouches(runtime_.millisecondsSinceStart()); });
+    }
+
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::Close) {
+            runtime::callInBoundary(runtime_, [&] { closed_.emit(); });
+        }
+        return QOpenGLWindow::event(e);
+    }
+
+private:
+    void touches(QTouchEvent* e) {
         for (const auto& point : e->points()) {
             TouchPhase phase;
             switch (point.state()) {
@@ -58,19 +82,8 @@ protected:
         if (e->type() == QEvent::TouchCancel) {
             stage_.cancelTouches(runtime_.millisecondsSinceStart());
         }
-        e->accept();
     }
 
-    void focusOutEvent(QFocusEvent*) override { stage_.cancelTouches(runtime_.millisecondsSinceStart()); }
-
-    bool event(QEvent* e) override {
-        if (e->type() == QEvent::Close) {
-            closed_.emit();
-        }
-        return QOpenGLWindow::event(e);
-    }
-
-private:
     void mouse(QMouseEvent* e, TouchPhase phase) {
         if (e->device() && e->device()->type() == QInputDevice::DeviceType::TouchScreen) {
             return;  // the touch itself already came
@@ -82,7 +95,10 @@ private:
             return;
         }
         const QPointF p = e->position() * devicePixelRatio();
-        stage_.processTouchPixels(kMouseTouchId, phase, {p.x(), p.y()}, runtime_.millisecondsSinceStart());
+        runtime::callInBoundary(runtime_, [&] {
+            stage_.processTouchPixels(kMouseTouchId, phase, {p.x(), p.y()},
+                                      runtime_.millisecondsSinceStart());
+        });
     }
 
     runtime::IRuntime& runtime_;

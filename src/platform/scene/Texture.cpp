@@ -197,14 +197,20 @@ std::shared_ptr<Texture> Texture::region(const std::shared_ptr<Texture>& parent,
     }
     const Impl& p = parent->impl();
     const double s = p.scale;
-    // A region of a region lies in the same root picture.
-    QRect r(p.rect.x() + static_cast<int>(std::lround(pixels.x)),
-            p.rect.y() + static_cast<int>(std::lround(pixels.y)),
-            static_cast<int>(std::lround(rotated ? pixels.height : pixels.width)),
-            static_cast<int>(std::lround(rotated ? pixels.width : pixels.height)));
-    if (r.width() <= 0 || r.height() <= 0 || !p.rect.contains(r)) {
+    // Checked as doubles, before anything becomes an int: the numbers come from files.
+    const double x = std::round(pixels.x), y = std::round(pixels.y);
+    const double w = std::round(rotated ? pixels.height : pixels.width);
+    const double h = std::round(rotated ? pixels.width : pixels.height);
+    if (!(x >= 0 && y >= 0 && w > 0 && h > 0 && x + w <= p.rect.width() && y + h <= p.rect.height())) {
         throw TextureError("region outside its texture");
     }
+    if (frame && !(std::isfinite(frame->x) && std::isfinite(frame->y) && std::isfinite(frame->width) &&
+                   std::isfinite(frame->height))) {
+        throw TextureError("region frame is not a finite rectangle");
+    }
+    // A region of a region lies in the same root picture.
+    const QRect r(p.rect.x() + static_cast<int>(x), p.rect.y() + static_cast<int>(y), static_cast<int>(w),
+                  static_cast<int>(h));
     std::shared_ptr<Texture> result;
     if (rotated) {
         // Turn it back once, so drawing never has to.

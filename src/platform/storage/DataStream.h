@@ -28,6 +28,8 @@ public:
     void writeBytes(std::span<const std::uint8_t> bytes) {
         bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
     }
+    // Room for size bytes in all, so that writing up to it moves nothing.
+    void reserve(std::size_t size) { bytes_.reserve(size); }
 
     const Bytes& bytes() const { return bytes_; }
     Bytes take() { return std::move(bytes_); }
@@ -48,6 +50,8 @@ public:
     // The form writeUTF writes; the bytes must be valid UTF-8.
     std::string readUTF();
     std::string readUTFBytes(std::size_t length);
+    // The next length bytes as they are.
+    std::span<const std::uint8_t> readBytes(std::size_t length) { return need(length); }
 
     std::size_t position() const { return position_; }
     std::size_t bytesAvailable() const { return bytes_.size() - position_; }

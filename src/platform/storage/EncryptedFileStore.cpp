@@ -7,9 +7,10 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <span>
+#include <string_view>
 
+#include "platform/storage/DataStream.h"
 #include "platform/storage/FileIo.h"
 #include "platform/storage/SetAside.h"
 
@@ -20,50 +21,41 @@ namespace {
 constexpr std::uint8_t kMagic[4] = {'Q', 'X', 'S', '1'};
 constexpr std::size_t kHeader = sizeof(kMagic) + crypto_secretbox_NONCEBYTES;
 
-void putU32(Bytes& out, std::uint32_t v) {
-    out.push_back(static_cast<std::uint8_t>(v >> 24));
-    out.push_back(static_cast<std::uint8_t>(v >> 16));
-    out.push_back(static_cast<std::uint8_t>(v >> 8));
-    out.push_back(static_cast<std::uint8_t>(v));
-}
-
-class TableReader {
+// Wipes the plain item table however its scope is left.
+class Wiped {
 public:
-    explicit TableReader(const Bytes& bytes) : bytes_(bytes) {}
-
-    std::uint32_t u32() {
-        need(4);
-        const std::uint32_t v = (std::uint32_t{bytes_[pos_]} << 24) |
-                                (std::uint32_t{bytes_[pos_ + 1]} << 16) |
-                                (std::uint32_t{bytes_[pos_ + 2]} << 8) | std::uint32_t{bytes_[pos_ + 3]};
-        pos_ += 4;
-        return v;
-    }
-    Bytes take(std::uint32_t size) {
-        need(size);
-        Bytes out(bytes_.begin() + static_cast<std::ptrdiff_t>(pos_),
-                  bytes_.begin() + static_cast<std::ptrdiff_t>(pos_ + size));
-        pos_ += size;
-        return out;
-    }
-    bool atEnd() const { return pos_ == bytes_.size(); }
+    explicit Wiped(Bytes& bytes) : bytes_(bytes) {}
+    ~Wiped() { sodium_memzero(bytes_.data(), bytes_.size()); }
+    Wiped(const Wiped&) = delete;
+    Wiped& operator=(const Wiped&) = delete;
 
 private:
-    void need(std::size_t n) const {
-        if (bytes_.size() - pos_ < n) {
-            throw SecureStoreError("store item table is truncated");
-        }
-    }
-    const Bytes& bytes_;
-    std::size_t pos_ = 0;
+    Bytes& bytes_;
 };
 
-Bytes readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw SecureStoreError("cannot read " + path);
+std::span<const std::uint8_t> bytesOf(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+Bytes readStoreFile(const std::string& path) {
+    RegularFile file = openRegularFile(path);
+    if (file.failure == RegularFile::Failure::NotRegular) {
+        throw SecureStoreError("store file is not a regular file: " + path);
     }
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (file.failure != RegularFile::Failure::None) {
+        throw SecureStoreError("cannot read " + path + ": " + std::strerror(file.error));
+    }
+    if (file.size > EncryptedFileStore::kMaxFileBytes) {
+        throw SecureStoreError("store file is too large (" + std::to_string(file.size) + " bytes, at most " +
+                               std::to_string(EncryptedFileStore::kMaxFileBytes) + "): " + path);
+    }
+    Bytes bytes(static_cast<std::size_t>(file.size));
+    errno = 0;
+    if (!readAll(file.fd.get(), bytes.data(), bytes.size())) {
+        throw SecureStoreError("cannot read " + path + ": " +
+                               (errno ? std::strerror(errno) : "it got shorter"));
+    }
+    return bytes;
 }
 
 void writeFileAtomically(const std::string& path, const Bytes& bytes) {
@@ -135,7 +127,7 @@ void EncryptedFileStore::load(IKeyStore& keys) {
         return;
     }
     try {
-        items_ = open(readFile(path_), *key_);
+        items_ = open(readStoreFile(path_), *key_);
     } catch (const SecureStoreError& damaged) {
         try {
             const std::string moved = setAside(path_);
@@ -150,20 +142,27 @@ void EncryptedFileStore::load(IKeyStore& keys) {
 }
 
 Bytes EncryptedFileStore::seal(const std::map<std::string, Bytes>& items, const SecretKey& key) {
-    Bytes table;
-    putU32(table, static_cast<std::uint32_t>(items.size()));
+    std::size_t size = 4;
     for (const auto& [name, value] : items) {
-        putU32(table, static_cast<std::uint32_t>(name.size()));
-        table.insert(table.end(), name.begin(), name.end());
-        putU32(table, static_cast<std::uint32_t>(value.size()));
-        table.insert(table.end(), value.begin(), value.end());
+        size += 8 + name.size() + value.size();
     }
+    DataOutput out;
+    // Reserved whole, so that no copy of the plain table is left behind by growing.
+    out.reserve(size);
+    out.writeUnsignedInt(static_cast<std::uint32_t>(items.size()));
+    for (const auto& [name, value] : items) {
+        out.writeUnsignedInt(static_cast<std::uint32_t>(name.size()));
+        out.writeBytes(bytesOf(name));
+        out.writeUnsignedInt(static_cast<std::uint32_t>(value.size()));
+        out.writeBytes(value);
+    }
+    Bytes table = out.take();
+    const Wiped wiped(table);
     Bytes file(kHeader + crypto_secretbox_MACBYTES + table.size());
     std::memcpy(file.data(), kMagic, sizeof(kMagic));
     std::uint8_t* nonce = file.data() + sizeof(kMagic);
     randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
     crypto_secretbox_easy(file.data() + kHeader, table.data(), table.size(), nonce, key.data());
-    sodium_memzero(table.data(), table.size());
     return file;
 }
 
@@ -177,23 +176,28 @@ std::map<std::string, Bytes> EncryptedFileStore::open(const Bytes& file, const S
     const std::uint8_t* nonce = file.data() + sizeof(kMagic);
     const std::size_t sealedSize = file.size() - kHeader;
     Bytes table(sealedSize - crypto_secretbox_MACBYTES);
+    const Wiped wiped(table);
     if (crypto_secretbox_open_easy(table.data(), file.data() + kHeader, sealedSize, nonce, key.data()) != 0) {
         throw SecureStoreError("store file fails authentication (damaged, altered or another key)");
     }
     std::map<std::string, Bytes> items;
-    TableReader reader(table);
-    const std::uint32_t count = reader.u32();
-    for (std::uint32_t i = 0; i < count; ++i) {
-        const Bytes name = reader.take(reader.u32());
-        Bytes value = reader.take(reader.u32());
-        if (!items.emplace(std::string(name.begin(), name.end()), std::move(value)).second) {
-            throw SecureStoreError("store item table repeats a key");
+    DataInput in(table);
+    try {
+        const std::uint32_t count = in.readUnsignedInt();
+        for (std::uint32_t i = 0; i < count; ++i) {
+            const auto name = in.readBytes(in.readUnsignedInt());
+            const auto value = in.readBytes(in.readUnsignedInt());
+            if (!items.emplace(std::string(name.begin(), name.end()), Bytes(value.begin(), value.end()))
+                     .second) {
+                throw SecureStoreError("store item table repeats a key");
+            }
         }
+    } catch (const DecodeError&) {
+        throw SecureStoreError("store item table is truncated");
     }
-    if (!reader.atEnd()) {
+    if (in.bytesAvailable() != 0) {
         throw SecureStoreError("store item table has trailing bytes");
     }
-    sodium_memzero(table.data(), table.size());
     return items;
 }
 
@@ -232,10 +236,9 @@ void EncryptedFileStore::remove(const std::string& key) {
 }
 
 void EncryptedFileStore::persist(const std::map<std::string, Bytes>& items) {
-    std::error_code ec;
     const auto parent = std::filesystem::path(path_).parent_path();
     if (!parent.empty()) {
-        std::filesystem::create_directories(parent, ec);
+        createPrivateFolders(parent.string());
     }
     writeFileAtomically(path_, seal(items, *key_));
 }

@@ -25,14 +25,19 @@ struct StoreIssue {
 
 // The desktop form of the device's store: every item in one file, sealed with
 // libsodium's secretbox (XSalsa20-Poly1305) under the installation's key. A file
-// that fails to decrypt or parse is set aside and reported, never overwritten.
-// Every write replaces the file atomically (temporary file, fsync, rename).
+// that fails to decrypt or parse is set aside and reported, never overwritten, and
+// so is anything at the path that is not a regular file of at most kMaxFileBytes
+// (it is refused without being followed, waited on or read). Every write replaces
+// the file atomically (temporary file, fsync, rename); missing folders are made 0700.
 //
 // File layout: "QXS1", 24-byte nonce, secretbox of the item table (MAC first).
 // Item table, big-endian: u32 count, then per item u32 key length, key bytes,
 // u32 value length, value bytes.
 class EncryptedFileStore final : public ISecureStore {
 public:
+    // Far above what the device's settings take; a larger file is damaged.
+    static constexpr std::uint64_t kMaxFileBytes = 8u << 20;
+
     // Opens (or starts) the store at path; problems are in issues() afterwards.
     EncryptedFileStore(std::string path, IKeyStore& keys);
     ~EncryptedFileStore() override;

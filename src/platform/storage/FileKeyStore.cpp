@@ -16,8 +16,8 @@ namespace qx::storage {
 
 namespace {
 
-std::string systemError(const std::string& what, const std::string& path) {
-    return what + " " + path + ": " + std::strerror(errno);
+std::string systemError(const std::string& what, const std::string& path, int error = errno) {
+    return what + " " + path + ": " + std::strerror(error);
 }
 
 void ensureSodium() {
@@ -25,22 +25,6 @@ void ensureSodium() {
         throw KeyStoreError("libsodium cannot be initialised");
     }
 }
-
-class Fd {
-public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 }  // namespace
 
@@ -61,10 +45,9 @@ FileKeyStore::FileKeyStore(std::string path) : path_(std::move(path)) {}
 
 SecretKey FileKeyStore::loadOrCreate() {
     ensureSodium();
-    std::error_code ec;
     const auto parent = std::filesystem::path(path_).parent_path();
     if (!parent.empty()) {
-        std::filesystem::create_directories(parent, ec);
+        createPrivateFolders(parent.string());
     }
     SecretKey key;
     // O_EXCL: a key appears once; a second process racing us reads the winner's key.
@@ -83,22 +66,21 @@ SecretKey FileKeyStore::loadOrCreate() {
             throw KeyStoreError(systemError("cannot create key file", path_));
         }
     }
-    Fd fd(::open(path_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-    if (fd.get() < 0) {
-        throw KeyStoreError(systemError("cannot open key file", path_));
-    }
-    struct stat info {};
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    RegularFile file = openRegularFile(path_);
+    if (file.failure == RegularFile::Failure::NotRegular) {
         throw KeyStoreError("key file is not a regular file: " + path_);
     }
-    if (static_cast<std::size_t>(info.st_size) != SecretKey::kSize) {
+    if (file.failure != RegularFile::Failure::None) {
+        throw KeyStoreError(systemError("cannot open key file", path_, file.error));
+    }
+    if (file.size != SecretKey::kSize) {
         throw KeyStoreError("key file is damaged (wrong size): " + path_);
     }
     // A key others can read is no secret: take the access back.
-    if ((info.st_mode & 0077) != 0 && ::fchmod(fd.get(), 0600) != 0) {
+    if ((file.mode & 0077) != 0 && ::fchmod(file.fd.get(), 0600) != 0) {
         throw KeyStoreError(systemError("cannot restrict key file", path_));
     }
-    if (!readAll(fd.get(), key.data(), SecretKey::kSize)) {
+    if (!readAll(file.fd.get(), key.data(), SecretKey::kSize)) {
         throw KeyStoreError(systemError("cannot read key file", path_));
     }
     return key;

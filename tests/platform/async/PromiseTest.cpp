@@ -1,8 +1,7 @@
-#include "platform/async/Promise.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/async/Promise.h"
 #include "platform/runtime/ManualRuntime.h"
 
 namespace qx::async {
@@ -26,6 +25,32 @@ TEST_F(PromiseTest, SettlesOnceAndCallsBackOnTheNextTurn) {
     rt.runPending();
     EXPECT_EQ(log, (std::vector<std::string>{"then 5", "always"}));
     EXPECT_EQ(d.promise().value(), 5);
+}
+
+TEST_F(PromiseTest, EachLinkOfAChainRunsOneTurnAfterThePrevious) {
+    Deferred<int> d(rt);
+    std::vector<std::string> log;
+    auto second = d.promise()
+                      .then([&](int v) {
+                          log.push_back("first " + std::to_string(v));
+                          return v + 1;
+                      })
+                      .then([&](int v) {
+                          log.push_back("second " + std::to_string(v));
+                          return v + 1;
+                      });
+    d.resolve(1);
+    // Posted after the first link's turn was taken, so it runs between the links.
+    rt.post([&] { log.push_back("another callback"); });
+    rt.runPending();
+    EXPECT_EQ(log, (std::vector<std::string>{"first 1", "another callback", "second 2"}));
+
+    // A link added to a settled derived promise waits for its turn too.
+    bool late = false;
+    second.then([&](int) { late = true; });
+    EXPECT_FALSE(late);
+    rt.runPending();
+    EXPECT_TRUE(late);
 }
 
 TEST_F(PromiseTest, SynchronousDispatchRunsInsideTheSettlingCall) {

@@ -1,9 +1,14 @@
-#include "platform/runtime/ManualRuntime.h"
-
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "platform/runtime/Boundary.h"
+#include "platform/runtime/ManualRuntime.h"
 
 namespace qx::runtime {
 namespace {
@@ -103,6 +108,109 @@ TEST(ManualRuntime, ReportsTheDesktopPlatformAndMovesTheWallClockWithTime) {
     rt.advance(250);
     EXPECT_EQ(rt.wallClockMilliseconds(), 1'000'250);
     EXPECT_THROW(rt.advance(-1), std::invalid_argument);
+}
+
+// Each kind of callback the runtime calls, armed with one that throws the first time.
+struct ThrowingSource {
+    const char* name;
+    std::function<void(ManualRuntime&, std::function<void()>)> arm;
+    std::function<void(ManualRuntime&)> fire;  // what makes the runtime call it
+};
+
+std::function<void()> throwsOnce(const char* what) {
+    // Shared: the runtime may copy the callback before each call.
+    return [what, fired = std::make_shared<bool>(false)] {
+        if (!*fired) {
+            *fired = true;
+            throw std::runtime_error(what);
+        }
+    };
+}
+
+std::vector<ThrowingSource> throwingSources() {
+    auto advance = [](ManualRuntime& rt) { rt.advance(20); };
+    return {
+        {"timer", [](ManualRuntime& rt, std::function<void()> f) { rt.setTimeout(5, f); }, advance},
+        {"interval", [](ManualRuntime& rt, std::function<void()> f) { rt.setInterval(5, f); }, advance},
+        {"posted", [](ManualRuntime& rt, std::function<void()> f) { rt.post(f); }, advance},
+        {"frame",
+         [](ManualRuntime& rt, std::function<void()> f) { rt.frame().connect([f](std::int64_t) { f(); }); },
+         advance},
+        {"deactivation", [](ManualRuntime& rt, std::function<void()> f) { rt.deactivated().connect(f); },
+         [](ManualRuntime& rt) { rt.setActive(false); }},
+        {"back key", [](ManualRuntime& rt, std::function<void()> f) { rt.backKey().connect(f); },
+         [](ManualRuntime& rt) { rt.pressBackKey(); }},
+    };
+}
+
+TEST(ManualRuntime, WithAHandlerEveryCallbackThrowsIntoItAndTheRestStillRun) {
+    for (const auto& source : throwingSources()) {
+        SCOPED_TRACE(source.name);
+        ManualRuntime rt(10);
+        std::vector<std::string> errors;
+        rt.setUncaughtErrorHandler([&](std::exception_ptr error) { errors.push_back(errorMessage(error)); });
+        std::vector<std::string> ran;
+        // Neighbours of each kind, made before and after the thrower.
+        rt.frame().connect([&](std::int64_t) { ran.push_back("frame before"); });
+        rt.deactivated().connect([&] { ran.push_back("deactivation before"); });
+        rt.backKey().connect([&] { ran.push_back("back key before"); });
+        source.arm(rt, throwsOnce("boom"));
+        rt.frame().connect([&](std::int64_t) { ran.push_back("frame after"); });
+        rt.deactivated().connect([&] { ran.push_back("deactivation after"); });
+        rt.backKey().connect([&] { ran.push_back("back key after"); });
+        rt.post([&] { ran.push_back("posted after"); });
+        rt.setTimeout(5, [&] { ran.push_back("timer after"); });
+
+        source.fire(rt);
+
+        EXPECT_EQ(errors, std::vector<std::string>{"boom"});
+        rt.setActive(true);
+        rt.advance(20);
+        rt.setActive(false);
+        rt.pressBackKey();
+        auto count = [&](const char* what) { return std::count(ran.begin(), ran.end(), what); };
+        // Every emission reached the listeners on both sides of the thrower.
+        for (const char* notice : {"frame", "deactivation", "back key"}) {
+            const std::string before = std::string(notice) + " before",
+                              after = std::string(notice) + " after";
+            EXPECT_GT(count(before.c_str()), 0) << notice;
+            EXPECT_EQ(count(before.c_str()), count(after.c_str())) << notice;
+        }
+        EXPECT_EQ(count("posted after"), 1);
+        EXPECT_EQ(count("timer after"), 1);
+        EXPECT_EQ(errors.size(), 1u) << "a source that threw once must not throw again";
+    }
+}
+
+TEST(ManualRuntime, WithoutAHandlerTheErrorLeavesAdvanceAndNothingElseIsLost) {
+    for (const auto& source : throwingSources()) {
+        SCOPED_TRACE(source.name);
+        ManualRuntime rt(10);
+        std::vector<std::string> ran;
+        source.arm(rt, throwsOnce("boom"));
+        rt.frame().connect([&](std::int64_t) { ran.push_back("frame"); });
+        rt.post([&] { ran.push_back("posted"); });
+        rt.setTimeout(8, [&] { ran.push_back("timer"); });
+
+        EXPECT_THROW(source.fire(rt), std::runtime_error);
+        rt.setActive(true);
+        EXPECT_NO_THROW(rt.advance(20));
+        EXPECT_NE(std::find(ran.begin(), ran.end(), "frame"), ran.end());
+        EXPECT_EQ(std::count(ran.begin(), ran.end(), "posted"), 1);
+        EXPECT_EQ(std::count(ran.begin(), ran.end(), "timer"), 1);
+    }
+}
+
+TEST(ManualRuntime, AnEmptyHandlerGoesBackToRethrowing) {
+    ManualRuntime rt;
+    int reported = 0;
+    rt.setUncaughtErrorHandler([&](std::exception_ptr) { ++reported; });
+    rt.post([] { throw std::logic_error("first"); });
+    rt.runPending();
+    rt.setUncaughtErrorHandler({});
+    rt.post([] { throw std::logic_error("second"); });
+    EXPECT_THROW(rt.runPending(), std::logic_error);
+    EXPECT_EQ(reported, 1);
 }
 
 }  // namespace

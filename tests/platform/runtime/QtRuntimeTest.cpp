@@ -1,7 +1,13 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "platform/runtime/Boundary.h"
 #include "platform/runtime/qt/QtRuntime.h"
 
 namespace qx::runtime {
@@ -40,6 +46,78 @@ TEST(QtRuntime, RunsTimersPostsAndFramesOnTheQtLoop) {
     EXPECT_GT(frames, 0);
     EXPECT_EQ(rt.platform().platform, Platform::Desktop);
     EXPECT_FALSE(rt.storagePath(StorageLocation::Data).empty());
+}
+
+class QtRuntimeBoundary : public ::testing::Test {
+protected:
+    // Throws what the first time it is called, then does nothing.
+    static std::function<void()> throwsOnce(std::string what) {
+        return [what, fired = std::make_shared<bool>(false)] {
+            if (!*fired) {
+                *fired = true;
+                throw std::runtime_error(what);
+            }
+        };
+    }
+
+    int argc = 1;
+    char name[16] = "runtime_test";
+    char* argv[2] = {name, nullptr};
+    QCoreApplication app{argc, argv};
+    QtRuntime rt{5};
+};
+
+TEST_F(QtRuntimeBoundary, ThrowsFromTimersPostsAndFramesReachTheHandlerAndTheLoopGoesOn) {
+    std::vector<std::string> errors;
+    rt.setUncaughtErrorHandler([&](std::exception_ptr error) { errors.push_back(errorMessage(error)); });
+    rt.setTimeout(0, throwsOnce("timer"));
+    rt.post(throwsOnce("posted"));
+    const TimerId interval = rt.setInterval(5, throwsOnce("interval"));
+    int intervalTicks = 0;
+    const TimerId counter = rt.setInterval(5, [&] { ++intervalTicks; });
+    int framesBefore = 0, framesAfter = 0;
+    rt.frame().connect([&](std::int64_t) { ++framesBefore; });
+    auto frameThrower = throwsOnce("frame");
+    rt.frame().connect([frameThrower](std::int64_t) { frameThrower(); });
+    rt.frame().connect([&](std::int64_t) { ++framesAfter; });
+    bool posted = false;
+    rt.setTimeout(20, [&] { rt.post([&] { posted = true; }); });
+    // Done once each kind has run again after its throw; the guard gives up.
+    const TimerId poll = rt.setInterval(5, [&] {
+        if (posted && intervalTicks > 2 && framesBefore > 2) {
+            rt.exit(3);
+        }
+    });
+    rt.setTimeout(10'000, [&] { rt.exit(1); });
+
+    EXPECT_EQ(rt.run(), 3);
+    rt.clearTimer(interval);
+    rt.clearTimer(counter);
+    rt.clearTimer(poll);
+    EXPECT_THAT(errors, ::testing::UnorderedElementsAre("timer", "posted", "interval", "frame"));
+    EXPECT_EQ(framesAfter, framesBefore) << "a throwing frame listener kept a frame from the next one";
+}
+
+TEST_F(QtRuntimeBoundary, WithoutAHandlerTheErrorIsPrintedAndTheLoopGoesOn) {
+    rt.setTimeout(0, [] { throw std::runtime_error("nobody listens"); });
+    rt.setTimeout(20, [&] { rt.exit(0); });
+    ::testing::internal::CaptureStderr();
+    const int code = rt.run();
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 0);
+    EXPECT_NE(printed.find("nobody listens"), std::string::npos) << printed;
+}
+
+TEST_F(QtRuntimeBoundary, AHandlerThatThrowsStillKeepsTheLoopAlive) {
+    rt.setUncaughtErrorHandler([](std::exception_ptr) { throw std::logic_error("the handler failed"); });
+    rt.post([] { throw std::runtime_error("first"); });
+    rt.setTimeout(20, [&] { rt.exit(0); });
+    ::testing::internal::CaptureStderr();
+    const int code = rt.run();
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 0);
+    EXPECT_NE(printed.find("first"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("the handler failed"), std::string::npos) << printed;
 }
 
 }  // namespace

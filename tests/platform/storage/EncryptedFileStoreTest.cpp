@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <sodium.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -181,6 +184,193 @@ TEST_F(EncryptedFileStoreTest, StoreWithoutUsableKeyPlaceIsUnavailable) {
     EXPECT_EQ(store.issues()[0].kind, StoreIssue::Kind::Unavailable);
     EXPECT_THROW(store.read("x"), SecureStoreError);
     EXPECT_THROW(store.write("x", {}), SecureStoreError);
+}
+
+// The sealed form of a plain item table, built here apart from the store's code.
+Bytes sealTable(const Bytes& table, const SecretKey& key) {
+    Bytes file = {'Q', 'X', 'S', '1'};
+    file.resize(4 + crypto_secretbox_NONCEBYTES);
+    randombytes_buf(file.data() + 4, crypto_secretbox_NONCEBYTES);
+    const std::size_t header = file.size();
+    file.resize(header + crypto_secretbox_MACBYTES + table.size());
+    crypto_secretbox_easy(file.data() + header, table.data(), table.size(), file.data() + 4, key.data());
+    return file;
+}
+
+SecretKey someKey() {
+    std::array<std::uint8_t, SecretKey::kSize> bytes{};
+    bytes.fill(0x5A);
+    return SecretKey(bytes);
+}
+
+TEST(EncryptedFileStoreFormat, TheItemTableIsBigEndianCountThenLengthPrefixedKeysAndValues) {
+    ASSERT_GE(sodium_init(), 0);
+    const SecretKey key = someKey();
+    const Bytes file = EncryptedFileStore::seal({{"ab", {0x01, 0x02, 0x03}}, {"c", {}}}, key);
+    ASSERT_EQ(file.size(), 4 + crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + 26);
+    EXPECT_EQ(std::memcmp(file.data(), "QXS1", 4), 0);
+    Bytes table(26);
+    const std::size_t header = 4 + crypto_secretbox_NONCEBYTES;
+    ASSERT_EQ(crypto_secretbox_open_easy(table.data(), file.data() + header, file.size() - header,
+                                         file.data() + 4, key.data()),
+              0);
+    EXPECT_EQ(table, (Bytes{0, 0, 0, 2,                                 // two items, in key order
+                            0, 0, 0, 2, 'a', 'b', 0, 0, 0, 3, 1, 2, 3,  // "ab" -> 01 02 03
+                            0, 0, 0, 1, 'c', 0,   0, 0, 0}));           // "c" -> nothing
+}
+
+TEST(EncryptedFileStoreFormat, ItemTablesThatDoNotParseAreRefused) {
+    ASSERT_GE(sodium_init(), 0);
+    const SecretKey key = someKey();
+    const struct {
+        const char* name;
+        Bytes table;
+        const char* error;
+    } cases[] = {
+        {"empty table", {}, "store item table is truncated"},
+        {"count above the items", {0, 0, 0, 2, 0, 0, 0, 1, 'a', 0, 0, 0, 0}, "store item table is truncated"},
+        {"key length past the end",
+         {0, 0, 0, 1, 0xFF, 0xFF, 0xFF, 0xFF, 'a'},
+         "store item table is truncated"},
+        {"value length past the end",
+         {0, 0, 0, 1, 0, 0, 0, 1, 'a', 0, 0, 0, 9, 1},
+         "store item table is truncated"},
+        {"a byte after the items",
+         {0, 0, 0, 1, 0, 0, 0, 1, 'a', 0, 0, 0, 0, 7},
+         "store item table has trailing bytes"},
+        {"one key twice",
+         {0, 0, 0, 2, 0, 0, 0, 1, 'a', 0, 0, 0, 0, 0, 0, 0, 1, 'a', 0, 0, 0, 0},
+         "store item table repeats a key"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            EncryptedFileStore::open(sealTable(c.table, key), key);
+            ADD_FAILURE() << "opened";
+        } catch (const SecureStoreError& e) {
+            EXPECT_STREQ(e.what(), c.error);
+        }
+    }
+    const auto items =
+        EncryptedFileStore::open(sealTable({0, 0, 0, 1, 0, 0, 0, 1, 'a', 0, 0, 0, 1, 0xFE}, key), key);
+    EXPECT_EQ(items, (std::map<std::string, Bytes>{{"a", {0xFE}}}));
+}
+
+// Whatever is put at the store's path instead of a store file: opening neither
+// follows it, nor waits on it, nor reads it without end. It is set aside as
+// damaged, and the store starts empty and works.
+TEST_F(EncryptedFileStoreTest, WhatIsNotASaneRegularFileIsSetAsideUnread) {
+    const auto makeStore = [&](const std::string& path) {
+        FileKeyStore keys(keyPath());
+        EncryptedFileStore(path, keys).write("language", bytesOf("de"));
+    };
+    const struct {
+        const char* name;
+        std::function<void(const std::string& path)> put;
+        const char* error;
+    } cases[] = {
+        {"a FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+         "store file is not a regular file"},
+        {"a symbolic link to an endless device",
+         [](const std::string& path) { ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0); },
+         "store file is not a regular file"},
+        {"a symbolic link to a good store",
+         [&](const std::string& path) {
+             makeStore(dir.file("elsewhere.bin"));
+             ASSERT_EQ(::symlink(dir.file("elsewhere.bin").c_str(), path.c_str()), 0);
+         },
+         "store file is not a regular file"},
+        {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); },
+         "store file is not a regular file"},
+        {"a file above the size limit",
+         [](const std::string& path) {
+             putFile(path, bytesOf("QXS1"));
+             std::filesystem::resize_file(path, EncryptedFileStore::kMaxFileBytes + 1);
+         },
+         "store file is too large"},
+        {"a file at the size limit is read (and fails as any damage)",
+         [](const std::string& path) {
+             putFile(path, bytesOf("QXS1"));
+             std::filesystem::resize_file(path, EncryptedFileStore::kMaxFileBytes);
+         },
+         "store file fails authentication"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir.path());
+        std::filesystem::create_directories(dir.path());
+        c.put(storePath());
+        struct stat before {};
+        ASSERT_EQ(::lstat(storePath().c_str(), &before), 0);
+
+        FileKeyStore keys(keyPath());
+        EncryptedFileStore store(storePath(), keys);
+        ASSERT_EQ(store.issues().size(), 1u);
+        EXPECT_EQ(store.issues()[0].kind, StoreIssue::Kind::DamagedStore);
+        EXPECT_EQ(std::string(store.issues()[0].message).rfind(c.error, 0), 0u) << store.issues()[0].message;
+        ASSERT_EQ(store.issues()[0].setAsidePath, storePath() + ".bad-1");
+        struct stat after {};
+        ASSERT_EQ(::lstat(store.issues()[0].setAsidePath.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino) << "what was there is kept as it was";
+        EXPECT_FALSE(store.read("language"));
+
+        store.write("language", bytesOf("fr"));
+        FileKeyStore again(keyPath());
+        EncryptedFileStore reopened(storePath(), again);
+        EXPECT_TRUE(reopened.issues().empty());
+        EXPECT_EQ(reopened.read("language"), bytesOf("fr"));
+    }
+}
+
+TEST_F(EncryptedFileStoreTest, AKeyPathThatIsNotARegularFileIsRefusedUnread) {
+    const struct {
+        const char* name;
+        std::function<void(const std::string& path)> put;
+    } cases[] = {
+        {"a FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"a symbolic link to a good key",
+         [&](const std::string& path) {
+             FileKeyStore(dir.file("other.key")).loadOrCreate();
+             ASSERT_EQ(::symlink(dir.file("other.key").c_str(), path.c_str()), 0);
+         }},
+        {"a symbolic link to an endless device",
+         [](const std::string& path) { ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0); }},
+        {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir.path());
+        std::filesystem::create_directories(dir.path());
+        c.put(keyPath());
+        try {
+            FileKeyStore(keyPath()).loadOrCreate();
+            ADD_FAILURE() << "a key was read";
+        } catch (const KeyStoreError& e) {
+            EXPECT_EQ(std::string(e.what()), "key file is not a regular file: " + keyPath());
+        }
+        // The store puts it aside and starts over with a key of its own.
+        FileKeyStore keys(keyPath());
+        EncryptedFileStore store(storePath(), keys);
+        ASSERT_EQ(store.issues().size(), 1u);
+        EXPECT_EQ(store.issues()[0].kind, StoreIssue::Kind::DamagedKey);
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(keyPath() + ".bad-1")));
+        ASSERT_TRUE(store.isSupported());
+        store.write("language", bytesOf("fr"));
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(keyPath())));
+    }
+}
+
+TEST_F(EncryptedFileStoreTest, FoldersMadeForTheKeyAndTheStoreAreTheOwnersOnly) {
+    const std::string keyFolder = dir.file("keys/deeper");
+    const std::string storeFolder = dir.file("data/store");
+    FileKeyStore keys(keyFolder + "/store.key");
+    EncryptedFileStore store(storeFolder + "/store.bin", keys);
+    store.write("language", bytesOf("de"));
+    for (const std::string& folder : {dir.file("keys"), keyFolder, dir.file("data"), storeFolder}) {
+        struct stat info {};
+        ASSERT_EQ(::stat(folder.c_str(), &info), 0) << folder;
+        EXPECT_EQ(info.st_mode & 0777, 0700u) << folder;
+    }
 }
 
 }  // namespace

@@ -12,16 +12,24 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTimer>
+#include <cstdio>
 #include <unordered_map>
 #include <vector>
+
+#include "platform/runtime/Boundary.h"
 
 namespace qx::runtime {
 
 namespace {
 
+// Until the application routes the boundary to its log.
+void printUncaught(const std::exception_ptr& error) {
+    std::fprintf(stderr, "uncaught error in a runtime callback: %s\n", errorMessage(error).c_str());
+}
+
 class BackKeyFilter final : public QObject {
 public:
-    explicit BackKeyFilter(sigc::signal<void()>& signal) : signal_(signal) {}
+    BackKeyFilter(IRuntime& runtime, sigc::signal<void()>& signal) : runtime_(runtime), signal_(signal) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -30,7 +38,7 @@ protected:
             // Only the top-level window's copy counts, or one press would fire twice.
             if ((key->key() == Qt::Key_Back || key->key() == Qt::Key_Escape) && !key->isAutoRepeat() &&
                 watched->isWindowType()) {
-                signal_.emit();
+                emitInBoundary(runtime_, signal_);
                 return true;
             }
         }
@@ -38,6 +46,7 @@ protected:
     }
 
 private:
+    IRuntime& runtime_;
     sigc::signal<void()>& signal_;
 };
 
@@ -66,6 +75,7 @@ struct QtRuntime::Impl {
     bool active = true;
     PlatformFacts facts;
     std::unique_ptr<BackKeyFilter> filter;
+    UncaughtErrorHandler errorHandler;
 };
 
 QtRuntime::QtRuntime(std::int64_t frameIntervalMs) : impl_(std::make_unique<Impl>()) {
@@ -107,13 +117,13 @@ QtRuntime::QtRuntime(std::int64_t frameIntervalMs) : impl_(std::make_unique<Impl
                              if (active) {
                                  impl_->lastFrame = millisecondsSinceStart();
                                  impl_->frameTimer.start();
-                                 impl_->activated.emit();
+                                 emitInBoundary(*this, impl_->activated);
                              } else {
                                  impl_->frameTimer.stop();
-                                 impl_->deactivated.emit();
+                                 emitInBoundary(*this, impl_->deactivated);
                              }
                          });
-        impl_->filter = std::make_unique<BackKeyFilter>(impl_->backKey);
+        impl_->filter = std::make_unique<BackKeyFilter>(*this, impl_->backKey);
         gui->installEventFilter(impl_->filter.get());
     }
 
@@ -123,7 +133,7 @@ QtRuntime::QtRuntime(std::int64_t frameIntervalMs) : impl_(std::make_unique<Impl
         const std::int64_t now = millisecondsSinceStart();
         const std::int64_t elapsed = now - impl_->lastFrame;
         impl_->lastFrame = now;
-        impl_->frame.emit(elapsed);
+        emitInBoundary(*this, impl_->frame, elapsed);
     });
     impl_->frameTimer.start();
 }
@@ -154,7 +164,7 @@ TimerId QtRuntime::setTimeout(std::int64_t delayMs, std::function<void()> callba
         if (node) {
             impl_->retire(std::move(node.mapped()));
         }
-        keep();
+        callInBoundary(*this, keep);
     });
     timer->start(static_cast<int>(std::max<std::int64_t>(0, delayMs)));
     impl_->timers.emplace(id, std::move(timer));
@@ -165,7 +175,8 @@ TimerId QtRuntime::setInterval(std::int64_t periodMs, std::function<void()> call
     const TimerId id = impl_->nextId++;
     auto timer = std::make_unique<QTimer>();
     timer->setTimerType(Qt::PreciseTimer);
-    QObject::connect(timer.get(), &QTimer::timeout, &impl_->context, [cb = std::move(callback)] { cb(); });
+    QObject::connect(timer.get(), &QTimer::timeout, &impl_->context,
+                     [this, cb = std::move(callback)] { callInBoundary(*this, cb); });
     timer->start(static_cast<int>(std::max<std::int64_t>(1, periodMs)));
     impl_->timers.emplace(id, std::move(timer));
     return id;
@@ -180,7 +191,12 @@ void QtRuntime::clearTimer(TimerId id) {
 }
 
 void QtRuntime::post(std::function<void()> callback) {
-    QMetaObject::invokeMethod(&impl_->context, std::move(callback), Qt::QueuedConnection);
+    if (!callback) {
+        return;
+    }
+    QMetaObject::invokeMethod(
+        &impl_->context, [this, cb = std::move(callback)] { callInBoundary(*this, cb); },
+        Qt::QueuedConnection);
 }
 
 sigc::signal<void(std::int64_t)>& QtRuntime::frame() {
@@ -222,6 +238,24 @@ std::string QtRuntime::storagePath(StorageLocation location) const {
             break;
     }
     return QDir::cleanPath(path).toStdString();
+}
+
+void QtRuntime::setUncaughtErrorHandler(UncaughtErrorHandler handler) {
+    impl_->errorHandler = std::move(handler);
+}
+
+void QtRuntime::reportUncaughtError(std::exception_ptr error) {
+    if (!impl_->errorHandler) {
+        printUncaught(error);
+        return;
+    }
+    try {
+        impl_->errorHandler(error);
+    } catch (...) {
+        // Nothing may go on into Qt's loop, not even from the handler.
+        printUncaught(error);
+        printUncaught(std::current_exception());
+    }
 }
 
 void QtRuntime::exit(int code) {

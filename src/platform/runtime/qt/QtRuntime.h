@@ -27,6 +27,9 @@ public:
     const PlatformFacts& platform() const override;
     std::string storagePath(StorageLocation location) const override;
     void exit(int code) override;
+    // Without a handler, errors are printed on the standard error stream.
+    void setUncaughtErrorHandler(UncaughtErrorHandler handler) override;
+    void reportUncaughtError(std::exception_ptr error) override;
 
     // Runs the loop until exit().
     int run();

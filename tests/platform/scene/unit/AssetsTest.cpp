@@ -56,6 +56,102 @@ TEST(BitmapFont, ParsesTheTextFormat) {
                  TextureError);
 }
 
+// One bad number in an otherwise good font: each is refused with the reader's
+// error before it is converted, never turned into an id, a page or a region.
+TEST(BitmapFont, NumbersThatCannotBeWhatTheyNameAreRefused) {
+    const std::string info = "info face=x size=10\n";
+    const std::string common = "common lineHeight=12 base=10\n";
+    const std::string page = "page id=0 file=\"p.png\"\n";
+    const std::string glyph = "char id=65 x=0 y=0 width=4 height=4 xoffset=0 yoffset=0 xadvance=5 page=0\n";
+    const std::string kerning = "kerning first=65 second=65 amount=1\n";
+    const auto font = [](const std::string& text) {
+        return BitmapFont::fromText(text, Texture::solid(8, 8, Color::white()));
+    };
+    ASSERT_NO_THROW(font(info + common + page + glyph + kerning));
+
+    const struct {
+        const char* line;
+        const char* error;
+    } cases[] = {
+        {"char id=nan x=0 y=0 width=4 height=4 page=0", "bitmap font: bad number for id: nan"},
+        {"char id=inf x=0 y=0 width=4 height=4 page=0", "bitmap font: bad number for id: inf"},
+        {"char id=-5 x=0 y=0 width=4 height=4 page=0", "bitmap font: id out of range: -5"},
+        {"char id=1e30 x=0 y=0 width=4 height=4 page=0", "bitmap font: id out of range: 1e30"},
+        {"char id=65.5 x=0 y=0 width=4 height=4 page=0", "bitmap font: id out of range: 65.5"},
+        {"char id=1114112 x=0 y=0 width=4 height=4 page=0", "bitmap font: id out of range: 1114112"},
+        {"char id=66 x=0 y=0 width=4 height=4 page=3e9", "bitmap font: page out of range: 3e9"},
+        {"char id=66 x=0 y=0 width=4 height=4 page=0 xadvance=nan",
+         "bitmap font: bad number for xadvance: nan"},
+        {"char id=66 x=0 y=0 width=4 height=4 page=0 yoffset=-inf",
+         "bitmap font: bad number for yoffset: -inf"},
+        {"char id=66 x=2147483647 y=0 width=2 height=4 page=0", "region outside its texture"},
+        {"char id=66 x=1e30 y=0 width=2 height=4 page=0", "region outside its texture"},
+        {"char id=66 x=0 y=-1e300 width=2 height=1e300 page=0", "region outside its texture"},
+        {"char id=66 x=0 y=0 width=nan height=4 page=0", "bitmap font: bad number for width: nan"},
+        {"page id=3e9 file=\"q.png\"", "bitmap font: id out of range: 3e9"},
+        {"page id=-1 file=\"q.png\"", "bitmap font: id out of range: -1"},
+        {"kerning first=-1 second=65 amount=1", "bitmap font: first out of range: -1"},
+        {"kerning first=65 second=4294967296 amount=1", "bitmap font: second out of range: 4294967296"},
+        {"kerning first=65 second=66 amount=inf", "bitmap font: bad number for amount: inf"},
+        {"common lineHeight=nan base=10", "bitmap font: bad number for lineHeight: nan"},
+        {"info face=x size=-inf", "bitmap font: bad number for size: -inf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        try {
+            font(info + common + page + glyph + c.line + "\n");
+            ADD_FAILURE() << "read";
+        } catch (const TextureError& e) {
+            EXPECT_STREQ(e.what(), c.error);
+        }
+    }
+
+    // The edges of the ranges are fine.
+    const auto edges =
+        font(info + common + page + glyph + "char id=1114111 x=4 y=4 width=4 height=4 page=0\n" +
+             "char id=0 x=0 y=0 width=0 height=0 xadvance=3 page=0\n" +
+             "kerning first=1114111 second=0 amount=2\n");
+    ASSERT_TRUE(edges->glyph(0x10FFFF));
+    EXPECT_EQ(edges->glyph(0x10FFFF)->texture->pixelWidth(), 4);
+    EXPECT_DOUBLE_EQ(edges->kerning(0x10FFFF, 0), 2);
+    EXPECT_DOUBLE_EQ(edges->kerning(0, 0x10FFFF), 0);
+}
+
+TEST(TextureAtlas, RegionNumbersOutsideThePictureOrNotFiniteAreRefused) {
+    const struct {
+        const char* attributes;
+        const char* error;
+    } cases[] = {
+        {R"(x="2147483647" y="0" width="2" height="2")", "atlas region a: region outside its texture"},
+        {R"(x="0" y="2147483647" width="2" height="2")", "atlas region a: region outside its texture"},
+        {R"(x="nan" y="0" width="2" height="2")", "atlas region a: region outside its texture"},
+        {R"(x="0" y="0" width="inf" height="2")", "atlas region a: region outside its texture"},
+        {R"(x="-1e30" y="0" width="1e30" height="2")", "atlas region a: region outside its texture"},
+        {R"(x="0" y="0" width="2" height="1e30" rotated="true")",
+         "atlas region a: region outside its texture"},
+        {R"(x="0" y="0" width="2" height="2" frameX="nan" frameY="0" frameWidth="4" frameHeight="4")",
+         "atlas region a: region frame is not a finite rectangle"},
+        {R"(x="0" y="0" width="2" height="2" frameX="0" frameY="0" frameWidth="inf" frameHeight="4")",
+         "atlas region a: region frame is not a finite rectangle"},
+    };
+    auto tex = Texture::solid(8, 8, Color::white());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.attributes);
+        const std::string xml =
+            std::string(R"(<TextureAtlas><SubTexture name="a" )") + c.attributes + "/></TextureAtlas>";
+        try {
+            TextureAtlas::fromXml(tex, xml);
+            ADD_FAILURE() << "read";
+        } catch (const TextureError& e) {
+            EXPECT_STREQ(e.what(), c.error);
+        }
+    }
+    // A region reaching the last pixel is inside.
+    auto atlas = TextureAtlas::fromXml(
+        tex, R"(<TextureAtlas><SubTexture name="a" x="6" y="6" width="2" height="2"/></TextureAtlas>)");
+    EXPECT_EQ(atlas->region("a")->pixelWidth(), 2);
+}
+
 TEST(BitmapFont, LaysOutWithSpacingAlignmentAndWrapping) {
     auto font = testing::blockFont();
     BitmapFont::LayoutOptions o;
