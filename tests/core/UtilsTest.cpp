@@ -28,6 +28,10 @@ TEST(StringUtilTest, Format) {
     EXPECT_EQ(StringUtil::format("{ 0}{0 }", 1), "{ 0}{0 }");
     // Values go in as they are and are not scanned again.
     EXPECT_EQ(StringUtil::format("{0} {1}", "{1}", "x"), "{1} x");
+    // Only the exact text of an index: a leading zero names no value.
+    EXPECT_EQ(StringUtil::format("{01}|{00}|{1}|{0}", "a", "b"), "{01}|{00}|b|a");
+    const std::vector<int> eleven = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    EXPECT_EQ(StringUtil::format("{10}|{010}", eleven), "10|{010}");
 }
 
 TEST(StringUtilTest, WhiteSpace) {
