@@ -251,10 +251,23 @@ TEST(LoggingBuffer, CapDropsOldestWholeLinesAndKeepsCharactersWhole) {
     EXPECT_LE(buffer.localeCache().size(), 1024u);
     EXPECT_NE(buffer.localeCache().rfind("entry 199 ...........\n"), std::string::npos);
     EXPECT_EQ(buffer.localeCache().rfind("entry ", 0), 0u);  // starts on a line
+}
 
-    LocaleLogManager small([] { return 0; });
-    small.addLogLine("Привет");
-    EXPECT_EQ(small.getLastLogs(6), "ет\n");  // 6 bytes would start inside "в"
+TEST(LoggingBuffer, LastLogsCountCharactersNotBytes) {
+    LocaleLogManager buffer([] { return 0; });
+    buffer.addLogLine("a😀 Привет");  // one four-byte character, then Cyrillic
+    const std::vector<std::pair<std::size_t, std::string>> cases = {
+        {0, ""},
+        {1, "\n"},
+        {6, "ривет\n"},
+        {8, " Привет\n"},
+        {9, "😀 Привет\n"},
+        {10, buffer.localeCache()},
+        {1000, buffer.localeCache()},
+    };
+    for (const auto& [count, text] : cases) {
+        EXPECT_EQ(buffer.getLastLogs(count), text) << count;
+    }
 }
 
 TEST(LoggingNullAndCapturing, Behaviour) {
