@@ -161,8 +161,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "{'receiptId': '***', 'n': 'x', 'signedRequest':'***', 'token': '***'}"},
         MaskCase{"single_quoted_value_of_a_json_key", R"({"purchaseID": 'P 1', "a": 1})",
                  R"({"purchaseID": "***", "a": 1})"},
-        MaskCase{"single_quoted_json_inside_a_string", R"({"body":"{'password': 'pw'}"})",
+        MaskCase{"single_quoted_json_inside_a_string", R"({"body":"{'password': 'p w'}"})",
                  R"({"body":"{'password': '***'}"})"},
+        MaskCase{"single_quoted_value_inside_a_string", R"({"body":"{\"token\": 'a b', \"n\": 1}"})",
+                 R"({"body":"{\"token\": \"***\", \"n\": 1}"})"},
         MaskCase{"apostrophes_in_text", "don't log 'token' or it's 'x'", "don't log 'token' or it's 'x'"},
         MaskCase{
             "all_names",

@@ -201,8 +201,9 @@ private:
         if (p >= s_.size()) {
             return p;
         }
-        const std::size_t valueEnds =
-            level == 0 && s_[p] == '\'' ? singleQuotedEnd(s_, p) : valueEnd(s_, p, level);
+        // JSON strings never escape a single quote, so a single-quoted value ends
+        // the same way at every level.
+        const std::size_t valueEnds = s_[p] == '\'' ? singleQuotedEnd(s_, p) : valueEnd(s_, p, level);
         if (valueEnds == p) {
             return afterKey;
         }
