@@ -65,11 +65,19 @@ TEST(NumberTextTest, ExtremesStayExactAndUnabridged) {
     EXPECT_EQ(std::strtod(small.c_str(), nullptr), -tiny);
 }
 
-TEST(NumberTextTest, FloatsTakeTheirOwnShortestForm) {
-    EXPECT_EQ(StringUtil::numberText(0.1f), "0.1");
-    EXPECT_EQ(StringUtil::format("{0}", 2.5f), "2.5");
-    EXPECT_EQ(EventData(0.1f).toString(), "0.1");
-    EXPECT_EQ(EventData(-0.0f).toString(), "0");
+// A float reads as its own shortest form, not as the double it widens to.
+TEST(NumberTextTest, FloatsReadAsWritten) {
+    locale::LocaleUtil store;
+    const logging::LogMessageParser parser;
+    for (const auto& [value, text] : std::vector<std::pair<float, std::string>>{
+             {0.1f, "0.1"}, {2.5f, "2.5"}, {-0.0f, "0"}, {16777216.0f, "16777216"}, {1e-7f, "0.0000001"}}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(store.replacementTags("{0}", {value}), text);
+        EXPECT_EQ(StringUtil::format("{0}", value), text);
+        const logging::LogParam params[] = {value};
+        EXPECT_EQ(parser.parseMessage("{0}", params), text);
+        EXPECT_EQ(EventData(value).toString(), text);
+    }
 }
 
 }  // namespace

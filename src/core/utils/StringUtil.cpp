@@ -74,8 +74,7 @@ std::string StringUtil::substitute(std::string_view text, std::span<const std::s
     return out;
 }
 
-template <class Real>
-std::string StringUtil::realText(Real value) {
+std::string StringUtil::numberText(double value) {
     if (std::isnan(value)) {
         return "NaN";
     }
@@ -92,12 +91,15 @@ std::string StringUtil::realText(Real value) {
     return std::string(buffer, result.ptr);
 }
 
-std::string StringUtil::numberText(double value) {
-    return realText(value);
-}
-
-std::string StringUtil::numberText(float value) {
-    return realText(value);
+double StringUtil::widen(float value) {
+    if (!std::isfinite(value)) {
+        return static_cast<double>(value);
+    }
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    double wide = 0;
+    std::from_chars(buffer, written.ptr, wide);
+    return wide;
 }
 
 std::string StringUtil::trimWhitespace(std::string_view text) {

@@ -62,7 +62,7 @@ public:
         } else if constexpr (std::is_integral_v<T>) {
             return std::to_string(value);
         } else if constexpr (std::is_same_v<T, float>) {
-            return numberText(value);
+            return numberText(widen(value));
         } else if constexpr (std::is_floating_point_v<T>) {
             return numberText(static_cast<double>(value));
         } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
@@ -74,14 +74,13 @@ public:
     // A number as a player reads it, in every text: a whole number in plain digits
     // (100000, never 1e+05), any other in its shortest decimal form that reads back
     // as the same number (0.1, 1234567.891), never an exponent; -0 is "0"; "NaN",
-    // "Infinity" and "-Infinity". A float takes its own shortest form (0.1f is 0.1).
+    // "Infinity" and "-Infinity".
     static std::string numberText(double value);
-    static std::string numberText(float value);
+    // The double a reader takes a float for: the one its shortest text names, so
+    // 0.1f reads 0.1 in every text, not 0.10000000149011612.
+    static double widen(float value);
 
 private:
-    template <class Real>
-    static std::string realText(Real value);
-
     template <class T>
     static constexpr bool isList = requires(const T& t) {
         t.begin();
