@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "core/errors/Error.h"
 #include "core/input/PriorityKeyDownEventDispatcher.h"
 #include "platform/runtime/ManualRuntime.h"
 
@@ -106,20 +105,33 @@ TEST_F(BackKeyTest, StageCanBeChanged) {
     EXPECT_EQ(calls.size(), 1u);
 }
 
-TEST(BackKeyInstanceTest, OneLiveInstance) {
-    try {
-        PriorityKeyDownEventDispatcher::getInstance();
-        FAIL();
-    } catch (const Error& e) {
-        EXPECT_STREQ(e.what(), "At first, call new CloseViewManager to init");
-    }
-    runtime::ManualRuntime runtime;
+// No instance is special: dispatchers on two stages live side by side, and one
+// going leaves the other as it was.
+TEST(BackKeyInstanceTest, InstancesLiveSideBySide) {
+    runtime::ManualRuntime first;
+    runtime::ManualRuntime second;
+    std::vector<std::string> acted;
+    auto closer = [&](std::string name) {
+        return [&acted, name](KeyboardEvent& e) {
+            if (!e.isDefaultPrevented()) {
+                e.preventDefault();
+                acted.push_back(name);
+            }
+        };
+    };
+    PriorityKeyDownEventDispatcher kept(&first);
+    int owner = 0;
+    kept.addEventListener(&owner, closer("kept"));
     {
-        PriorityKeyDownEventDispatcher keys(&runtime);
-        EXPECT_EQ(&PriorityKeyDownEventDispatcher::getInstance(), &keys);
-        EXPECT_THROW(PriorityKeyDownEventDispatcher second(&runtime), SingletonError);
+        PriorityKeyDownEventDispatcher other(&second);
+        other.addEventListener(&owner, closer("other"));
+        second.pressBackKey();
+        first.pressBackKey();
+        EXPECT_EQ(acted, (std::vector<std::string>{"other", "kept"}));
     }
-    EXPECT_THROW(PriorityKeyDownEventDispatcher::getInstance(), Error);
+    second.pressBackKey();
+    first.pressBackKey();
+    EXPECT_EQ(acted, (std::vector<std::string>{"other", "kept", "kept"}));
 }
 
 }  // namespace

@@ -111,6 +111,50 @@ TEST_F(LocaleTexts, PlaceholderRules) {
     EXPECT_EQ(store.replacementTags("{@day=0}/{@day=0}", {1}), "day/day");
 }
 
+TEST_F(LocaleTexts, InsertedTextIsNeverReadAsAPlaceholder) {
+    EXPECT_EQ(store.replacementTags("{0} {1} {@day=0}", {"{1}", "{@day=0}", 2}), "{1} {@day=0} days");
+    EXPECT_EQ(store.replacementTags("{0}{1}", {"{", "@day}"}), "{@day}");
+    // The index as written: a leading zero names no value.
+    EXPECT_EQ(store.replacementTags("{01}|{ 00 }|{ 1 }", {"a", "b"}), "{01}|{ 00 }|b");
+}
+
+// Sizes from outside input that once took the stack or minutes; a regression shows
+// as a crash or a time-out of the run.
+TEST_F(LocaleTexts, LargeInputsStayLinearAndOffTheStack) {
+    constexpr std::size_t kCount = 300'000;
+    std::string numbered;
+    std::string worded;
+    for (std::size_t i = 0; i < kCount; ++i) {
+        numbered += "{0}";
+        worded += "{@a=0}";
+    }
+    EXPECT_EQ(store.replacementTags(numbered, {"x"}), std::string(kCount, 'x'));
+    std::string forms;
+    for (std::size_t i = 0; i < kCount; ++i) {
+        forms += "few";
+    }
+    EXPECT_EQ(store.replacementTags(worded + "\u25C4VWD\u25C4a:one,few,many", {2}), forms);
+
+    constexpr std::size_t kDepth = 30'000;
+    std::string deep = "<r>";
+    for (std::size_t i = 0; i < kDepth; ++i) {
+        deep += "<g>";
+    }
+    deep += "<leaf>bottom</leaf>";
+    for (std::size_t i = 0; i < kDepth; ++i) {
+        deep += "</g>";
+    }
+    deep += "<after>next</after></r>";
+    LocaleUtil fresh;
+    fresh.addLocaleText(deep);
+    std::string key;
+    for (std::size_t i = 0; i < kDepth; ++i) {
+        key += "g.";
+    }
+    EXPECT_EQ(fresh.getPhrase(key + "leaf"), "bottom");
+    EXPECT_EQ(fresh.getPhrase("after"), "next");
+}
+
 TEST_F(LocaleTexts, MergesLaterDocumentsAndClears) {
     store.setStringByTag("kept", "kept text");
     store.addLocaleText(

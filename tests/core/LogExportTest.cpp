@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "core/format/DateTimeFormatter.h"
 #include "core/logging/LocaleLogManager.h"
 #include "core/logging/LogExport.h"
+#include "core/logging/LoggingSetup.h"
 #include "platform/runtime/ManualRuntime.h"
 
 namespace qx::logging {
@@ -96,6 +98,43 @@ TEST_F(LogExportTest, WritesHeaderAndBufferPrivatelyThenEmptiesIt) {
     EXPECT_EQ(read(path), expected);
     EXPECT_EQ(buffer.localeCache(), "");
     EXPECT_EQ(toasts, std::vector<std::string>{"Complete save log to file..."});
+}
+
+// What the client itself sends and logs, in every form it takes: no secret of it
+// reaches the buffer, the console, the crash reports or the exported file.
+TEST_F(LogExportTest, NoSecretReachesAnyLogOrTheFile) {
+    std::ostringstream console;
+    std::vector<std::string> reports;
+    LoggingSetup setup{runtime, buffer, console, [&](std::string_view line) { reports.emplace_back(line); }};
+    const nlohmann::json operation = {
+        {"method", "verifyPayment"},
+        {"body",
+         {{"receiptId", "SECRET-1"},
+          {"userId", "u1"},
+          {"purchaseID", "SECRET-2"},
+          {"signedRequest", "SECRET-3"}}},
+    };
+    auto provider = setup.loggerFor("BillingProvider");
+    provider->debug("executeOperation: {0}", operation);
+    provider->debug("body text: {0}", operation.dump());
+    provider->error("failed: {0}", R"({"reply":"{\"purchaseToken\":\"SECRET-4\"}"})");
+    setup.framework().getLogger("Context")->info("sign-in authKey=SECRET-5 sessionKey=SECRET-6");
+    setup.connection()
+        .getLogger("Connection")
+        ->warn("{0}", "{'access_token': 'SECRET-7', 'password': 'SECRET-8'}");
+    buffer.addLogLine("raw line: https://h/q?session_id=SECRET-9&receipt=SECRET-10");
+
+    auto saved = exporter.save();
+    runtime.runPending();
+    ASSERT_TRUE(saved.isResolved());
+    std::string reported;
+    for (const std::string& line : reports) {
+        reported += line + "\n";
+    }
+    for (const std::string& text : {read(saved.value()), console.str(), reported}) {
+        EXPECT_EQ(text.find("SECRET-"), std::string::npos) << text;
+    }
+    EXPECT_NE(read(saved.value()).find(R"("userId":"u1")"), std::string::npos);
 }
 
 TEST_F(LogExportTest, SecondExportWithinTenSecondsFailsAndWritesNothing) {

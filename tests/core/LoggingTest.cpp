@@ -150,10 +150,28 @@ INSTANTIATE_TEST_SUITE_P(
         MaskCase{"truncated_line", R"(... {"purchaseToken":"abcdef)", R"(... {"purchaseToken":"***")"},
         MaskCase{"query_fields", "https://h/q?realm=r&authKey=AK1&sessionKey=SK2#x",
                  "https://h/q?realm=r&authKey=***&sessionKey=***#x"},
+        MaskCase{"pair_anywhere_in_a_line", "sent authKey=AK1 then (session_id=S2)\tpurchaseID=P3;",
+                 "sent authKey=*** then (session_id=***\tpurchaseID=***"},
+        MaskCase{"pair_at_the_start_and_in_a_form_body", "token=T1&x=1\nsignedRequest=a.b-c",
+                 "token=***&x=1\nsignedRequest=***"},
+        MaskCase{"pair_needs_the_whole_key", "xtoken=1 tokens=2 token= =3", "xtoken=1 tokens=2 token= =3"},
+        MaskCase{"pair_inside_a_json_string", R"({"url":"https://h/p?receiptId=R1&n=2"})",
+                 R"({"url":"https://h/p?receiptId=***&n=2"})"},
+        MaskCase{"single_quoted_json", "{'receiptId': 'R-1', 'n': 'x', 'signedRequest':'s\\'q', 'token': 7}",
+                 "{'receiptId': '***', 'n': 'x', 'signedRequest':'***', 'token': '***'}"},
+        MaskCase{"single_quoted_value_of_a_json_key", R"({"purchaseID": 'P 1', "a": 1})",
+                 R"({"purchaseID": "***", "a": 1})"},
+        MaskCase{"single_quoted_json_inside_a_string", R"({"body":"{'password': 'p w'}"})",
+                 R"({"body":"{'password': '***'}"})"},
+        MaskCase{"single_quoted_value_inside_a_string", R"({"body":"{\"token\": 'a b', \"n\": 1}"})",
+                 R"({"body":"{\"token\": \"***\", \"n\": 1}"})"},
+        MaskCase{"apostrophes_in_text", "don't log 'token' or it's 'x'", "don't log 'token' or it's 'x'"},
         MaskCase{
             "all_names",
-            R"({"magic_prop":1,"sessionSecretKey":2,"session_secret_key":3,"access_token":4,"passCode":5})",
-            R"({"magic_prop":"***","sessionSecretKey":"***","session_secret_key":"***","access_token":"***","passCode":"***"})"}),
+            R"({"magic_prop":1,"sessionSecretKey":2,"session_secret_key":3,"access_token":4,"passCode":5,)"
+            R"("receiptId":6,"signedRequest":7,"purchaseID":8})",
+            R"({"magic_prop":"***","sessionSecretKey":"***","session_secret_key":"***","access_token":"***","passCode":"***",)"
+            R"("receiptId":"***","signedRequest":"***","purchaseID":"***"})"}),
     [](const auto& info) { return info.param.name; });
 
 class LoggingSetupTest : public ::testing::Test {
@@ -235,10 +253,23 @@ TEST(LoggingBuffer, CapDropsOldestWholeLinesAndKeepsCharactersWhole) {
     EXPECT_LE(buffer.localeCache().size(), 1024u);
     EXPECT_NE(buffer.localeCache().rfind("entry 199 ...........\n"), std::string::npos);
     EXPECT_EQ(buffer.localeCache().rfind("entry ", 0), 0u);  // starts on a line
+}
 
-    LocaleLogManager small([] { return 0; });
-    small.addLogLine("Привет");
-    EXPECT_EQ(small.getLastLogs(6), "ет\n");  // 6 bytes would start inside "в"
+TEST(LoggingBuffer, LastLogsCountCharactersNotBytes) {
+    LocaleLogManager buffer([] { return 0; });
+    buffer.addLogLine("a😀 Привет");  // one four-byte character, then Cyrillic
+    const std::vector<std::pair<std::size_t, std::string>> cases = {
+        {0, ""},
+        {1, "\n"},
+        {6, "ривет\n"},
+        {8, " Привет\n"},
+        {9, "😀 Привет\n"},
+        {10, buffer.localeCache()},
+        {1000, buffer.localeCache()},
+    };
+    for (const auto& [count, text] : cases) {
+        EXPECT_EQ(buffer.getLastLogs(count), text) << count;
+    }
 }
 
 TEST(LoggingNullAndCapturing, Behaviour) {

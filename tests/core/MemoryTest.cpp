@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/errors/Error.h"
 #include "core/memory/GCConsoleLogger.h"
 #include "core/memory/GCMemoryUtil.h"
 #include "platform/runtime/ManualRuntime.h"
@@ -93,14 +92,23 @@ TEST_F(MemoryTest, WithoutALoggerMessagesGoToTheDebugOutput) {
     EXPECT_EQ(debug.str(), "hello\n");
 }
 
-TEST_F(MemoryTest, OneLiveInstance) {
-    EXPECT_EQ(&GCMemoryUtil::getInstance(), &tracker);
-    try {
-        GCMemoryUtil second(runtime);
-        FAIL();
-    } catch (const Error& e) {
-        EXPECT_STREQ(e.what(), "Singleton");
+TEST_F(MemoryTest, TrackersLiveSideBySide) {
+    auto other = std::make_shared<Recorder>();
+    auto model = std::make_shared<Model>();
+    {
+        GCMemoryUtil second(runtime, debug);
+        second.setLogger(other);
+        second.track(model, "theirs");
+        tracker.track(std::make_shared<Model>(), "ours");
+        EXPECT_EQ(second.aliveCount(), 1u);
+        EXPECT_EQ(tracker.aliveCount(), 0u);
+        runtime.advance(2'000);
+        EXPECT_EQ(collected(), std::vector<std::string>{"collect: [ours]"});
+        EXPECT_EQ(other->lines.back(), "track: theirs => [object Model]");
     }
+    model.reset();
+    runtime.advance(2'000);  // the gone tracker checks nothing
+    EXPECT_EQ(collected().size(), 1u);
 }
 
 TEST(GCConsoleLoggerTest, PrefixesItsLines) {

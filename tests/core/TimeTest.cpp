@@ -278,13 +278,32 @@ TEST(EnterFrameUtilTest, ListenersFollowTheFrames) {
 }
 
 TEST(TimeUtilTest, ParsesIso8601Forms) {
-    const std::int64_t moment = 1'555'064'430'000;  // 2019-04-12T10:20:30Z
-    for (const char* text : {"2019-04-12T10:20:30Z", "20190412T102030Z", "2019-04-12T10:20:30+03:00",
-                             "2019-04-12T10:20:30.123Z", "2019-04-12T10:20:30"}) {
-        EXPECT_EQ(toMilliseconds(TimeUtil::parseDateFromISO8601(text)), moment) << text;
+    const std::int64_t midnight = 1'555'027'200'000;       // 2019-04-12T00:00:00Z
+    const std::int64_t moment = midnight + 37'230'000;     // 10:20:30
+    const std::int64_t noSeconds = midnight + 37'200'000;  // 10:20:00
+    const std::vector<std::pair<const char*, std::int64_t>> cases = {
+        {"2019-04-12T10:20:30Z", moment},
+        {"20190412T102030Z", moment},
+        {"2019-04-12T10:20:30+03:00", moment},
+        {"2019-04-12T10:20:30-0330", moment},
+        {"2019-04-12T10:20:30+03", moment},
+        {"2019-04-12T10:20:30.123Z", moment},
+        {"2019-04-12T10:20:30,5", moment},
+        {"2019-04-12T10:20:30", moment},
+        {"2019-04-12T10:20Z", noSeconds},
+        {"2019-04-12T10:20", noSeconds},
+        {"20190412T1020+01:00", noSeconds},
+        {"2019-04-12", midnight},
+        {"20190412", midnight},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(toMilliseconds(TimeUtil::parseDateFromISO8601(text)), expected) << text;
     }
-    EXPECT_EQ(toMilliseconds(TimeUtil::parseDateFromISO8601("2019-04-12")), 1'555'027'200'000);
-    for (const char* bad : {"", "2019-04", "garbage", "2019-13-12T10:20:30Z", "2019-02-30T00:00:00Z"}) {
+    for (const char* bad :
+         {"", "2019-04", "garbage", "2019-13-12T10:20:30Z", "2019-02-30T00:00:00Z", "2019-04-12 10:20:30",
+          "2019-04-12 ", "2019-04-12T", "2019-04-12T10", "2019-04-12T10:2", "2019-04-12T10:20:3",
+          "2019-04-12T10:20:30.", "2019-04-12T10:20:30Zjunk", "2019-04-12T10:20:30+3", "2019-04-12x",
+          "2019-04-12T24:00:00", "2019-04-12T10:60Z"}) {
         EXPECT_THROW(TimeUtil::parseDateFromISO8601(bad), ArgumentError) << bad;
     }
 }

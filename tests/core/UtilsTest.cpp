@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,6 +31,10 @@ TEST(StringUtilTest, Format) {
     EXPECT_EQ(StringUtil::format("{ 0}{0 }", 1), "{ 0}{0 }");
     // Values go in as they are and are not scanned again.
     EXPECT_EQ(StringUtil::format("{0} {1}", "{1}", "x"), "{1} x");
+    // Only the exact text of an index: a leading zero names no value.
+    EXPECT_EQ(StringUtil::format("{01}|{00}|{1}|{0}", "a", "b"), "{01}|{00}|b|a");
+    const std::vector<int> eleven = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    EXPECT_EQ(StringUtil::format("{10}|{010}", eleven), "10|{010}");
 }
 
 TEST(StringUtilTest, WhiteSpace) {
@@ -104,49 +111,82 @@ TEST(StringUtilTest, ImageUrlMatchesThePattern) {
     EXPECT_FALSE(StringUtil::isImageURLValid("http://" + std::string(200'000, 'a')));
 }
 
-TEST(RandomTest, RangesHold) {
-    Random::seed(7);
-    std::set<std::int64_t> ints;
+// Hands out the given draws in turn.
+class ScriptedSource final : public IRandomSource {
+public:
+    explicit ScriptedSource(std::vector<double> draws) : draws_(std::move(draws)) {}
+    double next() override { return draws_.at(at_++ % draws_.size()); }
+
+private:
+    std::vector<double> draws_;
+    std::size_t at_ = 0;
+};
+
+const double kLowest = 0.0;
+const double kHighest = std::nextafter(1.0, 0.0);
+
+TEST(RandomTest, RangesHoldAtBothEndsOfTheSource) {
+    for (const double draw : {kLowest, kHighest}) {
+        SCOPED_TRACE(draw);
+        Random random(std::make_unique<ScriptedSource>(std::vector<double>{draw}));
+        const auto n = random.getInt(1, 6);
+        EXPECT_EQ(n, draw == kLowest ? 1 : 6);
+        const double small = random.getNumber(0, 0.01);
+        EXPECT_GE(small, 0.0);
+        EXPECT_LT(small, 0.01);
+        // The default range starts above zero and stays below the largest double.
+        const double any = random.getNumber();
+        EXPECT_GT(any, 0.0);
+        EXPECT_LT(any, std::numeric_limits<double>::max());
+        EXPECT_EQ(random.getColor(), draw == kLowest ? 0u : 0xFEFEFEu);
+        EXPECT_EQ(random.getString(3), draw == kLowest ? "qqq" : "MMM");
+        EXPECT_EQ(random.getBoolean(), draw == kHighest);
+        EXPECT_EQ(random.getRand(1, 2, 3), draw == kLowest ? 1 : 3);
+    }
+}
+
+TEST(RandomTest, SeededSourcesRepeatTheirDraws) {
+    Random first(7);
+    Random second(7);
+    Random other(8);
+    std::set<std::int64_t> faces;
+    bool differs = false;
     for (int i = 0; i < 2'000; ++i) {
-        const auto n = Random::getInt(1, 6);
+        const auto n = first.getInt(1, 6);
+        ASSERT_EQ(second.getInt(1, 6), n);
+        differs = differs || other.getInt(1, 6) != n;
         ASSERT_GE(n, 1);
         ASSERT_LE(n, 6);
-        ints.insert(n);
-        ASSERT_LT(Random::getNumber(0, 0.01), 0.01);
-        const auto color = Random::getColor();
-        ASSERT_NE(color >> 16, 255u);
-        ASSERT_NE((color >> 8) & 0xFF, 255u);
-        ASSERT_NE(color & 0xFF, 255u);
+        faces.insert(n);
     }
-    EXPECT_EQ(ints.size(), 6u);
-    EXPECT_EQ(Random::getString().size(), 10u);
-    EXPECT_EQ(Random::getString(30).find_first_not_of(Random::ALPHABET), std::string::npos);
-    EXPECT_EQ(Random::getObject(4).size(), 4u);
-    EXPECT_NE(Random::getNumber(), 0.0);
-    const int r = Random::getRand(1, 2, 3);
-    EXPECT_TRUE(r >= 1 && r <= 3);
+    EXPECT_EQ(faces.size(), 6u);
+    EXPECT_TRUE(differs);
+    EXPECT_EQ(first.getString(30).find_first_not_of(Random::ALPHABET), std::string::npos);
+    EXPECT_EQ(first.getObject(4).size(), 4u);
+    EXPECT_THROW(Random(std::unique_ptr<IRandomSource>()), ArgumentError);
 }
 
 TEST(RandomTest, ArrayDraws) {
+    Random random(11);
     const std::vector<int> five = {1, 2, 3, 4, 5};
-    const auto four = Random::getArrayFromArray(five, 4);
+    const auto four = random.getArrayFromArray(five, 4);
     EXPECT_EQ(std::set<int>(four.begin(), four.end()).size(), 4u);
     try {
-        Random::getArrayFromArray(five, 5);
+        random.getArrayFromArray(five, 5);
         FAIL();
     } catch (const ArgumentError& e) {
         EXPECT_STREQ(e.what(), "Count must be more 0, and less arr.length. Count: 5");
     }
-    EXPECT_THROW(Random::getArrayFromArray(five, -2), ArgumentError);
+    EXPECT_THROW(random.getArrayFromArray(five, -2), ArgumentError);
     try {
-        Random::getElementFromArray(std::vector<int>{});
+        random.getElementFromArray(std::vector<int>{});
         FAIL();
     } catch (const ArgumentError& e) {
         EXPECT_STREQ(e.what(), "Invalid arr value, or count");
     }
-    EXPECT_THROW(Random::getArrayFromArray(std::vector<int>{}), ArgumentError);
+    EXPECT_THROW(random.getArrayFromArray(std::vector<int>{}), ArgumentError);
     for (int i = 0; i < 50; ++i) {
-        EXPECT_LE(Random::getArrayFromArray(five).size(), 5u);
+        EXPECT_LE(random.getArrayFromArray(five).size(), 5u);
     }
 }
 
@@ -201,8 +241,10 @@ TEST(VectorUtilTest, Stepping) {
     EXPECT_THROW(VectorUtil::getPrevByIndex(3, list), Error);
     EXPECT_TRUE(VectorUtil::compare(list, std::vector<int>{10, 20, 30}));
     EXPECT_FALSE(VectorUtil::compare(list, std::vector<int>{10, 20}));
-    const int s = VectorUtil::shuffle(1, 2);
-    EXPECT_TRUE(s >= -1 && s <= 1);
+    Random random(std::make_unique<ScriptedSource>(std::vector<double>{kLowest, 0.5, kHighest}));
+    EXPECT_EQ(VectorUtil::shuffle(random, 1, 2), -1);
+    EXPECT_EQ(VectorUtil::shuffle(random, 1, 2), 0);
+    EXPECT_EQ(VectorUtil::shuffle(random, 1, 2), 1);
     static_assert(isVector<std::vector<int>> && !isVector<int>);
     static_assert(isSubclassOf<DataError, Error> && isSubclassOf<Error, Error> &&
                   !isSubclassOf<Error, DataError>);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -333,6 +335,55 @@ TEST_F(AmqpClient, ABrokerKilledMidRunIsReportedAsALostConnection) {
     EXPECT_FALSE(client.connection().isSocketConnected());
     ASSERT_TRUE(channelClosed.has_value());
     EXPECT_EQ(channelClosed->initiator, ChannelCloseInfo::Initiator::Connection);
+}
+
+// The sandbox's request log holds no secret of the run, in whatever form a request carries it.
+TEST_F(AmqpClient, TheSandboxLogsNoSecret) {
+    Client client(parametersOf(qx::testing::sharedBroker()));
+    const std::string queue = lookUpReplyQueue(client.runtime());
+    ASSERT_FALSE(queue.empty());
+    ASSERT_TRUE(client.open());
+    auto channel = client.channel();
+
+    const std::string prefix = qx::testing::uniqueName("m");
+    const std::vector<std::string> bodies = {
+        R"({"receiptId":"SECRET-1","userId":"u1"})",
+        R"({"purchaseID":"SECRET-2"})",
+        R"({"signedRequest":"SECRET-3","nested":{"password":"SECRET-4","list":[{"passCode":"SECRET-5"}]}})",
+        R"({"receipt":"SECRET-6","purchaseToken":"SECRET-7","access_token":"SECRET-8","session_secret_key":"SECRET-9"})",
+        "authKey=SECRET-10&sessionKey=SECRET-11",
+    };
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        BasicProperties properties = requestProperties("verifyPayment", prefix + std::to_string(i), queue);
+        properties.headers->set("sessionId", std::string("SECRET-12"));
+        channel->basicPublish("qxv", "billing_provider", properties, bodies[i]);
+    }
+    std::map<std::string, nlohmann::json> seen;
+    ASSERT_TRUE(runLoopUntil(
+        [&] {
+            for (const auto& line : qx::testing::readSandboxLog()) {
+                if (line.value("kind", "") == "request" && line.value("replyTo", "") == queue) {
+                    seen[line.at("correlationId").get<std::string>()] = line;
+                }
+            }
+            return seen.size() == bodies.size();
+        },
+        10s));
+    EXPECT_EQ(seen.at(prefix + "0").at("body"), (nlohmann::json{{"receiptId", "***"}, {"userId", "u1"}}));
+    EXPECT_EQ(seen.at(prefix + "0").at("headers").at("sessionId"), "***");
+    EXPECT_EQ(seen.at(prefix + "2").at("body").at("nested").at("list")[0].at("passCode"), "***");
+    EXPECT_EQ(seen.at(prefix + "4").at("bodyText"), "***");
+    EXPECT_EQ(seen.at(prefix + "4").at("bodySize"), bodies[4].size());
+
+    // The whole log of the run: these requests, the lookups' auth keys, the broker login.
+    std::ifstream file(qx::testing::sharedSandbox().requestLog);
+    std::stringstream text;
+    text << file.rdbuf();
+    for (const std::string& secret :
+         {std::string("SECRET-"), std::string("not-a-secret"), qx::testing::sharedBroker().password}) {
+        EXPECT_EQ(text.str().find(secret), std::string::npos) << secret;
+    }
+    client.connection().close();
 }
 
 }  // namespace

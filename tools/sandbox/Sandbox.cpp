@@ -29,9 +29,13 @@ std::string lower(std::string s) {
     return s;
 }
 
+// The names the client masks in its own log (letter case ignored).
 bool isSecretKey(const std::string& key) {
-    static const char* kSecrets[] = {"authkey",          "accesstoken", "token",      "sessionkey",
-                                     "sessionsecretkey", "sessionid",   "session_id", "magic_prop"};
+    static const char* kSecrets[] = {
+        "authkey",          "accesstoken",        "access_token",  "token",      "sessionkey",
+        "sessionsecretkey", "session_secret_key", "sessionid",     "session_id", "magic_prop",
+        "password",         "passcode",           "purchasetoken", "receipt",    "receiptid",
+        "signedrequest",    "purchaseid"};
     const std::string k = lower(key);
     return std::any_of(std::begin(kSecrets), std::end(kSecrets), [&](const char* s) { return k == s; });
 }
@@ -161,7 +165,8 @@ void Sandbox::onRequest(const Message& request) {
     line["bodySize"] = request.body.size();
     const nlohmann::json body = nlohmann::json::parse(request.body, nullptr, false);
     if (body.is_discarded()) {
-        line["bodyText"] = request.body;
+        // Text that is not JSON cannot be searched for secrets, so it is withheld.
+        line["bodyText"] = options_.logSecrets ? request.body : std::string("***");
     } else {
         line["body"] = masked(body);
     }

@@ -1,6 +1,7 @@
 #include "app/base/ApplicationProperties.h"
 
-#include <set>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace qx {
@@ -25,45 +26,73 @@ Error notFound(std::string_view key) {
     return Error("Properties '" + std::string(key) + "' not found");
 }
 
-// Resolves every "$[key]" in the value of `key`, following references inside the
-// referenced values; a key met again on the way is a cycle.
-const std::string& resolve(const std::string& key, const Values& raw, Values& resolved,
-                           std::vector<std::string>& path) {
-    if (auto done = resolved.find(key); done != resolved.end()) {
-        return done->second;
-    }
-    auto found = raw.find(key);
-    if (found == raw.end()) {
-        throw notFound(key);
-    }
-    for (const auto& on : path) {
-        if (on == key) {
-            std::string chain;
-            for (const auto& step : path) {
-                chain += step + " -> ";
+// Resolves every "$[key]" of every value, following references inside the
+// referenced values. The walk keeps its own stack, so a long chain of references
+// takes no call stack; a key met again on the way is a cycle.
+Values resolveAll(const Values& raw) {
+    struct Step {
+        const std::string& key;
+        const std::string& value;
+        std::size_t at = 0;
+        std::string result;
+    };
+    Values resolved;
+    std::vector<Step> path;
+    std::unordered_set<std::string_view> onPath;
+    const auto grow = [](Step& step, std::string_view text) {
+        if (step.result.size() + text.size() > ApplicationProperties::kMaxValueLength) {
+            throw Error("Properties '" + step.key + "' expand beyond " +
+                        std::to_string(ApplicationProperties::kMaxValueLength) + " characters");
+        }
+        step.result.append(text);
+    };
+    for (const auto& [rootKey, rootValue] : raw) {
+        if (resolved.contains(rootKey)) {
+            continue;
+        }
+        path.push_back(Step{rootKey, rootValue});
+        onPath.insert(rootKey);
+        while (!path.empty()) {
+            Step& step = path.back();
+            const std::string_view value = step.value;
+            const auto open = value.find(kOpen, step.at);
+            const auto close = open == std::string_view::npos ? std::string_view::npos
+                                                              : value.find(']', open + kOpen.size());
+            if (close == std::string_view::npos) {
+                grow(step, value.substr(step.at));
+                onPath.erase(step.key);
+                const std::string& done =
+                    resolved.insert_or_assign(step.key, std::move(step.result)).first->second;
+                path.pop_back();
+                if (!path.empty()) {
+                    grow(path.back(), done);
+                }
+                continue;
             }
-            throw Error("Properties reference cycle: " + chain + key);
+            grow(step, value.substr(step.at, open - step.at));
+            step.at = close + 1;
+            const std::string_view referenced =
+                value.substr(open + kOpen.size(), close - open - kOpen.size());
+            if (const auto done = resolved.find(referenced); done != resolved.end()) {
+                grow(step, done->second);
+                continue;
+            }
+            const auto found = raw.find(referenced);
+            if (found == raw.end()) {
+                throw notFound(referenced);
+            }
+            if (onPath.contains(referenced)) {
+                std::string chain;
+                for (const Step& on : path) {
+                    chain += on.key + " -> ";
+                }
+                throw Error("Properties reference cycle: " + chain + std::string(referenced));
+            }
+            onPath.insert(found->first);
+            path.push_back(Step{found->first, found->second});
         }
     }
-    path.push_back(key);
-    const std::string& value = found->second;
-    std::string result;
-    std::size_t at = 0;
-    while (true) {
-        const auto open = value.find(kOpen, at);
-        const auto close =
-            open == std::string::npos ? std::string::npos : value.find(']', open + kOpen.size());
-        if (close == std::string::npos) {
-            result.append(value, at, std::string::npos);
-            break;
-        }
-        result.append(value, at, open - at);
-        const std::string referenced = value.substr(open + kOpen.size(), close - open - kOpen.size());
-        result += resolve(referenced, raw, resolved, path);
-        at = close + 1;
-    }
-    path.pop_back();
-    return resolved.emplace(key, std::move(result)).first->second;
+    return resolved;
 }
 
 }  // namespace
@@ -89,12 +118,7 @@ void ApplicationProperties::prepareConfigs(std::string_view text) {
         }
         raw[std::string(trim(line.substr(0, equals)))] = std::string(trim(line.substr(equals + 1)));
     }
-    Values resolved;
-    std::vector<std::string> path;
-    for (const auto& [key, value] : raw) {
-        resolve(key, raw, resolved, path);
-    }
-    values_ = std::move(resolved);
+    values_ = resolveAll(raw);
 }
 
 bool ApplicationProperties::hasProperty(std::string_view key) const {

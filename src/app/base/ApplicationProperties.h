@@ -14,9 +14,13 @@ namespace qx {
 // run; it is mapped into the injector as a value.
 class ApplicationProperties {
 public:
+    // The longest value once its references are filled in.
+    static constexpr std::size_t kMaxValueLength = 64 * 1024;
+
     // Parses a whole properties file into the store and resolves its references. On an
-    // unknown or cyclic reference it throws and leaves the store as it was. Reading the
-    // same file again leaves the store as it was.
+    // unknown or cyclic reference, or a value that would grow beyond kMaxValueLength, it
+    // throws an Error naming the key and leaves the store as it was. Reading the same
+    // file again leaves the store as it was.
     void prepareConfigs(std::string_view text);
 
     bool hasProperty(std::string_view key) const;

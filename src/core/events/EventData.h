@@ -3,7 +3,6 @@
 #include <concepts>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -11,6 +10,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "core/utils/StringUtil.h"
 #include "core/utils/TypeUtil.h"
 
 namespace qx {
@@ -140,9 +140,7 @@ private:
         if constexpr (std::is_same_v<V, bool>) {
             return value ? "true" : "false";
         } else if constexpr (std::is_arithmetic_v<V>) {
-            std::ostringstream out;
-            out << +value;
-            return out.str();
+            return StringUtil::toText(+value);
         } else if constexpr (std::is_convertible_v<const V&, std::string_view>) {
             return std::string(std::string_view(value));
         } else if constexpr (std::is_same_v<V, nlohmann::json>) {

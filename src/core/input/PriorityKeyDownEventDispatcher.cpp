@@ -2,32 +2,14 @@
 
 #include <algorithm>
 
-#include "core/errors/Error.h"
-
 namespace qx {
 
-PriorityKeyDownEventDispatcher* PriorityKeyDownEventDispatcher::instance_ = nullptr;
-
 PriorityKeyDownEventDispatcher::PriorityKeyDownEventDispatcher(runtime::IRuntime* runtime) {
-    if (instance_ != nullptr) {
-        throw SingletonError();
-    }
-    instance_ = this;
     setStage(runtime);
 }
 
 PriorityKeyDownEventDispatcher::~PriorityKeyDownEventDispatcher() {
     backKey_.disconnect();
-    if (instance_ == this) {
-        instance_ = nullptr;
-    }
-}
-
-PriorityKeyDownEventDispatcher& PriorityKeyDownEventDispatcher::getInstance() {
-    if (instance_ == nullptr) {
-        throw Error(NOT_INITIALISED);
-    }
-    return *instance_;
 }
 
 void PriorityKeyDownEventDispatcher::setStage(runtime::IRuntime* runtime) {

@@ -25,23 +25,17 @@ namespace qx {
 // adding again with the same key makes it the newest. While stopPropagation is
 // set every press is swallowed (default prevented) and no listener is called.
 //
-// One instance for the run, made with the runtime when the services are wired
-// and injected as that value; getInstance() serves code that is not injected.
+// An ordinary object: the context owns the one of the run and injects it; tests
+// make as many as they like, side by side.
 class PriorityKeyDownEventDispatcher {
 public:
     using Listener = std::function<void(KeyboardEvent&)>;
 
-    static constexpr const char* NOT_INITIALISED = "At first, call new CloseViewManager to init";
-
-    // Listens to the runtime's back key (none: to no key source). A second live
-    // instance throws SingletonError.
+    // Listens to the runtime's back key (none: to no key source).
     explicit PriorityKeyDownEventDispatcher(runtime::IRuntime* runtime);
     ~PriorityKeyDownEventDispatcher();
     PriorityKeyDownEventDispatcher(const PriorityKeyDownEventDispatcher&) = delete;
     PriorityKeyDownEventDispatcher& operator=(const PriorityKeyDownEventDispatcher&) = delete;
-
-    // The live instance; throws NOT_INITIALISED before there is one.
-    static PriorityKeyDownEventDispatcher& getInstance();
 
     runtime::IRuntime* stage() const { return runtime_; }
     // Stops listening to the former runtime's keys and starts on this one.
@@ -64,8 +58,6 @@ private:
         Listener listener;
         bool alive = true;
     };
-
-    static PriorityKeyDownEventDispatcher* instance_;
 
     runtime::IRuntime* runtime_ = nullptr;
     sigc::connection backKey_;

@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <optional>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/errors/ArgumentError.h"
@@ -51,47 +53,52 @@ bool hasChildElements(const pugi::xml_node& node) {
     return false;
 }
 
-// Replaces every "{ index }" (blanks allowed inside the braces) with `text`.
-void fillNumbered(std::string& text, std::size_t index, const std::string& value) {
-    const std::string digits = std::to_string(index);
-    std::size_t at = text.find('{');
-    while (at != std::string::npos) {
-        std::size_t p = at + 1;
-        while (p < text.size() && isSpace(text[p])) {
-            ++p;
-        }
-        const std::size_t digitsStart = p;
-        while (p < text.size() && isDigit(text[p])) {
-            ++p;
-        }
-        const bool sameIndex = std::string_view(text).substr(digitsStart, p - digitsStart) == digits;
-        while (p < text.size() && isSpace(text[p])) {
-            ++p;
-        }
-        if (sameIndex && p < text.size() && text[p] == '}') {
-            text.replace(at, p + 1 - at, value);
-            at = text.find('{', at + value.size());
-        } else {
-            at = text.find('{', at + 1);
+// The value index of a numbered placeholder "{ index }" starting at `at` (blanks
+// allowed inside the braces; the index as written, so "{01}" is none), and the
+// position after its closing brace.
+std::optional<std::pair<std::size_t, std::size_t>> numberedAt(std::string_view text, std::size_t at) {
+    std::size_t p = at + 1;
+    while (p < text.size() && isSpace(text[p])) {
+        ++p;
+    }
+    const std::size_t digitsStart = p;
+    std::size_t index = 0;
+    while (p < text.size() && isDigit(text[p])) {
+        index = index * 10 + static_cast<std::size_t>(text[p] - '0');
+        ++p;
+        if (p - digitsStart > 9) {
+            return std::nullopt;
         }
     }
+    const std::size_t digits = p - digitsStart;
+    if (digits == 0 || (digits > 1 && text[digitsStart] == '0')) {
+        return std::nullopt;
+    }
+    while (p < text.size() && isSpace(text[p])) {
+        ++p;
+    }
+    if (p >= text.size() || text[p] != '}') {
+        return std::nullopt;
+    }
+    return std::make_pair(index, p + 1);
 }
 
-// The forms of a declaration "name:forms" among the entry's declarations.
-std::optional<std::string_view> declaredForms(std::string_view declarations, std::string_view name) {
+// The word forms declared beside an entry's text, by name; the first of a name counts.
+std::unordered_map<std::string_view, std::string_view> declaredForms(std::string_view declarations) {
+    std::unordered_map<std::string_view, std::string_view> forms;
     while (!declarations.empty()) {
         const std::size_t next = declarations.find(LocaleUtil::kDeclarationSeparator);
         const std::string_view piece = declarations.substr(0, next);
         const std::size_t colon = piece.find(':');
-        if (colon != std::string_view::npos && piece.substr(0, colon) == name) {
-            return piece.substr(colon + 1);
+        if (colon != std::string_view::npos) {
+            forms.emplace(piece.substr(0, colon), piece.substr(colon + 1));
         }
         if (next == std::string_view::npos) {
             break;
         }
         declarations.remove_prefix(next + LocaleUtil::kDeclarationSeparator.size());
     }
-    return std::nullopt;
+    return forms;
 }
 
 std::string_view nthForm(std::string_view forms, int index) {
@@ -125,11 +132,6 @@ std::string cutLineBreaksAndExtraSpaces(std::string_view text) {
         }
     }
     return out;
-}
-
-LocaleUtil& LocaleUtil::getInstance() {
-    static LocaleUtil store;
-    return store;
 }
 
 void LocaleUtil::addLocaleData(const pugi::xml_node& document) {
@@ -173,13 +175,29 @@ void LocaleUtil::clearLocaleData() {
 }
 
 void LocaleUtil::parseLocale(const pugi::xml_node& node, const std::string& prefix) {
-    for (const pugi::xml_node& child : node.children()) {
+    // Depth first with a stack of its own: a document from outside may nest as
+    // deep as it likes without taking the call stack with it.
+    struct Level {
+        pugi::xml_node next;
+        std::size_t keyLength;
+    };
+    std::string key = prefix;
+    std::vector<Level> levels{{node.first_child(), key.size()}};
+    while (!levels.empty()) {
+        const pugi::xml_node child = levels.back().next;
+        if (!child) {
+            levels.pop_back();
+            continue;
+        }
+        levels.back().next = child.next_sibling();
         if (child.type() != pugi::node_element) {
             continue;
         }
-        std::string key = prefix + child.name();
+        key.resize(levels.back().keyLength);
+        key.append(child.name());
         if (hasChildElements(child)) {
-            parseLocale(child, key + ".");
+            key.push_back('.');
+            levels.push_back({child.first_child(), key.size()});
             continue;
         }
         std::string text = leafText(child);
@@ -189,7 +207,7 @@ void LocaleUtil::parseLocale(const pugi::xml_node& node, const std::string& pref
             text.push_back(':');
             text.append(attribute.value());
         }
-        dictionary_.insert_or_assign(std::move(key), cutLineBreaksAndExtraSpaces(text));
+        dictionary_.insert_or_assign(key, cutLineBreaksAndExtraSpaces(text));
     }
 }
 
@@ -224,87 +242,71 @@ std::string LocaleUtil::commonWordForm(std::string_view word, std::int32_t numbe
     return chooseForm(forms ? std::string_view(*forms) : UNDEFINED, number, word);
 }
 
-std::string LocaleUtil::fillWordForms(std::string text, std::string_view declarations,
-                                      const PhraseValues& values) const {
-    // "{@word=d}": collect the occurrences first, then replace each one's
-    // first remaining copy in turn.
-    struct Occurrence {
-        std::string placeholder;
-        std::string name;
-        std::size_t valueIndex;
-    };
-    std::vector<Occurrence> found;
-    for (std::size_t at = text.find("{@"); at != std::string::npos; at = text.find("{@", at + 1)) {
-        std::size_t p = at + 2;
-        while (p < text.size() && isWordChar(text[p])) {
-            ++p;
-        }
-        const std::size_t wordEnd = p;
-        if (wordEnd == at + 2 || p + 2 >= text.size() || text[p] != '=' || !isDigit(text[p + 1]) ||
-            text[p + 2] != '}') {
-            continue;
-        }
-        const std::string_view word = std::string_view(text).substr(at + 2, wordEnd - at - 2);
-        std::size_t nameEnd = 0;
-        while (nameEnd < word.size() && !isDigit(word[nameEnd])) {
-            ++nameEnd;
-        }
-        const std::string_view placeholder = std::string_view(text).substr(at, p + 3 - at);
-        const std::size_t firstDigit = placeholder.find_first_of("0123456789");
-        found.push_back({std::string(placeholder), std::string(word.substr(0, nameEnd)),
-                         static_cast<std::size_t>(placeholder[firstDigit] - '0')});
-    }
-    for (const Occurrence& occurrence : found) {
-        const std::int32_t number =
-            occurrence.valueIndex < values.size() ? values[occurrence.valueIndex].wordFormNumber() : 0;
-        std::string form;
-        if (const auto forms = declaredForms(declarations, occurrence.name)) {
-            const std::string_view declared = nthForm(*forms, plural_.formIndex(number));
-            if (!declared.empty()) {
-                form = declared;
-            }
-        }
-        if (form.empty()) {
-            form = commonWordForm(occurrence.name, number);
-        }
-        const std::size_t at = text.find(occurrence.placeholder);
-        if (at != std::string::npos) {
-            text.replace(at, occurrence.placeholder.size(), form);
-        }
-    }
-
-    // "{@word}": the common word's general (many) form.
-    for (std::size_t at = text.find("{@"); at != std::string::npos;) {
-        std::size_t p = at + 2;
-        while (p < text.size() && isWordChar(text[p])) {
-            ++p;
-        }
-        if (p == at + 2 || p >= text.size() || text[p] != '}') {
-            at = text.find("{@", at + 1);
-            continue;
-        }
-        const std::string word = text.substr(at + 2, p - at - 2);
-        const std::string* forms = entry(wordsPrefix_ + word);
-        std::string form(nthForm(forms ? std::string_view(*forms) : UNDEFINED, 2));
-        if (form.empty()) {
-            form = word;
-        }
-        text.replace(at, p + 1 - at, form);
-        at = text.find("{@", at + form.size());
-    }
-    return text;
-}
-
 std::string LocaleUtil::replacementTags(std::string_view entry, const PhraseValues& values) const {
     const std::size_t split = entry.find(kDeclarationSeparator);
-    std::string text(entry.substr(0, split));
-    const std::string_view declarations = split == std::string_view::npos
-                                              ? std::string_view()
-                                              : entry.substr(split + kDeclarationSeparator.size());
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        fillNumbered(text, i, values[i].text());
+    const std::string_view text = entry.substr(0, split);
+    const auto declared = split == std::string_view::npos
+                              ? std::unordered_map<std::string_view, std::string_view>()
+                              : declaredForms(entry.substr(split + kDeclarationSeparator.size()));
+    std::vector<std::string> valueTexts;
+    valueTexts.reserve(values.size());
+    for (const PhraseValue& value : values) {
+        valueTexts.push_back(value.text());
     }
-    return fillWordForms(std::move(text), declarations, values);
+
+    // One pass over the entry's own text: what a value or a form inserts is never
+    // read as a placeholder, and a long entry costs linear time.
+    std::string out;
+    out.reserve(text.size());
+    std::size_t copied = 0;
+    const auto put = [&](std::size_t from, std::size_t to, std::string_view with) {
+        out.append(text.substr(copied, from - copied));
+        out.append(with);
+        copied = to;
+    };
+    for (std::size_t at = text.find('{'); at != std::string_view::npos; at = text.find('{', at + 1)) {
+        if (at < copied) {
+            continue;
+        }
+        if (at + 1 < text.size() && text[at + 1] == '@') {
+            std::size_t p = at + 2;
+            while (p < text.size() && isWordChar(text[p])) {
+                ++p;
+            }
+            const std::string_view word = text.substr(at + 2, p - at - 2);
+            if (word.empty()) {
+                continue;
+            }
+            if (p < text.size() && text[p] == '}') {
+                // "{@word}": the common word's general (many) form.
+                const std::string* forms = this->entry(wordsPrefix_ + std::string(word));
+                const std::string_view form = nthForm(forms ? std::string_view(*forms) : UNDEFINED, 2);
+                put(at, p + 1, form.empty() ? word : form);
+            } else if (p + 2 < text.size() && text[p] == '=' && isDigit(text[p + 1]) && text[p + 2] == '}') {
+                // "{@word=d}": the value is named by the first digit, in the word or d.
+                const std::size_t digit = word.find_first_of("0123456789");
+                const std::size_t valueIndex = static_cast<std::size_t>(
+                    (digit == std::string_view::npos ? text[p + 1] : word[digit]) - '0');
+                const std::string_view name = word.substr(0, digit);
+                const std::int32_t number =
+                    valueIndex < values.size() ? values[valueIndex].wordFormNumber() : 0;
+                std::string form;
+                if (const auto found = declared.find(name); found != declared.end()) {
+                    form = nthForm(found->second, plural_.formIndex(number));
+                }
+                if (form.empty()) {
+                    form = commonWordForm(name, number);
+                }
+                put(at, p + 3, form);
+            }
+            continue;
+        }
+        if (const auto numbered = numberedAt(text, at); numbered && numbered->first < valueTexts.size()) {
+            put(at, numbered->second, valueTexts[numbered->first]);
+        }
+    }
+    out.append(text.substr(copied));
+    return out;
 }
 
 }  // namespace qx::locale

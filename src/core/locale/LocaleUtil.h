@@ -11,7 +11,8 @@
 namespace qx::locale {
 
 // The locale XML flattened into dotted keys ("common.currencies.chipsCount"),
-// with numbered placeholders ("{0}") and word forms ("{@day=1}") filled.
+// with numbered placeholders ("{0}") and word forms ("{@day=1}") filled. One
+// store for the run, owned by the context and injected as ILocaleUtil.
 class LocaleUtil final : public ILocaleUtil {
 public:
     static constexpr std::string_view UNDEFINED = "Undefined";
@@ -21,9 +22,6 @@ public:
     LocaleUtil() = default;
     LocaleUtil(const LocaleUtil&) = delete;
     LocaleUtil& operator=(const LocaleUtil&) = delete;
-
-    // The store of the run, for views that are not injected.
-    static LocaleUtil& getInstance();
 
     void addLocaleData(const pugi::xml_node& document) override;
     // Parses the text first; text that is not XML throws ArgumentError "Invalid xml data".
@@ -43,8 +41,6 @@ private:
     const std::string* entry(std::string_view key) const;
     std::string chooseForm(std::string_view forms, std::int32_t number, std::string_view word) const;
     std::string commonWordForm(std::string_view word, std::int32_t number) const;
-    std::string fillWordForms(std::string text, std::string_view declarations,
-                              const PhraseValues& values) const;
 
     std::unordered_map<std::string, std::string> dictionary_;
     pugi::xml_document document_;

@@ -6,6 +6,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/utils/StringUtil.h"
+
 namespace qx::locale {
 
 // One value for the placeholders of a keyed text: a text, a number or a list.
@@ -19,7 +21,7 @@ public:
         : kind_(Kind::Integer), integer_(static_cast<std::int64_t>(value)) {}
     PhraseValue(bool value) : PhraseValue(std::string(value ? "true" : "false")) {}
     PhraseValue(double value) : kind_(Kind::Real), real_(value) {}
-    PhraseValue(float value) : PhraseValue(static_cast<double>(value)) {}
+    PhraseValue(float value) : PhraseValue(StringUtil::widen(value)) {}
     PhraseValue(std::vector<PhraseValue> list) : kind_(Kind::List), list_(std::move(list)) {}
 
     // As it is inserted into a text: numbers in plain digits, a list's items

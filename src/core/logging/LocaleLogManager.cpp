@@ -18,11 +18,6 @@ LocaleLogManager::LocaleLogManager(Clock clock, std::size_t capacity)
     : clock_(clock ? std::move(clock) : Clock(&steadyMilliseconds)),
       capacity_(capacity < 1024 ? 1024 : capacity) {}
 
-LocaleLogManager& LocaleLogManager::getInstance() {
-    static LocaleLogManager buffer(&steadyMilliseconds);
-    return buffer;
-}
-
 void LocaleLogManager::setClock(Clock clock) {
     clock_ = clock ? std::move(clock) : Clock(&steadyMilliseconds);
 }
@@ -40,13 +35,14 @@ void LocaleLogManager::addLogLine(std::string_view line) {
 }
 
 std::string LocaleLogManager::getLastLogs(std::size_t count) const {
-    if (count >= cache_.size()) {
-        return cache_;
-    }
-    std::size_t start = cache_.size() - count;
-    // Never start inside a UTF-8 sequence.
-    while (start < cache_.size() && (static_cast<unsigned char>(cache_[start]) & 0xC0) == 0x80) {
-        ++start;
+    // Back from the end over `count` characters: each starts at a byte that does
+    // not continue a UTF-8 sequence.
+    std::size_t start = cache_.size();
+    for (std::size_t found = 0; found < count && start > 0;) {
+        --start;
+        if ((static_cast<unsigned char>(cache_[start]) & 0xC0) != 0x80) {
+            ++found;
+        }
     }
     return cache_.substr(start);
 }

@@ -9,7 +9,8 @@
 namespace qx::logging {
 
 // The in-memory log buffer every application line reaches: the player can
-// export it to a file, and fatal reports quote its newest characters.
+// export it to a file, and fatal reports quote its newest characters. The
+// context owns the one of the run and hands it to the logging set-up.
 class LocaleLogManager {
 public:
     using Clock = std::function<std::int64_t()>;
@@ -21,15 +22,13 @@ public:
     // `clock` gives the client clock's present time in milliseconds.
     explicit LocaleLogManager(Clock clock, std::size_t capacity = kDefaultCapacity);
 
-    // The buffer of the run, for code that is given none. Its clock is a
-    // monotonic one until setClock gives it the client clock.
-    static LocaleLogManager& getInstance();
+    // Without a clock (here or at construction) a monotonic one serves.
     void setClock(Clock clock);
 
     // Appends the line and one line feed.
     void addLogLine(std::string_view line);
-    // The last `count` bytes (never starting inside a character), or the whole
-    // buffer when it is shorter.
+    // The last `count` characters (code points, not bytes), or the whole buffer
+    // when it is shorter.
     std::string getLastLogs(std::size_t count) const;
     const std::string& localeCache() const { return cache_; }
     // Empties the buffer and remembers now as the last save time.

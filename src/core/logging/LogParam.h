@@ -7,6 +7,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "core/utils/StringUtil.h"
+
 namespace qx::logging {
 
 // One parameter of a log call. It only refers to the caller's value: a log call
@@ -31,7 +33,7 @@ public:
     template <class T>
     requires std::is_enum_v<T> LogParam(T value) : LogParam(static_cast<std::underlying_type_t<T>>(value)) {}
     LogParam(double value) : kind_(Kind::Real) { u_.d = value; }
-    LogParam(float value) : LogParam(static_cast<double>(value)) {}
+    LogParam(float value) : LogParam(StringUtil::widen(value)) {}
     LogParam(std::string_view text) : kind_(Kind::Text) { u_.text = text; }
     LogParam(const std::string& text) : LogParam(std::string_view(text)) {}
     LogParam(const char* text) : LogParam(text ? std::string_view(text) : std::string_view("null")) {}

@@ -7,10 +7,12 @@ namespace qx::logging {
 
 namespace {
 
-constexpr std::array<std::string_view, 14> kSecretKeys = {
+// The sandbox (tools/sandbox) masks the same names in its request log.
+constexpr std::array<std::string_view, 17> kSecretKeys = {
     "authkey",          "accesstoken",        "access_token",  "token",      "sessionkey",
     "sessionsecretkey", "session_secret_key", "sessionid",     "session_id", "magic_prop",
-    "password",         "passcode",           "purchasetoken", "receipt",
+    "password",         "passcode",           "purchasetoken", "receipt",    "receiptid",
+    "signedrequest",    "purchaseid",
 };
 
 bool isKeyChar(char c) {
@@ -113,6 +115,17 @@ std::size_t valueEnd(std::string_view s, std::size_t pos, std::size_t level) {
     return i;
 }
 
+// The end of a single-quoted value starting at `pos`: after its closing quote, the
+// end of the text when it is cut off.
+std::size_t singleQuotedEnd(std::string_view s, std::size_t pos) {
+    for (std::size_t i = pos + 1; i < s.size(); ++i) {
+        if (s[i] == '\'' && backslashesBefore(s, i, pos + 1) % 2 == 0) {
+            return i + 1;
+        }
+    }
+    return s.size();
+}
+
 bool isQueryValueEnd(char c) {
     return c == '&' || c == '#' || c == '"' || c == '\'' || c == '\\' ||
            std::isspace(static_cast<unsigned char>(c));
@@ -123,10 +136,20 @@ public:
     explicit Masker(std::string_view text) : s_(text) {}
 
     bool run() {
-        std::size_t i = s_.find_first_of("\"?&");
-        while (i < s_.size()) {
-            i = s_[i] == '"' ? atQuote(i) : atQueryField(i);
-            i = s_.find_first_of("\"?&", i);
+        constexpr std::string_view kStarts = "\"'=";
+        for (std::size_t i = s_.find_first_of(kStarts); i < s_.size(); i = s_.find_first_of(kStarts, i)) {
+            switch (s_[i]) {
+                case '"':
+                    i = atQuote(i);
+                    break;
+                case '\'':
+                    i = atSingleQuote(i);
+                    break;
+                default:
+                    i = atEquals(i);
+                    break;
+            }
+            floor_ = i;
         }
         if (!changed_) {
             return false;
@@ -138,56 +161,101 @@ public:
     std::string take() { return std::move(out_); }
 
 private:
+    std::size_t keyEnd(std::size_t keyStart) const {
+        std::size_t end = keyStart;
+        while (end < s_.size() && isKeyChar(s_[end])) {
+            ++end;
+        }
+        return end;
+    }
+
+    // After "key" and its closing quote: the blanks, ":" and blanks before the
+    // value; npos when no colon follows.
+    std::size_t valueStart(std::size_t afterKey, std::size_t level) const {
+        std::size_t p = skipBlanks(s_, afterKey, level);
+        if (p >= s_.size() || s_[p] != ':') {
+            return std::string_view::npos;
+        }
+        return skipBlanks(s_, p + 1, level);
+    }
+
+    // A JSON key in double quotes, at any escape level.
     std::size_t atQuote(std::size_t quote) {
         const std::size_t level = backslashesBefore(s_, quote, 0);
         if (!isPowerOfTwo(level + 1)) {
             return quote + 1;
         }
         const std::size_t keyStart = quote + 1;
-        std::size_t keyEnd = keyStart;
-        while (keyEnd < s_.size() && isKeyChar(s_[keyEnd])) {
-            ++keyEnd;
-        }
-        if (keyEnd == keyStart || !delimiterAt(s_, keyEnd, level)) {
+        const std::size_t end = keyEnd(keyStart);
+        if (end == keyStart || !delimiterAt(s_, end, level)) {
             return quote + 1;
         }
-        const std::size_t afterKey = keyEnd + level + 1;
-        if (!isSecretKey(s_.substr(keyStart, keyEnd - keyStart))) {
+        const std::size_t afterKey = end + level + 1;
+        if (!isSecretKey(s_.substr(keyStart, end - keyStart))) {
             return afterKey;
         }
-        std::size_t p = skipBlanks(s_, afterKey, level);
-        if (p >= s_.size() || s_[p] != ':') {
+        const std::size_t p = valueStart(afterKey, level);
+        if (p == std::string_view::npos) {
             return afterKey;
         }
-        p = skipBlanks(s_, p + 1, level);
         if (p >= s_.size()) {
             return p;
         }
-        const std::size_t end = valueEnd(s_, p, level);
-        if (end == p) {
+        // JSON strings never escape a single quote, so a single-quoted value ends
+        // the same way at every level.
+        const std::size_t valueEnds = s_[p] == '\'' ? singleQuotedEnd(s_, p) : valueEnd(s_, p, level);
+        if (valueEnds == p) {
             return afterKey;
         }
         const std::string delimiter = std::string(level, '\\') + '"';
-        replace(p, end, delimiter + std::string(kMaskedValue) + delimiter);
-        return end;
+        replace(p, valueEnds, delimiter + std::string(kMaskedValue) + delimiter);
+        return valueEnds;
     }
 
-    std::size_t atQueryField(std::size_t separator) {
-        const std::size_t keyStart = separator + 1;
-        std::size_t keyEnd = keyStart;
-        while (keyEnd < s_.size() && isKeyChar(s_[keyEnd])) {
-            ++keyEnd;
+    // A key in single quotes ({'authKey': 'abc'}), as scripts and some SDKs write JSON.
+    std::size_t atSingleQuote(std::size_t quote) {
+        const std::size_t keyStart = quote + 1;
+        const std::size_t end = keyEnd(keyStart);
+        if (end == keyStart || end >= s_.size() || s_[end] != '\'') {
+            return quote + 1;
         }
-        if (keyEnd == keyStart || keyEnd >= s_.size() || s_[keyEnd] != '=' ||
-            !isSecretKey(s_.substr(keyStart, keyEnd - keyStart))) {
-            return keyStart;
+        const std::size_t afterKey = end + 1;
+        if (!isSecretKey(s_.substr(keyStart, end - keyStart))) {
+            return afterKey;
         }
-        const std::size_t valueStart = keyEnd + 1;
-        std::size_t end = valueStart;
+        const std::size_t p = valueStart(afterKey, 0);
+        if (p == std::string_view::npos) {
+            return afterKey;
+        }
+        if (p >= s_.size()) {
+            return p;
+        }
+        const std::size_t valueEnds = s_[p] == '\'' ? singleQuotedEnd(s_, p) : valueEnd(s_, p, 0);
+        if (valueEnds == p) {
+            return afterKey;
+        }
+        replace(p, valueEnds, "'" + std::string(kMaskedValue) + "'");
+        return valueEnds;
+    }
+
+    // "key=value" wherever it stands: a query field, a form body, a line of text.
+    std::size_t atEquals(std::size_t equals) {
+        std::size_t keyStart = equals;
+        while (keyStart > floor_ && isKeyChar(s_[keyStart - 1])) {
+            --keyStart;
+        }
+        if (keyStart == equals || !isSecretKey(s_.substr(keyStart, equals - keyStart))) {
+            return equals + 1;
+        }
+        const std::size_t start = equals + 1;
+        std::size_t end = start;
         while (end < s_.size() && !isQueryValueEnd(s_[end])) {
             ++end;
         }
-        replace(valueStart, end, std::string(kMaskedValue));
+        if (end == start) {
+            return start;
+        }
+        replace(start, end, std::string(kMaskedValue));
         return end;
     }
 
@@ -204,6 +272,8 @@ private:
     std::string_view s_;
     std::string out_;
     std::size_t copied_ = 0;
+    // A key read back from "=" never reaches into text already handled.
+    std::size_t floor_ = 0;
     bool changed_ = false;
 };
 

@@ -4,35 +4,17 @@
 #include <iostream>
 #include <unordered_set>
 
-#include "core/errors/Error.h"
-
 namespace qx {
-
-GCMemoryUtil* GCMemoryUtil::instance_ = nullptr;
 
 GCMemoryUtil::GCMemoryUtil(runtime::IRuntime& runtime) : GCMemoryUtil(runtime, std::clog) {}
 
 GCMemoryUtil::GCMemoryUtil(runtime::IRuntime& runtime, std::ostream& debugOutput)
     : runtime_(runtime), debugOutput_(debugOutput) {
-    if (instance_ != nullptr) {
-        throw Error("Singleton");
-    }
-    instance_ = this;
     checkTimer_ = runtime::ScopedTimer(runtime_, runtime_.setInterval(CHECK_PERIOD_MS, [this] { check(); }));
 }
 
 GCMemoryUtil::~GCMemoryUtil() {
     frame_.disconnect();
-    if (instance_ == this) {
-        instance_ = nullptr;
-    }
-}
-
-GCMemoryUtil& GCMemoryUtil::getInstance() {
-    if (instance_ == nullptr) {
-        throw Error("GCMemoryUtil is not created yet");
-    }
-    return *instance_;
 }
 
 void GCMemoryUtil::log(std::string_view message) {

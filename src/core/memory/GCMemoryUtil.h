@@ -18,25 +18,23 @@ namespace qx {
 // shared objects under a label without keeping them alive and reports, every 2
 // seconds and after callGC(), each label whose objects are all gone:
 //
-//     GCMemoryUtil::getInstance().track(model, "lobbyModel");
+//     memory.track(model, "lobbyModel");
 //     ...  "collect: [lobbyModel]"
 //
 // Objects go as soon as nothing holds them, so a requested collection is the
-// wait of one frame and 40 ms, then the check.
+// wait of one frame and 40 ms, then the check. An ordinary object: the context
+// owns the one of the run; each tracker watches only what it was given.
 class GCMemoryUtil {
 public:
     static constexpr std::int64_t CHECK_PERIOD_MS = 2000;
     static constexpr std::int64_t SETTLE_MS = 40;
 
-    // Starts the periodic check. A second live instance throws "Singleton".
+    // Starts the periodic check.
     GCMemoryUtil(runtime::IRuntime& runtime, std::ostream& debugOutput);
     explicit GCMemoryUtil(runtime::IRuntime& runtime);
     ~GCMemoryUtil();
     GCMemoryUtil(const GCMemoryUtil&) = delete;
     GCMemoryUtil& operator=(const GCMemoryUtil&) = delete;
-
-    // The live instance; throws before there is one.
-    static GCMemoryUtil& getInstance();
 
     // Without a logger the messages go to the debug output.
     void setLogger(std::shared_ptr<IGCLogger> logger) { logger_ = std::move(logger); }
@@ -76,8 +74,6 @@ private:
 
     void trackWeak(std::weak_ptr<const void> object, std::string label, const std::string& text);
     void check();
-
-    static GCMemoryUtil* instance_;
 
     runtime::IRuntime& runtime_;
     std::ostream& debugOutput_;

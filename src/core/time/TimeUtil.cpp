@@ -1,42 +1,118 @@
 #include "core/time/TimeUtil.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "core/errors/ArgumentError.h"
 #include "core/format/DateTimeFormatter.h"
 
 namespace qx {
 
+namespace {
+
+// Reads an ISO 8601 text front to back; every part has to be read, or the text is refused.
+class Iso8601Reader {
+public:
+    explicit Iso8601Reader(std::string_view text) : text_(text) {}
+
+    bool atEnd() const { return at_ == text_.size(); }
+    bool skip(char c) {
+        if (at_ < text_.size() && text_[at_] == c) {
+            ++at_;
+            return true;
+        }
+        return false;
+    }
+    bool nextIsDigit() const { return at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9'; }
+    // Exactly `count` digits, or nothing read.
+    std::optional<int> number(std::size_t count) {
+        if (at_ + count > text_.size()) {
+            return std::nullopt;
+        }
+        int value = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const char c = text_[at_ + i];
+            if (c < '0' || c > '9') {
+                return std::nullopt;
+            }
+            value = value * 10 + (c - '0');
+        }
+        at_ += count;
+        return value;
+    }
+    void skipDigits() {
+        while (nextIsDigit()) {
+            ++at_;
+        }
+    }
+
+private:
+    std::string_view text_;
+    std::size_t at_ = 0;
+};
+
+}  // namespace
+
 Date TimeUtil::parseDateFromISO8601(std::string_view text) {
-    std::string digits;
-    digits.reserve(14);
-    for (char c : text) {
-        if (c == '-' || c == ':' || c == 'T' || c == 'Z') {
-            continue;
-        }
-        if (digits.size() == 14) {
-            break;
-        }
-        if (c < '0' || c > '9') {
-            break;
-        }
-        digits += c;
+    const auto refused = [&] { return ArgumentError("Invalid ISO 8601 date: '" + std::string(text) + "'"); };
+    Iso8601Reader in(text);
+    // The date: year, month, day, each "-" between them optional.
+    const auto y = in.number(4);
+    in.skip('-');
+    const auto mo = in.number(2);
+    in.skip('-');
+    const auto d = in.number(2);
+    if (!y || !mo || !d) {
+        throw refused();
     }
-    if (digits.size() != 8 && digits.size() != 14) {
-        throw ArgumentError("Invalid ISO 8601 date: '" + std::string(text) + "'");
+    // The time of day, when there is one: hours and minutes, seconds optional, ":" optional.
+    int h = 0;
+    int m = 0;
+    int sec = 0;
+    if (in.skip('T') || in.nextIsDigit()) {
+        const auto hours = in.number(2);
+        in.skip(':');
+        const auto minutes = in.number(2);
+        if (!hours || !minutes) {
+            throw refused();
+        }
+        h = *hours;
+        m = *minutes;
+        if (in.skip(':') || in.nextIsDigit()) {
+            const auto seconds = in.number(2);
+            if (!seconds) {
+                throw refused();
+            }
+            sec = *seconds;
+        }
+        // A fraction of the second is read and dropped.
+        if (in.skip('.') || in.skip(',')) {
+            if (!in.nextIsDigit()) {
+                throw refused();
+            }
+            in.skipDigits();
+        }
     }
-    digits.resize(14, '0');
-    const auto field = [&](std::size_t at, std::size_t n) { return std::stoi(digits.substr(at, n)); };
+    // The zone is read and dropped: the text counts as UTC.
+    if (!in.skip('Z') && (in.skip('+') || in.skip('-'))) {
+        if (!in.number(2)) {
+            throw refused();
+        }
+        const bool colon = in.skip(':');
+        if ((colon || in.nextIsDigit()) && !in.number(2)) {
+            throw refused();
+        }
+    }
+    if (!in.atEnd()) {
+        throw refused();
+    }
     using namespace std::chrono;
-    const year_month_day day{year(field(0, 4)), month(static_cast<unsigned>(field(4, 2))),
-                             std::chrono::day(static_cast<unsigned>(field(6, 2)))};
-    const int h = field(8, 2);
-    const int m = field(10, 2);
-    const int s = field(12, 2);
-    if (!day.ok() || h > 23 || m > 59 || s > 60) {
-        throw ArgumentError("Invalid ISO 8601 date: '" + std::string(text) + "'");
+    const year_month_day day{year(*y), month(static_cast<unsigned>(*mo)),
+                             std::chrono::day(static_cast<unsigned>(*d))};
+    if (!day.ok() || h > 23 || m > 59 || sec > 60) {
+        throw refused();
     }
-    return Date(sys_days(day)) + hours(h) + minutes(m) + seconds(s);
+    return Date(sys_days(day)) + hours(h) + minutes(m) + seconds(sec);
 }
 
 std::string TimeUtil::formatBasicDateTimeIntoISO8601(Date date) {

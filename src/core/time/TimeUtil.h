@@ -32,11 +32,13 @@ public:
     static constexpr double getMillisecondsFromHours(double hours) { return hours * 3600000.0; }
     static constexpr double getMillisecondsFromDays(double days) { return days * 86400000.0; }
 
-    // The moment of an ISO 8601 text, read as UTC to the second: "-", ":", "T"
-    // and "Z" are dropped, then come 8 digits of date and 6 of time (a date alone
-    // is midnight); what follows (fractions, zone offsets) is ignored.
-    // "2019-04-12T10:20:30Z" and "20190412T102030Z" name the same moment. A text
-    // that does not hold such a date is refused with an ArgumentError.
+    // The moment of an ISO 8601 text, read as UTC to the second: a date (its "-"
+    // optional), then optionally "T" and the time as hours and minutes with or
+    // without seconds (its ":" optional); a date alone is midnight. A fraction of
+    // the second and a zone ("Z", "+03:00") are read and ignored.
+    // "2019-04-12T10:20:30Z" and "20190412T102030Z" name the same moment, and
+    // "2019-04-12T10:20Z" is 10:20. Any other text, or anything after these
+    // parts ("2019-04-12 10:20:30"), is refused with an ArgumentError.
     static Date parseDateFromISO8601(std::string_view text);
     // "20190412T102030Z".
     static std::string formatBasicDateTimeIntoISO8601(Date date);

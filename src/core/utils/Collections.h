@@ -57,8 +57,8 @@ public:
     // A sort comparison that ignores its arguments: -1, 0 or 1, equally likely.
     // Meant for std::shuffle-like sorts of display order only.
     template <class T>
-    static int shuffle(const T&, const T&) {
-        return static_cast<int>(Random::getInt(-1, 1));
+    static int shuffle(Random& random, const T&, const T&) {
+        return static_cast<int>(random.getInt(-1, 1));
     }
 
     template <class T>

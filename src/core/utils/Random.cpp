@@ -5,21 +5,27 @@
 
 namespace qx {
 
-namespace {
+struct SeededRandomSource::Engine {
+    std::mt19937_64 generator;
+};
 
-std::mt19937_64& engine() {
-    static std::mt19937_64 generator{std::random_device{}()};
-    return generator;
+SeededRandomSource::SeededRandomSource(std::uint64_t seed)
+    : engine_(std::make_unique<Engine>(Engine{std::mt19937_64(seed)})) {}
+
+SeededRandomSource::SeededRandomSource() : SeededRandomSource(std::random_device{}()) {}
+
+SeededRandomSource::~SeededRandomSource() = default;
+
+double SeededRandomSource::next() {
+    // generate_canonical may round up to 1 itself; the range leaves it out.
+    const double value = std::generate_canonical<double, 53>(engine_->generator);
+    return value < 1.0 ? value : std::nextafter(1.0, 0.0);
 }
 
-}  // namespace
-
-double Random::draw() {
-    return std::generate_canonical<double, 53>(engine());
-}
-
-void Random::seed(std::uint64_t value) {
-    engine().seed(value);
+Random::Random(std::unique_ptr<IRandomSource> source) : source_(std::move(source)) {
+    if (!source_) {
+        throw ArgumentError("Random needs a source");
+    }
 }
 
 std::int64_t Random::getInt(std::int64_t min, std::int64_t max) {
@@ -66,7 +72,7 @@ nlohmann::json Random::getObject(std::size_t count) {
 }
 
 std::uint32_t Random::getColor() {
-    const auto channel = [] { return static_cast<std::uint32_t>(std::floor(draw() * 255)); };
+    const auto channel = [this] { return static_cast<std::uint32_t>(std::floor(draw() * 255)); };
     const std::uint32_t red = channel();
     const std::uint32_t green = channel();
     const std::uint32_t blue = channel();

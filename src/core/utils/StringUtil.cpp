@@ -3,6 +3,7 @@
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
+#include <charconv>
 #include <cmath>
 
 namespace qx {
@@ -53,13 +54,15 @@ std::string StringUtil::substitute(std::string_view text, std::span<const std::s
     while (i < text.size()) {
         const char c = text[i];
         if (c == '{') {
+            // The index as written by the caller: "{1}" and "{12}", never "{01}".
             std::size_t j = i + 1;
             std::size_t index = 0;
             while (j < text.size() && text[j] >= '0' && text[j] <= '9' && j - i < 10) {
                 index = index * 10 + static_cast<std::size_t>(text[j] - '0');
                 ++j;
             }
-            if (j > i + 1 && j < text.size() && text[j] == '}' && index < values.size()) {
+            const bool canonical = j == i + 2 || (j > i + 2 && text[i + 1] != '0');
+            if (canonical && j < text.size() && text[j] == '}' && index < values.size()) {
                 out += values[index];
                 i = j + 1;
                 continue;
@@ -78,9 +81,25 @@ std::string StringUtil::numberText(double value) {
     if (std::isinf(value)) {
         return value > 0 ? "Infinity" : "-Infinity";
     }
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    if (value == 0) {
+        return "0";  // -0 too: a player reads no sign on nothing
+    }
+    // The shortest digits that read back as the same number, never in exponent
+    // form: at most 309 integer digits, or 324 places with at most 17 digits.
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
     return std::string(buffer, result.ptr);
+}
+
+double StringUtil::widen(float value) {
+    if (!std::isfinite(value)) {
+        return static_cast<double>(value);
+    }
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    double wide = 0;
+    std::from_chars(buffer, written.ptr, wide);
+    return wide;
 }
 
 std::string StringUtil::trimWhitespace(std::string_view text) {

@@ -16,7 +16,7 @@ class StringUtil {
 public:
     StringUtil() = delete;
 
-    // Replaces every "{i}" (no blanks inside) by the text of value i. Values are
+    // Replaces every "{i}" (no blanks inside, no leading zero) by the text of value i. Values are
     // inserted as they are and not scanned again; a placeholder without a value
     // stays. A single list argument gives the values.
     template <class... Values>
@@ -61,6 +61,8 @@ public:
             return value ? "true" : "false";
         } else if constexpr (std::is_integral_v<T>) {
             return std::to_string(value);
+        } else if constexpr (std::is_same_v<T, float>) {
+            return numberText(widen(value));
         } else if constexpr (std::is_floating_point_v<T>) {
             return numberText(static_cast<double>(value));
         } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
@@ -69,9 +71,14 @@ public:
             return value.toString();
         }
     }
-    // Whole numbers without a fraction, others in their shortest exact form;
-    // "NaN", "Infinity", "-Infinity".
+    // A number as a player reads it, in every text: a whole number in plain digits
+    // (100000, never 1e+05), any other in its shortest decimal form that reads back
+    // as the same number (0.1, 1234567.891), never an exponent; -0 is "0"; "NaN",
+    // "Infinity" and "-Infinity".
     static std::string numberText(double value);
+    // The double a reader takes a float for: the one its shortest text names, so
+    // 0.1f reads 0.1 in every text, not 0.10000000149011612.
+    static double widen(float value);
 
 private:
     template <class T>

@@ -93,6 +93,70 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"self_reference", "a = x$[a]\n", {}, {}, "cycle: a -> a"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Inputs that once took the whole stack or all memory; a regression shows as a crash
+// or a time-out of the run.
+TEST(ApplicationProperties, LongChainsAndExpansionStayBounded) {
+    constexpr int kHops = 100'000;
+    const auto chain = [&](const std::string& first) {
+        std::string text = "k0 = " + first + "\n";
+        for (int i = 1; i < kHops; ++i) {
+            text += "k" + std::to_string(i) + " = $[k" + std::to_string(i - 1) + "]\n";
+        }
+        return text;
+    };
+    const auto doubling = [](int lines) {
+        std::string text = "k0 = ab\n";
+        for (int i = 1; i < lines; ++i) {
+            const std::string before = "$[k" + std::to_string(i - 1) + "]";
+            text += "k" + std::to_string(i) + " = " + before + before + "\n";
+        }
+        return text;
+    };
+    struct Large {
+        const char* name;
+        std::string text;
+        std::string key;
+        std::size_t length;                 // of the key's value
+        std::vector<std::string> messages;  // parts of the error, in order
+    };
+    const std::vector<Large> cases = {
+        {"chain", chain("end"), "k" + std::to_string(kHops - 1), 3, {}},
+        {"chain_closed_into_a_cycle",
+         chain("$[k" + std::to_string(kHops - 1) + "]"),
+         {},
+         0,
+         {"Properties reference cycle: k0 -> k99999 -> k99998 -> ", " -> k2 -> k1 -> k0"}},
+        {"doubling_up_to_the_cap", doubling(16), "k15", ApplicationProperties::kMaxValueLength, {}},
+        {"doubling_over_40_lines", doubling(40), {}, 0, {"Properties 'k16' expand beyond 65536 characters"}},
+        {"literal_over_the_cap",
+         "big = " + std::string(ApplicationProperties::kMaxValueLength + 1, 'x'),
+         {},
+         0,
+         {"Properties 'big' expand beyond"}},
+    };
+    for (const Large& c : cases) {
+        SCOPED_TRACE(c.name);
+        ApplicationProperties properties;
+        if (c.messages.empty()) {
+            properties.prepareConfigs(c.text);
+            EXPECT_EQ(properties.getProperty(c.key).size(), c.length);
+            continue;
+        }
+        try {
+            properties.prepareConfigs(c.text);
+            ADD_FAILURE() << "no error";
+        } catch (const Error& error) {
+            const std::string message = error.what();
+            std::size_t at = 0;
+            for (const std::string& part : c.messages) {
+                at = message.find(part, at);
+                ASSERT_NE(at, std::string::npos) << part;
+            }
+        }
+        EXPECT_EQ(properties.size(), 0u);
+    }
+}
+
 TEST(ApplicationProperties, MissingKeyThrowsTheNamedError) {
     ApplicationProperties properties;
     try {
