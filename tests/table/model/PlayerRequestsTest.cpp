@@ -114,7 +114,7 @@ TEST(GetMePlayerCards, AnAnswerAfterTheUserLeftChangesNothing) {
         .withCompleteCallback([&outcome](const inject::CommandOutcome& o) { outcome = o.success; })
         .execute();
     t.pushPlayer(R"({"player": {"guid": "", "index": 0}})");
-    ASSERT_TRUE(t.model->mePokerPlayerIsNull());
+    ASSERT_FALSE(t.model->mePokerPlayerNotNull());
     answer(t.actions->cardRequests[0], Answer::Reply);
     t.runtime.runPending();
     EXPECT_EQ(outcome, std::optional<bool>(true));
