@@ -34,21 +34,21 @@
 // Members may be bool, integers, reals, std::string, nlohmann::json (taken as it
 // is), records, std::optional, std::vector and std::map<std::string, …> of these.
 //
-// The reading rules, the same for every record; decoding never throws, and every
-// problem is noted in the report by its path:
-// - An absent key, or null, leaves the member as it is. That is noted, except for
-//   std::optional members and fields marked mayBeAbsent() (keys that a partial
+// The reading rules, one set for every record. Decoding never throws; each
+// problem is noted in the report under its path.
+// - Absent key or null: the member stays as it is; noted unless the member is a
+//   std::optional or its field is marked mayBeAbsent() (a key that a partial
 //   push may leave out).
-// - A value of the wrong kind leaves the member as it is, noted.
-// - A number with a fraction in an integer member is cut towards zero.
+// - A value of the wrong kind: the member stays as it is; noted.
+// - A fraction in an integer member is cut towards zero.
 // - A number an integer member cannot hold (a negative in an unsigned member, one
-//   beyond the type's range) refuses the entry that holds it: noted, and that
-//   record is left out where it stands. A default in its place would change
-//   what the record means (-1 read as seat 0 or as the first code).
-// - An entry that is left out: a list or map element that cannot be read is
-//   dropped; a std::optional member stays as it was; a plain record member
-//   refuses its own record in turn; the top level fails the whole value.
-// - A top level of the wrong kind fails the whole value.
+//   beyond its range) refuses the record that holds it: any stand-in would change
+//   what the record says (-1 read as seat 0, or as the first code).
+// - A refused record, and a list or map element that cannot be read, is left out
+//   where it stands: an element is dropped, a std::optional member stays as it
+//   was, a plain record member refuses its own record in turn.
+// - At the top level, a value of the wrong kind or a refused record fails the
+//   whole value.
 // std::optional members that hold nothing are left out when a record is written.
 namespace qx::server::records {
 
