@@ -182,10 +182,6 @@ public:
     // Error "Index is invalid: <i>, placesCount <n>" outside the seats.
     const PlaceModel& getPlaceByIndex(long long index) const { return places_->getPlaceByIndex(index); }
     PlaceModel& getPlaceByIndex(long long index) { return places_->getPlaceByIndex(index); }
-    // One of this table's seats (a record's -1 is none).
-    bool isSeat(long long index) const {
-        return PlacesModel::isValidPlaceIndex(index) && index < places_->placesCount();
-    }
     PokerPlayerModelPtr getPlayerByIndex(long long index) const { return players_->getPlayerByIndex(index); }
     PokerPlayerModelPtr getPlayerByGUID(std::string_view guid) const {
         return players_->getPlayerByGUID(guid);
@@ -249,6 +245,10 @@ public:
     void removeEventListener(std::string_view type, events::ListenerId id) override;
 
 private:
+    // One of this table's seats (a record's -1 is none).
+    bool isSeat(long long index) const {
+        return PlacesModel::isValidPlaceIndex(index) && index < places_->placesCount();
+    }
     const PokerPlayerModel& me() const;
     PokerPlayerModel& me() { return const_cast<PokerPlayerModel&>(std::as_const(*this).me()); }
     // The bound tourney table; Error `error` at any other table.
