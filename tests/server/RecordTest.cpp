@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,8 +39,10 @@ struct Seat {
 struct Table {
     std::vector<Seat> seats;
     std::optional<Seat> host;
+    std::map<std::string, Seat> byName;
     static constexpr auto fields() {
-        return std::tuple{records::field("seats", &Table::seats), records::field("host", &Table::host)};
+        return std::tuple{records::field("seats", &Table::seats), records::field("host", &Table::host),
+                          records::field("byName", &Table::byName).mayBeAbsent()};
     }
 };
 
@@ -89,17 +92,21 @@ TEST(Records, EachKindOfValueIsReadByOneRule) {
 TEST(Records, AnEntryThatCannotBeReadIsLeftOutWhereItStands) {
     records::DecodeReport report;
     const auto table = records::decode<Table>(json::parse(R"({"seats": [{"index": 0, "code": 1}, 7,
-        {"index": 1, "code": -1}, {"index": 2, "code": 2}], "host": {"index": 3, "code": -5}})"),
+        {"index": 1, "code": -1}, {"index": 2, "code": 2}], "host": {"index": 3, "code": -5},
+        "byName": {"ann": {"index": 4, "code": 1}, "bob": {"index": 5, "code": -1}}})"),
                                               report);
     ASSERT_TRUE(table.has_value());
     ASSERT_EQ(table->seats.size(), 2u);
     EXPECT_EQ(table->seats[0].index, 0);
     EXPECT_EQ(table->seats[1].index, 2);
     EXPECT_FALSE(table->host.has_value());
+    ASSERT_EQ(table->byName.size(), 1u);
+    EXPECT_EQ(table->byName.at("ann").index, 4);
     EXPECT_EQ(
         report.summary(),
         "seats[1]: expected an object, got number; seats[1]: left out; seats[2].code: out of range: -1; "
-        "seats[2]: left out; host.code: out of range: -5; host: left out");
+        "seats[2]: left out; host.code: out of range: -5; host: left out; byName.bob.code: out of range: "
+        "-1; byName.bob: left out");
 }
 
 TEST(Records, AKeyThatMayBeAbsentKeepsTheCurrentValueSilently) {

@@ -126,6 +126,15 @@ struct IsStringMap : std::false_type {};
 template <class T, class C, class A>
 struct IsStringMap<std::map<std::string, T, C, A>> : std::true_type {};
 
+template <class V>
+struct ElementOf {
+    using type = typename V::value_type;
+};
+template <class T, class C, class A>
+struct ElementOf<std::map<std::string, T, C, A>> {
+    using type = T;
+};
+
 inline std::string kindOf(const nlohmann::json& j) {
     return j.type_name();
 }
@@ -246,7 +255,7 @@ Read readValue(const nlohmann::json& j, T& value, DecodeReport& report, const st
                 itemPath = detail::join(path, it.key());
             }
             // An element has no default to fall back on: one that cannot be read is dropped.
-            typename V::value_type item{};
+            typename detail::ElementOf<V>::type item{};
             if (readValue(it.value(), item, report, itemPath) != Read::Done) {
                 report.add(itemPath, "left out");
                 continue;
