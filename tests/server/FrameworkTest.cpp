@@ -137,16 +137,18 @@ TEST_F(Framework, RecordsKeepTheirDefaultsForBadFieldsAndLogThem) {
     ASSERT_EQ(o.results.size(), 1u);
     const Table& table = o.results[0].as<Table>();
     EXPECT_EQ(table.id, 0);
-    ASSERT_EQ(table.seats.size(), 3u);
+    // An element has no default: the card "x" and the seat 7 are left out.
+    ASSERT_EQ(table.seats.size(), 2u);
     EXPECT_EQ(table.seats[0].name, "Иван");
-    EXPECT_EQ(table.seats[0].cards, (std::vector<std::int32_t>{1, 0}));
+    EXPECT_EQ(table.seats[0].cards, (std::vector<std::int32_t>{1}));
     EXPECT_EQ(table.seats[1].index, 3);
     EXPECT_EQ(table.seats[1].name, "");
     EXPECT_TRUE(std::isnan(table.seats[1].balance));
     EXPECT_FALSE(table.seats[0].avatar.has_value());
     EXPECT_TRUE(logger->contains(logging::LogLevel::Warn, "gameTableId: expected an integer, got string"));
+    EXPECT_TRUE(logger->contains(logging::LogLevel::Warn, "seats[2]: left out"));
     EXPECT_EQ(records::toJson(table.seats[0]),
-              (json{{"placeIndex", 2}, {"name", "Иван"}, {"balance", 10.5}, {"cards", {1, 0}}}));
+              (json{{"placeIndex", 2}, {"name", "Иван"}, {"balance", 10.5}, {"cards", {1}}}));
 }
 
 TEST_F(Framework, TimeOutsCountWholeSecondsFromSendingAndLateRepliesGoThePushWay) {

@@ -13,9 +13,11 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/utils/StringUtil.h"
+
 // Records from the server: each record declares its fields once, in a static
 // fields() that names the JSON key of every member; the member's initialiser is
-// the value it keeps when the key is absent or holds the wrong kind of value.
+// its value in a new record.
 //
 //     struct StreamContract {
 //         std::string streamName;
@@ -24,21 +26,40 @@
 //         static constexpr auto fields() {
 //             using R = StreamContract;
 //             return std::tuple{records::field("streamName", &R::streamName),
-//                               records::field("index", &R::index), records::field("amount", &R::amount)};
+//                               records::field("index", &R::index),
+//                               records::field("amount", &R::amount).mayBeAbsent()};
 //         }
 //     };
 //
-// Decoding never throws on bad input: every mismatch is noted in the report and
-// the field keeps its default. Members may be bool, integers, reals, std::string,
-// nlohmann::json (taken as it is), records, std::optional, std::vector and
-// std::map<std::string, …> of these. std::optional members that hold nothing
-// are left out when a record is written.
+// Members may be bool, integers, reals, std::string, nlohmann::json (taken as it
+// is), records, std::optional, std::vector and std::map<std::string, …> of these.
+//
+// The reading rules, one set for every record. Decoding never throws; each
+// problem is noted in the report under its path.
+// - Absent key or null: the member stays as it is; noted unless the member is a
+//   std::optional or its field is marked mayBeAbsent() (a key that a partial
+//   push may leave out).
+// - A value of the wrong kind: the member stays as it is; noted.
+// - A fraction in an integer member is cut towards zero.
+// - A number an integer member cannot hold (a negative in an unsigned member, one
+//   beyond its range) refuses the record that holds it: any stand-in would change
+//   what the record says (-1 read as seat 0, or as the first code).
+// - A refused record, and a list or map element that cannot be read, is left out
+//   where it stands: an element is dropped, a std::optional member stays as it
+//   was, a plain record member refuses its own record in turn.
+// - At the top level, a value of the wrong kind or a refused record fails the
+//   whole value.
+// std::optional members that hold nothing are left out when a record is written.
 namespace qx::server::records {
 
 template <class R, class M>
 struct Field {
     std::string_view key;
     M R::*member;
+    bool optionalKey = false;  // absent is no problem
+
+    // The key may be left out (a partial push): absent keeps the member as it is, silently.
+    constexpr Field mayBeAbsent() const { return Field{key, member, true}; }
 };
 
 template <class R, class M>
@@ -83,6 +104,13 @@ struct DecodeReport {
     }
 };
 
+// How one value was read.
+enum class Read {
+    Done,     // the value holds what the JSON said
+    Kept,     // the JSON was of another kind: the value is as it was
+    Refused,  // the JSON held a number the value cannot hold: its entry is refused
+};
+
 namespace detail {
 
 template <class T>
@@ -98,6 +126,15 @@ struct IsStringMap : std::false_type {};
 template <class T, class C, class A>
 struct IsStringMap<std::map<std::string, T, C, A>> : std::true_type {};
 
+template <class V>
+struct ElementOf {
+    using type = typename V::value_type;
+};
+template <class T, class C, class A>
+struct ElementOf<std::map<std::string, T, C, A>> {
+    using type = T;
+};
+
 inline std::string kindOf(const nlohmann::json& j) {
     return j.type_name();
 }
@@ -106,162 +143,185 @@ inline std::string join(const std::string& path, std::string_view key) {
     return path.empty() ? std::string(key) : path + "." + std::string(key);
 }
 
+inline Read kept(DecodeReport& report, const std::string& path, std::string_view expected,
+                 const nlohmann::json& j) {
+    report.add(path, "expected " + std::string(expected) + ", got " + kindOf(j));
+    return Read::Kept;
+}
+
+inline Read refused(DecodeReport& report, const std::string& path, const nlohmann::json& j) {
+    report.add(path, "out of range: " + StringUtil::numberText(j.get<double>()));
+    return Read::Refused;
+}
+
+// An integer of type V from any JSON number: a fraction is cut towards zero, a
+// value outside V's range (a negative for an unsigned V) is refused.
+template <class V>
+Read readInteger(const nlohmann::json& j, V& value, DecodeReport& report, const std::string& path) {
+    using Limits = std::numeric_limits<V>;
+    if (j.is_number_unsigned()) {
+        const auto u = j.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(Limits::max())) {
+            return refused(report, path, j);
+        }
+        value = static_cast<V>(u);
+        return Read::Done;
+    }
+    if (j.is_number_integer()) {
+        const auto i = j.get<std::int64_t>();
+        const bool fits = std::is_signed_v<V> ? i >= static_cast<std::int64_t>(Limits::min()) &&
+                                                    i <= static_cast<std::int64_t>(Limits::max())
+                                              : i >= 0 && static_cast<std::uint64_t>(i) <= Limits::max();
+        if (!fits) {
+            return refused(report, path, j);
+        }
+        value = static_cast<V>(i);
+        return Read::Done;
+    }
+    if (j.is_number_float()) {
+        const double d = j.get<double>();
+        const double cut = std::trunc(d);
+        // max() + 1 is a power of two, exact as a double, where max() may not be.
+        const double above = static_cast<double>(Limits::max() / 2 + 1) * 2;
+        if (!std::isfinite(d) || (!std::is_signed_v<V> && d < 0) ||
+            cut < static_cast<double>(Limits::min()) || cut >= above) {
+            return refused(report, path, j);
+        }
+        value = static_cast<V>(cut);
+        return Read::Done;
+    }
+    return kept(report, path, "an integer", j);
+}
+
 }  // namespace detail
 
-// Reads json into value; returns false (value unchanged) when json is not of
-// the value's kind. Nested problems are reported and defaulted, not failed.
+// Reads json into value by the rules above; the report says what went wrong.
+// On Kept the value is as it was; on Refused a record may be partly read.
 template <class T>
-bool readValue(const nlohmann::json& j, T& value, DecodeReport& report, const std::string& path);
+Read readValue(const nlohmann::json& j, T& value, DecodeReport& report, const std::string& path);
 
 template <class T>
-bool readValue(const nlohmann::json& j, T& value, DecodeReport& report, const std::string& path) {
+Read readValue(const nlohmann::json& j, T& value, DecodeReport& report, const std::string& path) {
     using V = std::remove_cvref_t<T>;
     if constexpr (std::is_same_v<V, nlohmann::json>) {
         value = j;
-        return true;
+        return Read::Done;
     } else if constexpr (std::is_same_v<V, bool>) {
         if (!j.is_boolean()) {
-            report.add(path, "expected a boolean, got " + detail::kindOf(j));
-            return false;
+            return detail::kept(report, path, "a boolean", j);
         }
         value = j.get<bool>();
-        return true;
+        return Read::Done;
     } else if constexpr (std::is_integral_v<V>) {
-        if (j.is_number_integer() || j.is_number_unsigned()) {
-            if (j.is_number_unsigned()) {
-                const auto u = j.get<std::uint64_t>();
-                if (u > static_cast<std::uint64_t>(std::numeric_limits<V>::max())) {
-                    report.add(path, "integer out of range");
-                    return false;
-                }
-                value = static_cast<V>(u);
-                return true;
-            }
-            const auto i = j.get<std::int64_t>();
-            if constexpr (std::is_signed_v<V>) {
-                if (i < static_cast<std::int64_t>(std::numeric_limits<V>::min()) ||
-                    i > static_cast<std::int64_t>(std::numeric_limits<V>::max())) {
-                    report.add(path, "integer out of range");
-                    return false;
-                }
-            } else {
-                if (i < 0 || static_cast<std::uint64_t>(i) > std::numeric_limits<V>::max()) {
-                    report.add(path, "integer out of range");
-                    return false;
-                }
-            }
-            value = static_cast<V>(i);
-            return true;
-        }
-        if (j.is_number_float()) {
-            // The server writes some counters as 3.0.
-            const double d = j.get<double>();
-            if (std::isfinite(d) && std::trunc(d) == d &&
-                d >= static_cast<double>(std::numeric_limits<V>::min()) &&
-                d <= static_cast<double>(std::numeric_limits<V>::max())) {
-                value = static_cast<V>(d);
-                return true;
-            }
-            report.add(path, "expected an integer, got a fraction");
-            return false;
-        }
-        report.add(path, "expected an integer, got " + detail::kindOf(j));
-        return false;
+        return detail::readInteger(j, value, report, path);
     } else if constexpr (std::is_floating_point_v<V>) {
         if (!j.is_number()) {
-            report.add(path, "expected a number, got " + detail::kindOf(j));
-            return false;
+            return detail::kept(report, path, "a number", j);
         }
         value = j.get<V>();
-        return true;
+        return Read::Done;
     } else if constexpr (std::is_same_v<V, std::string>) {
         if (!j.is_string()) {
-            report.add(path, "expected a string, got " + detail::kindOf(j));
-            return false;
+            return detail::kept(report, path, "a string", j);
         }
         value = j.get_ref<const std::string&>();
-        return true;
+        return Read::Done;
     } else if constexpr (detail::IsOptional<V>::value) {
         if (j.is_null()) {
             value.reset();
-            return true;
+            return Read::Done;
         }
         typename V::value_type inner{};
-        if (!readValue(j, inner, report, path)) {
-            return false;
+        const Read read = readValue(j, inner, report, path);
+        if (read == Read::Done) {
+            value = std::move(inner);
+        } else if (read == Read::Refused) {
+            report.add(path, "left out");
         }
-        value = std::move(inner);
-        return true;
-    } else if constexpr (detail::IsVector<V>::value) {
-        if (!j.is_array()) {
-            report.add(path, "expected an array, got " + detail::kindOf(j));
-            return false;
+        // A refused entry ends here: the optional stays as it was.
+        return read == Read::Done ? Read::Done : Read::Kept;
+    } else if constexpr (detail::IsVector<V>::value || detail::IsStringMap<V>::value) {
+        constexpr bool isList = detail::IsVector<V>::value;
+        if (isList ? !j.is_array() : !j.is_object()) {
+            return detail::kept(report, path, isList ? "an array" : "an object", j);
         }
         V out;
-        out.reserve(j.size());
         std::size_t index = 0;
-        for (const auto& element : j) {
-            typename V::value_type item{};
-            readValue(element, item, report, path + "[" + std::to_string(index++) + "]");
-            out.push_back(std::move(item));
+        for (auto it = j.begin(); it != j.end(); ++it, ++index) {
+            std::string itemPath;
+            if constexpr (isList) {
+                itemPath = path + "[" + std::to_string(index) + "]";
+            } else {
+                itemPath = detail::join(path, it.key());
+            }
+            // An element has no default to fall back on: one that cannot be read is dropped.
+            typename detail::ElementOf<V>::type item{};
+            if (readValue(it.value(), item, report, itemPath) != Read::Done) {
+                report.add(itemPath, "left out");
+                continue;
+            }
+            if constexpr (isList) {
+                out.push_back(std::move(item));
+            } else {
+                out.emplace(it.key(), std::move(item));
+            }
         }
         value = std::move(out);
-        return true;
-    } else if constexpr (detail::IsStringMap<V>::value) {
-        if (!j.is_object()) {
-            report.add(path, "expected an object, got " + detail::kindOf(j));
-            return false;
-        }
-        V out;
-        for (auto it = j.begin(); it != j.end(); ++it) {
-            typename V::mapped_type item{};
-            readValue(it.value(), item, report, detail::join(path, it.key()));
-            out.emplace(it.key(), std::move(item));
-        }
-        value = std::move(out);
-        return true;
+        return Read::Done;
     } else if constexpr (Record<V>) {
         if (!j.is_object()) {
-            report.add(path, "expected an object, got " + detail::kindOf(j));
-            return false;
+            return detail::kept(report, path, "an object", j);
         }
+        // A refused record is dropped by whoever holds it (or fails the whole
+        // value), so the fields read before the refusal need no undoing.
+        bool refused = false;
         std::apply(
             [&](const auto&... fields) {
                 (
                     [&](const auto& f) {
+                        if (refused) {
+                            return;
+                        }
                         using M = std::remove_cvref_t<decltype(value.*(f.member))>;
                         const std::string fieldPath = detail::join(path, f.key);
                         const auto it = j.find(f.key);
                         if (it == j.end() || it->is_null()) {
-                            // An optional member that is absent is no problem.
-                            if constexpr (!detail::IsOptional<M>::value) {
+                            if (!detail::IsOptional<M>::value && !f.optionalKey) {
                                 report.add(fieldPath, it == j.end() ? "missing" : "null");
                             }
                             return;
                         }
-                        M read = value.*(f.member);
-                        if (readValue(*it, read, report, fieldPath)) {
-                            value.*(f.member) = std::move(read);
-                        }
+                        refused = readValue(*it, value.*(f.member), report, fieldPath) == Read::Refused;
                     }(fields),
                     ...);
             },
             V::fields());
-        return true;
+        return refused ? Read::Refused : Read::Done;
     } else {
         static_assert(sizeof(V) == 0, "this member type cannot be read from the server's JSON");
     }
 }
 
 // Reads a whole value (a reply or push body). False, with report.failed set,
-// when the top level is not of the value's kind.
+// when the top level is not of the value's kind or is refused; value is then
+// not to be used.
 template <class T>
 bool decodeInto(const nlohmann::json& j, T& value, DecodeReport& report) {
-    if (!readValue(j, value, report, {})) {
+    if (readValue(j, value, report, {}) != Read::Done) {
         report.failed = true;
         return false;
     }
     return true;
+}
+
+// A new value read from json, or nothing when decodeInto fails.
+template <class T>
+std::optional<T> decode(const nlohmann::json& j, DecodeReport& report) {
+    T value{};
+    if (!decodeInto(j, value, report)) {
+        return std::nullopt;
+    }
+    return value;
 }
 
 template <class T>

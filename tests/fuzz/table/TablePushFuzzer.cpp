@@ -52,23 +52,27 @@ struct State {
 void apply(TableFixture& t, State& state, char kind, const nlohmann::json& body) {
     switch (kind) {
         case 'g': {
-            const auto record = GameContractWrapper::fromJson(body, t.log.get());
-            t.model->onGameUpdate(&record);
+            if (const auto record = t.read<GameContractWrapper>(body)) {
+                t.model->onGameUpdate(&*record);
+            }
             break;
         }
         case 'p': {
-            const auto record = UpdatePokerPlayerContract::fromJson(body, t.log.get());
-            t.model->onPlayerUpdate(&record);
+            if (const auto record = t.read<UpdatePokerPlayerContract>(body)) {
+                t.model->onPlayerUpdate(&*record);
+            }
             break;
         }
         case 'l': {
-            const auto record = PokerPlayersContract::fromJson(body, t.log.get());
-            t.model->setPlayers(record.players.value_or(std::vector<PokerPlayerContract>{}));
+            if (const auto record = t.read<PokerPlayersContract>(body)) {
+                t.model->setPlayers(record->players.value_or(std::vector<PokerPlayerContract>{}));
+            }
             break;
         }
         case 'c': {
-            const auto record = UpdatePokerPlayerCardContract::fromJson(body, t.log.get());
-            t.model->onPlayerCardsUpdate(&record);
+            if (const auto record = t.read<UpdatePokerPlayerCardContract>(body)) {
+                t.model->onPlayerCardsUpdate(&*record);
+            }
             break;
         }
         case 'a':

@@ -140,7 +140,7 @@ TEST(GameModelEvents, EachRecordGivesItsEventsInOrder) {
                                  "finish_game", "end_game"}) {
             game.addEventListener(type, [&seen](events::Event& e) { seen += e.type() + " "; });
         }
-        game.update(GameContract::fromJson(nlohmann::json::parse(c.record)));
+        game.update(nlohmann::json::parse(c.record).get<GameContract>());
         EXPECT_EQ(seen, c.events) << c.record;
     }
 }
@@ -150,12 +150,14 @@ TEST(GameModelEvents, StalePotsAreDroppedAndClearResetsTheActiveSeat) {
     GameModel game(log);
     int active = 0;
     game.addEventListener("update_active_index", [&active](events::Event&) { ++active; });
-    game.update(GameContract::fromJson(nlohmann::json::parse(
-        R"({"id": 4, "activeIndex": 2, "pots": [{"id": 1, "gameId": 4}, {"id": 2, "gameId": 3}]})")));
+    game.update(
+        nlohmann::json::parse(
+            R"({"id": 4, "activeIndex": 2, "pots": [{"id": 1, "gameId": 4}, {"id": 2, "gameId": 3}]})")
+            .get<GameContract>());
     ASSERT_EQ(game.pots()->size(), 1u);
     EXPECT_TRUE(log->contains(logging::LogLevel::Fatal, "Pot contract gameId is incorrect"));
     game.clear();
-    game.update(GameContract::fromJson(nlohmann::json::parse(R"({"id": 4, "activeIndex": 2})")));
+    game.update(nlohmann::json::parse(R"({"id": 4, "activeIndex": 2})").get<GameContract>());
     EXPECT_EQ(active, 2);
 }
 
@@ -175,7 +177,7 @@ TEST(TablePlayers, SeatChangesLeaveNoGhostAndBadCodesChangeNothing) {
     EXPECT_FALSE(t.model->getPlayerByGUID("b")->isAway());
     // A free seat push drops the own player.
     t.pushPlayer(R"({"player": {"guid": "", "index": 0}})");
-    EXPECT_TRUE(t.model->mePokerPlayerIsNull());
+    EXPECT_FALSE(t.model->mePokerPlayerNotNull());
     EXPECT_EQ(joined(t.events),
               "0 model:free_place 2\n0 model:update_action\n0 model:take_place 3\n0 model:free_place 0\n");
 }

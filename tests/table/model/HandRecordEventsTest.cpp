@@ -142,7 +142,7 @@ TEST(HandRecordEvents, BrokenRecordsAreLoggedAndChangeNothing) {
 TEST(HandRecordEvents, ClearAfterTheHandMakesTheSameActiveSeatNewAgain) {
     TableFixture t(false);
     t.push(R"({"game": {"id": 1, "activeIndex": 2}})");
-    t.model->clearAfterGame();
+    t.model->clearHand(PokerGameModel::HandClear::AfterGame);
     t.push(R"({"game": {"id": 2, "activeIndex": 2}})");
     EXPECT_EQ(joined(t.events),
               "0 model:update_active_index\n0 model:clear_after_game\n0 model:update_active_index\n");

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "TableFixture.h"
 
@@ -57,6 +58,71 @@ TEST(HostileRecords, APlacedPotWithoutAmountEndsTheHand) {
     EXPECT_EQ(t.model->getPlayerByGUID("me")->balance(), 1500);
     EXPECT_EQ(t.model->getPlayerByGUID("a")->balance(), 5000);
     EXPECT_EQ(t.keeper.runningCount(), 0u);
+}
+
+// Every listed player and every seat, as one line.
+std::string tableState(const TableFixture& t) {
+    std::string text;
+    for (const auto& p : t.model->pokerPlayers()) {
+        text += p->globalUserId() + "@" + std::to_string(p->index()) + " s" + std::to_string(p->status()) +
+                " a" + std::to_string(p->action()) + " b" + std::to_string(static_cast<int>(p->balance())) +
+                " c" + p->cardsToString() + (p->isSitting() ? " sits" : "") + "; ";
+    }
+    for (int i = 0; i < t.model->placesCount(); ++i) {
+        const auto& occupant = t.model->getPlaceByIndex(i).pokerPlayerModel();
+        text += occupant ? occupant->globalUserId() : "-";
+    }
+    return text + (t.model->mePokerPlayerNotNull() ? " me" : " no me");
+}
+
+// -1 is no seat: it matches nobody. A negative code or count refuses the record
+// (or the card list) that holds it, where 0 would have been seat 0, ALL_IN or NEW.
+TEST(HostileRecords, ANegativeSeatOrCodeLeavesTheTableAsItWas) {
+    struct Case {
+        const char* name;
+        char kind;  // p player push, c cards push, l players answer
+        const char* body;
+    };
+    const Case cases[] = {
+        {"a free seat -1", 'p', R"({"player": {"guid": "", "index": -1}})"},
+        {"the own player at seat -1", 'p',
+         R"({"player": {"guid": "me", "index": -1, "status": 4, "action": 7, "balance": 1500}})"},
+        {"a new player at seat -1", 'p',
+         R"({"player": {"guid": "n", "index": -1, "status": 4, "action": 7}})"},
+        {"hidden cards for seat -1", 'c',
+         R"({"player": {"index": -1, "playerCards": {"values": "", "count": 2}}})"},
+        {"action -1", 'p',
+         R"({"player": {"guid": "me", "index": 0, "status": 4, "action": -1, "balance": 900}})"},
+        {"status -1", 'p',
+         R"({"player": {"guid": "a", "index": 2, "status": -1, "action": 4, "balance": 4000}})"},
+        {"action -1 for a new player", 'p',
+         R"({"player": {"guid": "n", "index": 1, "status": 4, "action": -1}})"},
+        {"a card count of -1", 'p', R"({"player": {"guid": "me", "index": 0, "status": 4, "action": 7,
+             "balance": 1500, "playerCards": {"values": "", "count": -1}}})"},
+        {"a card count of -1 for the own seat", 'c',
+         R"({"player": {"index": 0, "playerCards": {"values": "", "count": -1}}})"},
+        {"a listed player at seat -1", 'l',
+         R"({"players": [{"guid": "n", "index": -1, "status": 4, "action": 7}]})"},
+    };
+    for (const auto& c : cases) {
+        TableFixture t;
+        t.players(R"({"players": [
+          {"guid": "me", "index": 0, "status": 4, "balance": 1500, "action": 7,
+           "playerCards": {"values": "12,38", "count": 2}},
+          {"guid": "a", "index": 2, "status": 4, "balance": 5000, "action": 4, "playerCards": {"count": 2}}]})");
+        t.direct.map<InitPlayersCommand>().withPayload<PokerGameModel>(t.model).execute();
+        t.events.clear();
+        const std::string before = tableState(t);
+        if (c.kind == 'p') {
+            t.pushPlayer(c.body);
+        } else if (c.kind == 'c') {
+            t.pushCards(c.body);
+        } else {
+            t.players(c.body);
+        }
+        EXPECT_EQ(tableState(t), before) << c.name;
+        EXPECT_TRUE(t.events.empty()) << c.name;
+    }
 }
 
 }  // namespace

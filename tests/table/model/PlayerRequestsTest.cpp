@@ -6,7 +6,7 @@ namespace qx::table::test {
 namespace {
 
 // How the server answers one request.
-enum class Answer { Reply, Error, NotConnected, TimeOut, Nonsense, NoCards };
+enum class Answer { Reply, Error, NotConnected, TimeOut, Nonsense, NoCards, NegativeCount };
 
 void answer(ActionResponder& responder, Answer how) {
     switch (how) {
@@ -15,6 +15,9 @@ void answer(ActionResponder& responder, Answer how) {
             break;
         case Answer::NoCards:
             responder.resultHandler(nlohmann::json::parse(R"({"values": "", "count": 2})"));
+            break;
+        case Answer::NegativeCount:
+            responder.resultHandler(nlohmann::json::parse(R"({"values": "12,25", "count": -1})"));
             break;
         case Answer::Nonsense:
             responder.resultHandler(nlohmann::json::parse(R"({"cards": "12,25"})"));
@@ -81,6 +84,10 @@ TEST(GetMePlayerCards, RetriesUpToThreeTimesAndStopsOnAConnectionError) {
          false,
          {-1, -1}},
         {"an error, then the cards", {Answer::Error, Answer::Reply}, true, {12, 25}},
+        {"a negative count is no card record, then the cards",
+         {Answer::NegativeCount, Answer::Reply},
+         true,
+         {12, 25}},
         {"not connected ends at once", {Answer::NotConnected}, false, {-1, -1}},
         {"a count without values gives face-down cards", {Answer::NoCards}, true, {-1, -1}},
     };
@@ -114,7 +121,7 @@ TEST(GetMePlayerCards, AnAnswerAfterTheUserLeftChangesNothing) {
         .withCompleteCallback([&outcome](const inject::CommandOutcome& o) { outcome = o.success; })
         .execute();
     t.pushPlayer(R"({"player": {"guid": "", "index": 0}})");
-    ASSERT_TRUE(t.model->mePokerPlayerIsNull());
+    ASSERT_FALSE(t.model->mePokerPlayerNotNull());
     answer(t.actions->cardRequests[0], Answer::Reply);
     t.runtime.runPending();
     EXPECT_EQ(outcome, std::optional<bool>(true));

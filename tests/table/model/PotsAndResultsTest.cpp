@@ -46,18 +46,19 @@ protected:
 };
 
 TEST(PotContract, DecodesDeclaredFieldsWithDefaults) {
-    logging::CapturingLogger log;
-    const auto p = PotContract::fromJson(
+    records::DecodeReport report;
+    PotContract p;
+    ASSERT_TRUE(records::decodeInto(
         nlohmann::json::parse(
             R"({"id": 5000000000, "amount": "x", "playerIndexes": "2,5", "currentPlace": 1.7})"),
-        &log);
+        p, report));
     EXPECT_EQ(p.id, 5000000000.0);
     EXPECT_TRUE(std::isnan(p.amount));
     EXPECT_TRUE(std::isnan(p.gameId));
     EXPECT_EQ(p.playerIndexes, "2,5");
     EXPECT_EQ(p.currentPlace, 1);
     EXPECT_FALSE(p.isActive);
-    EXPECT_TRUE(log.contains(logging::LogLevel::Warn, "PotContract.amount"));
+    EXPECT_NE(report.summary().find("amount: expected a number, got string"), std::string::npos);
 }
 
 TEST_F(PotsFixture, NumbersPotsInOrderOfArrivalAndKeepsThem) {

@@ -183,7 +183,7 @@ TEST(TableEntry, InitGameMakesTheSeatLayoutOfTheTableKind) {
     auto badTable = std::make_shared<FakeTable>();
     badTable->places = 6;
     EXPECT_THROW(model->initGame(badTable, true), Error);
-    EXPECT_TRUE(model->tableIsNull());
+    EXPECT_FALSE(model->tableNotNull());
     EXPECT_EQ(model->metaTable(), nullptr);
 
     t.table->places = 9;

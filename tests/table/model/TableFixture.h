@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -304,17 +305,37 @@ public:
         });
     }
 
+    // A body read as the game provider reads it: the problems logged, nothing
+    // when the body cannot be read as T (the push is then not delivered).
+    template <class T>
+    std::optional<T> read(const nlohmann::json& body) {
+        records::DecodeReport report;
+        auto record = records::decode<T>(body, report);
+        if (!report.clean()) {
+            log->warn("read with defaults: {0}", report.summary());
+        }
+        return record;
+    }
+
     void push(const std::string& json) {
-        const auto wrapper = GameContractWrapper::fromJson(nlohmann::json::parse(json), log.get());
-        model->onGameUpdate(&wrapper);
+        if (const auto wrapper = read<GameContractWrapper>(nlohmann::json::parse(json))) {
+            model->onGameUpdate(&*wrapper);
+        }
     }
     void pushPlayer(const std::string& json) {
-        const auto update = UpdatePokerPlayerContract::fromJson(nlohmann::json::parse(json), log.get());
-        model->onPlayerUpdate(&update);
+        if (const auto update = read<UpdatePokerPlayerContract>(nlohmann::json::parse(json))) {
+            model->onPlayerUpdate(&*update);
+        }
+    }
+    void pushCards(const std::string& json) {
+        if (const auto update = read<UpdatePokerPlayerCardContract>(nlohmann::json::parse(json))) {
+            model->onPlayerCardsUpdate(&*update);
+        }
     }
     void players(const std::string& json) {
-        const auto list = PokerPlayersContract::fromJson(nlohmann::json::parse(json), log.get());
-        model->setPlayers(list.players.value_or(std::vector<PokerPlayerContract>{}));
+        if (const auto list = read<PokerPlayersContract>(nlohmann::json::parse(json))) {
+            model->setPlayers(list->players.value_or(std::vector<PokerPlayerContract>{}));
+        }
     }
 };
 

@@ -4,7 +4,7 @@ namespace qx::table {
 
 void ClearBeforeStartGameCommand::execute() {
     log_->debug("execute");
-    model_->clearBeforeGame();
+    model_->clearHand(PokerGameModel::HandClear::BeforeGame);
 }
 
 }  // namespace qx::table

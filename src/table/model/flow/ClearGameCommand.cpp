@@ -4,7 +4,7 @@ namespace qx::table {
 
 void ClearGameCommand::execute() {
     log_->debug("execute");
-    model_->clearAfterGame();
+    model_->clearHand(PokerGameModel::HandClear::AfterGame);
 }
 
 }  // namespace qx::table

@@ -26,7 +26,7 @@ void EndGameCommand::completed(const inject::CommandOutcome&) {
         currency_->trySendNotEnoughChipsEvent("not_enough_chips");
     }
     log_->debug("complete, " + ids());
-    if (sits && model_->tableNotNull() && model_->isRegular()) {
+    if (sits && model_->tableNotNull() && !model_->isTourney()) {
         services_->reBuy(model_);
     }
     services_->getUserStatistics();

@@ -16,20 +16,22 @@ void GetMePlayerCardsCommand::executeInternal() {
     const std::string guid = users_->applicationGlobalUserId();
     ActionResponder responder;
     responder.resultHandler = guarded([this, guid](const nlohmann::json& answer) {
-        if (model_->mePokerPlayerIsNull()) {
+        if (!model_->mePokerPlayerNotNull()) {
             dispatchComplete(true);
             return;
         }
-        if (!answer.is_object() || !answer.contains("count") || !answer["count"].is_number()) {
-            log_->warn("invalid card data: {0}, guid: {1}", answer, guid);
+        // Only a whole card record is trusted; anything else is asked again.
+        records::DecodeReport report;
+        const auto record = records::decode<CardContract>(answer, report);
+        if (!record || !report.clean()) {
+            log_->warn("invalid card data: {0}, guid: {1}, {2}", answer, guid, report.summary());
             dispatchFail();
             return;
         }
-        const CardContract record = CardContract::fromJson(answer, log_.get());
         std::vector<int> cards;
-        model_->cardsFactory().createPlayerCardsFromContract(record, cards);
+        model_->cardsFactory().createPlayerCardsFromContract(*record, cards);
         model_->mePokerPlayer()->setCardsValue(cards);
-        log_->info("complete: {0}", record.toString());
+        log_->info("complete: {0}", *record);
         dispatchComplete(true);
     });
     responder.errorHandler = guarded([this](const ActionError& error) {

@@ -37,7 +37,7 @@ void InitGameCommand::addSteps() {
     addTableStep<ShowComboCommand>().withGuard(
         modelGuard([](PokerGameModel& m) { return m.mePokerPlayerIsParticipant(); }));
     addTableStep<CheckConnectionStatusStep>().withGuard(modelGuard(
-        [](PokerGameModel& m) { return m.videoTable() && m.isRegular() && m.mePokerPlayerIsSitting(); }));
+        [](PokerGameModel& m) { return m.videoTable() && !m.isTourney() && m.mePokerPlayerIsSitting(); }));
 }
 
 void InitGameCommand::completed(const inject::CommandOutcome& outcome) {

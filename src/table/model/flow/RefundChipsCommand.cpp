@@ -8,7 +8,7 @@ RefundChipsCommand::RefundChipsCommand(inject::Injector& injector)
     : TableStep(injector), refund_(injector.getInstance<PotContract>("refund")) {}
 
 void RefundChipsCommand::execute() {
-    log_->debug("Refund: {0}", refund_->toString());
+    log_->debug("Refund: {0}", *refund_);
     const PotModel indexes(0, 0, false, refund_->playerIndexes, 0);
     if (indexes.playerIndexes().empty()) {
         return;

@@ -24,7 +24,7 @@ void RewardPlayersCommand::execute() {
                     model_->addRefundReport(player->nickName(), refund->amount);
                 }
             } catch (const std::exception&) {
-                log_->warn("refund seat is not a number: {0}", refund->toString());
+                log_->warn("refund seat is not a number: {0}", *refund);
             }
         }
     }

@@ -72,7 +72,7 @@ void GameModel::updatePots(const std::optional<std::vector<PotContract>>& pots) 
         if (pot.gameId == static_cast<double>(id_)) {
             pots_->push_back(std::move(pot));
         } else {
-            log_->fatal("Pot contract gameId is incorrect: {0}, current game id: {1}", pot.toString(), id_);
+            log_->fatal("Pot contract gameId is incorrect: {0}, current game id: {1}", pot, id_);
         }
     }
 }

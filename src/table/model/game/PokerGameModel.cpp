@@ -17,6 +17,9 @@ constexpr std::string_view TABLE_EVENTS[] = {
     TableEventType::UPDATE_STATUS,          TableEventType::UPDATE_BLINDS,
     TableEventType::TOURNEY_PLAYERS_UPDATE, TableEventType::TOURNEY_TABLES_INIT};
 
+constexpr const char* NO_TOURNEY = "This is no tourney";
+constexpr const char* NOT_TOURNEY_TYPE = "table model is not a Tourney type";
+
 template <class T>
 logging::LoggerPtr loggerOf(inject::Injector& injector) {
     return injector.getInstanceFor<logging::ILogger>(inject::InjectionTarget(typeid(T)));
@@ -54,11 +57,7 @@ void PokerGameModel::initialize() {
     pots_ = std::make_unique<PotsModel>(loggerOf<PotsModel>(in));
     rewardQueue_ = std::make_unique<RewardQueueModel>(*this);
 
-    for (const auto type :
-         {GameModelEvent::UPDATE_ACTIVE_INDEX, GameModelEvent::GAME_START, GameModelEvent::ROUND_START,
-          GameModelEvent::ROUND_COMPLETE, GameModelEvent::FINISH_GAME, GameModelEvent::END_GAME}) {
-        game_->addEventListener(type, [this](events::Event& event) { relayGameEvent(event.type()); });
-    }
+    relayHandEvents();
     for (const auto type : {PlaceEvent::RESERVED_PLACE, PlaceEvent::TAKE_PLACE, PlaceEvent::FREE_PLACE}) {
         places_->addEventListener(type, [this](events::Event& event) {
             if (!hasEventListener(event.type())) {
@@ -93,26 +92,37 @@ void PokerGameModel::relayToModel(std::string_view type) {
     }
 }
 
-void PokerGameModel::relayGameEvent(std::string_view type) {
-    if (type == GameModelEvent::UPDATE_ACTIVE_INDEX) {
+// Each hand event has its own relay; the bus copies carry the model, and those of
+// "round_complete" and "finish_game" the hand record's own pot list.
+void PokerGameModel::relayHandEvents() {
+    game_->addEventListener(GameModelEvent::UPDATE_ACTIVE_INDEX, [this](events::Event&) {
         players_->updateActiveIndex(game_->activeIndex());
-        relayToModel(type);
-    } else if (type == GameModelEvent::GAME_START) {
-        bus_->dispatchEventClassWith<GameModelEvent>(type, self());
-    } else if (type == GameModelEvent::ROUND_START || type == GameModelEvent::END_GAME) {
-        bus_->dispatchEventClassWith<GameModelEvent>(type, self());
-        relayToModel(type);
-    } else if (type == GameModelEvent::ROUND_COMPLETE) {
-        if (bus_->hasEventListener(type)) {
+        relayToModel(GameModelEvent::UPDATE_ACTIVE_INDEX);
+    });
+    game_->addEventListener(GameModelEvent::GAME_START, [this](events::Event&) {
+        bus_->dispatchEventClassWith<GameModelEvent>(GameModelEvent::GAME_START, self());
+    });
+    game_->addEventListener(GameModelEvent::ROUND_START, [this](events::Event&) {
+        bus_->dispatchEventClassWith<GameModelEvent>(GameModelEvent::ROUND_START, self());
+        relayToModel(GameModelEvent::ROUND_START);
+    });
+    game_->addEventListener(GameModelEvent::ROUND_COMPLETE, [this](events::Event&) {
+        if (bus_->hasEventListener(GameModelEvent::ROUND_COMPLETE)) {
             bus_->dispatchEventClassWith<GameModelEvent>(
-                type, RoundCompleteData{self(), game_->pots(), game_->refund()});
+                GameModelEvent::ROUND_COMPLETE, RoundCompleteData{self(), game_->pots(), game_->refund()});
         }
-        relayToModel(type);
-    } else if (type == GameModelEvent::FINISH_GAME) {
-        if (bus_->hasEventListener(type)) {
-            bus_->dispatchEventClassWith<GameModelEvent>(type, FinishGameData{self(), game_->pots()});
+        relayToModel(GameModelEvent::ROUND_COMPLETE);
+    });
+    game_->addEventListener(GameModelEvent::FINISH_GAME, [this](events::Event&) {
+        if (bus_->hasEventListener(GameModelEvent::FINISH_GAME)) {
+            bus_->dispatchEventClassWith<GameModelEvent>(GameModelEvent::FINISH_GAME,
+                                                         FinishGameData{self(), game_->pots()});
         }
-    }
+    });
+    game_->addEventListener(GameModelEvent::END_GAME, [this](events::Event&) {
+        bus_->dispatchEventClassWith<GameModelEvent>(GameModelEvent::END_GAME, self());
+        relayToModel(GameModelEvent::END_GAME);
+    });
 }
 
 void PokerGameModel::initGame(std::shared_ptr<ITableModel> tableModel, bool isVIP) {
@@ -161,28 +171,20 @@ void PokerGameModel::stopTableListening() {
     tableListeners_.clear();
 }
 
-void PokerGameModel::clearBeforeGame() {
+void PokerGameModel::clearHand(HandClear moment) {
+    const bool handEnded = moment == HandClear::AfterGame;
     board_->clear();
     pots_->clear();
-    places_->clear();
-    combinationHelper_->clear();
-    rewardQueue_->clear();
-    if (hasEventListener(PokerGameEvent::BEFORE_GAME)) {
-        PokerGameEvent event{std::string(PokerGameEvent::BEFORE_GAME)};
-        dispatchEvent(event);
+    if (handEnded) {
+        game_->clear();
+        players_->clear();
     }
-}
-
-void PokerGameModel::clearAfterGame() {
-    board_->clear();
-    pots_->clear();
-    game_->clear();
-    players_->clear();
     places_->clear();
     combinationHelper_->clear();
     rewardQueue_->clear();
-    if (hasEventListener(PokerGameEvent::AFTER_GAME)) {
-        PokerGameEvent event{std::string(PokerGameEvent::AFTER_GAME)};
+    const std::string_view type = handEnded ? PokerGameEvent::AFTER_GAME : PokerGameEvent::BEFORE_GAME;
+    if (hasEventListener(type)) {
+        PokerGameEvent event{std::string(type)};
         dispatchEvent(event);
     }
 }
@@ -224,7 +226,7 @@ void PokerGameModel::onGameUpdate(const GameContractWrapper* contract) {
         logger().error("invalid game update contract: {0}", contract ? "{}" : "null");
         return;
     }
-    logger().debug("game update: {0}", contract->game->toString());
+    logger().debug("game update: {0}", *contract->game);
     game_->update(*contract->game);
 }
 
@@ -237,11 +239,15 @@ void PokerGameModel::setPlayers(const std::vector<PokerPlayerContract>& pokerPla
         if (!player) {
             continue;
         }
+        if (!isSeat(record.index)) {
+            logger().error("invalid player index: {0}", record);
+            continue;
+        }
         players_->addPlayer(player);
         try {
             players_->updatePlayer(record);
         } catch (const std::exception& e) {
-            logger().error("invalid player contract: {0}, {1}", record.toString(), e.what());
+            logger().error("invalid player contract: {0}, {1}", record, e.what());
         }
     }
     players_->updateActiveIndex(game_->activeIndex());
@@ -256,7 +262,7 @@ void PokerGameModel::onPlayerUpdate(const UpdatePokerPlayerContract* contract) {
         return;
     }
     const PokerPlayerContract& record = *contract->player;
-    logger().debug("player update contract: {0}", record.toString());
+    logger().debug("player update contract: {0}", record);
     try {
         const auto atIndex = players_->getPlayerByIndex(record.index);
         if (record.guid && IPokerUserService::isGlobalUserIdValid(*record.guid)) {
@@ -264,15 +270,15 @@ void PokerGameModel::onPlayerUpdate(const UpdatePokerPlayerContract* contract) {
                 players_->updatePlayer(record);
                 return;
             }
+            // Checked before the move below: a record without a seat (-1) unseats nobody.
+            if (!isSeat(record.index)) {
+                logger().error("invalid player index: {0}", record);
+                return;
+            }
             // A listed user at another seat has moved: its old seat goes first.
             if (const auto moved = players_->getPlayerByGUID(*record.guid)) {
                 places_->getPlayerOffSeat(moved);
                 players_->removePlayer(moved);
-            }
-            if (!PlacesModel::isValidPlaceIndex(record.index) ||
-                record.index >= static_cast<std::uint32_t>(placesCount())) {
-                logger().error("invalid player index: {0}", record.toString());
-                return;
             }
             const auto player = playerFactory_->createPokerPlayerModelFromContract(record);
             if (!player) {
@@ -292,7 +298,7 @@ void PokerGameModel::onPlayerUpdate(const UpdatePokerPlayerContract* contract) {
             players_->removePlayer(atIndex);
         }
     } catch (const std::exception& e) {
-        logger().error("player update refused: {0}, {1}", record.toString(), e.what());
+        logger().error("player update refused: {0}, {1}", record, e.what());
     }
 }
 
@@ -305,10 +311,10 @@ void PokerGameModel::onPlayerCardsUpdate(const UpdatePokerPlayerCardContract* co
         return;
     }
     const auto& record = *contract->player;
-    logger().debug("onPlayerCardsUpdate: {0}", record.toString());
+    logger().debug("onPlayerCardsUpdate: {0}", record);
     const auto player = players_->getPlayerByIndex(record.index);
     if (!player) {
-        logger().error("onPlayerCardsUpdate, player not found: {0}", record.toString());
+        logger().error("onPlayerCardsUpdate, player not found: {0}", record);
         return;
     }
     if (record.playerCards) {
@@ -323,7 +329,8 @@ void PokerGameModel::onTipsChipsPlayer(const TipsChipsDealerContract* contract) 
         return;
     }
     if (contract == nullptr || !contract->senderGuid || !StringUtil::isTextValid(*contract->senderGuid)) {
-        logger().error(" player send tips chips contract: {0}", contract ? contract->toString() : "null");
+        logger().error(" player send tips chips contract: {0}",
+                       contract ? records::toJson(*contract) : nlohmann::json(nullptr));
         return;
     }
     if (const auto player = players_->getPlayerByGUID(*contract->senderGuid)) {
@@ -339,14 +346,14 @@ void PokerGameModel::onChangeTourneyPlayersCount(const TourneyPlayersCountContra
         return;
     }
     logger().debug("contract: {0}", contract.playersCount);
-    tourney().setUsersCount(contract.playersCount);
+    tourney(NO_TOURNEY).setUsersCount(contract.playersCount);
 }
 
 void PokerGameModel::onPlayerFinishedTourney(const FinishTourneyContract& contract) {
     if (destroyed_) {
         return;
     }
-    tourney();
+    tourney(NO_TOURNEY);
     if (const auto player = players_->getPlayerByGUID(contract.guid.value_or(""))) {
         results_->addPlayerFinishedReport(player->nickName(), contract.tourneyPosition,
                                           contract.tourneyPrize);
@@ -365,7 +372,7 @@ void PokerGameModel::onTourneyStatusHandler(const TourneyStatusContract& contrac
     if (destroyed_) {
         return;
     }
-    ITourneyTableModel& t = tourney();
+    ITourneyTableModel& t = tourney(NO_TOURNEY);
     if (contract.tableId == static_cast<double>(t.id())) {
         logger().debug("tourney status contract: {0}", contract.tourneyStatus.value_or(""));
         t.setStatus(contract.tourneyStatus.value_or(""));
@@ -383,10 +390,11 @@ const ITableModel& PokerGameModel::boundTable() const {
     return *table_;
 }
 
-ITourneyTableModel& PokerGameModel::tourney() const {
-    auto* t = table_ && table_->isTourney() ? dynamic_cast<ITourneyTableModel*>(table_.get()) : nullptr;
+const ITourneyTableModel& PokerGameModel::tourney(const char* error) const {
+    const auto* t =
+        table_ && table_->isTourney() ? dynamic_cast<const ITourneyTableModel*>(table_.get()) : nullptr;
     if (t == nullptr) {
-        throw Error("This is no tourney");
+        throw Error(error);
     }
     return *t;
 }
@@ -416,39 +424,29 @@ bool PokerGameModel::isTourney() const {
     return boundTable().isTourney();
 }
 
-namespace {
-ITourneyTableModel& tourneyOf(const std::shared_ptr<ITableModel>& table) {
-    auto* t = table && table->isTourney() ? dynamic_cast<ITourneyTableModel*>(table.get()) : nullptr;
-    if (t == nullptr) {
-        throw Error("table model is not a Tourney type");
-    }
-    return *t;
-}
-}  // namespace
-
 void PokerGameModel::setMinBlind(int blind) {
-    tourneyOf(table_).setMinBlind(blind);
+    tourney(NOT_TOURNEY_TYPE).setMinBlind(blind);
 }
 std::string PokerGameModel::tourneyStatus() const {
-    return tourneyOf(table_).status();
+    return tourney(NOT_TOURNEY_TYPE).status();
 }
 void PokerGameModel::setTourneyStatus(const std::string& status) {
-    tourneyOf(table_).setStatus(status);
+    tourney(NOT_TOURNEY_TYPE).setStatus(status);
 }
 int PokerGameModel::tourneyTimeLimit() const {
-    return tourneyOf(table_).timeLimit();
+    return tourney(NOT_TOURNEY_TYPE).timeLimit();
 }
 std::string PokerGameModel::tourneyPrizes() const {
-    return tourneyOf(table_).prizes();
+    return tourney(NOT_TOURNEY_TYPE).prizes();
 }
 double PokerGameModel::tourneyStartDateTime() const {
-    return tourneyOf(table_).startDateTime();
+    return tourney(NOT_TOURNEY_TYPE).startDateTime();
 }
 void PokerGameModel::setTourneyStartDateTime(double epochMs) {
-    tourneyOf(table_).setStartDateTime(epochMs);
+    tourney(NOT_TOURNEY_TYPE).setStartDateTime(epochMs);
 }
 
-PokerPlayerModel& PokerGameModel::me() const {
+const PokerPlayerModel& PokerGameModel::me() const {
     if (!mePokerPlayer()) {
         throw Error("own player is none");
     }

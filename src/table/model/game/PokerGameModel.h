@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/base/Model.h"
@@ -116,14 +117,17 @@ public:
     explicit PokerGameModel(inject::Injector& injector);
     ~PokerGameModel() override;
 
+    // The resets between hands: at the start of a hand the hand record and the
+    // players stay; at its end they are cleared too.
+    enum class HandClear { BeforeGame, AfterGame };
+
     void initialize() override;
     // Error "Invalid table places count" for a seat count other than 2, 5, 9.
     void initGame(std::shared_ptr<ITableModel> tableModel, bool isVIP);
-    void clearBeforeGame();
-    void clearAfterGame();
+    // Then "clear_before_game" or "clear_after_game" on the model.
+    void clearHand(HandClear moment);
     void destroy() override;
     bool tableNotNull() const { return table_ != nullptr; }
-    bool tableIsNull() const { return table_ == nullptr; }
 
     // Receivers.
     void onGameUpdate(const GameContractWrapper* contract) override;
@@ -150,7 +154,6 @@ public:
     bool videoTable() const;
     int usersCount() const;
     bool isTourney() const;
-    bool isRegular() const { return !isTourney(); }
     std::string tourneyStatus() const;
     void setTourneyStatus(const std::string& status);
     int tourneyTimeLimit() const;
@@ -160,7 +163,7 @@ public:
     double tourneyTime() const { return tourneyTime_; }
 
     // Hand facts.
-    GameModel& game() const { return *game_; }
+    const GameModel& game() const { return *game_; }
     bool isGameValid() const { return !destroyed_; }
     int gameId() const { return game_->id(); }
     int dealerIndex() const { return game_->dealerIndex(); }
@@ -173,10 +176,12 @@ public:
 
     // Players and seats.
     const std::vector<PokerPlayerModelPtr>& pokerPlayers() const { return players_->players(); }
-    PokerPlayersModel& playersModel() const { return *players_; }
-    PlacesModel& placesModel() const { return *places_; }
+    const PokerPlayersModel& playersModel() const { return *players_; }
+    const PlacesModel& placesModel() const { return *places_; }
     int placesCount() const { return places_->placesCount(); }
-    PlaceModel& getPlaceByIndex(long long index) const { return places_->getPlaceByIndex(index); }
+    // Error "Index is invalid: <i>, placesCount <n>" outside the seats.
+    const PlaceModel& getPlaceByIndex(long long index) const { return places_->getPlaceByIndex(index); }
+    PlaceModel& getPlaceByIndex(long long index) { return places_->getPlaceByIndex(index); }
     PokerPlayerModelPtr getPlayerByIndex(long long index) const { return players_->getPlayerByIndex(index); }
     PokerPlayerModelPtr getPlayerByGUID(std::string_view guid) const {
         return players_->getPlayerByGUID(guid);
@@ -186,12 +191,10 @@ public:
     bool anotherPlayerSitting() const { return players_->anotherPlayerSitting(); }
     const PokerPlayerModelPtr& mePokerPlayer() const { return players_->mePokerPlayer(); }
     bool mePokerPlayerNotNull() const { return mePokerPlayer() != nullptr; }
-    bool mePokerPlayerIsNull() const { return mePokerPlayer() == nullptr; }
     bool mePokerPlayerIsSitting() const { return mePokerPlayer() && mePokerPlayer()->isSitting(); }
     bool mePokerPlayerIsParticipant() const;
     // These need an own player (Error "own player is none" without one).
     bool mePokerPlayerIsActive() const { return me().isActive(); }
-    bool mePokerPlayerIsNotActive() const { return !me().isActive(); }
     double mePokerPlayerBalance() const { return me().balance(); }
     void setMePokerPlayerBalance(double value) { me().setBalance(value); }
     double mePokerPlayerCommonBalance() const { return me().commonBalance(); }
@@ -207,16 +210,17 @@ public:
     void updateBoardCards(const std::optional<std::string>& cards);
     bool updateCardsRequired() const;
     const std::vector<int>& boardCards() const { return board_->cards(); }
-    BoardCardsModel& boardModel() const { return *board_; }
-    PotsModel& potsModel() const { return *pots_; }
+    const BoardCardsModel& boardModel() const { return *board_; }
+    const PotsModel& potsModel() const { return *pots_; }
+    PotsModel& potsModel() { return *pots_; }
 
     // Per table.
     double actionRegularTimeInSeconds() const { return actionRegularTimeInSeconds_; }
     double actionShowdownTimeInSeconds() const { return actionShowdownTimeInSeconds_; }
     unsigned pocketCardsCount() const { return pocketCardsCount_; }
-    ICombinationHelper& combinationHelper() const { return *combinationHelper_; }
-    RewardQueueModel& rewardPlayerModel() const { return *rewardQueue_; }
-    ICardsFactory& cardsFactory() const { return *cardsFactory_; }
+    ICombinationHelper& combinationHelper() { return *combinationHelper_; }
+    RewardQueueModel& rewardPlayerModel() { return *rewardQueue_; }
+    ICardsFactory& cardsFactory() { return *cardsFactory_; }
     const std::optional<EntryGamePointData>& entryPointData() const { return entryPointData_; }
     void setEntryPointData(std::optional<EntryGamePointData> data) { entryPointData_ = std::move(data); }
     double autoReBuyAmount() const { return autoReBuyAmount_; }
@@ -241,11 +245,20 @@ public:
     void removeEventListener(std::string_view type, events::ListenerId id) override;
 
 private:
-    PokerPlayerModel& me() const;
-    ITourneyTableModel& tourney() const;
+    // One of this table's seats (a record's -1 is none).
+    bool isSeat(long long index) const {
+        return PlacesModel::isValidPlaceIndex(index) && index < places_->placesCount();
+    }
+    const PokerPlayerModel& me() const;
+    PokerPlayerModel& me() { return const_cast<PokerPlayerModel&>(std::as_const(*this).me()); }
+    // The bound tourney table; Error `error` at any other table.
+    const ITourneyTableModel& tourney(const char* error) const;
+    ITourneyTableModel& tourney(const char* error) {
+        return const_cast<ITourneyTableModel&>(std::as_const(*this).tourney(error));
+    }
     const ITableModel& boundTable() const;
     PokerGameModelPtr self();
-    void relayGameEvent(std::string_view type);
+    void relayHandEvents();
     void relayToModel(std::string_view type);
     void onTick(double elapsedMs);
     void stopTableListening();

@@ -130,7 +130,7 @@ void PlacesModel::getPlayerOffSeat(const PokerPlayerModelPtr& player) {
     }
 }
 
-PlaceModel& PlacesModel::getPlaceByIndex(long long index) const {
+const PlaceModel& PlacesModel::getPlaceByIndex(long long index) const {
     if (index < 0 || index >= placesCount_ || index >= static_cast<long long>(places_.size())) {
         throw Error("Index is invalid: " + std::to_string(index) + ", placesCount " +
                     std::to_string(placesCount_));

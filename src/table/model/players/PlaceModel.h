@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/logging/ILogger.h"
@@ -82,7 +83,10 @@ public:
     void addPlayer(const PokerPlayerModelPtr& player);
     void getPlayerOffSeat(const PokerPlayerModelPtr& player);
     // Error "Index is invalid: <i>, placesCount <n>" outside the seats.
-    PlaceModel& getPlaceByIndex(long long index) const;
+    const PlaceModel& getPlaceByIndex(long long index) const;
+    PlaceModel& getPlaceByIndex(long long index) {
+        return const_cast<PlaceModel&>(std::as_const(*this).getPlaceByIndex(index));
+    }
     int placesCount() const { return placesCount_; }
 
     void clear();

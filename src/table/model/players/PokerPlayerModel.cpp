@@ -6,18 +6,10 @@
 #include "core/errors/ArgumentError.h"
 #include "core/errors/Error.h"
 #include "core/events/DataEvent.h"
+#include "core/utils/StringUtil.h"
 #include "table/model/events/TableEvents.h"
 
 namespace qx::table {
-namespace {
-
-std::string numberText(double value) {
-    std::string text = nlohmann::json(value).dump();
-    return text;
-}
-
-}  // namespace
-
 PokerPlayerModel::PokerPlayerModel(std::shared_ptr<IUserBaseModel> userModel, logging::LoggerPtr log)
     : userModel_(std::move(userModel)), log_(std::move(log)) {
     if (!userModel_) {
@@ -64,7 +56,7 @@ int PokerPlayerModel::getCardValueByIndex(int i) const {
 
 void PokerPlayerModel::setBalance(double value) {
     if (std::isnan(value) || value < 0) {
-        throw ArgumentError("Invalid player balance: " + numberText(value));
+        throw ArgumentError("Invalid player balance: " + StringUtil::numberText(value));
     }
     if (value == balance_) {
         return;
@@ -115,7 +107,7 @@ void PokerPlayerModel::setStatus(long long value) {
 
 void PokerPlayerModel::setBet(double value) {
     if (std::isnan(value) || value < 0) {
-        throw ArgumentError("Invalid player bet: " + numberText(value));
+        throw ArgumentError("Invalid player bet: " + StringUtil::numberText(value));
     }
     if (value == bet_) {
         return;

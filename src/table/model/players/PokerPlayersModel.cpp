@@ -56,10 +56,10 @@ void PokerPlayersModel::removePlayer(const PokerPlayerModelPtr& player) {
 void PokerPlayersModel::updatePlayer(const PokerPlayerContract& record) {
     const auto player = getPlayerByGUID(record.guid.value_or(""));
     if (!player) {
-        log_->error("updatePlayer, player not found: {0}", record.toString());
+        log_->error("updatePlayer, player not found: {0}", record);
         return;
     }
-    log_->debug("updatePlayer: {0}", record.toString());
+    log_->debug("updatePlayer: {0}", record);
     // Checked first, so a bad code never leaves the player half-updated.
     if (!PokerPlayerStatus::isValid(record.status)) {
         throw Error("Invalid status value: " + std::to_string(record.status));
@@ -69,7 +69,7 @@ void PokerPlayersModel::updatePlayer(const PokerPlayerContract& record) {
     }
     if (!(record.bet >= 0) || !(record.balance >= 0)) {
         throw ArgumentError("Invalid player balance: " +
-                            std::to_string(!(record.bet >= 0) ? record.bet : record.balance));
+                            StringUtil::numberText(!(record.bet >= 0) ? record.bet : record.balance));
     }
     if (record.playerCards) {
         const CardContract& cards = *record.playerCards;

@@ -22,7 +22,7 @@ void PotsModel::updatePot(const PotContract& record) {
         pot->updatePlayerIndexes(record.playerIndexes);
         pot->setAmount(record.amount);
         pot->setActive(record.isActive);
-        log_->debug("update pot: {0}, contract: {1}", pot->toString(), record.toString());
+        log_->debug("update pot: {0}, contract: {1}", pot->toString(), record);
     }
 }
 
@@ -30,7 +30,7 @@ void PotsModel::updateRewardPots(std::span<const PotContract> records) {
     for (const PotContract& record : records) {
         const PotModelPtr pot = getPotById(record.id);
         if (!pot) {
-            log_->error("pot model not found: {0}", record.toString());
+            log_->error("pot model not found: {0}", record);
             continue;
         }
         pot->updatePlayerIndexes(record.playerIndexes);

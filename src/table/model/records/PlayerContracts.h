@@ -1,14 +1,16 @@
 #pragma once
 
 #include <cstdint>
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
-#include "core/logging/ILogger.h"
+#include "server/records/Record.h"
 
 namespace qx::table {
+
+namespace records = server::records;
 
 // A player's cards: exactly `count` cards, the k-th from the k-th entry of
 // `values`, hidden (-1) where there is none.
@@ -16,11 +18,14 @@ struct CardContract {
     std::optional<std::string> values;
     std::uint32_t count = 0;
 
-    static CardContract fromJson(const nlohmann::json& json, logging::ILogger* log = nullptr);
-    std::string toString() const;
+    static constexpr auto fields() {
+        using R = CardContract;
+        return std::tuple{records::field("values", &R::values), records::field("count", &R::count)};
+    }
 };
 
-// One seated player.
+// One seated player. The codes are unsigned: a negative one refuses the record.
+// The seat may be -1, no seat, which matches no player.
 struct PokerPlayerContract {
     std::optional<std::string> guid;  // empty in a player push: the seat is free
     std::uint32_t gameTableId = 0;    // not read by the client
@@ -29,41 +34,59 @@ struct PokerPlayerContract {
     std::uint32_t action = 0;
     std::uint32_t status = 0;
     double bet = 0;
-    std::uint32_t index = 0;
+    std::int32_t index = 0;
     std::optional<CardContract> playerCards;  // absent leaves the cards as they are
 
-    static PokerPlayerContract fromJson(const nlohmann::json& json, logging::ILogger* log = nullptr);
-    std::string toString() const;
+    static constexpr auto fields() {
+        using R = PokerPlayerContract;
+        return std::tuple{records::field("guid", &R::guid),
+                          records::field("gameTableId", &R::gameTableId).mayBeAbsent(),
+                          records::field("balance", &R::balance).mayBeAbsent(),
+                          records::field("commonBalance", &R::commonBalance).mayBeAbsent(),
+                          records::field("action", &R::action),
+                          records::field("status", &R::status),
+                          records::field("bet", &R::bet).mayBeAbsent(),
+                          records::field("index", &R::index),
+                          records::field("playerCards", &R::playerCards)};
+    }
 };
 
 // The player push and the answer of "getPlayerByGuid".
 struct UpdatePokerPlayerContract {
     std::optional<PokerPlayerContract> player;
 
-    static UpdatePokerPlayerContract fromJson(const nlohmann::json& json, logging::ILogger* log = nullptr);
+    static constexpr auto fields() {
+        return std::tuple{records::field("player", &UpdatePokerPlayerContract::player)};
+    }
 };
 
 // The answer of "getTablePlayers".
 struct PokerPlayersContract {
     std::optional<std::vector<PokerPlayerContract>> players;
 
-    static PokerPlayersContract fromJson(const nlohmann::json& json, logging::ILogger* log = nullptr);
+    static constexpr auto fields() {
+        return std::tuple{records::field("players", &PokerPlayersContract::players)};
+    }
 };
 
+// The seat (-1: none) and its cards.
 struct PokerPlayerCardContract {
-    std::uint32_t index = 0;
+    std::int32_t index = 0;
     std::optional<CardContract> playerCards;
 
-    static PokerPlayerCardContract fromJson(const nlohmann::json& json, logging::ILogger* log = nullptr);
-    std::string toString() const;
+    static constexpr auto fields() {
+        using R = PokerPlayerCardContract;
+        return std::tuple{records::field("index", &R::index), records::field("playerCards", &R::playerCards)};
+    }
 };
 
 // The player-cards push.
 struct UpdatePokerPlayerCardContract {
     std::optional<PokerPlayerCardContract> player;
 
-    static UpdatePokerPlayerCardContract fromJson(const nlohmann::json& json,
-                                                  logging::ILogger* log = nullptr);
+    static constexpr auto fields() {
+        return std::tuple{records::field("player", &UpdatePokerPlayerCardContract::player)};
+    }
 };
 
 // The tip push.
@@ -71,8 +94,11 @@ struct TipsChipsDealerContract {
     std::optional<std::string> tagNotification;
     std::optional<std::string> senderGuid;
 
-    static TipsChipsDealerContract fromJson(const nlohmann::json& json, logging::ILogger* log = nullptr);
-    std::string toString() const;
+    static constexpr auto fields() {
+        using R = TipsChipsDealerContract;
+        return std::tuple{records::field("tagNotification", &R::tagNotification),
+                          records::field("senderGuid", &R::senderGuid)};
+    }
 };
 
 }  // namespace qx::table

@@ -1,28 +1,34 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
+#include <limits>
 #include <optional>
 #include <string>
+#include <tuple>
 
-#include "core/logging/ILogger.h"
+#include "server/records/Record.h"
 
 namespace qx::table {
 
+namespace records = server::records;
+
 // One pot of a hand, or the refund of a round.
 struct PotContract {
-    double id;      // unique within the hand
-    double gameId;  // the hand it belongs to
-    double amount;
+    double id = std::numeric_limits<double>::quiet_NaN();      // unique within the hand
+    double gameId = std::numeric_limits<double>::quiet_NaN();  // the hand it belongs to
+    double amount = std::numeric_limits<double>::quiet_NaN();
     std::optional<std::string> playerIndexes;  // comma-separated seats; absent is not empty
     bool isActive = false;
     int currentPlace = 0;  // award group
 
-    PotContract();
-
-    static PotContract fromJson(const nlohmann::json& json, logging::ILogger* log = nullptr);
-    std::string toString() const;
+    static constexpr auto fields() {
+        using R = PotContract;
+        return std::tuple{records::field("id", &R::id),
+                          records::field("gameId", &R::gameId),
+                          records::field("amount", &R::amount),
+                          records::field("playerIndexes", &R::playerIndexes),
+                          records::field("isActive", &R::isActive),
+                          records::field("currentPlace", &R::currentPlace)};
+    }
 };
-
-void to_json(nlohmann::json& json, const PotContract& pot);
 
 }  // namespace qx::table
