@@ -1,6 +1,7 @@
 #include "app/base/ApplicationProperties.h"
 
 #include <string>
+#include <utility>
 #include <unordered_set>
 #include <vector>
 
@@ -98,7 +99,9 @@ Values resolveAll(const Values& raw) {
 }  // namespace
 
 void ApplicationProperties::prepareConfigs(std::string_view text) {
-    Values raw = values_;
+    // References resolve from the text as written, so a value that came out of an
+    // earlier file is never read again as if it were text of its own.
+    Values raw = raw_;
     std::size_t start = 0;
     while (start <= text.size()) {
         auto end = text.find('\n', start);
@@ -119,6 +122,7 @@ void ApplicationProperties::prepareConfigs(std::string_view text) {
         raw[std::string(trim(line.substr(0, equals)))] = std::string(trim(line.substr(equals + 1)));
     }
     values_ = resolveAll(raw);
+    raw_ = std::move(raw);
 }
 
 bool ApplicationProperties::hasProperty(std::string_view key) const {

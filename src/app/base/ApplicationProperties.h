@@ -20,7 +20,8 @@ public:
     // Parses a whole properties file into the store and resolves its references. On an
     // unknown or cyclic reference, or a value that would grow beyond kMaxValueLength, it
     // throws an Error naming the key and leaves the store as it was. Reading the same
-    // file again leaves the store as it was.
+    // file again leaves the store as it was. A later file's value replaces an earlier
+    // one, and references to it, in either file, read the later value.
     void prepareConfigs(std::string_view text);
 
     bool hasProperty(std::string_view key) const;
@@ -30,6 +31,7 @@ public:
     std::size_t size() const { return values_.size(); }
 
 private:
+    std::map<std::string, std::string, std::less<>> raw_;
     std::map<std::string, std::string, std::less<>> values_;
 };
 

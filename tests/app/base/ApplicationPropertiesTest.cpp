@@ -157,6 +157,23 @@ TEST(ApplicationProperties, LongChainsAndExpansionStayBounded) {
     }
 }
 
+// A value that came out of a reference may itself look like a reference ("$[" and
+// "]" from two halves); a later file must not read it as one, and an override file
+// changes what earlier references give.
+TEST(ApplicationProperties, LaterFilesResolveFromTheTextAsWritten) {
+    ApplicationProperties properties;
+    properties.prepareConfigs("open = $[\nv = $[open]name]\nhost = a.invalid\nurl = https://$[host]/x\n");
+    EXPECT_EQ(properties.getProperty("v"), "$[name]");
+
+    properties.prepareConfigs("k = 1\n");
+    properties.prepareConfigs("k = 1\n");
+    EXPECT_EQ(properties.getProperty("v"), "$[name]");
+    EXPECT_EQ(properties.getProperty("k"), "1");
+
+    properties.prepareConfigs("host = b.invalid\n");
+    EXPECT_EQ(properties.getProperty("url"), "https://b.invalid/x");
+}
+
 TEST(ApplicationProperties, MissingKeyThrowsTheNamedError) {
     ApplicationProperties properties;
     try {

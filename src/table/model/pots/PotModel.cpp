@@ -1,18 +1,8 @@
 #include "table/model/pots/PotModel.h"
 
-#include <sstream>
+#include "core/utils/StringUtil.h"
 
 namespace qx::table {
-namespace {
-
-std::string numberText(double value) {
-    std::ostringstream out;
-    out.precision(15);
-    out << value;
-    return out.str();
-}
-
-}  // namespace
 
 PotModel::PotModel(double id, double amount, bool isActive, const std::optional<std::string>& playerIndexes,
                    int currentPlace)
@@ -52,7 +42,7 @@ bool PotModel::compareWithContract(const PotContract* record) const {
 }
 
 std::string PotModel::toString() const {
-    return "id: " + numberText(id_) + ", amount: " + numberText(amount_) +
+    return "id: " + StringUtil::numberText(id_) + ", amount: " + StringUtil::numberText(amount_) +
            ", playerIndexes: " + joinedIndexes() + ", isActive: " + (isActive_ ? "true" : "false");
 }
 
