@@ -39,8 +39,8 @@ std::string_view tagOf(int category) {
 }  // namespace
 
 Combination::Combination(const int* values, const HandRanking& ranking, const HandCards& cards)
-    : category_(ranking.type),
-      tag_(tagOf(ranking.type)),
+    : category_(ranking.type()),
+      tag_(tagOf(ranking.type())),
       comboCount_(cards.comboCount),
       handCount_(cards.handCount) {
     if (handCount_ == 0) {

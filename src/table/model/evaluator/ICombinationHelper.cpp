@@ -22,7 +22,7 @@ Combination evaluate(const int* values, int count) {
     HandRanking ranking;
     HandCards cards;
     HandRanking::evaluate(values, count, ranking, cards);
-    if (ranking.hidden) {
+    if (!ranking.ranked) {
         return {};
     }
     return Combination(values, ranking, cards);
@@ -87,13 +87,11 @@ Combination OmahaCombinationHelper::getCombination(std::span<const int> pocketCa
     if (nb < 3) {
         int best[2] = {p[0], p[1]};
         std::uint32_t bestStrength = 0;
-        bool first = true;
         for (int i = 0; i < np; ++i) {
             for (int j = i + 1; j < np; ++j) {
-                const auto s = HandRanking::strengthOfMasks(
-                    HandRanking::packedSuitBit(p[i]) | HandRanking::packedSuitBit(p[j]), 2);
-                if (first || s > bestStrength) {
-                    first = false;
+                const int pair[2] = {p[i], p[j]};
+                const std::uint32_t s = HandRanking::rank(pair, 2).strength;
+                if (s > bestStrength) {
                     bestStrength = s;
                     best[0] = p[i];
                     best[1] = p[j];
