@@ -34,27 +34,38 @@ constexpr int RANKS = 13;
 constexpr int CARDS = SUITS * RANKS;
 constexpr std::uint32_t ACE_BIT = 1u << RANKS;
 
-// Per card, indexed by value & 63 so that any value reads inside the tables (the
-// values 52..63 are never used: a value outside 0..51 goes the way of the rules).
-struct CardEntry {
-    // Key weight in the half of the card's rank (bits 0..15 low, 16..31 high), and
-    // one in the byte of its suit (bits 32..63), summed over the cards.
-    std::uint64_t add = 0;
-    // The rank bit r + 1 in the 16-bit lane of the suit, or-ed over the cards.
-    std::uint64_t bit = 0;
-    std::uint8_t slot = 15;  // rank bit r + 1, where the card's input index is noted
-};
+// Per card value; 52..63 are no cards (their bit is 0, which the repeat test
+// catches), so any value below 64 reads inside the tables.
+constexpr int CARD_SLOTS = 64;
 
-constexpr auto CARD = [] {
-    std::array<CardEntry, 64> table{};
+// Key weight in the half of the card's rank (bits 0..15 low, 16..31 high), and one
+// in the byte of its suit (bits 32..63): summed over the cards.
+constexpr auto CARD_ADD = [] {
+    std::array<std::uint64_t, CARD_SLOTS> table{};
     for (int v = 0; v < CARDS; ++v) {
         const int rank = v % RANKS;
-        const int suit = v / RANKS;
         const std::uint64_t weight = HandTables::KEY_WEIGHT[rank];
-        table[v].add = (rank < HandTables::LOW_RANKS ? weight : weight << 16) | std::uint64_t{1}
-                                                                                    << (32 + 8 * suit);
-        table[v].bit = (std::uint64_t{2} << rank) << (16 * suit);
-        table[v].slot = static_cast<std::uint8_t>(rank + 1);
+        table[v] = (rank < HandTables::LOW_RANKS ? weight : weight << 16) | std::uint64_t{1}
+                                                                                << (32 + 8 * (v / RANKS));
+    }
+    return table;
+}();
+
+// The rank bit r + 1 in the 16-bit lane of the suit: or-ed over the cards.
+constexpr auto CARD_BIT = [] {
+    std::array<std::uint64_t, CARD_SLOTS> table{};
+    for (int v = 0; v < CARDS; ++v) {
+        table[v] = (std::uint64_t{2} << (v % RANKS)) << (16 * (v / RANKS));
+    }
+    return table;
+}();
+
+// The rank bit r + 1, where the card's input index is noted.
+constexpr auto CARD_RANK_SLOT = [] {
+    std::array<std::uint8_t, CARD_SLOTS> table{};
+    table.fill(15);
+    for (int v = 0; v < CARDS; ++v) {
+        table[v] = static_cast<std::uint8_t>(v % RANKS + 1);
     }
     return table;
 }();
@@ -105,21 +116,27 @@ struct Tally {
     std::uint8_t byRank[16] = {};  // input index bits by rank bit; slot 0 is the low ace
 };
 
-// False (the tally unusable) for a hidden or repeated card.
-template <bool Indexes>
-[[gnu::always_inline]] inline bool tally(const int* values, int count, Tally& t) {
-    unsigned top = 0;
-    for (int i = 0; i < count; ++i) {
+// False (the tally unusable) for a hidden, unknown or repeated card.
+template <int N, bool Indexes>
+[[gnu::always_inline]] inline bool tally(const int* values, Tally& t) {
+    // Scalar loads: the values were often just stored one by one, and a wider
+    // load would wait for those stores to retire.
+    unsigned all = 0;
+    for (int i = 0; i < N; ++i) {
+        all |= static_cast<unsigned>(values[i]);
+    }
+    if (all >= CARD_SLOTS) {
+        return false;
+    }
+    for (int i = 0; i < N; ++i) {
         const auto v = static_cast<unsigned>(values[i]);
-        top = std::max(top, v);
-        const CardEntry& e = CARD[v & 63u];
-        t.sum += e.add;
-        t.bits |= e.bit;
+        t.sum += CARD_ADD[v];
+        t.bits |= CARD_BIT[v];
         if constexpr (Indexes) {
-            t.byRank[e.slot] |= static_cast<std::uint8_t>(1u << i);
+            t.byRank[CARD_RANK_SLOT[v]] |= static_cast<std::uint8_t>(1u << i);
         }
     }
-    return top < CARDS && std::popcount(t.bits) == count;
+    return std::popcount(t.bits) == N;
 }
 
 [[gnu::always_inline]] inline std::uint32_t strengthOf(const HandTables& tables, const Tally& t,
@@ -150,6 +167,15 @@ inline std::uint32_t lowestTwo(std::uint32_t mask) {
     return mask ^ (rest & (rest - 1));
 }
 
+// The lowest set bit's index of a byte, 0 for none.
+constexpr auto LOWEST_INDEX = [] {
+    std::array<std::uint8_t, 256> table{};
+    for (unsigned m = 1; m < 256; ++m) {
+        table[m] = static_cast<std::uint8_t>(std::countr_zero(m));
+    }
+    return table;
+}();
+
 // Names the cards of five to seven different cards from the strength: the
 // combination in input order, then one card per kicker rank, highest first (the
 // first card in input order of that rank). Always five hand cards.
@@ -159,17 +185,18 @@ inline std::uint32_t lowestTwo(std::uint32_t mask) {
     const std::uint32_t first = (strength >> HandRanking::FIRST_SHIFT) & HandRanking::RANK_SET_MASK;
     const std::uint32_t second = strength & HandRanking::RANK_SET_MASK;
     std::uint8_t* byRank = t.byRank;
-    byRank[0] = byRank[RANKS];
     std::uint32_t combo = 0;
     std::uint32_t kickers = 0;
     if (flushSuit >= 0) [[unlikely]] {
         combo = suitedCards(values, count, flushSuit, first);
     } else if (category == Category::STRAIGHT) [[unlikely]] {
         // The first card of each of the five ranks.
+        byRank[0] = byRank[RANKS];
         const int low = lowBit(first);
         for (int k = 0; k < HandRanking::MAX_HAND; ++k) {
             combo |= lowestBitOf(byRank[low + k]);
         }
+        byRank[0] = 0;  // no kicker slot
     } else {
         // Every card of the main ranks (one or two), and the first two of the pair
         // part of a full house (it may have three cards). A high card's top rank
@@ -182,18 +209,17 @@ inline std::uint32_t lowestTwo(std::uint32_t mask) {
                                                   : (category == Category::FULL_HOUSE ? 0u : second);
     }
 
-    const std::uint64_t comboIndexes = INDEXES_OF[combo];
-    const auto comboCount = static_cast<unsigned>(std::popcount(combo));
-    std::uint64_t hand = comboIndexes;
-    unsigned handCount = comboCount;
+    // Up to four kickers, highest first; slot 0 holds no card, so a spent set adds
+    // index 0 past the hand, where the entries are 0 anyway.
+    std::uint64_t kickerIndexes = 0;
     for (int k = 0; k < HandRanking::MAX_HAND - 1; ++k) {
         const int bit = highBit(kickers | 1u);
-        const std::uint64_t index = static_cast<unsigned>(lowBit(byRank[bit] | 0x80u));
-        const bool any = kickers != 0;
-        hand |= any ? index << (8 * handCount) : 0;
-        handCount += any ? 1u : 0u;
+        kickerIndexes |= std::uint64_t{LOWEST_INDEX[byRank[bit]]} << (8 * k);
         kickers &= ~(1u << bit);
     }
+    const std::uint64_t comboIndexes = INDEXES_OF[combo];
+    const auto comboCount = static_cast<unsigned>(std::popcount(combo));
+    const std::uint64_t hand = comboIndexes | kickerIndexes << (8 * comboCount);
     if constexpr (std::endian::native == std::endian::little) {
         std::memcpy(cards.combo, &comboIndexes, HandRanking::MAX_CARDS);
         std::memcpy(cards.hand, &hand, HandRanking::MAX_CARDS);
@@ -204,11 +230,7 @@ inline std::uint32_t lowestTwo(std::uint32_t mask) {
         }
     }
     cards.comboCount = static_cast<std::uint8_t>(comboCount);
-    cards.handCount = static_cast<std::uint8_t>(handCount);
-}
-
-inline bool tableCovers(int count) {
-    return count >= HandRanking::MAX_HAND && count <= HandRanking::MAX_CARDS;
+    cards.handCount = HandRanking::MAX_HAND;
 }
 
 // ---------------------------------------------------------------------------
@@ -338,35 +360,53 @@ void bestSetByRules(const int* p, int np, const int* b, int nb, int* out) {
     }
 }
 
+template <int N, bool Name>
+[[gnu::always_inline]] inline bool byTables(const int* values, HandRanking& ranking, HandCards* cards) {
+    Tally t;
+    if (!tally<N, Name>(values, t)) {
+        return false;
+    }
+    int flushSuit;
+    ranking.strength = strengthOf(HandTables::get(), t, flushSuit);
+    ranking.flushSuit = static_cast<std::int8_t>(flushSuit);
+    ranking.ranked = true;
+    if constexpr (Name) {
+        nameCards(values, N, ranking.strength, flushSuit, t, *cards);
+    }
+    return true;
+}
+
+template <bool Name>
+[[gnu::always_inline]] inline bool byTables(const int* values, int count, HandRanking& ranking,
+                                            HandCards* cards) {
+    switch (count) {
+        case 7:
+            return byTables<7, Name>(values, ranking, cards);
+        case 6:
+            return byTables<6, Name>(values, ranking, cards);
+        case 5:
+            return byTables<5, Name>(values, ranking, cards);
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 QX_EVALUATOR_CLONES void HandRanking::rank(const int* values, int count, HandRanking& out) {
     const int n = std::clamp(count, 0, MAX_CARDS);
-    Tally t;
-    if (tableCovers(n) && tally<false>(values, n, t)) {
-        int flushSuit;
-        out.strength = strengthOf(HandTables::get(), t, flushSuit);
-        out.flushSuit = static_cast<std::int8_t>(flushSuit);
-        out.ranked = true;
-        return;
+    if (!byTables<false>(values, n, out, nullptr)) {
+        rankLiterally(values, n, out);
     }
-    rankLiterally(values, n, out);
 }
 
 QX_EVALUATOR_CLONES void HandRanking::evaluate(const int* values, int count, HandRanking& ranking,
                                                HandCards& cards) {
     const int n = std::clamp(count, 0, MAX_CARDS);
-    Tally t;
-    if (tableCovers(n) && tally<true>(values, n, t)) {
-        int flushSuit;
-        ranking.strength = strengthOf(HandTables::get(), t, flushSuit);
-        ranking.flushSuit = static_cast<std::int8_t>(flushSuit);
-        ranking.ranked = true;
-        nameCards(values, n, ranking.strength, flushSuit, t, cards);
-        return;
+    if (!byTables<true>(values, n, ranking, &cards)) {
+        rankLiterally(values, n, ranking);
+        nameLiterally(values, n, ranking, cards);
     }
-    rankLiterally(values, n, ranking);
-    nameLiterally(values, n, ranking, cards);
 }
 
 QX_EVALUATOR_CLONES void HandRanking::bestOmahaSet(const int* p, int np, const int* b, int nb, int* out) {
@@ -389,10 +429,10 @@ QX_EVALUATOR_CLONES void HandRanking::bestOmahaSet(const int* p, int np, const i
     std::uint64_t held = 0;
     std::uint32_t boardSuits = 0;  // a byte per suit: its board cards
     for (int i = 0; i < np; ++i) {
-        held |= CARD[static_cast<unsigned>(p[i]) & 63u].bit;
+        held |= CARD_BIT[static_cast<unsigned>(p[i])];
     }
     for (int i = 0; i < nb; ++i) {
-        held |= CARD[static_cast<unsigned>(b[i]) & 63u].bit;
+        held |= CARD_BIT[static_cast<unsigned>(b[i])];
         boardSuits += 1u << (8 * suitOf(b[i]));
     }
     if (std::popcount(held) != np + nb) [[unlikely]] {

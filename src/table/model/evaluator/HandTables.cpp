@@ -252,7 +252,7 @@ std::unique_ptr<HandTables> HandTables::build() {
     return tables;
 }
 
-const HandTables& HandTables::get() {
+const HandTables& HandTables::shared() {
     static const std::unique_ptr<HandTables> tables = build();
     return *tables;
 }

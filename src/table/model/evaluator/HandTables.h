@@ -51,11 +51,17 @@ struct HandTables {
     std::array<std::uint16_t, 13 * 13 * 13> tripleIndex{};  // any order
 
     // The tables every evaluation reads, built on the first call.
-    static const HandTables& get();
+    static const HandTables& get() {
+        static const HandTables& tables = shared();
+        return tables;
+    }
     // A new set of tables (what get() makes once).
     static std::unique_ptr<HandTables> build();
     // Memory held, in bytes.
     std::size_t bytes() const;
+
+private:
+    static const HandTables& shared();
 };
 
 }  // namespace qx::table
