@@ -67,6 +67,8 @@ public:
     std::string toString() const;
 
 private:
+    friend struct HandRanking;  // fills a combination in place
+
     // The category's key without the range check of the lookup: evaluations only
     // make categories 1..10.
     static std::string_view tagOf(int category) {

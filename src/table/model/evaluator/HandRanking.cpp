@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 
+#include "table/model/evaluator/Combination.h"
 #include "table/model/evaluator/HandTables.h"
 
 // The hot functions are built twice on x86-64 Linux: for the baseline and for
@@ -113,28 +114,36 @@ constexpr auto INDEXES_OF = [] {
 struct Tally {
     std::uint64_t sum = 0;
     std::uint64_t bits = 0;
-    std::uint8_t byRank[16] = {};  // input index bits by rank bit; slot 0 is the low ace
+    std::uint8_t byRank[16];  // input index bits by rank bit; slot 0 is the low ace
+
+    Tally() {
+        // Two scalar stores, not one vector store: the byte updates that follow
+        // could not be forwarded from a vector store and would wait for it.
+        const std::uint64_t zero = 0;
+        std::memcpy(byRank, &zero, sizeof zero);
+        asm("" ::: "memory");  // keeps the compiler from merging the two
+        std::memcpy(byRank + 8, &zero, sizeof zero);
+    }
 };
 
 // False (the tally unusable) for a hidden, unknown or repeated card.
 template <int N, bool Indexes>
 [[gnu::always_inline]] inline bool tally(const int* values, Tally& t) {
-    // Scalar loads: the values were often just stored one by one, and a wider
-    // load would wait for those stores to retire.
+    // One pass, reading each value once as a scalar: the values were often just
+    // stored one by one, and a wider load would wait for those stores to retire.
     unsigned all = 0;
     for (int i = 0; i < N; ++i) {
-        all |= static_cast<unsigned>(values[i]);
+        const auto v = static_cast<unsigned>(values[i]);
+        all |= v;
+        const unsigned slot = v & (CARD_SLOTS - 1);  // checked below
+        t.sum += CARD_ADD[slot];
+        t.bits |= CARD_BIT[slot];
+        if constexpr (Indexes) {
+            t.byRank[CARD_RANK_SLOT[slot]] |= static_cast<std::uint8_t>(1u << i);
+        }
     }
     if (all >= CARD_SLOTS) {
         return false;
-    }
-    for (int i = 0; i < N; ++i) {
-        const auto v = static_cast<unsigned>(values[i]);
-        t.sum += CARD_ADD[v];
-        t.bits |= CARD_BIT[v];
-        if constexpr (Indexes) {
-            t.byRank[CARD_RANK_SLOT[v]] |= static_cast<std::uint8_t>(1u << i);
-        }
     }
     return std::popcount(t.bits) == N;
 }
@@ -176,25 +185,29 @@ constexpr auto LOWEST_INDEX = [] {
     return table;
 }();
 
-// Names the cards of five to seven different cards from the strength: the
-// combination in input order, then one card per kicker rank, highest first (the
-// first card in input order of that rank). Always five hand cards.
-[[gnu::always_inline]] inline void nameCards(const int* values, int count, std::uint32_t strength,
-                                             int flushSuit, Tally& t, HandCards& cards) {
+// The named cards of five to seven different cards, chosen from the strength: the
+// combination as input index bits, and the kicker ranks (one card each, the first
+// in input order, highest rank first). Always five hand cards.
+struct Choice {
+    std::uint32_t combo = 0;
+    std::uint32_t kickers = 0;
+};
+
+[[gnu::always_inline]] inline Choice chooseCards(const int* values, int count, std::uint32_t strength,
+                                                 int flushSuit, Tally& t) {
     const int category = HandRanking::categoryOf(strength);
     const std::uint32_t first = (strength >> HandRanking::FIRST_SHIFT) & HandRanking::RANK_SET_MASK;
     const std::uint32_t second = strength & HandRanking::RANK_SET_MASK;
     std::uint8_t* byRank = t.byRank;
-    std::uint32_t combo = 0;
-    std::uint32_t kickers = 0;
+    Choice c;
     if (flushSuit >= 0) [[unlikely]] {
-        combo = suitedCards(values, count, flushSuit, first);
+        c.combo = suitedCards(values, count, flushSuit, first);
     } else if (category == Category::STRAIGHT) [[unlikely]] {
         // The first card of each of the five ranks.
         byRank[0] = byRank[RANKS];
         const int low = lowBit(first);
         for (int k = 0; k < HandRanking::MAX_HAND; ++k) {
-            combo |= lowestBitOf(byRank[low + k]);
+            c.combo |= lowestBitOf(byRank[low + k]);
         }
         byRank[0] = 0;  // no kicker slot
     } else {
@@ -202,35 +215,57 @@ constexpr auto LOWEST_INDEX = [] {
         // part of a full house (it may have three cards). A high card's top rank
         // has one card.
         const int top = highBit(first);
-        combo = byRank[top];
-        combo |= category != Category::HIGH_CARD ? byRank[lowBit(first)] : 0u;
-        combo |= category == Category::FULL_HOUSE ? lowestTwo(byRank[lowBit(second | ACE_BIT)]) : 0u;
-        kickers = category == Category::HIGH_CARD ? first & ~(1u << top)
-                                                  : (category == Category::FULL_HOUSE ? 0u : second);
+        c.combo = byRank[top];
+        c.combo |= category != Category::HIGH_CARD ? byRank[lowBit(first)] : 0u;
+        c.combo |= category == Category::FULL_HOUSE ? lowestTwo(byRank[lowBit(second | ACE_BIT)]) : 0u;
+        c.kickers = category == Category::HIGH_CARD ? first & ~(1u << top)
+                                                    : (category == Category::FULL_HOUSE ? 0u : second);
     }
+    return c;
+}
 
-    // Up to four kickers, highest first; slot 0 holds no card, so a spent set adds
-    // index 0 past the hand, where the entries are 0 anyway.
-    std::uint64_t kickerIndexes = 0;
+// The input indexes of up to four kickers, highest first, one per byte; slot 0
+// holds no card, so a spent set gives index 0, past the hand.
+[[gnu::always_inline]] inline std::uint64_t kickerIndexes(std::uint32_t kickers, const Tally& t) {
+    std::uint64_t indexes = 0;
     for (int k = 0; k < HandRanking::MAX_HAND - 1; ++k) {
         const int bit = highBit(kickers | 1u);
-        kickerIndexes |= std::uint64_t{LOWEST_INDEX[byRank[bit]]} << (8 * k);
+        indexes |= std::uint64_t{LOWEST_INDEX[t.byRank[bit]]} << (8 * k);
         kickers &= ~(1u << bit);
     }
-    const std::uint64_t comboIndexes = INDEXES_OF[combo];
-    const auto comboCount = static_cast<unsigned>(std::popcount(combo));
-    const std::uint64_t hand = comboIndexes | kickerIndexes << (8 * comboCount);
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(cards.combo, &comboIndexes, HandRanking::MAX_CARDS);
-        std::memcpy(cards.hand, &hand, HandRanking::MAX_CARDS);
-    } else {
-        for (int i = 0; i < HandRanking::MAX_CARDS; ++i) {
-            cards.combo[i] = static_cast<std::uint8_t>(comboIndexes >> (8 * i));
-            cards.hand[i] = static_cast<std::uint8_t>(hand >> (8 * i));
-        }
+    return indexes;
+}
+
+[[gnu::always_inline]] inline void writeIndexes(const Choice& c, const Tally& t, HandCards& cards) {
+    const std::uint64_t combo = INDEXES_OF[c.combo];
+    const auto comboCount = static_cast<unsigned>(std::popcount(c.combo));
+    const std::uint64_t hand = combo | kickerIndexes(c.kickers, t) << (8 * comboCount);
+    for (int i = 0; i < HandRanking::MAX_CARDS; ++i) {
+        cards.combo[i] = static_cast<std::uint8_t>(combo >> (8 * i));
+        cards.hand[i] = static_cast<std::uint8_t>(hand >> (8 * i));
     }
     cards.comboCount = static_cast<std::uint8_t>(comboCount);
     cards.handCount = HandRanking::MAX_HAND;
+}
+
+// The same as card values: the combination, and the hand (the combination, then
+// the kickers). Entries past the five may get a value too; they are never read.
+[[gnu::always_inline]] inline unsigned writeValues(const int* values, const Choice& c, const Tally& t,
+                                                   int* combo, int* hand) {
+    const std::uint64_t indexes = INDEXES_OF[c.combo];
+    const auto comboCount = static_cast<unsigned>(std::popcount(c.combo));
+    for (int i = 0; i < HandRanking::MAX_HAND; ++i) {
+        const int v = values[(indexes >> (8 * i)) & 0xFFu];
+        combo[i] = v;
+        hand[i] = v;
+    }
+    const std::uint64_t kickers = kickerIndexes(c.kickers, t);
+    for (unsigned k = 0; k < HandRanking::MAX_HAND - 1; ++k) {
+        const unsigned at = comboCount + k;
+        hand[at < HandRanking::MAX_CARDS ? at : HandRanking::MAX_CARDS - 1] =
+            values[(kickers >> (8 * k)) & 0xFFu];
+    }
+    return comboCount;
 }
 
 // ---------------------------------------------------------------------------
@@ -371,7 +406,7 @@ template <int N, bool Name>
     ranking.flushSuit = static_cast<std::int8_t>(flushSuit);
     ranking.ranked = true;
     if constexpr (Name) {
-        nameCards(values, N, ranking.strength, flushSuit, t, *cards);
+        writeIndexes(chooseCards(values, N, ranking.strength, flushSuit, t), t, *cards);
     }
     return true;
 }
@@ -391,6 +426,88 @@ template <bool Name>
     }
 }
 
+// The board triples of NB cards in enumeration order (k < l < m).
+template <int NB>
+constexpr auto TRIPLES = [] {
+    std::array<std::array<std::uint8_t, 3>, NB*(NB - 1) * (NB - 2) / 6> out{};
+    int t = 0;
+    for (int k = 0; k < NB; ++k) {
+        for (int l = k + 1; l < NB; ++l) {
+            for (int m = l + 1; m < NB; ++m, ++t) {
+                out[t] = {static_cast<std::uint8_t>(k), static_cast<std::uint8_t>(l),
+                          static_cast<std::uint8_t>(m)};
+            }
+        }
+    }
+    return out;
+}();
+
+// The Omaha search over NB board cards and up to six different known pocket
+// cards. Each set's key is its class, then the reverse of its place in the
+// enumeration, so the largest key is the strongest set enumerated first; the sets
+// of a pair go to two running maxima and the pairs to their own, so that no long
+// chain of comparisons holds the processor up.
+template <int NB>
+[[gnu::always_inline]] inline void bestOmahaSetOf(const HandTables& tables, const int* p, int np,
+                                                  const int* b, std::uint32_t boardSuits, int* out) {
+    constexpr auto& triples = TRIPLES<NB>;
+    constexpr int NT = static_cast<int>(triples.size());
+    const std::uint16_t* classes = tables.omahaByRanks.data();
+    const std::uint16_t* tripleRow[NT];
+    for (int t = 0; t < NT; ++t) {
+        const auto& [k, l, m] = triples[t];
+        tripleRow[t] = classes + tables.tripleRow[(rankOf(b[k]) * 13 + rankOf(b[l])) * 13 + rankOf(b[m])];
+    }
+    std::uint32_t best = 0;
+    std::uint8_t pairCards[15][2];
+    int pairs = 0;
+    for (int i = 0; i < np; ++i) {
+        for (int j = i + 1; j < np; ++j, ++pairs) {
+            pairCards[pairs][0] = static_cast<std::uint8_t>(i);
+            pairCards[pairs][1] = static_cast<std::uint8_t>(j);
+            const int ri = rankOf(p[i]);
+            const int rj = rankOf(p[j]);
+            const int suit = suitOf(p[i]);
+            const unsigned pairIndex = tables.pairIndex[ri * 13 + rj];
+            const auto place = static_cast<std::uint32_t>(255 - pairs * NT);
+            std::uint32_t even = 0;
+            std::uint32_t odd = 0;
+            if (suit == suitOf(p[j]) && ((boardSuits >> (8 * suit)) & 0xFFu) >= 3) [[unlikely]] {
+                // A suited pair with three board cards of its suit: some sets are flushes.
+                const unsigned pairRanks = (1u << ri) | (1u << rj);
+                for (int t = 0; t < NT; ++t) {
+                    const auto& [k, l, m] = triples[t];
+                    std::uint32_t rankClass = tripleRow[t][pairIndex];
+                    if (suitOf(b[k]) == suit && suitOf(b[l]) == suit && suitOf(b[m]) == suit) {
+                        rankClass = tables.omahaSuited[pairRanks | (1u << rankOf(b[k])) |
+                                                       (1u << rankOf(b[l])) | (1u << rankOf(b[m]))];
+                    }
+                    even = std::max(even, (rankClass << 8) | (place - static_cast<std::uint32_t>(t)));
+                }
+            } else {
+                for (int t = 0; t < NT; ++t) {
+                    const std::uint32_t key = (std::uint32_t{tripleRow[t][pairIndex]} << 8) |
+                                              (place - static_cast<std::uint32_t>(t));
+                    if (t % 2 == 0) {
+                        even = std::max(even, key);
+                    } else {
+                        odd = std::max(odd, key);
+                    }
+                }
+            }
+            best = std::max(best, std::max(even, odd));
+        }
+    }
+    const int order = 255 - static_cast<int>(best & 255u);
+    const int pair = order / NT;
+    const auto& [k, l, m] = triples[order % NT];
+    out[0] = p[pairCards[pair][0]];
+    out[1] = p[pairCards[pair][1]];
+    out[2] = b[k];
+    out[3] = b[l];
+    out[4] = b[m];
+}
+
 }  // namespace
 
 QX_EVALUATOR_CLONES void HandRanking::rank(const int* values, int count, HandRanking& out) {
@@ -407,6 +524,28 @@ QX_EVALUATOR_CLONES void HandRanking::evaluate(const int* values, int count, Han
         rankLiterally(values, n, ranking);
         nameLiterally(values, n, ranking, cards);
     }
+}
+
+QX_EVALUATOR_CLONES void HandRanking::evaluate(const int* values, int count, Combination& out) {
+    const int n = std::clamp(count, 0, MAX_CARDS);
+    Tally t;
+    const bool byTable = (n == 7 && tally<7, true>(values, t)) || (n == 6 && tally<6, true>(values, t)) ||
+                         (n == 5 && tally<5, true>(values, t));
+    if (byTable) [[likely]] {
+        int flushSuit;
+        const std::uint32_t strength = strengthOf(HandTables::get(), t, flushSuit);
+        const Choice choice = chooseCards(values, n, strength, flushSuit, t);
+        out.category_ = categoryOf(strength);
+        out.tag_ = Combination::tagOf(out.category_);
+        out.comboCount_ = static_cast<std::uint8_t>(writeValues(values, choice, t, out.combo_, out.hand_));
+        out.handCount_ = MAX_HAND;
+        return;
+    }
+    HandRanking ranking;
+    HandCards cards;
+    rankLiterally(values, n, ranking);
+    nameLiterally(values, n, ranking, cards);
+    out = ranking.ranked ? Combination(values, ranking, cards) : Combination();
 }
 
 QX_EVALUATOR_CLONES void HandRanking::bestOmahaSet(const int* p, int np, const int* b, int nb, int* out) {
@@ -440,66 +579,17 @@ QX_EVALUATOR_CLONES void HandRanking::bestOmahaSet(const int* p, int np, const i
         return;
     }
 
-    // Per board triple: its rank multiset, its ranks (rank r is bit r), its one suit
-    // (4 when mixed) and its cards.
-    std::uint16_t tripleIndex[10];
-    std::uint16_t tripleRanks[10];
-    std::uint8_t tripleSuit[10];
-    std::uint8_t tripleCards[10][3];
-    int nt = 0;
-    for (int k = 0; k < nb; ++k) {
-        for (int l = k + 1; l < nb; ++l) {
-            for (int m = l + 1; m < nb; ++m, ++nt) {
-                const int rk = rankOf(b[k]), rl = rankOf(b[l]), rm = rankOf(b[m]);
-                const int sk = suitOf(b[k]);
-                tripleIndex[nt] = tables.tripleIndex[(rk * 13 + rl) * 13 + rm];
-                tripleRanks[nt] = static_cast<std::uint16_t>((1u << rk) | (1u << rl) | (1u << rm));
-                tripleSuit[nt] = static_cast<std::uint8_t>(sk == suitOf(b[l]) && sk == suitOf(b[m]) ? sk : 4);
-                tripleCards[nt][0] = static_cast<std::uint8_t>(k);
-                tripleCards[nt][1] = static_cast<std::uint8_t>(l);
-                tripleCards[nt][2] = static_cast<std::uint8_t>(m);
-            }
-        }
+    switch (nb) {
+        case 5:
+            bestOmahaSetOf<5>(tables, p, np, b, boardSuits, out);
+            break;
+        case 4:
+            bestOmahaSetOf<4>(tables, p, np, b, boardSuits, out);
+            break;
+        default:
+            bestOmahaSetOf<3>(tables, p, np, b, boardSuits, out);
+            break;
     }
-
-    // Each set's key is its class, then the reverse of its place in the
-    // enumeration, so the largest key is the strongest set enumerated first.
-    std::uint32_t best = 0;
-    std::uint32_t place = 255;
-    std::uint8_t pairCards[15][2];
-    int pairs = 0;
-    for (int i = 0; i < np; ++i) {
-        for (int j = i + 1; j < np; ++j, ++pairs) {
-            pairCards[pairs][0] = static_cast<std::uint8_t>(i);
-            pairCards[pairs][1] = static_cast<std::uint8_t>(j);
-            const int ri = rankOf(p[i]), rj = rankOf(p[j]);
-            const int si = suitOf(p[i]);
-            const std::uint16_t* row = tables.omahaByRanks.data() + tables.pairRow[ri * 13 + rj];
-            if (si == suitOf(p[j]) && ((boardSuits >> (8 * si)) & 0xFFu) >= 3) [[unlikely]] {
-                // A suited pair with three board cards of its suit: some sets are flushes.
-                const unsigned pairRanks = (1u << ri) | (1u << rj);
-                for (int t = 0; t < nt; ++t, --place) {
-                    std::uint32_t rankClass = row[tripleIndex[t]];
-                    if (tripleSuit[t] == si) {
-                        rankClass = tables.omahaSuited[pairRanks | tripleRanks[t]];
-                    }
-                    best = std::max(best, (rankClass << 8) | place);
-                }
-                continue;
-            }
-            for (int t = 0; t < nt; ++t, --place) {
-                best = std::max(best, (std::uint32_t{row[tripleIndex[t]]} << 8) | place);
-            }
-        }
-    }
-    const int order = 255 - static_cast<int>(best & 255u);
-    const int pair = order / nt;
-    const int triple = order % nt;
-    out[0] = p[pairCards[pair][0]];
-    out[1] = p[pairCards[pair][1]];
-    out[2] = b[tripleCards[triple][0]];
-    out[3] = b[tripleCards[triple][1]];
-    out[4] = b[tripleCards[triple][2]];
 }
 
 }  // namespace qx::table

@@ -7,6 +7,7 @@
 namespace qx::table {
 
 struct HandCards;
+class Combination;
 
 // The ranking of up to seven card values, shared by the evaluator classes. A rank
 // set holds rank r (0 two .. 12 ace) as bit r + 1; bit 0 is an ace played low and
@@ -63,6 +64,9 @@ struct HandRanking {
     static void rank(const int* values, int count, HandRanking& out);
     // Ranks and the named cards (at most MAX_CARDS values): what the evaluators use.
     static void evaluate(const int* values, int count, HandRanking& ranking, HandCards& cards);
+    // The same as a combination of card values, written in place (a new, unknown
+    // one when a card is hidden): what the hold'em and Omaha helpers return.
+    static void evaluate(const int* values, int count, Combination& out);
     // The strongest set of two of `pocket` (at most six known cards) and three of
     // `board` (three to five known cards), the first enumerated among equals
     // (i < j outer, k < l < m inner); writes the five values in that order.

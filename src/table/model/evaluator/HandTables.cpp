@@ -130,8 +130,7 @@ void buildOmaha(HandTables& t) {
     int p = 0;
     for (int x = 0; x < 13; ++x) {
         for (int y = x; y < 13; ++y, ++p) {
-            const auto row = static_cast<std::uint16_t>(p * TRIPLES);
-            t.pairRow[x * 13 + y] = t.pairRow[y * 13 + x] = row;
+            t.pairIndex[x * 13 + y] = t.pairIndex[y * 13 + x] = static_cast<std::uint16_t>(p);
             pairRanks[2 * p] = static_cast<std::uint8_t>(x);
             pairRanks[2 * p + 1] = static_cast<std::uint8_t>(y);
         }
@@ -143,7 +142,7 @@ void buildOmaha(HandTables& t) {
             for (int z = y; z < 13; ++z, ++q) {
                 const int orders[6][3] = {{x, y, z}, {x, z, y}, {y, x, z}, {y, z, x}, {z, x, y}, {z, y, x}};
                 for (const auto& o : orders) {
-                    t.tripleIndex[(o[0] * 13 + o[1]) * 13 + o[2]] = static_cast<std::uint16_t>(q);
+                    t.tripleRow[(o[0] * 13 + o[1]) * 13 + o[2]] = static_cast<std::uint16_t>(q * PAIRS);
                 }
                 tripleRanks[3 * q] = static_cast<std::uint8_t>(x);
                 tripleRanks[3 * q + 1] = static_cast<std::uint8_t>(y);
@@ -163,7 +162,7 @@ void buildOmaha(HandTables& t) {
             }
             // Five of a rank cannot be dealt; it keeps strength 0.
             if (*std::max_element(counts, counts + 13) <= MAX_SAME_RANK) {
-                byRanks[pi * TRIPLES + ti] = rankByRules(counts, 0, 5);
+                byRanks[ti * PAIRS + pi] = rankByRules(counts, 0, 5);
             }
         }
     }

@@ -45,10 +45,12 @@ struct HandTables {
     // The Omaha search: a class (higher is stronger, equal classes equally strong)
     // of two pocket and three board cards by the pair's and the triple's rank
     // multisets, and by the five ranks when all five share a suit.
-    std::vector<std::uint16_t> omahaByRanks;                // pairRow + tripleIndex
-    std::array<std::uint16_t, 8192> omahaSuited{};          // by the five rank bits (rank r is bit r)
-    std::array<std::uint16_t, 13 * 13> pairRow{};           // pair multiset * RANK_TRIPLES, either order
-    std::array<std::uint16_t, 13 * 13 * 13> tripleIndex{};  // any order
+    // A triple's row holds the classes of all pairs with it, so the six pairs of a
+    // hand read one short stretch per board triple.
+    std::vector<std::uint16_t> omahaByRanks;              // tripleRow + pairIndex
+    std::array<std::uint16_t, 8192> omahaSuited{};        // by the five rank bits (rank r is bit r)
+    std::array<std::uint16_t, 13 * 13> pairIndex{};       // pair multiset, ranks in either order
+    std::array<std::uint16_t, 13 * 13 * 13> tripleRow{};  // triple multiset * RANK_PAIRS, any order
 
     // The tables every evaluation reads, built on the first call.
     static const HandTables& get() {

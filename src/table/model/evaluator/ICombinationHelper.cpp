@@ -19,13 +19,9 @@ bool allKnown(std::span<const int> values) {
 
 // Unknown when a card is hidden.
 Combination evaluate(const int* values, int count) {
-    HandRanking ranking;
-    HandCards cards;
-    HandRanking::evaluate(values, count, ranking, cards);
-    if (!ranking.ranked) {
-        return {};
-    }
-    return Combination(values, ranking, cards);
+    Combination combo;
+    HandRanking::evaluate(values, count, combo);
+    return combo;
 }
 
 }  // namespace
