@@ -213,13 +213,15 @@ struct Choice {
     } else {
         // Every card of the main ranks (one or two), and the first two of the pair
         // part of a full house (it may have three cards). A high card's top rank
-        // has one card.
-        const int top = highBit(first);
-        c.combo = byRank[top];
-        c.combo |= category != Category::HIGH_CARD ? byRank[lowBit(first)] : 0u;
-        c.combo |= category == Category::FULL_HOUSE ? lowestTwo(byRank[lowBit(second | ACE_BIT)]) : 0u;
-        c.kickers = category == Category::HIGH_CARD ? first & ~(1u << top)
-                                                    : (category == Category::FULL_HOUSE ? 0u : second);
+        // has one card. Chosen by masks, not branches: the categories come in no
+        // order a predictor could learn.
+        const std::uint32_t topBit = 1u << highBit(first);
+        const std::uint32_t highCard = 0u - static_cast<std::uint32_t>(category == Category::HIGH_CARD);
+        const std::uint32_t fullHouse = 0u - static_cast<std::uint32_t>(category == Category::FULL_HOUSE);
+        const std::uint32_t main = first & (topBit | ~highCard);
+        c.combo = byRank[highBit(main)] | byRank[lowBit(main)] |
+                  (lowestTwo(byRank[lowBit(second | ACE_BIT)]) & fullHouse);
+        c.kickers = ((first ^ topBit) & highCard) | (second & ~fullHouse);
     }
     return c;
 }
