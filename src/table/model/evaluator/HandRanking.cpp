@@ -71,6 +71,23 @@ constexpr auto CARD_RANK_SLOT = [] {
     return table;
 }();
 
+// Rank and suit by value, for the hot paths (a division by 13 costs several
+// instructions); only for known values.
+constexpr auto RANK_OF = [] {
+    std::array<std::uint8_t, CARD_SLOTS> table{};
+    for (int v = 0; v < CARDS; ++v) {
+        table[v] = static_cast<std::uint8_t>(v % RANKS);
+    }
+    return table;
+}();
+constexpr auto SUIT_OF = [] {
+    std::array<std::uint8_t, CARD_SLOTS> table{};
+    for (int v = 0; v < CARDS; ++v) {
+        table[v] = static_cast<std::uint8_t>(v / RANKS);
+    }
+    return table;
+}();
+
 constexpr int rankOf(int value) {
     return value % RANKS;
 }
@@ -129,22 +146,25 @@ struct Tally {
 // False (the tally unusable) for a hidden, unknown or repeated card.
 template <int N, bool Indexes>
 [[gnu::always_inline]] inline bool tally(const int* values, Tally& t) {
-    // One pass, reading each value once as a scalar: the values were often just
-    // stored one by one, and a wider load would wait for those stores to retire.
+    // One pass, reading each value once as a scalar (the values were often just
+    // stored one by one, and a wider load would wait for those stores to retire),
+    // and one test at the end: a value past the tables sets bit 0, which no card
+    // has, so the count of different cards fails.
     unsigned all = 0;
     for (int i = 0; i < N; ++i) {
         const auto v = static_cast<unsigned>(values[i]);
         all |= v;
-        const unsigned slot = v & (CARD_SLOTS - 1);  // checked below
+        const unsigned slot = v & (CARD_SLOTS - 1);
         t.sum += CARD_ADD[slot];
         t.bits |= CARD_BIT[slot];
         if constexpr (Indexes) {
             t.byRank[CARD_RANK_SLOT[slot]] |= static_cast<std::uint8_t>(1u << i);
         }
     }
-    if (all >= CARD_SLOTS) {
-        return false;
-    }
+    t.bits |= static_cast<std::uint64_t>(all >= CARD_SLOTS);
+    // The sum is needed only past the test; left alone, the compiler loads its
+    // terms before the test and spills them to the stack until after it.
+    asm("" : "+r"(t.sum));
     return std::popcount(t.bits) == N;
 }
 
@@ -455,10 +475,16 @@ template <int NB>
     constexpr auto& triples = TRIPLES<NB>;
     constexpr int NT = static_cast<int>(triples.size());
     const std::uint16_t* classes = tables.omahaByRanks.data();
+    int boardRank[NB];
+    int boardSuit[NB];
+    for (int k = 0; k < NB; ++k) {
+        boardRank[k] = RANK_OF[static_cast<unsigned>(b[k])];
+        boardSuit[k] = SUIT_OF[static_cast<unsigned>(b[k])];
+    }
     const std::uint16_t* tripleRow[NT];
     for (int t = 0; t < NT; ++t) {
         const auto& [k, l, m] = triples[t];
-        tripleRow[t] = classes + tables.tripleRow[(rankOf(b[k]) * 13 + rankOf(b[l])) * 13 + rankOf(b[m])];
+        tripleRow[t] = classes + tables.tripleRow[(boardRank[k] * 13 + boardRank[l]) * 13 + boardRank[m]];
     }
     std::uint32_t best = 0;
     std::uint8_t pairCards[15][2];
@@ -467,22 +493,23 @@ template <int NB>
         for (int j = i + 1; j < np; ++j, ++pairs) {
             pairCards[pairs][0] = static_cast<std::uint8_t>(i);
             pairCards[pairs][1] = static_cast<std::uint8_t>(j);
-            const int ri = rankOf(p[i]);
-            const int rj = rankOf(p[j]);
-            const int suit = suitOf(p[i]);
+            const int ri = RANK_OF[static_cast<unsigned>(p[i])];
+            const int rj = RANK_OF[static_cast<unsigned>(p[j])];
+            const int suit = SUIT_OF[static_cast<unsigned>(p[i])];
             const unsigned pairIndex = tables.pairIndex[ri * 13 + rj];
             const auto place = static_cast<std::uint32_t>(255 - pairs * NT);
             std::uint32_t even = 0;
             std::uint32_t odd = 0;
-            if (suit == suitOf(p[j]) && ((boardSuits >> (8 * suit)) & 0xFFu) >= 3) [[unlikely]] {
+            if (suit == SUIT_OF[static_cast<unsigned>(p[j])] && ((boardSuits >> (8 * suit)) & 0xFFu) >= 3)
+                [[unlikely]] {
                 // A suited pair with three board cards of its suit: some sets are flushes.
                 const unsigned pairRanks = (1u << ri) | (1u << rj);
                 for (int t = 0; t < NT; ++t) {
                     const auto& [k, l, m] = triples[t];
                     std::uint32_t rankClass = tripleRow[t][pairIndex];
-                    if (suitOf(b[k]) == suit && suitOf(b[l]) == suit && suitOf(b[m]) == suit) {
-                        rankClass = tables.omahaSuited[pairRanks | (1u << rankOf(b[k])) |
-                                                       (1u << rankOf(b[l])) | (1u << rankOf(b[m]))];
+                    if (boardSuit[k] == suit && boardSuit[l] == suit && boardSuit[m] == suit) {
+                        rankClass = tables.omahaSuited[pairRanks | (1u << boardRank[k]) |
+                                                       (1u << boardRank[l]) | (1u << boardRank[m])];
                     }
                     even = std::max(even, (rankClass << 8) | (place - static_cast<std::uint32_t>(t)));
                 }
@@ -574,7 +601,7 @@ QX_EVALUATOR_CLONES void HandRanking::bestOmahaSet(const int* p, int np, const i
     }
     for (int i = 0; i < nb; ++i) {
         held |= CARD_BIT[static_cast<unsigned>(b[i])];
-        boardSuits += 1u << (8 * suitOf(b[i]));
+        boardSuits += 1u << (8 * SUIT_OF[static_cast<unsigned>(b[i])]);
     }
     if (std::popcount(held) != np + nb) [[unlikely]] {
         bestSetByRules(p, np, b, nb, out);

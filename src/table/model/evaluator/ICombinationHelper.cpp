@@ -1,5 +1,7 @@
 #include "table/model/evaluator/ICombinationHelper.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "core/errors/ArgumentError.h"
@@ -51,18 +53,24 @@ Combination HoldemCombinationHelper::getCombination(std::span<const int> pocketC
     if (pocketCards.empty()) {
         return {};
     }
-    // At most seven values: an unrolled copy, cheaper than a library call.
+    // At most seven values; the usual shapes as fixed-size copies, which compile
+    // to a few moves.
     int values[HandRanking::MAX_CARDS];
     const int n = static_cast<int>(count);
     const int np = static_cast<int>(pocketCards.size());
     const int nb = n - np;
-#pragma GCC unroll 7
-    for (int i = 0; i < np; ++i) {
-        values[i] = pocketCards[i];
-    }
-#pragma GCC unroll 7
-    for (int i = 0; i < nb; ++i) {
-        values[np + i] = boardCards[i];
+    if (np == 2 && nb >= 3) [[likely]] {
+        std::memcpy(values, pocketCards.data(), 2 * sizeof(int));
+        if (nb == 5) {
+            std::memcpy(values + 2, boardCards.data(), 5 * sizeof(int));
+        } else if (nb == 4) {
+            std::memcpy(values + 2, boardCards.data(), 4 * sizeof(int));
+        } else {
+            std::memcpy(values + 2, boardCards.data(), 3 * sizeof(int));
+        }
+    } else {
+        std::copy(pocketCards.begin(), pocketCards.end(), values);
+        std::copy(boardCards.begin(), boardCards.end(), values + np);
     }
     return evaluate(values, n);
 }
