@@ -148,8 +148,8 @@ template <int N, bool Indexes>
 [[gnu::always_inline]] inline bool tally(const int* values, Tally& t) {
     // One pass, reading each value once as a scalar (the values were often just
     // stored one by one, and a wider load would wait for those stores to retire),
-    // and one test at the end: a value past the tables sets bit 0, which no card
-    // has, so the count of different cards fails.
+    // and one test at the end: a value past the tables sets every bit, so the
+    // count of different cards fails.
     unsigned all = 0;
     for (int i = 0; i < N; ++i) {
         const auto v = static_cast<unsigned>(values[i]);
@@ -161,7 +161,7 @@ template <int N, bool Indexes>
             t.byRank[CARD_RANK_SLOT[slot]] |= static_cast<std::uint8_t>(1u << i);
         }
     }
-    t.bits |= static_cast<std::uint64_t>(all >= CARD_SLOTS);
+    t.bits |= std::uint64_t{0} - static_cast<std::uint64_t>(all >= CARD_SLOTS);
     // The sum is needed only past the test; left alone, the compiler loads its
     // terms before the test and spills them to the stack until after it.
     asm("" : "+r"(t.sum));
