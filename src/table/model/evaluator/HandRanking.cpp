@@ -160,11 +160,11 @@ template <int N, bool Indexes>
         if constexpr (Indexes) {
             t.byRank[CARD_RANK_SLOT[slot]] |= static_cast<std::uint8_t>(1u << i);
         }
+        // Each card's terms taken in as they come: hoisted ahead, the loads of all
+        // seven cards would not fit the registers.
+        asm("" : "+r"(t.sum), "+r"(t.bits));
     }
     t.bits |= std::uint64_t{0} - static_cast<std::uint64_t>(all >= CARD_SLOTS);
-    // The sum is needed only past the test; left alone, the compiler loads its
-    // terms before the test and spills them to the stack until after it.
-    asm("" : "+r"(t.sum));
     return std::popcount(t.bits) == N;
 }
 
