@@ -149,23 +149,27 @@ template <int N, bool Indexes>
     // One pass, reading each value once as a scalar (the values were often just
     // stored one by one, and a wider load would wait for those stores to retire),
     // and one test at the end: a value past the tables sets every bit, so the
-    // count of different cards fails.
+    // count of different cards fails. The sums stay in registers until then.
     unsigned all = 0;
+    std::uint64_t sum = 0;
+    std::uint64_t bits = 0;
     for (int i = 0; i < N; ++i) {
         const auto v = static_cast<unsigned>(values[i]);
         all |= v;
         const unsigned slot = v & (CARD_SLOTS - 1);
-        t.sum += CARD_ADD[slot];
-        t.bits |= CARD_BIT[slot];
+        sum += CARD_ADD[slot];
+        bits |= CARD_BIT[slot];
         if constexpr (Indexes) {
             t.byRank[CARD_RANK_SLOT[slot]] |= static_cast<std::uint8_t>(1u << i);
         }
         // Each card's terms taken in as they come: hoisted ahead, the loads of all
         // seven cards would not fit the registers.
-        asm("" : "+r"(t.sum), "+r"(t.bits));
+        asm("" : "+r"(sum), "+r"(bits));
     }
-    t.bits |= std::uint64_t{0} - static_cast<std::uint64_t>(all >= CARD_SLOTS);
-    return std::popcount(t.bits) == N;
+    bits |= std::uint64_t{0} - static_cast<std::uint64_t>(all >= CARD_SLOTS);
+    t.sum = sum;
+    t.bits = bits;
+    return std::popcount(bits) == N;
 }
 
 [[gnu::always_inline]] inline std::uint32_t strengthOf(const HandTables& tables, const Tally& t,
