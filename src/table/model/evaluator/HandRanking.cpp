@@ -468,6 +468,34 @@ constexpr auto TRIPLES = [] {
     return out;
 }();
 
+// The pairs of four pocket cards in enumeration order (i < j).
+constexpr std::array<std::array<std::uint8_t, 2>, 6> FOUR_POCKET_PAIRS = {
+    {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}}};
+
+// The search of four pocket cards when no set can be a flush, the usual case:
+// every set is one read of the class table, triples outer and pairs inner, so a
+// triple's row and the six pairs' places stay in registers. Gives the key of the
+// best set as below.
+template <int NT>
+[[gnu::always_inline]] inline std::uint32_t bestKeyOfFour(const std::uint16_t* const* tripleRow,
+                                                          const unsigned* pairIndex) {
+    std::uint32_t even = 0;
+    std::uint32_t odd = 0;
+    for (int t = 0; t < NT; ++t) {
+        const std::uint16_t* row = tripleRow[t];
+        for (int q = 0; q < 6; ++q) {
+            const std::uint32_t key =
+                (std::uint32_t{row[pairIndex[q]]} << 8) | static_cast<std::uint32_t>(255 - (q * NT + t));
+            if (q % 2 == 0) {
+                even = std::max(even, key);
+            } else {
+                odd = std::max(odd, key);
+            }
+        }
+    }
+    return std::max(even, odd);
+}
+
 // The Omaha search over NB board cards and up to six different known pocket
 // cards. Each set's key is its class, then the reverse of its place in the
 // enumeration, so the largest key is the strongest set enumerated first; the sets
@@ -489,6 +517,32 @@ template <int NB>
     for (int t = 0; t < NT; ++t) {
         const auto& [k, l, m] = triples[t];
         tripleRow[t] = classes + tables.tripleRow[(boardRank[k] * 13 + boardRank[l]) * 13 + boardRank[m]];
+    }
+    if (np == 4) {
+        // A flush needs a suited pair and three board cards of its suit.
+        std::uint32_t pocketSuits = 0;
+        unsigned pairIndex[6];
+        for (int q = 0; q < 6; ++q) {
+            const auto [i, j] = FOUR_POCKET_PAIRS[q];
+            pairIndex[q] = tables.pairIndex[RANK_OF[static_cast<unsigned>(p[i])] * 13 +
+                                            RANK_OF[static_cast<unsigned>(p[j])]];
+        }
+        for (int i = 0; i < 4; ++i) {
+            pocketSuits += 1u << (8 * SUIT_OF[static_cast<unsigned>(p[i])]);
+        }
+        const bool flushPossible =
+            ((pocketSuits + 0x7E7E7E7Eu) & (boardSuits + 0x7D7D7D7Du) & 0x80808080u) != 0;
+        if (!flushPossible) [[likely]] {
+            const int order = 255 - static_cast<int>(bestKeyOfFour<NT>(tripleRow, pairIndex) & 255u);
+            const auto [i, j] = FOUR_POCKET_PAIRS[order / NT];
+            const auto& [k, l, m] = triples[order % NT];
+            out[0] = p[i];
+            out[1] = p[j];
+            out[2] = b[k];
+            out[3] = b[l];
+            out[4] = b[m];
+            return;
+        }
     }
     std::uint32_t best = 0;
     std::uint8_t pairCards[15][2];
