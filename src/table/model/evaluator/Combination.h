@@ -90,6 +90,13 @@ private:
                    : CombinationLocaleTag::getComboTag(category);
     }
     void copyRest(const int* values, const HandCards& cards);
+    // Five hand cards, already written by the evaluator.
+    void setNamed(int category, unsigned comboCount) {
+        category_ = category;
+        tag_ = tagOf(category);
+        comboCount_ = static_cast<std::uint8_t>(comboCount);
+        handCount_ = HandRanking::MAX_HAND;
+    }
 
     int category_ = 0;
     std::string_view tag_;

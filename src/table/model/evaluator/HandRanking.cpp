@@ -502,8 +502,8 @@ template <int NT>
 // of a pair go to two running maxima and the pairs to their own, so that no long
 // chain of comparisons holds the processor up.
 template <int NB>
-[[gnu::always_inline]] inline void bestOmahaSetOf(const HandTables& tables, const int* p, int np,
-                                                  const int* b, std::uint32_t boardSuits, int* out) {
+[[gnu::always_inline]] inline std::uint32_t bestOmahaSetOf(const HandTables& tables, const int* p, int np,
+                                                           const int* b, std::uint32_t boardSuits, int* out) {
     constexpr auto& triples = TRIPLES<NB>;
     constexpr int NT = static_cast<int>(triples.size());
     const std::uint16_t* classes = tables.omahaByRanks.data();
@@ -533,7 +533,8 @@ template <int NB>
         const bool flushPossible =
             ((pocketSuits + 0x7E7E7E7Eu) & (boardSuits + 0x7D7D7D7Du) & 0x80808080u) != 0;
         if (!flushPossible) [[likely]] {
-            const int order = 255 - static_cast<int>(bestKeyOfFour<NT>(tripleRow, pairIndex) & 255u);
+            const std::uint32_t key = bestKeyOfFour<NT>(tripleRow, pairIndex);
+            const int order = 255 - static_cast<int>(key & 255u);
             const auto [i, j] = FOUR_POCKET_PAIRS[order / NT];
             const auto& [k, l, m] = triples[order % NT];
             out[0] = p[i];
@@ -541,7 +542,7 @@ template <int NB>
             out[2] = b[k];
             out[3] = b[l];
             out[4] = b[m];
-            return;
+            return key >> 8;
         }
     }
     std::uint32_t best = 0;
@@ -593,6 +594,7 @@ template <int NB>
     out[2] = b[k];
     out[3] = b[l];
     out[4] = b[m];
+    return best >> 8;
 }
 
 }  // namespace
@@ -621,11 +623,8 @@ QX_EVALUATOR_CLONES void HandRanking::evaluate(const int* values, int count, Com
     if (byTable) [[likely]] {
         int flushSuit;
         const std::uint32_t strength = strengthOf(HandTables::get(), t, flushSuit);
-        const Choice choice = chooseCards(values, n, strength, flushSuit, t);
-        out.category_ = categoryOf(strength);
-        out.tag_ = Combination::tagOf(out.category_);
-        out.comboCount_ = static_cast<std::uint8_t>(writeValues(values, choice, t, out.combo_, out.hand_));
-        out.handCount_ = MAX_HAND;
+        out.setNamed(categoryOf(strength), writeValues(values, chooseCards(values, n, strength, flushSuit, t),
+                                                       t, out.combo_, out.hand_));
         return;
     }
     HandRanking ranking;
@@ -635,7 +634,11 @@ QX_EVALUATOR_CLONES void HandRanking::evaluate(const int* values, int count, Com
     out = ranking.ranked ? Combination(values, ranking, cards) : Combination();
 }
 
-QX_EVALUATOR_CLONES void HandRanking::bestOmahaSet(const int* p, int np, const int* b, int nb, int* out) {
+namespace {
+
+// The Omaha search: the best set's cards and its class, or false (cards written as
+// the rules or the contract's edge give them) when no class applies.
+bool searchOmaha(const int* p, int np, const int* b, int nb, int* out, std::uint32_t& rankClass) {
     np = std::clamp(np, 0, 6);
     nb = std::clamp(nb, 0, 5);
     unsigned top = 0;
@@ -649,7 +652,7 @@ QX_EVALUATOR_CLONES void HandRanking::bestOmahaSet(const int* p, int np, const i
         for (int i = 0; i < 5; ++i) {
             out[i] = i < 2 ? (i < np ? p[i] : -1) : (i - 2 < nb ? b[i - 2] : -1);
         }
-        return;
+        return false;
     }
     const HandTables& tables = HandTables::get();
     std::uint64_t held = 0;
@@ -663,20 +666,46 @@ QX_EVALUATOR_CLONES void HandRanking::bestOmahaSet(const int* p, int np, const i
     }
     if (std::popcount(held) != np + nb) [[unlikely]] {
         bestSetByRules(p, np, b, nb, out);
-        return;
+        return false;
     }
-
     switch (nb) {
         case 5:
-            bestOmahaSetOf<5>(tables, p, np, b, boardSuits, out);
+            rankClass = bestOmahaSetOf<5>(tables, p, np, b, boardSuits, out);
             break;
         case 4:
-            bestOmahaSetOf<4>(tables, p, np, b, boardSuits, out);
+            rankClass = bestOmahaSetOf<4>(tables, p, np, b, boardSuits, out);
             break;
         default:
-            bestOmahaSetOf<3>(tables, p, np, b, boardSuits, out);
+            rankClass = bestOmahaSetOf<3>(tables, p, np, b, boardSuits, out);
             break;
     }
+    return true;
+}
+
+}  // namespace
+
+QX_EVALUATOR_CLONES void HandRanking::bestOmahaSet(const int* p, int np, const int* b, int nb, int* out) {
+    std::uint32_t rankClass;
+    searchOmaha(p, np, b, nb, out, rankClass);
+}
+
+QX_EVALUATOR_CLONES void HandRanking::evaluateOmaha(const int* p, int np, const int* b, int nb,
+                                                    Combination& out) {
+    int hand[MAX_HAND];
+    std::uint32_t rankClass = 0;
+    Tally t;
+    // The set's strength comes with its class; the tally only notes where its ranks are.
+    if (searchOmaha(p, np, b, nb, hand, rankClass) && tally<MAX_HAND, true>(hand, t)) [[likely]] {
+        const std::uint32_t strength = HandTables::get().omahaStrength[rankClass];
+        const int category = categoryOf(strength);
+        const int flushSuit = isRunOrFlush(category) && category != Category::STRAIGHT
+                                  ? SUIT_OF[static_cast<unsigned>(hand[0])]
+                                  : -1;
+        out.setNamed(category, writeValues(hand, chooseCards(hand, MAX_HAND, strength, flushSuit, t), t,
+                                           out.combo_, out.hand_));
+        return;
+    }
+    evaluate(hand, MAX_HAND, out);
 }
 
 }  // namespace qx::table

@@ -71,6 +71,10 @@ struct HandRanking {
     // `board` (three to five known cards), the first enumerated among equals
     // (i < j outer, k < l < m inner); writes the five values in that order.
     static void bestOmahaSet(const int* pocket, int pocketCount, const int* board, int boardCount, int* out);
+    // The strongest such set as a combination, written in place (a new one);
+    // the cards are named only of that set.
+    static void evaluateOmaha(const int* pocket, int pocketCount, const int* board, int boardCount,
+                              Combination& out);
 };
 
 // The cards an evaluation names: indexes into the evaluated list. Entries past

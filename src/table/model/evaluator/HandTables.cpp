@@ -183,6 +183,7 @@ void buildOmaha(HandTables& t) {
     t.omahaByRanks.resize(byRanks.size());
     std::transform(byRanks.begin(), byRanks.end(), t.omahaByRanks.begin(), classOf);
     std::transform(suited.begin(), suited.end(), t.omahaSuited.begin(), classOf);
+    t.omahaStrength = std::move(distinct);
 }
 
 }  // namespace
@@ -258,7 +259,7 @@ const HandTables& HandTables::shared() {
 
 std::size_t HandTables::bytes() const {
     return sizeof(HandTables) + byCounts.size() * sizeof(byCounts[0]) +
-           omahaByRanks.size() * sizeof(omahaByRanks[0]);
+           omahaStrength.size() * sizeof(omahaStrength[0]) + omahaByRanks.size() * sizeof(omahaByRanks[0]);
 }
 
 }  // namespace qx::table

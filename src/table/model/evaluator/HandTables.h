@@ -47,6 +47,7 @@ struct HandTables {
     // multisets, and by the five ranks when all five share a suit.
     // A triple's row holds the classes of all pairs with it, so the six pairs of a
     // hand read one short stretch per board triple.
+    std::vector<std::uint32_t> omahaStrength;             // by class
     std::vector<std::uint16_t> omahaByRanks;              // tripleRow + pairIndex
     std::array<std::uint16_t, 8192> omahaSuited{};        // by the five rank bits (rank r is bit r)
     std::array<std::uint16_t, 13 * 13> pairIndex{};       // pair multiset, ranks in either order

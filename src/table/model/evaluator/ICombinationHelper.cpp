@@ -105,9 +105,9 @@ Combination OmahaCombinationHelper::getCombination(std::span<const int> pocketCa
         return evaluate(best, 2);
     }
 
-    int hand[5];
-    HandRanking::bestOmahaSet(p, np, b, nb, hand);
-    return evaluate(hand, 5);
+    Combination combo;
+    HandRanking::evaluateOmaha(p, np, b, nb, combo);
+    return combo;
 }
 
 }  // namespace qx::table
