@@ -346,6 +346,10 @@ TEST_P(HoldemAgainstReference, AgreesOnEverySeededDeal) {
         ASSERT_EQ(helper.type(), ref.type) << n;
         ASSERT_EQ(helper.flushStraightCombo(), ref.flushStraight) << n;
         ASSERT_EQ(helper.samesCombo(), ref.sames) << n;
+        // The rank alone takes a path of its own through the tables.
+        ASSERT_EQ(HandRanking::rank(dealt.data(), static_cast<int>(dealt.size())).strength,
+                  helper.ranking().strength)
+            << n;
         if (dealt.size() >= 5 && fault == Fault::NONE) {
             ASSERT_EQ(helper.type(), bestClassicCategory(dealt)) << n;
         }
