@@ -8,11 +8,11 @@
 #include "table/model/evaluator/Combination.h"
 #include "table/model/evaluator/HandTables.h"
 
-// The hot functions are built twice on x86-64 Linux: for the baseline and for
-// x86-64-v3 (fast bit-count and bit-scan instructions), and the loader picks what
-// the processor runs. Other targets (phones) build them once. Not under
-// AddressSanitizer, whose start-up runs after the loader's choice; clang 14 tells
-// of it only through __has_feature.
+// The hot functions are built twice on x86-64 Linux by GCC: for the baseline and
+// for x86-64-v3 (fast bit-count and bit-scan instructions), and the loader picks
+// what the processor runs. Other targets (phones) and compilers build them once.
+// Never under AddressSanitizer, whose start-up runs after the loader's choice;
+// clang 14 tells of it only through __has_feature.
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define QX_EVALUATOR_ASAN 1
@@ -21,7 +21,8 @@
 #if defined(__SANITIZE_ADDRESS__)
 #define QX_EVALUATOR_ASAN 1
 #endif
-#if defined(__x86_64__) && defined(__linux__) && defined(__GNUC__) && !defined(QX_EVALUATOR_ASAN)
+#if defined(__x86_64__) && defined(__linux__) && defined(__GNUC__) && !defined(__clang__) && \
+    !defined(QX_EVALUATOR_ASAN)
 #define QX_EVALUATOR_CLONES __attribute__((target_clones("arch=x86-64-v3", "default")))
 #else
 #define QX_EVALUATOR_CLONES
