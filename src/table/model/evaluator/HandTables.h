@@ -20,9 +20,11 @@ std::uint32_t rankByRules(const int counts[13], std::uint32_t flushRanks, int ca
 //
 // Without a flush, a hand's strength follows from its rank counts alone. Each card
 // adds its rank's weight to one of two keys, one for the ranks two to seven and one
-// for eight to ace. The weights give every count pattern of a half (at most four
-// cards of a rank, at most seven in all) a key of its own, so the low key names the
-// first entry of a block of `byCounts` and the high key the place in that block.
+// for eight to ace. The weights (for each rank in turn the smallest that keeps the
+// keys apart; the build checks it) give every count pattern of a half (at most
+// four cards of a rank, at most seven in all) a key of its own, so the low key
+// names the first entry of a block of `byCounts` and the high key the place in
+// that block.
 // With five or more cards of one suit nothing else can be stronger than what that
 // suit makes (four of a kind or a full house would need eight cards), so a flush
 // is ranked by the suit's rank mask alone.
