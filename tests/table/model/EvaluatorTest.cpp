@@ -302,6 +302,28 @@ std::vector<int> deal(std::mt19937& rng, int count) {
     return {deck.begin(), deck.begin() + count};
 }
 
+// A server may deal a card twice or hide one; about one deal in ten gets a
+// repeated card and one in twenty a hidden one. The faults come from their own
+// generator, so the other deals stay those of the seed.
+enum class Fault { NONE, REPEATED, HIDDEN };
+
+Fault spoil(std::mt19937& faults, std::vector<int>& dealt) {
+    const unsigned roll = faults() % 20;
+    std::uniform_int_distribution<std::size_t> at(0, dealt.size() - 1);
+    if (roll < 2) {
+        const std::size_t from = at(faults);
+        std::size_t to = at(faults);
+        to = to == from ? (to + 1) % dealt.size() : to;
+        dealt[to] = dealt[from];
+        return Fault::REPEATED;
+    }
+    if (roll == 2) {
+        dealt[at(faults)] = -1;
+        return Fault::HIDDEN;
+    }
+    return Fault::NONE;
+}
+
 std::vector<int> asVector(std::span<const int> s) {
     return {s.begin(), s.end()};
 }
@@ -313,21 +335,33 @@ class HoldemAgainstReference : public ::testing::TestWithParam<int> {};
 TEST_P(HoldemAgainstReference, AgreesOnEverySeededDeal) {
     const int boardSize = GetParam();
     std::mt19937 rng(20240 + boardSize);
+    std::mt19937 faults(9 + boardSize);
     CombinationHelper helper;
     HoldemCombinationHelper holdem;
     for (int n = 0; n < DEALS; ++n) {
-        const std::vector<int> dealt = deal(rng, 2 + boardSize);
+        std::vector<int> dealt = deal(rng, 2 + boardSize);
+        const Fault fault = spoil(faults, dealt);
         const Ref ref = reference(dealt);
         helper.calculate(std::span<const int>(dealt));
         ASSERT_EQ(helper.type(), ref.type) << n;
         ASSERT_EQ(helper.flushStraightCombo(), ref.flushStraight) << n;
         ASSERT_EQ(helper.samesCombo(), ref.sames) << n;
-        if (dealt.size() >= 5) {
+        // The rank alone takes a path of its own through the tables.
+        ASSERT_EQ(HandRanking::rank(dealt.data(), static_cast<int>(dealt.size())).strength,
+                  helper.ranking().strength)
+            << n;
+        if (dealt.size() >= 5 && fault == Fault::NONE) {
             ASSERT_EQ(helper.type(), bestClassicCategory(dealt)) << n;
         }
         const std::span<const int> pocket(dealt.data(), 2);
         const std::span<const int> board(dealt.data() + 2, boardSize);
         const Combination combo = holdem.getCombination(pocket, board);
+        if (fault == Fault::HIDDEN) {
+            // Nothing is named from a hand with a hidden card.
+            ASSERT_FALSE(combo.isKnown()) << n;
+            ASSERT_TRUE(combo.handCards().empty()) << n;
+            continue;
+        }
         ASSERT_EQ(combo.category(), ref.type);
         ASSERT_EQ(combo.comboNameTag(), CombinationLocaleTag::getComboTag(ref.type));
         ASSERT_EQ(asVector(combo.comboCards()), ref.combo) << n;
@@ -342,13 +376,20 @@ class OmahaAgainstReference : public ::testing::TestWithParam<int> {};
 TEST_P(OmahaAgainstReference, AgreesOnEverySeededDeal) {
     const int boardSize = GetParam();
     std::mt19937 rng(777 + boardSize);
+    std::mt19937 faults(99 + boardSize);
     OmahaCombinationHelper omaha;
     for (int n = 0; n < DEALS; ++n) {
-        const std::vector<int> dealt = deal(rng, 4 + boardSize);
+        std::vector<int> dealt = deal(rng, 4 + boardSize);
+        const Fault fault = spoil(faults, dealt);
         const std::vector<int> pocket(dealt.begin(), dealt.begin() + 4);
         const std::vector<int> board(dealt.begin() + 4, dealt.end());
-        const Ref ref = referenceOmaha(pocket, board);
         const Combination combo = omaha.getCombination(pocket, board);
+        if (fault == Fault::HIDDEN) {
+            ASSERT_FALSE(combo.isKnown()) << n;
+            ASSERT_TRUE(combo.handCards().empty()) << n;
+            continue;
+        }
+        const Ref ref = referenceOmaha(pocket, board);
         ASSERT_EQ(combo.category(), ref.type) << n;
         ASSERT_EQ(asVector(combo.comboCards()), ref.combo) << n;
         ASSERT_EQ(asVector(combo.handCards()), ref.hand) << n;

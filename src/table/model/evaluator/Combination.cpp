@@ -4,7 +4,6 @@
 
 #include "core/errors/ArgumentError.h"
 #include "table/model/cards/CardModel.h"
-#include "table/model/cards/CombinationLocaleTag.h"
 
 namespace qx::table {
 namespace {
@@ -17,43 +16,9 @@ std::uint8_t copyCards(std::span<const int> values, int* out) {
     return static_cast<std::uint8_t>(values.size());
 }
 
-// The category's key without the range check of the lookup: the evaluator only
-// makes categories 1..10.
-std::string_view tagOf(int category) {
-    static constexpr std::string_view TAGS[] = {
-        {},
-        CombinationLocaleTag::ROYAL_FLUSH,
-        CombinationLocaleTag::STRAIGHT_FLUSH,
-        CombinationLocaleTag::QUADS,
-        CombinationLocaleTag::FULL_HOUSE,
-        CombinationLocaleTag::FLUSH,
-        CombinationLocaleTag::STRAIGHT,
-        CombinationLocaleTag::SET,
-        CombinationLocaleTag::TWO_PAIRS,
-        CombinationLocaleTag::ONE_PAIR,
-        CombinationLocaleTag::HIGH_CARD,
-    };
-    return category >= 1 && category <= 10 ? TAGS[category] : CombinationLocaleTag::getComboTag(category);
-}
-
 }  // namespace
 
-Combination::Combination(const int* values, const HandRanking& ranking, const HandCards& cards)
-    : category_(ranking.type),
-      tag_(tagOf(ranking.type)),
-      comboCount_(cards.comboCount),
-      handCount_(cards.handCount) {
-    if (handCount_ == 0) {
-        return;  // nothing named: `values` may be empty
-    }
-    // A fixed five, without a loop exit that depends on the category: entries of
-    // `cards` past its counts are 0, a valid index, and ours past the counts are
-    // never read.
-    for (int i = 0; i < HandRanking::MAX_HAND; ++i) {
-        combo_[i] = values[cards.combo[i]];
-        hand_[i] = values[cards.hand[i]];
-    }
-    // More only from repeated cards.
+void Combination::copyRest(const int* values, const HandCards& cards) {
     for (int i = HandRanking::MAX_HAND; i < comboCount_; ++i) {
         combo_[i] = values[cards.combo[i]];
     }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "table/model/cards/CombinationLocaleTag.h"
 #include "table/model/evaluator/HandRanking.h"
 
 namespace qx::table {
@@ -22,7 +23,26 @@ public:
 
     Combination() = default;
     // The cards of an evaluation, by their indexes into the evaluated values.
-    Combination(const int* values, const HandRanking& ranking, const HandCards& cards);
+    // Inline: it runs once per evaluation, on the evaluator's hot path.
+    Combination(const int* values, const HandRanking& ranking, const HandCards& cards)
+        : category_(ranking.type()),
+          tag_(tagOf(category_)),
+          comboCount_(cards.comboCount),
+          handCount_(cards.handCount) {
+        if (handCount_ == 0) {
+            return;  // nothing named: `values` may be empty
+        }
+        // A fixed five, without a loop exit that depends on the category: entries
+        // of `cards` past its counts are 0, a valid index, and ours past the counts
+        // are never read.
+        for (int i = 0; i < HandRanking::MAX_HAND; ++i) {
+            combo_[i] = values[cards.combo[i]];
+            hand_[i] = values[cards.hand[i]];
+        }
+        if (comboCount_ > HandRanking::MAX_HAND || handCount_ > HandRanking::MAX_HAND) [[unlikely]] {
+            copyRest(values, cards);  // only from repeated cards
+        }
+    }
 
     bool isKnown() const { return category_ != 0; }
     // 1..10, or 0 when unknown.
@@ -47,6 +67,37 @@ public:
     std::string toString() const;
 
 private:
+    friend struct HandRanking;  // fills a combination in place
+
+    // The category's key without the range check of the lookup: evaluations only
+    // make categories 1..10.
+    static std::string_view tagOf(int category) {
+        static constexpr std::string_view TAGS[] = {
+            {},
+            CombinationLocaleTag::ROYAL_FLUSH,
+            CombinationLocaleTag::STRAIGHT_FLUSH,
+            CombinationLocaleTag::QUADS,
+            CombinationLocaleTag::FULL_HOUSE,
+            CombinationLocaleTag::FLUSH,
+            CombinationLocaleTag::STRAIGHT,
+            CombinationLocaleTag::SET,
+            CombinationLocaleTag::TWO_PAIRS,
+            CombinationLocaleTag::ONE_PAIR,
+            CombinationLocaleTag::HIGH_CARD,
+        };
+        return category >= Category::ROYAL_FLUSH && category <= Category::HIGH_CARD
+                   ? TAGS[category]
+                   : CombinationLocaleTag::getComboTag(category);
+    }
+    void copyRest(const int* values, const HandCards& cards);
+    // Five hand cards, already written by the evaluator.
+    void setNamed(int category, unsigned comboCount) {
+        category_ = category;
+        tag_ = tagOf(category);
+        comboCount_ = static_cast<std::uint8_t>(comboCount);
+        handCount_ = HandRanking::MAX_HAND;
+    }
+
     int category_ = 0;
     std::string_view tag_;
     bool ownTag_ = false;

@@ -38,11 +38,19 @@ void CombinationHelper::calculate(CardModelList& cards) {
 }
 
 std::vector<int> CombinationHelper::samesCombo() const {
-    return {ranking_.sames, ranking_.sames + ranking_.samesCount};
+    std::vector<int> sets;
+    const int count = ranking_.samesCount();
+    if (count > 0) {
+        sets.push_back(static_cast<int>(ranking_.first()));
+    }
+    if (count > 1) {
+        sets.push_back(static_cast<int>(ranking_.second()));
+    }
+    return sets;
 }
 
 Combination CombinationHelper::combination() const {
-    if (ranking_.hidden || count_ == 0) {
+    if (!ranking_.ranked || count_ == 0) {
         return {};
     }
     return Combination(values_, ranking_, chosen_);
@@ -55,7 +63,7 @@ void CombinationHelper::sortComboCards() {
 }
 
 void CombinationHelper::clear() {
-    ranking_.samesCount = 0;
+    ranking_.ranked = false;
     chosen_ = HandCards();
     comboCardsVector_.clear();
     handCardsVector_.clear();
@@ -63,8 +71,8 @@ void CombinationHelper::clear() {
 }
 
 int CombinationHelper::bestCombo(const CombinationHelper& a, const CombinationHelper& b) {
-    const auto sa = a.ranking_.strength();
-    const auto sb = b.ranking_.strength();
+    const auto sa = a.ranking_.strength;
+    const auto sb = b.ranking_.strength;
     return sa > sb ? -1 : (sa < sb ? 1 : 0);
 }
 

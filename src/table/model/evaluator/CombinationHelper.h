@@ -23,9 +23,9 @@ public:
     // chosen models, and leaves `cards` empty.
     void calculate(CardModelList& cards);
 
-    int type() const { return ranking_.type; }
+    int type() const { return ranking_.type(); }
     int flushSuit() const { return ranking_.flushSuit; }
-    int flushStraightCombo() const { return ranking_.flushStraight; }
+    int flushStraightCombo() const { return static_cast<int>(ranking_.flushStraight()); }
     // Two sets for categories 3, 4, 7, 8, 9; one for 10; none otherwise.
     std::vector<int> samesCombo() const;
     const HandRanking& ranking() const { return ranking_; }

@@ -4,14 +4,25 @@
 #include <array>
 #include <bit>
 #include <cstring>
-#include <memory>
-#include <utility>
-#include <vector>
 
-// The hot functions are built twice on x86-64 Linux: for the baseline and for
-// x86-64-v3 (fast bit-scan instructions), and the loader picks what the processor
-// runs. Other targets (phones) build them once.
-#if defined(__x86_64__) && defined(__linux__) && defined(__GNUC__) && !defined(__SANITIZE_ADDRESS__)
+#include "table/model/evaluator/Combination.h"
+#include "table/model/evaluator/HandTables.h"
+
+// The hot functions are built twice on x86-64 Linux by GCC: for the baseline and
+// for x86-64-v3 (fast bit-count and bit-scan instructions), and the loader picks
+// what the processor runs. Other targets (phones) and compilers build them once.
+// Never under AddressSanitizer, whose start-up runs after the loader's choice;
+// clang 14 tells of it only through __has_feature.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QX_EVALUATOR_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define QX_EVALUATOR_ASAN 1
+#endif
+#if defined(__x86_64__) && defined(__linux__) && defined(__GNUC__) && !defined(__clang__) && \
+    !defined(QX_EVALUATOR_ASAN)
 #define QX_EVALUATOR_CLONES __attribute__((target_clones("arch=x86-64-v3", "default")))
 #else
 #define QX_EVALUATOR_CLONES
@@ -20,32 +31,74 @@
 namespace qx::table {
 namespace {
 
-// Random hands defeat the branch predictor, so the hot paths below choose by data
-// (masks, conditional values) rather than by branches where they can.
+constexpr int SUITS = 4;
+constexpr int RANKS = 13;
+constexpr int CARDS = SUITS * RANKS;
+constexpr std::uint32_t ACE_BIT = 1u << RANKS;
 
-constexpr std::uint32_t RANK_BITS = 0x3FFE;  // bits 1..13, no low ace
-constexpr std::uint32_t ROYAL_RUN = 0x1Fu << 9;
-constexpr std::uint32_t WHEEL_RANKS = (1u << 13) | 0x1E;  // A, 2, 3, 4, 5 as rank bits
-constexpr std::uint32_t WHEEL_RUN = 0x1F;
+// Per card value; 52..63 are no cards (their bit is 0, which the repeat test
+// catches), so any value below 64 reads inside the tables.
+constexpr int CARD_SLOTS = 64;
 
-constexpr auto makeTable(bool suits) {
-    std::array<std::uint8_t, 52> table{};
-    for (int v = 0; v < 52; ++v) {
-        table[v] = static_cast<std::uint8_t>(suits ? v / 13 : v % 13);
-    }
-    return table;
-}
-constexpr auto RANK_OF = makeTable(false);
-constexpr auto SUIT_OF = makeTable(true);
-
-// Each card's rank bit in the 16-bit lane of its suit.
-constexpr auto CARD_BIT = [] {
-    std::array<std::uint64_t, 52> table{};
-    for (int v = 0; v < 52; ++v) {
-        table[v] = (std::uint64_t{2} << (v % 13)) << (16 * (v / 13));
+// Key weight in the half of the card's rank (bits 0..15 low, 16..31 high), and one
+// in the byte of its suit (bits 32..63): summed over the cards.
+constexpr auto CARD_ADD = [] {
+    std::array<std::uint64_t, CARD_SLOTS> table{};
+    for (int v = 0; v < CARDS; ++v) {
+        const int rank = v % RANKS;
+        const std::uint64_t weight = HandTables::KEY_WEIGHT[rank];
+        table[v] = (rank < HandTables::LOW_RANKS ? weight : weight << 16) | std::uint64_t{1}
+                                                                                << (32 + 8 * (v / RANKS));
     }
     return table;
 }();
+
+// The rank bit r + 1 in the 16-bit lane of the suit: or-ed over the cards.
+constexpr auto CARD_BIT = [] {
+    std::array<std::uint64_t, CARD_SLOTS> table{};
+    for (int v = 0; v < CARDS; ++v) {
+        table[v] = (std::uint64_t{2} << (v % RANKS)) << (16 * (v / RANKS));
+    }
+    return table;
+}();
+
+// The rank bit r + 1, where the card's input index is noted.
+constexpr auto CARD_RANK_SLOT = [] {
+    std::array<std::uint8_t, CARD_SLOTS> table{};
+    table.fill(15);
+    for (int v = 0; v < CARDS; ++v) {
+        table[v] = static_cast<std::uint8_t>(v % RANKS + 1);
+    }
+    return table;
+}();
+
+// Rank and suit by value, for the hot paths (a division by 13 costs several
+// instructions); only for known values.
+constexpr auto RANK_OF = [] {
+    std::array<std::uint8_t, CARD_SLOTS> table{};
+    for (int v = 0; v < CARDS; ++v) {
+        table[v] = static_cast<std::uint8_t>(v % RANKS);
+    }
+    return table;
+}();
+constexpr auto SUIT_OF = [] {
+    std::array<std::uint8_t, CARD_SLOTS> table{};
+    for (int v = 0; v < CARDS; ++v) {
+        table[v] = static_cast<std::uint8_t>(v / RANKS);
+    }
+    return table;
+}();
+
+constexpr int rankOf(int value) {
+    return value % RANKS;
+}
+constexpr int suitOf(int value) {
+    return value / RANKS;
+}
+// The card's rank set bit, with bit 0 as well for an ace.
+constexpr std::uint32_t rankBits(int value) {
+    return (2u << rankOf(value)) | (rankOf(value) == Rank::ACE ? 1u : 0u);
+}
 
 // mask must not be 0 (the builtins skip the zero test std::countl_zero makes).
 inline int highBit(std::uint32_t mask) {
@@ -54,322 +107,8 @@ inline int highBit(std::uint32_t mask) {
 inline int lowBit(std::uint32_t mask) {
     return __builtin_ctz(mask);
 }
-
-inline bool several(std::uint32_t mask) {
-    return (mask & (mask - 1)) != 0;
-}
-
-struct Tally {
-    std::uint32_t suit[4] = {0, 0, 0, 0};  // rank bits per suit, no low ace
-    std::uint32_t ge1 = 0, ge2 = 0, ge3 = 0, ge4 = 0;
-
-    void counts() {
-        const std::uint32_t a = suit[0], b = suit[1], c = suit[2], d = suit[3];
-        const std::uint32_t ab = a & b, cd = c & d, aOrB = a | b, cOrD = c | d;
-        ge1 = aOrB | cOrD;
-        ge2 = ab | cd | (aOrB & cOrD);
-        ge3 = (ab & cOrD) | (cd & aOrB);
-        ge4 = ab & cd;
-    }
-};
-
-inline void unpack(std::uint64_t packed, Tally& t) {
-    t.suit[0] = static_cast<std::uint32_t>(packed & 0xFFFF);
-    t.suit[1] = static_cast<std::uint32_t>((packed >> 16) & 0xFFFF);
-    t.suit[2] = static_cast<std::uint32_t>((packed >> 32) & 0xFFFF);
-    t.suit[3] = static_cast<std::uint32_t>(packed >> 48);
-}
-
-inline std::uint32_t withLowAce(std::uint32_t mask) {
-    return mask | ((mask >> 13) & 1u);
-}
-
-// Highest set bit as a mask, 0 for 0, without a branch.
-inline std::uint32_t topBitOrZero(std::uint32_t mask) {
-    return (2u << highBit(mask | 1u)) >> 1 & ~1u;
-}
-
-inline std::uint32_t trimRowOrZero(std::uint32_t mask) {
-    const std::uint32_t starts = mask & (mask >> 1) & (mask >> 2) & (mask >> 3) & (mask >> 4);
-    const std::uint32_t top = (2u << highBit((starts << 1) | 1u)) >> 2;  // highest start, or 0
-    return top * 0x1Fu;
-}
-
-// Clears the k lowest set bits (k is small and fixed per call site).
-inline std::uint32_t dropLowest(std::uint32_t mask, int k) {
-    for (int i = 0; i < k; ++i) {
-        mask &= mask - 1;
-    }
-    return mask;
-}
-
-// The `want` highest of `have` set bits (have known from the card count); 0 when
-// fewer than `want` are set.
-inline std::uint32_t keepHighest(std::uint32_t mask, int have, int want) {
-    return have < want ? 0u : dropLowest(mask, have - want);
-}
-
-// The named cards of five or more distinct cards, chosen with the ranks: the
-// combination as input index bits, and the kicker ranks (one card each, the first
-// in input order, highest rank first).
-struct Choice {
-    const int* values = nullptr;
-    const std::uint8_t* byRank = nullptr;  // input index bits by rank slot; slot 0 is the ace
-    std::uint32_t combo = 0;
-    std::uint32_t kickers = 0;
-};
-
 inline std::uint32_t lowestBitOf(std::uint32_t mask) {
     return mask & (0u - mask);
-}
-
-// The cards of `suit` whose rank bits meet `ranks` (a low ace counts as the ace).
-inline std::uint32_t suitedCards(const Choice& c, int count, int suit, std::uint32_t ranks) {
-    ranks |= (ranks & 1u) << 13;
-    std::uint32_t mask = 0;
-    for (int i = 0; i < count; ++i) {
-        const int v = c.values[i];
-        const bool use = SUIT_OF[v] == suit && ((2u << RANK_OF[v]) & ranks) != 0;
-        mask |= static_cast<std::uint32_t>(use) << i;
-    }
-    return mask;
-}
-
-// suitCounts holds one byte per suit. Distinct cards are assumed (the server deals
-// from one deck); the rank counts come from the suit masks. With a Choice (five or
-// more cards) the named cards are chosen in the same step.
-template <bool Choose = false>
-[[gnu::always_inline]] inline void classify(Tally& t, std::uint32_t suitCounts, int count, HandRanking& out,
-                                            Choice* choice = nullptr) {
-    t.counts();
-    const std::uint32_t flushBytes = (suitCounts + 0x7B7B7B7Bu) & 0x80808080u;  // bytes >= 5
-    const int flushSuit = flushBytes != 0 ? lowBit(flushBytes) >> 3 : -1;
-    const std::uint32_t ge1 = t.ge1, ge2 = t.ge2, ge3 = t.ge3, ge4 = t.ge4;
-    out.flushSuit = static_cast<std::int8_t>(flushSuit);
-    out.flushStraight = 0;
-    out.samesCount = 2;
-    std::uint32_t suitRanks = 0, sfRun = 0;
-    if (flushSuit >= 0) {  // rare: a predicted branch
-        suitRanks = t.suit[flushSuit];
-        sfRun = trimRowOrZero(withLowAce(suitRanks));
-    }
-    const std::uint32_t run = trimRowOrZero(withLowAce(ge1));
-    const bool twoPairs = several(ge2);
-    // The first row that applies, as the lowest set flag.
-    const std::uint32_t flags = (sfRun != 0 ? 1u : 0u) | (ge4 != 0 ? 2u : 0u) |
-                                (ge3 != 0 && twoPairs ? 4u : 0u) | (flushSuit >= 0 ? 8u : 0u) |
-                                (run != 0 ? 16u : 0u) | (ge3 != 0 ? 32u : 0u) | (twoPairs ? 64u : 0u) |
-                                (ge2 != 0 ? 128u : 0u) | 256u;
-    const int row = lowBit(flags);
-    out.type = static_cast<std::uint8_t>(row + 2);
-    std::uint32_t first = 0, second = 0;
-    switch (row) {
-        case 0:
-            out.type = sfRun == ROYAL_RUN ? 1 : 2;
-            out.flushStraight = static_cast<std::uint16_t>(sfRun);
-            out.samesCount = 0;
-            if constexpr (Choose) {
-                choice->combo = suitedCards(*choice, count, flushSuit, sfRun);
-            }
-            return;
-        case 1:
-            first = ge4;
-            second = topBitOrZero(ge1 & ~first);
-            if constexpr (Choose) {
-                choice->combo = choice->byRank[lowBit(first)];
-                choice->kickers = second;
-            }
-            break;
-        case 2:
-            first = topBitOrZero(ge3);
-            second = topBitOrZero(ge2 & ~first);
-            if constexpr (Choose) {
-                // The first two of the pair's rank (it may have three cards).
-                const std::uint32_t pair = choice->byRank[lowBit(second)];
-                const std::uint32_t aboveTwo = dropLowest(pair, 2);
-                choice->combo = choice->byRank[lowBit(first)] | (pair & ~aboveTwo);
-            }
-            break;
-        case 3: {
-            const int inSuit = static_cast<int>((suitCounts >> (8 * flushSuit)) & 0xFFu);
-            out.flushStraight = static_cast<std::uint16_t>(dropLowest(suitRanks, inSuit - 5));
-            out.samesCount = 0;
-            if constexpr (Choose) {
-                choice->combo = suitedCards(*choice, count, flushSuit, out.flushStraight);
-            }
-            return;
-        }
-        case 4:
-            out.flushStraight = static_cast<std::uint16_t>(run);
-            out.samesCount = 0;
-            if constexpr (Choose) {
-                // The first card of each of the five ranks.
-                const int low = lowBit(run);
-                std::uint32_t combo = 0;
-                for (int k = 0; k < 5; ++k) {
-                    combo |= lowestBitOf(choice->byRank[low + k]);
-                }
-                choice->combo = combo;
-            }
-            return;
-        case 5:  // trips and count - 3 single cards
-            first = ge3;
-            second = keepHighest(ge1 & ~first, count - 3, 2);
-            if constexpr (Choose) {
-                choice->combo = choice->byRank[lowBit(first)];
-                choice->kickers = second;
-            }
-            break;
-        case 6: {  // two or three pairs
-            const std::uint32_t lower = ge2 & (ge2 - 1);
-            first = several(lower) ? lower : ge2;
-            second = topBitOrZero(ge1 & ~first);
-            if constexpr (Choose) {
-                choice->combo = choice->byRank[lowBit(first)] | choice->byRank[highBit(first)];
-                choice->kickers = second;
-            }
-            break;
-        }
-        case 7:  // a pair and count - 2 single cards
-            first = ge2;
-            second = keepHighest(ge1 & ~ge2, count - 2, 3);
-            if constexpr (Choose) {
-                choice->combo = choice->byRank[lowBit(first)];
-                choice->kickers = second;
-            }
-            break;
-        default: {
-            // The five highest ranks. A repeated card (a faulty deal) has fewer
-            // ranks than cards; the one-pass path only sees distinct cards.
-            const int ranks = Choose ? count : std::popcount(ge1);
-            first = dropLowest(ge1, ranks > 5 ? ranks - 5 : 0);
-            out.samesCount = 1;
-            if constexpr (Choose) {
-                const int top = highBit(first);
-                choice->combo = lowestBitOf(choice->byRank[top]);
-                choice->kickers = first & ~(1u << top);
-            }
-            break;
-        }
-    }
-    out.sames[0] = static_cast<std::uint16_t>(first);
-    out.sames[1] = static_cast<std::uint16_t>(second);
-}
-
-inline bool known(int value) {
-    return static_cast<unsigned>(value) <= 51u;
-}
-
-inline std::uint32_t packStrength(std::uint32_t type, std::uint32_t first, std::uint32_t second) {
-    return ((10u - type) << 28) | (first << 14) | second;
-}
-
-// The Omaha search ranks a pocket pair with a board triple by one lookup: a rank
-// class (higher is stronger, equal classes equally strong) by the pair's and the
-// triple's rank multisets, and one by the five ranks when all five cards share a
-// suit. Built once on first use, about 100 kB.
-constexpr int RANK_PAIRS = 91;     // multisets of two of 13 ranks
-constexpr int RANK_TRIPLES = 455;  // multisets of three
-
-struct OmahaTables {
-    std::array<std::uint16_t, RANK_PAIRS * RANK_TRIPLES> byRanks;
-    std::array<std::uint16_t, 8192> suited;               // by the five rank bits (rank r is bit r)
-    std::array<std::uint16_t, 13 * 13> pairRow;           // pair index * RANK_TRIPLES, either order
-    std::array<std::uint16_t, 13 * 13 * 13> tripleIndex;  // any order
-};
-
-std::unique_ptr<const OmahaTables> buildOmahaTables() {
-    auto tables = std::make_unique<OmahaTables>();
-    std::array<std::uint8_t, 2 * RANK_PAIRS> pairRanks{};
-    int p = 0;
-    for (int x = 0; x < 13; ++x) {
-        for (int y = x; y < 13; ++y, ++p) {
-            const auto row = static_cast<std::uint16_t>(p * RANK_TRIPLES);
-            tables->pairRow[x * 13 + y] = tables->pairRow[y * 13 + x] = row;
-            pairRanks[2 * p] = static_cast<std::uint8_t>(x);
-            pairRanks[2 * p + 1] = static_cast<std::uint8_t>(y);
-        }
-    }
-    std::array<std::uint8_t, 3 * RANK_TRIPLES> tripleRanks{};
-    int q = 0;
-    for (int x = 0; x < 13; ++x) {
-        for (int y = x; y < 13; ++y) {
-            for (int z = y; z < 13; ++z, ++q) {
-                const int orders[6][3] = {{x, y, z}, {x, z, y}, {y, x, z}, {y, z, x}, {z, x, y}, {z, y, x}};
-                for (const auto& o : orders) {
-                    tables->tripleIndex[(o[0] * 13 + o[1]) * 13 + o[2]] = static_cast<std::uint16_t>(q);
-                }
-                tripleRanks[3 * q] = static_cast<std::uint8_t>(x);
-                tripleRanks[3 * q + 1] = static_cast<std::uint8_t>(y);
-                tripleRanks[3 * q + 2] = static_cast<std::uint8_t>(z);
-            }
-        }
-    }
-    // Strengths first, then replaced by their rank among all distinct strengths.
-    std::vector<std::uint32_t> byRanks(tables->byRanks.size(), 0);
-    std::vector<std::uint32_t> suited(tables->suited.size(), 0);
-    for (int pi = 0; pi < RANK_PAIRS; ++pi) {
-        for (int ti = 0; ti < RANK_TRIPLES; ++ti) {
-            const int ranks[5] = {pairRanks[2 * pi], pairRanks[2 * pi + 1], tripleRanks[3 * ti],
-                                  tripleRanks[3 * ti + 1], tripleRanks[3 * ti + 2]};
-            // Each further card of a rank goes to the next suit: no flush.
-            Tally tally;
-            int held[13] = {};
-            bool possible = true;
-            for (int r : ranks) {
-                possible = possible && held[r] < 4;
-                tally.suit[held[r]++ & 3] |= 2u << r;
-            }
-            if (possible) {
-                HandRanking ranking;
-                classify(tally, 0, 5, ranking);
-                byRanks[pi * RANK_TRIPLES + ti] = ranking.strength();
-            }
-        }
-    }
-    for (std::uint32_t m = 0; m < suited.size(); ++m) {
-        if (std::popcount(m) == 5) {
-            Tally tally;
-            tally.suit[0] = m << 1;
-            HandRanking ranking;
-            classify(tally, 5, 5, ranking);
-            suited[m] = ranking.strength();
-        }
-    }
-    std::vector<std::uint32_t> distinct(byRanks);
-    distinct.insert(distinct.end(), suited.begin(), suited.end());
-    std::sort(distinct.begin(), distinct.end());
-    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
-    auto classOf = [&](std::uint32_t strength) {
-        return static_cast<std::uint16_t>(std::lower_bound(distinct.begin(), distinct.end(), strength) -
-                                          distinct.begin());
-    };
-    std::transform(byRanks.begin(), byRanks.end(), tables->byRanks.begin(), classOf);
-    std::transform(suited.begin(), suited.end(), tables->suited.begin(), classOf);
-    return tables;
-}
-
-const OmahaTables& omahaTables() {
-    static const std::unique_ptr<const OmahaTables> tables = buildOmahaTables();
-    return *tables;
-}
-
-[[gnu::always_inline]] inline void rankInto(const int* values, int count, HandRanking& out) {
-    out = HandRanking();
-    std::uint64_t packed = 0;
-    std::uint32_t suitCounts = 0;
-    for (int i = 0; i < count; ++i) {
-        const int v = values[i];
-        if (!known(v)) {
-            out.hidden = true;
-            return;  // category 10, no ranks
-        }
-        packed |= CARD_BIT[v];
-        suitCounts += 1u << (8 * SUIT_OF[v]);
-    }
-    Tally t;
-    unpack(packed, t);
-    classify(t, suitCounts, count, out);
 }
 
 // Each 7-bit set of input indexes as its indexes, lowest first, one per byte
@@ -387,304 +126,587 @@ constexpr auto INDEXES_OF = [] {
     return table;
 }();
 
-constexpr auto SUIT_STEP = [] {
-    std::array<std::uint32_t, 52> table{};
-    for (int v = 0; v < 52; ++v) {
-        table[v] = 1u << (8 * (v / 13));
+// ---------------------------------------------------------------------------
+// Five to seven different known cards: one pass over the cards, one table read.
+
+struct Tally {
+    std::uint64_t sum = 0;
+    std::uint64_t bits = 0;
+    std::uint8_t byRank[16];  // input index bits by rank bit; slot 0 is the low ace
+
+    Tally() {
+        // Two scalar stores, not one vector store: the byte updates that follow
+        // could not be forwarded from a vector store and would wait for it.
+        const std::uint64_t zero = 0;
+        std::memcpy(byRank, &zero, sizeof zero);
+        asm("" ::: "memory");  // keeps the compiler from merging the two
+        std::memcpy(byRank + 8, &zero, sizeof zero);
+    }
+};
+
+// False (the tally unusable) for a hidden, unknown or repeated card.
+template <int N, bool Indexes>
+[[gnu::always_inline]] inline bool tally(const int* values, Tally& t) {
+    // One pass, reading each value once as a scalar (the values were often just
+    // stored one by one, and a wider load would wait for those stores to retire),
+    // and one test at the end: a value past the tables sets every bit, so the
+    // count of different cards fails. The sums stay in registers until then.
+    unsigned all = 0;
+    std::uint64_t sum = 0;
+    std::uint64_t bits = 0;
+    for (int i = 0; i < N; ++i) {
+        const auto v = static_cast<unsigned>(values[i]);
+        all |= v;
+        const unsigned slot = v & (CARD_SLOTS - 1);
+        sum += CARD_ADD[slot];
+        bits |= CARD_BIT[slot];
+        if constexpr (Indexes) {
+            t.byRank[CARD_RANK_SLOT[slot]] |= static_cast<std::uint8_t>(1u << i);
+        }
+        // Each card's terms taken in as they come: hoisted ahead, the loads of all
+        // seven cards would not fit the registers.
+        asm("" : "+r"(sum), "+r"(bits));
+    }
+    bits |= std::uint64_t{0} - static_cast<std::uint64_t>(all >= CARD_SLOTS);
+    t.sum = sum;
+    t.bits = bits;
+    return std::popcount(bits) == N;
+}
+
+[[gnu::always_inline]] inline std::uint32_t strengthOf(const HandTables& tables, const Tally& t,
+                                                       int& flushSuit) {
+    const auto suitCounts = static_cast<std::uint32_t>(t.sum >> 32);
+    const std::uint32_t flushBytes = (suitCounts + 0x7B7B7B7Bu) & 0x80808080u;  // bytes >= 5
+    if (flushBytes != 0) [[unlikely]] {
+        flushSuit = lowBit(flushBytes) >> 3;
+        return tables.flush[(t.bits >> (16 * flushSuit + 1)) & 0x1FFFu];
+    }
+    flushSuit = -1;
+    return tables.byCounts[tables.lowBase[t.sum & 0xFFFFu] + tables.highIndex[(t.sum >> 16) & 0xFFFFu]];
+}
+
+// The cards of `suit` whose rank bits meet `ranks` (a low ace counts as the ace).
+inline std::uint32_t suitedCards(const int* values, int count, int suit, std::uint32_t ranks) {
+    std::uint32_t mask = 0;
+    for (int i = 0; i < count; ++i) {
+        const bool use = suitOf(values[i]) == suit && (rankBits(values[i]) & ranks) != 0;
+        mask |= static_cast<std::uint32_t>(use) << i;
+    }
+    return mask;
+}
+
+// The two lowest bits of a mask.
+inline std::uint32_t lowestTwo(std::uint32_t mask) {
+    const std::uint32_t rest = mask & (mask - 1);
+    return mask ^ (rest & (rest - 1));
+}
+
+// The lowest set bit's index of a byte, 0 for none.
+constexpr auto LOWEST_INDEX = [] {
+    std::array<std::uint8_t, 256> table{};
+    for (unsigned m = 1; m < 256; ++m) {
+        table[m] = static_cast<std::uint8_t>(std::countr_zero(m));
     }
     return table;
 }();
 
-// Five to seven cards in one pass: ranks and named cards together, the common case
-// of every table. False (nothing written) for a repeated card, which the general
-// path below handles.
-[[gnu::always_inline]] inline bool evaluateFull(const int* values, int count, HandRanking& out,
-                                                HandCards& cards) {
-    std::uint64_t packed = 0;
-    std::uint32_t suitCounts = 0;
-    std::uint8_t byRank[16] = {};
-    for (int i = 0; i < count; ++i) {
-        const int v = values[i];
-        if (!known(v)) {
-            out = HandRanking();
-            out.hidden = true;
-            cards = HandCards();
-            return true;
-        }
-        packed |= CARD_BIT[v];
-        suitCounts += SUIT_STEP[v];
-        byRank[RANK_OF[v] + 1] |= static_cast<std::uint8_t>(1u << i);
-    }
-    if (std::popcount(packed) != count) {
-        return false;
-    }
-    byRank[0] = byRank[13];
-    out = HandRanking();
-    Tally t;
-    unpack(packed, t);
-    Choice choice;
-    choice.values = values;
-    choice.byRank = byRank;
-    classify<true>(t, suitCounts, count, out, &choice);
+// The named cards of five to seven different cards, chosen from the strength: the
+// combination as input index bits, and the kicker ranks (one card each, the first
+// in input order, highest rank first). Always five hand cards.
+struct Choice {
+    std::uint32_t combo = 0;
+    std::uint32_t kickers = 0;
+};
 
-    // The hand: the combination in input order, then one card per kicker rank.
-    const std::uint64_t combo = INDEXES_OF[choice.combo];
-    const auto comboCount = static_cast<unsigned>(std::popcount(choice.combo));
-    std::uint64_t hand = combo;
-    unsigned handCount = comboCount;
-    std::uint32_t kickers = choice.kickers;
-    for (int k = 0; k < HandRanking::MAX_HAND - 1; ++k) {
-        const int bit = highBit(kickers | 1u);
-        const std::uint64_t index = static_cast<unsigned>(lowBit(byRank[bit] | 0x80u));
-        const bool any = kickers != 0 && handCount < HandRanking::MAX_CARDS;
-        hand |= any ? index << (8 * handCount) : 0;
-        handCount += any ? 1u : 0u;
-        kickers &= ~(1u << bit);
-    }
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(cards.combo, &combo, HandRanking::MAX_CARDS);
-        std::memcpy(cards.hand, &hand, HandRanking::MAX_CARDS);
-    } else {
-        for (int i = 0; i < HandRanking::MAX_CARDS; ++i) {
-            cards.combo[i] = static_cast<std::uint8_t>(combo >> (8 * i));
-            cards.hand[i] = static_cast<std::uint8_t>(hand >> (8 * i));
+[[gnu::always_inline]] inline Choice chooseCards(const int* values, int count, std::uint32_t strength,
+                                                 int flushSuit, Tally& t) {
+    const int category = HandRanking::categoryOf(strength);
+    const std::uint32_t first = (strength >> HandRanking::FIRST_SHIFT) & HandRanking::RANK_SET_MASK;
+    const std::uint32_t second = strength & HandRanking::RANK_SET_MASK;
+    std::uint8_t* byRank = t.byRank;
+    Choice c;
+    if (flushSuit >= 0) [[unlikely]] {
+        c.combo = suitedCards(values, count, flushSuit, first);
+    } else if (category == Category::STRAIGHT) [[unlikely]] {
+        // The first card of each of the five ranks.
+        byRank[0] = byRank[RANKS];
+        const int low = lowBit(first);
+        for (int k = 0; k < HandRanking::MAX_HAND; ++k) {
+            c.combo |= lowestBitOf(byRank[low + k]);
         }
+        byRank[0] = 0;  // no kicker slot
+    } else {
+        // Every card of the main ranks (one or two), and the first two of the pair
+        // part of a full house (it may have three cards). A high card's top rank
+        // has one card. Chosen by masks, not branches: the categories come in no
+        // order a predictor could learn.
+        const std::uint32_t topBit = 1u << highBit(first);
+        const std::uint32_t highCard = 0u - static_cast<std::uint32_t>(category == Category::HIGH_CARD);
+        const std::uint32_t fullHouse = 0u - static_cast<std::uint32_t>(category == Category::FULL_HOUSE);
+        const std::uint32_t main = first & (topBit | ~highCard);
+        c.combo = byRank[highBit(main)] | byRank[lowBit(main)] |
+                  (lowestTwo(byRank[lowBit(second | ACE_BIT)]) & fullHouse);
+        c.kickers = ((first ^ topBit) & highCard) | (second & ~fullHouse);
     }
-    cards.comboCount = static_cast<std::uint8_t>(comboCount);
-    cards.handCount = static_cast<std::uint8_t>(handCount);
-    return true;
+    return c;
 }
 
-[[gnu::always_inline]] inline void selectInto(const int* values, int count, const HandRanking& ranking,
-                                              HandCards& out) {
-    out = HandCards();  // entries past the counts stay 0
-    if (ranking.hidden || count <= 0) {
-        return;
-    }
-    const int n = count < HandRanking::MAX_CARDS ? count : HandRanking::MAX_CARDS;
-    std::uint8_t rank[HandRanking::MAX_CARDS];
-    std::uint8_t suit[HandRanking::MAX_CARDS];
-    std::uint8_t byRank[14] = {};  // input indexes by rank bit (r + 1), as bits
-    for (int i = 0; i < n; ++i) {
-        rank[i] = RANK_OF[values[i]];
-        suit[i] = SUIT_OF[values[i]];
-        byRank[rank[i] + 1] |= static_cast<std::uint8_t>(1u << i);
-    }
-    std::uint32_t taken = 0;  // bit per input index
-    unsigned nc = 0;
-    auto offer = [&](int i, bool use) {
-        out.combo[nc] = static_cast<std::uint8_t>(use ? i : 0);
-        nc += use ? 1u : 0u;
-        taken |= static_cast<std::uint32_t>(use) << i;
-    };
-    switch (ranking.type) {
-        case 1:
-        case 2:
-        case 5: {
-            const std::uint32_t ranks = ranking.flushStraight;
-            const int flushSuit = ranking.flushSuit;
-            for (int i = 0; i < n; ++i) {
-                const std::uint32_t bits = (2u << rank[i]) | (rank[i] == 12 ? 1u : 0u);
-                offer(i, suit[i] == flushSuit && (bits & ranks) != 0);
-            }
-            break;
-        }
-        case 6: {
-            std::uint32_t left = ranking.flushStraight;
-            for (int i = 0; i < n; ++i) {
-                std::uint32_t use = left & (2u << rank[i]);
-                use |= (use == 0 && rank[i] == 12) ? (left & 1u) : 0u;
-                left &= ~use;
-                offer(i, use != 0);
-            }
-            break;
-        }
-        case 4: {
-            const std::uint32_t trips = ranking.sames[0];
-            const std::uint32_t pair = ranking.sames[1];
-            unsigned pairTaken = 0;
-            for (int i = 0; i < n; ++i) {
-                const std::uint32_t bit = 2u << rank[i];
-                const bool isPair = bit == pair && pairTaken < 2;
-                pairTaken += isPair ? 1u : 0u;
-                offer(i, bit == trips || isPair);
-            }
-            break;
-        }
-        case 3:
-        case 7:
-        case 8:
-        case 9: {
-            const std::uint32_t ranks = ranking.sames[0];
-            for (int i = 0; i < n; ++i) {
-                offer(i, ((2u << rank[i]) & ranks) != 0);
-            }
-            break;
-        }
-        default:
-            break;
-    }
-    // Kickers: for every category below five named cards the kicker ranks are
-    // known from the rank sets; each has only free cards, and the first in input
-    // order is taken. The combination of a high card is its top card.
-    std::uint32_t kickers = 0;
-    if (ranking.type == 10) {
-        const int top = highBit(ranking.sames[0]);
-        offer(lowBit(byRank[top]), true);
-        kickers = ranking.sames[0] & ~(1u << top);
-    } else if (ranking.type == 3 || ranking.type >= 7) {
-        kickers = ranking.sames[1];
-    }
-    out.comboCount = static_cast<std::uint8_t>(nc);
-    for (unsigned k = 0; k < nc; ++k) {
-        out.hand[k] = out.combo[k];
-    }
-    unsigned nh = nc;
+// The input indexes of up to four kickers, highest first, one per byte; slot 0
+// holds no card, so a spent set gives index 0, past the hand.
+[[gnu::always_inline]] inline std::uint64_t kickerIndexes(std::uint32_t kickers, const Tally& t) {
+    std::uint64_t indexes = 0;
     for (int k = 0; k < HandRanking::MAX_HAND - 1; ++k) {
         const int bit = highBit(kickers | 1u);
-        const int i = lowBit(byRank[bit] | 0x80u);
-        const bool any = kickers != 0 && nh < HandRanking::MAX_CARDS;
-        if (nh < HandRanking::MAX_CARDS) {
-            out.hand[nh] = static_cast<std::uint8_t>(any ? i : 0);
-        }
-        nh += any ? 1u : 0u;
-        taken |= any ? 1u << i : 0u;
+        indexes |= std::uint64_t{LOWEST_INDEX[t.byRank[bit]]} << (8 * k);
         kickers &= ~(1u << bit);
     }
-    // Too few cards for full kicker sets: the highest free cards, one by one.
-    while (nh < HandRanking::MAX_HAND && nh < static_cast<unsigned>(n)) {
+    return indexes;
+}
+
+[[gnu::always_inline]] inline void writeIndexes(const Choice& c, const Tally& t, HandCards& cards) {
+    const std::uint64_t combo = INDEXES_OF[c.combo];
+    const auto comboCount = static_cast<unsigned>(std::popcount(c.combo));
+    const std::uint64_t hand = combo | kickerIndexes(c.kickers, t) << (8 * comboCount);
+    for (int i = 0; i < HandRanking::MAX_CARDS; ++i) {
+        cards.combo[i] = static_cast<std::uint8_t>(combo >> (8 * i));
+        cards.hand[i] = static_cast<std::uint8_t>(hand >> (8 * i));
+    }
+    cards.comboCount = static_cast<std::uint8_t>(comboCount);
+    cards.handCount = HandRanking::MAX_HAND;
+}
+
+// The same as card values: the combination, and the hand (the combination, then
+// the kickers). Entries past the five may get a value too; they are never read.
+[[gnu::always_inline]] inline unsigned writeValues(const int* values, const Choice& c, const Tally& t,
+                                                   int* combo, int* hand) {
+    const std::uint64_t indexes = INDEXES_OF[c.combo];
+    const auto comboCount = static_cast<unsigned>(std::popcount(c.combo));
+    for (int i = 0; i < HandRanking::MAX_HAND; ++i) {
+        const int v = values[(indexes >> (8 * i)) & 0xFFu];
+        combo[i] = v;
+        hand[i] = v;
+    }
+    const std::uint64_t kickers = kickerIndexes(c.kickers, t);
+    for (unsigned k = 0; k < HandRanking::MAX_HAND - 1; ++k) {
+        const unsigned at = comboCount + k;
+        hand[at < HandRanking::MAX_CARDS ? at : HandRanking::MAX_CARDS - 1] =
+            values[(kickers >> (8 * k)) & 0xFFu];
+    }
+    return comboCount;
+}
+
+// ---------------------------------------------------------------------------
+// The rules read step by step, for what the tables do not cover: fewer than five
+// cards, a hidden card, the same card given twice (a faulty deal).
+
+void rankLiterally(const int* values, int count, HandRanking& out) {
+    out = HandRanking();
+    for (int i = 0; i < count; ++i) {
+        if (!isKnownCard(values[i])) {
+            return;  // category 10, nothing ranked
+        }
+    }
+    int counts[RANKS] = {};
+    std::uint32_t suitRanks[SUITS] = {};
+    for (int i = 0; i < count; ++i) {
+        ++counts[rankOf(values[i])];
+        suitRanks[suitOf(values[i])] |= rankBits(values[i]);
+    }
+    for (int s = 0; s < SUITS; ++s) {
+        if (std::popcount(suitRanks[s] & ~1u) >= HandRanking::MAX_HAND) {
+            out.flushSuit = static_cast<std::int8_t>(s);
+        }
+    }
+    out.strength = rankByRules(counts, out.flushSuit >= 0 ? suitRanks[out.flushSuit] : 0, count);
+    out.ranked = true;
+}
+
+void nameLiterally(const int* values, int count, const HandRanking& ranking, HandCards& out) {
+    out = HandCards();
+    if (!ranking.ranked || count <= 0) {
+        return;
+    }
+    const int category = ranking.type();
+    const std::uint32_t first = ranking.first();
+    const std::uint32_t second = ranking.second();
+    std::uint32_t taken = 0;  // bit per input index
+    unsigned combo = 0;
+    auto take = [&](int i) {
+        out.combo[combo++] = static_cast<std::uint8_t>(i);
+        taken |= 1u << i;
+    };
+    std::uint32_t runLeft = first;
+    int pairTaken = 0;
+    for (int i = 0; i < count; ++i) {
+        const int v = values[i];
+        const std::uint32_t bit = 2u << rankOf(v);
+        switch (category) {
+            case Category::ROYAL_FLUSH:
+            case Category::STRAIGHT_FLUSH:
+            case Category::FLUSH:
+                if (suitOf(v) == ranking.flushSuit && (rankBits(v) & first) != 0) {
+                    take(i);
+                }
+                break;
+            case Category::STRAIGHT:
+                if ((runLeft & bit) != 0) {
+                    runLeft &= ~bit;
+                    take(i);
+                } else if (rankOf(v) == Rank::ACE && (runLeft & 1u) != 0) {
+                    runLeft &= ~1u;
+                    take(i);
+                }
+                break;
+            case Category::FULL_HOUSE:
+                if (bit == first) {
+                    take(i);
+                } else if (bit == second && pairTaken < 2) {
+                    ++pairTaken;
+                    take(i);
+                }
+                break;
+            case Category::HIGH_CARD:
+                break;
+            default:
+                if ((bit & first) != 0) {
+                    take(i);
+                }
+                break;
+        }
+    }
+    // The highest card not yet named, the first in input order among equals.
+    auto highestFree = [&] {
         int best = -1;
-        for (int i = 0; i < n; ++i) {
-            if ((taken & (1u << i)) == 0 && (best < 0 || rank[i] > rank[best])) {
+        for (int i = 0; i < count; ++i) {
+            if ((taken & (1u << i)) == 0 && (best < 0 || rankOf(values[i]) > rankOf(values[best]))) {
                 best = i;
             }
         }
-        taken |= 1u << best;
-        out.hand[nh++] = static_cast<std::uint8_t>(best);
+        return best;
+    };
+    if (combo == 0) {
+        take(highestFree());
     }
-    out.handCount = static_cast<std::uint8_t>(nh);
+    out.comboCount = static_cast<std::uint8_t>(combo);
+    std::copy(out.combo, out.combo + combo, out.hand);
+    unsigned hand = combo;
+    for (int next = highestFree(); hand < HandRanking::MAX_HAND && next >= 0; next = highestFree()) {
+        out.hand[hand++] = static_cast<std::uint8_t>(next);
+        taken |= 1u << next;
+    }
+    out.handCount = static_cast<std::uint8_t>(hand);
+}
+
+// The Omaha search with a repeated card: every set by the rules, strictly
+// stronger replacing the best so far.
+void bestSetByRules(const int* p, int np, const int* b, int nb, int* out) {
+    std::uint32_t best = 0;
+    bool any = false;
+    for (int i = 0; i < np; ++i) {
+        for (int j = i + 1; j < np; ++j) {
+            for (int k = 0; k < nb; ++k) {
+                for (int l = k + 1; l < nb; ++l) {
+                    for (int m = l + 1; m < nb; ++m) {
+                        const int set[5] = {p[i], p[j], b[k], b[l], b[m]};
+                        HandRanking r;
+                        rankLiterally(set, 5, r);
+                        if (!any || r.strength > best) {
+                            any = true;
+                            best = r.strength;
+                            std::copy(set, set + 5, out);
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+template <int N, bool Name>
+[[gnu::always_inline]] inline bool byTables(const int* values, HandRanking& ranking, HandCards* cards) {
+    Tally t;
+    if (!tally<N, Name>(values, t)) {
+        return false;
+    }
+    int flushSuit;
+    ranking.strength = strengthOf(HandTables::get(), t, flushSuit);
+    ranking.flushSuit = static_cast<std::int8_t>(flushSuit);
+    ranking.ranked = true;
+    if constexpr (Name) {
+        writeIndexes(chooseCards(values, N, ranking.strength, flushSuit, t), t, *cards);
+    }
+    return true;
+}
+
+template <bool Name>
+[[gnu::always_inline]] inline bool byTables(const int* values, int count, HandRanking& ranking,
+                                            HandCards* cards) {
+    switch (count) {
+        case 7:
+            return byTables<7, Name>(values, ranking, cards);
+        case 6:
+            return byTables<6, Name>(values, ranking, cards);
+        case 5:
+            return byTables<5, Name>(values, ranking, cards);
+        default:
+            return false;
+    }
+}
+
+// The board triples of NB cards in enumeration order (k < l < m).
+template <int NB>
+constexpr auto TRIPLES = [] {
+    std::array<std::array<std::uint8_t, 3>, NB*(NB - 1) * (NB - 2) / 6> out{};
+    int t = 0;
+    for (int k = 0; k < NB; ++k) {
+        for (int l = k + 1; l < NB; ++l) {
+            for (int m = l + 1; m < NB; ++m, ++t) {
+                out[t] = {static_cast<std::uint8_t>(k), static_cast<std::uint8_t>(l),
+                          static_cast<std::uint8_t>(m)};
+            }
+        }
+    }
+    return out;
+}();
+
+// The pairs of four pocket cards in enumeration order (i < j).
+constexpr std::array<std::array<std::uint8_t, 2>, 6> FOUR_POCKET_PAIRS = {
+    {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}}};
+
+// The search of four pocket cards when no set can be a flush, the usual case:
+// every set is one read of the class table, triples outer and pairs inner, so a
+// triple's row and the six pairs' places stay in registers. Gives the key of the
+// best set as below.
+template <int NT>
+[[gnu::always_inline]] inline std::uint32_t bestKeyOfFour(const std::uint16_t* const* tripleRow,
+                                                          const unsigned* pairIndex) {
+    std::uint32_t even = 0;
+    std::uint32_t odd = 0;
+    for (int t = 0; t < NT; ++t) {
+        const std::uint16_t* row = tripleRow[t];
+        for (int q = 0; q < 6; ++q) {
+            const std::uint32_t key =
+                (std::uint32_t{row[pairIndex[q]]} << 8) | static_cast<std::uint32_t>(255 - (q * NT + t));
+            if (q % 2 == 0) {
+                even = std::max(even, key);
+            } else {
+                odd = std::max(odd, key);
+            }
+        }
+    }
+    return std::max(even, odd);
+}
+
+// The Omaha search over NB board cards and up to six different known pocket
+// cards. Each set's key is its class, then the reverse of its place in the
+// enumeration, so the largest key is the strongest set enumerated first; the sets
+// of a pair go to two running maxima and the pairs to their own, so that no long
+// chain of comparisons holds the processor up.
+template <int NB>
+[[gnu::always_inline]] inline std::uint32_t bestOmahaSetOf(const HandTables& tables, const int* p, int np,
+                                                           const int* b, std::uint32_t boardSuits, int* out) {
+    constexpr auto& triples = TRIPLES<NB>;
+    constexpr int NT = static_cast<int>(triples.size());
+    const std::uint16_t* classes = tables.omahaByRanks.data();
+    int boardRank[NB];
+    int boardSuit[NB];
+    for (int k = 0; k < NB; ++k) {
+        boardRank[k] = RANK_OF[static_cast<unsigned>(b[k])];
+        boardSuit[k] = SUIT_OF[static_cast<unsigned>(b[k])];
+    }
+    const std::uint16_t* tripleRow[NT];
+    for (int t = 0; t < NT; ++t) {
+        const auto& [k, l, m] = triples[t];
+        tripleRow[t] = classes + tables.tripleRow[(boardRank[k] * 13 + boardRank[l]) * 13 + boardRank[m]];
+    }
+    if (np == 4) {
+        // A flush needs a suited pair and three board cards of its suit.
+        std::uint32_t pocketSuits = 0;
+        unsigned pairIndex[6];
+        for (int q = 0; q < 6; ++q) {
+            const auto [i, j] = FOUR_POCKET_PAIRS[q];
+            pairIndex[q] = tables.pairIndex[RANK_OF[static_cast<unsigned>(p[i])] * 13 +
+                                            RANK_OF[static_cast<unsigned>(p[j])]];
+        }
+        for (int i = 0; i < 4; ++i) {
+            pocketSuits += 1u << (8 * SUIT_OF[static_cast<unsigned>(p[i])]);
+        }
+        const bool flushPossible =
+            ((pocketSuits + 0x7E7E7E7Eu) & (boardSuits + 0x7D7D7D7Du) & 0x80808080u) != 0;
+        if (!flushPossible) [[likely]] {
+            const std::uint32_t key = bestKeyOfFour<NT>(tripleRow, pairIndex);
+            const int order = 255 - static_cast<int>(key & 255u);
+            const auto [i, j] = FOUR_POCKET_PAIRS[order / NT];
+            const auto& [k, l, m] = triples[order % NT];
+            out[0] = p[i];
+            out[1] = p[j];
+            out[2] = b[k];
+            out[3] = b[l];
+            out[4] = b[m];
+            return key >> 8;
+        }
+    }
+    std::uint32_t best = 0;
+    std::uint8_t pairCards[15][2];
+    int pairs = 0;
+    for (int i = 0; i < np; ++i) {
+        for (int j = i + 1; j < np; ++j, ++pairs) {
+            pairCards[pairs][0] = static_cast<std::uint8_t>(i);
+            pairCards[pairs][1] = static_cast<std::uint8_t>(j);
+            const int ri = RANK_OF[static_cast<unsigned>(p[i])];
+            const int rj = RANK_OF[static_cast<unsigned>(p[j])];
+            const int suit = SUIT_OF[static_cast<unsigned>(p[i])];
+            const unsigned pairIndex = tables.pairIndex[ri * 13 + rj];
+            const auto place = static_cast<std::uint32_t>(255 - pairs * NT);
+            std::uint32_t even = 0;
+            std::uint32_t odd = 0;
+            if (suit == SUIT_OF[static_cast<unsigned>(p[j])] && ((boardSuits >> (8 * suit)) & 0xFFu) >= 3)
+                [[unlikely]] {
+                // A suited pair with three board cards of its suit: some sets are flushes.
+                const unsigned pairRanks = (1u << ri) | (1u << rj);
+                for (int t = 0; t < NT; ++t) {
+                    const auto& [k, l, m] = triples[t];
+                    std::uint32_t rankClass = tripleRow[t][pairIndex];
+                    if (boardSuit[k] == suit && boardSuit[l] == suit && boardSuit[m] == suit) {
+                        rankClass = tables.omahaSuited[pairRanks | (1u << boardRank[k]) |
+                                                       (1u << boardRank[l]) | (1u << boardRank[m])];
+                    }
+                    even = std::max(even, (rankClass << 8) | (place - static_cast<std::uint32_t>(t)));
+                }
+            } else {
+                for (int t = 0; t < NT; ++t) {
+                    const std::uint32_t key = (std::uint32_t{tripleRow[t][pairIndex]} << 8) |
+                                              (place - static_cast<std::uint32_t>(t));
+                    if (t % 2 == 0) {
+                        even = std::max(even, key);
+                    } else {
+                        odd = std::max(odd, key);
+                    }
+                }
+            }
+            best = std::max(best, std::max(even, odd));
+        }
+    }
+    const int order = 255 - static_cast<int>(best & 255u);
+    const int pair = order / NT;
+    const auto& [k, l, m] = triples[order % NT];
+    out[0] = p[pairCards[pair][0]];
+    out[1] = p[pairCards[pair][1]];
+    out[2] = b[k];
+    out[3] = b[l];
+    out[4] = b[m];
+    return best >> 8;
 }
 
 }  // namespace
 
 QX_EVALUATOR_CLONES void HandRanking::rank(const int* values, int count, HandRanking& out) {
-    rankInto(values, count, out);
+    const int n = std::clamp(count, 0, MAX_CARDS);
+    if (!byTables<false>(values, n, out, nullptr)) {
+        rankLiterally(values, n, out);
+    }
 }
 
 QX_EVALUATOR_CLONES void HandRanking::evaluate(const int* values, int count, HandRanking& ranking,
                                                HandCards& cards) {
     const int n = std::clamp(count, 0, MAX_CARDS);
-    if (n >= MAX_HAND && evaluateFull(values, n, ranking, cards)) {
+    if (!byTables<true>(values, n, ranking, &cards)) {
+        rankLiterally(values, n, ranking);
+        nameLiterally(values, n, ranking, cards);
+    }
+}
+
+QX_EVALUATOR_CLONES void HandRanking::evaluate(const int* values, int count, Combination& out) {
+    const int n = std::clamp(count, 0, MAX_CARDS);
+    Tally t;
+    const bool byTable = (n == 7 && tally<7, true>(values, t)) || (n == 6 && tally<6, true>(values, t)) ||
+                         (n == 5 && tally<5, true>(values, t));
+    if (byTable) [[likely]] {
+        int flushSuit;
+        const std::uint32_t strength = strengthOf(HandTables::get(), t, flushSuit);
+        out.setNamed(categoryOf(strength), writeValues(values, chooseCards(values, n, strength, flushSuit, t),
+                                                       t, out.combo_, out.hand_));
         return;
     }
-    rankInto(values, n, ranking);
-    selectInto(values, n, ranking, cards);
+    HandRanking ranking;
+    HandCards cards;
+    rankLiterally(values, n, ranking);
+    nameLiterally(values, n, ranking, cards);
+    out = ranking.ranked ? Combination(values, ranking, cards) : Combination();
 }
 
-std::uint64_t HandRanking::packedSuitBit(int value) {
-    return CARD_BIT[value];
-}
+namespace {
 
-std::uint32_t HandRanking::strengthOfMasks(std::uint64_t packed, int count) {
-    Tally t;
-    unpack(packed, t);
-    if (count == 5) {
-        // Five different cards: every rank set is exact, no trimming needed.
-        t.counts();
-        const std::uint32_t ge1 = t.ge1, ge2 = t.ge2, ge3 = t.ge3, ge4 = t.ge4;
-        if (ge2 == 0) {
-            const int lanes = (t.suit[0] != 0) + (t.suit[1] != 0) + (t.suit[2] != 0) + (t.suit[3] != 0);
-            const bool flush = lanes == 1;
-            const bool wheel = ge1 == WHEEL_RANKS;
-            const bool straight = wheel || (ge1 >> lowBit(ge1)) == 0x1Fu;
-            const std::uint32_t ranks = wheel ? WHEEL_RUN : ge1;
-            const std::uint32_t type =
-                straight ? (flush ? (ranks == ROYAL_RUN ? 1u : 2u) : 6u) : (flush ? 5u : 10u);
-            return packStrength(type, ranks, 0);
-        }
-        const bool two = several(ge2);
-        const std::uint32_t type = ge4 != 0 ? 3u : (ge3 != 0 ? (two ? 4u : 7u) : (two ? 8u : 9u));
-        const std::uint32_t main = ge4 != 0 ? ge4 : (ge3 != 0 ? ge3 : ge2);
-        const std::uint32_t rest = (type == 4u) ? (ge2 & ~ge3) : (ge1 & ~main);
-        return packStrength(type, main, rest);
-    }
-    std::uint32_t suitCounts = 0;
-    for (int i = 0; i < 4; ++i) {
-        suitCounts |= static_cast<std::uint32_t>(std::popcount(t.suit[i])) << (8 * i);
-    }
-    HandRanking out;
-    classify(t, suitCounts, count, out);
-    return out.strength();
-}
-
-QX_EVALUATOR_CLONES void HandRanking::bestOmahaSet(const int* p, int np, const int* b, int nb, int* out) {
-    const OmahaTables& tables = omahaTables();
+// The Omaha search: the best set's cards and its class, or false (cards written as
+// the rules or the contract's edge give them) when no class applies.
+bool searchOmaha(const int* p, int np, const int* b, int nb, int* out, std::uint32_t& rankClass) {
     np = std::clamp(np, 0, 6);
     nb = std::clamp(nb, 0, 5);
-    // Per board triple: its rank multiset, its ranks as bits and its one suit (4 when mixed).
-    std::uint16_t tripleIndex[10];
-    std::uint16_t tripleRanks[10];
-    std::uint8_t tripleSuit[10];
-    std::uint8_t tripleCards[10][3];
-    int nt = 0;
-    for (int k = 0; k < nb; ++k) {
-        for (int l = k + 1; l < nb; ++l) {
-            for (int m = l + 1; m < nb; ++m, ++nt) {
-                const int rk = RANK_OF[b[k]], rl = RANK_OF[b[l]], rm = RANK_OF[b[m]];
-                const int sk = SUIT_OF[b[k]];
-                tripleIndex[nt] = tables.tripleIndex[(rk * 13 + rl) * 13 + rm];
-                tripleRanks[nt] = static_cast<std::uint16_t>((1u << rk) | (1u << rl) | (1u << rm));
-                tripleSuit[nt] =
-                    static_cast<std::uint8_t>(sk == SUIT_OF[b[l]] && sk == SUIT_OF[b[m]] ? sk : 4);
-                tripleCards[nt][0] = static_cast<std::uint8_t>(k);
-                tripleCards[nt][1] = static_cast<std::uint8_t>(l);
-                tripleCards[nt][2] = static_cast<std::uint8_t>(m);
-            }
-        }
+    unsigned top = 0;
+    for (int i = 0; i < np; ++i) {
+        top = std::max(top, static_cast<unsigned>(p[i]));
     }
-    if (np < 2 || nt == 0) {  // outside the contract: the first cards as they come
+    for (int i = 0; i < nb; ++i) {
+        top = std::max(top, static_cast<unsigned>(b[i]));
+    }
+    if (np < 2 || nb < 3 || top >= CARDS) {  // outside the contract: the first cards as they come
         for (int i = 0; i < 5; ++i) {
             out[i] = i < 2 ? (i < np ? p[i] : -1) : (i - 2 < nb ? b[i - 2] : -1);
         }
-        return;
+        return false;
     }
-    // Each set's key is its class, then the reverse of its place in the enumeration,
-    // so the largest key is the strongest set enumerated first.
-    std::uint32_t best = 0;
-    std::uint32_t place = 255;
-    std::uint8_t pairCards[15][2];
-    int pairs = 0;
+    const HandTables& tables = HandTables::get();
+    std::uint64_t held = 0;
+    std::uint32_t boardSuits = 0;  // a byte per suit: its board cards
     for (int i = 0; i < np; ++i) {
-        for (int j = i + 1; j < np; ++j, ++pairs) {
-            const int ri = RANK_OF[p[i]], rj = RANK_OF[p[j]];
-            const int si = SUIT_OF[p[i]];
-            const std::uint16_t* row = tables.byRanks.data() + tables.pairRow[ri * 13 + rj];
-            const unsigned pairSuit = si == SUIT_OF[p[j]] ? static_cast<unsigned>(si) : 5u;
-            const unsigned pairRanks = (1u << ri) | (1u << rj);
-            pairCards[pairs][0] = static_cast<std::uint8_t>(i);
-            pairCards[pairs][1] = static_cast<std::uint8_t>(j);
-            for (int t = 0; t < nt; ++t, --place) {
-                std::uint32_t rankClass = row[tripleIndex[t]];
-                if (pairSuit == tripleSuit[t]) {  // rare: a predicted branch
-                    rankClass = tables.suited[pairRanks | tripleRanks[t]];
-                }
-                best = std::max(best, (rankClass << 8) | place);
-            }
-        }
+        held |= CARD_BIT[static_cast<unsigned>(p[i])];
     }
-    const int order = 255 - static_cast<int>(best & 255u);
-    const int pair = order / nt;
-    const int triple = order % nt;
-    out[0] = p[pairCards[pair][0]];
-    out[1] = p[pairCards[pair][1]];
-    out[2] = b[tripleCards[triple][0]];
-    out[3] = b[tripleCards[triple][1]];
-    out[4] = b[tripleCards[triple][2]];
+    for (int i = 0; i < nb; ++i) {
+        held |= CARD_BIT[static_cast<unsigned>(b[i])];
+        boardSuits += 1u << (8 * SUIT_OF[static_cast<unsigned>(b[i])]);
+    }
+    if (std::popcount(held) != np + nb) [[unlikely]] {
+        bestSetByRules(p, np, b, nb, out);
+        return false;
+    }
+    switch (nb) {
+        case 5:
+            rankClass = bestOmahaSetOf<5>(tables, p, np, b, boardSuits, out);
+            break;
+        case 4:
+            rankClass = bestOmahaSetOf<4>(tables, p, np, b, boardSuits, out);
+            break;
+        default:
+            rankClass = bestOmahaSetOf<3>(tables, p, np, b, boardSuits, out);
+            break;
+    }
+    return true;
 }
 
-QX_EVALUATOR_CLONES void HandCards::select(const int* values, int count, const HandRanking& ranking,
-                                           HandCards& out) {
-    selectInto(values, count, ranking, out);
+}  // namespace
+
+QX_EVALUATOR_CLONES void HandRanking::bestOmahaSet(const int* p, int np, const int* b, int nb, int* out) {
+    std::uint32_t rankClass;
+    searchOmaha(p, np, b, nb, out, rankClass);
+}
+
+QX_EVALUATOR_CLONES void HandRanking::evaluateOmaha(const int* p, int np, const int* b, int nb,
+                                                    Combination& out) {
+    int hand[MAX_HAND];
+    std::uint32_t rankClass = 0;
+    Tally t;
+    // The set's strength comes with its class; the tally only notes where its ranks are.
+    if (searchOmaha(p, np, b, nb, hand, rankClass) && tally<MAX_HAND, true>(hand, t)) [[likely]] {
+        const std::uint32_t strength = HandTables::get().omahaStrength[rankClass];
+        const int category = categoryOf(strength);
+        const int flushSuit = isRunOrFlush(category) && category != Category::STRAIGHT
+                                  ? SUIT_OF[static_cast<unsigned>(hand[0])]
+                                  : -1;
+        out.setNamed(category, writeValues(hand, chooseCards(hand, MAX_HAND, strength, flushSuit, t), t,
+                                           out.combo_, out.hand_));
+        return;
+    }
+    evaluate(hand, MAX_HAND, out);
 }
 
 }  // namespace qx::table

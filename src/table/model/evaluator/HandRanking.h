@@ -2,29 +2,57 @@
 
 #include <cstdint>
 
+#include "table/model/cards/CardVocabulary.h"
+
 namespace qx::table {
 
 struct HandCards;
+class Combination;
 
-// The bit-set evaluation of up to seven card values, shared by the evaluator
-// classes. A rank set holds rank r (0 two .. 12 ace) as bit r + 1; bit 0 is an ace
-// played low and only appears in runs (the wheel is bits 0..4).
+// The ranking of up to seven card values, shared by the evaluator classes. A rank
+// set holds rank r (0 two .. 12 ace) as bit r + 1; bit 0 is an ace played low and
+// only appears in runs (the wheel is bits 0..4).
 struct HandRanking {
     static constexpr int MAX_CARDS = 7;
     static constexpr int MAX_HAND = 5;
+    static constexpr std::uint32_t RANK_SET_MASK = 0x3FFF;  // bits 0..13
+    static constexpr int FIRST_SHIFT = 14;
+    static constexpr int CATEGORY_SHIFT = 28;
 
-    std::uint8_t type = 10;           // category 1..10
-    std::int8_t flushSuit = -1;       // suit with five or more cards, or -1
-    std::uint16_t flushStraight = 0;  // run (1, 2, 6) or flush ranks (5), else 0
-    std::uint16_t sames[2] = {0, 0};  // main ranks, then second ranks or kickers
-    std::uint8_t samesCount = 0;      // 2 for 3, 4, 7, 8, 9; 1 for 10; else 0
-    bool hidden = false;              // a card was hidden: no cards are named
+    // (HIGH_CARD - category) << 28 | first rank set << 14 | second rank set, so
+    // that a higher value is a stronger hand and equal values equally strong ones.
+    // The first set is the run or the flush ranks for categories 1, 2, 5 and 6, the
+    // main ranks for the others; the second set is the pair part of a full house or
+    // the kickers, 0 for categories 1, 2, 5, 6 and 10.
+    std::uint32_t strength = 0;
+    std::int8_t flushSuit = -1;  // suit with five or more cards, or -1
+    // False when a card was hidden (or after a clear): no rank sets, no cards named.
+    bool ranked = false;
 
-    // Higher is stronger; equal keys are equally strong hands.
-    std::uint32_t strength() const {
-        const std::uint32_t first = samesCount == 0 ? flushStraight : sames[0];
-        const std::uint32_t second = samesCount == 2 ? sames[1] : 0;
-        return (static_cast<std::uint32_t>(10 - type) << 28) | (first << 14) | second;
+    static constexpr std::uint32_t pack(int category, std::uint32_t first, std::uint32_t second) {
+        return static_cast<std::uint32_t>(Category::HIGH_CARD - category) << CATEGORY_SHIFT |
+               first << FIRST_SHIFT | second;
+    }
+    static constexpr int categoryOf(std::uint32_t strength) {
+        return Category::HIGH_CARD - static_cast<int>(strength >> CATEGORY_SHIFT);
+    }
+    static constexpr bool isRunOrFlush(int category) {
+        return category <= Category::STRAIGHT && category != Category::FOUR_OF_A_KIND &&
+               category != Category::FULL_HOUSE;
+    }
+
+    int type() const { return categoryOf(strength); }
+    std::uint32_t first() const { return (strength >> FIRST_SHIFT) & RANK_SET_MASK; }
+    std::uint32_t second() const { return strength & RANK_SET_MASK; }
+    // The run (categories 1, 2 and 6) or the five flush ranks (5), else 0.
+    std::uint32_t flushStraight() const { return isRunOrFlush(type()) ? first() : 0; }
+    // The rank sets that order hands of one category: the main ranks and the second
+    // ranks for 3, 4, 7, 8 and 9; the highest ranks for 10; none for 1, 2, 5 and 6.
+    int samesCount() const {
+        if (!ranked || isRunOrFlush(type())) {
+            return 0;
+        }
+        return type() == Category::HIGH_CARD ? 1 : 2;
     }
 
     // Ranks only (no cards chosen). A value outside 0..51 counts as hidden.
@@ -33,18 +61,20 @@ struct HandRanking {
         rank(values, count, out);
         return out;
     }
-    // The same into an existing object (no repacking of a returned value).
     static void rank(const int* values, int count, HandRanking& out);
-    // Ranks and the named cards in one pass (at most MAX_CARDS values): what the
-    // evaluators use.
+    // Ranks and the named cards (at most MAX_CARDS values): what the evaluators use.
     static void evaluate(const int* values, int count, HandRanking& ranking, HandCards& cards);
-    // Strength only, for the Omaha search; suit masks packed 16 bits per suit.
-    static std::uint32_t strengthOfMasks(std::uint64_t packedSuits, int count);
-    static std::uint64_t packedSuitBit(int value);
+    // The same as a combination of card values, written in place (a new, unknown
+    // one when a card is hidden): what the hold'em and Omaha helpers return.
+    static void evaluate(const int* values, int count, Combination& out);
     // The strongest set of two of `pocket` (at most six known cards) and three of
     // `board` (three to five known cards), the first enumerated among equals
     // (i < j outer, k < l < m inner); writes the five values in that order.
     static void bestOmahaSet(const int* pocket, int pocketCount, const int* board, int boardCount, int* out);
+    // The strongest such set as a combination, written in place (a new one);
+    // the cards are named only of that set.
+    static void evaluateOmaha(const int* pocket, int pocketCount, const int* board, int boardCount,
+                              Combination& out);
 };
 
 // The cards an evaluation names: indexes into the evaluated list. Entries past
@@ -54,15 +84,6 @@ struct HandCards {
     std::uint8_t comboCount = 0;
     std::uint8_t hand[HandRanking::MAX_CARDS] = {};
     std::uint8_t handCount = 0;
-
-    // Combination cards by the category's rules, then the hand cards (combination
-    // followed by the highest remaining cards, first in input order among equals).
-    static HandCards select(const int* values, int count, const HandRanking& ranking) {
-        HandCards out;
-        select(values, count, ranking, out);
-        return out;
-    }
-    static void select(const int* values, int count, const HandRanking& ranking, HandCards& out);
 };
 
 }  // namespace qx::table

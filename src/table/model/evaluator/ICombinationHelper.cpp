@@ -1,5 +1,7 @@
 #include "table/model/evaluator/ICombinationHelper.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "core/errors/ArgumentError.h"
@@ -19,13 +21,9 @@ bool allKnown(std::span<const int> values) {
 
 // Unknown when a card is hidden.
 Combination evaluate(const int* values, int count) {
-    HandRanking ranking;
-    HandCards cards;
-    HandRanking::evaluate(values, count, ranking, cards);
-    if (ranking.hidden) {
-        return {};
-    }
-    return Combination(values, ranking, cards);
+    Combination combo;
+    HandRanking::evaluate(values, count, combo);
+    return combo;
 }
 
 }  // namespace
@@ -55,18 +53,24 @@ Combination HoldemCombinationHelper::getCombination(std::span<const int> pocketC
     if (pocketCards.empty()) {
         return {};
     }
-    // At most seven values: an unrolled copy, cheaper than a library call.
+    // At most seven values; the usual shapes as fixed-size copies, which compile
+    // to a few moves.
     int values[HandRanking::MAX_CARDS];
     const int n = static_cast<int>(count);
     const int np = static_cast<int>(pocketCards.size());
     const int nb = n - np;
-#pragma GCC unroll 7
-    for (int i = 0; i < np; ++i) {
-        values[i] = pocketCards[i];
-    }
-#pragma GCC unroll 7
-    for (int i = 0; i < nb; ++i) {
-        values[np + i] = boardCards[i];
+    if (np == 2 && nb >= 3) [[likely]] {
+        std::memcpy(values, pocketCards.data(), 2 * sizeof(int));
+        if (nb == 5) {
+            std::memcpy(values + 2, boardCards.data(), 5 * sizeof(int));
+        } else if (nb == 4) {
+            std::memcpy(values + 2, boardCards.data(), 4 * sizeof(int));
+        } else {
+            std::memcpy(values + 2, boardCards.data(), 3 * sizeof(int));
+        }
+    } else {
+        std::copy(pocketCards.begin(), pocketCards.end(), values);
+        std::copy(boardCards.begin(), boardCards.end(), values + np);
     }
     return evaluate(values, n);
 }
@@ -87,13 +91,11 @@ Combination OmahaCombinationHelper::getCombination(std::span<const int> pocketCa
     if (nb < 3) {
         int best[2] = {p[0], p[1]};
         std::uint32_t bestStrength = 0;
-        bool first = true;
         for (int i = 0; i < np; ++i) {
             for (int j = i + 1; j < np; ++j) {
-                const auto s = HandRanking::strengthOfMasks(
-                    HandRanking::packedSuitBit(p[i]) | HandRanking::packedSuitBit(p[j]), 2);
-                if (first || s > bestStrength) {
-                    first = false;
+                const int pair[2] = {p[i], p[j]};
+                const std::uint32_t s = HandRanking::rank(pair, 2).strength;
+                if (s > bestStrength) {
                     bestStrength = s;
                     best[0] = p[i];
                     best[1] = p[j];
@@ -103,9 +105,9 @@ Combination OmahaCombinationHelper::getCombination(std::span<const int> pocketCa
         return evaluate(best, 2);
     }
 
-    int hand[5];
-    HandRanking::bestOmahaSet(p, np, b, nb, hand);
-    return evaluate(hand, 5);
+    Combination combo;
+    HandRanking::evaluateOmaha(p, np, b, nb, combo);
+    return combo;
 }
 
 }  // namespace qx::table

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace qx::table {
+
+// The rules of ranking for one hand described by its counts: cards per rank
+// (0 two .. 12 ace, any count) and the rank set of the flush suit (bit r + 1,
+// bit 0 for its ace played low; 0 when no suit holds five cards). Gives the packed
+// strength of HandRanking. The tables below are filled from it, and hands the
+// tables do not cover (fewer than five cards, repeated cards) are ranked by it.
+std::uint32_t rankByRules(const int counts[13], std::uint32_t flushRanks, int cardCount);
+
+// Lookup tables of the evaluator, built from the rules on first use and never
+// changed after.
+//
+// Without a flush, a hand's strength follows from its rank counts alone. Each card
+// adds its rank's weight to one of two keys, one for the ranks two to seven and one
+// for eight to ace. The weights (for each rank in turn the smallest that keeps the
+// keys apart; the build checks it) give every count pattern of a half (at most
+// four cards of a rank, at most seven in all) a key of its own, so the low key
+// names the first entry of a block of `byCounts` and the high key the place in
+// that block.
+// With five or more cards of one suit nothing else can be stronger than what that
+// suit makes (four of a kind or a full house would need eight cards), so a flush
+// is ranked by the suit's rank mask alone.
+struct HandTables {
+    static constexpr int LOW_RANKS = 6;
+    static constexpr std::array<std::uint32_t, 13> KEY_WEIGHT = {1, 5, 24, 112, 521, 2247,  //
+                                                                 1, 5, 24, 112, 521, 2247, 9244};
+    // The largest key of each half: four of its top rank and three of the next.
+    static constexpr int LOW_KEYS = 4 * 2247 + 3 * 521 + 1;
+    static constexpr int HIGH_KEYS = 4 * 9244 + 3 * 2247 + 1;
+    static constexpr int RANK_PAIRS = 91;     // multisets of two of 13 ranks
+    static constexpr int RANK_TRIPLES = 455;  // multisets of three
+
+    // Hold'em and the named hand of Omaha.
+    std::vector<std::uint32_t> byCounts;               // strength by count pattern, no flush
+    std::array<std::uint32_t, LOW_KEYS> lowBase{};     // first entry of the low pattern's block
+    std::array<std::uint16_t, HIGH_KEYS> highIndex{};  // place of the high pattern in a block
+    std::array<std::uint32_t, 8192> flush{};           // strength by a suit's ranks (rank r is bit r)
+
+    // The Omaha search: a class (higher is stronger, equal classes equally strong)
+    // of two pocket and three board cards by the pair's and the triple's rank
+    // multisets, and by the five ranks when all five share a suit.
+    // A triple's row holds the classes of all pairs with it, so the six pairs of a
+    // hand read one short stretch per board triple.
+    std::vector<std::uint32_t> omahaStrength;             // by class
+    std::vector<std::uint16_t> omahaByRanks;              // tripleRow + pairIndex
+    std::array<std::uint16_t, 8192> omahaSuited{};        // by the five rank bits (rank r is bit r)
+    std::array<std::uint16_t, 13 * 13> pairIndex{};       // pair multiset, ranks in either order
+    std::array<std::uint16_t, 13 * 13 * 13> tripleRow{};  // triple multiset * RANK_PAIRS, any order
+
+    // The tables every evaluation reads, built on the first call.
+    static const HandTables& get() {
+        static const HandTables& tables = shared();
+        return tables;
+    }
+    // A new set of tables (what get() makes once).
+    static std::unique_ptr<HandTables> build();
+    // Memory held, in bytes.
+    std::size_t bytes() const;
+
+private:
+    static const HandTables& shared();
+};
+
+}  // namespace qx::table
