@@ -1,5 +1,6 @@
 #include "platform/scene/SceneWindow.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QOpenGLWindow>
 #include <QPainter>
@@ -61,11 +62,27 @@ protected:
         e->accept();
     }
 
+    void keyPressEvent(QKeyEvent* e) override {
+        KeyEvent key;
+        key.key = keyOf(e->key());
+        key.shift = e->modifiers().testFlag(Qt::ShiftModifier);
+        key.control = e->modifiers().testFlag(Qt::ControlModifier);
+        if (key.key != Key::Other || key.control) {
+            stage_.processKey(key);
+        } else if (!e->text().isEmpty() && e->text().at(0).isPrint()) {
+            stage_.processText(e->text().toStdString());
+        } else {
+            stage_.processKey(key);
+        }
+    }
+
     void focusOutEvent(QFocusEvent*) override { stage_.cancelTouches(runtime_.millisecondsSinceStart()); }
 
     bool event(QEvent* e) override {
         if (e->type() == QEvent::Close) {
             closed_.emit();
+        } else if (e->type() == QEvent::Leave) {
+            stage_.endHover();
         }
         return QOpenGLWindow::event(e);
     }
@@ -76,6 +93,10 @@ private:
             return;  // the touch itself already came
         }
         if (phase == TouchPhase::Moved && !(e->buttons() & Qt::LeftButton)) {
+            if (e->buttons() == Qt::NoButton) {
+                const QPointF p = e->position() * devicePixelRatio();
+                stage_.processHoverPixels({p.x(), p.y()});
+            }
             return;
         }
         if (phase != TouchPhase::Moved && e->button() != Qt::LeftButton) {
@@ -83,6 +104,32 @@ private:
         }
         const QPointF p = e->position() * devicePixelRatio();
         stage_.processTouchPixels(kMouseTouchId, phase, {p.x(), p.y()}, runtime_.millisecondsSinceStart());
+    }
+
+    static Key keyOf(int qtKey) {
+        switch (qtKey) {
+            case Qt::Key_Backspace:
+                return Key::Backspace;
+            case Qt::Key_Delete:
+                return Key::Delete;
+            case Qt::Key_Left:
+                return Key::Left;
+            case Qt::Key_Right:
+                return Key::Right;
+            case Qt::Key_Home:
+                return Key::Home;
+            case Qt::Key_End:
+                return Key::End;
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                return Key::Enter;
+            case Qt::Key_Escape:
+                return Key::Escape;
+            case Qt::Key_Tab:
+                return Key::Tab;
+            default:
+                return Key::Other;
+        }
     }
 
     runtime::IRuntime& runtime_;

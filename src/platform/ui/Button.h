@@ -133,26 +133,36 @@ public:
     void setHovered(bool hovered);
     bool isHovered() const { return hovered_; }
 
+    // The whole touch area (its size, at least the minimum touch size) takes touches.
+    scene::Node* hitTest(scene::Point local, bool forTouch = true) override;
+
 protected:
+    // Skins or icons: a default one, a selected default one (toggles) and one per state.
+    struct Slots {
+        scene::Node* defaultNode = nullptr;
+        scene::Node* selectedNode = nullptr;
+        std::map<ButtonState, scene::Node*> byState;
+    };
+    enum class SlotKey { Default, Selected, State };
+
     void initialize() override;
     void draw() override;
     virtual void trigger();
-    void changeState(ButtonState state);
     // Re-evaluates the state from enabled, down, hover and selected.
     void refreshState();
-    void setSkinSlot(std::map<ButtonState, scene::Node*>& slots, ButtonState state,
-                     std::unique_ptr<scene::Node> node, std::string_view property);
-    // Skin and icon slots; selected forms are set by ToggleButton.
-    scene::Node* pick(const std::map<ButtonState, scene::Node*>& slots, ButtonState state) const;
-    std::map<ButtonState, scene::Node*> skins_, icons_;
+    void setSlot(Slots& slots, SlotKey key, ButtonState state, std::unique_ptr<scene::Node> node,
+                 std::string_view property);
+    scene::Node* pick(const Slots& slots, ButtonState state) const;
+    Slots skins_, icons_;
     std::map<ButtonState, TextFormatPtr> labelFormats_;
+    TextFormatPtr selectedLabelFormat_;
 
 private:
     void touch(scene::TouchEvent& e);
+    bool insideTouchArea(scene::Point local) const;
     void makeLabel();
     void refreshParts();
     void layoutContent();
-    void placeNode(scene::Node* node, std::unique_ptr<scene::Node> owned);
     scene::Container* face_ = nullptr;
     std::string label_;
     ButtonState state_ = ButtonState::Up;
@@ -160,6 +170,7 @@ private:
     int touchId_ = -1;
     scene::Node* currentSkin_ = nullptr;
     scene::Node* currentIcon_ = nullptr;
+    std::map<const scene::Node*, scene::Point> skinSizes_;
     StateToIconFunction stateToIcon_;
     TextRendererFactory labelFactory_;
     bool hasLabelRenderer_ = true;

@@ -96,7 +96,11 @@ public:
 
     // Layout pass. markStale() queues the control with its toolkit when it is on a stage.
     void markStale(Aspect aspects = Aspect::All);
-    bool isStale(Aspect aspects = Aspect::All) const { return any(stale_ & aspects); }
+    // During draw(): whether the pass works on one of the aspects; otherwise whether
+    // one is waiting for the next pass.
+    bool isStale(Aspect aspects = Aspect::All) const {
+        return any((validating_ ? current_ : stale_) & aspects);
+    }
     void validate();
     // Bumped at the end of each layout pass that did work (for tests and benchmarks).
     std::uint64_t validationCount() const { return validations_; }
@@ -167,6 +171,8 @@ protected:
 
     // Reached a stage with a toolkit.
     virtual void onAttached() {}
+    // The toolkit of the stage the control is on (nullptr off the stage).
+    Toolkit* attachedToolkit() const { return toolkit_; }
 
 private:
     friend class Toolkit;
@@ -180,6 +186,11 @@ private:
     Toolkit* toolkit_ = nullptr;
     Toolkit* ownToolkit_ = nullptr;
     Aspect stale_ = Aspect::All;
+    Aspect current_ = Aspect::None;
+    bool restyle_ = false;
+    int depthAtQueue_ = 0;
+    std::uint64_t pass_ = 0;
+    int passCount_ = 0;
     bool initialized_ = false;
     bool styled_ = false;
     bool applyingStyles_ = false;

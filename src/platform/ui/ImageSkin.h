@@ -57,7 +57,6 @@ private:
     std::optional<scene::Color> defaultColor_, selectedColor_, disabledColor_;
     std::map<ButtonState, scene::Color> colorByState_;
     ButtonState state_ = ButtonState::Up;
-    bool sized_ = false;
 };
 
 }  // namespace qx::ui

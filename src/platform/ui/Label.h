@@ -54,6 +54,7 @@ private:
     scene::Node* background_ = nullptr;
     TextRenderer* renderer_ = nullptr;
     double padding_[4] = {0, 0, 0, 0};
+    double backgroundWidth_ = 0, backgroundHeight_ = 0;
 };
 
 }  // namespace qx::ui

@@ -90,6 +90,7 @@ private:
     std::vector<Control*> queue_;
     bool validating_ = false;
     std::size_t position_ = 0;
+    std::uint64_t passes_ = 0;
     scene::Container* popupRoot_ = nullptr;
     scene::Container* ownPopupLayer_ = nullptr;
     std::vector<std::unique_ptr<Popup>> popups_;
