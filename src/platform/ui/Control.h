@@ -91,6 +91,7 @@ public:
 
     bool isInitialized() const { return initialized_; }
     bool isApplyingStyles() const { return applyingStyles_; }
+    bool isValidating() const { return validating_; }
     bool isEnabled() const { return enabled_; }
     virtual void setEnabled(bool enabled);
 
