@@ -51,6 +51,7 @@ void DefaultListItemRenderer::trigger() {
 }
 
 LayoutGroupListItemRenderer::LayoutGroupListItemRenderer() {
+    setTouchesWholeArea(true);
     touched().connect([this](scene::TouchEvent& e) {
         const auto& t = e.touch();
         if (t.phase == scene::TouchPhase::Began && touchId_ < 0) {

@@ -43,14 +43,14 @@ void TabBar::setDataProvider(std::shared_ptr<ListCollection> data) {
 }
 
 int TabBar::selectedIndex() const {
-    if (isStale(Aspect::Data) || (tabs_.empty() && pendingIndex_ >= 0)) {
+    if (pendingIndex_ >= 0 || tabs_.empty()) {
         return pendingIndex_;
     }
     return group_.selectedIndex();
 }
 
 void TabBar::setSelectedIndex(int index) {
-    if (isStale(Aspect::Data) || tabs_.empty()) {
+    if (tabs_.empty() || pendingIndex_ >= 0) {
         if (index != pendingIndex_) {
             pendingIndex_ = index;
             silent_ = false;

@@ -10,6 +10,7 @@
 namespace qx::ui {
 
 ToggleSwitch::ToggleSwitch() {
+    setTouchesWholeArea(true);
     touched().connect([this](scene::TouchEvent& e) {
         if (e.touch().phase != scene::TouchPhase::Ended || !isEnabled()) {
             return;
