@@ -149,6 +149,16 @@ TEST_F(Validation, ExplicitMeasuredAndMinimumSizes) {
     EXPECT_EQ(a.actualWidth(), 25);
 }
 
+TEST_F(Validation, ControlsThatComeAndGoBetweenFramesLeaveNothingQueued) {
+    for (int i = 0; i < 1000; ++i) {
+        auto& p = add(std::make_unique<Probe>("p", log));
+        p.removeFromParent();
+    }
+    EXPECT_EQ(toolkit->queuedCount(), 0u);
+    frame();
+    EXPECT_TRUE(log.empty());
+}
+
 TEST_F(Validation, InitialisedWhenItReachesTheStage) {
     Probe* p = nullptr;
     auto owned = std::make_unique<Probe>("p", log);
