@@ -121,15 +121,14 @@ void Control::initializeNow() {
 void Control::applyStyles() {
     Toolkit* tk = toolkit();
     Theme* theme = tk ? tk->theme() : nullptr;
-    if (!theme) {
+    if (!theme || applyingStyles_) {
         return;
     }
-    {
-        FlagScope scope(applyingStyles_);
-        theme->applyStyles(*this);
-    }
-    styled_ = true;
+    // Style functions may validate the control they style (to fit parts to its size).
     restyle_ = false;
+    styled_ = true;
+    FlagScope scope(applyingStyles_);
+    theme->applyStyles(*this);
 }
 
 void Control::validate() {

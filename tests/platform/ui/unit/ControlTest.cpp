@@ -354,6 +354,25 @@ TEST_F(Lookup, ChangingTheListStylesAgainFromTheNewList) {
     EXPECT_EQ(log, "");
 }
 
+TEST_F(Lookup, StyleFunctionsMayValidateTheirControl) {
+    // Styles fit icons to the size the button has when they run.
+    double seen = -1;
+    theme.registryOf<Button>().set("fit", [&](Control& c) {
+        auto& b = static_cast<Button&>(c);
+        b.setDefaultSkin(std::make_unique<scene::Quad>(40, 30));
+        b.validate();
+        seen = b.actualHeight();
+    });
+    auto& b = add(std::make_unique<Button>());
+    b.setStyleName("fit");
+    frame();
+    EXPECT_DOUBLE_EQ(seen, 30);
+    seen = -1;
+    b.setStyleNames({"fit", "other"});  // styled again
+    frame();
+    EXPECT_DOUBLE_EQ(seen, 30);
+}
+
 TEST_F(Lookup, NoThemeMeansNoStyleUntilAThemedStage) {
     fill(true);
     toolkit->setTheme(nullptr);
