@@ -249,7 +249,7 @@ BitmapFont::Layout BitmapFont::layout(std::string_view text, const LayoutOptions
         if (!g) {
             continue;
         }
-        if (previous) {
+        if (previous && o.kerning) {
             penX += kerning(previous, c) * scale;
         }
         Line& line = lines.back();

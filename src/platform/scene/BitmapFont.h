@@ -37,6 +37,7 @@ public:
         bool wordWrap = false;
         double letterSpacing = 0;  // added between letters, in stage units
         double leading = 0;        // added between lines, in stage units
+        bool kerning = true;       // the font's kerning pairs apply
     };
     struct PlacedGlyph {
         const Glyph* glyph;

@@ -71,6 +71,13 @@ void BitmapText::setLeading(double leading) {
     }
 }
 
+void BitmapText::setKerning(bool kerning) {
+    if (kerning != options_.kerning) {
+        options_.kerning = kerning;
+        changed();
+    }
+}
+
 void BitmapText::setBoxSize(double w, double h) {
     if (w != options_.width || h != options_.height) {
         options_.width = std::max(0.0, w);

@@ -29,6 +29,8 @@ public:
     bool wordWrap() const { return options_.wordWrap; }
     void setLetterSpacing(double spacing);
     void setLeading(double leading);
+    void setKerning(bool kerning);
+    bool kerning() const { return options_.kerning; }
     void setBoxSize(double w, double h);
     double boxWidth() const { return options_.width; }
     double boxHeight() const { return options_.height; }

@@ -1,5 +1,6 @@
 #include "platform/scene/SceneWindow.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QOpenGLWindow>
 #include <QPainter>
@@ -46,6 +47,23 @@ protected:
         e->accept();
     }
 
+    void keyPressEvent(QKeyEvent* e) override {
+        KeyEvent key;
+        key.key = keyOf(e->key());
+        key.shift = e->modifiers().testFlag(Qt::ShiftModifier);
+        key.control = e->modifiers().testFlag(Qt::ControlModifier);
+        const bool typed =
+            key.key == Key::Other && !key.control && !e->text().isEmpty() && e->text().at(0).isPrint();
+        const std::string text = typed ? e->text().toStdString() : std::string();
+        runtime::callInBoundary(runtime_, [&] {
+            if (typed) {
+                stage_.processText(text);
+            } else {
+                stage_.processKey(key);
+            }
+        });
+    }
+
     void focusOutEvent(QFocusEvent*) override {
         runtime::callInBoundary(runtime_, [&] { stage_.cancelTouches(runtime_.millisecondsSinceStart()); });
     }
@@ -53,6 +71,8 @@ protected:
     bool event(QEvent* e) override {
         if (e->type() == QEvent::Close) {
             runtime::callInBoundary(runtime_, [&] { closed_.emit(); });
+        } else if (e->type() == QEvent::Leave) {
+            runtime::callInBoundary(runtime_, [&] { stage_.endHover(); });
         }
         return QOpenGLWindow::event(e);
     }
@@ -89,6 +109,10 @@ private:
             return;  // the touch itself already came
         }
         if (phase == TouchPhase::Moved && !(e->buttons() & Qt::LeftButton)) {
+            if (e->buttons() == Qt::NoButton) {
+                const QPointF p = e->position() * devicePixelRatio();
+                runtime::callInBoundary(runtime_, [&] { stage_.processHoverPixels({p.x(), p.y()}); });
+            }
             return;
         }
         if (phase != TouchPhase::Moved && e->button() != Qt::LeftButton) {
@@ -99,6 +123,32 @@ private:
             stage_.processTouchPixels(kMouseTouchId, phase, {p.x(), p.y()},
                                       runtime_.millisecondsSinceStart());
         });
+    }
+
+    static Key keyOf(int qtKey) {
+        switch (qtKey) {
+            case Qt::Key_Backspace:
+                return Key::Backspace;
+            case Qt::Key_Delete:
+                return Key::Delete;
+            case Qt::Key_Left:
+                return Key::Left;
+            case Qt::Key_Right:
+                return Key::Right;
+            case Qt::Key_Home:
+                return Key::Home;
+            case Qt::Key_End:
+                return Key::End;
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                return Key::Enter;
+            case Qt::Key_Escape:
+                return Key::Escape;
+            case Qt::Key_Tab:
+                return Key::Tab;
+            default:
+                return Key::Other;
+        }
     }
 
     runtime::IRuntime& runtime_;

@@ -68,6 +68,19 @@ void Stage::processTouchPixels(int id, TouchPhase phase, Point pixels, std::int6
     processTouch(id, phase, {pixels.x / f, pixels.y / f}, timeMs);
 }
 
+void Stage::processHover(Point stagePosition) {
+    hovered_.emit(hitTestStage(stagePosition));
+}
+
+void Stage::processHoverPixels(Point pixels) {
+    const double f = contentScaleFactor();
+    processHover({pixels.x / f, pixels.y / f});
+}
+
+void Stage::endHover() {
+    hovered_.emit(nullptr);
+}
+
 void Stage::processTouch(int id, TouchPhase phase, Point position, std::int64_t timeMs) {
     auto it = std::find_if(active_.begin(), active_.end(), [id](const Touch& t) { return t.id == id; });
     if (phase == TouchPhase::Began && it != active_.end()) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/scene/Container.h"
+#include "platform/scene/Keys.h"
 #include "platform/scene/Touch.h"
 
 namespace qx::scene {
@@ -64,6 +65,18 @@ public:
     // The deepest touchable node under a stage point, or the stage itself.
     Node* hitTestStage(Point stagePosition);
 
+    // A pointer over the stage with no button held (the desktop's mouse): hovered()
+    // names the node under it, nullptr once it left (endHover).
+    void processHover(Point stagePosition);
+    void processHoverPixels(Point pixels);
+    void endHover();
+    sigc::signal<void(Node*)>& hovered() { return hovered_; }
+    // Keys and typed text, for whichever control takes keyboard input.
+    void processKey(const KeyEvent& event) { keyPressed_.emit(event); }
+    void processText(const std::string& text) { textEntered_.emit(text); }
+    sigc::signal<void(const KeyEvent&)>& keyPressed() { return keyPressed_; }
+    sigc::signal<void(const std::string&)>& textEntered() { return textEntered_; }
+
     // Whether anything changed since markDrawn().
     bool needsRedraw() const { return revision() != drawnRevision_ || drawnRevision_ == 0; }
     void markDrawn() { drawnRevision_ = revision(); }
@@ -107,6 +120,9 @@ private:
     sigc::signal<void()> resized_;
     sigc::signal<void(Node&)> nodeAdded_, nodeRemoved_;
     sigc::signal<void(inject::IMediatedView&)> viewAdded_, viewRemoved_;
+    sigc::signal<void(Node*)> hovered_;
+    sigc::signal<void(const KeyEvent&)> keyPressed_;
+    sigc::signal<void(const std::string&)> textEntered_;
     int arriving_ = 0;
     std::vector<std::pair<Node*, std::weak_ptr<void>>> arrivedInside_;
 };
