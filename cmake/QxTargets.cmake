@@ -167,7 +167,8 @@ endfunction()
 # project's own libraries DEPS, which the fuzz preset builds instrumented, and a
 # unit test that runs RUNS inputs starting from the seed corpus CORPUS (relative to
 # the current source folder; what it finds goes to the same path below the binary
-# folder). DICT (relative to the current source folder) is handed to every run.
+# folder; an input that fails is written beside it). DICT (relative to the current
+# source folder) is handed to every run.
 # Only the fuzz build (QX_FUZZ, clang) adds anything.
 function(qx_fuzzer)
   cmake_parse_arguments(ARG "" "NAME;TEST;CORPUS;RUNS;MAX_LEN;DICT" "SOURCES;DEPS" ${ARGN})
@@ -190,7 +191,8 @@ function(qx_fuzzer)
 
   set(corpus ${CMAKE_CURRENT_BINARY_DIR}/${ARG_CORPUS})
   file(MAKE_DIRECTORY ${corpus})
-  set(options -runs=${ARG_RUNS} -max_len=${ARG_MAX_LEN} -timeout=10 -rss_limit_mb=2048)
+  set(options -runs=${ARG_RUNS} -max_len=${ARG_MAX_LEN} -timeout=10 -rss_limit_mb=2048
+              -artifact_prefix=${CMAKE_CURRENT_BINARY_DIR}/)
   if(ARG_DICT)
     list(APPEND options -dict=${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DICT})
   endif()

@@ -73,7 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     std::vector<std::string> keys;
-    collectKeys(store.xml().document_element(), "", keys);
+    for (const pugi::xml_node& root : store.xml().children()) {
+        collectKeys(root, "", keys);
+    }
     const PhraseValues filling = values(mode);
     for (const std::string& key : keys) {
         (void)store.getPhraseWith(key, filling);

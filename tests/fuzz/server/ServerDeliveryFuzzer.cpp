@@ -13,11 +13,13 @@
 //            (bit 7 "ok", else "ERROR")
 //   1 push:  bits 0-2 the key written as "method_name" when bit 3 is set (as
 //            text when bit 4 is), bit 5 a listener of that key from the stored
-//            pushes afterwards, bit 6 the message comes twice
+//            pushes afterwards, bit 6 the message comes twice, bit 7 it names
+//            a provider that is not there
 //   2 topic: bit 0 subscribe the topic first, bit 1 the broker confirms it (else
 //            refuses), bit 2 the subscription's handlers throw, bit 3 unsubscribe
 //            afterwards, bit 4 the broker confirms that, bit 5 the connection goes
-//            before the unsubscription is answered
+//            before the unsubscription is answered, bit 6 every debug line is
+//            written (filled, to a capturing logger)
 //   3 the length of the header table
 #include <cstddef>
 #include <cstdint>
@@ -31,6 +33,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/logging/CapturingLogger.h"
 #include "platform/amqp/FieldTable.h"
 #include "platform/amqp/Wire.h"
 #include "platform/events/EventDispatcher.h"
@@ -164,6 +167,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto game = std::make_shared<GameProvider>(runtime);
     game->setProviderClientFactory([&client] { return &client; });
     registry.addProvider(game);
+    if (topic & 64) {
+        auto log = std::make_shared<logging::CapturingLogger>();
+        handler.setLogger(log);
+        handler.setDebug(true);
+        game->setLogger(log);
+        game->setDebug(true);
+    }
 
     auto typed = game->getCurrentGame(1).setResultClassType<Game>().execute();
     auto plain = game->getCurrentGame(2).isDisposable((mode & 1) != 0).execute();
@@ -184,8 +194,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         properties.headers = amqp::FieldTable{};
     }
     checkHeaderRound(*properties.headers);
-    properties.headers->set(SendHeaders::PROVIDER_NAME,
-                            std::string((mode & 8) ? "GameProvider" : " GameProvider "));
+    const char* provider = (push & 128) ? "ChatProvider" : (mode & 8) ? "GameProvider" : " GameProvider ";
+    properties.headers->set(SendHeaders::PROVIDER_NAME, std::string(provider));
     if (mode & 16) {
         properties.correlationId = (mode & 32) ? typed->correlationID() : plain->correlationID();
     }
