@@ -102,15 +102,19 @@ void checkHeaderRound(const amqp::FieldTable& table) {
     }
 }
 
+// A topic operation is told its outcome once, whatever the broker answers after.
 void subscribeTopic(GameProvider& game, Client& client, std::uint8_t topic) {
     const bool throwing = (topic & 4) != 0;
+    int outcomes = 0;
     game.subscribe(kTopic)
-        .addResultHandler([throwing](const Result&) {
+        .addResultHandler([&outcomes, throwing](const Result&) {
+            ++outcomes;
             if (throwing) {
                 throw std::runtime_error("subscribed");
             }
         })
-        .addErrorHandler([throwing](const OperationError&) {
+        .addErrorHandler([&outcomes, throwing](const OperationError&) {
+            ++outcomes;
             if (throwing) {
                 throw std::runtime_error("refused");
             }
@@ -125,12 +129,19 @@ void subscribeTopic(GameProvider& game, Client& client, std::uint8_t topic) {
     } else {
         subscription->onSubscribeError(OperationError(OperationError::ERROR_SUBSCRIBE, "refused"));
     }
-    // A second answer is ignored.
-    subscription->onSubscribeComplete();
+    // The channel closes later, after the bind was confirmed.
+    subscription->onSubscribeError(OperationError(OperationError::UNKNOWN_ERROR, "closed"));
+    if (outcomes != 1) {
+        std::abort();
+    }
 }
 
 void unSubscribeTopic(GameProvider& game, Client& client, std::uint8_t topic) {
-    game.unSubscribe(kTopic).addResultHandler([](const Result&) {}).execute();
+    int outcomes = 0;
+    game.unSubscribe(kTopic)
+        .addResultHandler([&outcomes](const Result&) { ++outcomes; })
+        .addErrorHandler([&outcomes](const OperationError&) { ++outcomes; })
+        .execute();
     if (client.unSubscribes.empty()) {
         return;
     }
@@ -143,6 +154,10 @@ void unSubscribeTopic(GameProvider& game, Client& client, std::uint8_t topic) {
         unSubscription->onUnSubscribeComplete();
     } else {
         unSubscription->onUnSubscribeError(OperationError(OperationError::ERROR_STATUS, "not bound"));
+    }
+    unSubscription->onUnSubscribeComplete();
+    if (outcomes != 1) {
+        std::abort();
     }
 }
 

@@ -56,11 +56,12 @@ void answer(std::vector<ActionResponder>& pending, char how, const nlohmann::jso
 
 void act(TableFixture& t, const nlohmann::json& body) {
     PlayerActionData data{0, t.table->tableId};
-    if (body.is_number()) {
-        data.amount = body.get<double>();
-    } else if (body.is_object()) {
-        data.amount = body.value("amount", 0.0);
-        data.tableId = body.value("tableId", data.tableId);
+    const nlohmann::json& amount = body.is_object() && body.contains("amount") ? body["amount"] : body;
+    if (amount.is_number()) {
+        data.amount = amount.get<double>();
+    }
+    if (body.is_object() && body.contains("tableId") && body["tableId"].is_number_integer()) {
+        data.tableId = static_cast<int>(body["tableId"].get<std::int64_t>());
     }
     t.bus->dispatchEventClassWith<PlayerEvent>(PlayerEvent::PLAYER_DO_ACTION, data);
 }
