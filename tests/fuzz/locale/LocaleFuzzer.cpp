@@ -41,15 +41,34 @@ PhraseValues values(std::uint8_t mode) {
     return chosen;
 }
 
-// Every element's dotted key, leaves and branches alike, as the store names them.
-void collectKeys(const pugi::xml_node& node, const std::string& prefix, std::vector<std::string>& keys) {
-    for (const pugi::xml_node& child : node.children()) {
-        if (child.type() == pugi::node_element) {
-            const std::string key = prefix + child.name();
-            keys.push_back(key);
-            collectKeys(child, key + ".", keys);
+// The dotted keys of the document's elements, leaves and branches alike, as the
+// store names them, down to a depth no real document reaches (without recursion,
+// so whatever depth the reader takes cannot overflow or fill the memory here).
+std::vector<std::string> keysOf(const pugi::xml_node& document) {
+    constexpr std::size_t kDepth = 32;
+    struct Open {
+        pugi::xml_node node;
+        std::string prefix;
+        std::size_t depth;
+    };
+    std::vector<std::string> keys;
+    std::vector<Open> open;
+    for (const pugi::xml_node& root : document.children()) {
+        open.push_back({root, "", 0});
+    }
+    while (!open.empty()) {
+        const Open next = std::move(open.back());
+        open.pop_back();
+        for (const pugi::xml_node& child : next.node.children()) {
+            if (child.type() == pugi::node_element) {
+                keys.push_back(next.prefix + child.name());
+                if (next.depth < kDepth) {
+                    open.push_back({child, keys.back() + ".", next.depth + 1});
+                }
+            }
         }
     }
+    return keys;
 }
 
 }  // namespace
@@ -72,12 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const qx::ArgumentError&) {
         return 0;
     }
-    std::vector<std::string> keys;
-    for (const pugi::xml_node& root : store.xml().children()) {
-        collectKeys(root, "", keys);
-    }
     const PhraseValues filling = values(mode);
-    for (const std::string& key : keys) {
+    for (const std::string& key : keysOf(store.xml())) {
         (void)store.getPhraseWith(key, filling);
     }
     (void)store.getPhraseWith("no.such.key", filling);
