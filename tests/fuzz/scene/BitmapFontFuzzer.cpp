@@ -7,7 +7,8 @@
 //   0 options: bit 0 word wrap, bits 1-2 across (left, center, right), bits 3-4
 //     down (top, center, bottom), bit 5 a font size of 24, bit 6 a page of scale 2,
 //     bit 7 letter spacing and leading of 1.5
-//   1 the width (and the height) of the box; 0 is none
+//   1 bits 0-6 half the width (and the height) of the box, 0 is none; bit 7 the
+//     page is a region of a larger picture (as a font drawn into an atlas)
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -31,9 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     static const auto page1 = Texture::solid(128, 128, Color::rgb(0xffffff), 1);
     static const auto page2 = Texture::solid(128, 128, Color::rgb(0xffffff), 2);
+    static const auto inAtlas =
+        Texture::region(Texture::solid(256, 256, Color::rgb(0xffffff), 1), {64, 64, 128, 128});
+    const auto& page = (data[1] & 128) ? inAtlas : (mode & 64) ? page2 : page1;
     std::shared_ptr<BitmapFont> font;
     try {
-        font = BitmapFont::fromText(description, (mode & 64) ? page2 : page1);
+        font = BitmapFont::fromText(description, page);
     } catch (const TextureError&) {
         return 0;
     }
@@ -49,8 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         options.letterSpacing = 1.5;
         options.leading = 1.5;
     }
-    options.width = data[1];
-    options.height = data[1];
+    options.width = (data[1] & 127) * 2;
+    options.height = options.width;
     const BitmapFont::Layout layout = font->layout(text, options);
     if (layout.lines < 1 || layout.glyphs.size() > text.size()) {
         std::abort();

@@ -2,7 +2,8 @@
 // it names. A description may be refused with TextureError; nothing may crash,
 // leak or throw anything else, and every region lies inside the picture.
 //
-// Input: one byte (bit 0 a picture of scale 2), then the XML.
+// Input: one byte (bit 0 a picture of scale 2, bit 1 the picture is a region of a
+// larger one), then the XML.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -21,7 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view xml(reinterpret_cast<const char*>(data + 1), size - 1);
     static const auto picture1 = Texture::solid(64, 48, Color::rgb(0x336699), 1);
     static const auto picture2 = Texture::solid(64, 48, Color::rgb(0x336699), 2);
-    const auto& picture = (data[0] & 1) ? picture2 : picture1;
+    static const auto inLarger =
+        Texture::region(Texture::solid(256, 256, Color::rgb(0x336699), 1), {96, 96, 64, 48});
+    const auto& picture = (data[0] & 2) ? inLarger : (data[0] & 1) ? picture2 : picture1;
     std::shared_ptr<TextureAtlas> atlas;
     try {
         atlas = TextureAtlas::fromXml(picture, xml);
