@@ -9,12 +9,33 @@ if(QX_WERROR)
   list(APPEND QX_COMPILE_WARNINGS -Werror)
 endif()
 
+<<<<<<< HEAD
 if(QX_SANITIZE)
   # GCC leaves float-cast-overflow out of "undefined": a double out of an int's
   # range (numbers read from files) is undefined behaviour too.
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer
                       -fno-sanitize-recover=undefined,float-cast-overflow)
   add_link_options(-fsanitize=address,undefined,float-cast-overflow)
+=======
+if(QX_SANITIZE OR QX_FUZZ)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+>>>>>>> h-fuzz
+endif()
+# The fuzz build: every library carries libFuzzer's coverage hooks; only the fuzz
+# targets link libFuzzer itself (qx_fuzzer).
+if(QX_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "QX_FUZZ needs clang (the fuzz preset chooses clang++-14)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link)
+  add_custom_target(qx_fuzzers)
+  # Source-based coverage on top, for measuring what a corpus reaches (tests/fuzz/coverage.sh).
+  option(QX_FUZZ_COVERAGE "Add clang's coverage mapping to the fuzz build" OFF)
+  if(QX_FUZZ_COVERAGE)
+    add_compile_options(-fprofile-instr-generate -fcoverage-mapping)
+    add_link_options(-fprofile-instr-generate)
+  endif()
 endif()
 
 function(qx_apply_defaults target)
@@ -149,18 +170,18 @@ function(qx_bench)
   qx_apply_defaults(${ARG_NAME})
 endfunction()
 
-# qx_fuzzer(NAME <target> TEST <ctest name> SOURCES ... [DEPENDS ...] [FLAGS ...] [LIBS ...]
-#           CORPUS <folder> [RUNS <n>] [MAX_LEN <bytes>])
-# A libFuzzer binary built with clang apart from the main build (bin/<target> in the
-# current binary folder), and a unit test that runs RUNS inputs starting from the
-# seed corpus CORPUS (relative to the current source folder; what it finds goes to
-# the same path below the binary folder). DEPENDS: headers that rebuild it; FLAGS
-# come before the sources, LIBS after. Without clang nothing is added.
+# qx_fuzzer(NAME <target> TEST <ctest name> SOURCES ... DEPS ... CORPUS <folder>
+#           [RUNS <n>] [MAX_LEN <bytes>] [DICT <file>])
+# A libFuzzer binary (bin/<target> in the current binary folder) linked with the
+# project's own libraries DEPS, which the fuzz preset builds instrumented, and a
+# unit test that runs RUNS inputs starting from the seed corpus CORPUS (relative to
+# the current source folder; what it finds goes to the same path below the binary
+# folder; an input that fails is written beside it). DICT (relative to the current
+# source folder) is handed to every run.
+# Only the fuzz build (QX_FUZZ, clang) adds anything.
 function(qx_fuzzer)
-  cmake_parse_arguments(ARG "" "NAME;TEST;CORPUS;RUNS;MAX_LEN" "SOURCES;DEPENDS;FLAGS;LIBS" ${ARGN})
-  find_program(QX_CLANGXX NAMES clang++ clang++-14)
-  if(NOT QX_CLANGXX)
-    message(STATUS "clang++ not found: the fuzzer ${ARG_NAME} is not built")
+  cmake_parse_arguments(ARG "" "NAME;TEST;CORPUS;RUNS;MAX_LEN;DICT" "SOURCES;DEPS" ${ARGN})
+  if(NOT QX_FUZZ)
     return()
   endif()
   if(NOT ARG_RUNS)
@@ -169,21 +190,23 @@ function(qx_fuzzer)
   if(NOT ARG_MAX_LEN)
     set(ARG_MAX_LEN 4096)
   endif()
-  set(fuzzer ${CMAKE_CURRENT_BINARY_DIR}/bin/${ARG_NAME})
-  file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/bin)
-  add_custom_command(
-    OUTPUT ${fuzzer}
-    COMMAND ${QX_CLANGXX} -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined
-            -I${QX_SOURCE_ROOT} ${ARG_FLAGS} ${ARG_SOURCES} ${ARG_LIBS} -o ${fuzzer}
-    DEPENDS ${ARG_SOURCES} ${ARG_DEPENDS}
-    COMMENT "Building the fuzzer ${ARG_NAME} with clang"
-    VERBATIM)
-  add_custom_target(${ARG_NAME} ALL DEPENDS ${fuzzer})
+  add_executable(${ARG_NAME} ${ARG_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/SanitizerOptions.cpp)
+  target_include_directories(${ARG_NAME} PRIVATE ${QX_SOURCE_ROOT} ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS})
+  target_link_options(${ARG_NAME} PRIVATE -fsanitize=fuzzer)
+  set_target_properties(${ARG_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/bin)
+  qx_apply_defaults(${ARG_NAME})
+  add_dependencies(qx_fuzzers ${ARG_NAME})
+
   set(corpus ${CMAKE_CURRENT_BINARY_DIR}/${ARG_CORPUS})
   file(MAKE_DIRECTORY ${corpus})
+  set(options -runs=${ARG_RUNS} -max_len=${ARG_MAX_LEN} -timeout=10 -rss_limit_mb=2048
+              -artifact_prefix=${CMAKE_CURRENT_BINARY_DIR}/)
+  if(ARG_DICT)
+    list(APPEND options -dict=${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DICT})
+  endif()
   add_test(NAME ${ARG_TEST}
-           COMMAND ${fuzzer} -runs=${ARG_RUNS} -max_len=${ARG_MAX_LEN} -timeout=10 ${corpus}
-                   ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_CORPUS})
-  set_tests_properties(${ARG_TEST} PROPERTIES LABELS unit TIMEOUT 300
-                       ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
+           COMMAND ${ARG_NAME} ${options} ${corpus} ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_CORPUS})
+  set_tests_properties(${ARG_TEST} PROPERTIES LABELS unit TIMEOUT 120
+                       ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;QT_QPA_PLATFORM=offscreen")
 endfunction()

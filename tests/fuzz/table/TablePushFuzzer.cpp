@@ -1,21 +1,31 @@
 // Applies arbitrary server records, in sequence, to an entered table whose hand
 // flow runs on a ManualRuntime: game and player pushes, the players list, the
-// player-cards push and the answers of the own-cards request, with time passing
-// between them. Nothing may crash, hang, leak or throw out of a record or a timer.
+// player-cards push, the answers of the own-cards requests and of the user's
+// actions, with time passing between them. Nothing may crash, hang, leak or throw
+// out of a record or a timer, and the evaluation of the seated players' cards
+// stays consistent.
 //
 // Input: one mode byte, then one record a line:
 //   <kind>[<digit>]<json>
 // kind: g game push, p player push, l players list, c player-cards push,
 //       a/e/t answer the oldest own-cards request (result json / error / time-out),
+//       d the user acts (json: the amount, or {"amount", "tableId"}),
+//       A/E/T answer the oldest action request as a/e/t do,
+//       h evaluate every seated player's cards with the board,
 //       i table entry (once), m map the hand events, x destroy the model (leave).
 // The digit lets that many quarter seconds pass after the record.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/errors/ArgumentError.h"
 #include "table/model/TableFixture.h"
+#include "table/model/evaluator/CombinationHelper.h"
 
 namespace {
 
@@ -26,21 +36,113 @@ nlohmann::json parsed(std::string_view text) {
     return nlohmann::json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
 }
 
-// Answers the oldest pending own-cards request, if any.
-void answerCards(TableFixture& t, char kind, const nlohmann::json& body) {
-    auto& pending = t.actions->cardRequests;
+// Answers the oldest pending request of the queue, if any: with a result (a),
+// an error (e) or a time-out (t).
+void answer(std::vector<ActionResponder>& pending, char how, const nlohmann::json& body) {
     if (pending.empty()) {
         return;
     }
     const ActionResponder responder = std::move(pending.front());
     pending.erase(pending.begin());
-    if (kind == 'a' && responder.resultHandler) {
+    if (how == 'a' && responder.resultHandler) {
         responder.resultHandler(body);
-    } else if (kind == 'e' && responder.errorHandler) {
+    } else if (how == 'e' && responder.errorHandler) {
         const int id = body.is_number_integer() ? body.get<int>() : ActionError::NOT_CONNECTED;
         responder.errorHandler(ActionError{id, "refused"});
-    } else if (kind == 't' && responder.timeOutHandler) {
+    } else if (how == 't' && responder.timeOutHandler) {
         responder.timeOutHandler();
+    }
+}
+
+void act(TableFixture& t, const nlohmann::json& body) {
+    PlayerActionData data{0, t.table->tableId};
+    const nlohmann::json& amount = body.is_object() && body.contains("amount") ? body["amount"] : body;
+    if (amount.is_number()) {
+        data.amount = amount.get<double>();
+    }
+    if (body.is_object() && body.contains("tableId") && body["tableId"].is_number_integer()) {
+        data.tableId = static_cast<int>(body["tableId"].get<std::int64_t>());
+    }
+    t.bus->dispatchEventClassWith<PlayerEvent>(PlayerEvent::PLAYER_DO_ACTION, data);
+}
+
+bool contains(const CardModelList& cards, const CardModelPtr& card) {
+    return std::find(cards.begin(), cards.end(), card) != cards.end();
+}
+
+// One evaluation of a player's cards with the board, by card models: every named
+// card is one of the evaluated ones, the combination's cards are those the value
+// evaluation names, and the models are handed back in rank order.
+CombinationHelper evaluateSeat(const std::vector<int>& pocket, const std::vector<int>& board) {
+    std::vector<int> values(pocket);
+    values.insert(values.end(), board.begin(), board.end());
+    CardModelList cards;
+    for (int value : values) {
+        cards.push_back(std::make_shared<CardModel>(value));
+    }
+    const CardModelList evaluated = cards;
+    CombinationHelper helper;
+    try {
+        helper.calculate(cards);
+    } catch (const qx::ArgumentError&) {
+        if (values.size() <= HandRanking::MAX_CARDS) {
+            std::abort();
+        }
+        return helper;
+    }
+    if (values.size() > HandRanking::MAX_CARDS || !cards.empty()) {
+        std::abort();
+    }
+    const auto& combo = helper.comboCardsVector();
+    const auto& hand = helper.handCardsVector();
+    if (hand.size() > HandRanking::MAX_HAND || combo.size() > hand.size()) {
+        std::abort();
+    }
+    for (const auto& card : hand) {
+        if (!contains(evaluated, card)) {
+            std::abort();
+        }
+    }
+    const Combination byValue = helper.combination();
+    const auto comboValues = byValue.comboCards();
+    if (byValue.isKnown() && comboValues.size() != combo.size()) {
+        std::abort();
+    }
+    for (std::size_t i = 0; byValue.isKnown() && i < combo.size(); ++i) {
+        if (!contains(evaluated, combo[i]) || combo[i]->value() != comboValues[i]) {
+            std::abort();
+        }
+    }
+    helper.sortComboCards();
+    const auto& sorted = helper.comboCardsVector();
+    for (std::size_t i = 1; i < sorted.size(); ++i) {
+        if (sorted[i - 1]->quality() < sorted[i]->quality()) {
+            std::abort();
+        }
+    }
+    return helper;
+}
+
+// Every seated player's hand, and the order between each pair of them.
+void evaluateSeats(TableFixture& t) {
+    std::vector<CombinationHelper> hands;
+    for (const auto& player : t.model->pokerPlayers()) {
+        if (player && !player->cards().empty()) {
+            hands.push_back(evaluateSeat(player->cards(), t.model->boardCards()));
+        }
+    }
+    for (const auto& a : hands) {
+        for (const auto& b : hands) {
+            const int ab = CombinationHelper::compare(a, b);
+            if (ab != -CombinationHelper::compare(b, a)) {
+                std::abort();
+            }
+            const CombinationHelper& best = CombinationHelper::getBestCombo(a, b);
+            const CombinationHelper& other = &best == &a ? b : a;
+            if (CombinationHelper::compare(best, other) > 0) {
+                std::abort();
+            }
+        }
     }
 }
 
@@ -78,7 +180,18 @@ void apply(TableFixture& t, State& state, char kind, const nlohmann::json& body)
         case 'a':
         case 'e':
         case 't':
-            answerCards(t, kind, body);
+            answer(t.actions->cardRequests, kind, body);
+            break;
+        case 'd':
+            act(t, body);
+            break;
+        case 'A':
+        case 'E':
+        case 'T':
+            answer(t.actions->actionRequests, static_cast<char>(kind - 'A' + 'a'), body);
+            break;
+        case 'h':
+            evaluateSeats(t);
             break;
         case 'i':
             // The table is entered once, and never after it was left.
@@ -113,6 +226,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool mapped = (mode & 16) != 0;
     TableFixture t(mapped, (mode & 1) ? "OMAHA" : "HOLDEM", PLACES[(mode >> 1) & 3]);
     t.table->tourney = (mode & 8) != 0;
+    t.commandMap.map<PlayerEvent>(std::string(PlayerEvent::PLAYER_DO_ACTION))
+        .toCommand<DoPlayerActionCommand>();
     State state{mapped};
 
     const std::string_view input(reinterpret_cast<const char*>(data + 1), size - 1);
