@@ -9,18 +9,12 @@ if(QX_WERROR)
   list(APPEND QX_COMPILE_WARNINGS -Werror)
 endif()
 
-<<<<<<< HEAD
-if(QX_SANITIZE)
+if(QX_SANITIZE OR QX_FUZZ)
   # GCC leaves float-cast-overflow out of "undefined": a double out of an int's
   # range (numbers read from files) is undefined behaviour too.
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer
                       -fno-sanitize-recover=undefined,float-cast-overflow)
   add_link_options(-fsanitize=address,undefined,float-cast-overflow)
-=======
-if(QX_SANITIZE OR QX_FUZZ)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  add_link_options(-fsanitize=address,undefined)
->>>>>>> h-fuzz
 endif()
 # The fuzz build: every library carries libFuzzer's coverage hooks; only the fuzz
 # targets link libFuzzer itself (qx_fuzzer).
