@@ -124,12 +124,13 @@ void Control::applyStyles() {
     if (!theme) {
         return;
     }
+    // Cleared first: a style function may validate its control.
+    restyle_ = false;
     {
         FlagScope scope(applyingStyles_);
         theme->applyStyles(*this);
     }
     styled_ = true;
-    restyle_ = false;
 }
 
 void Control::validate() {

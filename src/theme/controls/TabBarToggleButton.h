@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/ui/ToggleButton.h"
+
+namespace qx::theme {
+
+// A tab of the mini-games popup's side bar: whenever its styles, state or size
+// change it fits its current icon into a square of 0.8 times its height.
+class TabBarToggleButton : public ui::ToggleButton {
+public:
+    static constexpr double ICON_PART = 0.8;
+
+protected:
+    void draw() override;
+};
+
+// An item of that tab bar: the tab shows the main set's texture of that name.
+struct MiniGamesTabItem {
+    std::string type;
+    std::optional<std::string> defaultIconTexture;
+};
+
+}  // namespace qx::theme
