@@ -5,6 +5,7 @@
 #include "platform/scene/Touch.h"
 #include "platform/ui/BitmapFontTextRenderer.h"
 #include "platform/ui/ImageSkin.h"
+#include "platform/ui/Toolkit.h"
 
 namespace qx::ui {
 
@@ -307,6 +308,18 @@ void Button::touch(scene::TouchEvent& e) {
     const scene::Touch& t = e.touch();
     if (!isEnabled()) {
         return;
+    }
+    if (Toolkit* tk = toolkit()) {
+        const void* owner = tk->touchOwner(t.id);
+        if (owner && owner != this) {
+            // Another control (a scroller) took the touch over.
+            if (t.id == touchId_) {
+                touchId_ = -1;
+                down_ = false;
+                refreshState();
+            }
+            return;
+        }
     }
     if (t.phase == scene::TouchPhase::Began) {
         if (touchId_ >= 0) {

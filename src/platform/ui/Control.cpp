@@ -299,7 +299,7 @@ scene::Node* Control::hitTest(scene::Point local, bool forTouch) {
     if (forTouch && (!visible() || !touchable())) {
         return nullptr;
     }
-    if (minTouchWidth_ > actualWidth_ || minTouchHeight_ > actualHeight_) {
+    if (wholeArea_ || minTouchWidth_ > actualWidth_ || minTouchHeight_ > actualHeight_) {
         const double w = std::max(actualWidth_, minTouchWidth_), h = std::max(actualHeight_, minTouchHeight_);
         const scene::Rect area{(actualWidth_ - w) / 2, (actualHeight_ - h) / 2, w, h};
         if (area.contains(local) && passesMasks(local)) {

@@ -91,6 +91,7 @@ public:
 
     bool isInitialized() const { return initialized_; }
     bool isApplyingStyles() const { return applyingStyles_; }
+    bool isValidating() const { return validating_; }
     bool isEnabled() const { return enabled_; }
     virtual void setEnabled(bool enabled);
 
@@ -171,6 +172,9 @@ protected:
 
     // Reached a stage with a toolkit.
     virtual void onAttached() {}
+    // Touches anywhere in its area reach it (or the child under them), not only on
+    // its children's pixels.
+    void setTouchesWholeArea(bool whole) { wholeArea_ = whole; }
     // The toolkit of the stage the control is on (nullptr off the stage).
     Toolkit* attachedToolkit() const { return toolkit_; }
 
@@ -197,6 +201,7 @@ private:
     bool validating_ = false;
     bool queued_ = false;
     bool enabled_ = true;
+    bool wholeArea_ = false;
     std::uint64_t validations_ = 0;
     double explicitWidth_ = NAN, explicitHeight_ = NAN;
     double explicitMinWidth_ = NAN, explicitMinHeight_ = NAN;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,10 @@ public:
 protected:
     // The texture, or std::runtime_error "<name> -- <reason>".
     std::shared_ptr<scene::Texture> requireTexture(std::string_view name) const;
+
+private:
+    std::shared_ptr<scene::Texture> bindColumnGrid(std::string_view name, bool middle);
+    std::set<std::string, std::less<>> boundGrids_;
 };
 
 }  // namespace qx::ui

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/ui/Control.h"
 #include "platform/ui/Layout.h"
 
 namespace qx::ui {

@@ -84,6 +84,9 @@ public:
     std::size_t createdRendererCount() const { return created_; }
     IListItemRenderer* rendererForIndex(std::size_t index) const;
 
+    // A row reports a tap on it.
+    void itemRendererTriggered(std::size_t index);
+
 protected:
     void initialize() override;
     void draw() override;
@@ -91,7 +94,6 @@ protected:
 
 private:
     friend class ListDataViewPort;
-    void rowTriggered(std::size_t index);
     std::shared_ptr<ListCollection> data_;
     std::vector<sigc::connection> dataConnections_;
     std::shared_ptr<ILayout> layout_;

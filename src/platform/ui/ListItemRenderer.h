@@ -42,11 +42,12 @@ public:
 
     bool isSelected() const override { return ToggleButton::isSelected(); }
     void setSelected(bool s) override { ToggleButton::setSelected(s); }
+    void setData(const ListItem& item) override;
+    // Stylable.
     void setLabelFunction(std::function<std::string(const ListItem&)> fn);
     void setIconFunction(std::function<std::unique_ptr<scene::Node>(const ListItem&)> fn);
 
 protected:
-    void draw() override;
     void trigger() override;
 
 private:
@@ -58,6 +59,7 @@ private:
 class LayoutGroupListItemRenderer : public ListItemRendererBase<LayoutGroup> {
 public:
     LayoutGroupListItemRenderer();
+    ~LayoutGroupListItemRenderer() override;
     static const StyleSlot& classStyleSlot();
     const StyleSlot& styleSlot() const override { return classStyleSlot(); }
 
@@ -70,6 +72,7 @@ protected:
 
 private:
     bool selected_ = false;
+    int touchId_ = -1;
 };
 
 }  // namespace qx::ui

@@ -37,6 +37,7 @@ private:
     Direction direction_ = Direction::Horizontal;
     scene::Node *background_ = nullptr, *fill_ = nullptr;
     double padding_ = 0;
+    scene::Point backgroundSize_, fillSize_;
 };
 
 }  // namespace qx::ui

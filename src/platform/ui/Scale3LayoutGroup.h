@@ -44,7 +44,7 @@ private:
     void resize(double length, double cross);
     std::shared_ptr<scene::Texture> texture_;
     bool horizontal_ = true;
-    double textureLength_ = 0, textureCross_ = 0;
+    double textureLength_ = 0, textureCross_ = 0, capTextureLength_ = 0;
     double length_ = 0, cross_ = 0, capLength_ = 0, middleLength_ = 0;
     scene::Image* regions_[3] = {nullptr, nullptr, nullptr};
 };

@@ -59,6 +59,8 @@ public:
     // Stylable.
     void setHorizontalScrollPolicy(ScrollPolicy p);
     void setVerticalScrollPolicy(ScrollPolicy p);
+    ScrollPolicy horizontalScrollPolicy() const { return hPolicy_; }
+    ScrollPolicy verticalScrollPolicy() const { return vPolicy_; }
     void setScrollBarDisplayMode(ScrollBarDisplayMode m);
     ScrollBarDisplayMode scrollBarDisplayMode() const { return barMode_; }
     void setVerticalScrollBarFactory(ScrollBarFactory f);
@@ -105,6 +107,8 @@ protected:
     // Raw children of the scroller itself (a ScrollContainer sends its own to the view port).
     void addRaw(std::unique_ptr<scene::Node> node);
     virtual void refreshViewPortSize(double visibleWidth, double visibleHeight);
+    // A subclass's own default (not a value set by a view: the theme may change it).
+    void setDefaultHorizontalScrollPolicy(ScrollPolicy p) { hPolicy_ = p; }
     double paddingTop() const { return padding_[0]; }
     double paddingRight() const { return padding_[1]; }
     double paddingBottom() const { return padding_[2]; }
@@ -162,6 +166,7 @@ public:
 
 protected:
     void insertChild(std::unique_ptr<scene::Node> child, std::size_t index) override;
+    void refreshViewPortSize(double visibleWidth, double visibleHeight) override;
 
 private:
     class LayoutViewPort* content_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/ui/Align.h"
@@ -51,8 +52,9 @@ public:
     void setCustomThumbStyleName(std::string name);
     void setCustomMinimumTrackStyleName(std::string name);
     void setCustomMaximumTrackStyleName(std::string name);
-    const std::string& customThumbStyleName() const { return thumbStyleName_; }
-    const std::string& customMinimumTrackStyleName() const { return minTrackStyleName_; }
+    // The names set (the empty name is a name; an unset one gives the part none).
+    const std::optional<std::string>& customThumbStyleName() const { return thumbStyleName_; }
+    const std::optional<std::string>& customMinimumTrackStyleName() const { return minTrackStyleName_; }
     void setThumbFactory(ButtonFactory f);
     void setMinimumTrackFactory(ButtonFactory f);
     void setMaximumTrackFactory(ButtonFactory f);
@@ -79,7 +81,7 @@ private:
     TrackLayoutMode trackMode_ = TrackLayoutMode::Single;
     double minPadding_ = 0, maxPadding_ = 0;
     bool liveDragging_ = true;
-    std::string thumbStyleName_, minTrackStyleName_, maxTrackStyleName_;
+    std::optional<std::string> thumbStyleName_, minTrackStyleName_, maxTrackStyleName_;
     ButtonFactory thumbFactory_, minTrackFactory_, maxTrackFactory_;
     Button *thumb_ = nullptr, *minTrack_ = nullptr, *maxTrack_ = nullptr;
     int touchId_ = -1;

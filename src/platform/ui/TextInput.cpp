@@ -7,6 +7,7 @@
 namespace qx::ui {
 
 TextInput::TextInput() {
+    setTouchesWholeArea(true);
     touched().connect([this](scene::TouchEvent& e) {
         if (e.touch().phase == scene::TouchPhase::Ended && isEnabled() && editable_) {
             setFocus();

@@ -34,6 +34,10 @@ Toolkit::Toolkit(runtime::IRuntime& runtime, scene::Stage& stage, motion::Juggle
     connections_.push_back(stage_.keyPressed().connect([this](const scene::KeyEvent& e) { key(e); }));
     connections_.push_back(stage_.textEntered().connect([this](const std::string& t) { text(t); }));
     connections_.push_back(stage_.touched().connect([this](scene::TouchEvent& e) {
+        const auto phase = e.touch().phase;
+        if (phase == scene::TouchPhase::Ended || phase == scene::TouchPhase::Cancelled) {
+            std::erase_if(claims_, [&](const auto& c) { return c.first == e.touch().id; });
+        }
         // A touch that begins outside the focused input takes the focus away.
         if (focus_ && e.touch().phase == scene::TouchPhase::Began) {
             const scene::Node* n = e.target();
@@ -253,6 +257,20 @@ void Toolkit::centerPopup(scene::Node& popup) {
         c->validate();
     }
     popup.setPosition((stage_.stageWidth() - popup.width()) / 2, (stage_.stageHeight() - popup.height()) / 2);
+}
+
+void Toolkit::claimTouch(int touchId, const void* owner) {
+    std::erase_if(claims_, [&](const auto& c) { return c.first == touchId; });
+    claims_.emplace_back(touchId, owner);
+}
+
+const void* Toolkit::touchOwner(int touchId) const {
+    for (const auto& [id, owner] : claims_) {
+        if (id == touchId) {
+            return owner;
+        }
+    }
+    return nullptr;
 }
 
 void Toolkit::setFocus(TextInput* input) {

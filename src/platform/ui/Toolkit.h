@@ -67,6 +67,11 @@ public:
     bool isPopup(const scene::Node& node) const;
     void centerPopup(scene::Node& popup);
 
+    // A touch taken over by one control (a scroller that began to drag): the others
+    // under it let it go. The claim ends with the touch.
+    void claimTouch(int touchId, const void* owner);
+    const void* touchOwner(int touchId) const;
+
     // Keyboard focus: the text input that receives the stage's key and text events.
     TextInput* focus() const { return focus_; }
     void setFocus(TextInput* input);
@@ -96,6 +101,7 @@ private:
     std::vector<std::unique_ptr<Popup>> popups_;
     TextInput* focus_ = nullptr;
     std::vector<std::pair<Control*, std::weak_ptr<void>>> hovered_;
+    std::vector<std::pair<int, const void*>> claims_;
     std::vector<sigc::connection> connections_;
 };
 
