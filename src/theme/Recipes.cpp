@@ -655,8 +655,6 @@ void tabBarMiniGames(const StyleKit& kit, const BoundRow& b, Control& c) {
         auto tab = std::make_unique<TabBarToggleButton>();
         tab->setScaleWhenDown(row->row->press);
         tab->setHeight(5);
-        requireTexture(*main, row->row->textures[0]);
-        requireTexture(*main, row->row->textures[1]);
         tab->setDefaultSkin(stateSkin(main->getLeftPartHorizontalScale3GridTexture(row->row->textures[0])));
         tab->setDefaultSelectedSkin(
             stateSkin(main->getLeftPartHorizontalScale3GridTexture(row->row->textures[1])));
@@ -1005,14 +1003,12 @@ void miniGamesStepper(const StyleKit& kit, const BoundRow& b, Control& c) {
     auto& stepper = as<ui::NumericStepper>(c);
     ui::IAssetManager& main = kit.mainAssets();
     const std::string skinName(b.row->textures[0]);
-    requireTexture(main, skinName);
     const Tex skin = main.getDefaultHorizontalScale3GridTexture(skinName);
     const Tex minus = tex(kit, b, 1), plus = tex(kit, b, 2);
     stepper.setDecrementButtonFactory([skin, minus] { return stepperButton(skin, minus); });
     stepper.setIncrementButtonFactory([skin, plus] { return stepperButton(skin, plus); });
     if (auto* bet = dynamic_cast<BetStepper*>(&stepper)) {
         const std::string backgroundName(b.row->textures[3]);
-        requireTexture(main, backgroundName);
         bet->setBackgroundSkin(picture(main.getDefaultHorizontalScale3GridTexture(backgroundName)));
     }
 }
@@ -1024,7 +1020,6 @@ void goodLuck(const StyleKit& kit, const BoundRow& b, Control& c) {
     button.setLabelFormat(kit.format(b.row->format));
     ui::IAssetManager& main = kit.mainAssets();
     const std::string name(b.row->textures[0]);
-    requireTexture(main, name);
     button.setDefaultSkin(stateSkin(main.getDefaultHorizontalScale3GridTexture(name)));
 }
 

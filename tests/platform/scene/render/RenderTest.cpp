@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
-#include <cstdlib>
 #include <filesystem>
 #include <numbers>
 
@@ -13,35 +12,16 @@
 #include "platform/scene/Stage.h"
 #include "platform/scene/VectorText.h"
 #include "platform/scene/common/TestTextures.h"
+#include "support/Golden.h"
 
 namespace qx::scene {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-// Channel tolerance for antialiasing differences between builds.
-constexpr int kTolerance = 4;
-
-std::filesystem::path goldenPath(const std::string& name) {
-    return std::filesystem::path(QX_SOURCE_DIR) / "tests/platform/scene/golden" / (name + ".png");
-}
-
 // Compares with the golden picture, or writes it when QX_UPDATE_GOLDEN=1.
 void expectMatchesGolden(const Bitmap& actual, const std::string& name) {
-    const auto path = goldenPath(name);
-    const char* update = std::getenv("QX_UPDATE_GOLDEN");
-    if (update && std::string(update) == "1") {
-        ASSERT_TRUE(actual.savePng(path.string()));
-        return;
-    }
-    auto golden = Bitmap::loadPng(path.string());
-    ASSERT_TRUE(golden) << "no golden picture " << path << " (run with QX_UPDATE_GOLDEN=1)";
-    const auto diff = Bitmap::compare(actual, *golden, kTolerance);
-    if (!diff.sameSize || diff.differingPixels > 0) {
-        const auto out = std::filesystem::path(QX_BINARY_DIR) / (name + ".actual.png");
-        actual.savePng(out.string());
-        ADD_FAILURE() << name << ": " << diff.differingPixels << " pixels differ (max delta "
-                      << diff.maxChannelDelta << "); actual picture in " << out;
-    }
+    qx::testing::expectMatchesGolden(
+        actual, std::filesystem::path(QX_SOURCE_DIR) / "tests/platform/scene/golden", name);
 }
 
 struct RenderTest : ::testing::Test {
