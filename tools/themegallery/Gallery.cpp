@@ -324,20 +324,34 @@ const theme::StyleRow* rowNamed(std::string_view name) {
 
 }  // namespace
 
-ThemeWorld::ThemeWorld(int scale)
+ThemeWorld::ThemeWorld(int scale, bool ready, logging::LoggerPtr logger, logging::LocaleLogManager& logs)
     : toolkit((stage.setViewport(kPageWidth * scale, kPageHeight * scale),
                std::make_unique<ui::Toolkit>(runtime, stage, juggler))),
       sets(runtime, scale, toolkit->fonts()),
-      theme(toolkit->fonts(), logging::NullLogger::shared()) {
+      theme(toolkit->fonts(), std::move(logger), logs) {
     stage.setBackground(kBackground);
     theme.initialize();
+    toolkit->setTheme(&theme);
+    if (ready) {
+        initializeControls();
+        initializeLobby();
+        initializeMiniGames();
+    }
+}
+
+void ThemeWorld::initializeControls() {
     sets.loadMain();
     theme.initializeControls(sets.main());
+}
+
+void ThemeWorld::initializeLobby() {
     sets.loadLobby();
     theme.initializeLobby(sets.lobby());
+}
+
+void ThemeWorld::initializeMiniGames() {
     sets.loadMiniGames();
     theme.initializeMiniGames(sets.miniGames());
-    toolkit->setTheme(&theme);
 }
 
 ThemeWorld::~ThemeWorld() {

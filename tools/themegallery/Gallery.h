@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PackedSets.h"
+#include "core/logging/NullLogger.h"
 #include "platform/motion/Juggler.h"
 #include "platform/runtime/ManualRuntime.h"
 #include "platform/scene/Bitmap.h"
@@ -21,8 +22,17 @@ public:
     static constexpr int kPageWidth = 568;
     static constexpr int kPageHeight = 320;
 
-    explicit ThemeWorld(int scale);
+    // With ready, every set is loaded and every part of the theme initialised; else the
+    // theme is only initialised (the preloader's styles) and nothing is loaded.
+    explicit ThemeWorld(int scale = 1, bool ready = true,
+                        logging::LoggerPtr logger = logging::NullLogger::shared(),
+                        logging::LocaleLogManager& logs = logging::LocaleLogManager::getInstance());
     ~ThemeWorld();
+
+    // Loads the main set and initialises the controls; then the lobby and mini-games parts.
+    void initializeControls();
+    void initializeLobby();
+    void initializeMiniGames();
 
     runtime::ManualRuntime runtime{16};
     scene::Stage stage;

@@ -62,6 +62,15 @@ void PackedSets::loadFont(const std::string& name) {
                         scene::BitmapFont::fromText(text(member(scale_, name + "$fnt")), std::move(page)));
 }
 
+scene::TextureAtlas& PackedSets::atlas(std::string_view name) {
+    for (scene::AssetManager* m : {&main_, &lobby_, &miniGames_}) {
+        if (auto a = m->atlas(name)) {
+            return *a;
+        }
+    }
+    throw std::runtime_error("no atlas " + std::string(name) + " is loaded");
+}
+
 void PackedSets::loadMain() {
     loadAtlas(main_, "main");
     for (const char* font : kMainFonts) {

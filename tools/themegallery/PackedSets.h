@@ -6,6 +6,7 @@
 
 #include "platform/runtime/IRuntime.h"
 #include "platform/scene/AssetManager.h"
+#include "platform/scene/TextureAtlas.h"
 #include "platform/ui/FontRegistry.h"
 #include "platform/ui/SceneAssetManager.h"
 
@@ -30,6 +31,10 @@ public:
     void loadMiniGames();
     void disposeLobby() { lobby_.dispose(); }
     void disposeMiniGames() { miniGames_.dispose(); }
+
+    // A loaded atlas by name ("main", "lobby", "miniGames"), for tests that take a
+    // texture out; std::runtime_error when it is not loaded.
+    scene::TextureAtlas& atlas(std::string_view name);
 
     // The bitmap fonts of the main set.
     static std::vector<std::string> mainFontNames();
