@@ -66,7 +66,9 @@ struct ThemeFixture : ::testing::Test {
         EXPECT_TRUE(built) << "format " << int(f) << " not built";
         return built;
     }
-    std::shared_ptr<scene::Texture> mainTexture(std::string_view name) { return sets().main().getTexture(name); }
+    std::shared_ptr<scene::Texture> mainTexture(std::string_view name) {
+        return sets().main().getTexture(name);
+    }
 };
 
 }  // namespace qx::theme::testing

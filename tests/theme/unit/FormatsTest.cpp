@@ -41,7 +41,8 @@ TEST(ThemeFormats, OwnSizesAndAutomatSpacingsHoldOnEveryScaleSet) {
             const auto f = world.theme.format(c.format);
             ASSERT_TRUE(f) << int(c.format);
             EXPECT_DOUBLE_EQ(f->effectiveSize(), c.size) << "format " << int(c.format) << " at set " << scale;
-            EXPECT_DOUBLE_EQ(f->letterSpacing, c.letterSpacing) << "format " << int(c.format) << " at set " << scale;
+            EXPECT_DOUBLE_EQ(f->letterSpacing, c.letterSpacing)
+                << "format " << int(c.format) << " at set " << scale;
         }
         const auto numbers = world.theme.format(Format::MyriadProBoldNumbersYellowBitmapFontStyles);
         EXPECT_TRUE(std::isnan(numbers->size)) << "drawn at the font's own size";
@@ -75,7 +76,8 @@ TEST_F(ThemeFixture, StylesThatChangeAValueLeaveTheSharedFormatAsBuilt) {
     EXPECT_EQ(rateUs.labelFormat()->color, scene::Color::rgb(0xBABABA));
     EXPECT_EQ(middle.textFormat()->color, scene::Color::white());
 
-    auto& numbers = styled<miniGames::CurrencyContainer>({"style_name_mini_games_small_numbers_yellow_container"});
+    auto& numbers =
+        styled<miniGames::CurrencyContainer>({"style_name_mini_games_small_numbers_yellow_container"});
     numbers.setText("100");
     numbers.validate();
     const auto& shown = *numbers.textRenderer()->textFormat();

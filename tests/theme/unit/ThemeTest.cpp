@@ -165,8 +165,8 @@ TEST(ThemeTextEditor, IsMadeWithTheGivenLookAndNeverCorrectsOrHides) {
     };
     Case cases[] = {
         {PelvanoMobileTheme::getTextEditor(), 0xFFFFFF, 12, "Helvetica", false, scene::HAlign::Left},
-        {PelvanoMobileTheme::getTextEditor(0x000000, 9, "MyriadPro-Regular", true, scene::HAlign::Center), 0x000000,
-         9, "MyriadPro-Regular", true, scene::HAlign::Center},
+        {PelvanoMobileTheme::getTextEditor(0x000000, 9, "MyriadPro-Regular", true, scene::HAlign::Center),
+         0x000000, 9, "MyriadPro-Regular", true, scene::HAlign::Center},
     };
     for (const Case& c : cases) {
         const ui::TextEditor& e = *c.editor;
@@ -187,7 +187,8 @@ TEST_F(ThemeFixture, VectorFamiliesDrawWithThePackedFonts) {
         bool bold;
     };
     const std::string text = "Aa \xD0\xAF\xD1\x8F 123 Wide text";
-    for (const Case& c : {Case{"MyriadPro-Regular", false}, Case{"MyriadPro-Semibold", true}, Case{"Helvetica", false}}) {
+    for (const Case& c :
+         {Case{"MyriadPro-Regular", false}, Case{"MyriadPro-Semibold", true}, Case{"Helvetica", false}}) {
         EXPECT_TRUE(scene::isFontFamilyRegistered(c.family)) << c.family;
         scene::VectorText named(text, c.family, 20);
         scene::VectorText liberation(text, "Liberation Sans", 20);
