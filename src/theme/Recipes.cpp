@@ -864,7 +864,12 @@ void scrollContainerDefault(const StyleKit& kit, const BoundRow& b, Control& c) 
         auto bar = std::make_unique<ui::ScrollBar>();
         bar->setWidth(shp(3));
         bar->setTrackLayoutMode(ui::ScrollBar::TrackLayoutMode::Single);
-        bar->setMinimumTrackFactory([] { return std::make_unique<ui::Button>(); });
+        bar->setMinimumTrackFactory([] {
+            // No skin: set here, the buttons' default style does not give it one either.
+            auto track = std::make_unique<ui::Button>();
+            track->setDefaultSkin(nullptr);
+            return track;
+        });
         bar->setThumbFactory([thumb] { return thumbOfStrip(thumb, "vertical", shp(1.5), NAN); });
         auto invisible = [] {
             auto button = std::make_unique<ui::Button>();
