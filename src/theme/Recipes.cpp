@@ -662,19 +662,7 @@ void tabBarMiniGames(const StyleKit& kit, const BoundRow& b, Control& c) {
         return tab;
     });
     bar.setTabInitializer([main](ui::ToggleButton& tab, const ui::ListItem& item) {
-        const auto* data = item.get<MiniGamesTabItem>();
-        if (!data || !data->defaultIconTexture) {
-            tab.removeDefaultIcon();
-            return;
-        }
-        const Tex t = requireTexture(*main, *data->defaultIconTexture);
-        if (auto* icon = dynamic_cast<scene::Image*>(tab.defaultIcon())) {
-            icon->setTexture(t);
-            icon->readjustSize();
-            tab.markStale(ui::Aspect::Styles);
-        } else {
-            tab.setDefaultIcon(picture(t));
-        }
+        setMiniGamesTabIcon(tab, item.get<MiniGamesTabItem>(), *main);
     });
 }
 

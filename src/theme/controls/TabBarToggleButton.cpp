@@ -1,6 +1,8 @@
 #include "theme/controls/TabBarToggleButton.h"
 
+#include "platform/scene/Image.h"
 #include "platform/ui/ViewUtil.h"
+#include "theme/ThemeAssets.h"
 
 namespace qx::theme {
 
@@ -16,6 +18,21 @@ void TabBarToggleButton::draw() {
     if (icon->width() != before) {
         // Lay the parts out again around the fitted icon.
         markStale(ui::Aspect::Layout);
+    }
+}
+
+void setMiniGamesTabIcon(ui::ToggleButton& tab, const MiniGamesTabItem* item, const ui::IAssetManager& mainAssets) {
+    if (!item || !item->defaultIconTexture) {
+        tab.removeDefaultIcon();
+        return;
+    }
+    auto texture = requireTexture(mainAssets, *item->defaultIconTexture);
+    if (auto* icon = dynamic_cast<scene::Image*>(tab.defaultIcon())) {
+        icon->setTexture(std::move(texture));
+        icon->readjustSize();
+        tab.markStale(ui::Aspect::Styles);
+    } else {
+        tab.setDefaultIcon(std::make_unique<scene::Image>(std::move(texture)));
     }
 }
 

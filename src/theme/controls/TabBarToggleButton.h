@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/ui/IAssetManager.h"
 #include "platform/ui/ToggleButton.h"
 
 namespace qx::theme {
@@ -22,5 +23,9 @@ struct MiniGamesTabItem {
     std::string type;
     std::optional<std::string> defaultIconTexture;
 };
+
+// Sets a tab from its item: the item's icon texture on the tab's own icon picture (taking
+// the texture's size), a new picture when it has none, and no icon for an item without one.
+void setMiniGamesTabIcon(ui::ToggleButton& tab, const MiniGamesTabItem* item, const ui::IAssetManager& mainAssets);
 
 }  // namespace qx::theme
