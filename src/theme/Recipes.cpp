@@ -598,39 +598,32 @@ void vipTabLabels(const StyleKit& kit, const BoundRow& b, Control& c) {
     tab.setSelectedLabelFormat(kit.format(b.row->format2));
 }
 
-// A market header tab: its plates, active while selected or pressed.
-std::unique_ptr<ui::ToggleButton> marketTopTab(const StyleKit& kit, std::string_view plate,
-                                               std::string_view activePlate, bool ends) {
+// A market header tab: its plates, active while selected or pressed; the end tabs'
+// plates stretch by the 40 % grid, the middle ones not at all.
+std::unique_ptr<ui::ToggleButton> marketTopTab(const StyleKit& kit, const BoundRow& b, std::size_t plate,
+                                               bool ends) {
     auto tab = std::make_unique<MarketTopToggleButton>();
     tab->setGap(3);
-    auto skin = [&](std::string_view name) -> std::unique_ptr<scene::Node> {
-        const Tex t = kit.texture(AssetSet::Main, name);
+    auto skin = [&](std::size_t i) -> std::unique_ptr<scene::Node> {
+        const Tex t = kit.texture(b, i);
         if (ends) {
             return stateSkin9(t);
         }
         return picture(t);
     };
     tab->setDefaultSkin(skin(plate));
-    tab->setDefaultSelectedSkin(skin(activePlate));
-    tab->setDownSkin(skin(activePlate));
+    tab->setDefaultSelectedSkin(skin(plate + 1));
+    tab->setDownSkin(skin(plate + 1));
     return tab;
 }
 
-void tabBarMarketTop(const StyleKit& kit, const BoundRow&, Control& c) {
+void tabBarMarketTop(const StyleKit& kit, const BoundRow& b, Control& c) {
     auto& bar = as<ui::TabBar>(c);
     const StyleKit* k = &kit;
-    bar.setFirstTabFactory([k] {
-        return marketTopTab(*k, "market_top_tabBar_left_menu_plate",
-                            "market_top_tabBar_left_active_menu_plate", true);
-    });
-    bar.setLastTabFactory([k] {
-        return marketTopTab(*k, "market_top_tabBar_right_menu_plate",
-                            "market_top_tabBar_right_active_menu_plate", true);
-    });
-    bar.setTabFactory([k] {
-        return marketTopTab(*k, "market_top_tabBar_centr_menu_plate",
-                            "market_top_tabBar_centr_active_menu_plate", false);
-    });
+    const BoundRow* row = &b;
+    bar.setFirstTabFactory([k, row] { return marketTopTab(*k, *row, 0, true); });
+    bar.setTabFactory([k, row] { return marketTopTab(*k, *row, 2, false); });
+    bar.setLastTabFactory([k, row] { return marketTopTab(*k, *row, 4, true); });
 }
 
 void tabBarMarketVip(const StyleKit& kit, const BoundRow& b, Control& c) {
@@ -931,24 +924,20 @@ void toggleSwitchDefault(const StyleKit& kit, const BoundRow&, Control& c) {
     toggle.setWidth(shp(10));
 }
 
-void calloutDefault(const StyleKit& kit, const BoundRow&, Control& c) {
+void calloutDefault(const StyleKit& kit, const BoundRow& b, Control& c) {
     auto& callout = as<ui::Callout>(c);
-    const Tex background = kit.texture(AssetSet::Main, "callout-background-skin");
+    const Tex background = tex(kit, b, 0);
     auto skin = picture(background);
     skin->setScale9Grid(centrePointGrid(*background));
     callout.setBackgroundSkin(std::move(skin));
     callout.setPadding(5);
     callout.setOriginGap(3);
-    struct Arrow {
-        ui::RelativePosition side;
-        const char* texture;
-    };
-    for (const Arrow& a : {Arrow{ui::RelativePosition::Top, "callout-arrow-top-skin"},
-                           Arrow{ui::RelativePosition::Bottom, "callout-arrow-bottom-skin"},
-                           Arrow{ui::RelativePosition::Left, "callout-arrow-left-skin"},
-                           Arrow{ui::RelativePosition::Right, "callout-arrow-right-skin"}}) {
-        callout.setArrowSkin(a.side, picture(kit.texture(AssetSet::Main, a.texture)));
+    const ui::RelativePosition sides[] = {ui::RelativePosition::Top, ui::RelativePosition::Bottom,
+                                          ui::RelativePosition::Left, ui::RelativePosition::Right};
+    for (std::size_t i = 0; i < std::size(sides); ++i) {
+        callout.setArrowSkin(sides[i], picture(tex(kit, b, i + 1)));
     }
+    // Each arrow overlaps the background by one unit.
     callout.setArrowGap(-1);
 }
 

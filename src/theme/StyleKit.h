@@ -20,7 +20,7 @@ namespace qx::theme {
 // fields of initializeControls), so styling looks none of them up by name.
 struct BoundRow {
     const StyleRow* row = nullptr;
-    std::array<const std::shared_ptr<scene::Texture>*, 4> kept{};
+    std::array<const std::shared_ptr<scene::Texture>*, 6> kept{};
 };
 
 // What the style functions draw from: the theme's sizes, formats, kept textures and

@@ -247,7 +247,7 @@ constexpr StyleRow kRows[] = {
     partition("theme_style_name_tabbutton_settings_partition_game", "settings_partitionButton_game"),
 
     // Tab bars.
-    {.name = "theme_style_name_market_top_tabbar_default", .control = C::TabBar, .recipe = R::TabBarMarketTop},
+    {.name = "theme_style_name_market_top_tabbar_default", .control = C::TabBar, .recipe = R::TabBarMarketTop, .textures = {"market_top_tabBar_left_menu_plate", "market_top_tabBar_left_active_menu_plate", "market_top_tabBar_centr_menu_plate", "market_top_tabBar_centr_active_menu_plate", "market_top_tabBar_right_menu_plate", "market_top_tabBar_right_active_menu_plate"}},
     {.name = "theme_style_name_market_vip_page_tabbar_default", .control = C::TabBar, .recipe = R::TabBarMarketVip, .textures = {"day_selection", "day_selection_active"}},
     {.name = "style_name_mini_games_popup_tab_bar", .control = C::TabBar, .recipe = R::TabBarMiniGames, .textures = {"game_popup_tab_bar", "game_popup_tab_bar_selected"}, .press = kPress},
 
@@ -267,7 +267,7 @@ constexpr StyleRow kRows[] = {
     {.name = "theme_style_name_scroll_container", .control = C::ScrollContainer, .recipe = R::ScrollContainerDefault, .textures = {"customList_slider"}},
     {.name = "theme_style_name_simple_vertical_scrollbar_custom_list", .control = C::SimpleScrollBar, .recipe = R::ScrollBarVertical, .textures = {"customList_slider"}, .shp = 2.5},
     {.name = "theme_style_name_simple_horizontal_scrollbar_custom_list", .control = C::SimpleScrollBar, .recipe = R::ScrollBarHorizontal, .textures = {"customList_slider"}, .shp = 2.5},
-    {.name = "style_name_callout", .control = C::Callout, .recipe = R::CalloutDefault},
+    {.name = "style_name_callout", .control = C::Callout, .recipe = R::CalloutDefault, .textures = {"callout-background-skin", "callout-arrow-top-skin", "callout-arrow-bottom-skin", "callout-arrow-left-skin", "callout-arrow-right-skin"}},
     // One name for the rows of both kinds of the picker list.
     {.name = "qx-mobile-picker-list-item-renderer", .control = C::DefaultListItemRenderer, .recipe = R::PickerRowDefault},
     {.name = "qx-mobile-picker-list-item-renderer", .control = C::LayoutGroupListItemRenderer, .recipe = R::PickerRowLayoutGroup},

@@ -98,7 +98,7 @@ enum class Recipe : std::uint8_t {
     ToggleDefaultTab,       // textures[0] default, textures[1] selected
     MarketTopTabLabels,     // format, format2 when selected or down
     VipTabLabels,           // format, format2 when selected
-    TabBarMarketTop,
+    TabBarMarketTop,        // textures: first, first active, middle, middle active, last, last active
     TabBarMarketVip,
     TabBarMiniGames,  // textures[0] default, textures[1] selected; shp2 gap; shp tab height
     // Other controls.
@@ -121,7 +121,7 @@ enum class Recipe : std::uint8_t {
     ScrollBarHorizontal,      // textures[0] thumb strip; shp thumb height
     ProgressBarDefault,       // textures[0] background, textures[1] fill
     ToggleSwitchDefault,
-    CalloutDefault,
+    CalloutDefault,  // textures: background, arrows top, bottom, left, right
     PickerListDefault,
     PickerRowDefault,
     PickerRowLayoutGroup,
@@ -153,7 +153,7 @@ struct StyleRow {
     Recipe recipe;
     std::uint8_t moments = AtControls;
     AssetSet set = AssetSet::Main;
-    std::array<std::string_view, 4> textures = {};
+    std::array<std::string_view, 6> textures = {};
     Format format = Format::None;
     Format format2 = Format::None;
     double shp = NAN;

@@ -290,7 +290,7 @@ std::unique_ptr<ui::Control> makeControl(ThemeWorld& w, const GalleryEntry& e, b
 
 // Text meant for light plates (black, dark red, dark grey) gets a light plate here too.
 bool isDark(const ui::TextFormatPtr& f) {
-    return f && f->kind == ui::TextFormat::Kind::Bitmap && f->color.r + f->color.g + f->color.b < 240;
+    return f && f->kind == ui::TextFormat::Kind::Bitmap && f->color.r + f->color.g + f->color.b < 320;
 }
 
 // What a node draws, in the space given: its own box and every visible part, also

@@ -21,7 +21,8 @@ void TabBarToggleButton::draw() {
     }
 }
 
-void setMiniGamesTabIcon(ui::ToggleButton& tab, const MiniGamesTabItem* item, const ui::IAssetManager& mainAssets) {
+void setMiniGamesTabIcon(ui::ToggleButton& tab, const MiniGamesTabItem* item,
+                         const ui::IAssetManager& mainAssets) {
     if (!item || !item->defaultIconTexture) {
         tab.removeDefaultIcon();
         return;

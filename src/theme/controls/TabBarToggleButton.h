@@ -26,6 +26,7 @@ struct MiniGamesTabItem {
 
 // Sets a tab from its item: the item's icon texture on the tab's own icon picture (taking
 // the texture's size), a new picture when it has none, and no icon for an item without one.
-void setMiniGamesTabIcon(ui::ToggleButton& tab, const MiniGamesTabItem* item, const ui::IAssetManager& mainAssets);
+void setMiniGamesTabIcon(ui::ToggleButton& tab, const MiniGamesTabItem* item,
+                         const ui::IAssetManager& mainAssets);
 
 }  // namespace qx::theme

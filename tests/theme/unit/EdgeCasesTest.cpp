@@ -63,9 +63,11 @@ TEST_F(EdgeCasesTest, ProfileButtonsGreyWhenDisabledAndSocialOnesDoNot) {
         const scene::Node* upIcon = button.currentIcon();
         button.setEnabled(false);
         button.validate();
-        EXPECT_EQ(button.currentSkin()->tint(), scene::Color::rgb(c.greys ? DISABLED_TINT : 0xFFFFFF)) << c.name;
+        EXPECT_EQ(button.currentSkin()->tint(), scene::Color::rgb(c.greys ? DISABLED_TINT : 0xFFFFFF))
+            << c.name;
         EXPECT_EQ(button.currentIcon() != upIcon, c.greys) << c.name;
-        EXPECT_EQ(button.currentIcon()->tint(), scene::Color::rgb(c.greys ? DISABLED_TINT : 0xFFFFFF)) << c.name;
+        EXPECT_EQ(button.currentIcon()->tint(), scene::Color::rgb(c.greys ? DISABLED_TINT : 0xFFFFFF))
+            << c.name;
     }
 }
 
@@ -125,15 +127,17 @@ TEST_F(EdgeCasesTest, PartitionTabsAreSquareTintedWhenSelectedAndNeverLabelled) 
 TEST_F(EdgeCasesTest, SwappingTheBlackLeafAddOnsMovesTheLargeLabel) {
     auto tab = std::make_unique<ui::ToggleButton>();
     tab->setLabel("Chips");
-    auto& t = styled(std::move(tab), {"theme_style_name_tabbar_black_leaf", "theme_style_name_tabbar_black_leaf_default"});
+    auto& t = styled(std::move(tab),
+                     {"theme_style_name_tabbar_black_leaf", "theme_style_name_tabbar_black_leaf_default"});
     EXPECT_EQ(t.labelFormat(), format(F::SemiLargeSilverBitmapFontTextFormat));
     EXPECT_DOUBLE_EQ(t.labelOffsetY(), -shp(1.5));
     t.setStyleNames({"theme_style_name_tabbar_black_leaf", "theme_style_name_tabbar_black_leaf_selected"});
     t.validate();
     EXPECT_EQ(t.labelFormat(), format(F::LargeSilverBitmapFontTextFormat));
     EXPECT_EQ(t.labelOffsetY(), 0);
-    EXPECT_EQ(node(t.defaultSkin()), "state:tabBar_blackLeaf_defaultSkin sel=tabBar_blackLeaf_selectedSkin "
-                                     "downSel=tabBar_blackLeaf_selectedSkin");
+    EXPECT_EQ(node(t.defaultSkin()),
+              "state:tabBar_blackLeaf_defaultSkin sel=tabBar_blackLeaf_selectedSkin "
+              "downSel=tabBar_blackLeaf_selectedSkin");
 }
 
 std::shared_ptr<ui::ListCollection> items(std::size_t n) {
@@ -150,8 +154,9 @@ TEST_F(EdgeCasesTest, TheMarketHeaderHasEndPlatesAndShowsTheActivePlateWhilePres
         std::vector<std::string> plates;
     };
     const Case cases[] = {
-        {3, {"state:market_top_tabBar_left_menu_plate/40%", "market_top_tabBar_centr_menu_plate",
-             "state:market_top_tabBar_right_menu_plate/40%"}},
+        {3,
+         {"state:market_top_tabBar_left_menu_plate/40%", "market_top_tabBar_centr_menu_plate",
+          "state:market_top_tabBar_right_menu_plate/40%"}},
         {2, {"state:market_top_tabBar_left_menu_plate/40%", "state:market_top_tabBar_right_menu_plate/40%"}},
     };
     for (const Case& c : cases) {
@@ -198,8 +203,8 @@ TEST_F(EdgeCasesTest, TheVipBarMakesVipTabsOnDayPlates) {
 
 TEST_F(EdgeCasesTest, MiniGamesTabsShowTheirItemsIconAndReuseItsPicture) {
     auto bar = std::make_unique<ui::TabBar>();
-    bar->setDataProvider(ui::ListCollection::of(std::vector<MiniGamesTabItem>{
-        {"slots", "iconMiniGames"}, {"wheel", std::nullopt}}));
+    bar->setDataProvider(ui::ListCollection::of(
+        std::vector<MiniGamesTabItem>{{"slots", "iconMiniGames"}, {"wheel", std::nullopt}}));
     auto& b = styled(std::move(bar), {"style_name_mini_games_popup_tab_bar"});
     EXPECT_EQ(b.direction(), ui::Direction::Vertical);
     EXPECT_EQ(b.gap(), 6);

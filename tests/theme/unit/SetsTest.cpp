@@ -32,13 +32,16 @@ struct SetsTest : ThemeFixture {
         const auto d = scene::Bitmap::compare(a, b, 0);
         return d.sameSize && d.differingPixels == 0;
     }
-    bool blank(const scene::Bitmap& b) { return same(b, scene::Bitmap(b.width(), b.height(), scene::Color::black())); }
+    bool blank(const scene::Bitmap& b) {
+        return same(b, scene::Bitmap(b.width(), b.height(), scene::Color::black()));
+    }
 };
 
 TEST_F(SetsTest, TheLobbyPartGoesWithItsSetAndComesBackTheSame) {
     world->initializeControls();
     world->initializeLobby();
-    const std::string market = "theme_style_name_button_lobby_market", caption = "theme_style_name_button_game_type_label";
+    const std::string market = "theme_style_name_button_lobby_market",
+                      caption = "theme_style_name_button_game_type_label";
     const auto marketBefore = drawn<ui::Button>(market);
     const auto captionBefore = drawn<ui::Button>(caption);
     EXPECT_FALSE(blank(marketBefore));
