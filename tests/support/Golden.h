@@ -1,6 +1,8 @@
 #pragma once
 
-// Compares a rendered picture with a golden one kept in the source tree.
+// Render tests compare a snapshot with a golden picture within a channel tolerance.
+// QX_UPDATE_GOLDEN=1 in the environment writes the golden pictures afresh; a failed
+// comparison leaves the actual picture in the build folder.
 
 #include <gtest/gtest.h>
 
@@ -15,15 +17,14 @@ namespace qx::testing {
 // Channel tolerance for antialiasing differences between builds.
 inline constexpr int kGoldenTolerance = 4;
 
-// Compares actual with goldenDir/name.png within the tolerance, or writes it there when
-// QX_UPDATE_GOLDEN=1. On a difference the actual picture is kept in the build tree.
-inline void expectMatchesGolden(const scene::Bitmap& actual, const std::filesystem::path& goldenDir,
+// folder is relative to the source tree ("tests/platform/scene/golden").
+inline void expectMatchesGolden(const scene::Bitmap& actual, const std::string& folder,
                                 const std::string& name, int tolerance = kGoldenTolerance) {
-    const auto path = goldenDir / (name + ".png");
+    const auto path = std::filesystem::path(QX_SOURCE_DIR) / folder / (name + ".png");
     const char* update = std::getenv("QX_UPDATE_GOLDEN");
     if (update && std::string(update) == "1") {
-        std::filesystem::create_directories(goldenDir);
-        ASSERT_TRUE(actual.savePng(path.string())) << path;
+        std::filesystem::create_directories(path.parent_path());
+        ASSERT_TRUE(actual.savePng(path.string()));
         return;
     }
     auto golden = scene::Bitmap::loadPng(path.string());
@@ -32,9 +33,8 @@ inline void expectMatchesGolden(const scene::Bitmap& actual, const std::filesyst
     if (!diff.sameSize || diff.differingPixels > 0) {
         const auto out = std::filesystem::path(QX_BINARY_DIR) / (name + ".actual.png");
         actual.savePng(out.string());
-        ADD_FAILURE() << name << ": " << (diff.sameSize ? "" : "size differs, ") << diff.differingPixels
-                      << " pixels differ (max delta " << diff.maxChannelDelta << "); actual picture in "
-                      << out;
+        ADD_FAILURE() << name << ": " << diff.differingPixels << " pixels differ (max delta "
+                      << diff.maxChannelDelta << "); actual picture in " << out;
     }
 }
 

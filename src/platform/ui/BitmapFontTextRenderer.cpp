@@ -71,8 +71,47 @@ scene::BitmapFont::LayoutOptions BitmapFontTextRenderer::options(double width, d
     }
     o.width = width;
     o.height = height;
-    o.wordWrap = wordWrap();
+    o.wordWrap = false;  // lines are broken here (wrapped())
     return o;
+}
+
+std::string BitmapFontTextRenderer::wrapped(double width) const {
+    const auto& f = textFormat();
+    if (!wordWrap() || !f || !f->font || !(width > 0)) {
+        return text();
+    }
+    const auto o = options(0, 0);
+    const auto widthOf = [&](const std::string& s) { return f->font->layout(s, o).textWidth; };
+    std::string out, line;
+    std::size_t start = 0;
+    const std::string& t = text();
+    while (start <= t.size()) {
+        const std::size_t end = std::min(t.find('\n', start), t.size());
+        const std::string paragraph = t.substr(start, end - start);
+        line.clear();
+        std::size_t pos = 0;
+        while (pos <= paragraph.size()) {
+            std::size_t space = paragraph.find(' ', pos);
+            if (space == std::string::npos) {
+                space = paragraph.size();
+            }
+            const std::string word = paragraph.substr(pos, space - pos);
+            const std::string candidate = line.empty() ? word : line + " " + word;
+            if (!line.empty() && widthOf(candidate) > width + kFitSlack) {
+                out += line + "\n";
+                line = word;
+            } else {
+                line = candidate;
+            }
+            pos = space + 1;
+        }
+        out += line;
+        if (end < t.size()) {
+            out += "\n";
+        }
+        start = end + 1;
+    }
+    return out;
 }
 
 scene::Point BitmapFontTextRenderer::measureText(double maxWidth) const {
@@ -80,8 +119,8 @@ scene::Point BitmapFontTextRenderer::measureText(double maxWidth) const {
     if (!f || !f->font) {
         return {0, 0};
     }
-    auto o = options(std::isnan(maxWidth) ? 0 : maxWidth, 0);
-    const auto layout = f->font->layout(text(), o);
+    const auto o = options(0, 0);
+    const auto layout = f->font->layout(std::isnan(maxWidth) ? text() : wrapped(maxWidth), o);
     double w = layout.textWidth;
     if (!std::isnan(maxWidth) && !wordWrap()) {
         w = std::min(w, maxWidth);
@@ -108,7 +147,7 @@ void BitmapFontTextRenderer::layoutText(double width, double height) {
         displayed_.clear();
         return;
     }
-    std::string shown = text();
+    std::string shown = wordWrap() ? wrapped(width) : text();
     if (truncateToFit_ && !wordWrap() && width > 0) {
         auto o = options(0, 0);
         const auto widthOf = [&](const std::string& s) { return f->font->layout(s, o).textWidth; };
@@ -139,9 +178,11 @@ void BitmapFontTextRenderer::layoutText(double width, double height) {
     node_->setLetterSpacing(f->letterSpacing);
     node_->setLeading(f->leading);
     node_->setKerning(f->kerning);
-    node_->setWordWrap(wordWrap());
+    node_->setWordWrap(false);
+    // A text drawn whole may pass the renderer's width: its box grows so nothing is cut.
+    const double textWidth = f->font->layout(shown, options(0, 0)).textWidth;
     node_->setText(std::move(shown));
-    node_->setBoxSize(width, height);
+    node_->setBoxSize(std::max(width, textWidth), height);
 }
 
 }  // namespace qx::ui

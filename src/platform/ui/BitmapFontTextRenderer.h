@@ -24,7 +24,7 @@ public:
 
     scene::Point measureText(double maxWidth = NAN) const override;
     double baseline() const override;
-    // The text as drawn (after truncation), and the node that draws it.
+    // The text as drawn (with its line breaks, or truncated), and the node that draws it.
     const std::string& displayedText() const { return displayed_; }
     const scene::BitmapText* textNode() const { return node_; }
 
@@ -33,6 +33,9 @@ protected:
 
 private:
     scene::BitmapFont::LayoutOptions options(double width, double height) const;
+    // The text with line breaks where its words pass the width (by advances, the way
+    // it is measured, so a text laid out at its measured width keeps its lines).
+    std::string wrapped(double width) const;
     scene::BitmapText* node_ = nullptr;
     bool truncateToFit_ = true;
     std::string truncationText_ = kEllipsis;

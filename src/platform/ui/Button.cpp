@@ -429,7 +429,6 @@ void Button::layoutContent() {
     const bool hasLabel = labelRenderer_ && !label_.empty();
     const scene::Point iconSize = currentIcon_ ? naturalSize(*currentIcon_) : scene::Point{0, 0};
     const bool sideways = iconPosition_ == IconPosition::Left || iconPosition_ == IconPosition::Right;
-    const bool stacked = iconPosition_ == IconPosition::Top || iconPosition_ == IconPosition::Bottom;
     const double iconRoom = currentIcon_ && sideways && hasLabel ? iconSize.x + gap_ : 0;
 
     scene::Point labelSize;

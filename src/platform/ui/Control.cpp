@@ -121,16 +121,14 @@ void Control::initializeNow() {
 void Control::applyStyles() {
     Toolkit* tk = toolkit();
     Theme* theme = tk ? tk->theme() : nullptr;
-    if (!theme) {
+    if (!theme || applyingStyles_) {
         return;
     }
-    // Cleared first: a style function may validate its control.
+    // Style functions may validate the control they style (to fit parts to its size).
     restyle_ = false;
-    {
-        FlagScope scope(applyingStyles_);
-        theme->applyStyles(*this);
-    }
     styled_ = true;
+    FlagScope scope(applyingStyles_);
+    theme->applyStyles(*this);
 }
 
 void Control::validate() {

@@ -115,9 +115,15 @@ void Toolkit::dequeue(Control& control) {
         return;
     }
     control.queued_ = false;
-    auto it = std::find(queue_.begin(), queue_.end(), &control);
-    if (it != queue_.end()) {
-        *it = nullptr;
+    // Newest first: a control that comes and goes is usually the last one queued.
+    auto it = std::find(queue_.rbegin(), queue_.rend(), &control);
+    if (it == queue_.rend()) {
+        return;
+    }
+    if (validating_) {
+        *it = nullptr;  // the pass skips it
+    } else {
+        queue_.erase(std::next(it).base());
     }
 }
 

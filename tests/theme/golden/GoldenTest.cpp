@@ -8,7 +8,7 @@
 namespace qx::theme {
 namespace {
 
-const std::filesystem::path kGoldenDir = std::filesystem::path(QX_SOURCE_DIR) / "tests/theme/golden";
+constexpr const char* kGoldenDir = "tests/theme/golden";
 
 TEST(ThemeGallery, EveryPageAtScaleSetOneMatchesItsGoldenPicture) {
     testing::ensureGuiApplication();

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
-#include <filesystem>
 #include <numbers>
 
 #include "platform/scene/BitmapText.h"
@@ -18,10 +17,9 @@ namespace qx::scene {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-// Compares with the golden picture, or writes it when QX_UPDATE_GOLDEN=1.
+
 void expectMatchesGolden(const Bitmap& actual, const std::string& name) {
-    qx::testing::expectMatchesGolden(
-        actual, std::filesystem::path(QX_SOURCE_DIR) / "tests/platform/scene/golden", name);
+    qx::testing::expectMatchesGolden(actual, "tests/platform/scene/golden", name);
 }
 
 struct RenderTest : ::testing::Test {

@@ -149,6 +149,16 @@ TEST_F(Validation, ExplicitMeasuredAndMinimumSizes) {
     EXPECT_EQ(a.actualWidth(), 25);
 }
 
+TEST_F(Validation, ControlsThatComeAndGoBetweenFramesLeaveNothingQueued) {
+    for (int i = 0; i < 1000; ++i) {
+        auto& p = add(std::make_unique<Probe>("p", log));
+        p.removeFromParent();
+    }
+    EXPECT_EQ(toolkit->queuedCount(), 0u);
+    frame();
+    EXPECT_TRUE(log.empty());
+}
+
 TEST_F(Validation, InitialisedWhenItReachesTheStage) {
     Probe* p = nullptr;
     auto owned = std::make_unique<Probe>("p", log);
@@ -342,6 +352,25 @@ TEST_F(Lookup, ChangingTheListStylesAgainFromTheNewList) {
     b.setStyleNames({"sit"});  // the same list
     frame();
     EXPECT_EQ(log, "");
+}
+
+TEST_F(Lookup, StyleFunctionsMayValidateTheirControl) {
+    // Styles fit icons to the size the button has when they run.
+    double seen = -1;
+    theme.registryOf<Button>().set("fit", [&](Control& c) {
+        auto& b = static_cast<Button&>(c);
+        b.setDefaultSkin(std::make_unique<scene::Quad>(40, 30));
+        b.validate();
+        seen = b.actualHeight();
+    });
+    auto& b = add(std::make_unique<Button>());
+    b.setStyleName("fit");
+    frame();
+    EXPECT_DOUBLE_EQ(seen, 30);
+    seen = -1;
+    b.setStyleNames({"fit", "other"});  // styled again
+    frame();
+    EXPECT_DOUBLE_EQ(seen, 30);
 }
 
 TEST_F(Lookup, NoThemeMeansNoStyleUntilAThemedStage) {

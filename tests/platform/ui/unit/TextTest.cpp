@@ -78,7 +78,16 @@ TEST_F(Text, WrappedTextIsNeverTruncatedAndMeasuresItsLines) {
     r->setWidth(40);
     auto& t = add(std::move(r));
     frame();
-    EXPECT_EQ(t.displayedText(), "HELLO WORLD TEXT");
+    EXPECT_EQ(t.displayedText(), "HELLO\nWORLD\nTEXT");
+    EXPECT_EQ(t.textNode()->layout().lines, 3);
+    // Laid out again at the width it measured, it keeps its lines.
+    t.setWidth(t.actualWidth());
+    frame();
+    EXPECT_EQ(t.textNode()->layout().lines, 3);
+    t.setWidth(NAN);
+    t.setMaxWidth(40);
+    frame();
+    EXPECT_DOUBLE_EQ(t.actualWidth(), 30) << "as wide as its longest line";
     EXPECT_EQ(t.textNode()->layout().lines, 3);
     EXPECT_DOUBLE_EQ(t.actualHeight(), 30);
 }
