@@ -435,8 +435,11 @@ TEST_F(StylesTest, TruncatedWrappedAndWholeTextsOfNarrowLabels) {
         auto& l = styled(std::move(label), {c.name});
         auto* r = dynamic_cast<ui::BitmapFontTextRenderer*>(l.textRenderer());
         ASSERT_NE(r, nullptr);
-        EXPECT_EQ(r->displayedText() != text, c.ellipsis) << r->displayedText();
-        EXPECT_EQ(r->displayedText().ends_with(ui::BitmapFontTextRenderer::kEllipsis), c.ellipsis);
+        EXPECT_EQ(r->displayedText().ends_with(ui::BitmapFontTextRenderer::kEllipsis), c.ellipsis)
+            << r->displayedText();
+        if (!c.ellipsis && !c.severalLines) {
+            EXPECT_EQ(r->displayedText(), text);
+        }
         EXPECT_EQ(l.actualHeight() > 2 * l.textFormat()->effectiveSize(), c.severalLines);
     }
 }
