@@ -208,11 +208,16 @@ void crossLineBitmap(const StyleKit& kit, const BoundRow& b, Control& c) {
 
 // ---- Buttons.
 
-void buttonDefault(const StyleKit& kit, const BoundRow& b, Control& c) {
-    auto& button = as<ui::Button>(c);
-    button.setDefaultSkin(stateSkin9(tex(kit, b, 0)));
+// A skin, the row's label format and its press scale.
+void labelledSkin(ui::Button& button, std::unique_ptr<scene::Node> skin, const StyleKit& kit,
+                  const BoundRow& b) {
+    button.setDefaultSkin(std::move(skin));
     setLabel(button, kit, b.row->format);
     setPress(button, *b.row);
+}
+
+void buttonDefault(const StyleKit& kit, const BoundRow& b, Control& c) {
+    labelledSkin(as<ui::Button>(c), stateSkin9(tex(kit, b, 0)), kit, b);
 }
 
 void buttonAction(const StyleKit& kit, const BoundRow& b, Control& c) {
@@ -238,18 +243,13 @@ void buttonAction(const StyleKit& kit, const BoundRow& b, Control& c) {
 
 void buttonPopupStyle(const StyleKit& kit, const BoundRow& b, Control& c) {
     auto& button = as<ui::Button>(c);
-    button.setDefaultSkin(stateSkin9(tex(kit, b, 0)));
+    labelledSkin(button, stateSkin9(tex(kit, b, 0)), kit, b);
     button.setHeight(shp(b.row->shp));
-    setLabel(button, kit, b.row->format);
     button.setWordWrap(true);
-    setPress(button, *b.row);
 }
 
 void buttonScale9(const StyleKit& kit, const BoundRow& b, Control& c) {
-    auto& button = as<ui::Button>(c);
-    button.setDefaultSkin(scale9(tex(kit, b, 0)));
-    setLabel(button, kit, b.row->format);
-    setPress(button, *b.row);
+    labelledSkin(as<ui::Button>(c), scale9(tex(kit, b, 0)), kit, b);
 }
 
 void buttonText(const StyleKit& kit, const BoundRow& b, Control& c) {

@@ -13,6 +13,7 @@
 #include "Gallery.h"
 #include "core/logging/CapturingLogger.h"
 #include "core/logging/LocaleLogManager.h"
+#include "theme/common/Describe.h"
 
 namespace qx::theme::testing {
 
@@ -69,6 +70,17 @@ struct ThemeFixture : ::testing::Test {
     std::shared_ptr<scene::Texture> mainTexture(std::string_view name) {
         return sets().main().getTexture(name);
     }
+};
+
+// Every part initialised, with the textures' names at hand to describe what controls show.
+struct StyledFixture : ThemeFixture {
+    StyledFixture() {
+        initializeAll();
+        names = std::make_unique<TextureNames>(sets());
+    }
+    std::unique_ptr<TextureNames> names;
+    std::string look(const ui::Button& b) { return describeButton(b, *names); }
+    std::string node(const scene::Node* n) { return describeNode(n, *names); }
 };
 
 }  // namespace qx::theme::testing

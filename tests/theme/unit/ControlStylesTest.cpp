@@ -30,15 +30,7 @@ using F = Format;
 using testing::num;
 using testing::ThemeFixture;
 
-struct ControlStylesTest : ThemeFixture {
-    ControlStylesTest() {
-        initializeAll();
-        names = std::make_unique<testing::TextureNames>(sets());
-    }
-    std::unique_ptr<testing::TextureNames> names;
-    std::string look(const ui::Button& b) { return testing::describeButton(b, *names); }
-    std::string node(const scene::Node* n) { return testing::describeNode(n, *names); }
-};
+struct ControlStylesTest : testing::StyledFixture {};
 
 TEST_F(ControlStylesTest, TextInputsEditThroughTheThemesEditor) {
     struct Case {

@@ -18,14 +18,7 @@ namespace {
 using F = Format;
 using testing::ThemeFixture;
 
-struct EdgeCasesTest : ThemeFixture {
-    EdgeCasesTest() {
-        initializeAll();
-        names = std::make_unique<testing::TextureNames>(sets());
-    }
-    std::unique_ptr<testing::TextureNames> names;
-    std::string node(const scene::Node* n) { return testing::describeNode(n, *names); }
-};
+struct EdgeCasesTest : testing::StyledFixture {};
 
 TEST_F(EdgeCasesTest, AnActionButtonKeepsAHeightItsViewSetFirst) {
     auto button = std::make_unique<ui::Button>();

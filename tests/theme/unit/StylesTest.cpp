@@ -20,15 +20,7 @@ namespace {
 using F = Format;
 using testing::ThemeFixture;
 
-struct StylesTest : ThemeFixture {
-    StylesTest() {
-        initializeAll();
-        names = std::make_unique<testing::TextureNames>(sets());
-    }
-    std::unique_ptr<testing::TextureNames> names;
-    std::string look(const ui::Button& b) { return testing::describeButton(b, *names); }
-    std::string node(const scene::Node* n) { return testing::describeNode(n, *names); }
-};
+struct StylesTest : testing::StyledFixture {};
 
 // Every button and toggle-button style on a control the view gave a label ("x") and no size.
 TEST_F(StylesTest, ButtonAndToggleStylesShowTheirSkinsIconsLabelsAndSizes) {
