@@ -9,6 +9,7 @@
 #include "platform/ui/ListItemRenderer.h"
 #include "platform/ui/PickerList.h"
 #include "platform/ui/ProgressBar.h"
+#include "platform/ui/Scale3LayoutGroup.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/Scroller.h"
 #include "platform/ui/Slider.h"
@@ -248,6 +249,15 @@ TEST_F(ControlStylesTest, ProgressBarsFillAStripInsideTheirPadding) {
     p.setValue(0.5);
     p.validate();
     EXPECT_NEAR(p.fillSkin()->width(), (100 - 2 * shp(0.35)) / 2, 1e-9);
+    // A fill that started empty has its ends again once it is long enough for them.
+    auto* fill = dynamic_cast<ui::Scale3LayoutGroup*>(p.fillSkin());
+    ASSERT_NE(fill, nullptr);
+    p.setValue(1);
+    p.validate();
+    const auto& texture = *mainTexture("fill_progress_bar");
+    const double capAtHeight = texture.width() * 0.4 * fill->crossSize() / texture.height();
+    EXPECT_GT(fill->startCapLength(), 0);
+    EXPECT_DOUBLE_EQ(fill->startCapLength(), std::min(capAtHeight, fill->width() / 2));
 }
 
 TEST_F(ControlStylesTest, ToggleSwitchesSlideTheLeverBetweenTwoTracks) {

@@ -2,9 +2,10 @@
 // the theme registers, and every texture a style draws is in the atlas it is drawn from.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -19,8 +20,12 @@ using testing::ThemeFixture;
 
 // The literal texts under src/ that read like style names (the schemes the views use).
 std::map<std::string, std::string> quotedStyleNames() {
-    static const std::regex literal(
-        R"re("((?:theme_style_|style_name_|label_preloader_|preloader_button_|custom_list_slider|game_type_|bet_slider|button-buy|qx-mobile-picker)[A-Za-z0-9_\-]*)")re");
+    static const std::string_view schemes[] = {"theme_style_",      "style_name_",        "label_preloader_",
+                                               "preloader_button_", "custom_list_slider", "game_type_",
+                                               "bet_slider",        "button-buy",         "qx-mobile-picker"};
+    const auto isNameChar = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+    };
     std::map<std::string, std::string> found;  // name -> first file
     for (const auto& file :
          std::filesystem::recursive_directory_iterator(std::string(QX_SOURCE_DIR) + "/src")) {
@@ -32,9 +37,18 @@ std::map<std::string, std::string> quotedStyleNames() {
         std::stringstream text;
         text << in.rdbuf();
         const std::string code = text.str();
-        for (auto it = std::sregex_iterator(code.begin(), code.end(), literal); it != std::sregex_iterator();
-             ++it) {
-            found.emplace((*it)[1].str(), file.path().string());
+        for (std::size_t open = code.find('"'); open != std::string::npos; open = code.find('"', open + 1)) {
+            const std::size_t close = code.find('"', open + 1);
+            if (close == std::string::npos) {
+                break;
+            }
+            const std::string_view literal(code.data() + open + 1, close - open - 1);
+            const bool scheme = std::any_of(std::begin(schemes), std::end(schemes),
+                                            [&](std::string_view s) { return literal.starts_with(s); });
+            if (scheme && std::all_of(literal.begin(), literal.end(), isNameChar)) {
+                found.emplace(std::string(literal), file.path().string());
+                open = close;
+            }
         }
     }
     return found;
