@@ -168,7 +168,6 @@ void Control::attach(Toolkit* toolkit) {
     if (stale_ != Aspect::None && !queued_) {
         toolkit_->enqueue(*this);
     }
-    onAttached();
 }
 
 void Control::detach() {
@@ -281,12 +280,6 @@ bool Control::styleRestricted(std::string_view property) {
         restricted_.push_back(property);
     }
     return false;
-}
-
-void Control::adoptPart(Control& part) {
-    if (!part.ownToolkit_ && !part.toolkit_) {
-        part.ownToolkit_ = toolkit();
-    }
 }
 
 scene::Rect Control::bounds(const Node* target) const {

@@ -167,11 +167,6 @@ protected:
     // ignores the theme's value).
     bool styleRestricted(std::string_view property);
 
-    // A part made by this control: it takes this control's toolkit.
-    void adoptPart(Control& part);
-
-    // Reached a stage with a toolkit.
-    virtual void onAttached() {}
     // Touches anywhere in its area reach it (or the child under them), not only on
     // its children's pixels.
     void setTouchesWholeArea(bool whole) { wholeArea_ = whole; }

@@ -113,7 +113,9 @@ void Label::draw() {
         renderer_->setWordWrap(wordWrap_);
         renderer_->setMaxWidth(std::isinf(explicitMaxWidth()) ? INFINITY : explicitMaxWidth() - padX);
         renderer_->setWidth(needsWidth() ? NAN : explicitWidth() - padX);
-        renderer_->setHeight(needsHeight() ? NAN : explicitHeight() - padY);
+        if (!needsHeight()) {
+            renderer_->setHeight(explicitHeight() - padY);  // else the renderer's own (a factory may set one)
+        }
         renderer_->validate();
         textW = renderer_->actualWidth();
         textH = renderer_->actualHeight();
@@ -127,7 +129,9 @@ void Label::draw() {
     if (renderer_) {
         renderer_->setPosition(paddingLeft(), paddingTop());
         renderer_->setWidth(std::max(0.0, actualWidth() - padX));
-        renderer_->setHeight(std::max(0.0, actualHeight() - padY));
+        if (!needsHeight() || actualHeight() - padY > renderer_->actualHeight()) {
+            renderer_->setHeight(std::max(0.0, actualHeight() - padY));
+        }
         renderer_->validate();
     }
     if (background_) {

@@ -54,6 +54,7 @@ struct Scroller::Motion {
 };
 
 Scroller::Scroller() {
+    setTouchesWholeArea(true);  // a drag may start between the rows
     touched().connect([this](scene::TouchEvent& e) { touch(e); });
 }
 

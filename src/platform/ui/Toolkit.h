@@ -31,7 +31,9 @@ class TextInput;
 //
 // Validation: stale controls on the stage are validated once per frame, before it is
 // drawn, shallower controls first (a parent sizes its children). A control made
-// stale while the queue runs is validated in the same pass.
+// stale while the queue runs is validated in the same pass. The pass runs on the
+// runtime's frame notice: make the toolkit before the window (SceneWindow) so that
+// it runs before the window looks for changes in the same frame.
 class Toolkit {
 public:
     Toolkit(runtime::IRuntime& runtime, scene::Stage& stage, motion::Juggler& juggler);

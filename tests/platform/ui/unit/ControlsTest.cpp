@@ -3,6 +3,7 @@
 #include "platform/scene/Quad.h"
 #include "platform/ui/Callout.h"
 #include "platform/ui/Check.h"
+#include "platform/ui/Drawers.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ListItemRenderer.h"
 #include "platform/ui/NumericStepper.h"
@@ -314,6 +315,92 @@ TEST_F(Controls, ModalPopupsTakeTheTouchesBesideThem) {
     EXPECT_EQ(removed.get(), &popup);
     tap({10, 10});
     EXPECT_EQ(taps, 1);
+}
+
+}  // namespace
+}  // namespace qx::ui
+
+namespace qx::ui {
+namespace {
+
+struct DrawerTest : testing::UiFixture {
+    Drawers& make() {
+        auto d = std::make_unique<Drawers>();
+        auto content = std::make_unique<LayoutGroup>();
+        content->setSize(568, 320);
+        d->setContent(std::move(content));
+        auto panel = std::make_unique<LayoutGroup>();
+        panel->setWidth(200);
+        d->setLeftDrawer(std::move(panel));
+        auto overlay = std::make_unique<scene::Quad>(1, 1, scene::Color::black());
+        overlay->setAlpha(0.5);
+        d->setOverlaySkin(std::move(overlay));
+        auto& ref = add(std::move(d));
+        ref.opened().connect([this] { log.push_back("open"); });
+        ref.closed().connect([this] { log.push_back("close"); });
+        ref.beganInteraction().connect([this] { log.push_back("begin"); });
+        ref.endedInteraction().connect([this] { log.push_back("end"); });
+        frame();
+        return ref;
+    }
+    std::vector<std::string> log;
+};
+
+TEST_F(DrawerTest, ToggleSlidesTheDrawerInAndTheOverlayFollows) {
+    Drawers& d = make();
+    EXPECT_FALSE(d.leftDrawer()->visible());
+    EXPECT_DOUBLE_EQ(d.actualHeight(), 320) << "as large as its content";
+    d.toggleLeftDrawer();
+    EXPECT_TRUE(d.isLeftDrawerOpen());
+    runtime.advance(112);
+    EXPECT_GT(d.leftDrawer()->x(), -200);
+    EXPECT_LT(d.leftDrawer()->x(), 0);
+    EXPECT_GT(d.overlaySkin()->alpha(), 0);
+    EXPECT_LT(d.overlaySkin()->alpha(), 0.5);
+    runtime.advance(300);
+    EXPECT_DOUBLE_EQ(d.leftDrawer()->x(), 0);
+    EXPECT_DOUBLE_EQ(d.overlaySkin()->alpha(), 0.5);
+    EXPECT_EQ(log, std::vector<std::string>{"open"});
+    tap({400, 100});  // beside the drawer, on the overlay
+    runtime.advance(400);
+    EXPECT_FALSE(d.isLeftDrawerOpen());
+    EXPECT_FALSE(d.leftDrawer()->visible());
+    EXPECT_EQ(log, (std::vector<std::string>{"open", "close"}));
+}
+
+TEST_F(DrawerTest, DragFromTheEdgeOpensPastHalfWay) {
+    Drawers& d = make();
+    touch(TouchPhase::Began, {4, 100});
+    touch(TouchPhase::Moved, {60, 100});
+    EXPECT_DOUBLE_EQ(d.leftDrawer()->x(), -200 + 56);
+    touch(TouchPhase::Ended, {60, 100});
+    runtime.advance(400);
+    EXPECT_FALSE(d.isLeftDrawerOpen()) << "short of half: back";
+    touch(TouchPhase::Began, {4, 100});
+    touch(TouchPhase::Moved, {150, 100});
+    touch(TouchPhase::Ended, {150, 100});
+    runtime.advance(400);
+    EXPECT_TRUE(d.isLeftDrawerOpen());
+    EXPECT_EQ(log, (std::vector<std::string>{"begin", "end", "begin", "end", "open"}));
+    // A drag that starts away from the edge does nothing.
+    log.clear();
+    d.closeLeftDrawer(0);
+    touch(TouchPhase::Began, {100, 100});
+    touch(TouchPhase::Moved, {300, 100});
+    touch(TouchPhase::Ended, {300, 100});
+    EXPECT_EQ(log, std::vector<std::string>{"close"});
+}
+
+TEST_F(DrawerTest, ALargeMinimumDragDistanceKeepsTheOpenDrawerFromDragging) {
+    Drawers& d = make();
+    d.openLeftDrawer(0);
+    d.setMinimumDragDistance(1000);
+    touch(TouchPhase::Began, {400, 100});
+    touch(TouchPhase::Moved, {250, 100});
+    EXPECT_DOUBLE_EQ(d.leftDrawer()->x(), 0);
+    d.setMinimumDragDistance(0.04);
+    touch(TouchPhase::Moved, {200, 100});
+    EXPECT_DOUBLE_EQ(d.leftDrawer()->x(), -200) << "dragged closed once the distance allows";
 }
 
 }  // namespace
