@@ -29,6 +29,14 @@ const std::vector<BitmapFontSpec>& bitmapFonts() {
     return fonts;
 }
 
+const std::vector<std::pair<std::string, std::string>>& vectorFonts() {
+    static const std::vector<std::pair<std::string, std::string>> fonts = {
+        {"MyriadPro-Regular", "liberation/LiberationSans-Regular.ttf"},
+        {"MyriadPro-Semibold", "liberation/LiberationSans-Bold.ttf"},
+    };
+    return fonts;
+}
+
 std::vector<char32_t> fontCharacters(bool numbersOnly) {
     std::vector<char32_t> out;
     if (numbersOnly) {

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qx::assetgen {
@@ -16,6 +17,8 @@ struct BitmapFontSpec {
 };
 
 const std::vector<BitmapFontSpec>& bitmapFonts();
+// The vector fonts packed into the application: member name, file below /usr/share/fonts/truetype/.
+const std::vector<std::pair<std::string, std::string>>& vectorFonts();
 // The characters a text font must hold: Latin with the Turkish letters, Cyrillic, digits and the
 // symbols the texts use. Number fonts hold digits and number punctuation only.
 std::vector<char32_t> fontCharacters(bool numbersOnly);

@@ -105,6 +105,15 @@ void run(const Options& opt) {
         embedded.push_back({layout.stem().string() + "$json", dst});
     }
 
+    // The theme's two vector fonts travel with the application under the names the styles use.
+    for (const auto& [member, file] : vectorFonts()) {
+        const fs::path dst = opt.out / "vector" / (member + ".ttf");
+        fs::create_directories(dst.parent_path());
+        fs::copy_file(fs::path("/usr/share/fonts/truetype") / file, dst,
+                      fs::copy_options::overwrite_existing);
+        embedded.push_back({member + "$ttf", dst});
+    }
+
     const fs::path config = opt.out / "config.json";
     writeFile(config, resourceConfigJson(packed));
     writeFile(opt.out / "packs.cpp", packSource(packed, config, embedded));

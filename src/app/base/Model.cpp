@@ -1,5 +1,7 @@
 #include "app/base/Model.h"
 
+#include <stdexcept>
+
 namespace qx {
 
 Model::Model(inject::Injector& injector)
@@ -15,5 +17,16 @@ void Model::onInjected() {
         initialize();
     }
 }
+
+ApplicationModel::ApplicationModel(inject::Injector& injector) : Model(injector) {
+    const auto factory = injector.getInstance<ThemeFactory>();
+    theme_ = (*factory)();
+    if (!theme_) {
+        throw std::logic_error("The theme factory made no theme");
+    }
+    theme_->initialize();
+}
+
+ApplicationModel::~ApplicationModel() = default;
 
 }  // namespace qx

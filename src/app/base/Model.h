@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/base/ITheme.h"
 #include "core/events/IQXEventDispatcher.h"
 #include "core/events/QXEventDispatcher.h"
 #include "core/logging/ILogger.h"
@@ -38,10 +39,17 @@ private:
     bool initialized_ = false;
 };
 
-// The model of the application shell; one for the whole run.
+// The model of the application shell; one for the whole run. It makes the theme with
+// the mapped ThemeFactory and initialises it at once, before any asset is loaded.
 class ApplicationModel : public Model {
 public:
-    using Model::Model;
+    explicit ApplicationModel(inject::Injector& injector);
+    ~ApplicationModel() override;
+
+    ITheme& theme() const { return *theme_; }
+
+private:
+    std::unique_ptr<ITheme> theme_;
 };
 
 }  // namespace qx

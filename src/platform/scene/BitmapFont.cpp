@@ -253,8 +253,10 @@ BitmapFont::Layout BitmapFont::layout(std::string_view text, const LayoutOptions
             penX += kerning(previous, c) * scale;
         }
         Line& line = lines.back();
-        const double glyphRight = penX + (g->xOffset + (g->texture ? g->texture->width() : 0)) * scale;
-        if (maxWidth > 0 && c != ' ' && glyphRight > maxWidth && !line.glyphs.empty()) {
+        // Lines break where they are measured (by advances), so a text laid out at its
+        // own measured width stays on one line.
+        const double advanceRight = penX + g->xAdvance * scale;
+        if (maxWidth > 0 && c != ' ' && advanceRight > maxWidth + 1e-9 && !line.glyphs.empty()) {
             Line next;
             const auto breakAt = static_cast<std::size_t>(lastSpace);
             if (lastSpace >= 0 && breakAt + 1 < line.glyphs.size()) {

@@ -16,10 +16,14 @@ void requireFonts() {
 }
 
 QFont qtFontFor(const VectorText& text, double scale) {
-    QFont font(QString::fromStdString(text.fontFamily()));
+    QFont font = qtFontForFamily(text.fontFamily());
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(text.fontSize() * scale))));
-    font.setBold(text.bold());
-    font.setItalic(text.italic());
+    if (text.bold()) {
+        font.setBold(true);
+    }
+    if (text.italic()) {
+        font.setItalic(true);
+    }
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }

@@ -1,0 +1,30 @@
+#include "theme/controls/BetStepper.h"
+
+namespace qx::theme {
+
+void BetStepper::setBackgroundSkin(std::unique_ptr<scene::Node> skin) {
+    if (styleRestricted("backgroundSkin")) {
+        return;
+    }
+    if (background_) {
+        removeChild(*background_);
+        background_ = nullptr;
+    }
+    if (skin) {
+        skin->setTouchable(false);
+        background_ = &addChildAt(std::move(skin), 0);
+    }
+    markStale(ui::Aspect::Skin);
+}
+
+void BetStepper::draw() {
+    NumericStepper::draw();
+    if (background_) {
+        const scene::Rect r = contentRegion();
+        background_->setPosition(r.x, r.y);
+        background_->setWidth(r.width);
+        background_->setHeight(r.height);
+    }
+}
+
+}  // namespace qx::theme
