@@ -60,8 +60,9 @@ PelvanoMobileTheme::PelvanoMobileTheme(ui::FontRegistry& fonts, logging::LoggerP
 
 PelvanoMobileTheme::~PelvanoMobileTheme() = default;
 
-ThemeFactory PelvanoMobileTheme::factory(ui::FontRegistry& fonts, logging::LoggerPtr logger) {
-    return [&fonts, logger] { return std::make_unique<PelvanoMobileTheme>(fonts, logger); };
+ThemeFactory PelvanoMobileTheme::factory(ui::FontRegistry& fonts, logging::LoggerPtr logger,
+                                         logging::LocaleLogManager& logs) {
+    return [&fonts, logger, &logs] { return std::make_unique<PelvanoMobileTheme>(fonts, logger, logs); };
 }
 
 void PelvanoMobileTheme::registerFontFamilies() {

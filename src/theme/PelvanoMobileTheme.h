@@ -36,12 +36,13 @@ public:
     // The last log characters a failed text format quotes.
     static constexpr std::size_t LOG_CLIP_LENGTH = 25000;
 
-    PelvanoMobileTheme(ui::FontRegistry& fonts, logging::LoggerPtr logger,
-                       logging::LocaleLogManager& logs = logging::LocaleLogManager::getInstance());
+    // logs: the run's log buffer, quoted by a failed text format.
+    PelvanoMobileTheme(ui::FontRegistry& fonts, logging::LoggerPtr logger, logging::LocaleLogManager& logs);
     ~PelvanoMobileTheme() override;
 
     // The factory the context maps: a theme on the toolkit's fonts.
-    static ThemeFactory factory(ui::FontRegistry& fonts, logging::LoggerPtr logger);
+    static ThemeFactory factory(ui::FontRegistry& fonts, logging::LoggerPtr logger,
+                                logging::LocaleLogManager& logs);
 
     void initialize() override;
     void initializeControls(ui::IAssetManager& mainAssets) override;

@@ -26,7 +26,7 @@ public:
     // theme is only initialised (the preloader's styles) and nothing is loaded.
     explicit ThemeWorld(int scale = 1, bool ready = true,
                         logging::LoggerPtr logger = logging::NullLogger::shared(),
-                        logging::LocaleLogManager& logs = logging::LocaleLogManager::getInstance());
+                        logging::LocaleLogManager* logs = nullptr);
     ~ThemeWorld();
 
     // Loads the main set and initialises the controls; then the lobby and mini-games parts.
@@ -39,6 +39,8 @@ public:
     motion::Juggler juggler{runtime};
     std::unique_ptr<ui::Toolkit> toolkit;
     PackedSets sets;
+    // The log buffer of a world not given one.
+    logging::LocaleLogManager ownLogs{{}};
     theme::PelvanoMobileTheme theme;
 
     // The stage drawn at its scale set.

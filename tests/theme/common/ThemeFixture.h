@@ -36,7 +36,7 @@ struct ThemeFixture : ::testing::Test {
 
     explicit ThemeFixture(int scale = 1) {
         ensureGuiApplication();
-        world = std::make_unique<themegallery::ThemeWorld>(scale, false, logger, logs);
+        world = std::make_unique<themegallery::ThemeWorld>(scale, false, logger, &logs);
     }
 
     PelvanoMobileTheme& theme() { return world->theme; }

@@ -205,8 +205,9 @@ TEST(ThemeApplicationModel, MakesTheMappedThemeAndInitialisesItAtOnce) {
     injector.map<IQXEventDispatcher>().toValue(std::make_shared<QXEventDispatcher>());
     injector.map<logging::ILogger>().toValue(logging::NullLogger::shared());
     ui::FontRegistry fonts;
-    injector.map<ThemeFactory>().toValue(
-        std::make_shared<ThemeFactory>(PelvanoMobileTheme::factory(fonts, logging::NullLogger::shared())));
+    logging::LocaleLogManager logs({});
+    injector.map<ThemeFactory>().toValue(std::make_shared<ThemeFactory>(
+        PelvanoMobileTheme::factory(fonts, logging::NullLogger::shared(), logs)));
 
     const auto model = injector.instantiate<ApplicationModel>();
     auto* theme = dynamic_cast<PelvanoMobileTheme*>(&model->theme());
