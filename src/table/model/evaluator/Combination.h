@@ -69,6 +69,11 @@ public:
 private:
     friend struct HandRanking;  // fills a combination in place
 
+    // The evaluator writes five cards and then up to four kickers without testing
+    // how many it needs; the room past the hand is never read.
+    static constexpr int HAND_ROOM = HandRanking::MAX_HAND + HandRanking::MAX_HAND - 1;
+    static_assert(HAND_ROOM >= HandRanking::MAX_CARDS);
+
     // The category's key without the range check of the lookup: evaluations only
     // make categories 1..10.
     static std::string_view tagOf(int category) {
@@ -104,7 +109,7 @@ private:
     std::string tagText_;
     int combo_[HandRanking::MAX_CARDS] = {};
     std::uint8_t comboCount_ = 0;
-    int hand_[HandRanking::MAX_CARDS] = {};
+    int hand_[HAND_ROOM] = {};
     std::uint8_t handCount_ = 0;
 };
 

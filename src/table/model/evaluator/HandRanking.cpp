@@ -276,7 +276,8 @@ struct Choice {
 }
 
 // The same as card values: the combination, and the hand (the combination, then
-// the kickers). Entries past the five may get a value too; they are never read.
+// the kickers). `hand` has room for a full set of four kickers after five cards
+// (Combination::HAND_ROOM): a spent set writes past the five, where nothing is read.
 [[gnu::always_inline]] inline unsigned writeValues(const int* values, const Choice& c, const Tally& t,
                                                    int* combo, int* hand) {
     const std::uint64_t indexes = INDEXES_OF[c.combo];
@@ -286,11 +287,12 @@ struct Choice {
         combo[i] = v;
         hand[i] = v;
     }
-    const std::uint64_t kickers = kickerIndexes(c.kickers, t);
-    for (unsigned k = 0; k < HandRanking::MAX_HAND - 1; ++k) {
-        const unsigned at = comboCount + k;
-        hand[at < HandRanking::MAX_CARDS ? at : HandRanking::MAX_CARDS - 1] =
-            values[(kickers >> (8 * k)) & 0xFFu];
+    int* next = hand + comboCount;
+    std::uint32_t kickers = c.kickers;
+    for (int k = 0; k < HandRanking::MAX_HAND - 1; ++k) {
+        const int bit = highBit(kickers | 1u);
+        next[k] = values[LOWEST_INDEX[t.byRank[bit]]];
+        kickers &= ~(1u << bit);
     }
     return comboCount;
 }
