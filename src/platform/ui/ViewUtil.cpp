@@ -9,6 +9,17 @@ void ViewUtil::scale(scene::Node& object, double containerWidth, double containe
     if (auto* c = dynamic_cast<Control*>(&object)) {
         c->validate();
     }
+    fit(object, containerWidth, containerHeight, scaleMode);
+}
+
+void ViewUtil::scaleNativeObject(NativeDisplayObject& object, double containerWidth, double containerHeight,
+                                 std::string_view scaleMode) {
+    fit(object, containerWidth, containerHeight, scaleMode);
+}
+
+template <class Object>
+void ViewUtil::fit(Object& object, double containerWidth, double containerHeight,
+                   std::string_view scaleMode) {
     if (scaleMode == SCALE_NONE) {
         return;
     }

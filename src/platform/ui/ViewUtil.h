@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/scene/Node.h"
+#include "platform/ui/NativeDisplayObject.h"
 
 namespace qx::ui {
 
@@ -22,6 +23,14 @@ public:
     // An object with no width or height is left as it is.
     static void scale(scene::Node& object, double containerWidth, double containerHeight,
                       std::string_view scaleMode);
+    // The same rule for an object of the runtime's own display list (nothing to validate).
+    static void scaleNativeObject(NativeDisplayObject& object, double containerWidth, double containerHeight,
+                                  std::string_view scaleMode);
+
+private:
+    template <class Object>
+    static void fit(Object& object, double containerWidth, double containerHeight,
+                    std::string_view scaleMode);
 };
 
 }  // namespace qx::ui

@@ -27,6 +27,10 @@ TEST_P(Scaling, FitsTheBoxByMode) {
     ViewUtil::scale(q, c.boxW, c.boxH, c.mode);
     EXPECT_DOUBLE_EQ(q.width(), c.expectW) << c.mode;
     EXPECT_DOUBLE_EQ(q.height(), c.expectH) << c.mode;
+    NativeDisplayObject native(c.w, c.h, {});
+    ViewUtil::scaleNativeObject(native, c.boxW, c.boxH, c.mode);
+    EXPECT_DOUBLE_EQ(native.width(), c.expectW) << "native " << c.mode;
+    EXPECT_DOUBLE_EQ(native.height(), c.expectH) << "native " << c.mode;
 }
 
 INSTANTIATE_TEST_SUITE_P(
