@@ -138,8 +138,9 @@ struct Outcome {
     std::vector<int> errors;
     int timeOuts = 0;
     std::size_t total() const { return results.size() + errors.size() + static_cast<std::size_t>(timeOuts); }
-    IRequestBuilder& on(IRequestBuilder& builder) {
-        return builder.addResultHandler([this](const Result& r) { results.push_back(r); })
+    RequestBuilder&& on(RequestBuilder&& builder) {
+        return std::move(builder)
+            .addResultHandler([this](const Result& r) { results.push_back(r); })
             .addErrorHandler([this](const OperationError& e) { errors.push_back(e.errorID()); })
             .addTimeOutHandler([this] { ++timeOuts; });
     }
@@ -207,6 +208,25 @@ TEST_F(ServerConnection, EachRequestEndsOnceByResultErrorOrTimeOut) {
         EXPECT_EQ(o->total(), 1u);
     }
     EXPECT_GE(s.count(ConnectionEvent::OPERATION_ERROR), 3u);
+    s.service_.disconnect();
+}
+
+TEST_F(ServerConnection, TwoRequestsBuiltBeforeEitherIsExecutedBothGoOut) {
+    Session s;
+    ASSERT_TRUE(s.connect());
+    Outcome first, second;
+    RequestBuilder a = first.on(s.game->send("sandboxEcho", {{"n", "a"}}));
+    RequestBuilder b = second.on(s.game->send("sandboxEcho", {{"n", "b"}}));
+    b.execute();
+    a.execute();
+    ASSERT_TRUE(runLoopUntil([&] { return first.total() == 1 && second.total() == 1; }, 10s));
+    EXPECT_EQ(first.results.size(), 1u);
+    EXPECT_EQ(second.results.size(), 1u);
+    std::vector<json> bodies;
+    for (const auto& line : s.seenRequests()) {
+        bodies.push_back(line.at("body").at("n"));
+    }
+    EXPECT_EQ(bodies, (std::vector<json>{"b", "a"}));
     s.service_.disconnect();
 }
 

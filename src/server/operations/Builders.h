@@ -2,10 +2,11 @@
 
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
-#include "server/operations/IListenerBuilder.h"
-#include "server/operations/IRequestBuilder.h"
-#include "server/operations/ISubscribeBuilder.h"
+#include "server/IResponder.h"
+#include "server/IResultProcessor.h"
+#include "server/Result.h"
 #include "server/operations/Listener.h"
 #include "server/operations/Request.h"
 #include "server/operations/Subscribe.h"
@@ -13,59 +14,96 @@
 
 namespace qx::server {
 
-// The four builders of a provider; each holds the one operation it configures
-// at the moment and forwards every call to it.
+// What the provider operations return: a value that owns the one operation it
+// configures, so every call is a request of its own and two of them can be built
+// before either is executed.
+//
+//     gameProvider.getCurrentGame(tableId).addResponder(responder)
+//         .setResultClassType<GameContractWrapper>().timeOut(5).execute();
+//     auto tables = gameProvider.getTables("TEXAS", "CASH", "LOW");
+//     tables.addResultHandler(onTables);
+//     tables.execute();
+//
+// Builders move but do not copy. A chain on a temporary yields a temporary, so it
+// cannot be kept by reference past its statement; keep it by value instead.
 
-class RequestBuilder final : public IRequestBuilder {
+class RequestBuilder {
 public:
-    RequestBuilder& build(std::shared_ptr<Request> request) {
-        request_ = std::move(request);
-        return *this;
-    }
+    explicit RequestBuilder(std::shared_ptr<Request> request) : request_(std::move(request)) {}
+    RequestBuilder(RequestBuilder&&) noexcept = default;
+    RequestBuilder& operator=(RequestBuilder&&) noexcept = default;
 
-    IRequestBuilder& addResponder(std::shared_ptr<IResponder> responder) override {
+    RequestBuilder& addResponder(std::shared_ptr<IResponder> responder) & {
         current().addResponder(std::move(responder));
         return *this;
     }
-    IRequestBuilder& addResultHandler(ResultHandler handler) override {
+    RequestBuilder&& addResponder(std::shared_ptr<IResponder> responder) && {
+        return std::move(addResponder(std::move(responder)));
+    }
+    RequestBuilder& addResultHandler(ResultHandler handler) & {
         current().addResultHandler(std::move(handler));
         return *this;
     }
-    IRequestBuilder& addErrorHandler(ErrorCallback handler) override {
+    RequestBuilder&& addResultHandler(ResultHandler handler) && {
+        return std::move(addResultHandler(std::move(handler)));
+    }
+    RequestBuilder& addErrorHandler(ErrorCallback handler) & {
         current().addErrorHandler(std::move(handler));
         return *this;
     }
-    IRequestBuilder& addTimeOutHandler(TimeOutCallback handler) override {
+    RequestBuilder&& addErrorHandler(ErrorCallback handler) && {
+        return std::move(addErrorHandler(std::move(handler)));
+    }
+    RequestBuilder& addTimeOutHandler(TimeOutCallback handler) & {
         current().addTimeOutHandler(std::move(handler));
         return *this;
     }
-    IRequestBuilder& setResultClassType(const ResultType& type) override {
+    RequestBuilder&& addTimeOutHandler(TimeOutCallback handler) && {
+        return std::move(addTimeOutHandler(std::move(handler)));
+    }
+    RequestBuilder& setResultClassType(const ResultType& type) & {
         current().setResultClassType(type);
         return *this;
     }
-    using IRequestBuilder::setResultClassType;
-    IRequestBuilder& setResultProcessor(std::shared_ptr<IResultProcessor> processor) override {
+    RequestBuilder&& setResultClassType(const ResultType& type) && {
+        return std::move(setResultClassType(type));
+    }
+    template <class T>
+    RequestBuilder& setResultClassType() & {
+        return setResultClassType(ResultType::of<T>());
+    }
+    template <class T>
+    RequestBuilder&& setResultClassType() && {
+        return std::move(setResultClassType(ResultType::of<T>()));
+    }
+    RequestBuilder& setResultProcessor(std::shared_ptr<IResultProcessor> processor) & {
         current().setResultProcessor(std::move(processor));
         return *this;
     }
-    IRequestBuilder& delay(double seconds) override {
+    RequestBuilder&& setResultProcessor(std::shared_ptr<IResultProcessor> processor) && {
+        return std::move(setResultProcessor(std::move(processor)));
+    }
+    RequestBuilder& delay(double seconds) & {
         current().delay(seconds);
         return *this;
     }
-    IRequestBuilder& timeOut(double seconds) override {
+    RequestBuilder&& delay(double seconds) && { return std::move(delay(seconds)); }
+    // Whole seconds; 30 unless set, 0 never runs out.
+    RequestBuilder& timeOut(double seconds) & {
         current().timeOut(seconds);
         return *this;
     }
-    IRequestBuilder& isDisposable(bool flag) override {
+    RequestBuilder&& timeOut(double seconds) && { return std::move(timeOut(seconds)); }
+    RequestBuilder& isDisposable(bool flag) & {
         current().isDisposable(flag);
         return *this;
     }
-    // Lets go of the request, then executes it.
-    std::shared_ptr<IRequest> execute() override {
+    RequestBuilder&& isDisposable(bool flag) && { return std::move(isDisposable(flag)); }
+
+    // Lets go of the request, then executes it; the builder holds nothing after.
+    std::shared_ptr<IRequest> execute() {
+        current();
         std::shared_ptr<Request> request = std::move(request_);
-        if (!request) {
-            throw std::logic_error("Request builder holds no request");
-        }
         request->execute();
         return request;
     }
@@ -81,57 +119,89 @@ private:
     std::shared_ptr<Request> request_;
 };
 
-class ListenerBuilder final : public IListenerBuilder {
+// Pointed at the one listener of its key and topic, which other builders of the
+// same key share.
+//
+//     gameProvider.gameUpdateListener(tableId).addResultHandler(onGameUpdate)
+//         .setResultClassType<GameContractWrapper>().execute();
+class ListenerBuilder {
 public:
-    ListenerBuilder& build(std::shared_ptr<Listener> listener) {
-        listener_ = std::move(listener);
-        return *this;
-    }
+    explicit ListenerBuilder(std::shared_ptr<Listener> listener) : listener_(std::move(listener)) {}
+    ListenerBuilder(ListenerBuilder&&) noexcept = default;
+    ListenerBuilder& operator=(ListenerBuilder&&) noexcept = default;
 
-    IListenerBuilder& addResponder(std::shared_ptr<IResponder> responder) override {
+    ListenerBuilder& addResponder(std::shared_ptr<IResponder> responder) & {
         current().addResponder(std::move(responder));
         return *this;
     }
-    IListenerBuilder& removeResponder(const std::shared_ptr<IResponder>& responder) override {
+    ListenerBuilder&& addResponder(std::shared_ptr<IResponder> responder) && {
+        return std::move(addResponder(std::move(responder)));
+    }
+    ListenerBuilder& removeResponder(const std::shared_ptr<IResponder>& responder) & {
         current().removeResponder(responder);
         return *this;
     }
-    IListenerBuilder& addResultHandler(ResultHandler handler) override {
+    ListenerBuilder&& removeResponder(const std::shared_ptr<IResponder>& responder) && {
+        return std::move(removeResponder(responder));
+    }
+    ListenerBuilder& addResultHandler(ResultHandler handler) & {
         current().addResultHandler(std::move(handler));
         return *this;
     }
-    IListenerBuilder& removeResultHandler(const ResultHandler& handler) override {
+    ListenerBuilder&& addResultHandler(ResultHandler handler) && {
+        return std::move(addResultHandler(std::move(handler)));
+    }
+    ListenerBuilder& removeResultHandler(const ResultHandler& handler) & {
         current().removeResultHandler(handler);
         return *this;
     }
-    IListenerBuilder& setResultClassType(const ResultType& type) override {
+    ListenerBuilder&& removeResultHandler(const ResultHandler& handler) && {
+        return std::move(removeResultHandler(handler));
+    }
+    ListenerBuilder& setResultClassType(const ResultType& type) & {
         current().setResultClassType(type);
         return *this;
     }
-    using IListenerBuilder::setResultClassType;
-    IListenerBuilder& setResultProcessor(std::shared_ptr<IResultProcessor> processor) override {
+    ListenerBuilder&& setResultClassType(const ResultType& type) && {
+        return std::move(setResultClassType(type));
+    }
+    template <class T>
+    ListenerBuilder& setResultClassType() & {
+        return setResultClassType(ResultType::of<T>());
+    }
+    template <class T>
+    ListenerBuilder&& setResultClassType() && {
+        return std::move(setResultClassType(ResultType::of<T>()));
+    }
+    ListenerBuilder& setResultProcessor(std::shared_ptr<IResultProcessor> processor) & {
         current().setResultProcessor(std::move(processor));
         return *this;
     }
-    IListenerBuilder& fromCache(bool flag = false) override {
+    ListenerBuilder&& setResultProcessor(std::shared_ptr<IResultProcessor> processor) && {
+        return std::move(setResultProcessor(std::move(processor)));
+    }
+    // With true, executing also hands over the pushes of the key stored meanwhile.
+    ListenerBuilder& fromCache(bool flag = false) & {
         current().setFromCache(flag);
         return *this;
     }
-    IListenerBuilder& delay(double seconds) override {
+    ListenerBuilder&& fromCache(bool flag = false) && { return std::move(fromCache(flag)); }
+    ListenerBuilder& delay(double seconds) & {
         current().delay(seconds);
         return *this;
     }
-    std::shared_ptr<IListener> execute() override {
+    ListenerBuilder&& delay(double seconds) && { return std::move(delay(seconds)); }
+
+    // The builder keeps the listener, so it may be destroyed through it later.
+    std::shared_ptr<IListener> execute() {
+        current();
         std::shared_ptr<Listener> listener = listener_;
-        if (!listener) {
-            throw std::logic_error("Listener builder holds no listener");
-        }
         listener->execute();
         return listener;
     }
-    void destroy() override {
-        std::shared_ptr<Listener> listener = std::move(listener_);
-        if (listener) {
+    // Unregisters the listener with the handlers of all its users.
+    void destroy() {
+        if (std::shared_ptr<Listener> listener = std::move(listener_)) {
             listener->destroy();
         }
     }
@@ -147,38 +217,46 @@ private:
     std::shared_ptr<Listener> listener_;
 };
 
-template <class Interface, class Object>
-class TopicBuilder final : public Interface {
+// What the topic operations return. Result callbacks receive the topic text.
+template <class Object>
+class TopicBuilder {
 public:
-    TopicBuilder& build(std::shared_ptr<Object> object) {
-        object_ = std::move(object);
-        return *this;
-    }
-    Interface& addResponder(std::shared_ptr<IResponder> responder) override {
+    explicit TopicBuilder(std::shared_ptr<Object> object) : object_(std::move(object)) {}
+    TopicBuilder(TopicBuilder&&) noexcept = default;
+    TopicBuilder& operator=(TopicBuilder&&) noexcept = default;
+
+    TopicBuilder& addResponder(std::shared_ptr<IResponder> responder) & {
         current().addResponder(std::move(responder));
         return *this;
     }
-    Interface& addResultHandler(ResultHandler handler) override {
+    TopicBuilder&& addResponder(std::shared_ptr<IResponder> responder) && {
+        return std::move(addResponder(std::move(responder)));
+    }
+    TopicBuilder& addResultHandler(ResultHandler handler) & {
         current().addResultHandler(std::move(handler));
         return *this;
     }
-    Interface& addErrorHandler(ErrorCallback handler) override {
+    TopicBuilder&& addResultHandler(ResultHandler handler) && {
+        return std::move(addResultHandler(std::move(handler)));
+    }
+    TopicBuilder& addErrorHandler(ErrorCallback handler) & {
         current().addErrorHandler(std::move(handler));
         return *this;
     }
+    TopicBuilder&& addErrorHandler(ErrorCallback handler) && {
+        return std::move(addErrorHandler(std::move(handler)));
+    }
     // Lets go of the object, then executes it.
-    void execute() override {
+    void execute() {
+        current();
         std::shared_ptr<Object> object = std::move(object_);
-        if (!object) {
-            throw std::logic_error("Subscription builder holds nothing to execute");
-        }
         object->execute();
     }
 
 private:
     Object& current() {
         if (!object_) {
-            throw std::logic_error("Subscription builder holds nothing to configure");
+            throw std::logic_error("Subscription builder holds nothing");
         }
         return *object_;
     }
@@ -186,7 +264,7 @@ private:
     std::shared_ptr<Object> object_;
 };
 
-using SubscribeBuilder = TopicBuilder<ISubscribeBuilder, Subscribe>;
-using UnSubscribeBuilder = TopicBuilder<IUnSubscribeBuilder, UnSubscribe>;
+using SubscribeBuilder = TopicBuilder<Subscribe>;
+using UnSubscribeBuilder = TopicBuilder<UnSubscribe>;
 
 }  // namespace qx::server
