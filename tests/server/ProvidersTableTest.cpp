@@ -15,6 +15,7 @@
 #include "server/providers/MediaProvider.h"
 #include "server/providers/PokerUserProvider.h"
 #include "server/providers/UserProvider.h"
+#include "server/serialization/JSONSerializer.h"
 
 namespace qx::server {
 namespace {
@@ -419,7 +420,8 @@ TEST(ProviderOperations, SendTheirMethodBodyAndDestinationWithTheDefaultTimeOut)
         EXPECT_EQ(sent.destination(), row.destination);
         ASSERT_NE(sent.headers(), nullptr);
         EXPECT_EQ(sent.headers()->getText("method_name"), row.method);
-        EXPECT_EQ(sent.message(), row.body) << sent.message().dump();
+        // As text, as it goes on the wire, so 100 and 100.0 differ.
+        EXPECT_EQ(JSONSerializer::serialize(sent.message()), row.body.dump());
         EXPECT_EQ(sent.timeOutSeconds(), 30);
         EXPECT_TRUE(hasIdForm(sent.correlationID())) << sent.correlationID();
         EXPECT_EQ(sent.headers()->getText("correlation_id"), sent.correlationID());
