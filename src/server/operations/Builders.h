@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "server/IResponder.h"
@@ -15,7 +16,7 @@
 namespace qx::server {
 
 // What the provider operations return: a value that owns the one operation it
-// configures, so every call is a request of its own and two of them can be built
+// configures, so every call is an operation of its own and two of them can be built
 // before either is executed.
 //
 //     gameProvider.getCurrentGame(tableId).addResponder(responder)
@@ -27,26 +28,89 @@ namespace qx::server {
 // Builders move but do not copy. A chain on a temporary yields a temporary, so it
 // cannot be kept by reference past its statement; keep it by value instead.
 
-class RequestBuilder {
-public:
-    explicit RequestBuilder(std::shared_ptr<Request> request) : request_(std::move(request)) {}
-    RequestBuilder(RequestBuilder&&) noexcept = default;
-    RequestBuilder& operator=(RequestBuilder&&) noexcept = default;
+namespace builders {
 
-    RequestBuilder& addResponder(std::shared_ptr<IResponder> responder) & {
+// The calls every builder passes on to its operation. Self is the builder, so a chain
+// keeps its type; each call has a form for a named builder and one for a temporary.
+template <class Self, class Operation>
+class Base {
+public:
+    Self& addResponder(std::shared_ptr<IResponder> responder) & {
         current().addResponder(std::move(responder));
-        return *this;
+        return self();
     }
-    RequestBuilder&& addResponder(std::shared_ptr<IResponder> responder) && {
+    Self&& addResponder(std::shared_ptr<IResponder> responder) && {
         return std::move(addResponder(std::move(responder)));
     }
-    RequestBuilder& addResultHandler(ResultHandler handler) & {
+    Self& addResultHandler(ResultHandler handler) & {
         current().addResultHandler(std::move(handler));
-        return *this;
+        return self();
     }
-    RequestBuilder&& addResultHandler(ResultHandler handler) && {
+    Self&& addResultHandler(ResultHandler handler) && {
         return std::move(addResultHandler(std::move(handler)));
     }
+
+protected:
+    Base(std::shared_ptr<Operation> operation, const char* kind)
+        : operation_(std::move(operation)), kind_(kind) {}
+    Base(Base&&) noexcept = default;
+    Base& operator=(Base&&) noexcept = default;
+    ~Base() = default;
+
+    Operation& current() {
+        if (!operation_) {
+            throw std::logic_error(std::string(kind_) + " builder holds nothing: it was executed");
+        }
+        return *operation_;
+    }
+    Self& self() { return static_cast<Self&>(*this); }
+
+    std::shared_ptr<Operation> operation_;
+
+private:
+    const char* kind_;
+};
+
+// The calls of the operations whose results are records: requests and listeners.
+template <class Self, class Operation>
+class Typed : public Base<Self, Operation> {
+public:
+    Self& setResultClassType(const ResultType& type) & {
+        this->current().setResultClassType(type);
+        return this->self();
+    }
+    Self&& setResultClassType(const ResultType& type) && { return std::move(setResultClassType(type)); }
+    template <class T>
+    Self& setResultClassType() & {
+        return setResultClassType(ResultType::of<T>());
+    }
+    template <class T>
+    Self&& setResultClassType() && {
+        return std::move(setResultClassType(ResultType::of<T>()));
+    }
+    Self& setResultProcessor(std::shared_ptr<IResultProcessor> processor) & {
+        this->current().setResultProcessor(std::move(processor));
+        return this->self();
+    }
+    Self&& setResultProcessor(std::shared_ptr<IResultProcessor> processor) && {
+        return std::move(setResultProcessor(std::move(processor)));
+    }
+    Self& delay(double seconds) & {
+        this->current().delay(seconds);
+        return this->self();
+    }
+    Self&& delay(double seconds) && { return std::move(delay(seconds)); }
+
+protected:
+    using Base<Self, Operation>::Base;
+};
+
+}  // namespace builders
+
+class RequestBuilder final : public builders::Typed<RequestBuilder, Request> {
+public:
+    explicit RequestBuilder(std::shared_ptr<Request> request) : Typed(std::move(request), "Request") {}
+
     RequestBuilder& addErrorHandler(ErrorCallback handler) & {
         current().addErrorHandler(std::move(handler));
         return *this;
@@ -61,33 +125,6 @@ public:
     RequestBuilder&& addTimeOutHandler(TimeOutCallback handler) && {
         return std::move(addTimeOutHandler(std::move(handler)));
     }
-    RequestBuilder& setResultClassType(const ResultType& type) & {
-        current().setResultClassType(type);
-        return *this;
-    }
-    RequestBuilder&& setResultClassType(const ResultType& type) && {
-        return std::move(setResultClassType(type));
-    }
-    template <class T>
-    RequestBuilder& setResultClassType() & {
-        return setResultClassType(ResultType::of<T>());
-    }
-    template <class T>
-    RequestBuilder&& setResultClassType() && {
-        return std::move(setResultClassType(ResultType::of<T>()));
-    }
-    RequestBuilder& setResultProcessor(std::shared_ptr<IResultProcessor> processor) & {
-        current().setResultProcessor(std::move(processor));
-        return *this;
-    }
-    RequestBuilder&& setResultProcessor(std::shared_ptr<IResultProcessor> processor) && {
-        return std::move(setResultProcessor(std::move(processor)));
-    }
-    RequestBuilder& delay(double seconds) & {
-        current().delay(seconds);
-        return *this;
-    }
-    RequestBuilder&& delay(double seconds) && { return std::move(delay(seconds)); }
     // Whole seconds; 30 unless set, 0 never runs out.
     RequestBuilder& timeOut(double seconds) & {
         current().timeOut(seconds);
@@ -103,53 +140,27 @@ public:
     // Lets go of the request, then executes it; the builder holds nothing after.
     std::shared_ptr<IRequest> execute() {
         current();
-        std::shared_ptr<Request> request = std::move(request_);
+        std::shared_ptr<Request> request = std::move(operation_);
         request->execute();
         return request;
     }
-
-private:
-    Request& current() {
-        if (!request_) {
-            throw std::logic_error("Request builder holds no request");
-        }
-        return *request_;
-    }
-
-    std::shared_ptr<Request> request_;
 };
 
-// Pointed at the one listener of its key and topic, which other builders of the
-// same key share.
+// Pointed at the one listener of its key and topic, which the builders of the same
+// key share.
 //
 //     gameProvider.gameUpdateListener(tableId).addResultHandler(onGameUpdate)
 //         .setResultClassType<GameContractWrapper>().execute();
-class ListenerBuilder {
+class ListenerBuilder final : public builders::Typed<ListenerBuilder, Listener> {
 public:
-    explicit ListenerBuilder(std::shared_ptr<Listener> listener) : listener_(std::move(listener)) {}
-    ListenerBuilder(ListenerBuilder&&) noexcept = default;
-    ListenerBuilder& operator=(ListenerBuilder&&) noexcept = default;
+    explicit ListenerBuilder(std::shared_ptr<Listener> listener) : Typed(std::move(listener), "Listener") {}
 
-    ListenerBuilder& addResponder(std::shared_ptr<IResponder> responder) & {
-        current().addResponder(std::move(responder));
-        return *this;
-    }
-    ListenerBuilder&& addResponder(std::shared_ptr<IResponder> responder) && {
-        return std::move(addResponder(std::move(responder)));
-    }
     ListenerBuilder& removeResponder(const std::shared_ptr<IResponder>& responder) & {
         current().removeResponder(responder);
         return *this;
     }
     ListenerBuilder&& removeResponder(const std::shared_ptr<IResponder>& responder) && {
         return std::move(removeResponder(responder));
-    }
-    ListenerBuilder& addResultHandler(ResultHandler handler) & {
-        current().addResultHandler(std::move(handler));
-        return *this;
-    }
-    ListenerBuilder&& addResultHandler(ResultHandler handler) && {
-        return std::move(addResultHandler(std::move(handler)));
     }
     ListenerBuilder& removeResultHandler(const ResultHandler& handler) & {
         current().removeResultHandler(handler);
@@ -158,89 +169,35 @@ public:
     ListenerBuilder&& removeResultHandler(const ResultHandler& handler) && {
         return std::move(removeResultHandler(handler));
     }
-    ListenerBuilder& setResultClassType(const ResultType& type) & {
-        current().setResultClassType(type);
-        return *this;
-    }
-    ListenerBuilder&& setResultClassType(const ResultType& type) && {
-        return std::move(setResultClassType(type));
-    }
-    template <class T>
-    ListenerBuilder& setResultClassType() & {
-        return setResultClassType(ResultType::of<T>());
-    }
-    template <class T>
-    ListenerBuilder&& setResultClassType() && {
-        return std::move(setResultClassType(ResultType::of<T>()));
-    }
-    ListenerBuilder& setResultProcessor(std::shared_ptr<IResultProcessor> processor) & {
-        current().setResultProcessor(std::move(processor));
-        return *this;
-    }
-    ListenerBuilder&& setResultProcessor(std::shared_ptr<IResultProcessor> processor) && {
-        return std::move(setResultProcessor(std::move(processor)));
-    }
     // With true, executing also hands over the pushes of the key stored meanwhile.
     ListenerBuilder& fromCache(bool flag = false) & {
         current().setFromCache(flag);
         return *this;
     }
     ListenerBuilder&& fromCache(bool flag = false) && { return std::move(fromCache(flag)); }
-    ListenerBuilder& delay(double seconds) & {
-        current().delay(seconds);
-        return *this;
-    }
-    ListenerBuilder&& delay(double seconds) && { return std::move(delay(seconds)); }
 
     // The builder keeps the listener, so it may be destroyed through it later.
     std::shared_ptr<IListener> execute() {
-        current();
-        std::shared_ptr<Listener> listener = listener_;
-        listener->execute();
-        return listener;
+        current().execute();
+        return operation_;
     }
     // Unregisters the listener with the handlers of all its users.
     void destroy() {
-        if (std::shared_ptr<Listener> listener = std::move(listener_)) {
+        if (std::shared_ptr<Listener> listener = std::move(operation_)) {
             listener->destroy();
         }
     }
-
-private:
-    Listener& current() {
-        if (!listener_) {
-            throw std::logic_error("Listener builder holds no listener");
-        }
-        return *listener_;
-    }
-
-    std::shared_ptr<Listener> listener_;
 };
 
 // What the topic operations return. Result callbacks receive the topic text.
 template <class Object>
-class TopicBuilder {
+class TopicBuilder final : public builders::Base<TopicBuilder<Object>, Object> {
 public:
-    explicit TopicBuilder(std::shared_ptr<Object> object) : object_(std::move(object)) {}
-    TopicBuilder(TopicBuilder&&) noexcept = default;
-    TopicBuilder& operator=(TopicBuilder&&) noexcept = default;
+    explicit TopicBuilder(std::shared_ptr<Object> object)
+        : builders::Base<TopicBuilder, Object>(std::move(object), "Subscription") {}
 
-    TopicBuilder& addResponder(std::shared_ptr<IResponder> responder) & {
-        current().addResponder(std::move(responder));
-        return *this;
-    }
-    TopicBuilder&& addResponder(std::shared_ptr<IResponder> responder) && {
-        return std::move(addResponder(std::move(responder)));
-    }
-    TopicBuilder& addResultHandler(ResultHandler handler) & {
-        current().addResultHandler(std::move(handler));
-        return *this;
-    }
-    TopicBuilder&& addResultHandler(ResultHandler handler) && {
-        return std::move(addResultHandler(std::move(handler)));
-    }
     TopicBuilder& addErrorHandler(ErrorCallback handler) & {
-        current().addErrorHandler(std::move(handler));
+        this->current().addErrorHandler(std::move(handler));
         return *this;
     }
     TopicBuilder&& addErrorHandler(ErrorCallback handler) && {
@@ -248,20 +205,10 @@ public:
     }
     // Lets go of the object, then executes it.
     void execute() {
-        current();
-        std::shared_ptr<Object> object = std::move(object_);
+        this->current();
+        std::shared_ptr<Object> object = std::move(this->operation_);
         object->execute();
     }
-
-private:
-    Object& current() {
-        if (!object_) {
-            throw std::logic_error("Subscription builder holds nothing");
-        }
-        return *object_;
-    }
-
-    std::shared_ptr<Object> object_;
 };
 
 using SubscribeBuilder = TopicBuilder<Subscribe>;
