@@ -193,7 +193,7 @@ void Channel::close() {
     state_ = State::Closing;
 }
 
-std::optional<Channel::Fault> Channel::onMethod(const Method& m) {
+std::optional<Channel::Fault> Channel::onMethod(Method&& m) {
     if (content_ != Content::None) {
         return Fault{reply::kUnexpectedFrame, unexpected(m, id_) + " while content was expected"};
     }
@@ -229,16 +229,14 @@ std::optional<Channel::Fault> Channel::onMethod(const Method& m) {
         connection_->sendMethod(id_, method::ChannelFlowOk{flow->active});
         return std::nullopt;
     }
-    if (const auto* deliver = std::get_if<method::BasicDeliver>(&m)) {
+    if (auto* deliver = std::get_if<method::BasicDeliver>(&m)) {
         content_ = Content::Header;
         contentIsReturn_ = false;
-        delivery_ = Delivery{deliver->consumerTag,
-                             deliver->deliveryTag,
-                             deliver->redelivered,
-                             deliver->exchange,
-                             deliver->routingKey,
-                             {},
-                             {}};
+        delivery_.consumerTag = std::move(deliver->consumerTag);
+        delivery_.deliveryTag = deliver->deliveryTag;
+        delivery_.redelivered = deliver->redelivered;
+        delivery_.exchange = std::move(deliver->exchange);
+        delivery_.routingKey = std::move(deliver->routingKey);
         return std::nullopt;
     }
     if (std::holds_alternative<method::BasicReturn>(m)) {
@@ -283,7 +281,7 @@ std::optional<Channel::Fault> Channel::onMethod(const Method& m) {
     return std::nullopt;
 }
 
-std::optional<Channel::Fault> Channel::onHeader(const ContentHeader& header) {
+std::optional<Channel::Fault> Channel::onHeader(ContentHeader&& header) {
     if (content_ != Content::Header) {
         return Fault{reply::kUnexpectedFrame, "unexpected content header on channel " + std::to_string(id_)};
     }
@@ -292,7 +290,7 @@ std::optional<Channel::Fault> Channel::onHeader(const ContentHeader& header) {
         return Fault{reply::kFrameError, "message body of " + std::to_string(header.bodySize) +
                                              " bytes exceeds the limit of " + std::to_string(limit)};
     }
-    delivery_.properties = header.properties;
+    delivery_.properties = std::move(header.properties);
     delivery_.body.clear();
     bodyRemaining_ = header.bodySize;
     if (bodyRemaining_ == 0) {

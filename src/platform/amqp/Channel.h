@@ -81,9 +81,10 @@ private:
     void send(const Method& m);
     void flushHeld();
 
-    // From the connection. A fault is found before any callback runs.
-    std::optional<Fault> onMethod(const Method& m);
-    std::optional<Fault> onHeader(const ContentHeader& header);
+    // From the connection, which hands over what it decoded. A fault is found before
+    // any callback runs.
+    std::optional<Fault> onMethod(Method&& m);
+    std::optional<Fault> onHeader(ContentHeader&& header);
     std::optional<Fault> onBody(std::span<const std::uint8_t> payload);
     void onConnectionEnded(const ChannelCloseInfo* notify);
     void finishContent();

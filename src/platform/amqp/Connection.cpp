@@ -367,7 +367,7 @@ bool Connection::onChannelFrame(const FrameView& frame) {
                 protocolError(replyCodeFor(decoded.error().code), decoded.error().message);
                 return false;
             }
-            fault = channel.onMethod(decoded.value());
+            fault = channel.onMethod(std::move(decoded.value()));
             break;
         }
         case FrameType::Header: {
@@ -376,7 +376,7 @@ bool Connection::onChannelFrame(const FrameView& frame) {
                 protocolError(replyCodeFor(decoded.error().code), decoded.error().message);
                 return false;
             }
-            fault = channel.onHeader(decoded.value());
+            fault = channel.onHeader(std::move(decoded.value()));
             break;
         }
         case FrameType::Body:
@@ -440,19 +440,26 @@ void Connection::onHeartbeatTick() {
 }
 
 void Connection::encodeMethodFrame(std::vector<std::uint8_t>& out, std::uint16_t channel, const Method& m) {
-    scratch_.clear();
-    encodeMethod(scratch_, m);
-    appendFrame(out, FrameType::Method, channel, scratch_);
+    const std::size_t start = beginFrame(out, FrameType::Method, channel);
+    try {
+        encodeMethod(out, m);
+    } catch (...) {
+        out.resize(start);
+        throw;
+    }
+    finishFrame(out, start);
 }
 
 void Connection::encodeContent(std::vector<std::uint8_t>& out, std::uint16_t channel,
                                const BasicProperties& properties, std::string_view body) {
-    scratch_.clear();
-    ContentHeader header;
-    header.bodySize = body.size();
-    header.properties = properties;
-    encodeContentHeader(scratch_, header);
-    appendFrame(out, FrameType::Header, channel, scratch_);
+    const std::size_t start = beginFrame(out, FrameType::Header, channel);
+    try {
+        encodeContentHeader(out, ContentHeader::kBasicClass, body.size(), properties);
+    } catch (...) {
+        out.resize(start);
+        throw;
+    }
+    finishFrame(out, start);
     const std::size_t chunk =
         frameMax_ == 0 ? std::max<std::size_t>(body.size(), 1) : frameMax_ - kFrameOverhead;
     const auto* data = reinterpret_cast<const std::uint8_t*>(body.data());

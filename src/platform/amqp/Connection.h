@@ -126,7 +126,6 @@ private:
     std::int64_t lastReceived_ = 0;
     std::int64_t lastSent_ = 0;
 
-    std::vector<std::uint8_t> scratch_;
     std::vector<std::uint8_t> out_;
     Stats stats_;
     std::vector<sigc::connection> socketSlots_;

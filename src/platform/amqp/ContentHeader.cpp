@@ -27,11 +27,15 @@ constexpr std::uint16_t kUnusedFlags = 0x0003;
 }  // namespace
 
 void encodeContentHeader(std::vector<std::uint8_t>& out, const ContentHeader& header) {
-    const BasicProperties& p = header.properties;
+    encodeContentHeader(out, header.classId, header.bodySize, header.properties);
+}
+
+void encodeContentHeader(std::vector<std::uint8_t>& out, std::uint16_t classId, std::uint64_t bodySize,
+                         const BasicProperties& p) {
     wire::Writer w(out);
-    w.u16(header.classId);
+    w.u16(classId);
     w.u16(0);  // weight
-    w.u64(header.bodySize);
+    w.u64(bodySize);
     std::uint16_t flags = 0;
     flags |= p.contentType ? kContentType : 0;
     flags |= p.contentEncoding ? kContentEncoding : 0;

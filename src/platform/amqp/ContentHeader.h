@@ -42,6 +42,9 @@ struct ContentHeader {
 };
 
 void encodeContentHeader(std::vector<std::uint8_t>& out, const ContentHeader& header);
+// The same without a ContentHeader to hold a copy of the properties.
+void encodeContentHeader(std::vector<std::uint8_t>& out, std::uint16_t classId, std::uint64_t bodySize,
+                         const BasicProperties& properties);
 std::vector<std::uint8_t> encodeContentHeader(const ContentHeader& header);
 Decoded<ContentHeader> decodeContentHeader(std::span<const std::uint8_t> payload);
 
