@@ -244,12 +244,11 @@ bool Connection::onFrame(const FrameView& frame) {
         protocolError(reply::kUnexpectedFrame, "content frame on channel 0");
         return false;
     }
-    Decoded<Method> decoded = decodeMethod(frame.payload);
-    if (!decoded) {
-        protocolError(replyCodeFor(decoded.error().code), decoded.error().message);
+    if (auto error = decodeMethod(frame.payload, method_)) {
+        protocolError(replyCodeFor(error->code), error->message);
         return false;
     }
-    return onConnectionMethod(decoded.value());
+    return onConnectionMethod(method_);
 }
 
 bool Connection::onConnectionMethod(const Method& m) {
@@ -350,35 +349,29 @@ bool Connection::onChannelFrame(const FrameView& frame) {
             return false;
         }
         // A channel we let go of: answer a close, drop the rest.
-        if (frame.type == FrameType::Method) {
-            Decoded<Method> decoded = decodeMethod(frame.payload);
-            if (decoded && std::holds_alternative<method::ChannelClose>(decoded.value())) {
-                sendMethod(frame.channel, method::ChannelCloseOk{});
-            }
+        if (frame.type == FrameType::Method && !decodeMethod(frame.payload, method_) &&
+            std::holds_alternative<method::ChannelClose>(method_)) {
+            sendMethod(frame.channel, method::ChannelCloseOk{});
         }
         return true;
     }
     Channel& channel = *it->second;
     std::optional<Channel::Fault> fault;
     switch (frame.type) {
-        case FrameType::Method: {
-            Decoded<Method> decoded = decodeMethod(frame.payload);
-            if (!decoded) {
-                protocolError(replyCodeFor(decoded.error().code), decoded.error().message);
+        case FrameType::Method:
+            if (auto error = decodeMethod(frame.payload, method_)) {
+                protocolError(replyCodeFor(error->code), error->message);
                 return false;
             }
-            fault = channel.onMethod(std::move(decoded.value()));
+            fault = channel.onMethod(method_);
             break;
-        }
-        case FrameType::Header: {
-            Decoded<ContentHeader> decoded = decodeContentHeader(frame.payload);
-            if (!decoded) {
-                protocolError(replyCodeFor(decoded.error().code), decoded.error().message);
+        case FrameType::Header:
+            if (auto error = decodeContentHeader(frame.payload, header_)) {
+                protocolError(replyCodeFor(error->code), error->message);
                 return false;
             }
-            fault = channel.onHeader(std::move(decoded.value()));
+            fault = channel.onHeader(header_);
             break;
-        }
         case FrameType::Body:
             fault = channel.onBody(frame.payload);
             break;
@@ -439,10 +432,14 @@ void Connection::onHeartbeatTick() {
     armHeartbeat();
 }
 
-void Connection::encodeMethodFrame(std::vector<std::uint8_t>& out, std::uint16_t channel, const Method& m) {
-    const std::size_t start = beginFrame(out, FrameType::Method, channel);
+namespace {
+
+// One frame written in place by encode(out); a throw leaves out as it was.
+template <class Encode>
+void encodeFrame(std::vector<std::uint8_t>& out, FrameType type, std::uint16_t channel, Encode encode) {
+    const std::size_t start = beginFrame(out, type, channel);
     try {
-        encodeMethod(out, m);
+        encode(out);
     } catch (...) {
         out.resize(start);
         throw;
@@ -450,16 +447,22 @@ void Connection::encodeMethodFrame(std::vector<std::uint8_t>& out, std::uint16_t
     finishFrame(out, start);
 }
 
+}  // namespace
+
+void Connection::encodeMethodFrame(std::vector<std::uint8_t>& out, std::uint16_t channel, const Method& m) {
+    encodeFrame(out, FrameType::Method, channel, [&m](auto& bytes) { encodeMethod(bytes, m); });
+}
+
+void Connection::encodeMethodFrame(std::vector<std::uint8_t>& out, std::uint16_t channel,
+                                   const method::BasicPublish& m) {
+    encodeFrame(out, FrameType::Method, channel, [&m](auto& bytes) { encodeMethod(bytes, m); });
+}
+
 void Connection::encodeContent(std::vector<std::uint8_t>& out, std::uint16_t channel,
                                const BasicProperties& properties, std::string_view body) {
-    const std::size_t start = beginFrame(out, FrameType::Header, channel);
-    try {
-        encodeContentHeader(out, ContentHeader::kBasicClass, body.size(), properties);
-    } catch (...) {
-        out.resize(start);
-        throw;
-    }
-    finishFrame(out, start);
+    encodeFrame(out, FrameType::Header, channel, [&](auto& bytes) {
+        encodeContentHeader(bytes, ContentHeader::kBasicClass, body.size(), properties);
+    });
     const std::size_t chunk =
         frameMax_ == 0 ? std::max<std::size_t>(body.size(), 1) : frameMax_ - kFrameOverhead;
     const auto* data = reinterpret_cast<const std::uint8_t*>(body.data());

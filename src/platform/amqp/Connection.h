@@ -94,6 +94,8 @@ private:
     void sendMethod(std::uint16_t channel, const Method& m);
     void write(const std::vector<std::uint8_t>& bytes);
     void encodeMethodFrame(std::vector<std::uint8_t>& out, std::uint16_t channel, const Method& m);
+    void encodeMethodFrame(std::vector<std::uint8_t>& out, std::uint16_t channel,
+                           const method::BasicPublish& m);
     void encodeContent(std::vector<std::uint8_t>& out, std::uint16_t channel,
                        const BasicProperties& properties, std::string_view body);
 
@@ -110,6 +112,9 @@ private:
     ConnectionParameters parameters_;
     State state_ = State::Idle;
     FrameDecoder decoder_;
+    // What frames decode into, kept so their storage serves the next frames.
+    Method method_;
+    ContentHeader header_;
     bool startReceived_ = false;
     bool tuneReceived_ = false;
 
