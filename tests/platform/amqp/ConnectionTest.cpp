@@ -514,6 +514,9 @@ TEST_F(ConnectionTest, AssemblesDeliveriesAndSplitsPublishedBodiesByFrameMax) {
     EXPECT_EQ(deliveries[0].body, body);
     EXPECT_EQ(deliveries[0].properties, props);
     EXPECT_EQ(deliveries[1].body, "");
+    EXPECT_EQ(deliveries[1].properties, BasicProperties{}) << "nothing of the message before";
+    EXPECT_EQ(deliveries[1].routingKey, "reply.q");
+    EXPECT_EQ(deliveries[1].deliveryTag, 2u);
 
     BasicProperties out;
     out.contentType = "application/json";
@@ -618,6 +621,7 @@ TEST_F(ConnectionTest, ADeliveryHandlerMayFreeItsChannel) {
         ++deliveries;
         EXPECT_EQ(d.body, "{}");
         channel.reset();
+        EXPECT_EQ(d.routingKey, "q") << "the delivery outlives its channel";
     });
     broker_->take();
     broker_->send(1, method::BasicConsumeOk{"t"});
