@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -53,6 +54,7 @@ public:
                                  ConnectionEvent::OPERATION_ERROR}) {
             service_.addEventListener(type, [this](events::Event& e) {
                 events_.push_back(e.type());
+                times_.push_back(std::chrono::steady_clock::now());
                 if (const auto* missing = qx::dataOf<ProviderNotFound>(e)) {
                     notFound_.push_back(*missing);
                 }
@@ -62,9 +64,9 @@ public:
         service_.addProvider<IPokerUserProvider>(pokerUser);
     }
 
-    std::string lookUpReplyQueue() {
+    std::string lookUpReplyQueue(const std::string& url = qx::testing::sharedSandbox().lookupUrl) {
         net::QtHttpClient http(runtime_);
-        auto answer = http.get(net::HttpRequest{qx::testing::sharedSandbox().lookupUrl,
+        auto answer = http.get(net::HttpRequest{url,
                                                 {{"realm", "GUEST"},
                                                  {"socialId", qx::testing::uniqueName("srv")},
                                                  {"authKey", "not-a-secret"},
@@ -125,6 +127,7 @@ public:
     std::shared_ptr<GameProvider> game = std::make_shared<GameProvider>(runtime_);
     std::shared_ptr<PokerUserProvider> pokerUser = std::make_shared<PokerUserProvider>(runtime_);
     std::vector<std::string> events_;
+    std::vector<std::chrono::steady_clock::time_point> times_;  // of each event
     std::vector<ProviderNotFound> notFound_;
     std::string queue_;
 };
@@ -135,8 +138,9 @@ struct Outcome {
     std::vector<int> errors;
     int timeOuts = 0;
     std::size_t total() const { return results.size() + errors.size() + static_cast<std::size_t>(timeOuts); }
-    IRequestBuilder& on(IRequestBuilder& builder) {
-        return builder.addResultHandler([this](const Result& r) { results.push_back(r); })
+    RequestBuilder&& on(RequestBuilder&& builder) {
+        return std::move(builder)
+            .addResultHandler([this](const Result& r) { results.push_back(r); })
             .addErrorHandler([this](const OperationError& e) { errors.push_back(e.errorID()); })
             .addTimeOutHandler([this] { ++timeOuts; });
     }
@@ -204,6 +208,25 @@ TEST_F(ServerConnection, EachRequestEndsOnceByResultErrorOrTimeOut) {
         EXPECT_EQ(o->total(), 1u);
     }
     EXPECT_GE(s.count(ConnectionEvent::OPERATION_ERROR), 3u);
+    s.service_.disconnect();
+}
+
+TEST_F(ServerConnection, TwoRequestsBuiltBeforeEitherIsExecutedBothGoOut) {
+    Session s;
+    ASSERT_TRUE(s.connect());
+    Outcome first, second;
+    RequestBuilder a = first.on(s.game->send("sandboxEcho", {{"n", "a"}}));
+    RequestBuilder b = second.on(s.game->send("sandboxEcho", {{"n", "b"}}));
+    b.execute();
+    a.execute();
+    ASSERT_TRUE(runLoopUntil([&] { return first.total() == 1 && second.total() == 1; }, 10s));
+    EXPECT_EQ(first.results.size(), 1u);
+    EXPECT_EQ(second.results.size(), 1u);
+    std::vector<json> bodies;
+    for (const auto& line : s.seenRequests()) {
+        bodies.push_back(line.at("body").at("n"));
+    }
+    EXPECT_EQ(bodies, (std::vector<json>{"b", "a"}));
     s.service_.disconnect();
 }
 
@@ -353,26 +376,135 @@ TEST_F(ServerConnection, AReconnectKeepsProvidersAndTheSharedHeaders) {
     s.service_.disconnect();
 }
 
-TEST_F(ServerConnection, ConnectTimeOutOnlyReportsAndCountsWholeSeconds) {
-    QTcpServer silent;  // accepts and never speaks
+TEST_F(ServerConnection, ConnectTimeOutClosesTheAttemptAndCountsWholeSeconds) {
+    // Each accepts and never speaks; five's server sees whether its socket is closed.
+    QTcpServer silent, silentForFive;
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    ASSERT_TRUE(silentForFive.listen(QHostAddress::LocalHost));
     amqp::ConnectionParameters p = parametersOf(qx::testing::sharedBroker());
     p.port = silent.serverPort();
+    amqp::ConnectionParameters pFive = p;
+    pFive.port = silentForFive.serverPort();
     Session five, half, none;
     five.service_.setConnectionTimeOutSeconds(5);
     half.service_.setConnectionTimeOutSeconds(0.5);
     none.service_.setConnectionTimeOutSeconds(0);
     const auto start = std::chrono::steady_clock::now();
-    five.service_.connect(p, "q");
+    five.service_.connect(pFive, "q");
     half.service_.connect(p, "q");
     none.service_.connect(p, "q");
+    ASSERT_TRUE(runLoopUntil([&] { return silentForFive.hasPendingConnections(); }, 5s));
+    QTcpSocket* fiveSeenByServer = silentForFive.nextPendingConnection();
     ASSERT_TRUE(runLoopUntil([&] { return five.count(ConnectionEvent::CONNECTION_TIME_OUT) == 1; }, 8s));
     const auto waited = std::chrono::steady_clock::now() - start;
     EXPECT_GE(waited, 4900ms);
+    EXPECT_TRUE(
+        runLoopUntil([&] { return fiveSeenByServer->state() == QAbstractSocket::UnconnectedState; }, 2s))
+        << "the timed-out attempt's socket is closed";
     five.settle(600ms);
     EXPECT_EQ(half.count(ConnectionEvent::CONNECTION_TIME_OUT), 0u);
     EXPECT_EQ(none.count(ConnectionEvent::CONNECTION_TIME_OUT), 0u);
-    EXPECT_EQ(five.count(ConnectionEvent::CONNECTION_ERROR), 0u) << "the attempt is not closed";
+    EXPECT_EQ(five.events_, std::vector<std::string>{ConnectionEvent::CONNECTION_TIME_OUT})
+        << "the closed attempt reports nothing more";
+    EXPECT_FALSE(five.service_.isConnected());
+}
+
+// A node that hangs (SIGSTOP) while clients connect to it: the kernel still takes the
+// connections, the node answers nothing until it is continued.
+TEST_F(ServerConnection, AnAttemptOnAHungNodeEndsOnceAndIsNotHeardFromAfterTheNodeWakes) {
+    qx::testing::PrivateBroker broker("hung-connect");
+    const amqp::ConnectionParameters p = parametersOf(broker.account());
+    amqp::ConnectionParameters bounded = p;
+    bounded.handshakeTimeoutMs = 3000;  // the AMQP layer's own bound, 30 s unless set
+    broker.pause();
+    Session five, none;
+    five.service_.setConnectionTimeOutSeconds(5);
+    none.service_.setConnectionTimeOutSeconds(0);
+    const auto start = std::chrono::steady_clock::now();
+    five.service_.connect(p, "q");
+    none.service_.connect(bounded, "q");
+    ASSERT_TRUE(runLoopUntil([&] { return five.events_.size() == 1 && none.events_.size() == 1; }, 10s));
+    EXPECT_EQ(five.events_, std::vector<std::string>{ConnectionEvent::CONNECTION_TIME_OUT});
+    EXPECT_GE(five.times_[0] - start, 4900ms);
+    EXPECT_EQ(none.events_, std::vector<std::string>{ConnectionEvent::CONNECTION_ERROR})
+        << "with no time-out of the service the handshake's bound ends it";
+    EXPECT_GE(none.times_[0] - start, 2900ms);
+
+    // The node wakes and works through what came meanwhile; a new client gets in.
+    broker.resume();
+    Session later;
+    ASSERT_TRUE(later.connect(p, "q"));
+    later.settle(2s);
+    EXPECT_EQ(five.events_, std::vector<std::string>{ConnectionEvent::CONNECTION_TIME_OUT});
+    EXPECT_EQ(none.events_, std::vector<std::string>{ConnectionEvent::CONNECTION_ERROR});
+    EXPECT_FALSE(five.service_.isConnected());
+    EXPECT_FALSE(none.service_.isConnected());
+    later.service_.disconnect();
+}
+
+TEST_F(ServerConnection, AHungNodeProposingNoHeartbeatIsLostWithinTwoOfOurs) {
+    qx::testing::PrivateBroker broker("hung-open", 0);
+    qx::testing::PrivateSandbox sandbox(broker, "hung-open");
+    Session s;
+    amqp::ConnectionParameters p = parametersOf(broker.account());
+    p.heartbeatSeconds = 2;
+    s.queue_ = s.lookUpReplyQueue(sandbox.lookupUrl());
+    ASSERT_FALSE(s.queue_.empty());
+    ASSERT_TRUE(s.connect(p, s.queue_));
+    Outcome echo, silent;
+    echo.on(s.game->send("sandboxEcho")).execute();
+    ASSERT_TRUE(runLoopUntil([&] { return echo.total() == 1; }, 10s));
+    ASSERT_EQ(echo.results.size(), 1u);
+    silent.on(s.game->send("sandboxSilent")).timeOut(0).execute();
+    s.settle(300ms);
+
+    broker.pause();
+    const auto stopped = std::chrono::steady_clock::now();
+    ASSERT_TRUE(runLoopUntil([&] { return s.count(ConnectionEvent::CONNECTION_ERROR) == 1; }, 10s));
+    const auto noticed = s.times_.back() - stopped;
+    EXPECT_LE(noticed, 4000ms + 300ms) << "twice our heartbeat of 2 s, and the loop's latency";
+    EXPECT_GE(noticed, 2000ms) << "not before the broker has been silent a while";
+    EXPECT_EQ(silent.errors, std::vector<int>{2});
+    EXPECT_EQ(silent.total(), 1u);
+    broker.resume();
+}
+
+TEST_F(ServerConnection, AKilledNodeFailsPendingRequestsOnceAndARestartedOneIsReconnectedTo) {
+    qx::testing::PrivateBroker broker("restarted");
+    const amqp::ConnectionParameters p = parametersOf(broker.account());
+    Session s;
+    {
+        qx::testing::PrivateSandbox sandbox(broker, "before-restart");
+        s.queue_ = s.lookUpReplyQueue(sandbox.lookupUrl());
+        ASSERT_TRUE(s.connect(p, s.queue_));
+        std::vector<Outcome> pending(3);
+        for (auto& o : pending) {
+            o.on(s.game->send("sandboxSilent")).timeOut(0).execute();
+        }
+        s.settle(300ms);
+        broker.kill();
+        ASSERT_TRUE(runLoopUntil([&] { return s.count(ConnectionEvent::CONNECTION_ERROR) >= 1; }, 10s));
+        s.settle(300ms);
+        EXPECT_EQ(s.count(ConnectionEvent::CONNECTION_ERROR), 1u);
+        for (const auto& o : pending) {
+            EXPECT_EQ(o.errors, std::vector<int>{2});
+            EXPECT_EQ(o.total(), 1u);
+        }
+        EXPECT_EQ(s.game->pending().size(), 0u);
+        EXPECT_FALSE(s.service_.isConnected());
+    }
+
+    broker.restart();
+    qx::testing::PrivateSandbox sandbox(broker, "after-restart");
+    s.queue_ = s.lookUpReplyQueue(sandbox.lookupUrl());
+    ASSERT_FALSE(s.queue_.empty());
+    ASSERT_TRUE(s.connect(p, s.queue_)) << "the same service connects again to the same address";
+    Outcome echo;
+    echo.on(s.game->send("sandboxEcho")).execute();
+    ASSERT_TRUE(runLoopUntil([&] { return echo.total() == 1; }, 10s));
+    ASSERT_EQ(echo.results.size(), 1u);
+    EXPECT_EQ(echo.results[0].as<json>().at("answer"), 42);
+    s.service_.disconnect();
 }
 
 TEST_F(ServerConnection, ARefusedBindIsErrorSevenAndTheTopicStaysTaken) {

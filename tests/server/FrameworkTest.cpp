@@ -66,8 +66,9 @@ protected:
         std::size_t total() const {
             return results.size() + errors.size() + static_cast<std::size_t>(timeOuts);
         }
-        IRequestBuilder& on(IRequestBuilder& b) {
-            return b.addResultHandler([this](const Result& r) { results.push_back(r); })
+        RequestBuilder&& on(RequestBuilder&& b) {
+            return std::move(b)
+                .addResultHandler([this](const Result& r) { results.push_back(r); })
                 .addErrorHandler([this](const OperationError& e) { errors.push_back(e); })
                 .addTimeOutHandler([this] { ++timeOuts; });
         }
@@ -107,7 +108,7 @@ TEST_F(Framework, ReplyBodiesAreReadByTheirLengthStatusAndType) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
         Outcome o;
-        IRequestBuilder& b = o.on(game.getCurrentGame(1));
+        RequestBuilder b = o.on(game.getCurrentGame(1));
         if (c.typed) {
             b.setResultClassType<Table>();
         }
@@ -300,6 +301,47 @@ TEST_F(Framework, DisconnectTellsEachPendingOperationOnceEvenWhenCallbacksMeddle
     }
     EXPECT_EQ(game.pending().getListenerById("listener.3.GameTable_1"), nullptr);
     EXPECT_EQ(game.pending().size(), 1u) << "only the request sent meanwhile";
+}
+
+TEST_F(Framework, EveryCallBuildsAnOperationOfItsOwn) {
+    // Built before either is executed: both go out, each as it was configured.
+    Outcome tables, current;
+    RequestBuilder a = tables.on(game.getTables("TEXAS", "CASH", "LOW"));
+    RequestBuilder b = current.on(game.getCurrentGame(7)).timeOut(5);
+    EXPECT_TRUE(client.sent.empty());
+    auto second = b.execute();
+    auto first = a.execute();
+    ASSERT_EQ(client.sent.size(), 2u);
+    EXPECT_EQ(client.sent[0]->headers()->getText("method_name"), "getCurrentGame");
+    EXPECT_EQ(client.sent[1]->headers()->getText("method_name"), "getTables");
+    EXPECT_EQ(first->message().at("pokerType"), "TEXAS");
+    EXPECT_EQ(second->timeOutSeconds(), 5);
+    EXPECT_EQ(first->timeOutSeconds(), 30) << "the other builder's time-out is not its";
+    reply(*first, R"({"t":1})");
+    EXPECT_EQ(tables.results.size(), 1u);
+    EXPECT_EQ(current.total(), 0u);
+    EXPECT_THROW(a.execute(), std::logic_error) << "a builder hands its request over once";
+    EXPECT_THROW(a.timeOut(1), std::logic_error);
+
+    std::vector<std::string> heard;
+    ListenerBuilder onGame = game.gameUpdateListener(7);
+    ListenerBuilder onTips = game.chipsTipListener();
+    onGame.addResultHandler([&](const Result&) { heard.push_back("game"); });
+    onTips.addResultHandler([&](const Result&) { heard.push_back("tips"); });
+    onTips.execute();
+    onGame.execute();
+    game.onMessage(push(3), "{}", std::string("GameTable_7"));
+    game.onMessage(push(17), "{}", std::nullopt);
+    EXPECT_EQ(heard, (std::vector<std::string>{"game", "tips"}));
+
+    SubscribeBuilder bind = game.subscribeOnGameTableTopic(7);
+    UnSubscribeBuilder unbind = game.unSubscribeOnGameTopic(8);
+    unbind.execute();
+    bind.execute();
+    ASSERT_EQ(client.subscribed.size(), 1u);
+    ASSERT_EQ(client.unsubscribed.size(), 1u);
+    EXPECT_EQ(client.subscribed[0]->destination(), "GameTable_7");
+    EXPECT_EQ(client.unsubscribed[0]->destination(), "GameTable_8");
 }
 
 TEST_F(Framework, CorrelationIdsAreUniqueAmongPendingRequests) {

@@ -193,7 +193,7 @@ void Channel::close() {
     state_ = State::Closing;
 }
 
-std::optional<Channel::Fault> Channel::onMethod(const Method& m) {
+std::optional<Channel::Fault> Channel::onMethod(Method& m) {
     if (content_ != Content::None) {
         return Fault{reply::kUnexpectedFrame, unexpected(m, id_) + " while content was expected"};
     }
@@ -229,16 +229,18 @@ std::optional<Channel::Fault> Channel::onMethod(const Method& m) {
         connection_->sendMethod(id_, method::ChannelFlowOk{flow->active});
         return std::nullopt;
     }
-    if (const auto* deliver = std::get_if<method::BasicDeliver>(&m)) {
+    if (auto* deliver = std::get_if<method::BasicDeliver>(&m)) {
         content_ = Content::Header;
         contentIsReturn_ = false;
-        delivery_ = Delivery{deliver->consumerTag,
-                             deliver->deliveryTag,
-                             deliver->redelivered,
-                             deliver->exchange,
-                             deliver->routingKey,
-                             {},
-                             {}};
+        if (delivery_.use_count() > 1) {
+            delivery_ = std::make_shared<Delivery>();  // a handler further up still reads the last one
+        }
+        Delivery& d = *delivery_;
+        std::swap(d.consumerTag, deliver->consumerTag);
+        d.deliveryTag = deliver->deliveryTag;
+        d.redelivered = deliver->redelivered;
+        std::swap(d.exchange, deliver->exchange);
+        std::swap(d.routingKey, deliver->routingKey);
         return std::nullopt;
     }
     if (std::holds_alternative<method::BasicReturn>(m)) {
@@ -278,12 +280,14 @@ std::optional<Channel::Fault> Channel::onMethod(const Method& m) {
         consumers_.erase(cancelOk->consumerTag);
     }
     if (onReply) {
-        onReply(m);
+        // The connection's decode storage may go with the connection inside the callback.
+        const Method reply = std::move(m);
+        onReply(reply);
     }
     return std::nullopt;
 }
 
-std::optional<Channel::Fault> Channel::onHeader(const ContentHeader& header) {
+std::optional<Channel::Fault> Channel::onHeader(ContentHeader& header) {
     if (content_ != Content::Header) {
         return Fault{reply::kUnexpectedFrame, "unexpected content header on channel " + std::to_string(id_)};
     }
@@ -292,13 +296,13 @@ std::optional<Channel::Fault> Channel::onHeader(const ContentHeader& header) {
         return Fault{reply::kFrameError, "message body of " + std::to_string(header.bodySize) +
                                              " bytes exceeds the limit of " + std::to_string(limit)};
     }
-    delivery_.properties = header.properties;
-    delivery_.body.clear();
+    std::swap(delivery_->properties, header.properties);
+    delivery_->body.clear();
     bodyRemaining_ = header.bodySize;
     if (bodyRemaining_ == 0) {
         finishContent();
     } else {
-        delivery_.body.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(bodyRemaining_, 1u << 20)));
+        delivery_->body.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(bodyRemaining_, 1u << 20)));
         content_ = Content::Body;
     }
     return std::nullopt;
@@ -312,7 +316,7 @@ std::optional<Channel::Fault> Channel::onBody(std::span<const std::uint8_t> payl
         return Fault{reply::kFrameError,
                      "content body longer than its header says on channel " + std::to_string(id_)};
     }
-    delivery_.body.append(reinterpret_cast<const char*>(payload.data()), payload.size());
+    delivery_->body.append(reinterpret_cast<const char*>(payload.data()), payload.size());
     bodyRemaining_ -= payload.size();
     if (bodyRemaining_ == 0) {
         finishContent();
@@ -325,14 +329,14 @@ void Channel::finishContent() {
     if (contentIsReturn_ || state_ != State::Open) {
         return;
     }
-    const auto it = consumers_.find(delivery_.consumerTag);
+    const auto it = consumers_.find(delivery_->consumerTag);
     if (it == consumers_.end() || !*it->second) {
         return;
     }
-    // The handler may end the channel; it runs on copies that outlive that.
+    // The handler may end the channel; what it runs on is held past that.
     const Consumer consumer = it->second;
-    const Delivery delivery = std::move(delivery_);
-    (*consumer)(delivery);
+    const std::shared_ptr<const Delivery> delivery = delivery_;
+    (*consumer)(*delivery);
 }
 
 void Channel::onConnectionEnded(const ChannelCloseInfo* notify) {

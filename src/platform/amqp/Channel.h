@@ -81,9 +81,11 @@ private:
     void send(const Method& m);
     void flushHeld();
 
-    // From the connection. A fault is found before any callback runs.
-    std::optional<Fault> onMethod(const Method& m);
-    std::optional<Fault> onHeader(const ContentHeader& header);
+    // From the connection, with what it decoded; the channel may take the contents
+    // (swapping in storage of its own for the next decode). A fault is found before any
+    // callback runs.
+    std::optional<Fault> onMethod(Method& m);
+    std::optional<Fault> onHeader(ContentHeader& header);
     std::optional<Fault> onBody(std::span<const std::uint8_t> payload);
     void onConnectionEnded(const ChannelCloseInfo* notify);
     void finishContent();
@@ -99,7 +101,9 @@ private:
 
     Content content_ = Content::None;
     bool contentIsReturn_ = false;
-    Delivery delivery_;
+    // The message being assembled, kept from one to the next so its storage serves
+    // again; a handler that ends the channel still holds it until it returns.
+    std::shared_ptr<Delivery> delivery_ = std::make_shared<Delivery>();
     std::uint64_t bodyRemaining_ = 0;
 
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

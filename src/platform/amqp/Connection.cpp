@@ -23,6 +23,8 @@ const char* toString(ConnectionError::Kind kind) {
             return "protocol error";
         case ConnectionError::Kind::VersionMismatch:
             return "protocol version mismatch";
+        case ConnectionError::Kind::HandshakeTimeout:
+            return "handshake timed out";
     }
     return "connection error";
 }
@@ -121,7 +123,24 @@ void Connection::open() {
         socket_->disconnected().connect(sigc::mem_fun(*this, &Connection::onSocketDisconnected)));
     socketSlots_.push_back(
         socket_->errorOccurred().connect(sigc::mem_fun(*this, &Connection::onSocketError)));
+    handshakeTimer_ = runtime::ScopedTimer(
+        runtime_, runtime_.setTimeout(std::max<std::int64_t>(parameters_.handshakeTimeoutMs, 1),
+                                      [this] { onHandshakeTimeout(); }));
     socket_->connectToHost(parameters_.host, parameters_.port);
+}
+
+void Connection::onHandshakeTimeout() {
+    handshakeTimer_ = runtime::ScopedTimer();
+    if (state_ != State::Connecting && state_ != State::Handshake) {
+        return;
+    }
+    const bool connected = state_ == State::Handshake;
+    socket_->abort();
+    end(ConnectionError{ConnectionError::Kind::HandshakeTimeout,
+                        std::string(connected ? "the broker did not complete the handshake"
+                                              : "the broker did not accept the connection") +
+                            " within " + std::to_string(parameters_.handshakeTimeoutMs) + " ms"},
+        true);
 }
 
 void Connection::close() {
@@ -129,8 +148,8 @@ void Connection::close() {
         state_ = State::Closed;
         return;
     }
-    if (state_ == State::Connecting) {
-        socket_->abort();  // nothing to say yet
+    if (state_ == State::Connecting || state_ == State::Handshake) {
+        socket_->abort();  // no session to close yet: the socket just goes
     } else {
         sendMethod(0, method::ConnectionClose{reply::kSuccess, "Goodbye", 0, 0});
         socket_->close();
@@ -225,12 +244,11 @@ bool Connection::onFrame(const FrameView& frame) {
         protocolError(reply::kUnexpectedFrame, "content frame on channel 0");
         return false;
     }
-    Decoded<Method> decoded = decodeMethod(frame.payload);
-    if (!decoded) {
-        protocolError(replyCodeFor(decoded.error().code), decoded.error().message);
+    if (auto error = decodeMethod(frame.payload, method_)) {
+        protocolError(replyCodeFor(error->code), error->message);
         return false;
     }
-    return onConnectionMethod(decoded.value());
+    return onConnectionMethod(method_);
 }
 
 bool Connection::onConnectionMethod(const Method& m) {
@@ -270,22 +288,22 @@ bool Connection::onConnectionMethod(const Method& m) {
             return false;
         }
         tuneReceived_ = true;
-        // The broker's proposals stand as they are; 0 channel-max means the protocol's limit.
+        // Channel-max and frame-max stand as proposed; 0 channel-max means the protocol's
+        // limit. The heartbeat is ours when the broker proposes none, else the smaller.
         channelMax_ = tune->channelMax == 0 ? 65535 : tune->channelMax;
         frameMax_ = tune->frameMax;
-        heartbeat_ = tune->heartbeat;
+        heartbeat_ = tune->heartbeat == 0 ? parameters_.heartbeatSeconds
+                                          : std::min(tune->heartbeat, parameters_.heartbeatSeconds);
         if (frameMax_ != 0 && frameMax_ < kFrameMinSize) {
             protocolError(reply::kSyntaxError,
                           "frame-max " + std::to_string(frameMax_) + " below the minimum");
             return false;
         }
-        sendMethod(0, method::ConnectionTuneOk{tune->channelMax, tune->frameMax, tune->heartbeat});
+        sendMethod(0, method::ConnectionTuneOk{tune->channelMax, tune->frameMax, heartbeat_});
         decoder_.setMaxFrameSize(frameMax_);
         sendMethod(0, method::ConnectionOpen{parameters_.virtualHost, "", false});
         if (heartbeat_ > 0) {
-            const std::int64_t period = std::max<std::int64_t>(heartbeat_ * 1000 / 2, 1);
-            heartbeatTimer_ =
-                runtime::ScopedTimer(runtime_, runtime_.setInterval(period, [this] { onHeartbeatTick(); }));
+            armHeartbeat();
         }
         return true;
     }
@@ -295,6 +313,7 @@ bool Connection::onConnectionMethod(const Method& m) {
             return false;
         }
         state_ = State::Open;
+        handshakeTimer_.clear();
         opened_.emit();
         return true;
     }
@@ -330,35 +349,29 @@ bool Connection::onChannelFrame(const FrameView& frame) {
             return false;
         }
         // A channel we let go of: answer a close, drop the rest.
-        if (frame.type == FrameType::Method) {
-            Decoded<Method> decoded = decodeMethod(frame.payload);
-            if (decoded && std::holds_alternative<method::ChannelClose>(decoded.value())) {
-                sendMethod(frame.channel, method::ChannelCloseOk{});
-            }
+        if (frame.type == FrameType::Method && !decodeMethod(frame.payload, method_) &&
+            std::holds_alternative<method::ChannelClose>(method_)) {
+            sendMethod(frame.channel, method::ChannelCloseOk{});
         }
         return true;
     }
     Channel& channel = *it->second;
     std::optional<Channel::Fault> fault;
     switch (frame.type) {
-        case FrameType::Method: {
-            Decoded<Method> decoded = decodeMethod(frame.payload);
-            if (!decoded) {
-                protocolError(replyCodeFor(decoded.error().code), decoded.error().message);
+        case FrameType::Method:
+            if (auto error = decodeMethod(frame.payload, method_)) {
+                protocolError(replyCodeFor(error->code), error->message);
                 return false;
             }
-            fault = channel.onMethod(decoded.value());
+            fault = channel.onMethod(method_);
             break;
-        }
-        case FrameType::Header: {
-            Decoded<ContentHeader> decoded = decodeContentHeader(frame.payload);
-            if (!decoded) {
-                protocolError(replyCodeFor(decoded.error().code), decoded.error().message);
+        case FrameType::Header:
+            if (auto error = decodeContentHeader(frame.payload, header_)) {
+                protocolError(replyCodeFor(error->code), error->message);
                 return false;
             }
-            fault = channel.onHeader(decoded.value());
+            fault = channel.onHeader(header_);
             break;
-        }
         case FrameType::Body:
             fault = channel.onBody(frame.payload);
             break;
@@ -387,7 +400,19 @@ void Connection::onSocketError(const net::SocketError& error) {
     end(failure, true);
 }
 
+// One one-shot timer, set for whichever comes first: our next heartbeat or the end of
+// two silent intervals. Traffic only moves the stamps; the timer, when it fires early,
+// sets itself again, so nothing per frame touches a timer.
+void Connection::armHeartbeat() {
+    const std::int64_t now = runtime_.millisecondsSinceStart();
+    const std::int64_t interval = std::int64_t{heartbeat_} * 1000;
+    const std::int64_t next = std::min(lastSent_ + interval / 2, lastReceived_ + 2 * interval);
+    heartbeatTimer_ = runtime::ScopedTimer(
+        runtime_, runtime_.setTimeout(std::max<std::int64_t>(next - now, 1), [this] { onHeartbeatTick(); }));
+}
+
 void Connection::onHeartbeatTick() {
+    heartbeatTimer_ = runtime::ScopedTimer();
     const std::int64_t now = runtime_.millisecondsSinceStart();
     const std::int64_t interval = std::int64_t{heartbeat_} * 1000;
     if (now - lastReceived_ >= 2 * interval) {
@@ -404,22 +429,40 @@ void Connection::onHeartbeatTick() {
         write(out_);
         ++stats_.heartbeatsSent;
     }
+    armHeartbeat();
 }
 
+namespace {
+
+// One frame written in place by encode(out); a throw leaves out as it was.
+template <class Encode>
+void encodeFrame(std::vector<std::uint8_t>& out, FrameType type, std::uint16_t channel, Encode encode) {
+    const std::size_t start = beginFrame(out, type, channel);
+    try {
+        encode(out);
+    } catch (...) {
+        out.resize(start);
+        throw;
+    }
+    finishFrame(out, start);
+}
+
+}  // namespace
+
 void Connection::encodeMethodFrame(std::vector<std::uint8_t>& out, std::uint16_t channel, const Method& m) {
-    scratch_.clear();
-    encodeMethod(scratch_, m);
-    appendFrame(out, FrameType::Method, channel, scratch_);
+    encodeFrame(out, FrameType::Method, channel, [&m](auto& bytes) { encodeMethod(bytes, m); });
+}
+
+void Connection::encodeMethodFrame(std::vector<std::uint8_t>& out, std::uint16_t channel,
+                                   const method::BasicPublish& m) {
+    encodeFrame(out, FrameType::Method, channel, [&m](auto& bytes) { encodeMethod(bytes, m); });
 }
 
 void Connection::encodeContent(std::vector<std::uint8_t>& out, std::uint16_t channel,
                                const BasicProperties& properties, std::string_view body) {
-    scratch_.clear();
-    ContentHeader header;
-    header.bodySize = body.size();
-    header.properties = properties;
-    encodeContentHeader(scratch_, header);
-    appendFrame(out, FrameType::Header, channel, scratch_);
+    encodeFrame(out, FrameType::Header, channel, [&](auto& bytes) {
+        encodeContentHeader(bytes, ContentHeader::kBasicClass, body.size(), properties);
+    });
     const std::size_t chunk =
         frameMax_ == 0 ? std::max<std::size_t>(body.size(), 1) : frameMax_ - kFrameOverhead;
     const auto* data = reinterpret_cast<const std::uint8_t*>(body.data());
@@ -459,6 +502,7 @@ void Connection::end(const ConnectionError& error, bool notify) {
         return;
     }
     state_ = State::Closed;
+    handshakeTimer_.clear();
     heartbeatTimer_.clear();
     for (auto& slot : socketSlots_) {
         slot.disconnect();

@@ -19,9 +19,14 @@
 namespace qx::amqp {
 
 // An AMQP 0-9-1 client connection on one socket and the runtime's loop. It logs in
-// with AMQPLAIN, accepts the broker's heartbeat, channel-max and frame-max as they
-// are proposed, sends and watches heartbeats, and multiplexes channels. It never
+// with AMQPLAIN, accepts the broker's channel-max and frame-max as they are proposed,
+// asks for the smaller of the broker's heartbeat and its own (its own when the broker
+// proposes none), sends and watches heartbeats, and multiplexes channels. It never
 // blocks: every step follows a socket event or a timer.
+//
+// Opening is bounded: no open-ok within the handshake time-out fails the attempt. With
+// heartbeats on, silence from the broker for two heartbeat intervals counts as lost,
+// measured from the last bytes received.
 //
 // Anything the broker sends that breaks the protocol (a malformed or oversized frame,
 // a method out of place) closes the connection with the fitting reply code and a
@@ -45,8 +50,9 @@ public:
 
     // Connects the socket and runs the handshake; opened() or failed() follows.
     void open();
-    // connection.close with code 200, then the socket closes without waiting for
-    // close-ok. Nothing is reported after this call, neither here nor on channels.
+    // Once open: connection.close with code 200, then the socket closes without waiting
+    // for close-ok. Before that the socket is dropped at once. Nothing is reported after
+    // this call, neither here nor on channels.
     void close();
 
     State state() const { return state_; }
@@ -77,6 +83,8 @@ private:
     void onSocketDisconnected();
     void onSocketError(const net::SocketError& error);
     void onHeartbeatTick();
+    void armHeartbeat();
+    void onHandshakeTimeout();
 
     // Returns false when the frame ended the connection.
     bool onFrame(const FrameView& frame);
@@ -86,6 +94,8 @@ private:
     void sendMethod(std::uint16_t channel, const Method& m);
     void write(const std::vector<std::uint8_t>& bytes);
     void encodeMethodFrame(std::vector<std::uint8_t>& out, std::uint16_t channel, const Method& m);
+    void encodeMethodFrame(std::vector<std::uint8_t>& out, std::uint16_t channel,
+                           const method::BasicPublish& m);
     void encodeContent(std::vector<std::uint8_t>& out, std::uint16_t channel,
                        const BasicProperties& properties, std::string_view body);
 
@@ -102,6 +112,9 @@ private:
     ConnectionParameters parameters_;
     State state_ = State::Idle;
     FrameDecoder decoder_;
+    // What frames decode into, kept so their storage serves the next frames.
+    Method method_;
+    ContentHeader header_;
     bool startReceived_ = false;
     bool tuneReceived_ = false;
 
@@ -113,11 +126,11 @@ private:
     std::map<std::uint16_t, Channel*> channels_;
     std::uint16_t nextChannel_ = 1;
 
+    runtime::ScopedTimer handshakeTimer_;
     runtime::ScopedTimer heartbeatTimer_;
     std::int64_t lastReceived_ = 0;
     std::int64_t lastSent_ = 0;
 
-    std::vector<std::uint8_t> scratch_;
     std::vector<std::uint8_t> out_;
     Stats stats_;
     std::vector<sigc::connection> socketSlots_;

@@ -27,11 +27,15 @@ constexpr std::uint16_t kUnusedFlags = 0x0003;
 }  // namespace
 
 void encodeContentHeader(std::vector<std::uint8_t>& out, const ContentHeader& header) {
-    const BasicProperties& p = header.properties;
+    encodeContentHeader(out, header.classId, header.bodySize, header.properties);
+}
+
+void encodeContentHeader(std::vector<std::uint8_t>& out, std::uint16_t classId, std::uint64_t bodySize,
+                         const BasicProperties& p) {
     wire::Writer w(out);
-    w.u16(header.classId);
+    w.u16(classId);
     w.u16(0);  // weight
-    w.u64(header.bodySize);
+    w.u64(bodySize);
     std::uint16_t flags = 0;
     flags |= p.contentType ? kContentType : 0;
     flags |= p.contentEncoding ? kContentEncoding : 0;
@@ -84,58 +88,83 @@ std::vector<std::uint8_t> encodeContentHeader(const ContentHeader& header) {
     return out;
 }
 
-Decoded<ContentHeader> decodeContentHeader(std::span<const std::uint8_t> payload) {
+namespace {
+
+// A property present on the wire, read into the text it held before when it had one.
+void readShort(wire::Reader& r, bool present, std::optional<std::string>& into) {
+    if (!present) {
+        into.reset();
+        return;
+    }
+    if (!into) {
+        into.emplace();
+    }
+    r.shortString(*into);
+}
+
+template <class T, class Read>
+void readIf(bool present, std::optional<T>& into, Read read) {
+    if (present) {
+        into = read();
+    } else {
+        into.reset();
+    }
+}
+
+}  // namespace
+
+std::optional<CodecError> decodeContentHeader(std::span<const std::uint8_t> payload, ContentHeader& into) {
     try {
         wire::Reader r(payload);
-        ContentHeader header;
-        header.classId = r.u16();
-        if (header.classId != ContentHeader::kBasicClass) {
+        into.classId = r.u16();
+        if (into.classId != ContentHeader::kBasicClass) {
             return CodecError{CodecErrc::BadContentHeader,
-                              "content header of class " + std::to_string(header.classId)};
+                              "content header of class " + std::to_string(into.classId)};
         }
         r.u16();  // weight
-        header.bodySize = r.u64();
+        into.bodySize = r.u64();
         const std::uint16_t flags = r.u16();
         if ((flags & kUnusedFlags) != 0) {
             return CodecError{CodecErrc::BadContentHeader, "content header with unknown property flags"};
         }
-        BasicProperties& p = header.properties;
-        if (flags & kContentType)
-            p.contentType = r.shortString();
-        if (flags & kContentEncoding)
-            p.contentEncoding = r.shortString();
-        if (flags & kHeaders)
-            p.headers = codec::readTable(r);
-        if (flags & kDeliveryMode)
-            p.deliveryMode = r.u8();
-        if (flags & kPriority)
-            p.priority = r.u8();
-        if (flags & kCorrelationId)
-            p.correlationId = r.shortString();
-        if (flags & kReplyTo)
-            p.replyTo = r.shortString();
-        if (flags & kExpiration)
-            p.expiration = r.shortString();
-        if (flags & kMessageId)
-            p.messageId = r.shortString();
-        if (flags & kTimestamp)
-            p.timestamp = r.u64();
-        if (flags & kType)
-            p.type = r.shortString();
-        if (flags & kUserId)
-            p.userId = r.shortString();
-        if (flags & kAppId)
-            p.appId = r.shortString();
-        if (flags & kClusterId)
-            p.clusterId = r.shortString();
+        BasicProperties& p = into.properties;
+        readShort(r, flags & kContentType, p.contentType);
+        readShort(r, flags & kContentEncoding, p.contentEncoding);
+        if (flags & kHeaders) {
+            if (!p.headers) {
+                p.headers.emplace();
+            }
+            codec::readTable(r, *p.headers);
+        } else {
+            p.headers.reset();
+        }
+        readIf(flags & kDeliveryMode, p.deliveryMode, [&] { return r.u8(); });
+        readIf(flags & kPriority, p.priority, [&] { return r.u8(); });
+        readShort(r, flags & kCorrelationId, p.correlationId);
+        readShort(r, flags & kReplyTo, p.replyTo);
+        readShort(r, flags & kExpiration, p.expiration);
+        readShort(r, flags & kMessageId, p.messageId);
+        readIf(flags & kTimestamp, p.timestamp, [&] { return r.u64(); });
+        readShort(r, flags & kType, p.type);
+        readShort(r, flags & kUserId, p.userId);
+        readShort(r, flags & kAppId, p.appId);
+        readShort(r, flags & kClusterId, p.clusterId);
         if (!r.atEnd()) {
             return CodecError{CodecErrc::TrailingBytes,
                               std::to_string(r.remaining()) + " bytes after the content header's properties"};
         }
-        return header;
+        return std::nullopt;
     } catch (const CodecException& e) {
         return e.error();
     }
+}
+
+Decoded<ContentHeader> decodeContentHeader(std::span<const std::uint8_t> payload) {
+    ContentHeader header;
+    if (auto error = decodeContentHeader(payload, header)) {
+        return std::move(*error);
+    }
+    return header;
 }
 
 }  // namespace qx::amqp

@@ -42,7 +42,13 @@ struct ContentHeader {
 };
 
 void encodeContentHeader(std::vector<std::uint8_t>& out, const ContentHeader& header);
+// The same without a ContentHeader to hold a copy of the properties.
+void encodeContentHeader(std::vector<std::uint8_t>& out, std::uint16_t classId, std::uint64_t bodySize,
+                         const BasicProperties& properties);
 std::vector<std::uint8_t> encodeContentHeader(const ContentHeader& header);
 Decoded<ContentHeader> decodeContentHeader(std::span<const std::uint8_t> payload);
+// The same into a header that exists, so the storage of its texts and tables serves
+// again. On an error the header is left half written.
+std::optional<CodecError> decodeContentHeader(std::span<const std::uint8_t> payload, ContentHeader& into);
 
 }  // namespace qx::amqp

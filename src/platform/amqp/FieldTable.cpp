@@ -35,16 +35,30 @@ const char* toString(CodecErrc code) {
 
 FieldTable::FieldTable(std::initializer_list<Entry> entries) : entries_(entries) {}
 
+namespace {
+// Tables hold a handful of entries: room for them at once spares regrowing.
+constexpr std::size_t kFirstCapacity = 8;
+}  // namespace
+
 void FieldTable::set(std::string name, FieldValue value) {
     if (FieldValue* existing = find(name)) {
         *existing = std::move(value);
         return;
     }
-    entries_.emplace_back(std::move(name), std::move(value));
+    append(std::move(name), std::move(value));
 }
 
 void FieldTable::append(std::string name, FieldValue value) {
+    if (entries_.capacity() == 0) {
+        entries_.reserve(kFirstCapacity);
+    }
     entries_.emplace_back(std::move(name), std::move(value));
+}
+
+void FieldTable::truncate(std::size_t size) {
+    if (size < entries_.size()) {
+        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(size), entries_.end());
+    }
 }
 
 const FieldValue* FieldTable::find(std::string_view name) const {
@@ -103,7 +117,16 @@ namespace codec {
 namespace {
 
 void writeValue(wire::Writer& out, const FieldValue& field);
-FieldValue readValue(wire::Reader& in, int depth);
+void readValue(wire::Reader& in, FieldValue& into, int depth);
+
+// A text into the value when it holds one already, so its storage serves again.
+template <class T>
+T& holding(FieldValue& value) {
+    if (T* held = std::get_if<T>(&value.value)) {
+        return *held;
+    }
+    return value.value.template emplace<T>();
+}
 
 void writeArray(wire::Writer& out, const FieldArray& array) {
     const std::size_t at = out.size();
@@ -152,39 +175,52 @@ void writeValue(wire::Writer& out, const FieldValue& field) {
         field.value);
 }
 
-FieldValue readValue(wire::Reader& in, int depth) {
+void readValue(wire::Reader& in, FieldValue& into, int depth) {
     const char code = static_cast<char>(in.u8());
     switch (code) {
         case 'V':
-            return Void{};
+            into = Void{};
+            return;
         case 't':
-            return in.u8() != 0;
+            into = in.u8() != 0;
+            return;
         case 'b':
-            return static_cast<std::int8_t>(in.u8());
+            into = static_cast<std::int8_t>(in.u8());
+            return;
         case 'B':
-            return in.u8();
+            into = in.u8();
+            return;
         case 's':
-            return static_cast<std::int16_t>(in.u16());
+            into = static_cast<std::int16_t>(in.u16());
+            return;
         case 'u':
-            return in.u16();
+            into = in.u16();
+            return;
         case 'I':
-            return static_cast<std::int32_t>(in.u32());
+            into = static_cast<std::int32_t>(in.u32());
+            return;
         case 'i':
-            return in.u32();
+            into = in.u32();
+            return;
         case 'l':
-            return static_cast<std::int64_t>(in.u64());
+            into = static_cast<std::int64_t>(in.u64());
+            return;
         case 'f':
-            return std::bit_cast<float>(in.u32());
+            into = std::bit_cast<float>(in.u32());
+            return;
         case 'd':
-            return std::bit_cast<double>(in.u64());
+            into = std::bit_cast<double>(in.u64());
+            return;
         case 'D': {
             Decimal d;
             d.scale = in.u8();
             d.value = in.u32();
-            return d;
+            into = d;
+            return;
         }
         case 'S':
-            return in.longString();
+            in.longString(holding<std::string>(into));
+            return;
         case 'A': {
             if (depth >= kMaxNesting) {
                 throw CodecException(CodecErrc::NestingTooDeep, "field arrays nested too deep");
@@ -193,16 +229,20 @@ FieldValue readValue(wire::Reader& in, int depth) {
             wire::Reader items(in.take(size));
             FieldArray array;
             while (!items.atEnd()) {
-                array.push_back(readValue(items, depth + 1));
+                readValue(items, array.emplace_back(), depth + 1);
             }
-            return array;
+            into = std::move(array);
+            return;
         }
         case 'T':
-            return Timestamp{in.u64()};
+            into = Timestamp{in.u64()};
+            return;
         case 'F':
-            return readTable(in, depth + 1);
+            readTable(in, holding<FieldTable>(into), depth + 1);
+            return;
         case 'x':
-            return ByteArray{in.longString()};
+            in.longString(holding<ByteArray>(into).bytes);
+            return;
         default:
             break;
     }
@@ -229,18 +269,27 @@ void writeTable(wire::Writer& out, const FieldTable& table) {
 }
 
 FieldTable readTable(wire::Reader& in, int depth) {
+    FieldTable table;
+    readTable(in, table, depth);
+    return table;
+}
+
+void readTable(wire::Reader& in, FieldTable& into, int depth) {
     if (depth > kMaxNesting) {
         throw CodecException(CodecErrc::NestingTooDeep, "field tables nested too deep");
     }
     const std::uint32_t size = in.u32();
     wire::Reader entries(in.take(size));
-    FieldTable table;
-    while (!entries.atEnd()) {
-        std::string name = entries.shortString();
-        FieldValue value = readValue(entries, depth);
-        table.append(std::move(name), std::move(value));
+    std::size_t count = 0;
+    for (; !entries.atEnd(); ++count) {
+        if (count == into.size()) {
+            into.append({}, {});
+        }
+        auto& [name, value] = *(into.begin() + static_cast<std::ptrdiff_t>(count));
+        entries.shortString(name);
+        readValue(entries, value, depth);
     }
-    return table;
+    into.truncate(count);
 }
 
 }  // namespace codec

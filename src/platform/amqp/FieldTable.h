@@ -35,6 +35,8 @@ public:
     const FieldValue* find(std::string_view name) const;
     FieldValue* find(std::string_view name);
     bool erase(std::string_view name);
+    // Keeps the first entries only.
+    void truncate(std::size_t size);
 
     // Defined below FieldValue, which they need complete.
     using const_iterator = std::vector<Entry>::const_iterator;
@@ -132,6 +134,9 @@ inline constexpr int kMaxNesting = 32;
 // A table as it appears in a method or header: a u32 length, then the entries.
 void writeTable(wire::Writer& out, const FieldTable& table);
 FieldTable readTable(wire::Reader& in, int depth = 0);
+// The same into a table that exists: its entries are written over in place, so the
+// storage of their names and texts serves again.
+void readTable(wire::Reader& in, FieldTable& into, int depth = 0);
 // The entries without the length prefix, as an AMQPLAIN response carries them.
 void writeTableEntries(wire::Writer& out, const FieldTable& table);
 

@@ -9,11 +9,23 @@ namespace qx::amqp {
 
 void appendFrame(std::vector<std::uint8_t>& out, FrameType type, std::uint16_t channel,
                  std::span<const std::uint8_t> payload) {
+    const std::size_t start = beginFrame(out, type, channel);
+    out.insert(out.end(), payload.begin(), payload.end());
+    finishFrame(out, start);
+}
+
+std::size_t beginFrame(std::vector<std::uint8_t>& out, FrameType type, std::uint16_t channel) {
+    const std::size_t start = out.size();
     wire::Writer w(out);
     w.u8(static_cast<std::uint8_t>(type));
     w.u16(channel);
-    w.u32(static_cast<std::uint32_t>(payload.size()));
-    w.bytes(payload);
+    w.u32(0);
+    return start;
+}
+
+void finishFrame(std::vector<std::uint8_t>& out, std::size_t start) {
+    wire::Writer w(out);
+    w.patchU32(start + 3, static_cast<std::uint32_t>(out.size() - start - 7));
     w.u8(kFrameEnd);
 }
 

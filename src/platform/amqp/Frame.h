@@ -28,6 +28,10 @@ struct FrameView {
 // Appends one whole frame.
 void appendFrame(std::vector<std::uint8_t>& out, FrameType type, std::uint16_t channel,
                  std::span<const std::uint8_t> payload);
+// A frame written in place: beginFrame appends the header and returns where the frame
+// starts, the caller appends the payload, finishFrame fills in its size and ends it.
+std::size_t beginFrame(std::vector<std::uint8_t>& out, FrameType type, std::uint16_t channel);
+void finishFrame(std::vector<std::uint8_t>& out, std::size_t start);
 
 // Cuts a byte stream into frames. It checks the size against the limit as soon as the
 // header is in, so an oversized frame is refused before its payload is buffered.

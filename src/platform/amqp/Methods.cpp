@@ -176,24 +176,24 @@ void put(wire::Writer& w, const method::BasicDeliver& m) {
 void get(wire::Reader& r, method::ConnectionStart& m) {
     m.versionMajor = r.u8();
     m.versionMinor = r.u8();
-    m.serverProperties = codec::readTable(r);
-    m.mechanisms = r.longString();
-    m.locales = r.longString();
+    codec::readTable(r, m.serverProperties);
+    r.longString(m.mechanisms);
+    r.longString(m.locales);
 }
 
 void get(wire::Reader& r, method::ConnectionStartOk& m) {
-    m.clientProperties = codec::readTable(r);
-    m.mechanism = r.shortString();
-    m.response = r.longString();
-    m.locale = r.shortString();
+    codec::readTable(r, m.clientProperties);
+    r.shortString(m.mechanism);
+    r.longString(m.response);
+    r.shortString(m.locale);
 }
 
 void get(wire::Reader& r, method::ConnectionSecure& m) {
-    m.challenge = r.longString();
+    r.longString(m.challenge);
 }
 
 void get(wire::Reader& r, method::ConnectionSecureOk& m) {
-    m.response = r.longString();
+    r.longString(m.response);
 }
 
 void get(wire::Reader& r, method::ConnectionTune& m) {
@@ -209,8 +209,8 @@ void get(wire::Reader& r, method::ConnectionTuneOk& m) {
 }
 
 void get(wire::Reader& r, method::ConnectionOpen& m) {
-    m.virtualHost = r.shortString();
-    m.reserved1 = r.shortString();
+    r.shortString(m.virtualHost);
+    r.shortString(m.reserved1);
     {
         const std::uint8_t bits = r.u8();
         m.reserved2 = (bits & 1) != 0;
@@ -218,12 +218,12 @@ void get(wire::Reader& r, method::ConnectionOpen& m) {
 }
 
 void get(wire::Reader& r, method::ConnectionOpenOk& m) {
-    m.reserved1 = r.shortString();
+    r.shortString(m.reserved1);
 }
 
 void get(wire::Reader& r, method::ConnectionClose& m) {
     m.replyCode = r.u16();
-    m.replyText = r.shortString();
+    r.shortString(m.replyText);
     m.classId = r.u16();
     m.methodId = r.u16();
 }
@@ -231,17 +231,17 @@ void get(wire::Reader& r, method::ConnectionClose& m) {
 void get(wire::Reader& /*r*/, method::ConnectionCloseOk& /*m*/) {}
 
 void get(wire::Reader& r, method::ConnectionBlocked& m) {
-    m.reason = r.shortString();
+    r.shortString(m.reason);
 }
 
 void get(wire::Reader& /*r*/, method::ConnectionUnblocked& /*m*/) {}
 
 void get(wire::Reader& r, method::ChannelOpen& m) {
-    m.reserved1 = r.shortString();
+    r.shortString(m.reserved1);
 }
 
 void get(wire::Reader& r, method::ChannelOpenOk& m) {
-    m.reserved1 = r.longString();
+    r.longString(m.reserved1);
 }
 
 void get(wire::Reader& r, method::ChannelFlow& m) {
@@ -260,7 +260,7 @@ void get(wire::Reader& r, method::ChannelFlowOk& m) {
 
 void get(wire::Reader& r, method::ChannelClose& m) {
     m.replyCode = r.u16();
-    m.replyText = r.shortString();
+    r.shortString(m.replyText);
     m.classId = r.u16();
     m.methodId = r.u16();
 }
@@ -269,7 +269,7 @@ void get(wire::Reader& /*r*/, method::ChannelCloseOk& /*m*/) {}
 
 void get(wire::Reader& r, method::QueueDeclare& m) {
     m.reserved1 = r.u16();
-    m.queue = r.shortString();
+    r.shortString(m.queue);
     {
         const std::uint8_t bits = r.u8();
         m.passive = (bits & 1) != 0;
@@ -278,43 +278,43 @@ void get(wire::Reader& r, method::QueueDeclare& m) {
         m.autoDelete = (bits & 8) != 0;
         m.noWait = (bits & 16) != 0;
     }
-    m.arguments = codec::readTable(r);
+    codec::readTable(r, m.arguments);
 }
 
 void get(wire::Reader& r, method::QueueDeclareOk& m) {
-    m.queue = r.shortString();
+    r.shortString(m.queue);
     m.messageCount = r.u32();
     m.consumerCount = r.u32();
 }
 
 void get(wire::Reader& r, method::QueueBind& m) {
     m.reserved1 = r.u16();
-    m.queue = r.shortString();
-    m.exchange = r.shortString();
-    m.routingKey = r.shortString();
+    r.shortString(m.queue);
+    r.shortString(m.exchange);
+    r.shortString(m.routingKey);
     {
         const std::uint8_t bits = r.u8();
         m.noWait = (bits & 1) != 0;
     }
-    m.arguments = codec::readTable(r);
+    codec::readTable(r, m.arguments);
 }
 
 void get(wire::Reader& /*r*/, method::QueueBindOk& /*m*/) {}
 
 void get(wire::Reader& r, method::QueueUnbind& m) {
     m.reserved1 = r.u16();
-    m.queue = r.shortString();
-    m.exchange = r.shortString();
-    m.routingKey = r.shortString();
-    m.arguments = codec::readTable(r);
+    r.shortString(m.queue);
+    r.shortString(m.exchange);
+    r.shortString(m.routingKey);
+    codec::readTable(r, m.arguments);
 }
 
 void get(wire::Reader& /*r*/, method::QueueUnbindOk& /*m*/) {}
 
 void get(wire::Reader& r, method::BasicConsume& m) {
     m.reserved1 = r.u16();
-    m.queue = r.shortString();
-    m.consumerTag = r.shortString();
+    r.shortString(m.queue);
+    r.shortString(m.consumerTag);
     {
         const std::uint8_t bits = r.u8();
         m.noLocal = (bits & 1) != 0;
@@ -322,15 +322,15 @@ void get(wire::Reader& r, method::BasicConsume& m) {
         m.exclusive = (bits & 4) != 0;
         m.noWait = (bits & 8) != 0;
     }
-    m.arguments = codec::readTable(r);
+    codec::readTable(r, m.arguments);
 }
 
 void get(wire::Reader& r, method::BasicConsumeOk& m) {
-    m.consumerTag = r.shortString();
+    r.shortString(m.consumerTag);
 }
 
 void get(wire::Reader& r, method::BasicCancel& m) {
-    m.consumerTag = r.shortString();
+    r.shortString(m.consumerTag);
     {
         const std::uint8_t bits = r.u8();
         m.noWait = (bits & 1) != 0;
@@ -338,13 +338,13 @@ void get(wire::Reader& r, method::BasicCancel& m) {
 }
 
 void get(wire::Reader& r, method::BasicCancelOk& m) {
-    m.consumerTag = r.shortString();
+    r.shortString(m.consumerTag);
 }
 
 void get(wire::Reader& r, method::BasicPublish& m) {
     m.reserved1 = r.u16();
-    m.exchange = r.shortString();
-    m.routingKey = r.shortString();
+    r.shortString(m.exchange);
+    r.shortString(m.routingKey);
     {
         const std::uint8_t bits = r.u8();
         m.mandatory = (bits & 1) != 0;
@@ -354,98 +354,102 @@ void get(wire::Reader& r, method::BasicPublish& m) {
 
 void get(wire::Reader& r, method::BasicReturn& m) {
     m.replyCode = r.u16();
-    m.replyText = r.shortString();
-    m.exchange = r.shortString();
-    m.routingKey = r.shortString();
+    r.shortString(m.replyText);
+    r.shortString(m.exchange);
+    r.shortString(m.routingKey);
 }
 
 void get(wire::Reader& r, method::BasicDeliver& m) {
-    m.consumerTag = r.shortString();
+    r.shortString(m.consumerTag);
     m.deliveryTag = r.u64();
     {
         const std::uint8_t bits = r.u8();
         m.redelivered = (bits & 1) != 0;
     }
-    m.exchange = r.shortString();
-    m.routingKey = r.shortString();
+    r.shortString(m.exchange);
+    r.shortString(m.routingKey);
 }
 
+// Decodes into the method the variant holds when it is of this type, so the storage
+// of its texts and tables serves again.
 template <class M>
-Method decodeAs(wire::Reader& r) {
-    M m;
-    get(r, m);
+void decodeAs(wire::Reader& r, Method& into) {
+    M* m = std::get_if<M>(&into);
+    if (m == nullptr) {
+        m = &into.emplace<M>();
+    }
+    get(r, *m);
     if (!r.atEnd()) {
         throw CodecException(CodecErrc::TrailingBytes, std::to_string(r.remaining()) +
                                                            " bytes after the arguments of " +
                                                            methodName({M::kClassId, M::kMethodId}));
     }
-    return m;
 }
 
-Method decodeBody(std::uint16_t classId, std::uint16_t methodIdValue, wire::Reader& r) {
+void decodeBody(std::uint16_t classId, std::uint16_t methodIdValue, wire::Reader& r, Method& into) {
     switch (key(classId, methodIdValue)) {
         case key(method::ConnectionStart::kClassId, method::ConnectionStart::kMethodId):
-            return decodeAs<method::ConnectionStart>(r);
+            return decodeAs<method::ConnectionStart>(r, into);
         case key(method::ConnectionStartOk::kClassId, method::ConnectionStartOk::kMethodId):
-            return decodeAs<method::ConnectionStartOk>(r);
+            return decodeAs<method::ConnectionStartOk>(r, into);
         case key(method::ConnectionSecure::kClassId, method::ConnectionSecure::kMethodId):
-            return decodeAs<method::ConnectionSecure>(r);
+            return decodeAs<method::ConnectionSecure>(r, into);
         case key(method::ConnectionSecureOk::kClassId, method::ConnectionSecureOk::kMethodId):
-            return decodeAs<method::ConnectionSecureOk>(r);
+            return decodeAs<method::ConnectionSecureOk>(r, into);
         case key(method::ConnectionTune::kClassId, method::ConnectionTune::kMethodId):
-            return decodeAs<method::ConnectionTune>(r);
+            return decodeAs<method::ConnectionTune>(r, into);
         case key(method::ConnectionTuneOk::kClassId, method::ConnectionTuneOk::kMethodId):
-            return decodeAs<method::ConnectionTuneOk>(r);
+            return decodeAs<method::ConnectionTuneOk>(r, into);
         case key(method::ConnectionOpen::kClassId, method::ConnectionOpen::kMethodId):
-            return decodeAs<method::ConnectionOpen>(r);
+            return decodeAs<method::ConnectionOpen>(r, into);
         case key(method::ConnectionOpenOk::kClassId, method::ConnectionOpenOk::kMethodId):
-            return decodeAs<method::ConnectionOpenOk>(r);
+            return decodeAs<method::ConnectionOpenOk>(r, into);
         case key(method::ConnectionClose::kClassId, method::ConnectionClose::kMethodId):
-            return decodeAs<method::ConnectionClose>(r);
+            return decodeAs<method::ConnectionClose>(r, into);
         case key(method::ConnectionCloseOk::kClassId, method::ConnectionCloseOk::kMethodId):
-            return decodeAs<method::ConnectionCloseOk>(r);
+            return decodeAs<method::ConnectionCloseOk>(r, into);
         case key(method::ConnectionBlocked::kClassId, method::ConnectionBlocked::kMethodId):
-            return decodeAs<method::ConnectionBlocked>(r);
+            return decodeAs<method::ConnectionBlocked>(r, into);
         case key(method::ConnectionUnblocked::kClassId, method::ConnectionUnblocked::kMethodId):
-            return decodeAs<method::ConnectionUnblocked>(r);
+            return decodeAs<method::ConnectionUnblocked>(r, into);
         case key(method::ChannelOpen::kClassId, method::ChannelOpen::kMethodId):
-            return decodeAs<method::ChannelOpen>(r);
+            return decodeAs<method::ChannelOpen>(r, into);
         case key(method::ChannelOpenOk::kClassId, method::ChannelOpenOk::kMethodId):
-            return decodeAs<method::ChannelOpenOk>(r);
+            return decodeAs<method::ChannelOpenOk>(r, into);
         case key(method::ChannelFlow::kClassId, method::ChannelFlow::kMethodId):
-            return decodeAs<method::ChannelFlow>(r);
+            return decodeAs<method::ChannelFlow>(r, into);
         case key(method::ChannelFlowOk::kClassId, method::ChannelFlowOk::kMethodId):
-            return decodeAs<method::ChannelFlowOk>(r);
+            return decodeAs<method::ChannelFlowOk>(r, into);
         case key(method::ChannelClose::kClassId, method::ChannelClose::kMethodId):
-            return decodeAs<method::ChannelClose>(r);
+            return decodeAs<method::ChannelClose>(r, into);
         case key(method::ChannelCloseOk::kClassId, method::ChannelCloseOk::kMethodId):
-            return decodeAs<method::ChannelCloseOk>(r);
+            return decodeAs<method::ChannelCloseOk>(r, into);
         case key(method::QueueDeclare::kClassId, method::QueueDeclare::kMethodId):
-            return decodeAs<method::QueueDeclare>(r);
+            return decodeAs<method::QueueDeclare>(r, into);
         case key(method::QueueDeclareOk::kClassId, method::QueueDeclareOk::kMethodId):
-            return decodeAs<method::QueueDeclareOk>(r);
+            return decodeAs<method::QueueDeclareOk>(r, into);
         case key(method::QueueBind::kClassId, method::QueueBind::kMethodId):
-            return decodeAs<method::QueueBind>(r);
+            return decodeAs<method::QueueBind>(r, into);
         case key(method::QueueBindOk::kClassId, method::QueueBindOk::kMethodId):
-            return decodeAs<method::QueueBindOk>(r);
+            return decodeAs<method::QueueBindOk>(r, into);
         case key(method::QueueUnbind::kClassId, method::QueueUnbind::kMethodId):
-            return decodeAs<method::QueueUnbind>(r);
+            return decodeAs<method::QueueUnbind>(r, into);
         case key(method::QueueUnbindOk::kClassId, method::QueueUnbindOk::kMethodId):
-            return decodeAs<method::QueueUnbindOk>(r);
+            return decodeAs<method::QueueUnbindOk>(r, into);
         case key(method::BasicConsume::kClassId, method::BasicConsume::kMethodId):
-            return decodeAs<method::BasicConsume>(r);
+            return decodeAs<method::BasicConsume>(r, into);
         case key(method::BasicConsumeOk::kClassId, method::BasicConsumeOk::kMethodId):
-            return decodeAs<method::BasicConsumeOk>(r);
+            return decodeAs<method::BasicConsumeOk>(r, into);
         case key(method::BasicCancel::kClassId, method::BasicCancel::kMethodId):
-            return decodeAs<method::BasicCancel>(r);
+            return decodeAs<method::BasicCancel>(r, into);
         case key(method::BasicCancelOk::kClassId, method::BasicCancelOk::kMethodId):
-            return decodeAs<method::BasicCancelOk>(r);
+            return decodeAs<method::BasicCancelOk>(r, into);
         case key(method::BasicPublish::kClassId, method::BasicPublish::kMethodId):
-            return decodeAs<method::BasicPublish>(r);
+            return decodeAs<method::BasicPublish>(r, into);
         case key(method::BasicReturn::kClassId, method::BasicReturn::kMethodId):
-            return decodeAs<method::BasicReturn>(r);
+            return decodeAs<method::BasicReturn>(r, into);
         case key(method::BasicDeliver::kClassId, method::BasicDeliver::kMethodId):
-            return decodeAs<method::BasicDeliver>(r);
+            return decodeAs<method::BasicDeliver>(r, into);
         default:
             break;
     }
@@ -533,15 +537,22 @@ bool carriesContent(MethodId id) {
     return id.classId == 60 && (id.methodId == 40 || id.methodId == 50 || id.methodId == 60);
 }
 
-void encodeMethod(std::vector<std::uint8_t>& out, const Method& m) {
+namespace {
+template <class M>
+void encodeOne(std::vector<std::uint8_t>& out, const M& m) {
     wire::Writer w(out);
-    std::visit(
-        [&w](const auto& v) {
-            w.u16(v.kClassId);
-            w.u16(v.kMethodId);
-            put(w, v);
-        },
-        m);
+    w.u16(M::kClassId);
+    w.u16(M::kMethodId);
+    put(w, m);
+}
+}  // namespace
+
+void encodeMethod(std::vector<std::uint8_t>& out, const Method& m) {
+    std::visit([&out](const auto& v) { encodeOne(out, v); }, m);
+}
+
+void encodeMethod(std::vector<std::uint8_t>& out, const method::BasicPublish& m) {
+    encodeOne(out, m);
 }
 
 std::vector<std::uint8_t> encodeMethod(const Method& m) {
@@ -550,15 +561,24 @@ std::vector<std::uint8_t> encodeMethod(const Method& m) {
     return out;
 }
 
-Decoded<Method> decodeMethod(std::span<const std::uint8_t> payload) {
+std::optional<CodecError> decodeMethod(std::span<const std::uint8_t> payload, Method& into) {
     try {
         wire::Reader r(payload);
         const std::uint16_t classId = r.u16();
         const std::uint16_t id = r.u16();
-        return decodeBody(classId, id, r);
+        decodeBody(classId, id, r, into);
+        return std::nullopt;
     } catch (const CodecException& e) {
         return e.error();
     }
+}
+
+Decoded<Method> decodeMethod(std::span<const std::uint8_t> payload) {
+    Method m;
+    if (auto error = decodeMethod(payload, m)) {
+        return std::move(*error);
+    }
+    return m;
 }
 
 }  // namespace qx::amqp

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <variant>
@@ -229,7 +230,12 @@ bool carriesContent(MethodId id);
 // The payload of a method frame: class id, method id, arguments. Throws
 // CodecException(ValueTooLong) for a short string over 255 bytes.
 void encodeMethod(std::vector<std::uint8_t>& out, const Method& m);
+// basic.publish, sent for every message, without making a Method of it first.
+void encodeMethod(std::vector<std::uint8_t>& out, const method::BasicPublish& m);
 std::vector<std::uint8_t> encodeMethod(const Method& m);
 Decoded<Method> decodeMethod(std::span<const std::uint8_t> payload);
+// The same into a method that exists: when it holds one of the same type, the storage
+// of its texts and tables serves again. On an error the method is left half written.
+std::optional<CodecError> decodeMethod(std::span<const std::uint8_t> payload, Method& into);
 
 }  // namespace qx::amqp

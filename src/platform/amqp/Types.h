@@ -20,6 +20,13 @@ struct ConnectionParameters {
     std::string product = "qx";
     // The largest message body accepted from the broker; a bigger one ends the connection.
     std::uint64_t maxBodySize = 64ull * 1024 * 1024;
+    // Our heartbeat: tune-ok asks for the smaller of this and the broker's proposal, and
+    // for this when the broker proposes none, so a silent broker is always noticed.
+    // 0 turns heartbeats off.
+    std::uint16_t heartbeatSeconds = 60;
+    // From open() to open-ok (TCP connect and handshake); an attempt still short of
+    // open-ok then fails with HandshakeTimeout. Never unbounded: values below 1 count as 1.
+    std::int64_t handshakeTimeoutMs = 30'000;
 };
 
 // Why a connection ended without the client asking.
@@ -32,6 +39,7 @@ struct ConnectionError {
         HeartbeatTimeout,  // nothing heard for two heartbeat intervals
         ProtocolError,     // the broker sent bytes we cannot accept; we closed with a reply code
         VersionMismatch,   // the broker speaks another protocol version
+        HandshakeTimeout,  // not open within the handshake time-out
     };
     Kind kind = Kind::PeerClosed;
     std::string message;

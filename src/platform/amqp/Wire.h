@@ -45,6 +45,9 @@ public:
     }
     std::string shortString() { return text(u8()); }
     std::string longString() { return text(u32()); }
+    // Into a string that already exists, so its storage serves again.
+    void shortString(std::string& into) { text(u8(), into); }
+    void longString(std::string& into) { text(u32(), into); }
     std::span<const std::uint8_t> take(std::size_t n) {
         need(n);
         auto out = bytes_.subspan(pos_, n);
@@ -54,6 +57,10 @@ public:
     std::string text(std::size_t n) {
         auto raw = take(n);
         return std::string(reinterpret_cast<const char*>(raw.data()), raw.size());
+    }
+    void text(std::size_t n, std::string& into) {
+        auto raw = take(n);
+        into.assign(reinterpret_cast<const char*>(raw.data()), raw.size());
     }
 
 private:

@@ -51,6 +51,8 @@ void ConnectionService::connect(const amqp::ConnectionParameters& parameters, co
                                         runtime_.setTimeout(static_cast<std::int64_t>(ticks) * 1000, [this] {
                                             logger_->warn("connectionTimeOut");
                                             timeOut_ = runtime::ScopedTimer();
+                                            // The attempt is over: nothing of it follows this event.
+                                            adapter_->close();
                                             dispatch(ConnectionEvent::CONNECTION_TIME_OUT);
                                         }));
     }

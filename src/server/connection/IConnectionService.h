@@ -24,7 +24,10 @@ public:
     virtual std::shared_ptr<Provider> getProvider(const std::string& name) const = 0;
     virtual bool hasProvider(const std::string& name) const = 0;
     virtual SendHeaders& sendHeaders() = 0;
-    // For the next attempts; 0 is none, below 1 never runs out.
+    // For the next attempts, in whole seconds: an attempt not connected by then is
+    // closed and reported once as "connection_time_out", and nothing of it comes later.
+    // Below 1 there is none; the AMQP handshake time-out of the connection parameters
+    // still ends such an attempt, as a "connection_error".
     virtual void setConnectionTimeOutSeconds(double seconds) = 0;
     virtual bool isConnected() const = 0;
     virtual void setLogger(logging::LoggerPtr logger) = 0;

@@ -5,9 +5,7 @@
 #include <string>
 
 #include "server/headers/Headers.h"
-#include "server/operations/IListenerBuilder.h"
-#include "server/operations/IRequestBuilder.h"
-#include "server/operations/ISubscribeBuilder.h"
+#include "server/operations/Builders.h"
 
 namespace qx::server {
 
@@ -19,13 +17,14 @@ public:
 
     // A request of any method; the message is the body ({} when null), extra
     // headers go over the connection's (but never over "method_name" and
-    // "correlation_id"). Nothing is sent before execute().
-    virtual IRequestBuilder& send(const std::string& method, const nlohmann::json& message = nullptr,
-                                  const Headers* headers = nullptr) = 0;
+    // "correlation_id"). Nothing is sent before execute(). Each call makes a request
+    // of its own.
+    virtual RequestBuilder send(const std::string& method, const nlohmann::json& message = nullptr,
+                                const Headers* headers = nullptr) = 0;
     // The listener of a push key (and topic): the registered one, or a new one.
-    virtual IListenerBuilder& getListener(std::int32_t subscriptionKey, const std::string& topic = {}) = 0;
-    virtual ISubscribeBuilder& subscribe(const std::string& topic) = 0;
-    virtual IUnSubscribeBuilder& unSubscribe(const std::string& topic) = 0;
+    virtual ListenerBuilder getListener(std::int32_t subscriptionKey, const std::string& topic = {}) = 0;
+    virtual SubscribeBuilder subscribe(const std::string& topic) = 0;
+    virtual UnSubscribeBuilder unSubscribe(const std::string& topic) = 0;
     virtual const std::string& name() const = 0;
 };
 

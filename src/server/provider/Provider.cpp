@@ -57,8 +57,8 @@ IProviderClient* Provider::client() const {
     return clientFactory_();
 }
 
-IRequestBuilder& Provider::send(const std::string& method, const nlohmann::json& message,
-                                const Headers* headers) {
+RequestBuilder Provider::send(const std::string& method, const nlohmann::json& message,
+                              const Headers* headers) {
     IProviderClient* current = client();
     SendHeaders copy = current != nullptr ? current->sendHeaders() : SendHeaders();
     if (headers != nullptr) {
@@ -72,25 +72,25 @@ IRequestBuilder& Provider::send(const std::string& method, const nlohmann::json&
             onRequestError(error);
         }
     });
-    return requestBuilder_.build(std::move(request));
+    return RequestBuilder(std::move(request));
 }
 
-IListenerBuilder& Provider::getListener(std::int32_t subscriptionKey, const std::string& topic) {
+ListenerBuilder Provider::getListener(std::int32_t subscriptionKey, const std::string& topic) {
     const std::string id = OperationFactory::createListenerCorrelationId(subscriptionKey, topic);
     std::shared_ptr<Listener> listener = pending_.getListenerById(id);
     if (!listener) {
         listener = factory_.createListener(id);
     }
     listener->setSubscriptionKey(subscriptionKey);
-    return listenerBuilder_.build(std::move(listener));
+    return ListenerBuilder(std::move(listener));
 }
 
-ISubscribeBuilder& Provider::subscribe(const std::string& topic) {
-    return subscribeBuilder_.build(factory_.createSubscribe(topic));
+SubscribeBuilder Provider::subscribe(const std::string& topic) {
+    return SubscribeBuilder(factory_.createSubscribe(topic));
 }
 
-IUnSubscribeBuilder& Provider::unSubscribe(const std::string& topic) {
-    return unSubscribeBuilder_.build(factory_.createUnSubscribe(topic));
+UnSubscribeBuilder Provider::unSubscribe(const std::string& topic) {
+    return UnSubscribeBuilder(factory_.createUnSubscribe(topic));
 }
 
 void Provider::executeOperation(const std::shared_ptr<Operation>& operation) {

@@ -35,11 +35,11 @@ public:
     Provider(const Provider&) = delete;
     Provider& operator=(const Provider&) = delete;
 
-    IRequestBuilder& send(const std::string& method, const nlohmann::json& message = nullptr,
-                          const Headers* headers = nullptr) override;
-    IListenerBuilder& getListener(std::int32_t subscriptionKey, const std::string& topic = {}) override;
-    ISubscribeBuilder& subscribe(const std::string& topic) override;
-    IUnSubscribeBuilder& unSubscribe(const std::string& topic) override;
+    RequestBuilder send(const std::string& method, const nlohmann::json& message = nullptr,
+                        const Headers* headers = nullptr) override;
+    ListenerBuilder getListener(std::int32_t subscriptionKey, const std::string& topic = {}) override;
+    SubscribeBuilder subscribe(const std::string& topic) override;
+    UnSubscribeBuilder unSubscribe(const std::string& topic) override;
     const std::string& name() const override { return name_; }
     const std::string& destination() const { return destination_; }
 
@@ -81,8 +81,8 @@ public:
 
 protected:
     // A request of this provider with a body of fields.
-    IRequestBuilder& request(const std::string& method, nlohmann::json body = nlohmann::json::object(),
-                             const Headers* headers = nullptr) {
+    RequestBuilder request(const std::string& method, nlohmann::json body = nlohmann::json::object(),
+                           const Headers* headers = nullptr) {
         return send(method, body, headers);
     }
 
@@ -107,11 +107,6 @@ private:
     RequestDeserializer replies_;
     ListenerDeserializer pushes_;
     ListenerMessageStorage storage_;
-
-    RequestBuilder requestBuilder_;
-    ListenerBuilder listenerBuilder_;
-    SubscribeBuilder subscribeBuilder_;
-    UnSubscribeBuilder unSubscribeBuilder_;
 };
 
 }  // namespace qx::server

@@ -4,16 +4,16 @@ namespace qx::server {
 
 using nlohmann::json;
 
-IRequestBuilder& AuthProvider::authUser(const AuthData& authData) {
+RequestBuilder AuthProvider::authUser(const AuthData& authData) {
     return request("authUser", records::toJson(authData));
 }
 
-IRequestBuilder& AuthProvider::logout() {
+RequestBuilder AuthProvider::logout() {
     return request("logout");
 }
 
-IRequestBuilder& AuthProvider::registerUser(const std::string& globalUserId,
-                                            const std::optional<std::string>& referSocialId) {
+RequestBuilder AuthProvider::registerUser(const std::string& globalUserId,
+                                          const std::optional<std::string>& referSocialId) {
     SendHeaders extra;
     extra.globalUserId(globalUserId);
     extra.messageType(SendHeaders::MSG_TYPE_REGISTER);
@@ -21,18 +21,18 @@ IRequestBuilder& AuthProvider::registerUser(const std::string& globalUserId,
     return request("register", json::object(), &extra);
 }
 
-IRequestBuilder& AuthProvider::keepAlive(const std::string& globalUserId) {
+RequestBuilder AuthProvider::keepAlive(const std::string& globalUserId) {
     SendHeaders extra;
     extra.globalUserId(globalUserId);
     extra.messageType(SendHeaders::MSG_TYPE_KEEP_ALIVE);
     return request("keepAlive", json::object(), &extra);
 }
 
-IRequestBuilder& AuthProvider::isUserOnline(const std::string& globalUserId) {
+RequestBuilder AuthProvider::isUserOnline(const std::string& globalUserId) {
     return request("isUserOnline", {{"friendGlobalId", globalUserId}});
 }
 
-IRequestBuilder& AuthProvider::getUsersOnlineList(const std::string& globalUserIds) {
+RequestBuilder AuthProvider::getUsersOnlineList(const std::string& globalUserIds) {
     return request("getUsersOnlineList", {{"globalUserIds", globalUserIds}});
 }
 

@@ -15,13 +15,13 @@ public:
     explicit AuthProvider(inject::Injector& injector)
         : AuthProvider(*injector.getInstance<runtime::IRuntime>()) {}
 
-    IRequestBuilder& authUser(const AuthData& authData) override;
-    IRequestBuilder& logout() override;
-    IRequestBuilder& registerUser(const std::string& globalUserId,
-                                  const std::optional<std::string>& referSocialId = std::nullopt) override;
-    IRequestBuilder& keepAlive(const std::string& globalUserId) override;
-    IRequestBuilder& isUserOnline(const std::string& globalUserId) override;
-    IRequestBuilder& getUsersOnlineList(const std::string& globalUserIds) override;
+    RequestBuilder authUser(const AuthData& authData) override;
+    RequestBuilder logout() override;
+    RequestBuilder registerUser(const std::string& globalUserId,
+                                const std::optional<std::string>& referSocialId = std::nullopt) override;
+    RequestBuilder keepAlive(const std::string& globalUserId) override;
+    RequestBuilder isUserOnline(const std::string& globalUserId) override;
+    RequestBuilder getUsersOnlineList(const std::string& globalUserIds) override;
 };
 
 }  // namespace qx::server

@@ -15,36 +15,36 @@ public:
     explicit BillingProvider(inject::Injector& injector)
         : BillingProvider(*injector.getInstance<runtime::IRuntime>()) {}
 
-    IRequestBuilder& getProductsConfig(const std::string& socialNetType) override {
+    RequestBuilder getProductsConfig(const std::string& socialNetType) override {
         return request("getAllGoods", {{"socialNetType", socialNetType}});
     }
-    IRequestBuilder& getSaleProductsConfig(const std::string& socialNetType) override {
+    RequestBuilder getSaleProductsConfig(const std::string& socialNetType) override {
         return request("getSaleGoodsNew", {{"socialNetType", socialNetType}});
     }
-    IRequestBuilder& getOldSaleProductsConfig(const std::string& socialNetType) override {
+    RequestBuilder getOldSaleProductsConfig(const std::string& socialNetType) override {
         return request("getSaleGoods", {{"socialNetType", socialNetType}});
     }
-    IRequestBuilder& getCurrentActions() override { return request("getCurrentAction"); }
-    IRequestBuilder& verifyGooglePayment(const std::string& packageName, const std::string& productId,
-                                         const std::string& token, const std::string& orderId) override {
+    RequestBuilder getCurrentActions() override { return request("getCurrentAction"); }
+    RequestBuilder verifyGooglePayment(const std::string& packageName, const std::string& productId,
+                                       const std::string& token, const std::string& orderId) override {
         return request(
             "verifyGooglePayment",
             {{"packageName", packageName}, {"productId", productId}, {"token", token}, {"orderId", orderId}});
     }
-    IRequestBuilder& verifyIosPayment(const std::string& receipt) override {
+    RequestBuilder verifyIosPayment(const std::string& receipt) override {
         return request("verifyIosPayment", {{"receipt", receipt}});
     }
-    IRequestBuilder& verifyAmazonPayment(const std::string& receiptId, const std::string& userId) override {
+    RequestBuilder verifyAmazonPayment(const std::string& receiptId, const std::string& userId) override {
         return request("verifyAmazonPayment", {{"receiptId", receiptId}, {"userId", userId}});
     }
-    IRequestBuilder& verifySamsungPayment(const std::string& purchaseId) override {
+    RequestBuilder verifySamsungPayment(const std::string& purchaseId) override {
         return request("verifySamsungPayment", {{"purchaseID", purchaseId}});
     }
-    IRequestBuilder& verifyPayment(const std::string& signedRequest) override {
+    RequestBuilder verifyPayment(const std::string& signedRequest) override {
         return request("verifyPayment", {{"signedRequest", signedRequest}});
     }
 
-    IListenerBuilder& currencyObtainListener() override { return getListener(CURRENCY_OBTAIN); }
+    ListenerBuilder currencyObtainListener() override { return getListener(CURRENCY_OBTAIN); }
 
 private:
     static constexpr std::int32_t CURRENCY_OBTAIN = 1;

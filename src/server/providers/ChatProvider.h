@@ -20,87 +20,85 @@ public:
 
     static std::string boardTopic(std::int32_t boardId) { return "chat_board_" + std::to_string(boardId); }
 
-    IRequestBuilder& getRoomLastMessages(std::int32_t roomId, std::int32_t lastMessageId = 0) override {
+    RequestBuilder getRoomLastMessages(std::int32_t roomId, std::int32_t lastMessageId = 0) override {
         return request("getRoomLastMessages", {{"roomId", roomId}, {"lastMessageId", lastMessageId}});
     }
-    IRequestBuilder& getBoardLastMessages(std::int32_t boardId, double lastMessageId = 0) override {
+    RequestBuilder getBoardLastMessages(std::int32_t boardId, double lastMessageId = 0) override {
         return request("getBoardLastMessages", {{"boardId", boardId}, {"lastMessageId", lastMessageId}});
     }
-    IRequestBuilder& sendBoardMessage(const std::string& message, const std::string& receiverGUID,
-                                      std::int32_t boardId) override {
+    RequestBuilder sendBoardMessage(const std::string& message, const std::string& receiverGUID,
+                                    std::int32_t boardId) override {
         return request("sendBoardMessage",
                        {{"receiverGlobalId", receiverGUID}, {"message", message}, {"boardId", boardId}});
     }
-    IRequestBuilder& leaveBoard(std::int32_t boardId) override {
+    RequestBuilder leaveBoard(std::int32_t boardId) override {
         return request("leaveBoard", {{"boardId", boardId}});
     }
-    IRequestBuilder& getBoardUsers(std::int32_t boardId) override {
+    RequestBuilder getBoardUsers(std::int32_t boardId) override {
         return request("getBoardUsers", {{"boardId", boardId}});
     }
-    IRequestBuilder& claimMessage(const std::string& messageId, const std::string& reason) override {
+    RequestBuilder claimMessage(const std::string& messageId, const std::string& reason) override {
         return request("claimMessage", {{"messageId", messageId}, {"reason", reason}});
     }
 
-    IRequestBuilder& getChatUser() override { return request("getChatUser"); }
-    IRequestBuilder& getUserBlackList() override { return request("getUserBlackList"); }
-    IRequestBuilder& addUserToBlackList(const std::string& globalUserId) override {
+    RequestBuilder getChatUser() override { return request("getChatUser"); }
+    RequestBuilder getUserBlackList() override { return request("getUserBlackList"); }
+    RequestBuilder addUserToBlackList(const std::string& globalUserId) override {
         return request("addUserToBlackList", {{"targetUserId", globalUserId}});
     }
-    IRequestBuilder& removeUserFromBlackList(const std::string& globalUserId) override {
+    RequestBuilder removeUserFromBlackList(const std::string& globalUserId) override {
         return request("removeUserFromBlackList", {{"targetUserId", globalUserId}});
     }
-    IRequestBuilder& getBanReasons() override { return request("getBanReasons"); }
-    IRequestBuilder& getIdsBanReasons() override { return request("getIdsBanReasons"); }
+    RequestBuilder getBanReasons() override { return request("getBanReasons"); }
+    RequestBuilder getIdsBanReasons() override { return request("getIdsBanReasons"); }
 
-    IRequestBuilder& sendPrivateMessage(const std::string& message,
-                                        const std::string& receiverGlobalId) override {
+    RequestBuilder sendPrivateMessage(const std::string& message,
+                                      const std::string& receiverGlobalId) override {
         return request("sendPrivateMessage", {{"message", message}, {"receiverGlobalId", receiverGlobalId}});
     }
-    IRequestBuilder& getPrivateUsers() override { return request("getPrivateUsers"); }
-    IRequestBuilder& getPrivateMessageHistory(const std::string& receiverGlobalId) override {
+    RequestBuilder getPrivateUsers() override { return request("getPrivateUsers"); }
+    RequestBuilder getPrivateMessageHistory(const std::string& receiverGlobalId) override {
         return request("getPrivateMessageHistory", {{"receiverGlobalId", receiverGlobalId}});
     }
 
-    IRequestBuilder& sendChatProviderMessage(const nlohmann::json& message,
-                                             const std::string& method) override {
+    RequestBuilder sendChatProviderMessage(const nlohmann::json& message,
+                                           const std::string& method) override {
         return send(method, message);
     }
 
-    IListenerBuilder& newBoardMessageListener(std::int32_t gameTableId) override {
+    ListenerBuilder newBoardMessageListener(std::int32_t gameTableId) override {
         return getListener(MESSAGE_BOARD_METHOD_KEY, boardTopic(gameTableId));
     }
-    IListenerBuilder& chatViolationsUserListener() override { return getListener(CHAT_VIOLATIONS_USER); }
-    IListenerBuilder& userUnbannedListener() override { return getListener(CHAT_USER_UNBANNED); }
-    IListenerBuilder& userRoomActivityListener() override {
-        return getListener(USER_ROOM_ACTIVITY_METHOD_KEY);
-    }
-    IListenerBuilder& userBoardActivityListener() override {
+    ListenerBuilder chatViolationsUserListener() override { return getListener(CHAT_VIOLATIONS_USER); }
+    ListenerBuilder userUnbannedListener() override { return getListener(CHAT_USER_UNBANNED); }
+    ListenerBuilder userRoomActivityListener() override { return getListener(USER_ROOM_ACTIVITY_METHOD_KEY); }
+    ListenerBuilder userBoardActivityListener() override {
         return getListener(USER_BOARD_ACTIVITY_METHOD_KEY);
     }
-    IListenerBuilder& deleteBoardMessageListener() override {
+    ListenerBuilder deleteBoardMessageListener() override {
         return getListener(DELETE_BOARD_MESSAGE_METHOD_KEY);
     }
-    IListenerBuilder& deletePrivateMessageListener() override {
+    ListenerBuilder deletePrivateMessageListener() override {
         return getListener(DELETE_PRIVATE_MESSAGE_METHOD_KEY);
     }
-    IListenerBuilder& userPrivateActivityListener() override {
+    ListenerBuilder userPrivateActivityListener() override {
         return getListener(USER_PRIVATE_ACTIVITY_METHOD_KEY);
     }
-    IListenerBuilder& addProviderListener(std::int32_t key) override { return getListener(key); }
+    ListenerBuilder addProviderListener(std::int32_t key) override { return getListener(key); }
 
-    ISubscribeBuilder& subscribeMainChat() override { return subscribe(MAIN_ROOM_TOPIC); }
-    ISubscribeBuilder& subscribeToBoard(std::int32_t boardId) override {
+    SubscribeBuilder subscribeMainChat() override { return subscribe(MAIN_ROOM_TOPIC); }
+    SubscribeBuilder subscribeToBoard(std::int32_t boardId) override {
         return subscribe(boardTopic(boardId));
     }
-    IUnSubscribeBuilder& unSubscribeFromBoard(std::int32_t boardId) override {
+    UnSubscribeBuilder unSubscribeFromBoard(std::int32_t boardId) override {
         return unSubscribe(boardTopic(boardId));
     }
-    ISubscribeBuilder& subscribePrivateTopic() override { return subscribe(PRIVATE_TOPIC); }
-    IUnSubscribeBuilder& unSubscribePrivateTopic() override { return unSubscribe(PRIVATE_TOPIC); }
-    ISubscribeBuilder& subscribeToDestination(const std::string& destination) override {
+    SubscribeBuilder subscribePrivateTopic() override { return subscribe(PRIVATE_TOPIC); }
+    UnSubscribeBuilder unSubscribePrivateTopic() override { return unSubscribe(PRIVATE_TOPIC); }
+    SubscribeBuilder subscribeToDestination(const std::string& destination) override {
         return subscribe(destination);
     }
-    IUnSubscribeBuilder& unSubscribeFromDestination(const std::string& destination) override {
+    UnSubscribeBuilder unSubscribeFromDestination(const std::string& destination) override {
         return unSubscribe(destination);
     }
 

@@ -24,87 +24,86 @@ public:
         return pokerType + "_" + gameType + "_" + roomType;
     }
 
-    IRequestBuilder& getTableBlinds() override;
-    IRequestBuilder& getTableTypes() override;
-    IRequestBuilder& getTables(const std::string& pokerType, const std::string& gameType,
-                               const std::string& roomType, std::int32_t tableCount = 0) override;
-    IRequestBuilder& getTablesByVideo(const std::string& pokerType, const std::string& gameType,
-                                      const std::string& roomType, bool isVideo,
-                                      std::int32_t tableCount = 0) override;
-    IRequestBuilder& getTableByTableId(std::int32_t gameTableId) override;
-    IRequestBuilder& getTableByGUID(const std::string& guid) override;
-    IRequestBuilder& getTablesByListGUID(const std::string& globalUserIds) override;
-    IRequestBuilder& getTableByCriteria(const std::string& pokerType, std::int32_t tableType,
-                                        double amount) override;
-    IRequestBuilder& getTablesByCriteria(const std::string& pokerType, const std::string& gameType,
-                                         bool isVideo, bool notVideo, bool fivePlaces, bool ninePlaces,
-                                         bool standardTable, bool fastTable, double amount) override;
-    IRequestBuilder& getBudgetTables(const std::string& pokerType, const std::string& gameType, bool isVideo,
-                                     bool notVideo, double amount, std::int32_t tableCount) override;
-    IRequestBuilder& takeActiveTablePlayer(const std::string& pokerType, const std::string& gameType,
-                                           double gameTableId, bool isVideo, bool fivePlaces, bool ninePlaces,
-                                           bool standardTable, bool fastTable, double amount,
-                                           bool fastSit) override;
-    IRequestBuilder& takeLookLikeTable(const std::string& pokerType, double gameTableId,
-                                       std::int32_t placeCount, std::int32_t minAmount,
-                                       std::int32_t maxAmount, bool isVideo) override;
-    IRequestBuilder& takeLookLikeTables(const std::string& pokerType, std::int32_t placeCount, bool isVideo,
-                                        std::int32_t gameTableId, double minAmount,
-                                        double maxAmount) override;
+    RequestBuilder getTableBlinds() override;
+    RequestBuilder getTableTypes() override;
+    RequestBuilder getTables(const std::string& pokerType, const std::string& gameType,
+                             const std::string& roomType, std::int32_t tableCount = 0) override;
+    RequestBuilder getTablesByVideo(const std::string& pokerType, const std::string& gameType,
+                                    const std::string& roomType, bool isVideo,
+                                    std::int32_t tableCount = 0) override;
+    RequestBuilder getTableByTableId(std::int32_t gameTableId) override;
+    RequestBuilder getTableByGUID(const std::string& guid) override;
+    RequestBuilder getTablesByListGUID(const std::string& globalUserIds) override;
+    RequestBuilder getTableByCriteria(const std::string& pokerType, std::int32_t tableType,
+                                      double amount) override;
+    RequestBuilder getTablesByCriteria(const std::string& pokerType, const std::string& gameType,
+                                       bool isVideo, bool notVideo, bool fivePlaces, bool ninePlaces,
+                                       bool standardTable, bool fastTable, double amount) override;
+    RequestBuilder getBudgetTables(const std::string& pokerType, const std::string& gameType, bool isVideo,
+                                   bool notVideo, double amount, std::int32_t tableCount) override;
+    RequestBuilder takeActiveTablePlayer(const std::string& pokerType, const std::string& gameType,
+                                         double gameTableId, bool isVideo, bool fivePlaces, bool ninePlaces,
+                                         bool standardTable, bool fastTable, double amount,
+                                         bool fastSit) override;
+    RequestBuilder takeLookLikeTable(const std::string& pokerType, double gameTableId,
+                                     std::int32_t placeCount, std::int32_t minAmount, std::int32_t maxAmount,
+                                     bool isVideo) override;
+    RequestBuilder takeLookLikeTables(const std::string& pokerType, std::int32_t placeCount, bool isVideo,
+                                      std::int32_t gameTableId, double minAmount, double maxAmount) override;
 
-    IRequestBuilder& reservePlayer(std::int32_t index, std::int32_t gameTableId) override;
-    IRequestBuilder& takePlayer(std::int32_t gameTableId, double amount) override;
-    IRequestBuilder& freePlayer(std::int32_t gameTableId) override;
-    IRequestBuilder& movePlayerAway(std::int32_t gameTableId) override;
-    IRequestBuilder& makePlayerActive(std::int32_t gameTableId) override;
-    IRequestBuilder& doPlayerAction(std::int32_t gameTableId, double amount) override;
-    IRequestBuilder& increasePlayerBalance(std::int32_t gameTableId, double amount) override;
-    IRequestBuilder& showCards(bool show) override;
-    IRequestBuilder& giveTipCroupier(std::int32_t gameTableId, const std::string& tagMessage) override;
-    IRequestBuilder& definePlayersPlaces(std::int32_t gameTableId) override;
+    RequestBuilder reservePlayer(std::int32_t index, std::int32_t gameTableId) override;
+    RequestBuilder takePlayer(std::int32_t gameTableId, double amount) override;
+    RequestBuilder freePlayer(std::int32_t gameTableId) override;
+    RequestBuilder movePlayerAway(std::int32_t gameTableId) override;
+    RequestBuilder makePlayerActive(std::int32_t gameTableId) override;
+    RequestBuilder doPlayerAction(std::int32_t gameTableId, double amount) override;
+    RequestBuilder increasePlayerBalance(std::int32_t gameTableId, double amount) override;
+    RequestBuilder showCards(bool show) override;
+    RequestBuilder giveTipCroupier(std::int32_t gameTableId, const std::string& tagMessage) override;
+    RequestBuilder definePlayersPlaces(std::int32_t gameTableId) override;
 
-    IRequestBuilder& getCurrentGame(std::int32_t gameTableId) override;
-    IRequestBuilder& getGamePots(std::int32_t gameTableId) override;
-    IRequestBuilder& getTablePlayers(std::int32_t gameTableId) override;
-    IRequestBuilder& getPlayerByGuid(const std::string& guid) override;
-    IRequestBuilder& getPlayerCards(const std::string& guid) override;
+    RequestBuilder getCurrentGame(std::int32_t gameTableId) override;
+    RequestBuilder getGamePots(std::int32_t gameTableId) override;
+    RequestBuilder getTablePlayers(std::int32_t gameTableId) override;
+    RequestBuilder getPlayerByGuid(const std::string& guid) override;
+    RequestBuilder getPlayerCards(const std::string& guid) override;
 
-    IRequestBuilder& registerSitNGo(std::int32_t gameTableId) override;
-    IRequestBuilder& deregisterSitNGo(std::int32_t gameTableId) override;
-    IRequestBuilder& validateRegistrationSitNGo(const std::string& targetUserId) override;
-    IRequestBuilder& takePlaceSitNGo(std::uint32_t gameTableId) override;
-    IRequestBuilder& getTourneyPlayers(std::int32_t gameTableId) override;
-    IRequestBuilder& getTourneyTables(std::int32_t gameTableId) override;
-    IRequestBuilder& getTimeStartTourney(std::int32_t gameTableId) override;
-    IRequestBuilder& getTourneyBlinds(std::int32_t gameTableId) override;
+    RequestBuilder registerSitNGo(std::int32_t gameTableId) override;
+    RequestBuilder deregisterSitNGo(std::int32_t gameTableId) override;
+    RequestBuilder validateRegistrationSitNGo(const std::string& targetUserId) override;
+    RequestBuilder takePlaceSitNGo(std::uint32_t gameTableId) override;
+    RequestBuilder getTourneyPlayers(std::int32_t gameTableId) override;
+    RequestBuilder getTourneyTables(std::int32_t gameTableId) override;
+    RequestBuilder getTimeStartTourney(std::int32_t gameTableId) override;
+    RequestBuilder getTourneyBlinds(std::int32_t gameTableId) override;
 
-    IRequestBuilder& getColorOfCard(double bet, std::int32_t currencyId, std::int32_t color) override;
-    IRequestBuilder& getCombination(double bet, std::int32_t currencyId, bool vip) override;
-    IRequestBuilder& getWheelCombination(double bet, std::int32_t currencyId) override;
-    IRequestBuilder& addCurrencyTemp(const std::string& currencyName, double amount) override;
+    RequestBuilder getColorOfCard(double bet, std::int32_t currencyId, std::int32_t color) override;
+    RequestBuilder getCombination(double bet, std::int32_t currencyId, bool vip) override;
+    RequestBuilder getWheelCombination(double bet, std::int32_t currencyId) override;
+    RequestBuilder addCurrencyTemp(const std::string& currencyName, double amount) override;
 
-    IListenerBuilder& gamePlayerUpdateListener(std::int32_t gameTableId) override;
-    IListenerBuilder& globalTablesUpdateListener() override;
-    IListenerBuilder& roomTablesUpdateListener(const std::string& pokerType, const std::string& gameType,
-                                               const std::string& roomType) override;
-    IListenerBuilder& gameUpdateListener(std::int32_t gameTableId) override;
-    IListenerBuilder& gamePlayerCardsUpdateListener() override;
-    IListenerBuilder& sngTourneyGamePlayersUpdateListener(std::int32_t gameTableId) override;
-    IListenerBuilder& gameNotificationListener() override;
-    IListenerBuilder& sngPlayerFinishedTourneyListener(std::int32_t gameTableId) override;
-    IListenerBuilder& sngKnockoutUserListener(std::int32_t gameTableId) override;
-    IListenerBuilder& mobileURLListener() override;
-    IListenerBuilder& sngStatusListener() override;
-    IListenerBuilder& chipsTipListener() override;
-
-    ISubscribeBuilder& subscribeOnGameTableTopic(std::int32_t gameTableId) override;
-    IUnSubscribeBuilder& unSubscribeOnGameTopic(std::int32_t gameTableId) override;
-    ISubscribeBuilder& subscribeOnRoomUpdate(const std::string& pokerType, const std::string& gameType,
+    ListenerBuilder gamePlayerUpdateListener(std::int32_t gameTableId) override;
+    ListenerBuilder globalTablesUpdateListener() override;
+    ListenerBuilder roomTablesUpdateListener(const std::string& pokerType, const std::string& gameType,
                                              const std::string& roomType) override;
-    IUnSubscribeBuilder& unSubscribeOnRoomUpdate(const std::string& pokerType, const std::string& gameType,
-                                                 const std::string& roomType) override;
-    ISubscribeBuilder& subscribeOnTourneyStatusTopic() override;
-    IUnSubscribeBuilder& unSubscribeOnTourneyStatusTopic() override;
+    ListenerBuilder gameUpdateListener(std::int32_t gameTableId) override;
+    ListenerBuilder gamePlayerCardsUpdateListener() override;
+    ListenerBuilder sngTourneyGamePlayersUpdateListener(std::int32_t gameTableId) override;
+    ListenerBuilder gameNotificationListener() override;
+    ListenerBuilder sngPlayerFinishedTourneyListener(std::int32_t gameTableId) override;
+    ListenerBuilder sngKnockoutUserListener(std::int32_t gameTableId) override;
+    ListenerBuilder mobileURLListener() override;
+    ListenerBuilder sngStatusListener() override;
+    ListenerBuilder chipsTipListener() override;
+
+    SubscribeBuilder subscribeOnGameTableTopic(std::int32_t gameTableId) override;
+    UnSubscribeBuilder unSubscribeOnGameTopic(std::int32_t gameTableId) override;
+    SubscribeBuilder subscribeOnRoomUpdate(const std::string& pokerType, const std::string& gameType,
+                                           const std::string& roomType) override;
+    UnSubscribeBuilder unSubscribeOnRoomUpdate(const std::string& pokerType, const std::string& gameType,
+                                               const std::string& roomType) override;
+    SubscribeBuilder subscribeOnTourneyStatusTopic() override;
+    UnSubscribeBuilder unSubscribeOnTourneyStatusTopic() override;
 
 private:
     static constexpr std::int32_t PLAYER_UPDATE = 1;

@@ -11,8 +11,8 @@ namespace qx::server {
 class IUserProvider : public virtual IProvider {
 public:
     // user: the social profile record as its JSON object (records::toJson).
-    virtual IRequestBuilder& createUser(const nlohmann::json& user, bool anonymous) = 0;
-    virtual IRequestBuilder& getFriendUserInfo(const std::string& globalUserId) = 0;
+    virtual RequestBuilder createUser(const nlohmann::json& user, bool anonymous) = 0;
+    virtual RequestBuilder getFriendUserInfo(const std::string& globalUserId) = 0;
 };
 
 }  // namespace qx::server

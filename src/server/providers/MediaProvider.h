@@ -16,44 +16,44 @@ public:
     explicit MediaProvider(inject::Injector& injector)
         : MediaProvider(*injector.getInstance<runtime::IRuntime>()) {}
 
-    IRequestBuilder& getStreamByPlayerIndex(std::int32_t placeNumber, std::int32_t gameTableId) override {
+    RequestBuilder getStreamByPlayerIndex(std::int32_t placeNumber, std::int32_t gameTableId) override {
         return request("getStreamByPlayerIndex", {{"index", placeNumber}, {"gameTableId", gameTableId}});
     }
-    IRequestBuilder& getStreamByTableId(std::int32_t gameTableId) override {
+    RequestBuilder getStreamByTableId(std::int32_t gameTableId) override {
         return request("getStreamByTableId", {{"gameTableId", gameTableId}});
     }
-    IRequestBuilder& getAllActiveStreams() override { return request("getAllActiveStreams"); }
-    IRequestBuilder& getRandomStreamsByTables(const std::vector<std::int32_t>& boards) override {
+    RequestBuilder getAllActiveStreams() override { return request("getAllActiveStreams"); }
+    RequestBuilder getRandomStreamsByTables(const std::vector<std::int32_t>& boards) override {
         return request("getRandomStreamsByTables", {{"tables", boards}});
     }
-    IRequestBuilder& getRandomStreamsByGameType(const std::string& pokerType,
-                                                const std::string& gameType) override {
+    RequestBuilder getRandomStreamsByGameType(const std::string& pokerType,
+                                              const std::string& gameType) override {
         return request("getRandomStreamsByGameType", {{"pokerType", pokerType}, {"gameType", gameType}});
     }
-    IRequestBuilder& announceVideoStream(const nlohmann::json& stream) override {
+    RequestBuilder announceVideoStream(const nlohmann::json& stream) override {
         return request("announceVideoStream", {{"stream", stream}});
     }
-    IRequestBuilder& claimVideoUser(const std::string& accusedId, std::int32_t boardId,
-                                    const std::string& reason, const std::string& screenshot) override {
+    RequestBuilder claimVideoUser(const std::string& accusedId, std::int32_t boardId,
+                                  const std::string& reason, const std::string& screenshot) override {
         return request(
             "claimVideoUser",
             {{"accusedId", accusedId}, {"boardId", boardId}, {"reason", reason}, {"screenshot", screenshot}});
     }
-    IRequestBuilder& smallBanUserAtVideoBoards(const std::string& globalUserId) override {
+    RequestBuilder smallBanUserAtVideoBoards(const std::string& globalUserId) override {
         return request("smallBanUserAtVideoBoards", {{"targetUserId", globalUserId}});
     }
-    IRequestBuilder& forcingPlaceLeaveWithWarning(const std::string& globalUserId) override {
+    RequestBuilder forcingPlaceLeaveWithWarning(const std::string& globalUserId) override {
         return request("forcingPlaceLeaveWithWarning", {{"targetUserId", globalUserId}});
     }
 
-    IListenerBuilder& videoStreamCreatedListener() override { return getListener(VIDEO_STREAM_CREATED); }
-    IListenerBuilder& onPlayerVideoBanned() override { return getListener(PLAYER_VIDEO_BANNED); }
-    IListenerBuilder& bannedForVideoBoard() override { return getListener(FORCE_LEAVE_PLACE); }
-    IListenerBuilder& cancelVideoBan() override { return getListener(CANCEL_VIDEO_BAN); }
-    IListenerBuilder& leaveGameVideoListener() override { return getListener(LEAVE_GAME_VIDEO); }
+    ListenerBuilder videoStreamCreatedListener() override { return getListener(VIDEO_STREAM_CREATED); }
+    ListenerBuilder onPlayerVideoBanned() override { return getListener(PLAYER_VIDEO_BANNED); }
+    ListenerBuilder bannedForVideoBoard() override { return getListener(FORCE_LEAVE_PLACE); }
+    ListenerBuilder cancelVideoBan() override { return getListener(CANCEL_VIDEO_BAN); }
+    ListenerBuilder leaveGameVideoListener() override { return getListener(LEAVE_GAME_VIDEO); }
 
-    ISubscribeBuilder& subscribeOnVideoTopic() override { return subscribe(VIDEO_TOPIC); }
-    IUnSubscribeBuilder& unSubscribeOnVideoTopic() override { return unSubscribe(VIDEO_TOPIC); }
+    SubscribeBuilder subscribeOnVideoTopic() override { return subscribe(VIDEO_TOPIC); }
+    UnSubscribeBuilder unSubscribeOnVideoTopic() override { return unSubscribe(VIDEO_TOPIC); }
 
 private:
     static constexpr std::int32_t VIDEO_STREAM_CREATED = 1;

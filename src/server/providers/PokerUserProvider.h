@@ -17,118 +17,117 @@ public:
     explicit PokerUserProvider(inject::Injector& injector)
         : PokerUserProvider(*injector.getInstance<runtime::IRuntime>()) {}
 
-    IRequestBuilder& getMyUserInfo(const std::string& socialNetType, bool isMobile,
-                                   const std::string& mobileOS, std::int32_t version,
-                                   const std::optional<std::string>& referSocialId = std::nullopt,
-                                   const std::optional<std::string>& email = std::nullopt) override;
-    IRequestBuilder& updateSocialProfile(const nlohmann::json& user) override;
-    IRequestBuilder& getUserProfile(const std::string& globalUserId) override;
-    IRequestBuilder& getUserStatistics() override;
-    IRequestBuilder& getUserAvatar(const std::string& globalUserId) override;
-    IRequestBuilder& getUsersAvatarList(const std::string& globalUserIds) override;
-    IRequestBuilder& getTopUserInfo(const std::string& globalUserId) override;
-    IRequestBuilder& unlockUserSocial(const std::string& globalUserId) override;
-    IRequestBuilder& changeNickname(const std::string& newNickName) override;
-    IRequestBuilder& changeAnonymity(bool anonymous) override;
-    IRequestBuilder& getTop(std::int32_t topId) override;
-    IRequestBuilder& joinSocialGroup() override;
-    IRequestBuilder& getTutorialGUIDs(std::uint32_t count) override;
-    IRequestBuilder& updateTutorialStep(std::int32_t tutorialStep) override;
-    IRequestBuilder& updateSocialFriends(const std::vector<std::string>& friendsSocialIds) override;
-    IRequestBuilder& getSocialFriendsGlobalIds() override;
-    IRequestBuilder& getPokerFriendsGlobalIds() override;
-    IRequestBuilder& askForFriendship(const std::string& globalUserId) override;
-    IRequestBuilder& acceptFriendship(const std::string& globalUserId) override;
-    IRequestBuilder& declineFriendship(const std::string& globalUserId) override;
-    IRequestBuilder& cancelFriendship(const std::string& globalUserId) override;
-    IRequestBuilder& saveInvitedSocialFriend(const std::string& invitedSocialIds,
-                                             const std::string& socialNetType) override;
-    IRequestBuilder& sendFriendInvitation(std::int32_t version, const std::string& userId,
-                                          const std::string& message) override;
-    IRequestBuilder& getPresentsConfig() override;
-    IRequestBuilder& getUserPresents(const std::string& globalUserId) override;
-    IRequestBuilder& sendPresent(const std::string& targetUserId, std::int32_t giftId,
-                                 const std::string& message, std::int32_t visibilityType) override;
-    IRequestBuilder& sendSeveralPresent(std::int32_t tableId, std::int32_t presentId,
-                                        const std::string& description, double visibilityType) override;
-    IRequestBuilder& deletePresent(const std::vector<std::int64_t>& giftIds) override;
-    IRequestBuilder& getRespectStarConfig() override;
-    IRequestBuilder& getUserRespects(const std::string& globalUserId,
-                                     const std::string& targetUserId) override;
-    IRequestBuilder& getAvailableRespects(const std::string& globalUserId) override;
-    IRequestBuilder& sendRespect(const std::string& globalUserId, const std::string& receiverId) override;
-    IRequestBuilder& buyRespects(std::int32_t amount, const std::string& globalUserId) override;
-    IRequestBuilder& getAchievementsConfig() override;
-    IRequestBuilder& getUserAchievements(const std::string& globalUserId) override;
-    IRequestBuilder& getCollectionsConfig() override;
-    IRequestBuilder& getUserCollections(const std::string& targetUserId) override;
-    IRequestBuilder& exchangeCollectionToCurrency(std::int32_t collectionId) override;
-    IRequestBuilder& getLevelsConfig() override;
-    IRequestBuilder& getBonusConfig(const std::string& name) override;
-    IRequestBuilder& collectBonus(const std::string& name) override;
-    IRequestBuilder& getWheelOfFortunePrizes(const std::string& type) override;
-    IRequestBuilder& wheelSpin(const std::string& type) override;
-    IRequestBuilder& getAwardInfo() override;
-    IRequestBuilder& awardUserForReview(const std::string& globalUserId) override;
-    IRequestBuilder& getWallPostConfig() override;
-    IRequestBuilder& obtainWallPostAward(const std::string& type) override;
-    IRequestBuilder& getUserCurrencies(const std::string& globalUserId) override;
-    IRequestBuilder& exchangeCurrency(double coinsAmount, std::uint32_t requestedCurrencyId) override;
-    IRequestBuilder& sendUserCurrency(const std::string& userId, std::int32_t currencyId) override;
-    IRequestBuilder& getVIPOffersList() override;
-    IRequestBuilder& becomeVIP(std::int32_t offerId, std::uint32_t currencyId) override;
-    IRequestBuilder& sendUserWarning(const std::string& globalUserId) override;
-    IRequestBuilder& sendUserNoFaceWarning(const std::string& globalUserId) override;
-    IRequestBuilder& getMissedNotifications() override;
-    IRequestBuilder& deleteNotification(std::int32_t notificationId) override;
-    IRequestBuilder& updateToken(const std::string& socialNetType, const std::string& tokenMobile,
-                                 const std::string& mobileOS) override;
-    IRequestBuilder& getMobileVersion() override;
-    IRequestBuilder& getConfig() override;
-    IRequestBuilder& getServerTime() override;
-    IRequestBuilder& getMobileAssetsConfig(const std::string& subDirectory) override;
-    IRequestBuilder& getMobileAsset(const std::string& subDirectory, const std::string& filePath) override;
-    IRequestBuilder& recordLog(const std::string& globalUserId, const std::string& log) override;
-    IRequestBuilder& updateUserResults(std::int32_t results, const std::string& locale) override;
-    IRequestBuilder& differentReview(const std::string& event, const std::string& country,
-                                     const std::string& ipAddress) override;
-    IListenerBuilder& acceptGiftListener() override;
-    IListenerBuilder& currencyUpdateListener() override;
-    IListenerBuilder& userBannedListener() override;
-    IListenerBuilder& getCollectionItemListener() override;
-    IListenerBuilder& comingFriendListener() override;
-    IListenerBuilder& invitingFriendListener() override;
-    IListenerBuilder& canceledFriendListener() override;
-    IListenerBuilder& ourSocialProfileUnlockedListener() override;
-    IListenerBuilder& friendsInstallAppListener() override;
-    IListenerBuilder& achievementProgressListener() override;
-    IListenerBuilder& levelProgressListener() override;
-    IListenerBuilder& friendOnlineChangeListener() override;
-    IListenerBuilder& VIPModelUpdateListener() override;
-    IListenerBuilder& onNotificationBonusListener() override;
-    IListenerBuilder& friendBoardChangeListener() override;
-    IListenerBuilder& availableRespectsUpdateListener() override;
-    IListenerBuilder& respectsUpdateListener() override;
-    IListenerBuilder& notificationVIPBonusListener() override;
-    IListenerBuilder& getCollectionFullListener() override;
-    IListenerBuilder& sngUserFinishTourneyListener() override;
-    IListenerBuilder& invalidSessionListener() override;
-    IListenerBuilder& onlineUsersListener() override;
-    IListenerBuilder& technicalWorksListener() override;
-    IListenerBuilder& topPlaceReceivedListener() override;
-    IListenerBuilder& sngKnockoutPlayerByUsListener() override;
-    IListenerBuilder& sngRegistrationUpdateStatusListener() override;
-    IListenerBuilder& sngRegistrationUpdateUsersListener() override;
-    IListenerBuilder& warningVideoBanUserListener() override;
-    IListenerBuilder& newPrivateMessageListener() override;
-    IListenerBuilder& mobileInstallAward() override;
-    IListenerBuilder& lobbyTablesListener() override;
-    IListenerBuilder& slotProgressListener() override;
-    IListenerBuilder& offerWallAwardListener() override;
-    IListenerBuilder& warningNoFaceVideoListener() override;
-    ISubscribeBuilder& subscribeRoomUpdate() override;
-    ISubscribeBuilder& subscribeLobbyTables() override;
-    IUnSubscribeBuilder& unSubscribeLobbyTables() override;
+    RequestBuilder getMyUserInfo(const std::string& socialNetType, bool isMobile, const std::string& mobileOS,
+                                 std::int32_t version,
+                                 const std::optional<std::string>& referSocialId = std::nullopt,
+                                 const std::optional<std::string>& email = std::nullopt) override;
+    RequestBuilder updateSocialProfile(const nlohmann::json& user) override;
+    RequestBuilder getUserProfile(const std::string& globalUserId) override;
+    RequestBuilder getUserStatistics() override;
+    RequestBuilder getUserAvatar(const std::string& globalUserId) override;
+    RequestBuilder getUsersAvatarList(const std::string& globalUserIds) override;
+    RequestBuilder getTopUserInfo(const std::string& globalUserId) override;
+    RequestBuilder unlockUserSocial(const std::string& globalUserId) override;
+    RequestBuilder changeNickname(const std::string& newNickName) override;
+    RequestBuilder changeAnonymity(bool anonymous) override;
+    RequestBuilder getTop(std::int32_t topId) override;
+    RequestBuilder joinSocialGroup() override;
+    RequestBuilder getTutorialGUIDs(std::uint32_t count) override;
+    RequestBuilder updateTutorialStep(std::int32_t tutorialStep) override;
+    RequestBuilder updateSocialFriends(const std::vector<std::string>& friendsSocialIds) override;
+    RequestBuilder getSocialFriendsGlobalIds() override;
+    RequestBuilder getPokerFriendsGlobalIds() override;
+    RequestBuilder askForFriendship(const std::string& globalUserId) override;
+    RequestBuilder acceptFriendship(const std::string& globalUserId) override;
+    RequestBuilder declineFriendship(const std::string& globalUserId) override;
+    RequestBuilder cancelFriendship(const std::string& globalUserId) override;
+    RequestBuilder saveInvitedSocialFriend(const std::string& invitedSocialIds,
+                                           const std::string& socialNetType) override;
+    RequestBuilder sendFriendInvitation(std::int32_t version, const std::string& userId,
+                                        const std::string& message) override;
+    RequestBuilder getPresentsConfig() override;
+    RequestBuilder getUserPresents(const std::string& globalUserId) override;
+    RequestBuilder sendPresent(const std::string& targetUserId, std::int32_t giftId,
+                               const std::string& message, std::int32_t visibilityType) override;
+    RequestBuilder sendSeveralPresent(std::int32_t tableId, std::int32_t presentId,
+                                      const std::string& description, double visibilityType) override;
+    RequestBuilder deletePresent(const std::vector<std::int64_t>& giftIds) override;
+    RequestBuilder getRespectStarConfig() override;
+    RequestBuilder getUserRespects(const std::string& globalUserId, const std::string& targetUserId) override;
+    RequestBuilder getAvailableRespects(const std::string& globalUserId) override;
+    RequestBuilder sendRespect(const std::string& globalUserId, const std::string& receiverId) override;
+    RequestBuilder buyRespects(std::int32_t amount, const std::string& globalUserId) override;
+    RequestBuilder getAchievementsConfig() override;
+    RequestBuilder getUserAchievements(const std::string& globalUserId) override;
+    RequestBuilder getCollectionsConfig() override;
+    RequestBuilder getUserCollections(const std::string& targetUserId) override;
+    RequestBuilder exchangeCollectionToCurrency(std::int32_t collectionId) override;
+    RequestBuilder getLevelsConfig() override;
+    RequestBuilder getBonusConfig(const std::string& name) override;
+    RequestBuilder collectBonus(const std::string& name) override;
+    RequestBuilder getWheelOfFortunePrizes(const std::string& type) override;
+    RequestBuilder wheelSpin(const std::string& type) override;
+    RequestBuilder getAwardInfo() override;
+    RequestBuilder awardUserForReview(const std::string& globalUserId) override;
+    RequestBuilder getWallPostConfig() override;
+    RequestBuilder obtainWallPostAward(const std::string& type) override;
+    RequestBuilder getUserCurrencies(const std::string& globalUserId) override;
+    RequestBuilder exchangeCurrency(double coinsAmount, std::uint32_t requestedCurrencyId) override;
+    RequestBuilder sendUserCurrency(const std::string& userId, std::int32_t currencyId) override;
+    RequestBuilder getVIPOffersList() override;
+    RequestBuilder becomeVIP(std::int32_t offerId, std::uint32_t currencyId) override;
+    RequestBuilder sendUserWarning(const std::string& globalUserId) override;
+    RequestBuilder sendUserNoFaceWarning(const std::string& globalUserId) override;
+    RequestBuilder getMissedNotifications() override;
+    RequestBuilder deleteNotification(std::int32_t notificationId) override;
+    RequestBuilder updateToken(const std::string& socialNetType, const std::string& tokenMobile,
+                               const std::string& mobileOS) override;
+    RequestBuilder getMobileVersion() override;
+    RequestBuilder getConfig() override;
+    RequestBuilder getServerTime() override;
+    RequestBuilder getMobileAssetsConfig(const std::string& subDirectory) override;
+    RequestBuilder getMobileAsset(const std::string& subDirectory, const std::string& filePath) override;
+    RequestBuilder recordLog(const std::string& globalUserId, const std::string& log) override;
+    RequestBuilder updateUserResults(std::int32_t results, const std::string& locale) override;
+    RequestBuilder differentReview(const std::string& event, const std::string& country,
+                                   const std::string& ipAddress) override;
+    ListenerBuilder acceptGiftListener() override;
+    ListenerBuilder currencyUpdateListener() override;
+    ListenerBuilder userBannedListener() override;
+    ListenerBuilder getCollectionItemListener() override;
+    ListenerBuilder comingFriendListener() override;
+    ListenerBuilder invitingFriendListener() override;
+    ListenerBuilder canceledFriendListener() override;
+    ListenerBuilder ourSocialProfileUnlockedListener() override;
+    ListenerBuilder friendsInstallAppListener() override;
+    ListenerBuilder achievementProgressListener() override;
+    ListenerBuilder levelProgressListener() override;
+    ListenerBuilder friendOnlineChangeListener() override;
+    ListenerBuilder VIPModelUpdateListener() override;
+    ListenerBuilder onNotificationBonusListener() override;
+    ListenerBuilder friendBoardChangeListener() override;
+    ListenerBuilder availableRespectsUpdateListener() override;
+    ListenerBuilder respectsUpdateListener() override;
+    ListenerBuilder notificationVIPBonusListener() override;
+    ListenerBuilder getCollectionFullListener() override;
+    ListenerBuilder sngUserFinishTourneyListener() override;
+    ListenerBuilder invalidSessionListener() override;
+    ListenerBuilder onlineUsersListener() override;
+    ListenerBuilder technicalWorksListener() override;
+    ListenerBuilder topPlaceReceivedListener() override;
+    ListenerBuilder sngKnockoutPlayerByUsListener() override;
+    ListenerBuilder sngRegistrationUpdateStatusListener() override;
+    ListenerBuilder sngRegistrationUpdateUsersListener() override;
+    ListenerBuilder warningVideoBanUserListener() override;
+    ListenerBuilder newPrivateMessageListener() override;
+    ListenerBuilder mobileInstallAward() override;
+    ListenerBuilder lobbyTablesListener() override;
+    ListenerBuilder slotProgressListener() override;
+    ListenerBuilder offerWallAwardListener() override;
+    ListenerBuilder warningNoFaceVideoListener() override;
+    SubscribeBuilder subscribeRoomUpdate() override;
+    SubscribeBuilder subscribeLobbyTables() override;
+    UnSubscribeBuilder unSubscribeLobbyTables() override;
 
 private:
     static constexpr std::int32_t ACCEPT_GIFT = 1;

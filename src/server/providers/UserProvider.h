@@ -15,10 +15,10 @@ public:
     explicit UserProvider(inject::Injector& injector)
         : UserProvider(*injector.getInstance<runtime::IRuntime>()) {}
 
-    IRequestBuilder& createUser(const nlohmann::json& user, bool anonymous) override {
+    RequestBuilder createUser(const nlohmann::json& user, bool anonymous) override {
         return request("createUser", {{"user", user}, {"anonymous", anonymous}});
     }
-    IRequestBuilder& getFriendUserInfo(const std::string& globalUserId) override {
+    RequestBuilder getFriendUserInfo(const std::string& globalUserId) override {
         return request("getFriendUserInfo", {{"friendGlobalId", globalUserId}});
     }
 };

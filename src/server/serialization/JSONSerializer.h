@@ -11,7 +11,8 @@ namespace qx::server {
 // terminator, no byte-order mark.
 class JSONSerializer {
 public:
-    // Invalid UTF-8 inside texts is replaced, so a body always goes out.
+    // Invalid UTF-8 inside texts is replaced, so a body always goes out. A whole-valued
+    // real is written as an integer (5000, not 5000.0).
     static std::string serialize(const nlohmann::json& value);
     // Throws nlohmann::json::parse_error with the parser's message.
     static nlohmann::json deserialize(std::string_view text);

@@ -400,6 +400,49 @@ TEST(ContentHeaderCodec, EveryPropertyEncodesAsRabbitmqCDoesAndDecodesBack) {
     EXPECT_EQ(toHex(barePayload), toHex(hex("003c 0000 0000000000000002 0000")));
 }
 
+// Decoding into what the last decode left must give exactly what a fresh decode gives:
+// nothing of the one before may stay, whatever shrinks, vanishes or changes type.
+TEST(DecodeIntoReusedStorage, LeavesNothingOfTheValueBefore) {
+    FieldTable nestedBig;
+    nestedBig.set("a", std::string(40, 'a'));
+    nestedBig.set("b", std::int32_t{2});
+    FieldTable nestedSmall;
+    nestedSmall.set("c", true);
+    std::vector<ContentHeader> headers(5);
+    headers[0].bodySize = 10;
+    headers[0].properties.headers = everyType();
+    headers[0].properties.headers->set("nested", nestedBig);
+    headers[0].properties.correlationId = std::string(100, 'c');
+    headers[0].properties.contentType = "application/json";
+    headers[0].properties.timestamp = 5;
+    headers[1].bodySize = 3;  // nothing at all
+    headers[2].properties.headers = FieldTable{{"text", std::int32_t{7}}, {"nested", nestedSmall}};
+    headers[2].properties.correlationId = "c";
+    headers[3].properties.headers =
+        FieldTable{{"nested", std::string("now a text")}, {"text", std::string("x")}};
+    headers[4] = headers[0];
+    ContentHeader reused;
+    for (std::size_t i = 0; i < headers.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_FALSE(decodeContentHeader(encodeContentHeader(headers[i]), reused).has_value());
+        EXPECT_EQ(reused, headers[i]);
+    }
+
+    const std::vector<Method> methods = {
+        method::BasicDeliver{std::string(60, 't'), 1, true, "qxv", std::string(200, 'r')},
+        method::BasicDeliver{"t", 2, false, "", "q"},
+        method::QueueDeclare{0, "q", true, false, true, false, false, everyType()},
+        method::QueueDeclare{0, "q2", false, false, false, false, false, {}},
+        method::BasicDeliver{"t2", 3, false, "x", "r"},
+    };
+    Method reusedMethod;
+    for (std::size_t i = 0; i < methods.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_FALSE(decodeMethod(encodeMethod(methods[i]), reusedMethod).has_value());
+        EXPECT_EQ(reusedMethod, methods[i]);
+    }
+}
+
 TEST(FrameDecoder, CutsAStreamFedByteByByteIntoFrames) {
     Bytes stream;
     appendFrame(stream, FrameType::Method, 1, encodeMethod(method::ChannelOpenOk{}));

@@ -275,6 +275,101 @@ TEST_F(ConnectionTest, SendsHeartbeatsWhenIdleAndFailsWhenTheBrokerFallsSilent) 
     EXPECT_EQ(runtime_.pendingTimers(), 0u);
 }
 
+TEST_F(ConnectionTest, AsksForTheSmallerHeartbeatOrOursWhenTheBrokerProposesNone) {
+    struct Case {
+        std::uint16_t proposed;
+        std::uint16_t ours;
+        std::uint16_t expected;
+    };
+    const std::vector<Case> cases = {{30, 60, 30}, {30, 10, 10}, {0, 10, 10}, {0, 0, 0}, {30, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("proposed " + std::to_string(c.proposed) + ", ours " + std::to_string(c.ours));
+        ConnectionParameters p = defaults();
+        p.heartbeatSeconds = c.ours;
+        make(p);
+        broker_->start();
+        broker_->expect<method::ConnectionStartOk>();
+        broker_->send(0, method::ConnectionTune{0, 131072, c.proposed});
+        const auto frames = broker_->take();
+        ASSERT_EQ(frames.size(), 2u);
+        EXPECT_EQ(std::get<method::ConnectionTuneOk>(*frames[0].method).heartbeat, c.expected);
+        broker_->send(0, method::ConnectionOpenOk{});
+        ASSERT_TRUE(connection_->isOpen());
+        EXPECT_EQ(connection_->heartbeatSeconds(), c.expected);
+        if (c.expected == 0) {
+            EXPECT_EQ(runtime_.pendingTimers(), 0u) << "no heartbeat, no time-out left";
+            runtime_.advance(600'000);
+            EXPECT_TRUE(failures_.empty());
+            continue;
+        }
+        // A broker that falls silent is lost two intervals after the last bytes it sent,
+        // wherever those fall between our own heartbeats.
+        runtime_.advance(1234);
+        broker_->sendRaw({8, 0, 0, 0, 0, 0, 0, 0xCE});
+        runtime_.advance(2 * c.expected * 1000 - 1);
+        EXPECT_TRUE(failures_.empty());
+        runtime_.advance(1);
+        ASSERT_EQ(failures_.size(), 1u);
+        EXPECT_EQ(failures_[0].kind, ConnectionError::Kind::HeartbeatTimeout);
+    }
+}
+
+TEST_F(ConnectionTest, AnAttemptNotOpenWithinTheHandshakeTimeOutFailsOnceAndHearsNothingLater) {
+    struct Case {
+        const char* name;
+        std::function<void(FakeBroker&, net::FakeTcpSocket&)> broker;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"TCP never accepted", [](FakeBroker&, net::FakeTcpSocket&) {},
+         "the broker did not accept the connection within 5000 ms"},
+        {"accepted, never a word", [](FakeBroker&, net::FakeTcpSocket& s) { s.acceptConnection(); },
+         "the broker did not complete the handshake within 5000 ms"},
+        {"silent after start", [](FakeBroker& b, net::FakeTcpSocket&) { b.start(); },
+         "the broker did not complete the handshake within 5000 ms"},
+        {"silent after tune",
+         [](FakeBroker& b, net::FakeTcpSocket&) {
+             b.start();
+             b.take();
+             b.send(0, method::ConnectionTune{0, 131072, 0});
+         },
+         "the broker did not complete the handshake within 5000 ms"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConnectionParameters p = defaults();
+        p.handshakeTimeoutMs = 5000;
+        p.heartbeatSeconds = 0;
+        make(p);
+        c.broker(*broker_, *socket_);
+        runtime_.advance(4999);
+        EXPECT_TRUE(failures_.empty());
+        runtime_.advance(1);
+        ASSERT_EQ(failures_.size(), 1u);
+        EXPECT_EQ(failures_[0].kind, ConnectionError::Kind::HandshakeTimeout);
+        EXPECT_EQ(failures_[0].message, c.message);
+        EXPECT_TRUE(socket_->aborted());
+        EXPECT_EQ(connection_->state(), Connection::State::Closed);
+        EXPECT_EQ(runtime_.pendingTimers(), 0u);
+        // The broker wakes up: the attempt is over.
+        socket_->acceptConnection();
+        broker_->send(0, method::ConnectionOpenOk{});
+        socket_->peerClose();
+        EXPECT_EQ(opened_, 0);
+        EXPECT_EQ(failures_.size(), 1u);
+    }
+    // Open in time: the bound is gone with the handshake.
+    ConnectionParameters p = defaults();
+    p.handshakeTimeoutMs = 5000;
+    p.heartbeatSeconds = 0;
+    make(p);
+    broker_->handshake();
+    EXPECT_EQ(runtime_.pendingTimers(), 0u);
+    runtime_.advance(10'000);
+    EXPECT_TRUE(failures_.empty());
+    EXPECT_TRUE(connection_->isOpen());
+}
+
 TEST_F(ConnectionTest, ClosesWithAReplyCodeOnAnythingMalformedFromTheBroker) {
     auto frame = [](FrameType type, std::uint16_t channel, const Bytes& payload) {
         Bytes out;
@@ -419,6 +514,9 @@ TEST_F(ConnectionTest, AssemblesDeliveriesAndSplitsPublishedBodiesByFrameMax) {
     EXPECT_EQ(deliveries[0].body, body);
     EXPECT_EQ(deliveries[0].properties, props);
     EXPECT_EQ(deliveries[1].body, "");
+    EXPECT_EQ(deliveries[1].properties, BasicProperties{}) << "nothing of the message before";
+    EXPECT_EQ(deliveries[1].routingKey, "reply.q");
+    EXPECT_EQ(deliveries[1].deliveryTag, 2u);
 
     BasicProperties out;
     out.contentType = "application/json";
@@ -464,14 +562,33 @@ TEST_F(ConnectionTest, CloseSendsCode200WithoutWaitingAndReportsNothing) {
     EXPECT_EQ(channel->state(), Channel::State::Closed);
 }
 
-TEST_F(ConnectionTest, CloseBeforeTheSocketConnectsDropsTheAttempt) {
-    connection_->close();
-    EXPECT_TRUE(socket_->aborted());
-    EXPECT_TRUE(socket_->written().empty());
-    socket_->acceptConnection();
-    EXPECT_TRUE(socket_->written().empty());
-    EXPECT_TRUE(failures_.empty());
-    EXPECT_EQ(connection_->state(), Connection::State::Closed);
+TEST_F(ConnectionTest, CloseBeforeOpenDropsTheAttemptWithoutAWord) {
+    const std::vector<std::pair<const char*, std::function<void(FakeBroker&)>>> stages = {
+        {"socket not connected yet", [](FakeBroker&) {}},
+        {"after start", [](FakeBroker& b) { b.start(); }},
+        {"after tune",
+         [](FakeBroker& b) {
+             b.start();
+             b.send(0, method::ConnectionTune{0, 131072, 5});
+         }},
+    };
+    for (const auto& [name, stage] : stages) {
+        SCOPED_TRACE(name);
+        make();
+        stage(*broker_);
+        socket_->takeWritten();
+        connection_->close();
+        EXPECT_TRUE(socket_->aborted());
+        EXPECT_FALSE(socket_->closeRequested());
+        EXPECT_TRUE(socket_->written().empty());
+        EXPECT_EQ(runtime_.pendingTimers(), 0u);
+        socket_->acceptConnection();
+        broker_->send(0, method::ConnectionOpenOk{});
+        EXPECT_TRUE(socket_->written().empty());
+        EXPECT_TRUE(failures_.empty());
+        EXPECT_EQ(opened_, 0);
+        EXPECT_EQ(connection_->state(), Connection::State::Closed);
+    }
 }
 
 TEST_F(ConnectionTest, ALossClosesChannelsThenReportsAndMayFreeEverythingFromTheHandlers) {
@@ -504,6 +621,7 @@ TEST_F(ConnectionTest, ADeliveryHandlerMayFreeItsChannel) {
         ++deliveries;
         EXPECT_EQ(d.body, "{}");
         channel.reset();
+        EXPECT_EQ(d.routingKey, "q") << "the delivery outlives its channel";
     });
     broker_->take();
     broker_->send(1, method::BasicConsumeOk{"t"});

@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/net/FakeHttpClient.h"
 #include "platform/net/QtHttpClient.h"
@@ -70,6 +72,61 @@ TEST(QtTcpSocket, ConnectsExchangesBytesAndSeesThePeerClose) {
     ASSERT_TRUE(runUntil(rt, [&] { return disconnected; }));
     EXPECT_EQ(received, "HELLO BYE");
     EXPECT_EQ(socket.state(), ITcpSocket::State::Unconnected);
+}
+
+// Straight from the kernel: more than one read buffer's worth in both directions comes
+// whole and in order, and the end of the stream is told once, however it comes.
+TEST(QtTcpSocket, CarriesLargeStreamsWholeAndTellsTheirEndOnce) {
+    app();
+    const std::vector<std::pair<const char*, bool>> ends = {{"peer closes", false}, {"peer resets", true}};
+    for (const auto& [name, reset] : ends) {
+        SCOPED_TRACE(name);
+        runtime::QtRuntime rt;
+        QTcpServer server;
+        ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+        QTcpSocket* peer = nullptr;
+        QByteArray atPeer;
+        QObject::connect(&server, &QTcpServer::newConnection, [&] {
+            peer = server.nextPendingConnection();
+            QObject::connect(peer, &QTcpSocket::readyRead, [&] { atPeer += peer->readAll(); });
+        });
+
+        QtTcpSocket socket;
+        std::string received;
+        int ends = 0;
+        socket.received().connect(
+            [&](std::span<const std::uint8_t> b) { received.append(b.begin(), b.end()); });
+        socket.disconnected().connect([&] { ++ends; });
+        socket.errorOccurred().connect([&](const SocketError&) { ++ends; });
+        socket.connectToHost("127.0.0.1", server.serverPort());
+        ASSERT_TRUE(
+            runUntil(rt, [&] { return peer != nullptr && socket.state() == ITcpSocket::State::Connected; }));
+
+        std::string out(3 * 1024 * 1024, '\0');
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            out[i] = static_cast<char>('a' + i % 23);
+        }
+        socket.write(
+            std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(out.data()), out.size()));
+        const QByteArray in = QByteArray::fromStdString(out).toUpper();
+        peer->write(in);
+        ASSERT_TRUE(runUntil(rt, [&] {
+            return atPeer.size() == static_cast<qsizetype>(out.size()) && received.size() == out.size();
+        }));
+        EXPECT_TRUE(atPeer == QByteArray::fromStdString(out));
+        EXPECT_TRUE(received == in.toStdString());
+
+        if (reset) {
+            peer->abort();
+        } else {
+            peer->disconnectFromHost();
+        }
+        ASSERT_TRUE(runUntil(rt, [&] { return ends > 0; }));
+        runUntil(
+            rt, [] { return false; }, 100);
+        EXPECT_EQ(ends, 1);
+        EXPECT_EQ(socket.state(), ITcpSocket::State::Unconnected);
+    }
 }
 
 TEST(QtTcpSocket, ReportsARefusedConnection) {
