@@ -4,7 +4,8 @@
 # no edit of a shared list.
 set(QX_SOURCE_ROOT ${CMAKE_SOURCE_DIR}/src)
 
-set(QX_COMPILE_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+set(QX_COMPILE_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual
+                        -Wno-missing-field-initializers)
 if(QX_WERROR)
   list(APPEND QX_COMPILE_WARNINGS -Werror)
 endif()

@@ -72,8 +72,8 @@ public:
     }
 
 private:
-    ResultType(std::type_index type, std::string name, Decode decode)
-        : type_(type), name_(std::move(name)), decode_(decode) {}
+    ResultType(std::type_index type, std::string name, Decode decoder)
+        : type_(type), name_(std::move(name)), decode_(decoder) {}
 
     template <class T>
     static Result decodeAs(const nlohmann::json& json, records::DecodeReport& report) {

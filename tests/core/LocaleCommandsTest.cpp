@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"no_data", std::nullopt, {"hide", kPrompt}},
                       FailureCase{"no_resource_entry", "it", {"show", "hide", kPrompt}},
                       FailureCase{"file_neither_stored_nor_packed", "fr", {"show", "hide", kPrompt}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST_F(LocaleCommands, LoadCopiesOnlyWhenTheStoredFileIsMissingOrOfAnotherSize) {
     struct Case {

@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChoiceCase{"earliest_system_language_wins", "", {"fr_FR", "de"}, "", "fr"},
                       ChoiceCase{"system_language_without_list", "", {}, "tr-TR", "tr"},
                       ChoiceCase{"nothing_known", "", {}, "", "en"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(LocaleLanguages, RegisteredLanguagesAndErrors) {
     runtime::ManualRuntime runtime;

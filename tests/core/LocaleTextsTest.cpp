@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "1,2 tickets bought, valid for 1 day"},
         PhraseCase{"text_numbers", {"1", "3.7"}, "1 ticket bought, valid for 3.7 days"},
         PhraseCase{"grouped_text_is_zero", {"1 001", 1}, "1 001 tickets bought, valid for 1 day"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST_F(LocaleTexts, EnglishUsesItsOwnPluralRule) {
     store.setLanguage("en");

@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "{10}:{1}",
                                 {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "ten"},
                                 "ten:1"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(LoggingParser, ParameterTexts) {
     const nlohmann::json json = {{"a", 1}, {"list", {1, 2}}};
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
             R"("receiptId":6,"signedRequest":7,"purchaseID":8})",
             R"({"magic_prop":"***","sessionSecretKey":"***","session_secret_key":"***","access_token":"***","passCode":"***",)"
             R"("receiptId":"***","signedRequest":"***","purchaseID":"***"})"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 class LoggingSetupTest : public ::testing::Test {
 protected:

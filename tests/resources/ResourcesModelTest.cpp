@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                    patterns::device(2),
                    {"font/2x/digitawExtended.fnt", "font/2x/myriad_pro_semibold_gold.fnt",
                     "texture/2x/main.xml", "locale/Locale_en.xml"}}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& test) { return "case" + std::to_string(test.index); });
 
 TEST(ResourcesModel, SpaceCheck) {
     ResourcesModel model;

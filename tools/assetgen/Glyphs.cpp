@@ -242,9 +242,9 @@ const std::map<std::string, Maker>& makers() {
          }},
         {"globe",
          [](const FontSet&) {
-             QPainterPath m;
-             m.addEllipse(QRectF(8, 3, 8, 18));
-             return ring(12, 12, 9, 2).united(strokeOf(m, 1.6)).united(line(3, 12, 21, 12, 1.6));
+             QPainterPath meridian;
+             meridian.addEllipse(QRectF(8, 3, 8, 18));
+             return ring(12, 12, 9, 2).united(strokeOf(meridian, 1.6)).united(line(3, 12, 21, 12, 1.6));
          }},
         {"cake",
          [](const FontSet&) {

@@ -8,7 +8,11 @@
 
 namespace qx::amqp {
 
+// GCC 12 takes the scoped enumerator Method for a shadow of the method struct.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
 enum class FrameType : std::uint8_t { Method = 1, Header = 2, Body = 3, Heartbeat = 8 };
+#pragma GCC diagnostic pop
 
 inline constexpr std::uint8_t kFrameEnd = 0xCE;
 // Type, channel and size before the payload, the end octet after it.

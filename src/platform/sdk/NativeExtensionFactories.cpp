@@ -16,8 +16,8 @@ std::unique_ptr<INativeExtensionContext> DesktopNativeExtensionFactory::createCo
     return context;
 }
 
-ScriptedNativeExtension::ScriptedNativeExtension(std::map<std::string, NativeValue> answers)
-    : answers(std::move(answers)) {
+ScriptedNativeExtension::ScriptedNativeExtension(std::map<std::string, NativeValue> scripted)
+    : answers(std::move(scripted)) {
     record_->live = this;
 }
 

@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
              "Properties 'serverPath' not found"},
         Case{"cyclic_reference", "a = $[b]\nb = $[c]\nc = $[a]\n", {}, {}, "cycle: a -> b -> c -> a"},
         Case{"self_reference", "a = x$[a]\n", {}, {}, "cycle: a -> a"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // Inputs that once took the whole stack or all memory; a regression shows as a crash
 // or a time-out of the run.

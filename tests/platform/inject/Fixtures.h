@@ -14,8 +14,8 @@ namespace qx::inject::testing {
 // An event class with a payload that copies as its own class.
 class TestEvent : public events::Event {
 public:
-    explicit TestEvent(std::string type, std::string data = {})
-        : Event(std::move(type)), data(std::move(data)) {}
+    explicit TestEvent(std::string type, std::string payload = {})
+        : Event(std::move(type)), data(std::move(payload)) {}
     std::unique_ptr<events::Event> clone() const override {
         return std::make_unique<TestEvent>(type(), data);
     }

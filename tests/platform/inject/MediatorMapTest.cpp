@@ -17,7 +17,7 @@ class FakeStage;
 // A small display tree: nodes with children, on the stage or not.
 class FakeView : public IMediatedView, public events::EventDispatcher {
 public:
-    explicit FakeView(std::string name) : name(std::move(name)) {}
+    explicit FakeView(std::string viewName) : name(std::move(viewName)) {}
     ~FakeView() override { disposing_.emit(); }
 
     ViewClassChain viewClassChain() const override { return viewClasses<FakeView>(); }

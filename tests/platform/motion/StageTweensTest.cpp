@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                             [](StageTweens& s) {
                                 s.juggler->tween(s.quad, 1.0)->onUpdate([&s] { s.quad->removeFromParent(); });
                             }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(StageTweens, NodeWithoutTweensIsNoLongerWatched) {
     auto t = juggler->tween(quad, 0.05);

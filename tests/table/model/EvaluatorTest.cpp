@@ -436,7 +436,7 @@ INSTANTIATE_TEST_SUITE_P(
         NamedHand{"trips", "7h 7d", "7c 2s 9d Jc Qh", 7, "7h 7d 7c", "7h 7d 7c Qh Jc"},
         NamedHand{"aceHighPreflop", "Ah 2d", "", 10, "Ah", "Ah 2d"},
         NamedHand{"pocketPair", "5h 5d", "", 9, "5h 5d", nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 class OmahaNamedHands : public ::testing::TestWithParam<NamedHand> {};
 
@@ -458,7 +458,7 @@ INSTANTIATE_TEST_SUITE_P(
         NamedHand{"noFlushWithTwoBoardSpades", "As Ks Qs Js", "2s 3s 7d 8c 9h", 10, "As", "As Ks 9h 8c 7d"},
         NamedHand{"higherPairDecides", "Kh Kd Qc Jc", "Qs Jd 5s 5h 2c", 8, "Kh Kd 5s 5h", "Kh Kd 5s 5h Qs"},
         NamedHand{"firstPairBeforeFlop", "As Ah Kd Kc", "", 9, "As Ah", nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(HiddenCards, AreNeverEvaluatedAsKnown) {
     HoldemCombinationHelper holdem;

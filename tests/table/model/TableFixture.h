@@ -130,8 +130,8 @@ private:
         }
         timer_ = runtime::kNoTimer;
     }
-    void raise(const char* type) {
-        events::Event event{std::string(type)};
+    void raise(const char* eventType) {
+        events::Event event{std::string(eventType)};
         dispatchEvent(event);
     }
     runtime::TimerId timer_ = runtime::kNoTimer;

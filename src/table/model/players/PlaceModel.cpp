@@ -44,8 +44,8 @@ void PlaceModel::reserved(const PokerPlayerModelPtr& player) {
     // Any change of a reserved occupant's status takes the seat for it.
     statusListener_ = player->addEventListener(PokerPlayerEvent::UPDATE_STATUS, [this](events::Event&) {
         if (occupant_) {
-            const auto player = occupant_;
-            take(player);
+            const auto occupant = occupant_;
+            take(occupant);
         }
     });
     raise(ON_RESERVED, PlaceData{index_, player->globalUserId()});

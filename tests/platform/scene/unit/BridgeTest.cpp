@@ -193,8 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](Bridge&, PanelView& view) { view.removeFromParent(); }},
                       Destruction{"ParentRemovesItsChildren",
                                   [](Bridge&, PanelView& view) { view.parent()->removeChildren(); }},
-                      Destruction{"TheStageGoes", [](Bridge& t, PanelView&) { t.stage.reset(); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+                      Destruction{"TheStageGoes", [](Bridge& bridge, PanelView&) { bridge.stage.reset(); }}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Bridge, ViewMediatedByHandOffTheStageEndsWithTheContainerThatHoldsIt) {
     mediators.map<PanelView>().toMediator<NoteMediator<PanelView>>();

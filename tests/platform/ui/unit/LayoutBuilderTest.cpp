@@ -63,8 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RowCase{"left, indents", Row::ALIGN_LEFT, {10, 50, 90}, 200, {20, 100, 180}},
                       RowCase{
                           "left, fewer indents than elements", Row::ALIGN_LEFT, {5}, 300, {15, 100, 200}}),
-    [](const auto& info) {
-        std::string n = info.param.name;
+    [](const auto& test) {
+        std::string n = test.param.name;
         for (char& ch : n) {
             ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
         }

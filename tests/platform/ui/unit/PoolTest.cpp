@@ -12,7 +12,7 @@ namespace qx::ui {
 namespace {
 
 struct Made {
-    explicit Made(int n = 0, std::string tag = "") : serial(n), tag(std::move(tag)) {}
+    explicit Made(int n = 0, std::string label = "") : serial(n), tag(std::move(label)) {}
     virtual ~Made() = default;
     int serial;
     std::string tag;
