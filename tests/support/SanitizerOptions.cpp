@@ -12,6 +12,8 @@ const char* __lsan_default_suppressions() {
            "leak:libdbus\n";
 }
 
-const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
+const char* __ubsan_default_options() {
+    return "print_stacktrace=1:halt_on_error=1";
+}
 
 }  // extern "C"

@@ -1,8 +1,8 @@
 #include "app/base/ApplicationProperties.h"
 
 #include <string>
-#include <utility>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace qx {

@@ -1,10 +1,10 @@
 #include "core/locale/PhraseValue.h"
 
-#include "core/utils/StringUtil.h"
-
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+
+#include "core/utils/StringUtil.h"
 
 namespace qx::locale {
 

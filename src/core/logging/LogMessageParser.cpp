@@ -1,7 +1,5 @@
 #include "core/logging/LogMessageParser.h"
 
-#include "core/utils/StringUtil.h"
-
 #include <cxxabi.h>
 
 #include <charconv>
@@ -11,6 +9,7 @@
 #include <typeinfo>
 
 #include "core/logging/SecretMasker.h"
+#include "core/utils/StringUtil.h"
 
 namespace qx::logging {
 

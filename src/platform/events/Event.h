@@ -44,7 +44,9 @@ public:
     IEventDispatcher* currentTarget() const { return currentTarget_; }
 
     // A copy of the event's own class, with the same type and flags.
-    virtual std::unique_ptr<Event> clone() const { return std::make_unique<Event>(type_, bubbles_, cancelable_); }
+    virtual std::unique_ptr<Event> clone() const {
+        return std::make_unique<Event>(type_, bubbles_, cancelable_);
+    }
     virtual std::string toString() const;
 
     std::type_index eventClass() const { return typeid(*this); }

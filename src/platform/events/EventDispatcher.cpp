@@ -95,7 +95,9 @@ ListenerId EventDispatcher::addEventListener(std::string_view type, Listener lis
     return id;
 }
 
-void EventDispatcher::removeEventListener(std::string_view type, ListenerId id) { registry_->remove(type, id); }
+void EventDispatcher::removeEventListener(std::string_view type, ListenerId id) {
+    registry_->remove(type, id);
+}
 
 bool EventDispatcher::hasEventListener(std::string_view type) const {
     auto it = registry_->buckets.find(type);
@@ -145,10 +147,15 @@ void EventDispatcher::removeAllListeners() {
     }
 }
 
-ScopedListener::ScopedListener(EventDispatcher& dispatcher, std::string_view type, Listener listener, int priority)
-    : registry_(dispatcher.registry()), type_(type), id_(dispatcher.addEventListener(type, std::move(listener), priority)) {}
+ScopedListener::ScopedListener(EventDispatcher& dispatcher, std::string_view type, Listener listener,
+                               int priority)
+    : registry_(dispatcher.registry()),
+      type_(type),
+      id_(dispatcher.addEventListener(type, std::move(listener), priority)) {}
 
-ScopedListener::ScopedListener(ScopedListener&& other) noexcept { *this = std::move(other); }
+ScopedListener::ScopedListener(ScopedListener&& other) noexcept {
+    *this = std::move(other);
+}
 
 ScopedListener& ScopedListener::operator=(ScopedListener&& other) noexcept {
     if (this != &other) {

@@ -36,7 +36,8 @@ public:
 private:
     using Test = bool (*)(const std::shared_ptr<Provider>&);
     using Map = void (*)(inject::Injector&, const std::shared_ptr<Provider>&);
-    ProviderType(std::string name, Test test, Map mapper) : name_(std::move(name)), test_(test), map_(mapper) {}
+    ProviderType(std::string name, Test test, Map mapper)
+        : name_(std::move(name)), test_(test), map_(mapper) {}
 
     std::string name_;
     Test test_;

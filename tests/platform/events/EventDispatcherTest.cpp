@@ -1,8 +1,8 @@
-#include "platform/events/EventDispatcher.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "platform/events/EventDispatcher.h"
 
 namespace qx::events {
 namespace {
@@ -15,10 +15,12 @@ public:
 TEST(EventDispatcher, CallsListenersOfTheTypeByPriorityThenInsertionOrder) {
     EventDispatcher d;
     std::vector<std::string> log;
-    d.addEventListener("a", [&](Event&) { log.push_back("low"); }, -1);
+    d.addEventListener(
+        "a", [&](Event&) { log.push_back("low"); }, -1);
     d.addEventListener("a", [&](Event&) { log.push_back("first"); });
     d.addEventListener("a", [&](Event&) { log.push_back("second"); });
-    d.addEventListener("a", [&](Event&) { log.push_back("high"); }, 5);
+    d.addEventListener(
+        "a", [&](Event&) { log.push_back("high"); }, 5);
     d.addEventListener("b", [&](Event&) { log.push_back("b"); });
 
     Event e("a");

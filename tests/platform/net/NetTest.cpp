@@ -78,7 +78,8 @@ TEST(QtTcpSocket, ConnectsExchangesBytesAndSeesThePeerClose) {
 // whole and in order, and the end of the stream is told once, however it comes.
 TEST(QtTcpSocket, CarriesLargeStreamsWholeAndTellsTheirEndOnce) {
     app();
-    const std::vector<std::pair<const char*, bool>> closings = {{"peer closes", false}, {"peer resets", true}};
+    const std::vector<std::pair<const char*, bool>> closings = {{"peer closes", false},
+                                                                {"peer resets", true}};
     for (const auto& [name, reset] : closings) {
         SCOPED_TRACE(name);
         runtime::QtRuntime rt;

@@ -57,9 +57,12 @@ TEST(EvaluatorRepeatedCards, RandomDealsWithRepeatsAndHiddenCards) {
         std::vector<int> pocket4{draw(), draw(), draw(), draw()};
         std::vector<int> board{draw(), draw(), draw(), draw(), draw()};
         std::vector<int> pocket2{pocket4[0], pocket4[1]};
-        for (auto& c : pocket4) c = std::clamp(c, -1, 51);
-        for (auto& c : pocket2) c = std::clamp(c, -1, 51);
-        for (auto& c : board) c = std::clamp(c, -1, 51);
+        for (auto& c : pocket4)
+            c = std::clamp(c, -1, 51);
+        for (auto& c : pocket2)
+            c = std::clamp(c, -1, 51);
+        for (auto& c : board)
+            c = std::clamp(c, -1, 51);
         std::vector<int> all = pocket4;
         all.insert(all.end(), board.begin(), board.end());
         expectNamesOnlyGivenCards(holdem.getCombination(pocket2, board), all);
