@@ -271,6 +271,13 @@ bool Control::saveMeasurements(double width, double height, double minWidth, dou
     return true;
 }
 
+scene::Node* Control::replaceSkin(scene::Node* current, std::unique_ptr<scene::Node> skin) {
+    if (current) {
+        removeChild(*current);
+    }
+    return skin ? &addChildAt(std::move(skin), 0) : nullptr;
+}
+
 bool Control::styleRestricted(std::string_view property) {
     const bool restricted = std::find(restricted_.begin(), restricted_.end(), property) != restricted_.end();
     if (applyingStyles_) {

@@ -167,6 +167,10 @@ protected:
     // ignores the theme's value).
     bool styleRestricted(std::string_view property);
 
+    // Puts a skin in the place of the current one (either may be null), under every
+    // other child; the old one is destroyed. Returns the new skin.
+    scene::Node* replaceSkin(scene::Node* current, std::unique_ptr<scene::Node> skin);
+
     // Touches anywhere in its area reach it (or the child under them), not only on
     // its children's pixels.
     void setTouchesWholeArea(bool whole) { wholeArea_ = whole; }

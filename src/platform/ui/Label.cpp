@@ -48,14 +48,10 @@ void Label::setBackgroundSkin(std::unique_ptr<scene::Node> skin) {
     if (styleRestricted("backgroundSkin")) {
         return;
     }
+    background_ = replaceSkin(background_, std::move(skin));
     if (background_) {
-        removeChild(*background_);
-        background_ = nullptr;
-    }
-    if (skin) {
-        backgroundWidth_ = skin->width();
-        backgroundHeight_ = skin->height();
-        background_ = &addChildAt(std::move(skin), 0);
+        backgroundWidth_ = background_->width();
+        backgroundHeight_ = background_->height();
     }
     markStale(Aspect::Skin);
 }

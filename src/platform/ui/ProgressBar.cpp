@@ -43,12 +43,8 @@ void ProgressBar::setBackgroundSkin(std::unique_ptr<scene::Node> skin) {
     if (styleRestricted("backgroundSkin")) {
         return;
     }
+    background_ = replaceSkin(background_, std::move(skin));
     if (background_) {
-        removeChild(*background_);
-        background_ = nullptr;
-    }
-    if (skin) {
-        background_ = &addChildAt(std::move(skin), 0);
         backgroundSize_ = {background_->width(), background_->height()};
     }
     markStale(Aspect::Skin);

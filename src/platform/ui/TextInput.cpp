@@ -102,13 +102,7 @@ void TextInput::setBackgroundSkin(std::unique_ptr<scene::Node> skin) {
     if (styleRestricted("backgroundSkin")) {
         return;
     }
-    if (background_) {
-        removeChild(*background_);
-        background_ = nullptr;
-    }
-    if (skin) {
-        background_ = &addChildAt(std::move(skin), 0);
-    }
+    background_ = replaceSkin(background_, std::move(skin));
     markStale(Aspect::Skin);
 }
 

@@ -6,13 +6,9 @@ void BetStepper::setBackgroundSkin(std::unique_ptr<scene::Node> skin) {
     if (styleRestricted("backgroundSkin")) {
         return;
     }
+    background_ = replaceSkin(background_, std::move(skin));
     if (background_) {
-        removeChild(*background_);
-        background_ = nullptr;
-    }
-    if (skin) {
-        skin->setTouchable(false);
-        background_ = &addChildAt(std::move(skin), 0);
+        background_->setTouchable(false);
     }
     markStale(ui::Aspect::Skin);
 }
