@@ -129,6 +129,44 @@ TEST(QtTcpSocket, CarriesLargeStreamsWholeAndTellsTheirEndOnce) {
     }
 }
 
+TEST(QtTcpSocket, HearsAPeerThatSpeaksFirstAndClosesAfterSendingAllItWrote) {
+    app();
+    runtime::QtRuntime rt;
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+    QTcpSocket* peer = nullptr;
+    QByteArray atPeer;
+    bool peerSawTheEnd = false;
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        peer = server.nextPendingConnection();
+        peer->write("hello first");
+        QObject::connect(peer, &QTcpSocket::readyRead, [&] { atPeer += peer->readAll(); });
+        QObject::connect(peer, &QTcpSocket::disconnected, [&] { peerSawTheEnd = true; });
+    });
+
+    QtTcpSocket socket;
+    std::string received;
+    int ends = 0;
+    socket.connected().connect([&] {
+        // Much more than the kernel takes at once, then close() at once.
+        const std::string big(8 * 1024 * 1024, 'z');
+        socket.write(
+            std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(big.data()), big.size()));
+        socket.close();
+        EXPECT_EQ(ends, 0) << "the end comes later, from the loop";
+    });
+    socket.received().connect([&](std::span<const std::uint8_t> b) { received.append(b.begin(), b.end()); });
+    socket.disconnected().connect([&] { ++ends; });
+    socket.errorOccurred().connect([&](const SocketError&) { ++ends; });
+    socket.connectToHost("127.0.0.1", server.serverPort());
+    ASSERT_TRUE(runUntil(
+        rt, [&] { return peerSawTheEnd && ends > 0; }, 10000));
+    EXPECT_EQ(received, "hello first");
+    EXPECT_EQ(atPeer.size(), 8 * 1024 * 1024);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(socket.state(), ITcpSocket::State::Unconnected);
+}
+
 TEST(QtTcpSocket, ReportsARefusedConnection) {
     app();
     runtime::QtRuntime rt;
