@@ -1,6 +1,8 @@
 // Requests through the broker to the sandbox and back: one at a time (round-trip
 // latency) and a window of 100 in flight (pipelined throughput), once with our client
-// on the Qt loop and once with rabbitmq-c, blocking. The closing lines give the ratios.
+// on the Qt loop and once with rabbitmq-c, blocking. The CPU column is the thread's
+// CPU per iteration; user_us and sys_us split it per request. The closing lines give
+// the ratios of real time.
 #include <AmqpPeer.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
