@@ -1,8 +1,11 @@
 // Requests through the broker to the sandbox and back: one at a time (round-trip
 // latency) and a window of 100 in flight (pipelined throughput), once with our client
-// on the Qt loop and once with rabbitmq-c, blocking. The closing lines give the ratios.
+// on the Qt loop and once with rabbitmq-c, blocking. The CPU column is the thread's
+// CPU per iteration; user_us and sys_us split it per request. The closing lines give
+// the ratios of real time.
 #include <AmqpPeer.h>
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <QCoreApplication>
 #include <cstdlib>
@@ -175,6 +178,31 @@ private:
     std::uint64_t sent_ = 0;
 };
 
+// The thread's user and system CPU over a run, per item, beside the benchmark's total:
+// where the time goes, the library's part or the kernel's.
+class CpuSplit {
+public:
+    explicit CpuSplit(benchmark::State& state) : state_(state) { read(start_); }
+    ~CpuSplit() {
+        rusage end{};
+        read(end);
+        const double items = static_cast<double>(state_.items_processed() > 0 ? state_.items_processed()
+                                                                              : state_.iterations());
+        if (items > 0) {
+            state_.counters["user_us"] = micros(end.ru_utime, start_.ru_utime) / items;
+            state_.counters["sys_us"] = micros(end.ru_stime, start_.ru_stime) / items;
+        }
+    }
+
+private:
+    static void read(rusage& usage) { getrusage(RUSAGE_THREAD, &usage); }
+    static double micros(const timeval& a, const timeval& b) {
+        return static_cast<double>(a.tv_sec - b.tv_sec) * 1e6 + static_cast<double>(a.tv_usec - b.tv_usec);
+    }
+    benchmark::State& state_;
+    rusage start_{};
+};
+
 // Made on first use, dropped before the servers and the Qt application go.
 std::unique_ptr<OurClient> oursClient;
 std::unique_ptr<RabbitmqCClient> theirsClient;
@@ -196,6 +224,7 @@ RabbitmqCClient& theirs() {
 
 void BM_RoundTrip_Ours(benchmark::State& state) {
     OurClient& client = ours();
+    const CpuSplit split(state);
     for (auto _ : state) {
         const auto target = client.replies() + 1;
         client.send();
@@ -206,6 +235,7 @@ void BM_RoundTrip_Ours(benchmark::State& state) {
 
 void BM_RoundTrip_RabbitmqC(benchmark::State& state) {
     RabbitmqCClient& client = theirs();
+    const CpuSplit split(state);
     for (auto _ : state) {
         client.send();
         client.receive();
@@ -215,6 +245,7 @@ void BM_RoundTrip_RabbitmqC(benchmark::State& state) {
 
 void BM_Pipelined_Ours(benchmark::State& state) {
     OurClient& client = ours();
+    const CpuSplit split(state);
     for (auto _ : state) {
         const auto target = client.replies() + kWindow;
         for (int i = 0; i < kWindow; ++i) {
@@ -227,6 +258,7 @@ void BM_Pipelined_Ours(benchmark::State& state) {
 
 void BM_Pipelined_RabbitmqC(benchmark::State& state) {
     RabbitmqCClient& client = theirs();
+    const CpuSplit split(state);
     for (auto _ : state) {
         for (int i = 0; i < kWindow; ++i) {
             client.send();

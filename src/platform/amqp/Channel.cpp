@@ -296,7 +296,7 @@ std::optional<Channel::Fault> Channel::onHeader(ContentHeader& header) {
         return Fault{reply::kFrameError, "message body of " + std::to_string(header.bodySize) +
                                              " bytes exceeds the limit of " + std::to_string(limit)};
     }
-    std::swap(delivery_->properties, header.properties);
+    delivery_->properties.swap(header.properties);
     delivery_->body.clear();
     bodyRemaining_ = header.bodySize;
     if (bodyRemaining_ == 0) {

@@ -26,6 +26,23 @@ constexpr std::uint16_t kUnusedFlags = 0x0003;
 
 }  // namespace
 
+void BasicProperties::swap(BasicProperties& other) noexcept {
+    contentType.swap(other.contentType);
+    contentEncoding.swap(other.contentEncoding);
+    headers.swap(other.headers);
+    deliveryMode.swap(other.deliveryMode);
+    priority.swap(other.priority);
+    correlationId.swap(other.correlationId);
+    replyTo.swap(other.replyTo);
+    expiration.swap(other.expiration);
+    messageId.swap(other.messageId);
+    timestamp.swap(other.timestamp);
+    type.swap(other.type);
+    userId.swap(other.userId);
+    appId.swap(other.appId);
+    clusterId.swap(other.clusterId);
+}
+
 void encodeContentHeader(std::vector<std::uint8_t>& out, const ContentHeader& header) {
     encodeContentHeader(out, header.classId, header.bodySize, header.properties);
 }

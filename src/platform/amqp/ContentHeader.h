@@ -29,6 +29,8 @@ struct BasicProperties {
     std::optional<std::string> clusterId;
 
     bool operator==(const BasicProperties&) const = default;
+    // Property by property, without a third copy of them all.
+    void swap(BasicProperties& other) noexcept;
 };
 
 // The payload of a content header frame.

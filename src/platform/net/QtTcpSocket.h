@@ -7,11 +7,13 @@
 
 namespace qx::net {
 
-// ITcpSocket on QTcpSocket; a QCoreApplication must exist. Nagle's delay is off,
-// since the protocols on top send small request frames and wait for the answer. The
-// socket is unbuffered: a write goes to the kernel inside the call and bytes come
-// from it straight into one reused buffer, so a round trip costs no extra turn of the
-// loop. The end of the stream, by the peer or by an error, is told once.
+// ITcpSocket on Qt: QTcpSocket finds the host and connects (lookup, addresses, connect
+// errors); the connected stream is then carried on a descriptor of its own, watched by
+// QSocketNotifiers on the runtime's loop, without QTcpSocket's buffers and signals in
+// the way: a write goes to the kernel inside its call (what it does not take waits for
+// the loop), and reads land in one reused buffer. Nagle's delay is off, since the
+// protocols on top send small request frames and wait for the answer. The end of the
+// stream, by the peer or by an error, is told once. A QCoreApplication must exist.
 class QtTcpSocket final : public ITcpSocket {
 public:
     QtTcpSocket();
@@ -24,7 +26,11 @@ public:
     State state() const override;
 
 private:
+    void takeStream();
+    void releaseStream();
     void readAvailable();
+    void writePending();
+    void failLater(int error);
     // disconnected() without an error, errorOccurred() with one; once per connection.
     void endStream(const std::optional<SocketError>& error);
 

@@ -4,6 +4,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -74,60 +75,94 @@ TEST(QtTcpSocket, ConnectsExchangesBytesAndSeesThePeerClose) {
     EXPECT_EQ(socket.state(), ITcpSocket::State::Unconnected);
 }
 
+// Our socket and a loopback peer, each recording what it got, and how often our end of
+// the stream was told.
+struct Loopback {
+    explicit Loopback(std::function<void(QTcpSocket&)> onAccept = {}) {
+        app();
+        EXPECT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+        QObject::connect(&server, &QTcpServer::newConnection, [this, onAccept] {
+            peer = server.nextPendingConnection();
+            if (onAccept) {
+                onAccept(*peer);
+            }
+            QObject::connect(peer, &QTcpSocket::readyRead, [this] { atPeer += peer->readAll(); });
+            QObject::connect(peer, &QTcpSocket::disconnected, [this] { peerSawTheEnd = true; });
+        });
+        socket.received().connect(
+            [this](std::span<const std::uint8_t> b) { received.append(b.begin(), b.end()); });
+        socket.disconnected().connect([this] { ++ends; });
+        socket.errorOccurred().connect([this](const SocketError&) { ++ends; });
+    }
+    void connect() { socket.connectToHost("127.0.0.1", server.serverPort()); }
+    void write(const std::string& bytes) {
+        socket.write(
+            std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    }
+
+    runtime::QtRuntime rt;
+    QTcpServer server;
+    QTcpSocket* peer = nullptr;
+    QByteArray atPeer;
+    bool peerSawTheEnd = false;
+    QtTcpSocket socket;
+    std::string received;
+    int ends = 0;
+};
+
 // Straight from the kernel: more than one read buffer's worth in both directions comes
 // whole and in order, and the end of the stream is told once, however it comes.
 TEST(QtTcpSocket, CarriesLargeStreamsWholeAndTellsTheirEndOnce) {
-    app();
     const std::vector<std::pair<const char*, bool>> closings = {{"peer closes", false},
                                                                 {"peer resets", true}};
     for (const auto& [name, reset] : closings) {
         SCOPED_TRACE(name);
-        runtime::QtRuntime rt;
-        QTcpServer server;
-        ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
-        QTcpSocket* peer = nullptr;
-        QByteArray atPeer;
-        QObject::connect(&server, &QTcpServer::newConnection, [&] {
-            peer = server.nextPendingConnection();
-            QObject::connect(peer, &QTcpSocket::readyRead, [&] { atPeer += peer->readAll(); });
-        });
-
-        QtTcpSocket socket;
-        std::string received;
-        int ends = 0;
-        socket.received().connect(
-            [&](std::span<const std::uint8_t> b) { received.append(b.begin(), b.end()); });
-        socket.disconnected().connect([&] { ++ends; });
-        socket.errorOccurred().connect([&](const SocketError&) { ++ends; });
-        socket.connectToHost("127.0.0.1", server.serverPort());
-        ASSERT_TRUE(
-            runUntil(rt, [&] { return peer != nullptr && socket.state() == ITcpSocket::State::Connected; }));
+        Loopback l;
+        l.connect();
+        ASSERT_TRUE(runUntil(
+            l.rt, [&] { return l.peer != nullptr && l.socket.state() == ITcpSocket::State::Connected; }));
 
         std::string out(3 * 1024 * 1024, '\0');
         for (std::size_t i = 0; i < out.size(); ++i) {
             out[i] = static_cast<char>('a' + i % 23);
         }
-        socket.write(
-            std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(out.data()), out.size()));
+        l.write(out);
         const QByteArray in = QByteArray::fromStdString(out).toUpper();
-        peer->write(in);
-        ASSERT_TRUE(runUntil(rt, [&] {
-            return atPeer.size() == static_cast<qsizetype>(out.size()) && received.size() == out.size();
+        l.peer->write(in);
+        ASSERT_TRUE(runUntil(l.rt, [&] {
+            return l.atPeer.size() == static_cast<qsizetype>(out.size()) && l.received.size() == out.size();
         }));
-        EXPECT_TRUE(atPeer == QByteArray::fromStdString(out));
-        EXPECT_TRUE(received == in.toStdString());
+        EXPECT_TRUE(l.atPeer == QByteArray::fromStdString(out));
+        EXPECT_TRUE(l.received == in.toStdString());
 
         if (reset) {
-            peer->abort();
+            l.peer->abort();
         } else {
-            peer->disconnectFromHost();
+            l.peer->disconnectFromHost();
         }
-        ASSERT_TRUE(runUntil(rt, [&] { return ends > 0; }));
+        ASSERT_TRUE(runUntil(l.rt, [&] { return l.ends > 0; }));
         runUntil(
-            rt, [] { return false; }, 100);
-        EXPECT_EQ(ends, 1);
-        EXPECT_EQ(socket.state(), ITcpSocket::State::Unconnected);
+            l.rt, [] { return false; }, 100);
+        EXPECT_EQ(l.ends, 1);
+        EXPECT_EQ(l.socket.state(), ITcpSocket::State::Unconnected);
     }
+}
+
+TEST(QtTcpSocket, HearsAPeerThatSpeaksFirstAndClosesAfterSendingAllItWrote) {
+    Loopback l([](QTcpSocket& peer) { peer.write("hello first"); });
+    l.socket.connected().connect([&] {
+        // Much more than the kernel takes at once, then close() at once.
+        l.write(std::string(8 * 1024 * 1024, 'z'));
+        l.socket.close();
+        EXPECT_EQ(l.ends, 0) << "the end comes later, from the loop";
+    });
+    l.connect();
+    ASSERT_TRUE(runUntil(
+        l.rt, [&] { return l.peerSawTheEnd && l.ends > 0; }, 10000));
+    EXPECT_EQ(l.received, "hello first");
+    EXPECT_EQ(l.atPeer.size(), 8 * 1024 * 1024);
+    EXPECT_EQ(l.ends, 1);
+    EXPECT_EQ(l.socket.state(), ITcpSocket::State::Unconnected);
 }
 
 TEST(QtTcpSocket, ReportsARefusedConnection) {
