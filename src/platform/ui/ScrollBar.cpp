@@ -68,6 +68,21 @@ void IScrollBar::userValue(double v) {
     }
 }
 
+bool IScrollBar::beginThumbDrag(const scene::Touch& touch, double pos) {
+    if (touch.phase != scene::TouchPhase::Began || touchId_ >= 0) {
+        return false;
+    }
+    touchId_ = touch.id;
+    dragStart_ = pos;
+    valueAtStart_ = value_;
+    began_.emit();
+    return true;
+}
+
+double IScrollBar::thumbDragValue(double pos, double room) const {
+    return room > 0 ? valueAtStart_ + (pos - dragStart_) / room * (max_ - min_) : valueAtStart_;
+}
+
 SimpleScrollBar::SimpleScrollBar() = default;
 
 const StyleSlot& SimpleScrollBar::classStyleSlot() {
@@ -122,17 +137,15 @@ void SimpleScrollBar::thumbTouch(scene::TouchEvent& e) {
     const auto& t = e.touch();
     const bool vertical = direction_ == Direction::Vertical;
     const double pos = vertical ? t.position.y : t.position.x;
-    if (t.phase == scene::TouchPhase::Began && touchId_ < 0) {
-        touchId_ = t.id;
-        dragStart_ = pos;
-        valueAtStart_ = value_;
-        began_.emit();
-    } else if (t.id == touchId_ && t.phase == scene::TouchPhase::Moved) {
+    if (beginThumbDrag(t, pos)) {
+        return;
+    }
+    if (t.id == touchId_ && t.phase == scene::TouchPhase::Moved) {
         const double track = (vertical ? actualHeight() : actualWidth()) - 2 * padding_;
         const double length = vertical ? thumb_->actualHeight() : thumb_->actualWidth();
         const double room = track - length;
         if (room > 0) {
-            userValue(valueAtStart_ + (pos - dragStart_) / room * (max_ - min_));
+            userValue(thumbDragValue(pos, room));
         }
     } else if (t.id == touchId_) {
         touchId_ = -1;
@@ -222,21 +235,14 @@ void ScrollBar::thumbTouch(scene::TouchEvent& e) {
     const auto& t = e.touch();
     const bool vertical = direction_ == Direction::Vertical;
     const double pos = vertical ? t.position.y : t.position.x;
-    if (t.phase == scene::TouchPhase::Began && touchId_ < 0) {
-        touchId_ = t.id;
-        dragStart_ = pos;
-        valueAtStart_ = value_;
-        began_.emit();
-        return;
-    }
-    if (t.id != touchId_) {
+    if (beginThumbDrag(t, pos) || t.id != touchId_) {
         return;
     }
     const double buttons = vertical ? decrement_->actualHeight() + increment_->actualHeight()
                                     : decrement_->actualWidth() + increment_->actualWidth();
     const double track = (vertical ? actualHeight() : actualWidth()) - buttons;
     const double room = track - (vertical ? thumb_->actualHeight() : thumb_->actualWidth());
-    const double v = room > 0 ? valueAtStart_ + (pos - dragStart_) / room * (max_ - min_) : value_;
+    const double v = room > 0 ? thumbDragValue(pos, room) : value_;
     if (t.phase == scene::TouchPhase::Moved) {
         if (liveDragging_) {
             userValue(v);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/scene/Touch.h"
 #include "platform/ui/Align.h"
 #include "platform/ui/Button.h"
 
@@ -33,9 +34,17 @@ public:
 protected:
     // The value from an interaction: clamped, and announced.
     void userValue(double v);
+    // A thumb drag starts when a touch begins and none is running: it keeps the touch,
+    // where it began (pos, along the bar) and the value then, and announces the start.
+    bool beginThumbDrag(const scene::Touch& touch, double pos);
+    // The value for a thumb now at pos with room units of travel (the value at the
+    // start when the thumb cannot travel).
+    double thumbDragValue(double pos, double room) const;
     double min_ = 0, max_ = 0, value_ = 0, page_ = 0, step_ = 0;
     Direction direction_ = Direction::Vertical;
     sigc::signal<void()> changed_, began_, ended_;
+    int touchId_ = -1;
+    double dragStart_ = 0, valueAtStart_ = 0;
 };
 
 // A thumb over the content, no track: the thumb's length shows the page.
@@ -62,8 +71,6 @@ private:
     std::string thumbStyleName_;
     Button* thumb_ = nullptr;
     double padding_ = 0;
-    int touchId_ = -1;
-    double dragStart_ = 0, valueAtStart_ = 0;
 };
 
 // A full scroll bar: decrement and increment buttons, a thumb and one or two tracks.
@@ -100,8 +107,6 @@ private:
     Button *thumb_ = nullptr, *minTrack_ = nullptr, *maxTrack_ = nullptr;
     Button *decrement_ = nullptr, *increment_ = nullptr;
     bool liveDragging_ = true;
-    int touchId_ = -1;
-    double dragStart_ = 0, valueAtStart_ = 0;
 };
 
 using ScrollBarFactory = std::function<std::unique_ptr<IScrollBar>()>;
