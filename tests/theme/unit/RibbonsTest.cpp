@@ -205,6 +205,7 @@ TEST_F(RibbonsTest, TheAmountBlockSitsAtTheBottomUnderTheRibbonAndTheBadgeFollow
 TEST_F(RibbonsTest, TheSaleBadgeCentresItsText) {
     auto& sale = styled(std::make_unique<SaleItem>(sets().main()));
     EXPECT_DOUBLE_EQ(sale.width(), 24) << "the badge's picture";
+    EXPECT_DOUBLE_EQ(sale.height(), 24);
     auto* picture = dynamic_cast<scene::Image*>(sale.backgroundSkin());
     ASSERT_TRUE(picture);
     EXPECT_EQ((*names)(picture->texture()), SaleItem::TEXTURE_NAME);
@@ -213,8 +214,12 @@ TEST_F(RibbonsTest, TheSaleBadgeCentresItsText) {
         world->toolkit->validateNow();
         ui::Label& l = sale.label();
         EXPECT_TRUE(l.hasStyleName(SaleItem::LABEL_STYLE_NAME));
-        EXPECT_NEAR(l.x() + l.width() / 2, 12, 1e-9) << text;
-        EXPECT_NEAR(l.y() + l.height() / 2, 12, 1e-9) << text;
+        const double side = std::max(24.0, l.width() + 2 * SaleItem::TEXT_MARGIN);
+        EXPECT_NEAR(sale.width(), side, 1e-9) << "the text fits inside";
+        EXPECT_NEAR(sale.height(), side, 1e-9) << "square";
+        EXPECT_NEAR(l.x() + l.width() / 2, side / 2, 1e-9) << text;
+        EXPECT_NEAR(l.y() + l.height() / 2, side / 2, 1e-9) << text;
+        EXPECT_NEAR(sale.backgroundSkin()->width(), side, 1e-9);
     }
 }
 
