@@ -17,7 +17,8 @@ public:
     // In the row's layout pass, with each new item that is not none. Helpers bind anew
     // only when the item differs from the one they hold.
     virtual void commitData(const ui::ListItem& data) = 0;
-    // When the row goes: stop listening to the row and every service, drop the row.
+    // When the row goes: stop listening to the row and every service, drop the row. It
+    // runs while the row is destroyed: the row's own parts may be gone already.
     virtual void dispose() = 0;
 };
 

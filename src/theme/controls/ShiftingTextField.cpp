@@ -40,7 +40,10 @@ void ShiftingTextField::tick() {
     // The last tick also ends the count: the exact target, whatever the remainder.
     if (ticksLeft_ <= 0) {
         timer_.clear();
-        update(counter_);
+        // A "complete" listener may drop this field: nothing runs after the target.
+        if (counter_ != target_) {
+            update(counter_);
+        }
         update(target_);
         return;
     }

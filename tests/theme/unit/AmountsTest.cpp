@@ -107,6 +107,19 @@ TEST_F(AmountsTest, RefusedCountsChangeNothingAndDisposeStopsTheTimer) {
     EXPECT_FALSE(c.field.isCounting());
 }
 
+TEST_F(AmountsTest, ACompleteListenerMayDropTheField) {
+    runtime::ManualRuntime runtime{16};
+    ui::Label label;
+    auto field = std::make_unique<ShiftingTextField>(runtime, &label,
+                                                     std::make_shared<ShiftingTextFieldDefaultFormatter>());
+    field->addEventListener(ShiftingTextField::COMPLETE, [&](events::Event&) { field.reset(); });
+    field->tween(100);  // divides evenly: the last tick shows the target
+    runtime.advance(250);
+    EXPECT_FALSE(field);
+    EXPECT_EQ(label.text(), "100");
+    runtime.advance(100);
+}
+
 TEST_F(AmountsTest, TheDefaultFormatterHidesZerosOrShortensByItsSettings) {
     struct Case {
         bool showZero, formatted;

@@ -34,31 +34,33 @@ public:
     void setRenderer(ui::IListItemRenderer& renderer) override {
         BaseItemRendererDataProvider::setRenderer(renderer);
         row_ = dynamic_cast<Row*>(&renderer);
-        log_.push_back("row " + std::to_string(row_->number()));
+        number_ = row_->number();
+        log_.push_back("row " + std::to_string(number_));
     }
     void commitData(const ui::ListItem& data) override {
         if (data == bound_) {
             return;
         }
         bound_ = data;
-        log_.push_back(std::to_string(row_->number()) + " binds " + std::to_string(*data.get<int>()));
+        log_.push_back(std::to_string(number_) + " binds " + std::to_string(*data.get<int>()));
     }
     void dispose() override {
         stopWatchingRenderer();
-        log_.push_back(std::to_string(row_->number()) + " disposed");
+        log_.push_back(std::to_string(number_) + " disposed");
         row_ = nullptr;
     }
     const ui::ListItem& bound() const { return bound_; }
 
 protected:
     void clear() override {
-        log_.push_back(std::to_string(row_->number()) + " cleared");
+        log_.push_back(std::to_string(number_) + " cleared");
         bound_ = {};
     }
 
 private:
     Log& log_;
     Row* row_ = nullptr;
+    int number_ = -1;  // the row's parts may be gone when it disposes its helper
     ui::ListItem bound_;
 };
 
