@@ -110,9 +110,11 @@ TEST_F(RibbonsTest, TheBoxPutsItsRibbonInTheCornerAndItsIconByAlignment) {
     EXPECT_DOUBLE_EQ(b.icon()->x(), 45);
     EXPECT_DOUBLE_EQ(b.icon()->y(), 20) << "its bottom at 60 % of the height";
     b.setIconVerticalAlign("middle");
+    world->toolkit->validateNow();
+    EXPECT_DOUBLE_EQ(b.icon()->y(), 30) << "centred";
     b.setIconOffsetY(2);
     world->toolkit->validateNow();
-    EXPECT_DOUBLE_EQ(b.icon()->y(), 32) << "centred, plus the offset";
+    EXPECT_DOUBLE_EQ(b.icon()->y(), 32) << "plus the offset";
     auto old = b.setIcon(quad(10, 10));
     EXPECT_FALSE(old->parent());
     EXPECT_EQ(b.childIndex(*b.icon()), 0) << "the lowest child";
