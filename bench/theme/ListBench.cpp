@@ -74,7 +74,7 @@ void BM_ListSetCollection(benchmark::State& state) {
 // Each frame moves the list by what a 3,000 units/s fling covers in 16 ms and lays it
 // out: rows leave, are recycled for the items that come in, and their helpers bind.
 struct Fling {
-    explicit Fling(ListPage& page) : page(page) {}
+    explicit Fling(ListPage& onPage) : page(onPage) {}
     void frame() {
         double y = page.list->verticalScrollPosition() + kFlingSpeed * kFrameSeconds;
         if (y > page.list->maxVerticalScrollPosition()) {

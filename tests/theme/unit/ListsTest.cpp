@@ -85,6 +85,8 @@ std::shared_ptr<ui::ListCollection> numbers(int count) {
 
 struct ListsTest : testing::ThemeFixture {
     ListsTest() { world->initializeControls(); }
+    // The rows go before the log their helpers write to.
+    ~ListsTest() override { world->stage.removeChildren(); }
     Log log;
     RecordingFactory factory{log};
     int made = 0;

@@ -89,12 +89,12 @@ TEST_F(RibbonsTest, APictureBackgroundIsTintedAndAReplacedOneIsHandedBack) {
 }
 
 TEST_F(RibbonsTest, TheBoxPutsItsRibbonInTheCornerAndItsIconByAlignment) {
-    ImageWithRibbon& b = box(150, 100, [&](ImageWithRibbon& b) {
-        b.setIsRibbonShowed(true);
-        b.setRibbonText("+20%");
-        b.setRibbonOffsetX(-8);
-        b.setRibbonOffsetY(-8);
-        b.setIcon(quad(60, 40));
+    ImageWithRibbon& b = box(150, 100, [&](ImageWithRibbon& fresh) {
+        fresh.setIsRibbonShowed(true);
+        fresh.setRibbonText("+20%");
+        fresh.setRibbonOffsetX(-8);
+        fresh.setRibbonOffsetY(-8);
+        fresh.setIcon(quad(60, 40));
     });
     Ribbon* ribbon = b.ribbon();
     ASSERT_TRUE(ribbon);
@@ -157,12 +157,12 @@ TEST_F(RibbonsTest, ARibbonShowedAfterTheFirstPassIsNotBuilt) {
 }
 
 TEST_F(RibbonsTest, TheAmountBlockSitsAtTheBottomUnderTheRibbonAndTheBadgeFollowsItsText) {
-    ImageWithRibbon& b = box(150, 100, [&](ImageWithRibbon& b) {
-        b.setIsRibbonShowed(true);
-        b.setRibbonText("x2");
-        b.setIsAmountBlockShowed(true);
-        b.setAmountText("2,000");
-        b.setOldAmountText("1,000");
+    ImageWithRibbon& b = box(150, 100, [&](ImageWithRibbon& fresh) {
+        fresh.setIsRibbonShowed(true);
+        fresh.setRibbonText("x2");
+        fresh.setIsAmountBlockShowed(true);
+        fresh.setAmountText("2,000");
+        fresh.setOldAmountText("1,000");
     });
     AmountBlock* block = b.amountBlock();
     ASSERT_TRUE(block);
