@@ -1,9 +1,13 @@
 #pragma once
 
+#include "theme/popups/ILoadingBar.h"
+
 namespace qx {
-class ILocaleUtil;
 class PriorityKeyDownEventDispatcher;
-}  // namespace qx
+}
+namespace qx::locale {
+class ILocaleUtil;
+}
 
 namespace qx::ui {
 class IAssetManager;
@@ -12,13 +16,15 @@ class IAssetManager;
 namespace qx::theme {
 
 // What popups are built with: the key dispatcher they take the back key from, the main
-// textures, the texts and the stage height their sizes are measured in (SHP).
+// textures, the texts, the loading bar and the stage height their sizes are measured in (SHP).
 struct PopupEnvironment {
     PriorityKeyDownEventDispatcher* keys = nullptr;
     const ui::IAssetManager* assets = nullptr;
-    const ILocaleUtil* locale = nullptr;
+    const locale::ILocaleUtil* locale = nullptr;
     double stageHeight = 320;
     bool isIOS = false;
+    // The frames' loading bar (none: a blank one).
+    LoadingBarFactory loadingBar;
 
     // p percent of the stage height.
     double shp(double percent) const { return stageHeight / 100 * percent; }

@@ -163,7 +163,8 @@ struct PopupWorld {
             return "Modal";
         if (clazz == PopupClass::of<SimplePopup>())
             return "Simple";
-        return clazz.name();
+        const std::string name = clazz.name();
+        return name.substr(name.rfind("::") == std::string::npos ? 0 : name.rfind("::") + 2);
     }
     static std::string nameOf(const scene::Node* node) {
         if (auto* popup = dynamic_cast<const LogPopup*>(node)) {
