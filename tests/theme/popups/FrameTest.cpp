@@ -5,10 +5,10 @@
 #include "platform/scene/Image.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "theme/popups/FramePopups.h"
 #include "theme/popups/HeaderPanel.h"
 #include "theme/popups/MainPanel.h"
 #include "theme/popups/PopupMultiView.h"
-#include "theme/popups/PopupWorld.h"
 #include "theme/popups/SidePanelIcons.h"
 #include "theme/popups/SidePanelText.h"
 #include "theme/popups/TabButtonsCollectionDataDescriptor.h"
@@ -17,89 +17,6 @@ namespace qx::theme::testing {
 namespace {
 
 using ::testing::ElementsAre;
-
-// A page that logs its life under its tab's name.
-template <char Name>
-class LogPage : public BaseView {
-public:
-    LogPage(double width, double height, EventData data) : BaseView(width, height, std::move(data)) {
-        log("made " + dataText(this->data()));
-    }
-    inject::ViewClassChain viewClassChain() const override {
-        return inject::viewClasses<LogPage, BaseView>();
-    }
-    void onStart() override { log("onStart " + dataText(data())); }
-    void onStop() override {
-        log("onStop");
-        BaseView::onStop();
-    }
-    void clear() override { log("clear"); }
-    void dispose() override {
-        log("dispose");
-        BaseView::dispose();
-    }
-
-private:
-    void log(const std::string& what) {
-        if (popupLog()) {
-            popupLog()->push_back(std::string("page") + Name + "." + what);
-        }
-    }
-};
-
-std::vector<TabItem> settingsTabs() {
-    return {
-        {.type = "account.caption",
-         .styleName = "theme_style_name_tabbutton_settings_partition_account",
-         .titleLocaleTag = "popups.settings.account.caption",
-         .clazz = &PageClass::of<LogPage<'1'>>()},
-        {.type = "media.caption",
-         .styleName = "theme_style_name_tabbutton_settings_partition_media",
-         .titleLocaleTag = "popups.settings.media.caption",
-         .clazz = &PageClass::of<LogPage<'2'>>()},
-        {.type = "game.caption",
-         .styleName = "theme_style_name_tabbutton_settings_partition_game",
-         .titleLocaleTag = "popups.settings.game.caption",
-         .clazz = &PageClass::of<LogPage<'3'>>()},
-    };
-}
-
-// 110 x 70 SHP with icon tabs: the settings popup's frame.
-class SettingsPopup : public PopupMultiView {
-public:
-    explicit SettingsPopup(const PopupEnvironment& environment) : PopupMultiView(environment) {
-        addSidePanel(true);
-        setSize(environment.shp(110), environment.shp(70));
-        addSideButtons(TabButtonsCollectionDataDescriptor::collection(settingsTabs()));
-    }
-    inject::ViewClassChain viewClassChain() const override {
-        return inject::viewClasses<SettingsPopup, PopupMultiView, BasePopupView, BasePopup>();
-    }
-    using BasePopupView::addSidePanelTabBarChangeHandler;
-    using BasePopupView::addSidePanelTabBarItem;
-    using BasePopupView::removeSidePanelTabBarItem;
-};
-
-class PlainFrame : public BasePopupView {
-public:
-    explicit PlainFrame(const PopupEnvironment& environment) : BasePopupView(environment) {
-        setSize(environment.shp(110), environment.shp(70));
-    }
-};
-
-class HelpPopup : public BasePopupView {
-public:
-    explicit HelpPopup(const PopupEnvironment& environment) : BasePopupView(environment) {
-        addSidePanel(false);
-        setSize(environment.shp(110), environment.shp(95));
-        std::vector<TabItem> tabs;
-        for (int i = 1; i <= 7; ++i) {
-            tabs.push_back({.type = "on_button_" + std::to_string(i) + "_type",
-                            .labelLocaleTag = "popups.help.tab" + std::to_string(i)});
-        }
-        addSideButtons(TabButtonsCollectionDataDescriptor::collection(tabs));
-    }
-};
 
 struct FrameTest : ::testing::Test {
     PopupWorld w{true};
@@ -292,7 +209,7 @@ TEST_F(FrameTest, SevenTextTabsGiveEightDelimiterLinesOneTabHeightApart) {
     // The first line lies right above the first tab.
     const double tabTop = panel->tabBar()->y();
     EXPECT_NEAR(panel->delimiters()->y() + first->y() + t, tabTop, 1e-6);
-    EXPECT_EQ(panel->tabBar()->tabAt(0)->label(), "popups.help.tab1");
+    EXPECT_EQ(panel->tabBar()->tabAt(0)->label(), "About") << "no locale: the key itself";
 }
 
 TEST_F(FrameTest, PagesAreMadeOncePerTypeAndReusedWithTheirNewPayload) {

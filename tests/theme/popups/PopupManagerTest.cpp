@@ -12,11 +12,6 @@
 
 namespace qx::theme::testing {
 
-std::vector<std::string>*& popupLog() {
-    static std::vector<std::string>* log = nullptr;
-    return log;
-}
-
 namespace {
 
 using ::testing::ElementsAre;

@@ -20,7 +20,10 @@
 namespace qx::theme::testing {
 
 // Where the fixture popups write; one log per test.
-std::vector<std::string>*& popupLog();
+inline std::vector<std::string>*& popupLog() {
+    static std::vector<std::string>* log = nullptr;
+    return log;
+}
 
 inline std::string dataText(const EventData& data) {
     if (const int* n = data.get<int>()) {
