@@ -5,6 +5,7 @@
 #include "platform/scene/Image.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "theme/popups/CustomSelectedStyleTabBar.h"
 #include "theme/popups/FramePopups.h"
 #include "theme/popups/HeaderPanel.h"
 #include "theme/popups/MainPanel.h"
@@ -253,6 +254,31 @@ TEST_F(FrameTest, AClosedPopupWithPagesHasNoCurrentPageAndNoSpinner) {
     pm.closePopup(&again, true);
     EXPECT_THAT(w.takeLog(), ElementsAre("open SettingsPopup 1", "page2.onStart 2", "page2.clear",
                                          "page2.dispose", "close SettingsPopup 0"));
+}
+
+TEST_F(FrameTest, TheSelectedTabAloneCarriesTheSelectedStyleName) {
+    auto bar = std::make_unique<CustomSelectedStyleTabBar>();
+    bar->setCustomTabStyleName("theme_style_name_tabbar_black_leaf");
+    bar->setDefaultTabStyleName("theme_style_name_tabbar_black_leaf_default");
+    bar->setSelectedTabStyleName("theme_style_name_tabbar_black_leaf_selected");
+    bar->setDataProvider(ui::ListCollection::of<std::string>({"day", "week"}));
+    auto& placed = w.world->stage.addChild(std::move(bar));
+    validate();
+    auto names = [&](std::size_t i) {
+        std::string out;
+        for (const auto& n : placed.tabAt(i)->styleNames()) {
+            out += n.substr(n.rfind('_') + 1) + " ";
+        }
+        return out;
+    };
+    EXPECT_EQ(names(0), "leaf selected ");
+    EXPECT_EQ(names(1), "leaf default ");
+    placed.setSelectedIndex(1);
+    placed.setSelectedIndex(0);
+    placed.setSelectedIndex(1);
+    EXPECT_EQ(names(0), "leaf default ");
+    EXPECT_EQ(names(1), "leaf selected ");
+    w.world->stage.removeChild(placed);
 }
 
 TEST_F(FrameTest, EmptyContentShowsOneLabelWithTheLatestText) {
