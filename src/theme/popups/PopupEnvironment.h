@@ -18,6 +18,7 @@ namespace qx::theme {
 // What popups are built with: the key dispatcher they take the back key from, the main
 // textures, the texts, the loading bar and the stage height their sizes are measured in (SHP).
 struct PopupEnvironment {
+    // Outlives the popups.
     PriorityKeyDownEventDispatcher* keys = nullptr;
     const ui::IAssetManager* assets = nullptr;
     const locale::ILocaleUtil* locale = nullptr;

@@ -16,8 +16,11 @@ PopupManager::PopupManager(PopupEnvironment environment) : environment_(environm
 
 PopupManager::~PopupManager() {
     touches_.disconnect();
-    for (auto& [popup, id] : backListeners_) {
-        const_cast<IPopup*>(popup)->popupEvents().removeEventListener(BasePopup::ON_BACK_BUTTON_CANCEL, id);
+    for (auto& [popup, listener] : backListeners_) {
+        if (!listener.alive.expired()) {
+            const_cast<IPopup*>(popup)->popupEvents().removeEventListener(BasePopup::ON_BACK_BUTTON_CANCEL,
+                                                                          listener.id);
+        }
     }
 }
 
@@ -58,8 +61,10 @@ void PopupManager::showPopup(const PopupClass& clazz, EventData data, bool hideP
     stack_.push_back(shown);
     listenToTouches();
     if (!backListeners_.count(shown)) {
-        backListeners_[shown] = shown->popupEvents().addEventListener(
-            BasePopup::ON_BACK_BUTTON_CANCEL, [this, shown](events::Event&) { cancel(*shown); });
+        backListeners_[shown] = {
+            shown->popupEvents().addEventListener(BasePopup::ON_BACK_BUTTON_CANCEL,
+                                                  [this, shown](events::Event&) { cancel(*shown); }),
+            shown->displayObject()->lifetime()};
     }
     PopupManagerEvent opened(OPEN, clazz);
     dispatchEvent(opened);
@@ -68,7 +73,7 @@ void PopupManager::showPopup(const PopupClass& clazz, EventData data, bool hideP
 void PopupManager::closePopup(IPopup* popup, bool dispose) {
     if (isOpen(popup)) {
         if (auto it = backListeners_.find(popup); it != backListeners_.end()) {
-            popup->popupEvents().removeEventListener(BasePopup::ON_BACK_BUTTON_CANCEL, it->second);
+            popup->popupEvents().removeEventListener(BasePopup::ON_BACK_BUTTON_CANCEL, it->second.id);
             backListeners_.erase(it);
         }
         popup->onStop();

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "core/events/EventData.h"
@@ -72,7 +73,11 @@ private:
     ViewContainer* root_ = nullptr;
     std::vector<IPopup*> stack_;
     PopupPool pool_;
-    std::map<const IPopup*, events::ListenerId> backListeners_;
+    struct BackListener {
+        events::ListenerId id = 0;
+        std::weak_ptr<void> alive;  // the layer may destroy the popup first
+    };
+    std::map<const IPopup*, BackListener> backListeners_;
     sigc::connection touches_;
 };
 

@@ -75,13 +75,13 @@ TEST_F(FrameTest, PagesAreTheMainPanelLessTheirPaddingInWholeUnits) {
 TEST_F(FrameTest, TheHeaderPlacesItsExitButtonAndDelimiterFromItsRightEdge) {
     auto& plain = open<PlainFrame>();
     HeaderPanel& header = plain.header();
-    const double h = shp(12), w = shp(110);
+    const double h = shp(12), width = shp(110);
     EXPECT_DOUBLE_EQ(header.actualHeight(), h);
-    EXPECT_DOUBLE_EQ(header.actualWidth(), w);
+    EXPECT_DOUBLE_EQ(header.actualWidth(), width);
     EXPECT_DOUBLE_EQ(header.exitButton().actualWidth(), h / 2);
-    EXPECT_DOUBLE_EQ(header.exitButton().x(), w - h / 2 - 10);
+    EXPECT_DOUBLE_EQ(header.exitButton().x(), width - h / 2 - 10);
     EXPECT_DOUBLE_EQ(header.exitButton().y(), h / 4);
-    EXPECT_DOUBLE_EQ(header.delimiter().x() + header.delimiter().width(), w - h);
+    EXPECT_DOUBLE_EQ(header.delimiter().x() + header.delimiter().width(), width - h);
     EXPECT_DOUBLE_EQ(header.band().actualHeight(), h / 2);
 }
 
