@@ -22,13 +22,16 @@ public:
 
 SidePanelIcons::SidePanelIcons(const PopupEnvironment& environment)
     : BaseSidePanel(environment, environment.shp(TAB_HEIGHT_SHP)) {
-    // The tabs' column, clipped to the panel.
-    auto holder = std::make_unique<ui::LayoutGroup>();
-    holder->setClipContent(true);
+    // The tabs' column scrolls, without scroll bars, when it is taller than the panel.
+    auto holder = std::make_unique<ui::ScrollContainer>();
+    holder->setHorizontalScrollPolicy(ui::ScrollPolicy::Off);
+    holder->setScrollBarDisplayMode(ui::ScrollBarDisplayMode::None);
     holder_ = &addChild(std::move(holder));
 }
 
-SidePanelIcons::~SidePanelIcons() = default;
+SidePanelIcons::~SidePanelIcons() {
+    barResized_.disconnect();
+}
 
 std::unique_ptr<ui::TabBar> SidePanelIcons::createTabBar() {
     auto bar = std::make_unique<ui::TabBar>();
@@ -53,9 +56,10 @@ std::unique_ptr<ui::TabBar> SidePanelIcons::createTabBar() {
 
 void SidePanelIcons::placeTabBar(std::unique_ptr<ui::TabBar> bar) {
     BaseSidePanel::placeTabBar(std::move(bar));
-    // Into the holder, so the column is clipped to the panel.
+    // Into the scrolling holder, which measures its content again when the column grows.
     auto owned = removeChild(*tabBar());
     holder_->addChild(std::move(owned));
+    barResized_ = tabBar()->resized().connect([this] { holder_->markStale(ui::Aspect::Layout); });
 }
 
 void SidePanelIcons::itemsChanged() {
@@ -70,8 +74,9 @@ void SidePanelIcons::draw() {
     holder_->setPosition(0, 0);
     holder_->setSize(actualWidth(), actualHeight());
     if (ui::TabBar* bar = tabBar()) {
-        const std::size_t count = dataProvider() ? dataProvider()->length() : 0;
-        const double length = count == 0 ? 0 : double(count) * tabHeight() + double(count - 1) * bar->gap();
+        // Sized before the scroller measures its content in this same pass.
+        bar->validate();
+        const double length = bar->actualHeight();
         bar->setX((actualWidth() - tabHeight()) / 2);
         bar->setY(centred_ ? (actualHeight() - length) / 2 : 0);
     }

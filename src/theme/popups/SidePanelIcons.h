@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/Scroller.h"
 #include "theme/popups/BaseSidePanel.h"
 
 namespace qx::theme {
@@ -7,7 +8,8 @@ namespace qx::theme {
 // Icon tabs: square tabs tabHeight (SHP 15) on a side, each styled by its item's style
 // name; a tap announces "tab_triggered" before the selection change it causes. Items
 // added or removed one by one place the bar again: fewer than MAX_ICONS_WITHOUT_GAP are
-// centred with a gap of SHP(2), more start at the top with none.
+// centred with a gap of SHP(2), more start at the top with none and scroll when taller
+// than the panel.
 class SidePanelIcons : public BaseSidePanel {
 public:
     static constexpr int MAX_ICONS_WITHOUT_GAP = 5;
@@ -18,6 +20,8 @@ public:
     explicit SidePanelIcons(const PopupEnvironment& environment);
     ~SidePanelIcons() override;
 
+    ui::ScrollContainer& scroller() const { return *holder_; }
+
 protected:
     std::unique_ptr<ui::TabBar> createTabBar() override;
     void placeTabBar(std::unique_ptr<ui::TabBar> bar) override;
@@ -25,7 +29,8 @@ protected:
     void draw() override;
 
 private:
-    ui::LayoutGroup* holder_ = nullptr;
+    ui::ScrollContainer* holder_ = nullptr;
+    sigc::connection barResized_;
     bool centred_ = false;
 };
 

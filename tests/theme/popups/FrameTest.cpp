@@ -192,6 +192,19 @@ TEST_F(FrameTest, IconTabsAddedOneByOneAreCentredWithGapsUpToFive) {
     }
 }
 
+TEST_F(FrameTest, AColumnOfIconTabsTallerThanThePanelScrolls) {
+    auto& settings = open<SettingsPopup>();
+    auto& panel = dynamic_cast<SidePanelIcons&>(*settings.sidePanel());
+    EXPECT_EQ(panel.tabBar()->y(), 0) << "installed at once: at the top";
+    EXPECT_EQ(panel.tabBarGap(), 0);
+    EXPECT_EQ(panel.scroller().maxVerticalScrollPosition(), 0);
+    for (const char* type : {"4", "5", "6", "7"}) {
+        settings.addSidePanelTabBarItem({.type = type});
+    }
+    validate();
+    EXPECT_NEAR(panel.scroller().maxVerticalScrollPosition(), 7 * shp(15) - shp(52), 1e-6);
+}
+
 TEST_F(FrameTest, SevenTextTabsGiveEightDelimiterLinesOneTabHeightApart) {
     auto& help = open<HelpPopup>();
     auto* panel = dynamic_cast<SidePanelText*>(help.sidePanel());
