@@ -76,6 +76,9 @@ public:
     explicit PlainFrame(const PopupEnvironment& environment) : BasePopupView(environment) {
         setSize(environment.shp(110), environment.shp(70));
     }
+    inject::ViewClassChain viewClassChain() const override {
+        return inject::viewClasses<PlainFrame, BasePopupView, BasePopup>();
+    }
 };
 
 class HelpPopup : public BasePopupView {

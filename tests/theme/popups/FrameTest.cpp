@@ -2,6 +2,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/inject/Context.h"
+#include "platform/inject/Mediator.h"
+#include "platform/inject/MediatorMap.h"
 #include "platform/scene/Image.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -129,6 +132,44 @@ TEST_F(FrameTest, TheExitButtonAnnouncesOneBubblingCloseUnlessThePopupIsSimple) 
     modal.setSimple(true);
     EXPECT_TRUE(modal.isSimple());
     EXPECT_FALSE(modal.isModal());
+}
+
+// Answers the frame's "close" as every popup's mediator does.
+class FrameMediator : public inject::Mediator {
+public:
+    explicit FrameMediator(inject::Injector& injector)
+        : inject::Mediator(injector),
+          view_(injector.getInstance<PlainFrame>()),
+          popups_(injector.getInstance<PopupManager>()) {}
+    void initialize() override {
+        addViewListener(*view_, "close", [this](events::Event&) { popups_->closePopup(view_.get()); });
+        addViewListener(*view_, BasePopup::ON_CANCEL, [](events::Event&) {
+            if (popupLog()) {
+                popupLog()->push_back("mediator heard onCancel");
+            }
+        });
+    }
+
+private:
+    std::shared_ptr<PlainFrame> view_;
+    std::shared_ptr<PopupManager> popups_;
+};
+
+TEST_F(FrameTest, TheMediatorClosesThePopupOnItsCloseAndHearsItsCancel) {
+    events::EventDispatcher shared;
+    inject::Context context(w.world->runtime, shared);
+    context.injector().map<PopupManager>().toValue(pm);
+    context.mediatorMap().map<PlainFrame>().toMediator<FrameMediator>();
+    context.mediatorMap().observe(w.world->stage);
+    auto& plain = open<PlainFrame>();
+    w.world->runtime.advance(16);
+    tap(plain.header().exitButton());
+    EXPECT_EQ(pm.popupsCount(), 0u);
+    open<PlainFrame>();
+    w.takeLog();
+    w.world->runtime.pressBackKey();
+    EXPECT_THAT(w.takeLog(), ElementsAre("mediator heard onCancel", "close PlainFrame 0"));
+    context.mediatorMap().stopObserving();
 }
 
 TEST_F(FrameTest, SidePanelChoicesAreAnnouncedOnlyWhenTheUserMakesThem) {

@@ -5,7 +5,10 @@
 
 #include <functional>
 
+#include "platform/inject/Context.h"
 #include "platform/inject/Injector.h"
+#include "platform/inject/Mediator.h"
+#include "platform/inject/MediatorMap.h"
 #include "theme/popups/ClearPopupsCommand.h"
 #include "theme/popups/IMarketScreen.h"
 #include "theme/popups/PopupWorld.h"
@@ -293,23 +296,37 @@ TEST_F(PopupManagerTest, TheOverlayGoesUnderTheMarketScreenAndLeavesWithIt) {
     EXPECT_EQ(w.layerOrder(), "");
 }
 
+// The mediator of C closes every other popup when it initialises, as the parallel-launch
+// notice does.
+class ClosingAllMediator : public inject::Mediator {
+public:
+    explicit ClosingAllMediator(inject::Injector& injector)
+        : inject::Mediator(injector), popups_(injector.getInstance<PopupManager>()) {}
+    void initialize() override {
+        if (popupLog()) {
+            popupLog()->push_back("mediator sees " + std::to_string(popups_->popupsCount()));
+        }
+        popups_->closeAll();
+    }
+
+private:
+    std::shared_ptr<PopupManager> popups_;
+};
+
 TEST_F(PopupManagerTest, AMediatorThatClosesAllWhileItsPopupArrivesSeesOnlyTheEarlierOnes) {
+    events::EventDispatcher shared;
+    inject::Context context(w.world->runtime, shared);
+    context.injector().map<PopupManager>().toValue(pm);
+    context.mediatorMap().map<PopupC>().toMediator<ClosingAllMediator>();
+    context.mediatorMap().observe(w.world->stage);
     pm.showPopup(A);
     pm.showPopup(B);
     w.takeLog();
-    std::vector<std::string> atArrival;
-    auto arrival = w.world->stage.viewAddedToStage().connect([&](inject::IMediatedView& view) {
-        if (dynamic_cast<PopupC*>(&view)) {
-            atArrival.push_back("count " + std::to_string(pm.popupsCount()));
-            pm.closeAll();
-        }
-    });
     pm.showPopup(C);
-    arrival.disconnect();
-    EXPECT_THAT(atArrival, ElementsAre("count 2"));
-    EXPECT_THAT(w.takeLog(), ElementsAre("C.onCreate", "C.onStart -", "A.onStop", "close A 1", "B.onStop",
-                                         "close B 0", "open C 1"));
+    EXPECT_THAT(w.takeLog(), ElementsAre("C.onCreate", "C.onStart -", "mediator sees 2", "A.onStop",
+                                         "close A 1", "B.onStop", "close B 0", "open C 1"));
     EXPECT_EQ(w.layerOrder(), "overlay C");
+    context.mediatorMap().stopObserving();
 }
 
 TEST_F(PopupManagerTest, ACloseListenerMayOpenAPopup) {
