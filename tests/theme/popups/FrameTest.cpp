@@ -336,7 +336,17 @@ TEST_F(FrameTest, TheSelectedTabAloneCarriesTheSelectedStyleName) {
 }
 
 TEST_F(FrameTest, EmptyContentShowsOneLabelWithTheLatestText) {
-    BaseView page(200, 100);
+    struct ListPage : BaseView {
+        ListPage() : BaseView(200.7, 100.2) {}
+        using BaseView::checkEmptyContent;
+    } page;
+    EXPECT_EQ(page.explicitWidth(), 200);
+    EXPECT_EQ(page.explicitHeight(), 100);
+    page.checkEmptyContent(nullptr, "nothing");
+    ASSERT_NE(page.emptyContent(), nullptr);
+    const auto one = ui::ListCollection::of<int>({1});
+    page.checkEmptyContent(one.get(), "nothing");
+    EXPECT_EQ(page.emptyContent(), nullptr) << "a list of one item hides it";
     page.showEmptyContent("first");
     page.showEmptyContent("second");
     ASSERT_NE(page.emptyContent(), nullptr);
