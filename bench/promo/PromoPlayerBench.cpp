@@ -17,9 +17,9 @@ constexpr int SECONDS = 10;
 const std::string& sample() {
     static const std::string path = [] {
         const auto file = std::filesystem::temp_directory_path() / "promo-bench-640x360.flv";
-        const std::string command = "ffmpeg -loglevel error -y -f lavfi -i testsrc2=size=640x360:rate=25:duration=" +
-                                    std::to_string(SECONDS) +
-                                    " -c:v libx264 -pix_fmt yuv420p -g 25 -f flv '" + file.string() + "'";
+        const std::string command =
+            "ffmpeg -loglevel error -y -f lavfi -i testsrc2=size=640x360:rate=25:duration=" +
+            std::to_string(SECONDS) + " -c:v libx264 -pix_fmt yuv420p -g 25 -f flv '" + file.string() + "'";
         return std::system(command.c_str()) == 0 ? file.string() : std::string();
     }();
     return path;
@@ -36,8 +36,8 @@ void BM_DecodeToPictures(benchmark::State& state) {
         benchmark::DoNotOptimize(pictures);
     }
     state.counters["pictures"] = static_cast<double>(pictures);
-    state.counters["realtime"] = benchmark::Counter(static_cast<double>(SECONDS) * state.iterations(),
-                                                    benchmark::Counter::kIsRate);
+    state.counters["realtime"] =
+        benchmark::Counter(static_cast<double>(SECONDS) * state.iterations(), benchmark::Counter::kIsRate);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "PromoFakes.h"
 #include "core/errors/Error.h"
 #include "core/logging/CapturingLogger.h"
 #include "core/time/CurrentDateTimeUtil.h"
@@ -14,7 +15,6 @@
 #include "device/ads/IronSourceEventTypes.h"
 #include "device/ads/RewardedVideoAdsService.h"
 #include "platform/runtime/ManualRuntime.h"
-#include "PromoFakes.h"
 
 namespace qx::device {
 namespace {

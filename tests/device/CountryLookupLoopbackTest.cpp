@@ -9,11 +9,11 @@
 #include <mutex>
 #include <thread>
 
+#include "LoopbackServer.h"
 #include "core/logging/NullLogger.h"
 #include "device/PublicIPAddress.h"
 #include "platform/net/QtHttpClient.h"
 #include "platform/runtime/qt/QtRuntime.h"
-#include "LoopbackServer.h"
 
 namespace qx::device {
 namespace {

@@ -26,7 +26,8 @@ const std::string& sampleFlv() {
         const std::string command =
             "ffmpeg -loglevel error -y -f lavfi -i testsrc=size=320x240:rate=25:duration=3 "
             "-f lavfi -i sine=frequency=440:duration=3 -c:v libx264 -pix_fmt yuv420p -g 25 -c:a aac "
-            "-shortest -f flv '" + path.string() + "'";
+            "-shortest -f flv '" +
+            path.string() + "'";
         if (std::system(command.c_str()) != 0) {
             return std::string();
         }
@@ -83,11 +84,12 @@ protected:
     LoopbackServer server;
     runtime::ManualRuntime rt;
     std::vector<std::int16_t> heard;
-    media::FfmpegProgressivePlayer player{rt, [this](std::span<const std::int16_t> s) {
-                                              if (heard.size() < 4) {
-                                                  heard.assign(s.begin(), s.begin() + std::min<std::size_t>(4, s.size()));
-                                              }
-                                          }};
+    media::FfmpegProgressivePlayer player{
+        rt, [this](std::span<const std::int16_t> s) {
+            if (heard.size() < 4) {
+                heard.assign(s.begin(), s.begin() + std::min<std::size_t>(4, s.size()));
+            }
+        }};
     RecordingLayer layer;
     PriorityKeyDownEventDispatcher keys{nullptr};
     sdk::RecordingUrlOpener browser;

@@ -231,7 +231,8 @@ void FfmpegProgressivePlayer::play(const std::string& url) {
             }
             return;
         }
-        const double duration = format->duration > 0 ? static_cast<double>(format->duration) / AV_TIME_BASE : 0;
+        const double duration =
+            format->duration > 0 ? static_cast<double>(format->duration) / AV_TIME_BASE : 0;
         const Metadata metadata{video->width, video->height, duration};
         postEvent([this, metadata] {
             if (listener_.metadata) {
@@ -276,8 +277,9 @@ void FfmpegProgressivePlayer::play(const std::string& url) {
                     pausedFor += Clock::now() - pausedAt;
                     continue;
                 }
-                const auto due = start + pausedFor +
-                                 std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+                const auto due =
+                    start + pausedFor +
+                    std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
                 if (Clock::now() >= due) {
                     return true;
                 }
@@ -293,8 +295,8 @@ void FfmpegProgressivePlayer::play(const std::string& url) {
             }
             scaler.reset(sws_getCachedContext(scaler.release(), picture->width, picture->height,
                                               static_cast<AVPixelFormat>(picture->format), picture->width,
-                                              picture->height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr,
-                                              nullptr));
+                                              picture->height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr,
+                                              nullptr, nullptr));
             if (!scaler) {
                 return false;
             }
@@ -305,7 +307,8 @@ void FfmpegProgressivePlayer::play(const std::string& url) {
                 pending_.rgba.resize(static_cast<std::size_t>(picture->width) * picture->height * 4);
                 std::uint8_t* planes[1] = {pending_.rgba.data()};
                 const int strides[1] = {picture->width * 4};
-                sws_scale(scaler.get(), picture->data, picture->linesize, 0, picture->height, planes, strides);
+                sws_scale(scaler.get(), picture->data, picture->linesize, 0, picture->height, planes,
+                          strides);
                 pictureReady_ = true;
             }
             lastTime = seconds;
@@ -329,8 +332,9 @@ void FfmpegProgressivePlayer::play(const std::string& url) {
             }
             samples.resize(static_cast<std::size_t>(room) * 2);
             std::uint8_t* out[1] = {reinterpret_cast<std::uint8_t*>(samples.data())};
-            const int made = swr_convert(resampler.get(), out, room, const_cast<const std::uint8_t**>(sound->extended_data),
-                                         sound->nb_samples);
+            const int made =
+                swr_convert(resampler.get(), out, room,
+                            const_cast<const std::uint8_t**>(sound->extended_data), sound->nb_samples);
             if (made <= 0) {
                 return;
             }
@@ -376,7 +380,8 @@ void FfmpegProgressivePlayer::play(const std::string& url) {
         if (!decode(video.get(), nullptr, true)) {
             return;
         }
-        const bool cutShort = read != AVERROR_EOF || (duration > 0 && lastTime < duration - CUT_SHORT_SECONDS - 0.1);
+        const bool cutShort =
+            read != AVERROR_EOF || (duration > 0 && lastTime < duration - CUT_SHORT_SECONDS - 0.1);
         if (cutShort || !started) {
             fail(FAILED);
             return;
@@ -417,10 +422,9 @@ std::int64_t FfmpegProgressivePlayer::decodeAll(const std::string& url, bool con
         avcodec_send_packet(video.get(), input);
         while (avcodec_receive_frame(video.get(), frame.get()) == 0) {
             if (convertPictures) {
-                scaler.reset(sws_getCachedContext(scaler.release(), frame->width, frame->height,
-                                                  static_cast<AVPixelFormat>(frame->format), frame->width,
-                                                  frame->height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr,
-                                                  nullptr));
+                scaler.reset(sws_getCachedContext(
+                    scaler.release(), frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
+                    frame->width, frame->height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
                 rgba.resize(static_cast<std::size_t>(frame->width) * frame->height * 4);
                 std::uint8_t* planes[1] = {rgba.data()};
                 const int strides[1] = {frame->width * 4};
