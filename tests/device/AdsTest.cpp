@@ -228,6 +228,53 @@ TEST_F(AdsFixture, PhonesChooseThePromoOnViewsZeroFourAndEight) {
     EXPECT_EQ(chosen, (std::vector<std::string>{"P", "I", "I", "I", "P", "I", "I", "I", "P", "I"}));
 }
 
+TEST_F(AdsFixture, APromoViewSendsThePartnerEventAndCountsTowardsThePause) {
+    auto env = environment(true, "BR");
+    registerPartnerVideos(env);
+    IronSourceOfferWallAdsService wall(rt, kit);
+    setUpRewardedVideo(service, log, makeRewardedVideoSdksFactory(env, log), videoSettings, AdsUserInfo{}, 0);
+    player.listener.connection(true, "NetConnection.Connect.Success");
+    rt.runPending();
+    int partnerEvents = 0;
+    std::vector<std::string> toasts;
+    RewardedVideoView view(service, wall, env, videoSettings,
+                           {[&](const std::string& key, const std::vector<std::string>& params, bool) {
+                                toasts.push_back(key + (params.empty() ? "" : " " + params[0]));
+                            },
+                            [&] { ++partnerEvents; }});
+    auto watched = view.watch();
+    rt.runPending();
+    ASSERT_TRUE(layer.shown);
+    EXPECT_TRUE(muted);
+    player.listener.metadata({320, 240, 3});
+    player.listener.complete();
+    rt.runPending();
+    EXPECT_TRUE(watched.isResolved());
+    EXPECT_EQ(partnerEvents, 1);
+    EXPECT_EQ(toasts, (std::vector<std::string>{"view.videoAds.gained 1000"}));
+    EXPECT_EQ(service.adsViews(), 1);
+    EXPECT_EQ(service.showAdDelaySeconds(), 20) << "the first view is followed by the short pause";
+    EXPECT_FALSE(service.isEnabled()) << "the cool-down runs";
+    layer.onClose();
+    EXPECT_FALSE(muted);
+}
+
+TEST_F(AdsFixture, AFailedLoadShowsTheErrorToast) {
+    auto env = environment(true, "DK");
+    IronSourceOfferWallAdsService wall(rt, kit);
+    setUpRewardedVideo(service, log, makeRewardedVideoSdksFactory(env, log), videoSettings, AdsUserInfo{}, 0);
+    std::vector<std::string> toasts;
+    RewardedVideoView view(service, wall, env, videoSettings,
+                           {[&](const std::string& key, const std::vector<std::string>&, bool error) {
+                                toasts.push_back(key + (error ? " (error)" : ""));
+                            },
+                            {}});
+    view.watch();
+    rt.runPending();
+    EXPECT_EQ(toasts, (std::vector<std::string>{"view.videoAds.errorLoadVideo (error)"}));
+    EXPECT_FALSE(muted);
+}
+
 // ---------------------------------------------------------------------------
 // The network's provider
 

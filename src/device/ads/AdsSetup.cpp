@@ -122,6 +122,12 @@ void setUpOfferWall(IOfferWallAdsService& wall, logging::LoggerPtr logger, const
     wall.setIsAvailable(!user.isPaid && !isIOS);
 }
 
+void sendPromoPartnerEvent(server::IPokerUserProvider& provider,
+                           const std::optional<std::string>& countryCode,
+                           const std::optional<std::string>& ipAddress) {
+    provider.differentReview("binomo", countryCode, ipAddress).execute();
+}
+
 RewardedVideoView::RewardedVideoView(IRewardedVideoAdsService& service, IOfferWallAdsService& wall,
                                      const AdsEnvironment& env, const RewardedVideoSettings& settings,
                                      Host host)

@@ -9,6 +9,7 @@
 #include "device/ads/IronRewardedVideoSdk.h"
 #include "device/ads/OfferWall.h"
 #include "device/ads/PromoRewardedVideoSdk.h"
+#include "server/providers/IPokerUserProvider.h"
 
 namespace qx {
 class ApplicationProperties;
@@ -69,6 +70,12 @@ void setUpRewardedVideo(IRewardedVideoAdsService& service, logging::LoggerPtr lo
 // The offer wall's part: only while it is still offered.
 void setUpOfferWall(IOfferWallAdsService& wall, logging::LoggerPtr logger, const AdsUserInfo& user,
                     bool isIOS);
+
+// The partner event after a promo view: the server may rely on the word "binomo"
+// for every partner's video. No answer is awaited.
+void sendPromoPartnerEvent(server::IPokerUserProvider& provider,
+                           const std::optional<std::string>& countryCode,
+                           const std::optional<std::string>& ipAddress);
 
 // One view asked for by the lobby or the market.
 class RewardedVideoView {
