@@ -135,7 +135,7 @@ void LoadingBar::draw() {
         if (showing_) {
             restart();
         } else {
-            stop();
+            stopTurning();
         }
     }
 }
@@ -162,7 +162,7 @@ void LoadingBar::restart() {
     }
 }
 
-void LoadingBar::stop() {
+void LoadingBar::stopTurning() {
     if (parked_) {
         return;
     }

@@ -9,6 +9,7 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/IAssetManager.h"
 #include "platform/ui/Layout.h"
+#include "theme/popups/ILoadingBar.h"
 
 namespace qx::motion {
 class Juggler;
@@ -19,7 +20,7 @@ namespace qx::theme {
 
 // The turning spinner. Square at every size; its natural size is its texture's. The
 // picture is a child of the bar only while it turns, so a hidden bar draws nothing.
-class LoadingBar : public ui::Control {
+class LoadingBar : public ui::Control, public ILoadingBar {
 public:
     static constexpr std::string_view DIRECTION_RIGHT = "direction_right";
     static constexpr std::string_view DIRECTION_LEFT = "direction_left";
@@ -31,6 +32,10 @@ public:
     void show();
     void hide();
     bool isShowing() const { return showing_; }
+    // The popup frame's names for the same.
+    void start() override { show(); }
+    void stop() override { hide(); }
+    bool isRunning() const override { return showing_; }
 
     // Centres the bar in an anchor-laid-out parent (one datum shared by every bar).
     void centeredLayoutData();
@@ -61,7 +66,7 @@ protected:
 
 private:
     void restart();
-    void stop();
+    void stopTurning();
     void sideChanged(double side);
 
     std::shared_ptr<scene::Texture> texture_;
