@@ -1,0 +1,273 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/base/ApplicationProperties.h"
+#include "app/base/StartupErrors.h"
+#include "core/events/QXEventDispatcher.h"
+#include "core/logging/CapturingLogger.h"
+#include "platform/inject/CommandKeeper.h"
+#include "platform/inject/Injector.h"
+#include "platform/net/FakeHttpClient.h"
+#include "platform/runtime/ManualRuntime.h"
+#include "server/FakeProviderClient.h"
+#include "server/connection/ConnectionError.h"
+#include "server/connection/ConnectionEvent.h"
+#include "server/connection/IConnectionService.h"
+#include "server/operations/Request.h"
+#include "server/providers/IUserProvider.h"
+#include "server/session/AuthService.h"
+#include "server/session/KeepAliveService.h"
+#include "server/session/Neighbours.h"
+#include "server/session/RemoteService.h"
+#include "server/session/ServerAuthModel.h"
+#include "server/session/SessionCommands.h"
+
+namespace qx::server::testing {
+
+// The connection service without a broker: connect records the attempt, the test
+// opens or fails it; providers go to one fake client.
+class FakeConnectionService final : public events::EventDispatcher, public IConnectionService {
+public:
+    void connect(const amqp::ConnectionParameters& parameters, const std::string& replyQueue) override {
+        if (connected) {
+            throw ConnectionError("Already connected");
+        }
+        ++connects;
+        lastParameters = parameters;
+        lastQueue = replyQueue;
+    }
+    void disconnect() override {
+        ++disconnects;
+        connected = false;
+        client.connected = false;
+        for (const auto& p : providers) {
+            p->disconnect();
+        }
+    }
+    void addProvider(std::shared_ptr<Provider> provider, const ProviderType* = nullptr) override {
+        client.attach(*provider);
+        registered.push_back(provider->name());
+        providers.push_back(std::move(provider));
+    }
+    using IConnectionService::addProvider;
+    std::shared_ptr<Provider> getProvider(const std::string& name) const override {
+        for (const auto& p : providers) {
+            if (p->name() == name) {
+                return p;
+            }
+        }
+        return nullptr;
+    }
+    bool hasProvider(const std::string& name) const override { return getProvider(name) != nullptr; }
+    SendHeaders& sendHeaders() override { return client.shared; }
+    void setConnectionTimeOutSeconds(double seconds) override { timeOutSeconds = seconds; }
+    bool isConnected() const override { return connected; }
+    void setLogger(logging::LoggerPtr) override {}
+
+    using events::EventDispatcher::addEventListener;
+    using events::EventDispatcher::removeEventListener;
+
+    // The broker accepted the attempt.
+    void open() {
+        connected = true;
+        client.connected = true;
+        raise(ConnectionEvent::CONNECTED);
+    }
+    void raise(const char* type) {
+        ConnectionEvent event(type);
+        dispatchEvent(event);
+    }
+    // Lost without a disconnect call: the socket went.
+    void drop() {
+        connected = false;
+        client.connected = false;
+    }
+
+    FakeProviderClient client;
+    bool connected = false;
+    int connects = 0;
+    int disconnects = 0;
+    double timeOutSeconds = 0;
+    amqp::ConnectionParameters lastParameters;
+    std::string lastQueue;
+    std::vector<std::string> registered;
+    std::vector<std::shared_ptr<Provider>> providers;
+};
+
+class FakeSocialService final : public ISocialService {
+public:
+    AuthData authData() const override { return auth; }
+    bool isAuthorized() const override { return authorized; }
+    std::string realm() const override { return auth.realm; }
+    std::string socialNetType() const override { return netType; }
+    std::string userIdSocial() const override { return auth.socialId; }
+    nlohmann::json userSocialModel() const override { return {{"userIdSocial", auth.socialId}}; }
+
+    AuthData auth{"LOCAL_MOBILE", "dev-7", "local-secret-key", true, std::nullopt};
+    std::string netType = "LOCAL";
+    bool authorized = true;
+};
+
+class FakeUserModel final : public IUserApplicationModel {
+public:
+    std::string globalUserId() const override { return id; }
+    void setGlobalUserId(const std::string& value) override { id = value; }
+    void setIsFirstGameSession(bool value) override { firstSession = value; }
+    std::string id;
+    bool firstSession = false;
+};
+
+// Sends "createUser" as the user-information service does.
+class UserInfoOnProvider final : public IUserInfoService {
+public:
+    explicit UserInfoOnProvider(IConnectionService& connection) : connection_(connection) {}
+    void createUser(std::shared_ptr<IResponder> responder, double timeOut, const nlohmann::json& user,
+                    bool anonymous) override {
+        connection_.getProviderAs<IUserProvider>("UserProvider")
+            ->createUser(user, anonymous)
+            .addResponder(std::move(responder))
+            .timeOut(timeOut)
+            .execute();
+    }
+
+private:
+    IConnectionService& connection_;
+};
+
+class RecordingTracker final : public ISignInTracker {
+public:
+    void signedIn(const std::string& id, const Properties& properties) override {
+        userId = id;
+        this->properties = properties;
+        ++calls;
+    }
+    std::string userId;
+    Properties properties;
+    int calls = 0;
+};
+
+// The session's services on manual time, a fake connection and a fake web endpoint.
+class SessionFixture : public ::testing::Test {
+protected:
+    SessionFixture() {
+        properties->prepareConfigs(
+            "serverPath = 127.0.0.1\nserverPort = 5999\nlogin = poker-serv\npassCode = pw\nvirtualHost = "
+            "poker\n"
+            "connectionTimeOutSeconds = 5\nremoteService = http://127.0.0.1:8765/queue\n"
+            "keepAliveTimeOutSeconds = 15\nkeepAliveDelaySeconds = 10\nmagicProp = K7QX2M9RB4TZ8WN3P\n");
+        injector.map<runtime::IRuntime>().toValue(runtime);
+        injector.map<IQXEventDispatcher>().toValue(dispatcher);
+        injector.map<logging::ILogger>().toValue(log);
+        injector.map<ApplicationProperties>().toValue(properties);
+        injector.map<IConnectionService>().toValue(connection);
+        injector.map<ISocialService>().toValue(social);
+        injector.map<IUserApplicationModel>().toValue(user);
+        injector.map<IUserInfoService>().toValue(std::make_shared<UserInfoOnProvider>(*connection));
+        injector.map<ISignInTracker>().toValue(tracker);
+        injector.map<net::IHttpClient>().toValue(http);
+        injector.map<ServerAuthModel>().toSingleton<ServerAuthModel>();
+        injector.map<RemoteService>().toSingleton<RemoteService>();
+        injector.map<AuthService>().toSingleton<AuthService>();
+        injector.map<IKeepAliveService>().toSingleton<KeepAliveService>();
+        injector.map<ILogoutService>().toSingleton<LogoutService>();
+        connection->client.shared.messageType(2);
+    }
+
+    // What a command run by the keeper ended with; the keeper frees the command a
+    // turn after it completes, so tests read this instead.
+    struct Ran {
+        std::optional<inject::CommandOutcome> outcome;
+        inject::AsyncCommand* command = nullptr;  // valid until it completes
+        bool completed() const { return outcome.has_value(); }
+        bool success() const { return outcome && outcome->success; }
+    };
+
+    // Runs a command as the command map does.
+    template <class C>
+    std::shared_ptr<Ran> run() {
+        auto ran = std::make_shared<Ran>();
+        auto child = injector.createChild();
+        auto command = child->instantiate<C>();
+        if constexpr (std::is_base_of_v<inject::AsyncCommand, C>) {
+            ran->command = command.get();
+            command->registerCompleteCallback([ran](const inject::CommandOutcome& o) {
+                ran->outcome = o;
+                ran->command = nullptr;
+            });
+        }
+        keeper.run(std::move(child), std::move(command));
+        return ran;
+    }
+
+    // The id of the ServerError a failed command gave; 0 with none, -1 for another error.
+    static int errorIdOf(const Ran& ran) {
+        try {
+            if (ran.outcome && ran.outcome->error) {
+                std::rethrow_exception(ran.outcome->error);
+            }
+        } catch (const DataError& e) {
+            return e.errorID();
+        } catch (...) {
+            return -1;
+        }
+        return 0;
+    }
+
+    // Connects the way the start-up does: the name is there, the broker opens.
+    void connectOpen() {
+        injector.getInstance<ServerAuthModel>()->setReplyQueue("reply.q");
+        injector.getInstance<RemoteService>()->connect();
+        connection->open();
+    }
+
+    std::shared_ptr<Provider> provider(const std::string& name) { return connection->getProvider(name); }
+    std::vector<std::shared_ptr<IRequest>>& sent() { return connection->client.sent; }
+    // The last request sent with this method name.
+    std::shared_ptr<IRequest> lastSent(const std::string& method) {
+        for (auto it = sent().rbegin(); it != sent().rend(); ++it) {
+            if ((*it)->headers() != nullptr && (*it)->headers()->getText("method_name") == method) {
+                return *it;
+            }
+        }
+        return nullptr;
+    }
+    int sentCount(const std::string& method) {
+        int n = 0;
+        for (const auto& r : sent()) {
+            n += r->headers() != nullptr && r->headers()->getText("method_name") == method ? 1 : 0;
+        }
+        return n;
+    }
+    void reply(const std::string& providerName, const std::shared_ptr<IRequest>& request,
+               const std::string& body, std::optional<std::string> status = "ok") {
+        std::static_pointer_cast<Provider>(provider(providerName))
+            ->onMessage(replyTo(*request, std::move(status)), body, std::nullopt);
+    }
+    static void failRequest(const std::shared_ptr<IRequest>& request, int id) {
+        std::dynamic_pointer_cast<Request>(request)->onError(OperationError(id, "failed"));
+    }
+    void listen(const char* type) {
+        dispatcher->addEventListener(type, [this](events::Event& e) { raised.push_back(e.type()); });
+    }
+
+    runtime::ManualRuntime runtime;
+    inject::Injector injector;
+    inject::CommandKeeper keeper{runtime};
+    std::shared_ptr<QXEventDispatcher> dispatcher = std::make_shared<QXEventDispatcher>();
+    std::shared_ptr<logging::CapturingLogger> log = std::make_shared<logging::CapturingLogger>();
+    std::shared_ptr<ApplicationProperties> properties = std::make_shared<ApplicationProperties>();
+    std::shared_ptr<FakeConnectionService> connection = std::make_shared<FakeConnectionService>();
+    std::shared_ptr<FakeSocialService> social = std::make_shared<FakeSocialService>();
+    std::shared_ptr<FakeUserModel> user = std::make_shared<FakeUserModel>();
+    std::shared_ptr<RecordingTracker> tracker = std::make_shared<RecordingTracker>();
+    std::shared_ptr<net::FakeHttpClient> http = std::make_shared<net::FakeHttpClient>(runtime);
+    std::vector<std::string> raised;
+};
+
+}  // namespace qx::server::testing
