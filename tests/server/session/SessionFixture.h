@@ -30,6 +30,38 @@
 
 namespace qx::server::testing {
 
+// The broker client of the fake connection: keeps every request with what it
+// carried when it went out (a request forgets its headers once disposed).
+class RecordingClient final : public IProviderClient {
+public:
+    struct Sent {
+        std::string method;
+        nlohmann::json body;
+        Headers headers;
+        std::shared_ptr<IRequest> request;
+    };
+    void send(const std::shared_ptr<IRequest>& request) override {
+        Sent s{{}, request->message(), {}, request};
+        if (request->headers() != nullptr) {
+            s.headers = *request->headers();
+            s.method = s.headers.getText("method_name");
+        }
+        sent.push_back(std::move(s));
+    }
+    void subscribe(const std::shared_ptr<ISubscribe>&) override {}
+    void unSubscribe(const std::shared_ptr<IUnSubscribe>&) override {}
+    void close() override { connected = false; }
+    bool isConnected() const override { return connected; }
+    SendHeaders sendHeaders() const override { return shared; }
+    void attach(Provider& provider) {
+        provider.setProviderClientFactory([this] { return this; });
+    }
+
+    bool connected = false;
+    SendHeaders shared;
+    std::vector<Sent> sent;
+};
+
 // The connection service without a broker: connect records the attempt, the test
 // opens or fails it; providers go to one fake client.
 class FakeConnectionService final : public events::EventDispatcher, public IConnectionService {
@@ -89,7 +121,7 @@ public:
         client.connected = false;
     }
 
-    FakeProviderClient client;
+    RecordingClient client;
     bool connected = false;
     int connects = 0;
     int disconnects = 0;
@@ -227,20 +259,24 @@ protected:
     }
 
     std::shared_ptr<Provider> provider(const std::string& name) { return connection->getProvider(name); }
-    std::vector<std::shared_ptr<IRequest>>& sent() { return connection->client.sent; }
+    std::vector<RecordingClient::Sent>& sent() { return connection->client.sent; }
     // The last request sent with this method name.
     std::shared_ptr<IRequest> lastSent(const std::string& method) {
+        const RecordingClient::Sent* s = lastSentRecord(method);
+        return s != nullptr ? s->request : nullptr;
+    }
+    const RecordingClient::Sent* lastSentRecord(const std::string& method) {
         for (auto it = sent().rbegin(); it != sent().rend(); ++it) {
-            if ((*it)->headers() != nullptr && (*it)->headers()->getText("method_name") == method) {
-                return *it;
+            if (it->method == method) {
+                return &*it;
             }
         }
         return nullptr;
     }
     int sentCount(const std::string& method) {
         int n = 0;
-        for (const auto& r : sent()) {
-            n += r->headers() != nullptr && r->headers()->getText("method_name") == method ? 1 : 0;
+        for (const auto& s : sent()) {
+            n += s.method == method ? 1 : 0;
         }
         return n;
     }

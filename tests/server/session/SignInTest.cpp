@@ -73,7 +73,7 @@ TEST_F(SignInTest, SignedInSetsTheSessionHeaderAndTellsTheTrackers) {
                                                  {"realm", "LOCAL_MOBILE"},
                                                  {"social_id", "dev-7"}};
     EXPECT_EQ(tracker->properties, expected);
-    const json body = lastSent("authUser")->message();
+    const json body = lastSentRecord("authUser")->body;
     EXPECT_EQ(body["isMobile"], true);
     for (const auto& e : log->entries()) {
         EXPECT_EQ(e.text.find("session-secret-9"), std::string::npos) << e.text;
@@ -106,7 +106,7 @@ TEST_F(SignInTest, NewUserIsCreatedThenSignsInAgain) {
         EXPECT_TRUE(user->firstSession);
         auto create = lastSent("createUser");
         ASSERT_NE(create, nullptr);
-        EXPECT_EQ(create->message()["anonymous"], c.anonymous);
+        EXPECT_EQ(lastSentRecord("createUser")->body["anonymous"], c.anonymous);
         reply("UserProvider", create, R"({"ok":true})");
         runtime.advance(0);
         reply("AuthProvider", lastSent("authUser"),
@@ -118,7 +118,7 @@ TEST_F(SignInTest, NewUserIsCreatedThenSignsInAgain) {
 
         auto registered = run<ServerRegisterCommand>();
         EXPECT_EQ(user->id, "g-new");
-        EXPECT_EQ(lastSent("register")->headers()->getText("global_user_id_prop"), "g-new");
+        EXPECT_EQ(lastSentRecord("register")->headers.getText("global_user_id_prop"), "g-new");
         reply("AuthProvider", lastSent("register"), "{}");
         EXPECT_TRUE(registered->success());
     }
