@@ -41,6 +41,10 @@ public:
         std::shared_ptr<IRequest> request;
     };
     void send(const std::shared_ptr<IRequest>& request) override {
+        if (runtime != nullptr) {
+            request->setTimeRequest(
+                runtime->millisecondsSinceStart());  // published now, as the RPC client marks it
+        }
         Sent s{{}, request->message(), {}, request};
         if (request->headers() != nullptr) {
             s.headers = *request->headers();
@@ -60,6 +64,7 @@ public:
     bool connected = false;
     SendHeaders shared;
     std::vector<Sent> sent;
+    runtime::IRuntime* runtime = nullptr;
 };
 
 // The connection service without a broker: connect records the attempt, the test
@@ -186,7 +191,7 @@ public:
 
 // The session's services on manual time, a fake connection and a fake web endpoint.
 class SessionFixture : public ::testing::Test {
-protected:
+public:
     SessionFixture() {
         properties->prepareConfigs(
             "serverPath = 127.0.0.1\nserverPort = 5999\nlogin = poker-serv\npassCode = pw\nvirtualHost = "
@@ -209,6 +214,7 @@ protected:
         injector.map<IKeepAliveService>().toSingleton<KeepAliveService>();
         injector.map<ILogoutService>().toSingleton<LogoutService>();
         connection->client.shared.messageType(2);
+        connection->client.runtime = &runtime;
     }
 
     // What a command run by the keeper ended with; the keeper frees the command a
