@@ -58,6 +58,7 @@ struct UserGameBannedContract {
         return std::tuple{records::field("banDate", &R::banDate), records::field("banReason", &R::banReason),
                           records::field("banReasonTag", &R::banReasonTag)};
     }
+    std::string toString() const { return records::toJson(*this).dump(); }
 };
 
 }  // namespace qx::server
