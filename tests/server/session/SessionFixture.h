@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -51,6 +53,9 @@ public:
             s.method = s.headers.getText("method_name");
         }
         sent.push_back(std::move(s));
+        if (onSend) {
+            onSend(sent.back());
+        }
     }
     void subscribe(const std::shared_ptr<ISubscribe>&) override {}
     void unSubscribe(const std::shared_ptr<IUnSubscribe>&) override {}
@@ -65,6 +70,7 @@ public:
     SendHeaders shared;
     std::vector<Sent> sent;
     runtime::IRuntime* runtime = nullptr;
+    std::function<void(const Sent&)> onSend;
 };
 
 // The connection service without a broker: connect records the attempt, the test
@@ -78,6 +84,13 @@ public:
         ++connects;
         lastParameters = parameters;
         lastQueue = replyQueue;
+        if (autoOpen && runtime != nullptr) {
+            runtime->post([this] {
+                if (!connected) {
+                    open();
+                }
+            });
+        }
     }
     void disconnect() override {
         ++disconnects;
@@ -135,6 +148,8 @@ public:
     std::string lastQueue;
     std::vector<std::string> registered;
     std::vector<std::shared_ptr<Provider>> providers;
+    bool autoOpen = false;
+    runtime::IRuntime* runtime = nullptr;
 };
 
 class FakeSocialService final : public ISocialService {
@@ -215,6 +230,7 @@ public:
         injector.map<ILogoutService>().toSingleton<LogoutService>();
         connection->client.shared.messageType(2);
         connection->client.runtime = &runtime;
+        connection->runtime = &runtime;
     }
 
     // What a command run by the keeper ended with; the keeper frees the command a
@@ -293,6 +309,31 @@ public:
     }
     static void failRequest(const std::shared_ptr<IRequest>& request, int id) {
         std::dynamic_pointer_cast<Request>(request)->onError(OperationError(id, "failed"));
+    }
+    // Answers like a healthy server, a turn after each request: the broker opens,
+    // the sign-in gives a session, everything else a plain reply. Methods in
+    // silent get no answer.
+    void serveAutomatically(std::vector<std::string> silent = {}) {
+        connection->autoOpen = true;
+        connection->client.onSend = [this, silent](const RecordingClient::Sent& s) {
+            if (std::find(silent.begin(), silent.end(), s.method) != silent.end()) {
+                return;
+            }
+            std::string body = "{}";
+            std::string providerName = "AuthProvider";
+            if (s.method == "authUser") {
+                body = R"({"sessionID":"s-1","globalUserID":"g-1"})";
+            } else if (s.method == "createUser") {
+                providerName = "UserProvider";
+                body = R"({"ok":true})";
+            }
+            std::weak_ptr<IRequest> weak = s.request;
+            runtime.post([this, weak, body, providerName] {
+                if (auto request = weak.lock(); request && !request->isDisposed()) {
+                    reply(providerName, request, body);
+                }
+            });
+        };
     }
     void listen(const char* type) {
         dispatcher->addEventListener(type, [this](events::Event& e) { raised.push_back(e.type()); });
