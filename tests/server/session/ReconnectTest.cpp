@@ -17,35 +17,7 @@ namespace qx::server {
 namespace {
 
 using logging::LogLevel;
-
-// The device's network, scripted; the watch raises the application's events.
-class ScriptedNetwork final : public IMobileStatusService {
-public:
-    explicit ScriptedNetwork(IQXEventDispatcher& dispatcher) : dispatcher_(dispatcher) {}
-    bool isNetworkConnected() override {
-        ++asked;
-        if (upOnSecondAsk && asked == 2) {
-            up = true;
-        }
-        return up;
-    }
-    void subscribeOnNetworkState() override { watching = true; }
-    void unSubscribeOnNetworkState() override { watching = false; }
-    void set(bool value) {
-        up = value;
-        if (watching) {
-            dispatcher_.dispatchEventWith(value ? ApplicationEvent::NETWORK_CONNECTED
-                                                : ApplicationEvent::NETWORK_NOT_CONNECTED);
-        }
-    }
-    bool up = true;
-    bool watching = false;
-    bool upOnSecondAsk = false;
-    int asked = 0;
-
-private:
-    IQXEventDispatcher& dispatcher_;
-};
+using testing::ScriptedNetwork;
 
 // Every neighbour the reconnect calls, writing its calls into one list.
 struct Calls final : ICountryLookup,

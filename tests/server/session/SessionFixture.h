@@ -29,6 +29,7 @@
 #include "server/session/RemoteService.h"
 #include "server/session/ServerAuthModel.h"
 #include "server/session/SessionCommands.h"
+#include "server/session/SessionFakes.h"
 
 namespace qx::server::testing {
 
@@ -150,58 +151,6 @@ public:
     std::vector<std::shared_ptr<Provider>> providers;
     bool autoOpen = false;
     runtime::IRuntime* runtime = nullptr;
-};
-
-class FakeSocialService final : public ISocialService {
-public:
-    AuthData authData() const override { return auth; }
-    bool isAuthorized() const override { return authorized; }
-    std::string realm() const override { return auth.realm; }
-    std::string socialNetType() const override { return netType; }
-    std::string userIdSocial() const override { return auth.socialId; }
-    nlohmann::json userSocialModel() const override { return {{"userIdSocial", auth.socialId}}; }
-
-    AuthData auth{"LOCAL_MOBILE", "dev-7", "local-secret-key", true, std::nullopt};
-    std::string netType = "LOCAL";
-    bool authorized = true;
-};
-
-class FakeUserModel final : public IUserApplicationModel {
-public:
-    std::string globalUserId() const override { return id; }
-    void setGlobalUserId(const std::string& value) override { id = value; }
-    void setIsFirstGameSession(bool value) override { firstSession = value; }
-    std::string id;
-    bool firstSession = false;
-};
-
-// Sends "createUser" as the user-information service does.
-class UserInfoOnProvider final : public IUserInfoService {
-public:
-    explicit UserInfoOnProvider(IConnectionService& connection) : connection_(connection) {}
-    void createUser(std::shared_ptr<IResponder> responder, double timeOut, const nlohmann::json& user,
-                    bool anonymous) override {
-        connection_.getProviderAs<IUserProvider>("UserProvider")
-            ->createUser(user, anonymous)
-            .addResponder(std::move(responder))
-            .timeOut(timeOut)
-            .execute();
-    }
-
-private:
-    IConnectionService& connection_;
-};
-
-class RecordingTracker final : public ISignInTracker {
-public:
-    void signedIn(const std::string& id, const Properties& properties) override {
-        userId = id;
-        this->properties = properties;
-        ++calls;
-    }
-    std::string userId;
-    Properties properties;
-    int calls = 0;
 };
 
 // The session's services on manual time, a fake connection and a fake web endpoint.

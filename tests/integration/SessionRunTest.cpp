@@ -1,0 +1,402 @@
+// Whole sign-in, registration, keep-alive and reconnect runs of the session's own
+// commands, in the start-up's order, over a real broker and the sandbox.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/base/ApplicationProperties.h"
+#include "app/base/StartupErrors.h"
+#include "core/events/QXEvent.h"
+#include "core/events/QXEventDispatcher.h"
+#include "core/logging/CapturingLogger.h"
+#include "fixtures/TcpRelay.h"
+#include "fixtures/TestServers.h"
+#include "platform/inject/CommandKeeper.h"
+#include "platform/inject/CommandMap.h"
+#include "platform/inject/Injector.h"
+#include "platform/net/QtHttpClient.h"
+#include "platform/net/QtTcpSocket.h"
+#include "platform/runtime/qt/QtRuntime.h"
+#include "server/connection/AMQConnection.h"
+#include "server/connection/ConnectionService.h"
+#include "server/session/AuthService.h"
+#include "server/session/CreateNewUserCommands.h"
+#include "server/session/ExternalStepCommand.h"
+#include "server/session/KeepAliveService.h"
+#include "server/session/PrepareRemoteServiceCommand.h"
+#include "server/session/RemoteService.h"
+#include "server/session/ServerAuthCommand.h"
+#include "server/session/ServerAuthModel.h"
+#include "server/session/ServerConnectCommand.h"
+#include "server/session/ServerEvent.h"
+#include "server/session/ServerReconnectCommand.h"
+#include "server/session/SessionCommands.h"
+#include "server/session/SessionFakes.h"
+#include "server/session/SessionListeners.h"
+
+namespace qx::server {
+namespace {
+
+using namespace std::chrono_literals;
+using logging::LogLevel;
+using nlohmann::json;
+using qx::testing::runLoopUntil;
+
+const std::string kScenarios = QX_SANDBOX_SCENARIO_DIR;
+
+// The session as the application wires it, on the Qt loop: a real connection,
+// scripted neighbours above the server layer.
+class Client {
+public:
+    Client(const qx::testing::BrokerAccount& broker, const std::string& lookupUrl,
+           std::uint16_t brokerPort = 0) {
+        properties->prepareConfigs("serverPath = " + broker.host + "\nserverPort = " +
+                                   std::to_string(brokerPort != 0 ? brokerPort : broker.port) + "\nlogin = " +
+                                   broker.login + "\npassCode = " + broker.password +
+                                   "\nvirtualHost = " + broker.virtualHost + "\nremoteService = " + lookupUrl +
+                                   "\nconnectionTimeOutSeconds = 5\nkeepAliveTimeOutSeconds = 1\n"
+                                   "keepAliveDelaySeconds = 1\nmagicProp = K7QX2M9RB4TZ8WN3P\n");
+        social->auth.socialId = qx::testing::uniqueName("session");
+        injector.map<runtime::IRuntime>().toValue(runtime);
+        injector.map<IQXEventDispatcher>().toValue(dispatcher);
+        injector.map<logging::ILogger>().toValue(log);
+        injector.map<ApplicationProperties>().toValue(properties);
+        injector.map<IConnectionService>().toValue(connection);
+        injector.map<ISocialService>().toValue(social);
+        injector.map<IUserApplicationModel>().toValue(user);
+        injector.map<IUserInfoService>().toValue(std::make_shared<testing::UserInfoOnProvider>(*connection));
+        injector.map<ISignInTracker>().toValue(tracker);
+        injector.map<net::IHttpClient>().toValue(http);
+        injector.map<IMobileStatusService>().toValue(network);
+        injector.map<inject::CommandMap>().toValue(commandMap);
+        injector.map<ServerAuthModel>().toSingleton<ServerAuthModel>();
+        injector.map<RemoteService>().toSingleton<RemoteService>();
+        injector.map<AuthService>().toSingleton<AuthService>();
+        injector.map<IKeepAliveService>().toSingleton<KeepAliveService>();
+        injector.map<ILogoutService>().toSingleton<LogoutService>();
+        injector.map<ReconnectAttempts>().toSingleton<ReconnectAttempts>();
+        injector.map<IDestroySessionListener>().toSingleton<DestroySessionListener>();
+        injector.map<IGameBanListener>().toSingleton<GameBanListener>();
+        injector.map<ITechnicalWorksListener>().toSingleton<TechnicalWorksListener>();
+        for (const char* name : {GetMyUserInfoStep::NAME, ClearPopupsStep::NAME, InitUserStep::NAME}) {
+            injector.map<inject::CommandFactory>(name).toValue(std::make_shared<inject::CommandFactory>(
+                [this, name](inject::Injector&) -> std::unique_ptr<inject::ICommand> {
+                    struct Step final : inject::ICommand {
+                        std::function<void()> run;
+                        void execute() override { run(); }
+                    };
+                    auto step = std::make_unique<Step>();
+                    step->run = [this, name] { steps.push_back(name); };
+                    return step;
+                }));
+        }
+        for (const char* type : {ApplicationEvent::SHOW_NETWORK_ERROR_VIEW, "restore_game_after_reconnect",
+                                 ApplicationEvent::RECONNECT_COMPLETE, ServerEvent::INVALID_SESSION}) {
+            dispatcher->addEventListener(type, [this](events::Event& e) {
+                std::string entry = e.type();
+                if (const auto* data = static_cast<QXEvent&>(e).data().get<NetworkErrorViewData>()) {
+                    entry = data->localeTag;
+                }
+                events.push_back(entry);
+            });
+        }
+    }
+    ~Client() {
+        injector.getInstance<IKeepAliveService>()->stop();
+        connection->disconnect();
+    }
+
+    // Runs one step to its end; the ServerError id it failed with, 0 on success,
+    // -1 for a failure without one.
+    template <class C>
+    int step(std::chrono::milliseconds deadline = 30s) {
+        auto outcome = std::make_shared<std::optional<inject::CommandOutcome>>();
+        auto child = injector.createChild();
+        auto command = child->instantiate<C>();
+        command->registerCompleteCallback([outcome](const inject::CommandOutcome& o) { *outcome = o; });
+        keeper.run(std::move(child), std::move(command));
+        if (!runLoopUntil([&] { return outcome->has_value(); }, deadline)) {
+            return -2;
+        }
+        if ((*outcome)->success) {
+            return 0;
+        }
+        try {
+            if ((*outcome)->error) {
+                std::rethrow_exception((*outcome)->error);
+            }
+        } catch (const ServerError& e) {
+            return e.errorID();
+        } catch (...) {
+        }
+        return -1;
+    }
+
+    // The start-up's session steps: lookup, connect (with the push listeners),
+    // sign-in, user creation, registration, keep-alive. The first failure ends it.
+    int startUp() {
+        if (int r = step<PrepareRemoteServiceCommand>(); r != 0) {
+            return r;
+        }
+        if (int r = step<ServerConnectCommand>(); r != 0) {
+            return r;
+        }
+        injector.getInstance<IDestroySessionListener>()->start();
+        injector.getInstance<IGameBanListener>()->start();
+        injector.getInstance<ITechnicalWorksListener>()->start();
+        if (int r = step<ServerAuthCommand>(); r != 0) {
+            return r;
+        }
+        if (int r = step<BootstrapCreateNewUserSequenceCommand>(); r != 0) {
+            return r;
+        }
+        if (int r = step<ServerRegisterCommand>(60s); r != 0) {
+            return r;
+        }
+        if (int r = step<StartSendKeepAliveCommand>(); r != 0) {
+            return r;
+        }
+        network->subscribeOnNetworkState();
+        ServerReconnectCommand::armTriggers(commandMap);
+        ServerReconnectCommand::armRetry(commandMap);
+        return 0;
+    }
+
+    std::string queue() { return injector.getInstance<ServerAuthModel>()->replyQueue(); }
+    bool saw(const std::string& entry) const {
+        return std::find(events.begin(), events.end(), entry) != events.end();
+    }
+
+    runtime::QtRuntime runtime;
+    net::QtTcpSocketFactory sockets;
+    inject::Injector injector;
+    inject::CommandKeeper keeper{runtime};
+    std::shared_ptr<QXEventDispatcher> dispatcher = std::make_shared<QXEventDispatcher>();
+    inject::CommandMap commandMap{*dispatcher, injector, keeper};
+    std::shared_ptr<logging::CapturingLogger> log = std::make_shared<logging::CapturingLogger>();
+    std::shared_ptr<ApplicationProperties> properties = std::make_shared<ApplicationProperties>();
+    std::shared_ptr<ConnectionService> connection = std::make_shared<ConnectionService>(
+        runtime, std::make_unique<AMQConnection>(runtime, sockets), std::make_unique<InjectionProviderManager>(injector));
+    std::shared_ptr<testing::FakeSocialService> social = std::make_shared<testing::FakeSocialService>();
+    std::shared_ptr<testing::FakeUserModel> user = std::make_shared<testing::FakeUserModel>();
+    std::shared_ptr<testing::RecordingTracker> tracker = std::make_shared<testing::RecordingTracker>();
+    std::shared_ptr<net::QtHttpClient> http = std::make_shared<net::QtHttpClient>(runtime);
+    std::shared_ptr<testing::ScriptedNetwork> network = std::make_shared<testing::ScriptedNetwork>(*dispatcher);
+    std::vector<std::string> steps;
+    std::vector<std::string> events;
+};
+
+// The operations the sandbox logged for one client, in order (lookups too).
+std::vector<std::string> operationsOf(const std::vector<json>& log, const std::string& socialId,
+                                      const std::string& queue) {
+    std::vector<std::string> out;
+    for (const json& line : log) {
+        const std::string kind = line.value("kind", "");
+        if (kind == "lookup" && line.value("socialId", "") == socialId) {
+            out.push_back("lookup");
+        } else if (kind == "request" && line.value("replyTo", "") == queue) {
+            out.push_back(line.value("operation", ""));
+        }
+    }
+    return out;
+}
+
+class SessionRunTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { qx::testing::ensureQtApplication(); }
+};
+
+TEST_F(SessionRunTest, SignInRegisterAndKeepAliveOverTheSharedSandbox) {
+    Client client(qx::testing::sharedBroker(), qx::testing::sharedSandbox().lookupUrl);
+    ASSERT_EQ(client.startUp(), 0);
+    EXPECT_EQ(client.tracker->userId, "sandbox-user-1");
+    const ISignInTracker::Properties expected = {{"stage_version", "production"},
+                                                 {"social_net_type", "LOCAL"},
+                                                 {"realm", "LOCAL_MOBILE"},
+                                                 {"social_id", client.social->auth.socialId}};
+    EXPECT_EQ(client.tracker->properties, expected);
+    EXPECT_EQ(client.connection->sendHeaders().getText("social_net_type"), "LOCAL_MOBILE");
+    // A second keep-alive after the 1 s delay.
+    ASSERT_TRUE(runLoopUntil(
+        [&] {
+            const auto ops = operationsOf(qx::testing::readSandboxLog(), client.social->auth.socialId, client.queue());
+            return std::count(ops.begin(), ops.end(), "keepAlive") >= 2;
+        },
+        10s));
+    const auto log = qx::testing::readSandboxLog();
+    const auto ops = operationsOf(log, client.social->auth.socialId, client.queue());
+    ASSERT_GE(ops.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(ops.begin(), ops.begin() + 4),
+              (std::vector<std::string>{"lookup", "authUser", "register", "keepAlive"}));
+    for (const json& line : log) {
+        if (line.value("kind", "") == "lookup" && line.value("socialId", "") == client.social->auth.socialId) {
+            EXPECT_TRUE(line.value("sessionKeyIsNull", false)) << "the query holds sessionKey=null";
+        }
+    }
+    for (const auto& e : client.log->entries()) {
+        EXPECT_EQ(e.text.find(client.social->auth.authKey), std::string::npos) << e.text;
+        EXPECT_EQ(e.text.find("sandbox-session-1"), std::string::npos) << e.text;
+    }
+}
+
+TEST_F(SessionRunTest, CutAndRestoredConnectionIsRepaired) {
+    const auto broker = qx::testing::sharedBroker();
+    qx::testing::TcpRelay relay(broker.host, broker.port);
+    Client client(broker, qx::testing::sharedSandbox().lookupUrl, relay.port());
+    ASSERT_EQ(client.startUp(), 0);
+    const std::string firstQueue = client.queue();
+    client.events.clear();
+
+    relay.cut();
+    client.network->set(false);
+    ASSERT_TRUE(runLoopUntil([&] { return client.saw(ServerReconnectCommand::WAITING_CONNECTION); }, 10s));
+    runLoopUntil([] { return false; }, 300ms);
+    EXPECT_FALSE(client.saw("reconnect_complete")) << "the reconnect waits for the network";
+
+    relay.restore();
+    client.network->set(true);
+    ASSERT_TRUE(runLoopUntil([&] { return client.saw("reconnect_complete"); }, 20s));
+    const std::vector<std::string> expectedEvents = {ServerReconnectCommand::WAITING_CONNECTION,
+                                                     ServerReconnectCommand::CONNECTION,
+                                                     "restore_game_after_reconnect", "reconnect_complete"};
+    std::vector<std::string> seen;
+    for (const auto& e : client.events) {
+        if (e != ServerEvent::INVALID_SESSION) {
+            seen.push_back(e);
+        }
+    }
+    EXPECT_EQ(seen, expectedEvents);
+    EXPECT_EQ(client.steps, (std::vector<std::string>{GetMyUserInfoStep::NAME, ClearPopupsStep::NAME,
+                                                      InitUserStep::NAME}));
+    const auto ops = operationsOf(qx::testing::readSandboxLog(), client.social->auth.socialId, firstQueue);
+    EXPECT_EQ(std::count(ops.begin(), ops.end(), "lookup"), 2);
+    EXPECT_EQ(std::count(ops.begin(), ops.end(), "authUser"), 2);
+    EXPECT_EQ(std::count(ops.begin(), ops.end(), "register"), 2);
+    EXPECT_EQ(std::count(ops.begin(), ops.end(), "logout"), 0);
+    EXPECT_TRUE(client.commandMap.hasMapping<ServerReconnectCommand>(ServerEvent::INVALID_SESSION));
+}
+
+// Scenarios that change the server's answers run on a node of their own, one
+// sandbox per scenario.
+class SessionScenarioTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        qx::testing::ensureQtApplication();
+        broker_ = std::make_unique<qx::testing::PrivateBroker>("session-scenarios", 0);
+    }
+    static void TearDownTestSuite() { broker_.reset(); }
+
+    static std::unique_ptr<qx::testing::PrivateSandbox> sandbox(const std::string& name,
+                                                                std::vector<std::string> files) {
+        files.push_back(kScenarios + "/signin.json");
+        return std::make_unique<qx::testing::PrivateSandbox>(*broker_, name, files);
+    }
+    // A scenario file written for one test.
+    static std::string writeScenario(const std::string& name, const json& content) {
+        const auto path = std::filesystem::temp_directory_path() / (qx::testing::uniqueName(name) + ".json");
+        std::ofstream(path) << content.dump();
+        return path.string();
+    }
+
+    static std::unique_ptr<qx::testing::PrivateBroker> broker_;
+};
+std::unique_ptr<qx::testing::PrivateBroker> SessionScenarioTest::broker_;
+
+TEST_F(SessionScenarioTest, SignInRefusalsChooseTheirErrors) {
+    struct Case {
+        const char* scenario;
+        int error;
+    };
+    const std::vector<Case> cases = {{"signin-technical", ServerError::TECHNICAL_WORK},
+                                     {"signin-banned", ServerError::USER_GAME_BANNED},
+                                     {"signin-no-session", ServerError::INVALID_SESSION_ID},
+                                     {"keepalive-error", ServerError::KEEP_ALIVE}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scenario);
+        auto server = sandbox(c.scenario, {kScenarios + "/" + c.scenario + ".json"});
+        Client client(broker_->account(), server->lookupUrl());
+        EXPECT_EQ(client.startUp(), c.error);
+        if (c.error == ServerError::USER_GAME_BANNED) {
+            const auto ban = client.injector.getInstance<ServerAuthModel>()->banAttributes();
+            ASSERT_TRUE(ban.has_value());
+            EXPECT_EQ(ban->banReasonTag, "spam");
+        }
+    }
+}
+
+TEST_F(SessionScenarioTest, NewUserIsCreatedSignsInAgainAndRegistersItsId) {
+    auto server = sandbox("signin-new-user", {kScenarios + "/signin-new-user.json"});
+    Client client(broker_->account(), server->lookupUrl());
+    ASSERT_EQ(client.startUp(), 0);
+    EXPECT_TRUE(client.user->firstSession);
+    EXPECT_EQ(client.user->id, "sandbox-user-new");
+    std::vector<std::string> ops;
+    json createBody;
+    std::string registered;
+    for (const json& line : server->log()) {
+        if (line.value("kind", "") == "request") {
+            ops.push_back(line.value("operation", ""));
+            if (line.value("operation", "") == "createUser") {
+                createBody = line["body"];
+            }
+            if (line.value("operation", "") == "register") {
+                registered = line["headers"].value("global_user_id_prop", "");
+            }
+        }
+    }
+    EXPECT_EQ(std::vector<std::string>(ops.begin(), ops.begin() + 4),
+              (std::vector<std::string>{"authUser", "createUser", "authUser", "register"}));
+    EXPECT_EQ(createBody.value("anonymous", false), true);
+    EXPECT_EQ(registered, "sandbox-user-new");
+}
+
+TEST_F(SessionScenarioTest, SilentRegistrationIsTriedThreeTimes) {
+    auto server = sandbox("register-silent", {kScenarios + "/register-silent.json"});
+    Client client(broker_->account(), server->lookupUrl());
+    EXPECT_EQ(client.startUp(), ServerError::REGISTER);
+    int registers = 0;
+    for (const json& line : server->log()) {
+        registers += line.value("kind", "") == "request" && line.value("operation", "") == "register" ? 1 : 0;
+    }
+    EXPECT_EQ(registers, 3);
+}
+
+TEST_F(SessionScenarioTest, FailingLookupsEndTheReconnectsAfterSixRuns) {
+    struct Case {
+        const char* name;
+        int failures;
+        bool completes;
+        int lookups;  // after the start-up's one
+    };
+    const std::vector<Case> cases = {{"six failures", 100, false, 6}, {"four failures", 4, true, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = writeScenario(
+            "lookups", {{"lookup",
+                         json::array({{{"status", 200}, {"times", 1}},
+                                      {{"status", 503}, {"body", "maintenance"}, {"times", c.failures}}})}});
+        auto server = sandbox("lookup-failing", {file});
+        Client client(broker_->account(), server->lookupUrl());
+        ASSERT_EQ(client.startUp(), 0);
+        client.dispatcher->dispatchEventClassWith<ServerEvent>(ServerEvent::INVALID_SESSION);
+        const char* last = c.completes ? "reconnect_complete" : ServerReconnectCommand::ERROR;
+        ASSERT_TRUE(runLoopUntil([&] { return client.saw(last); }, 30s));
+        runLoopUntil([] { return false; }, 500ms);
+        int lookups = 0;
+        for (const json& line : server->log()) {
+            lookups += line.value("kind", "") == "lookup" ? 1 : 0;
+        }
+        EXPECT_EQ(lookups - 1, c.lookups);
+        EXPECT_EQ(client.injector.getInstance<ReconnectAttempts>()->failed, c.completes ? 0u : 6u);
+        std::remove(file.c_str());
+    }
+}
+
+}  // namespace
+}  // namespace qx::server
