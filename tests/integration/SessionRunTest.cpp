@@ -288,14 +288,15 @@ class SessionScenarioTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         qx::testing::ensureQtApplication();
-        broker_ = std::make_unique<qx::testing::PrivateBroker>("session-scenarios", 0);
+        // ctest runs each case in a process of its own, maybe side by side: own names.
+        broker_ = std::make_unique<qx::testing::PrivateBroker>(qx::testing::uniqueName("session"), 0);
     }
     static void TearDownTestSuite() { broker_.reset(); }
 
     static std::unique_ptr<qx::testing::PrivateSandbox> sandbox(const std::string& name,
                                                                 std::vector<std::string> files) {
         files.push_back(kScenarios + "/signin.json");
-        return std::make_unique<qx::testing::PrivateSandbox>(*broker_, name, files);
+        return std::make_unique<qx::testing::PrivateSandbox>(*broker_, qx::testing::uniqueName(name), files);
     }
     // A scenario file written for one test.
     static std::string writeScenario(const std::string& name, const json& content) {
