@@ -56,12 +56,13 @@ class Client {
 public:
     Client(const qx::testing::BrokerAccount& broker, const std::string& lookupUrl,
            std::uint16_t brokerPort = 0) {
-        properties->prepareConfigs("serverPath = " + broker.host + "\nserverPort = " +
-                                   std::to_string(brokerPort != 0 ? brokerPort : broker.port) + "\nlogin = " +
-                                   broker.login + "\npassCode = " + broker.password +
-                                   "\nvirtualHost = " + broker.virtualHost + "\nremoteService = " + lookupUrl +
-                                   "\nconnectionTimeOutSeconds = 5\nkeepAliveTimeOutSeconds = 1\n"
-                                   "keepAliveDelaySeconds = 1\nmagicProp = K7QX2M9RB4TZ8WN3P\n");
+        properties->prepareConfigs(
+            "serverPath = " + broker.host +
+            "\nserverPort = " + std::to_string(brokerPort != 0 ? brokerPort : broker.port) +
+            "\nlogin = " + broker.login + "\npassCode = " + broker.password +
+            "\nvirtualHost = " + broker.virtualHost + "\nremoteService = " + lookupUrl +
+            "\nconnectionTimeOutSeconds = 5\nkeepAliveTimeOutSeconds = 1\n"
+            "keepAliveDelaySeconds = 1\nmagicProp = K7QX2M9RB4TZ8WN3P\n");
         social->auth.socialId = qx::testing::uniqueName("session");
         injector.map<runtime::IRuntime>().toValue(runtime);
         injector.map<IQXEventDispatcher>().toValue(dispatcher);
@@ -181,13 +182,15 @@ public:
     inject::CommandMap commandMap{*dispatcher, injector, keeper};
     std::shared_ptr<logging::CapturingLogger> log = std::make_shared<logging::CapturingLogger>();
     std::shared_ptr<ApplicationProperties> properties = std::make_shared<ApplicationProperties>();
-    std::shared_ptr<ConnectionService> connection = std::make_shared<ConnectionService>(
-        runtime, std::make_unique<AMQConnection>(runtime, sockets), std::make_unique<InjectionProviderManager>(injector));
+    std::shared_ptr<ConnectionService> connection =
+        std::make_shared<ConnectionService>(runtime, std::make_unique<AMQConnection>(runtime, sockets),
+                                            std::make_unique<InjectionProviderManager>(injector));
     std::shared_ptr<testing::FakeSocialService> social = std::make_shared<testing::FakeSocialService>();
     std::shared_ptr<testing::FakeUserModel> user = std::make_shared<testing::FakeUserModel>();
     std::shared_ptr<testing::RecordingTracker> tracker = std::make_shared<testing::RecordingTracker>();
     std::shared_ptr<net::QtHttpClient> http = std::make_shared<net::QtHttpClient>(runtime);
-    std::shared_ptr<testing::ScriptedNetwork> network = std::make_shared<testing::ScriptedNetwork>(*dispatcher);
+    std::shared_ptr<testing::ScriptedNetwork> network =
+        std::make_shared<testing::ScriptedNetwork>(*dispatcher);
     std::vector<std::string> steps;
     std::vector<std::string> events;
 };
@@ -225,7 +228,8 @@ TEST_F(SessionRunTest, SignInRegisterAndKeepAliveOverTheSharedSandbox) {
     // A second keep-alive after the 1 s delay.
     ASSERT_TRUE(runLoopUntil(
         [&] {
-            const auto ops = operationsOf(qx::testing::readSandboxLog(), client.social->auth.socialId, client.queue());
+            const auto ops =
+                operationsOf(qx::testing::readSandboxLog(), client.social->auth.socialId, client.queue());
             return std::count(ops.begin(), ops.end(), "keepAlive") >= 2;
         },
         10s));
@@ -235,7 +239,8 @@ TEST_F(SessionRunTest, SignInRegisterAndKeepAliveOverTheSharedSandbox) {
     EXPECT_EQ(std::vector<std::string>(ops.begin(), ops.begin() + 4),
               (std::vector<std::string>{"lookup", "authUser", "register", "keepAlive"}));
     for (const json& line : log) {
-        if (line.value("kind", "") == "lookup" && line.value("socialId", "") == client.social->auth.socialId) {
+        if (line.value("kind", "") == "lookup" &&
+            line.value("socialId", "") == client.social->auth.socialId) {
             EXPECT_TRUE(line.value("sessionKeyIsNull", false)) << "the query holds sessionKey=null";
         }
     }
@@ -272,14 +277,60 @@ TEST_F(SessionRunTest, CutAndRestoredConnectionIsRepaired) {
         }
     }
     EXPECT_EQ(seen, expectedEvents);
-    EXPECT_EQ(client.steps, (std::vector<std::string>{GetMyUserInfoStep::NAME, ClearPopupsStep::NAME,
-                                                      InitUserStep::NAME}));
+    EXPECT_EQ(client.steps,
+              (std::vector<std::string>{GetMyUserInfoStep::NAME, ClearPopupsStep::NAME, InitUserStep::NAME}));
     const auto ops = operationsOf(qx::testing::readSandboxLog(), client.social->auth.socialId, firstQueue);
     EXPECT_EQ(std::count(ops.begin(), ops.end(), "lookup"), 2);
     EXPECT_EQ(std::count(ops.begin(), ops.end(), "authUser"), 2);
     EXPECT_EQ(std::count(ops.begin(), ops.end(), "register"), 2);
     EXPECT_EQ(std::count(ops.begin(), ops.end(), "logout"), 0);
     EXPECT_TRUE(client.commandMap.hasMapping<ServerReconnectCommand>(ServerEvent::INVALID_SESSION));
+}
+
+class RecordingPopups final : public IPopupOpener {
+public:
+    void openPopup(const std::string& viewClass, EventData) override { views.push_back(viewClass); }
+    std::vector<std::string> views;
+};
+
+TEST_F(SessionRunTest, PushedNoticesOfTheServer) {
+    Client client(qx::testing::sharedBroker(), qx::testing::sharedSandbox().lookupUrl);
+    auto popups = std::make_shared<RecordingPopups>();
+    client.injector.map<IPopupOpener>().toValue(popups);
+    client.commandMap.map(ServerEvent::DESTROY_SESSION).toCommand<DestroySessionCommand>().once();
+    ASSERT_EQ(client.startUp(), 0);
+    const std::string queue = client.queue();
+    auto push = [&](int key, const json& body) {
+        const json request = {{"providerName", "PokerUserProvider"},
+                              {"methodName", key},
+                              {"body", body},
+                              {"replyQueue", queue}};
+        ASSERT_EQ(qx::testing::postJson(qx::testing::sharedSandbox().pushUrl, request.dump()), 202);
+    };
+
+    push(31, {{"minutes", 10}});
+    ASSERT_TRUE(runLoopUntil([&] { return popups->views.size() == 1; }, 10s));
+    push(31, {{"minutes", 10}});
+    runLoopUntil([] { return false; }, 500ms);
+    EXPECT_EQ(popups->views, std::vector<std::string>{TechnicalWorksListener::POPUP})
+        << "a second 31 shows nothing";
+
+    push(3, {{"banDate", "2027-03-04T12:30:00Z"}, {"banReasonTag", "spam"}, {"banReason", "adverts"}});
+    ASSERT_TRUE(runLoopUntil([&] { return popups->views.size() == 2; }, 10s));
+    EXPECT_EQ(popups->views.back(), GameBanListener::POPUP);
+    EXPECT_TRUE(client.connection->isConnected()) << "a ban keeps the connection";
+    EXPECT_FALSE(client.commandMap.hasMapping<ServerReconnectCommand>(ServerEvent::INVALID_SESSION));
+
+    push(29, {{"message", "started elsewhere"}});
+    ASSERT_TRUE(runLoopUntil([&] { return !client.connection->isConnected(); }, 10s));
+    ASSERT_TRUE(runLoopUntil(
+        [&] {
+            const auto ops = operationsOf(qx::testing::readSandboxLog(), client.social->auth.socialId, queue);
+            return std::count(ops.begin(), ops.end(), "logout") == 1;
+        },
+        10s))
+        << "the logout goes out before the close";
+    EXPECT_TRUE(client.log->contains(LogLevel::Fatal, "Destroy session: "));
 }
 
 // Scenarios that change the server's answers run on a node of their own, one
@@ -379,9 +430,9 @@ TEST_F(SessionScenarioTest, FailingLookupsEndTheReconnectsAfterSixRuns) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string file = writeScenario(
-            "lookups", {{"lookup",
-                         json::array({{{"status", 200}, {"times", 1}},
-                                      {{"status", 503}, {"body", "maintenance"}, {"times", c.failures}}})}});
+            "lookups",
+            {{"lookup", json::array({{{"status", 200}, {"times", 1}},
+                                     {{"status", 503}, {"body", "maintenance"}, {"times", c.failures}}})}});
         auto server = sandbox("lookup-failing", {file});
         Client client(broker_->account(), server->lookupUrl());
         ASSERT_EQ(client.startUp(), 0);
