@@ -55,9 +55,9 @@ private:
 
 class RecordingTracker final : public ISignInTracker {
 public:
-    void signedIn(const std::string& id, const Properties& properties) override {
+    void signedIn(const std::string& id, const Properties& given) override {
         userId = id;
-        this->properties = properties;
+        properties = given;
         ++calls;
     }
     std::string userId;
