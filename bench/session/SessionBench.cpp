@@ -9,6 +9,7 @@
 #include "fixtures/TestServers.h"
 #include "integration/SessionClient.h"
 #include "platform/runtime/ManualRuntime.h"
+#include "server/FakeProviderClient.h"
 #include "server/providers/AuthProvider.h"
 
 namespace {
@@ -41,7 +42,12 @@ using namespace std::chrono_literals;
 // own work per keep-alive.
 class NullClient final : public IProviderClient {
 public:
-    void send(const std::shared_ptr<IRequest>&) override {}
+    void send(const std::shared_ptr<IRequest>& request) override {
+        if (onSend) {
+            onSend(request);
+        }
+    }
+    std::function<void(const std::shared_ptr<IRequest>&)> onSend;
     void subscribe(const std::shared_ptr<ISubscribe>&) override {}
     void unSubscribe(const std::shared_ptr<IUnSubscribe>&) override {}
     void close() override {}
@@ -71,38 +77,77 @@ public:
     std::shared_ptr<AuthProvider> auth;
 };
 
-// One keep-alive cycle: a reply, the 10 s delay, the same request sent again.
-void BM_KeepAliveCycle(benchmark::State& state) {
-    runtime::ManualRuntime runtime;
-    runtime.setFramesEnabled(false);
-    inject::Injector injector;
-    auto dispatcher = std::make_shared<QXEventDispatcher>();
-    auto connection = std::make_shared<BenchConnection>(runtime);
-    auto user = std::make_shared<testing::FakeUserModel>();
-    user->id = "g-1";
-    injector.map<IQXEventDispatcher>().toValue(dispatcher);
-    injector.map<logging::ILogger>().toValue(std::shared_ptr<logging::ILogger>(
-        std::shared_ptr<logging::ILogger>(), &logging::NullLogger::instance()));
-    injector.map<IConnectionService>().toValue(connection);
-    injector.map<IUserApplicationModel>().toValue(user);
-    KeepAliveService service(injector);
-    // A listener, as the start-up step has: the response event is raised.
-    dispatcher->addEventListener(ServerEvent::KEEP_ALIVE_RESPONSE, [](events::Event&) {});
-    service.start();
-    const Result reply;
-    for (int i = 0; i < 8; ++i) {  // warm the pools and the timer map
-        service.resultHandler(reply);
+// Manual time without frames, the auth provider on a transport that drops each
+// message, and the keep-alive's neighbours.
+struct KeepAliveRig {
+    KeepAliveRig() {
+        runtime.setFramesEnabled(false);
+        user->id = "g-1";
+        injector.map<IQXEventDispatcher>().toValue(dispatcher);
+        injector.map<logging::ILogger>().toValue(std::shared_ptr<logging::ILogger>(
+            std::shared_ptr<logging::ILogger>(), &logging::NullLogger::instance()));
+        injector.map<IConnectionService>().toValue(connection);
+        injector.map<IUserApplicationModel>().toValue(user);
+        // A listener, as the start-up step has: the response event is raised.
+        dispatcher->addEventListener(ServerEvent::KEEP_ALIVE_RESPONSE, [](events::Event&) {});
+    }
+    // The reply as the transport hands it over, then the 10 s delay.
+    void cycle(const IRequest& request) {
+        connection->auth->onMessage(testing::replyTo(request), "{}", std::nullopt);
         runtime.advance(10'000);
+    }
+
+    runtime::ManualRuntime runtime;
+    inject::Injector injector;
+    std::shared_ptr<QXEventDispatcher> dispatcher = std::make_shared<QXEventDispatcher>();
+    std::shared_ptr<BenchConnection> connection = std::make_shared<BenchConnection>(runtime);
+    std::shared_ptr<testing::FakeUserModel> user = std::make_shared<testing::FakeUserModel>();
+};
+
+template <class Cycle>
+void countAllocations(benchmark::State& state, Cycle cycle) {
+    for (int i = 0; i < 8; ++i) {  // warm the pools and the timer maps
+        cycle();
     }
     const long before = gAllocations.load();
     for (auto _ : state) {
-        service.resultHandler(reply);
-        runtime.advance(10'000);
+        cycle();
     }
     state.counters["allocs_per_cycle"] = benchmark::Counter(
         static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations()));
 }
+
+// One keep-alive cycle: the reply, the 10 s delay, the same request sent again.
+void BM_KeepAliveCycle(benchmark::State& state) {
+    KeepAliveRig rig;
+    KeepAliveService service(rig.injector);
+    service.start();
+    std::shared_ptr<IRequest> request;
+    rig.connection->client.onSend = [&request](const std::shared_ptr<IRequest>& sent) { request = sent; };
+    rig.runtime.advance(0);
+    service.stop();
+    service.start();
+    countAllocations(state, [&] { rig.cycle(*request); });
+}
 BENCHMARK(BM_KeepAliveCycle);
+
+// The same cycle of a bare reused request answered by a plain callback: what the
+// operations and the runtime's timers cost. The keep-alive's own share is the
+// difference between the two counters.
+void BM_BareRequestCycle(benchmark::State& state) {
+    KeepAliveRig rig;
+    std::shared_ptr<IRequest> request;
+    request = rig.connection->auth->keepAlive("g-1")
+                  .addResultHandler([&request](const Result&) {
+                      request->delay(10);
+                      request->execute();
+                  })
+                  .timeOut(15)
+                  .isDisposable(false)
+                  .execute();
+    countAllocations(state, [&] { rig.cycle(*request); });
+}
+BENCHMARK(BM_BareRequestCycle);
 
 // From the cut of the relay (the network reported down) to "reconnect_complete"
 // after it is restored; the restore comes at once, so the figure is the repair.
