@@ -190,6 +190,26 @@ TEST_F(ReconnectTest, ANetworkThatCameUpBeforeTheWatchEndsTheWait) {
     EXPECT_EQ(raised.back(), "reconnect_complete");
 }
 
+TEST_F(ReconnectTest, AFailingStepAboveTheServerLayerCountsAsAFailedRun) {
+    int runs = 0;
+    injector.remap<inject::CommandFactory>(InitUserStep::NAME)
+        .toValue(std::make_shared<inject::CommandFactory>(
+            [&runs](inject::Injector&) -> std::unique_ptr<inject::ICommand> {
+                struct Failing final : inject::AsyncCommand {
+                    void execute() override { dispatchComplete(false); }
+                };
+                ++runs;
+                return std::make_unique<Failing>();
+            }));
+    loseSession();
+    runtime.advance(0);
+    EXPECT_EQ(runs, 6);
+    EXPECT_EQ(failed(), 6u);
+    EXPECT_EQ(overlay.back(), "popups.error_view.error-");
+    EXPECT_EQ(std::count(calls.log.begin(), calls.log.end(), "subscribe"), 0)
+        << "private chat and friends only after a successful initialisation";
+}
+
 class SessionNoticeTest : public ReconnectTest {
 public:
     struct Opened final : IPopupOpener {
