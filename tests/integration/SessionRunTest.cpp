@@ -93,10 +93,18 @@ TEST_F(SessionRunTest, SignInRegisterAndKeepAliveOverTheSharedSandbox) {
     }
 }
 
+class RecordingPopups final : public IPopupOpener {
+public:
+    void openPopup(const std::string& viewClass, EventData) override { views.push_back(viewClass); }
+    std::vector<std::string> views;
+};
+
 TEST_F(SessionRunTest, CutAndRestoredConnectionIsRepaired) {
     const auto broker = qx::testing::sharedBroker();
     qx::testing::TcpRelay relay(broker.host, broker.port);
     Client client(broker, qx::testing::sharedSandbox().lookupUrl, relay.port());
+    auto popups = std::make_shared<RecordingPopups>();
+    client.injector.map<IPopupOpener>().toValue(popups);
     ASSERT_EQ(client.startUp(), 0);
     const std::string firstQueue = client.queue();
     client.events.clear();
@@ -128,13 +136,15 @@ TEST_F(SessionRunTest, CutAndRestoredConnectionIsRepaired) {
     EXPECT_EQ(std::count(ops.begin(), ops.end(), "register"), 2);
     EXPECT_EQ(std::count(ops.begin(), ops.end(), "logout"), 0);
     EXPECT_TRUE(client.commandMap.hasMapping<ServerReconnectCommand>(ServerEvent::INVALID_SESSION));
-}
 
-class RecordingPopups final : public IPopupOpener {
-public:
-    void openPopup(const std::string& viewClass, EventData) override { views.push_back(viewClass); }
-    std::vector<std::string> views;
-};
+    // The push listeners run again on the new connection.
+    const json push = {{"providerName", "PokerUserProvider"},
+                       {"methodName", 31},
+                       {"body", {{"minutes", 5}}},
+                       {"replyQueue", client.queue()}};
+    ASSERT_EQ(qx::testing::postJson(qx::testing::sharedSandbox().pushUrl, push.dump()), 202);
+    EXPECT_TRUE(runLoopUntil([&] { return popups->views.size() == 1; }, 10s));
+}
 
 TEST_F(SessionRunTest, PushedNoticesOfTheServer) {
     Client client(qx::testing::sharedBroker(), qx::testing::sharedSandbox().lookupUrl);
