@@ -254,13 +254,14 @@ void Sandbox::onLookup(const httplib::Request& req, httplib::Response& res) {
             scripted = *answer;
         }
     }
-    nlohmann::json line{{"kind", "lookup"},
-                        {"realm", realm},
-                        {"socialId", socialId},
-                        {"authKey", options_.logSecrets ? req.get_param_value("authKey") : std::string("***")},
-                        {"sessionKey", options_.logSecrets ? req.get_param_value("sessionKey") : std::string("***")},
-                        {"hasSessionKey", req.has_param("sessionKey")},
-                        {"sessionKeyIsNull", req.get_param_value("sessionKey") == "null"}};
+    nlohmann::json line{
+        {"kind", "lookup"},
+        {"realm", realm},
+        {"socialId", socialId},
+        {"authKey", options_.logSecrets ? req.get_param_value("authKey") : std::string("***")},
+        {"sessionKey", options_.logSecrets ? req.get_param_value("sessionKey") : std::string("***")},
+        {"hasSessionKey", req.has_param("sessionKey")},
+        {"sessionKeyIsNull", req.get_param_value("sessionKey") == "null"}};
     if (scripted) {
         if (scripted->delayMs > 0) {
             std::this_thread::sleep_for(std::chrono::milliseconds(scripted->delayMs));
@@ -291,8 +292,9 @@ void Sandbox::onLookup(const httplib::Request& req, httplib::Response& res) {
 void Sandbox::onGeoIp(const httplib::Request& req, httplib::Response& res) {
     const std::string ip = req.matches[1];
     log({{"kind", "geoip"}, {"ip", ip}});
-    res.set_content(nlohmann::json{{"status", "success"}, {"countryCode", scenario_.countryCode}, {"query", ip}}.dump(),
-                    "application/json");
+    res.set_content(
+        nlohmann::json{{"status", "success"}, {"countryCode", scenario_.countryCode}, {"query", ip}}.dump(),
+        "application/json");
 }
 
 void Sandbox::onPushRequest(const httplib::Request& req, httplib::Response& res) {
@@ -335,7 +337,8 @@ int Sandbox::run() {
         log({{"kind", "publicip"}});
         res.set_content("127.0.0.1", "text/plain");
     });
-    http_.Get(kGeoIpPattern, [this](const httplib::Request& req, httplib::Response& res) { onGeoIp(req, res); });
+    http_.Get(kGeoIpPattern,
+              [this](const httplib::Request& req, httplib::Response& res) { onGeoIp(req, res); });
     http_.Post("/push",
                [this](const httplib::Request& req, httplib::Response& res) { onPushRequest(req, res); });
     const int port = options_.httpPort == 0
