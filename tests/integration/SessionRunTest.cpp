@@ -186,6 +186,22 @@ TEST_F(SessionRunTest, PushedNoticesOfTheServer) {
     EXPECT_TRUE(client.log->contains(LogLevel::Fatal, "Destroy session: "));
 }
 
+TEST_F(SessionRunTest, SandboxAnswersThePublicIpAndTheGeoIpLookups) {
+    runtime::QtRuntime runtime;
+    net::QtHttpClient http(runtime);
+    const std::string base = "http://127.0.0.1:" + std::to_string(qx::testing::sharedSandbox().httpPort);
+    auto get = [&](const std::string& url) {
+        auto answer = http.get(net::HttpRequest{url, {}, {}, 0});
+        runLoopUntil([&] { return !answer.isPending(); }, 10s);
+        return answer.isResolved() ? answer.value().body : std::string();
+    };
+    const std::string ip = get(base + "/ip");
+    EXPECT_EQ(ip, "127.0.0.1");
+    const json location = json::parse(get(base + "/json/" + ip), nullptr, false);
+    ASSERT_TRUE(location.is_object());
+    EXPECT_EQ(location.value("countryCode", ""), "DE");
+}
+
 // Scenarios that change the server's answers run on a node of their own, one
 // sandbox per scenario.
 class SessionScenarioTest : public ::testing::Test {
