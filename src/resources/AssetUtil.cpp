@@ -109,7 +109,7 @@ std::unique_ptr<scene::Image> AssetUtil::getBackGroundItemImage() const {
 }
 
 std::shared_ptr<scene::Texture> AssetUtil::getLocaleTextures(std::string_view locale) const {
-    return getTexture("Locale_" + std::string(locale));
+    return getTexture(LOCALE_ICON_PREFIX + std::string(locale));
 }
 
 std::shared_ptr<scene::Texture> AssetUtil::getRealmTextures(std::string_view realm) const {
@@ -119,7 +119,7 @@ std::shared_ptr<scene::Texture> AssetUtil::getRealmTextures(std::string_view rea
             c = static_cast<char>(c - 'A' + 'a');
         }
     }
-    return getTexture("settingsSocialIcon_" + name);
+    return getTexture(REALM_ICON_PREFIX + name);
 }
 
 std::unique_ptr<scene::Container> AssetUtil::createSpriteFromHorizontalHalfTexture(

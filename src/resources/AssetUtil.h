@@ -21,6 +21,8 @@ public:
     static constexpr const char* ICON_TEXTURE = "tableView_QX_icon";
     static constexpr const char* ICON_KEY = "QXIconMc";
     static constexpr std::uint32_t UNDER_BG_TINT = 0x2B2E30;
+    static constexpr const char* LOCALE_ICON_PREFIX = "Locale_";
+    static constexpr const char* REALM_ICON_PREFIX = "settingsSocialIcon_";
 
     explicit AssetUtil(runtime::IRuntime& runtime);
     ~AssetUtil() override;
