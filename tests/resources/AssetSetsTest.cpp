@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ResourceHarness.h"
+#include "TempDir.h"
 #include "core/errors/Error.h"
 #include "platform/scene/Image.h"
 #include "resources/BootstrapPrepareResourcesCommand.h"

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "ResourceHarness.h"
+#include "TempDir.h"
 #include "app/base/StartupErrors.h"
 #include "resources/BootstrapPrepareResourcesCommand.h"
 #include "resources/FileSaver.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -9,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "TempDir.h"
 #include "app/base/ITheme.h"
 #include "core/events/QXEventDispatcher.h"
 #include "core/locale/DeviceService.h"
@@ -70,6 +70,8 @@ public:
     std::string getMarketName() override { return "Dev"; }
 };
 
+// Free of the test framework: the benchmarks use it too.
+//
 // Everything the resource steps take from the application, wired as the context
 // wires it, over a storage folder of the test's own. A new harness over the same
 // folder is a new launch.
@@ -113,7 +115,7 @@ public:
             runtime.advance(1);
         }
         runtime.runPending();
-        EXPECT_TRUE(outcome.has_value());
+        // Not ended counts as failed, with no error.
         return outcome.value_or(inject::CommandOutcome{});
     }
 
