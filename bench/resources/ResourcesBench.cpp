@@ -95,6 +95,8 @@ void BM_HundredPicturesFromLoopback(benchmark::State& state) {
     server.Get(R"(/p/(\d+)/(\d+)\.png)", [&png](const httplib::Request&, httplib::Response& res) {
         res.set_content(png, "image/png");
     });
+    // Headers and body go out in separate writes: without this, delayed ACKs stall each answer.
+    server.set_tcp_nodelay(true);
     const int port = server.bind_to_any_port("127.0.0.1");
     std::thread thread([&] { server.listen_after_bind(); });
 
