@@ -60,7 +60,17 @@ void TextureKeysStore::storeTextureKey(const std::shared_ptr<scene::Texture>& te
     if (!texture) {
         throw std::invalid_argument("Texture can't be null");
     }
-    store_[texture.get()] = key;
+    // Keys of textures that are gone (dropped by the cache, no node left) go now.
+    std::erase_if(store_, [](const auto& entry) { return entry.second.texture.expired(); });
+    store_[texture.get()] = Entry{texture, key};
+}
+
+const TextureKeysStore::Entry* TextureKeysStore::find(const std::shared_ptr<scene::Texture>& texture) const {
+    auto it = texture ? store_.find(texture.get()) : store_.end();
+    if (it == store_.end() || it->second.texture.lock() != texture) {
+        return nullptr;
+    }
+    return &it->second;
 }
 
 void TextureKeysStore::removeTextureKey(const std::shared_ptr<scene::Texture>& texture) {
@@ -68,15 +78,15 @@ void TextureKeysStore::removeTextureKey(const std::shared_ptr<scene::Texture>& t
 }
 
 const std::string& TextureKeysStore::getTextureKey(const std::shared_ptr<scene::Texture>& texture) const {
-    auto it = store_.find(texture.get());
-    if (it == store_.end()) {
+    const Entry* entry = find(texture);
+    if (!entry) {
         throw std::invalid_argument("Texture key not found");
     }
-    return it->second;
+    return entry->key;
 }
 
 bool TextureKeysStore::hasTextureKey(const std::shared_ptr<scene::Texture>& texture) const {
-    return texture && store_.count(texture.get()) != 0;
+    return find(texture) != nullptr;
 }
 
 // ---------------------------------------------------------------- ImageService

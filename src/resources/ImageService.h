@@ -83,7 +83,12 @@ public:
     bool hasTextureKey(const std::shared_ptr<scene::Texture>& texture) const;
 
 private:
-    std::unordered_map<const scene::Texture*, std::string> store_;
+    struct Entry {
+        std::weak_ptr<scene::Texture> texture;  // an address reused by a later texture is not it
+        std::string key;
+    };
+    const Entry* find(const std::shared_ptr<scene::Texture>& texture) const;
+    std::unordered_map<const scene::Texture*, Entry> store_;
 };
 
 // Remote pictures into reference-counted textures: one download per address for every

@@ -7,6 +7,7 @@
 #include "platform/runtime/ManualRuntime.h"
 #include "resources/FileWorker.h"
 #include "resources/ImageLoaders.h"
+#include "resources/ImageService.h"
 
 namespace qx::resources {
 namespace {
@@ -129,6 +130,73 @@ TEST_F(LoaderQueue, FailureIdsDecideWhatIsRemembered) {
     EXPECT_FALSE(manager.hasErrorByUrl(u("reset")));
     EXPECT_EQ(calls.log[2], "error " + u("tls") + " securityError");
     EXPECT_EQ(calls.log[3], "error " + u("reset") + " ioError");
+}
+
+class Listener final : public ILoadImageListener {
+public:
+    void onLoadImageComplete(const std::shared_ptr<scene::Texture>& texture,
+                             const ImageRequestData& data) override {
+        textures.push_back(texture);
+        names.push_back(data.name);
+    }
+    void onLoadImageError(const async::Error& error, const ImageRequestData& data) override {
+        errors.push_back(async::describe(error));
+        names.push_back(data.name);
+    }
+    std::vector<std::shared_ptr<scene::Texture>> textures;
+    std::vector<std::string> errors;
+    std::vector<std::string> names;
+};
+
+TEST_F(LoaderQueue, ServiceKeysHoldsAndForeignTextures) {
+    ImageService images(runtime, http, worker, 1);
+    EXPECT_EQ(ImageService::cacheKey("u", {64, 48, std::string("proportionalOutside"), "n"}),
+              "u_w:64_h:48_sm:proportionalOutside");
+    EXPECT_EQ(ImageService::cacheKey("u", {}), "u");
+    EXPECT_EQ(ImageService::cacheKey("u", {0.5, std::nullopt, std::nullopt, ""}), "u_w:0.5");
+
+    Listener a;
+    images.load("pictures/local.png", a);
+    EXPECT_EQ(a.errors, (std::vector<std::string>{"URL image is not valid: pictures/local.png"}));
+
+    // Asked twice while waiting, with other data: called once, with the first.
+    images.load(u("P"), a, {std::nullopt, std::nullopt, std::nullopt, "first"});
+    images.load(u("P"), a, {10, 10, std::string("none"), "second"});
+    runtime.advance(10);
+    ASSERT_EQ(a.textures.size(), 1u);
+    EXPECT_EQ(a.names.back(), "first");
+
+    // Nothing happens for none or for a texture the service did not make.
+    images.releaseTexture(nullptr);
+    images.releaseTexture(scene::Texture::solid(2, 2, scene::Color::white()));
+    EXPECT_EQ(images.cache().unretainedCount(), 0u);
+    images.releaseTexture(a.textures[0]);
+    EXPECT_EQ(images.cache().unretainedCount(), 1u);
+    images.releaseTexture(a.textures[0]);
+    EXPECT_EQ(images.cache().unretainedCount(), 1u);
+}
+
+TEST_F(LoaderQueue, ACallbackCancellingAnotherListenerSkipsIt) {
+    ImageService images(runtime, http, worker, 1);
+    Listener b;
+    class Canceller final : public ILoadImageListener {
+    public:
+        Canceller(ImageService& s, Listener& o, std::string u) : service(s), other(o), url(std::move(u)) {}
+        void onLoadImageComplete(const std::shared_ptr<scene::Texture>&, const ImageRequestData&) override {
+            ++calls;
+            service.cancel(url, other);
+        }
+        void onLoadImageError(const async::Error&, const ImageRequestData&) override {}
+        ImageService& service;
+        Listener& other;
+        std::string url;
+        int calls = 0;
+    } a(images, b, u("Q"));
+    images.load(u("Q"), a);
+    images.load(u("Q"), b);
+    runtime.advance(10);
+    EXPECT_EQ(a.calls, 1);
+    EXPECT_TRUE(b.textures.empty());
 }
 
 }  // namespace
