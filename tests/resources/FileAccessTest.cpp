@@ -1,3 +1,8 @@
+// GCC 12 reports std::regex's own std::function members as maybe-uninitialized under the
+// sanitizers' optimisation level; the comparison with the pattern needs std::regex.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <gtest/gtest.h>
 
 #include <optional>
