@@ -114,6 +114,12 @@ std::string ResourceService::getLocaleFileNameByCode(std::string_view code) {
     return "Locale_" + std::string(code);
 }
 
+std::string_view ResourceService::preloaderLocaleXML() {
+    const auto bytes = ResPack1x::get("Preloader_locale$xml");
+    return bytes ? std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size())
+                 : std::string_view();
+}
+
 std::string ResourceService::address(const char* folder, std::string_view name, const char* suffix) const {
     if (!properties_) {
         throw std::runtime_error(std::string("Properties '") + ASSET_ADDRESS + "' not found");

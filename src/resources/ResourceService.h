@@ -85,6 +85,9 @@ public:
     std::string getRelativePath(const std::filesystem::path& file) const;
     std::vector<std::filesystem::path> getAllResourcesFiles() const;
     static std::string getLocaleFileNameByCode(std::string_view code);
+    // The preloader texts, read from the pack itself (the start-up needs them before the
+    // folder exists): root "lan", one child per language.
+    static std::string_view preloaderLocaleXML();
 
     std::string getSmallAchievementURL(std::string_view name) const;
     std::string getBigAchievementURL(std::string_view name) const;

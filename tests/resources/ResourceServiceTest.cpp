@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <pugixml.hpp>
 #include <string>
 
 #include "TempDir.h"
@@ -163,6 +164,26 @@ TEST_F(ResourceServiceTest, RefusedAndMissingFilesFail) {
         EXPECT_STREQ(e.what(), "Locale file 'locale/Locale_ru.xml' not exists");
     }
     EXPECT_EQ(settle(service.readLocaleFile("../etc/passwd")), "Locale file '../etc/passwd' not exists");
+}
+
+TEST(PreloaderLocale, EveryLanguageHasTheStartUpTexts) {
+    pugi::xml_document document;
+    const std::string_view xml = ResourceService::preloaderLocaleXML();
+    ASSERT_TRUE(document.load_buffer(xml.data(), xml.size()));
+    const pugi::xml_node en = document.child("lan").child("en").child("errors");
+    EXPECT_STREQ(en.child_value("assets_directory_fatal_error"), "Resource download failed.");
+    EXPECT_STREQ(en.child_value("assets_load_error"), "Resource download failed, tap to try again");
+    EXPECT_STREQ(en.child_value("assets_fatal_error_space_available"),
+                 "Resource download failed. Clear the space  of your device");
+    EXPECT_STREQ(en.child_value("auth"), "Connection failed. Tap to try again");
+    for (const char* code : {"ru", "de", "es", "tr", "it", "fr"}) {
+        const pugi::xml_node errors = document.child("lan").child(code).child("errors");
+        for (const char* key : {"assets_directory_fatal_error", "assets_load_error",
+                                "assets_fatal_error_space_available", "auth"}) {
+            EXPECT_STRNE(errors.child_value(key), "") << code << " " << key;
+            EXPECT_STRNE(errors.child_value(key), en.child_value(key)) << code << " " << key;
+        }
+    }
 }
 
 }  // namespace
