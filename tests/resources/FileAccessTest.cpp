@@ -177,6 +177,17 @@ TEST_F(FileAccess, SaverReplacesTheFileWhole) {
     EXPECT_THROW(saver.save(dir.root() / "late.bin", {}), std::logic_error);
 }
 
+TEST_F(FileAccess, AFailedWriteLeavesTheOldFileWhole) {
+    dir.write("keep.bin", "old bytes");
+    // The temporary file cannot be made: the target is never opened.
+    fs::create_directories(dir.root() / "keep.bin.part");
+    const std::string text = "new bytes";
+    const std::string reason = writeFileReplacing(
+        dir.root() / "keep.bin", std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    EXPECT_FALSE(reason.empty());
+    EXPECT_EQ(dir.read("keep.bin"), "old bytes");
+}
+
 TEST_F(FileAccess, SaverWithoutListenersStillWrites) {
     FileSaver saver(worker);
     const std::string text = "abc";

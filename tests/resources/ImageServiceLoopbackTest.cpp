@@ -13,9 +13,12 @@
 #include <mutex>
 #include <thread>
 
+#include "TempDir.h"
 #include "platform/net/QtHttpClient.h"
 #include "platform/runtime/qt/QtRuntime.h"
 #include "platform/scene/Image.h"
+#include "resources/FileLoader.h"
+#include "resources/FileSaver.h"
 #include "resources/FileWorker.h"
 #include "resources/ImageService.h"
 
@@ -405,6 +408,38 @@ TEST_F(ImageLoopback, OnlyWebAddressesAreFetched) {
     images.load("ftp://files.example.org/pic.png", r);
     ASSERT_EQ(r.got.size(), 2u);
     EXPECT_EQ(r.got[1].error, "URL scheme is not http(s): ftp://files.example.org/pic.png");
+}
+
+TEST(ThreadedFiles, WritesAndReadsOffTheLoopAndAnswersOnIt) {
+    ensureApplication();
+    testing::TempDir dir;
+    runtime::QtRuntime rt;
+    ThreadFileWorker worker(rt);
+    FileSaver saver(worker);
+    FileLoader loader(worker);
+    const auto loop = std::this_thread::get_id();
+    std::string read;
+    bool onLoop = true;
+    saver.complete().connect([&] {
+        onLoop = onLoop && std::this_thread::get_id() == loop;
+        loader.load(
+            dir.root() / "a/b.txt",
+            [&](const std::string& bytes) {
+                onLoop = onLoop && std::this_thread::get_id() == loop;
+                read = bytes;
+                rt.exit(0);
+            },
+            [&](const async::Error&) { rt.exit(2); });
+    });
+    saver.error().connect([&](const async::Error&) { rt.exit(3); });
+    const std::string text = "threaded";
+    saver.save(dir.root() / "a/b.txt",
+               std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    const runtime::TimerId guard = rt.setTimeout(5000, [&] { rt.exit(1); });
+    EXPECT_EQ(rt.run(), 0);
+    rt.clearTimer(guard);
+    EXPECT_EQ(read, "threaded");
+    EXPECT_TRUE(onLoop);
 }
 
 TEST(TextureCacheTest, TheTwentyFirstUnheldTextureDropsTheOldest) {
