@@ -5,6 +5,8 @@
 #include <string>
 #include <thread>
 
+#include "support/HttpServerThread.h"
+
 namespace qx::device {
 
 // An HTTP server on a free loopback port, on a thread of its own.
@@ -14,7 +16,7 @@ public:
         // One request per connection, so stopping never waits on an idle keep-alive.
         server_.set_keep_alive_max_count(1);
         port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        thread_ = qx::testing::listenInThread(server_);
     }
     ~LoopbackServer() {
         server_.stop();

@@ -21,6 +21,7 @@
 #include "resources/FileSaver.h"
 #include "resources/FileWorker.h"
 #include "resources/ImageService.h"
+#include "support/HttpServerThread.h"
 
 namespace qx::resources {
 namespace {
@@ -162,7 +163,7 @@ public:
             res.set_content(pngHeaderOnly(100000, 100000), "image/png");
         });
         port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        thread_ = qx::testing::listenInThread(server_);
     }
     ~LoopbackServer() {
         for (auto& [name, gate] : gates) {
