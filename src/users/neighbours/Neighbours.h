@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace qx {
+class UserBaseModel;
+struct Currency;
+}  // namespace qx
+
+// The parts of other features that user data calls and that are not built yet,
+// each under the name its feature will give it. The desktop build gets the inert
+// stand-ins of users/standin/; tests use recording fakes.
+namespace qx::users {
+
+// Short toasts at the top of the screen.
+class IPromptManager {
+public:
+    static constexpr const char* ICON_INFO = "prompt_iconInfo";
+    static constexpr const char* ICON_ERROR = "prompt_iconError";
+    static constexpr const char* ICON_WARNING = "prompt_iconWarning";
+
+    virtual ~IPromptManager() = default;
+    virtual void showPrompt(const std::string& text, const std::string& iconKind = ICON_INFO) = 0;
+};
+
+// The in-app notification queue, with the kinds user data adds.
+class INotificationService {
+public:
+    virtual ~INotificationService() = default;
+    // The user who opened the player's social profile; shown once his avatar loaded.
+    virtual void addOurSocialProfileUnlocked(const std::shared_ptr<UserBaseModel>& user) = 0;
+    // The visit bonus, with its currency or none.
+    virtual void addVisitBonus(const std::shared_ptr<Currency>& currency) = 0;
+    virtual void addMobileInstall(const std::shared_ptr<Currency>& currency) = 0;
+};
+
+}  // namespace qx::users
