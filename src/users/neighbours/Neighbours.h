@@ -33,6 +33,8 @@ public:
     // The visit bonus, with its currency or none.
     virtual void addVisitBonus(const std::shared_ptr<Currency>& currency) = 0;
     virtual void addMobileInstall(const std::shared_ptr<Currency>& currency) = 0;
+    // The user whose social profile the player opened; shown once his avatar loaded.
+    virtual void addOnOpenUserSocial(const std::shared_ptr<UserBaseModel>& user) = 0;
 };
 
 }  // namespace qx::users

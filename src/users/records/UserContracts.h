@@ -249,3 +249,27 @@ struct CurrencyContract {
 };
 
 }  // namespace qx
+
+namespace qx {
+
+// The reply of "isUserOnline" and the body of the friend online push.
+struct UserOnlineChangeContract {
+    std::optional<std::string> globalUserId;
+    bool isOnline = false;
+    static constexpr auto fields() {
+        using R = UserOnlineChangeContract;
+        return std::tuple{server::records::field("globalUserId", &R::globalUserId),
+                          server::records::field("isOnline", &R::isOnline)};
+    }
+};
+
+// The replies of the respects loads.
+struct UserRespectsContract {
+    double amount = user_records_detail::NaN;
+    static constexpr auto fields() {
+        using R = UserRespectsContract;
+        return std::tuple{server::records::field("amount", &R::amount)};
+    }
+};
+
+}  // namespace qx
