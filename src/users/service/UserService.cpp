@@ -1,6 +1,7 @@
 #include "users/service/UserService.h"
 
 #include "users/model/UserApplicationModel.h"
+#include "users/top/UserTopModel.h"
 
 namespace qx {
 
@@ -68,6 +69,11 @@ void UserService::removeUser(const UserBaseModel* user) {
 
 std::shared_ptr<table::IUserBaseModel> UserService::getOrCreateUserModel(const std::string& globalUserId) {
     return getOrCreateUserBaseModel(globalUserId);
+}
+
+std::shared_ptr<UserTopModel> UserService::createUserTopModel(const UserTopContract& contract) {
+    auto user = getOrCreateUserBaseModel(contract.globalUserId.value_or(""));
+    return user ? std::make_shared<UserTopModel>(std::move(user), contract.gain) : nullptr;
 }
 
 std::string UserService::applicationGlobalUserId() const {

@@ -12,6 +12,8 @@ namespace qx {
 
 class UserApplicationModel;
 class UserBaseModel;
+class UserTopModel;
+struct UserTopContract;
 
 // The registry of user models: the signed-in player's id gives the one
 // UserApplicationModel, any other valid id the one cached model of that id,
@@ -34,6 +36,8 @@ public:
     void addUser(const std::shared_ptr<UserBaseModel>& user);
     void removeUser(const UserBaseModel* user);
     void removeUnretainedUsers() { cache_->removeUnretainedUsers(); }
+    // A rating row over the retained user of the record's id; none for an id that is not valid.
+    std::shared_ptr<UserTopModel> createUserTopModel(const UserTopContract& contract);
 
     // The table's view of the registry.
     std::shared_ptr<table::IUserBaseModel> getOrCreateUserModel(const std::string& globalUserId) override;
