@@ -7,17 +7,22 @@
 #include "device/Analytics.h"
 #include "platform/inject/CommandKeeper.h"
 #include "platform/inject/CommandMap.h"
+#include "platform/inject/DirectCommandMap.h"
 #include "platform/inject/SequenceCommand.h"
 #include "server/FakeProviderClient.h"
 #include "server/providers/AuthProvider.h"
 #include "server/providers/PokerUserProvider.h"
 #include "server/providers/UserProvider.h"
+#include "users/FriendsEvent.h"
 #include "users/commands/LoadCommands.h"
 #include "users/commands/PrepareUserCommands.h"
 #include "users/currency/CurrencyService.h"
+#include "users/friends/FriendsCommands.h"
+#include "users/friends/FriendsService.h"
 #include "users/neighbours/Neighbours.h"
 #include "users/service/UserApplicationService.h"
 #include "users/service/UserInfoService.h"
+#include "users/social/ISocialService.h"
 
 namespace qx::users::test {
 
@@ -43,6 +48,25 @@ public:
     void addOnOpenUserSocial(const std::shared_ptr<UserBaseModel>& user) override {
         added.push_back("opened " + user->globalUserId());
     }
+    void addAskOurFriendship(const std::shared_ptr<UserFriendModel>& entry) override {
+        added.push_back("ask " + entry->globalUserId());
+        asking.push_back(entry);
+    }
+    bool removeAskOurFriendship(const std::string& id) override {
+        for (auto it = asking.begin(); it != asking.end(); ++it) {
+            if ((*it)->globalUserId() == id) {
+                asking.erase(it);
+                added.push_back("removed ask " + id);
+                return true;
+            }
+        }
+        return false;
+    }
+    void addApplicationConfirmed(const std::shared_ptr<UserFriendModel>& entry) override {
+        added.push_back("confirmed " + entry->globalUserId());
+    }
+    // Request notifications held (shown or being prepared).
+    std::vector<std::shared_ptr<UserFriendModel>> asking;
     static std::string describe(const std::shared_ptr<Currency>& c) {
         return c ? std::to_string(c->id) + "=" + StringUtil::numberText(c->amount) : "none";
     }
@@ -62,6 +86,26 @@ public:
     void setIsEnabled(bool) override {}
     std::string name() const override { return "RecordingAnalytics"; }
     std::vector<std::string> events;
+};
+
+// A sign-in realm with scripted friends on its network.
+class ScriptedSocial final : public ISocialService {
+public:
+    std::string realmName = "LOCAL_MOBILE";
+    std::vector<std::string> ids;
+    bool answers = true;
+    std::string realm() const override { return realmName; }
+    std::string composeSocialURL(const SocialAttributesContract& a) const override {
+        return a.link ? *a.link : "https://social/" + a.socialId;
+    }
+    std::vector<std::string> friendsIds() const override { return ids; }
+    void getMyFriends(std::function<void()> onComplete, std::function<void(const std::string&)>) override {
+        ++lookups;
+        if (answers) {
+            onComplete();
+        }
+    }
+    int lookups = 0;
 };
 
 // The fake broker client, also noting each request's method as it leaves
@@ -100,8 +144,10 @@ public:
     std::shared_ptr<RecordingNotifications> notifications = std::make_shared<RecordingNotifications>();
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
     std::shared_ptr<locale::LocaleUtil> texts = std::make_shared<locale::LocaleUtil>();
+    std::shared_ptr<ScriptedSocial> social = std::make_shared<ScriptedSocial>();
     inject::CommandKeeper keeper{runtime};
     inject::CommandMap commands{*bus, injector, keeper};
+    inject::DirectCommandMap direct{injector, keeper};
 
     ServerFixture() {
         for (server::Provider* p : {static_cast<server::Provider*>(pokerUser.get()),
@@ -116,9 +162,12 @@ public:
         injector.map<INotificationService>().toValue(notifications);
         injector.map<device::IAnalyticsTracker>().toValue(analytics);
         injector.map<locale::ILocaleUtil>().toValue(texts);
+        injector.map<ISocialService>().toValue(social);
         injector.map<IUserInfoService>().toSingleton<UserInfoService>();
         injector.map<IUserApplicationService>().toSingleton<UserApplicationService>();
         injector.map<ICurrencyService>().toSingleton<CurrencyService>();
+        injector.map<FriendsService>().toSingleton();
+        injector.map<inject::DirectCommandMap>().toValue(direct);
         texts->setStringByTag("prompt.profile.changeNickError", "nick failed");
         texts->setStringByTag("Errors.unlockSocialDisabled", "cannot open {0}");
         texts->setStringByTag("popups.market.offerWall.awardInfo", "award {0}");
@@ -137,6 +186,9 @@ public:
         commands.map(UserEvent::GET_AVAILABLE_RESPECTS).toCommand<GetUserAvailableRespectsCommand>();
         commands.map(UserEvent::ON_USER_CHANGE_NICKNAME_REQUEST).toCommand<ChangeNickNameCommand>();
         commands.map(UserEvent::ON_USER_CHANGE_ANONYMITY_REQUEST).toCommand<ChangeAnonymityCommand>();
+        commands.map(FriendsEvent::ASK_FOR_FRIENDSHIP).toCommand<AskForFriendshipCommand>();
+        commands.map(FriendsEvent::ON_CANCEL_FRIENDSHIP).toCommand<CancelFriendshipCommand>();
+        commands.map(UserEvent::ON_GET_USERS_ONLINE).toCommand<GetUsersOnlineCommand>();
     }
 
     // The method names of the requests sent so far.

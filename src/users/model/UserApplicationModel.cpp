@@ -10,11 +10,17 @@ UserApplicationModel::UserApplicationModel(inject::Injector& injector) : UserBas
 
 void UserApplicationModel::initialize() {
     UserBaseModel::initialize();
+    friends_ = std::make_unique<UserFriendsModel>(injector(), this);
+    injector().injectInto(*friends_);
     ban_ = std::make_unique<BanVideoModel>();
 }
 
 void UserApplicationModel::destroy() {
     UserBaseModel::destroy();
+    if (friends_) {
+        friends_->destroy();
+        friends_.reset();
+    }
     ban_.reset();
     isFirstGameSession_ = false;
 }
@@ -167,6 +173,39 @@ void UserApplicationModel::updateCurrency(std::int32_t id, double amount) {
 void UserApplicationModel::becomeVIP(std::int32_t offerId, std::int32_t currencyId) {
     eventDispatcher().dispatchEventClassWith<UserEvent>(UserEvent::BECOME_VIP,
                                                         BecomeVIPData{offerId, currencyId});
+}
+
+void UserApplicationModel::addSocialFriend(const std::shared_ptr<UserFriendModel>& entry) {
+    try {
+        friends_->addSocialFriend(entry);
+    } catch (const std::exception& e) {
+        logger().error("addSocialFriend error: {0}, user: {1}", e.what(), entry ? entry->globalUserId() : "");
+    }
+}
+
+void UserApplicationModel::addPokerFriend(const std::shared_ptr<UserFriendModel>& entry, bool confirmed) {
+    try {
+        friends_->addPokerFriend(entry, confirmed);
+    } catch (const std::exception& e) {
+        logger().error("addPokerFriend error: {0}, user: {1}, confirmed: {2}", e.what(),
+                       entry ? entry->globalUserId() : "", confirmed);
+    }
+}
+
+void UserApplicationModel::deleteFriend(const std::shared_ptr<UserFriendModel>& entry) {
+    try {
+        friends_->deleteFriend(entry);
+    } catch (const std::exception& e) {
+        logger().error("deleteFriend error: {0}, user: {1}", e.what(), entry ? entry->globalUserId() : "");
+    }
+}
+
+void UserApplicationModel::cancelFriendship(const std::shared_ptr<UserBaseModel>& user) {
+    try {
+        friends_->cancelFriendship(user);
+    } catch (const std::exception& e) {
+        logger().error("cancelFriendship error: {0}, user: {1}", e.what(), user ? user->globalUserId() : "");
+    }
 }
 
 bool UserApplicationModel::bannedForVideoBoard() const {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "users/friends/UserFriendsModel.h"
 #include "users/model/BanVideoModel.h"
 #include "users/model/UserBaseModel.h"
 
@@ -71,11 +72,31 @@ public:
     }
     void becomeVIP(std::int32_t offerId, std::int32_t currencyId);
 
+    // Friends; the refusals of the list are logged and swallowed.
+    void addSocialFriend(const std::shared_ptr<UserFriendModel>& entry);
+    void addPokerFriend(const std::shared_ptr<UserFriendModel>& entry, bool confirmed);
+    void deleteFriend(const std::shared_ptr<UserFriendModel>& entry);
+    void cancelFriendship(const std::shared_ptr<UserBaseModel>& user);
+    bool isUserFriend(const UserBaseModel& user) const { return friends_->isUserFriend(user.globalUserId()); }
+    bool isUserSocialFriend(const UserBaseModel& user) const {
+        return friends_->isUserSocialFriend(user.globalUserId());
+    }
+    bool isSittingFriendAtTable(std::int32_t tableId) const {
+        return friends_->isSittingFriendAtTable(tableId);
+    }
+    std::shared_ptr<UserFriendModel> getFriendByGlobalUserId(const std::string& id) const {
+        return friends_->getFriendByGlobalUserId(id);
+    }
+    const UserFriendsModel::List& friends() const { return friends_->friends(); }
+    UserFriendsModel::List friendsCopy() const { return friends_->friendsCopy(); }
+    std::size_t friendsCount() const { return friends_->friendsCount(); }
+
     // Ban.
     bool bannedForVideoBoard() const;
     BanVideoModel& banVideoModel() { return *ban_; }
 
 private:
+    std::unique_ptr<UserFriendsModel> friends_;
     std::unique_ptr<BanVideoModel> ban_;
     bool isFirstGameSession_ = false;
     bool freeNickChange_ = false;

@@ -5,6 +5,7 @@
 
 namespace qx {
 class UserBaseModel;
+class UserFriendModel;
 struct Currency;
 }  // namespace qx
 
@@ -35,6 +36,12 @@ public:
     virtual void addMobileInstall(const std::shared_ptr<Currency>& currency) = 0;
     // The user whose social profile the player opened; shown once his avatar loaded.
     virtual void addOnOpenUserSocial(const std::shared_ptr<UserBaseModel>& user) = 0;
+    // An incoming friendship request; its buttons accept or decline.
+    virtual void addAskOurFriendship(const std::shared_ptr<UserFriendModel>& entry) = 0;
+    // Removes the first request notification of that user, shown or being prepared.
+    virtual bool removeAskOurFriendship(const std::string& globalUserId) = 0;
+    // The other side accepted the player's request.
+    virtual void addApplicationConfirmed(const std::shared_ptr<UserFriendModel>& entry) = 0;
 };
 
 }  // namespace qx::users

@@ -273,3 +273,45 @@ struct UserRespectsContract {
 };
 
 }  // namespace qx
+
+namespace qx {
+
+// A friend's current table: the friend-table push and the items of "getTablesByListGUID".
+struct UserTableModel {
+    std::optional<std::string> globalUserId;
+    std::string gameType;
+    std::int32_t tableId = 0;
+    std::string tableName;
+    std::int32_t minBlind = 0;
+    static constexpr auto fields() {
+        using R = UserTableModel;
+        namespace r = server::records;
+        return std::tuple{r::field("globalUserId", &R::globalUserId), r::field("gameType", &R::gameType),
+                          r::field("tableId", &R::tableId), r::field("tableName", &R::tableName),
+                          r::field("minBlind", &R::minBlind)};
+    }
+};
+
+// The reply of "getSocialFriendsGlobalIds".
+struct SocialFriendsGlobalIdsContract {
+    std::vector<std::string> friendsGlobalIds;
+    static constexpr auto fields() {
+        using R = SocialFriendsGlobalIdsContract;
+        return std::tuple{server::records::field("friendsGlobalIds", &R::friendsGlobalIds).mayBeAbsent()};
+    }
+};
+
+// The reply of "getPokerFriendsGlobalIds".
+struct PokerFriendsGlobalIdsContract {
+    std::vector<std::string> confirmedFriendsGlobalIds;
+    std::vector<std::string> unconfirmedFriendsGlobalIds;
+    static constexpr auto fields() {
+        using R = PokerFriendsGlobalIdsContract;
+        return std::tuple{
+            server::records::field("confirmedFriendsGlobalIds", &R::confirmedFriendsGlobalIds).mayBeAbsent(),
+            server::records::field("unconfirmedFriendsGlobalIds", &R::unconfirmedFriendsGlobalIds)
+                .mayBeAbsent()};
+    }
+};
+
+}  // namespace qx

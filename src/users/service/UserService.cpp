@@ -1,5 +1,6 @@
 #include "users/service/UserService.h"
 
+#include "users/friends/UserFriendModel.h"
 #include "users/model/UserApplicationModel.h"
 #include "users/top/UserTopModel.h"
 
@@ -69,6 +70,11 @@ void UserService::removeUser(const UserBaseModel* user) {
 
 std::shared_ptr<table::IUserBaseModel> UserService::getOrCreateUserModel(const std::string& globalUserId) {
     return getOrCreateUserBaseModel(globalUserId);
+}
+
+std::shared_ptr<UserFriendModel> UserService::getOrCreateUserFriendModel(const std::string& globalUserId) {
+    auto user = getOrCreateUserBaseModel(globalUserId);
+    return user ? std::make_shared<UserFriendModel>(std::move(user)) : nullptr;
 }
 
 std::shared_ptr<UserTopModel> UserService::createUserTopModel(const UserTopContract& contract) {

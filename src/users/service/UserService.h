@@ -12,6 +12,7 @@ namespace qx {
 
 class UserApplicationModel;
 class UserBaseModel;
+class UserFriendModel;
 class UserTopModel;
 struct UserTopContract;
 
@@ -36,6 +37,8 @@ public:
     void addUser(const std::shared_ptr<UserBaseModel>& user);
     void removeUser(const UserBaseModel* user);
     void removeUnretainedUsers() { cache_->removeUnretainedUsers(); }
+    // A new friend entry over the retained user of the id; none for an id that is not valid.
+    std::shared_ptr<UserFriendModel> getOrCreateUserFriendModel(const std::string& globalUserId);
     // A rating row over the retained user of the record's id; none for an id that is not valid.
     std::shared_ptr<UserTopModel> createUserTopModel(const UserTopContract& contract);
 
