@@ -14,6 +14,7 @@
 #include "server/providers/PokerUserProvider.h"
 #include "server/providers/UserProvider.h"
 #include "users/FriendsEvent.h"
+#include "users/UsersFakes.h"
 #include "users/commands/LoadCommands.h"
 #include "users/commands/PrepareUserCommands.h"
 #include "users/currency/CurrencyService.h"
@@ -25,88 +26,6 @@
 #include "users/social/ISocialService.h"
 
 namespace qx::users::test {
-
-class RecordingPrompts final : public IPromptManager {
-public:
-    void showPrompt(const std::string& text, const std::string& icon) override {
-        shown.push_back(icon + ": " + text);
-    }
-    std::vector<std::string> shown;
-};
-
-class RecordingNotifications final : public INotificationService {
-public:
-    void addOurSocialProfileUnlocked(const std::shared_ptr<UserBaseModel>& user) override {
-        added.push_back("unlocked " + user->globalUserId());
-    }
-    void addVisitBonus(const std::shared_ptr<Currency>& c) override {
-        added.push_back("visit " + describe(c));
-    }
-    void addMobileInstall(const std::shared_ptr<Currency>& c) override {
-        added.push_back("install " + describe(c));
-    }
-    void addOnOpenUserSocial(const std::shared_ptr<UserBaseModel>& user) override {
-        added.push_back("opened " + user->globalUserId());
-    }
-    void addAskOurFriendship(const std::shared_ptr<UserFriendModel>& entry) override {
-        added.push_back("ask " + entry->globalUserId());
-        asking.push_back(entry);
-    }
-    bool removeAskOurFriendship(const std::string& id) override {
-        for (auto it = asking.begin(); it != asking.end(); ++it) {
-            if ((*it)->globalUserId() == id) {
-                asking.erase(it);
-                added.push_back("removed ask " + id);
-                return true;
-            }
-        }
-        return false;
-    }
-    void addApplicationConfirmed(const std::shared_ptr<UserFriendModel>& entry) override {
-        added.push_back("confirmed " + entry->globalUserId());
-    }
-    // Request notifications held (shown or being prepared).
-    std::vector<std::shared_ptr<UserFriendModel>> asking;
-    static std::string describe(const std::shared_ptr<Currency>& c) {
-        return c ? std::to_string(c->id) + "=" + StringUtil::numberText(c->amount) : "none";
-    }
-    std::vector<std::string> added;
-};
-
-class RecordingAnalytics final : public device::IAnalyticsTracker {
-public:
-    void init() override {}
-    void trackAppLaunch() override {}
-    void setAppUserId(const std::string&) override {}
-    void setCurrentLevel(int) override {}
-    void logEventWith(const std::string& name, const device::AnalyticsParams&) override {
-        events.push_back(name);
-    }
-    void setUserProperty(const std::string&, const std::string&) override {}
-    void setIsEnabled(bool) override {}
-    std::string name() const override { return "RecordingAnalytics"; }
-    std::vector<std::string> events;
-};
-
-// A sign-in realm with scripted friends on its network.
-class ScriptedSocial final : public ISocialService {
-public:
-    std::string realmName = "LOCAL_MOBILE";
-    std::vector<std::string> ids;
-    bool answers = true;
-    std::string realm() const override { return realmName; }
-    std::string composeSocialURL(const SocialAttributesContract& a) const override {
-        return a.link ? *a.link : "https://social/" + a.socialId;
-    }
-    std::vector<std::string> friendsIds() const override { return ids; }
-    void getMyFriends(std::function<void()> onComplete, std::function<void(const std::string&)>) override {
-        ++lookups;
-        if (answers) {
-            onComplete();
-        }
-    }
-    int lookups = 0;
-};
 
 // The fake broker client, also noting each request's method as it leaves
 // (answered requests drop their headers).

@@ -172,7 +172,7 @@ void Sandbox::onRequest(const Message& request) {
     }
     log(std::move(line));
 
-    const Reply* reply = scenario_.replyFor(provider, operation);
+    const Reply* reply = scenario_.replyFor(provider, operation, body);
     Reply fallback;
     if (reply == nullptr) {
         fallback.provider = provider;
@@ -194,7 +194,8 @@ void Sandbox::onRequest(const Message& request) {
         schedule(reply->delayMs, [this, queue, answer] { peer_->publish("", queue, answer); });
     }
     for (const Push& push : scenario_.pushes) {
-        if (push.afterProvider == provider && push.afterOperation == operation) {
+        if (push.afterProvider == provider && push.afterOperation == operation &&
+            matches(push.afterMatch, body)) {
             const std::string queue = request.replyTo;
             schedule(push.delayMs, [this, push, queue] { sendPush(push, queue); });
         }
