@@ -24,10 +24,18 @@ void UserCacheService::removeUser(const std::string& globalUserId) {
 }
 
 std::shared_ptr<UserBaseModel> UserCacheService::retainUser(const std::string& globalUserId) {
-    const auto it = users_.find(globalUserId);
-    if (it == users_.end()) {
+    auto user = retainIfHeld(globalUserId);
+    if (!user) {
         throw ArgumentError("User with guid \"" + globalUserId +
                             "\" cannot be retained because it has not been added to the cache.");
+    }
+    return user;
+}
+
+std::shared_ptr<UserBaseModel> UserCacheService::retainIfHeld(const std::string& globalUserId) {
+    const auto it = users_.find(globalUserId);
+    if (it == users_.end()) {
+        return nullptr;
     }
     ++it->second.count;
     return it->second.model;

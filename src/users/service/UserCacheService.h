@@ -20,6 +20,8 @@ public:
     virtual void removeUser(const std::string& globalUserId) = 0;
     // Throws ArgumentError for an id not held.
     virtual std::shared_ptr<UserBaseModel> retainUser(const std::string& globalUserId) = 0;
+    // Retains a held id; none, and nothing counted, for an id not held.
+    virtual std::shared_ptr<UserBaseModel> retainIfHeld(const std::string& globalUserId) = 0;
     virtual void releaseUser(const UserBaseModel* user) = 0;
     virtual bool hasUser(const std::string& globalUserId) const = 0;
     virtual void removeUnretainedUsers() = 0;
@@ -34,6 +36,7 @@ public:
     void addUser(const std::string& globalUserId, std::shared_ptr<UserBaseModel> user) override;
     void removeUser(const std::string& globalUserId) override;
     std::shared_ptr<UserBaseModel> retainUser(const std::string& globalUserId) override;
+    std::shared_ptr<UserBaseModel> retainIfHeld(const std::string& globalUserId) override;
     void releaseUser(const UserBaseModel* user) override;
     bool hasUser(const std::string& globalUserId) const override { return users_.count(globalUserId) != 0; }
     void removeUnretainedUsers() override;

@@ -27,11 +27,11 @@ std::shared_ptr<UserBaseModel> UserService::getOrCreateUserBaseModel(const std::
     if (!isGlobalUserIdValid(globalUserId)) {
         return nullptr;
     }
-    if (isApplicationGlobalUserId(globalUserId)) {
+    if (globalUserId == me_->globalUserId()) {
         return me_;
     }
-    if (cache_->hasUser(globalUserId)) {
-        return cache_->retainUser(globalUserId);
+    if (auto cached = cache_->retainIfHeld(globalUserId)) {
+        return cached;
     }
     std::shared_ptr<UserBaseModel> user = injector_.instantiate<UserBaseModel>();
     user->setGlobalUserId(globalUserId);
