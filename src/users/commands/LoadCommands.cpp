@@ -14,14 +14,6 @@
 
 namespace qx {
 
-namespace {
-
-std::exception_ptr failure(const char* message) {
-    return std::make_exception_ptr(Error(message));
-}
-
-}  // namespace
-
 GetUserCurrenciesCommand::GetUserCurrenciesCommand(inject::Injector& injector) : UserCommand(injector) {
     if (const auto* data = eventData<UserRequestData<IGetUserCurrencyListener>>()) {
         user_ = data->user;

@@ -44,4 +44,23 @@ public:
     virtual void addApplicationConfirmed(const std::shared_ptr<UserFriendModel>& entry) = 0;
 };
 
+// The popups user data opens (the popup frame is another feature's).
+class IPopupManager {
+public:
+    virtual ~IPopupManager() = default;
+    // The gift shop for that user, the popups beneath hidden while it is open.
+    virtual void showPopupGiftsShop(const std::shared_ptr<UserBaseModel>& user) = 0;
+    // The profile popup of that user, over the others.
+    virtual void showPopupUserProfile(const std::shared_ptr<UserBaseModel>& user) = 0;
+    virtual void closePopupTop() = 0;
+};
+
+// The full-screen market.
+class IMarketView {
+public:
+    virtual ~IMarketView() = default;
+    // The exchange page, preset to the currency bought (6: respects).
+    virtual void showExchange(int currencyId) = 0;
+};
+
 }  // namespace qx::users
