@@ -273,5 +273,36 @@ TEST_F(UserCommandsTest, SocialProfileUnlockedPushNotifiesAndRecordsTheViewer) {
     EXPECT_TRUE(log->contains(logging::LogLevel::Error, "on our social profile unlock. Invalid contract"));
 }
 
+TEST_F(UserCommandsTest, StatisticsAfterAHandFireOnlyForChangedFields) {
+    int played = 0, maxWin = 0;
+    me()->profile().updateGamesPlayedSignal().connect([&] { ++played; });
+    me()->profile().updateMaxWinSignal().connect([&] { ++maxWin; });
+    const json record{
+        {"gamesPlayed", 10}, {"gamesWon", 2}, {"bestCombo", "1,2"}, {"tourneysWon", 1}, {"maxWin", 50}};
+    for (int hand = 0; hand < 2; ++hand) {
+        direct.map<GetUserStatisticsCommand>().execute();
+        answerError(-1);  // a failed attempt, asked again
+        answer(-1, record);
+    }
+    EXPECT_EQ(played, 1);
+    EXPECT_EQ(maxWin, 1);
+    EXPECT_EQ(me()->profile().gamesWon(), 2);
+    EXPECT_EQ(sentCount("getUserStatistics"), 4u);
+}
+
+TEST_F(UserCommandsTest, BulkAvatarsAreAskedAgainWhenTheListIsMissing) {
+    std::optional<bool> done;
+    direct.map<GetUsersAvatarModelCommand>()
+        .withPayload(std::vector<std::string>{"a", "b"})
+        .withCompleteCallback([&](const inject::CommandOutcome& o) { done = o.success; })
+        .execute();
+    EXPECT_EQ(client.sent.back()->message(), (json{{"globalUserIds", "a,b"}}));
+    answer(-1, {{"nothing", true}});
+    answer(-1, {{"users", {{{"globalUserId", "a"}, {"nickName", "A"}}}}});
+    EXPECT_EQ(done, true);
+    EXPECT_EQ(sentCount("getUsersAvatarList"), 2u);
+    EXPECT_EQ(users()->getOrCreateUserBaseModel("a")->nickName(), "A");
+}
+
 }  // namespace
 }  // namespace qx::users::test
