@@ -290,6 +290,19 @@ TEST_F(UserCommandsTest, StatisticsAfterAHandFireOnlyForChangedFields) {
     EXPECT_EQ(sentCount("getUserStatistics"), 4u);
 }
 
+TEST_F(UserCommandsTest, CurrencyPushUpdatesTheSignedInBalances) {
+    std::vector<Currency> list{{0, 100}, {3, 5}};
+    me()->currenciesModel().onGetUserCurrencyComplete(&list);
+    const auto currencies = injector.getInstance<ICurrencyService>();
+    currencies->subscribeOnGameCurrency();
+    push(2, {{"currencyId", 0}, {"amount", 250}});
+    push(2, {{"currencyId", 7}, {"amount", 1}});  // not held: logged
+    EXPECT_EQ(currencies->getMyCurrencyAmount(0), 250);
+    EXPECT_TRUE(log->contains(logging::LogLevel::Error, "update currency error: Invalid currency id 7"));
+    EXPECT_EQ(currencies->getCurrency(6, 1), nullptr);
+    EXPECT_EQ(currencies->getCurrency(3, 2)->amount, 2);
+}
+
 TEST_F(UserCommandsTest, BulkAvatarsAreAskedAgainWhenTheListIsMissing) {
     std::optional<bool> done;
     direct.map<GetUsersAvatarModelCommand>()
