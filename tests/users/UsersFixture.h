@@ -20,7 +20,8 @@ namespace qx::users::test {
 // clock; the signed-in player and the registry mapped as the shell maps them.
 class UsersFixture {
 public:
-    runtime::ManualRuntime runtime;
+    // User data has no per-frame work; a long frame keeps day-long advances quick.
+    runtime::ManualRuntime runtime{60000};
     inject::Injector injector;
     std::shared_ptr<QXEventDispatcher> bus = std::make_shared<QXEventDispatcher>();
     std::shared_ptr<logging::CapturingLogger> log = std::make_shared<logging::CapturingLogger>();
