@@ -193,7 +193,6 @@ TEST_F(FriendsTest, EachFriendsPageGetsAListOfItsOwn) {
 }
 
 TEST_F(FriendsTest, PollerTicksAfterAFullPeriodAndFollowsItsDelay) {
-    injector.map<UserOnlineStatusService>().toSingleton();
     const auto poller = injector.getInstance<UserOnlineStatusService>();
     const auto a = users()->getOrCreateUserBaseModel("a");
     const auto b = users()->getOrCreateUserBaseModel("b");

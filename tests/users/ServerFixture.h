@@ -23,6 +23,7 @@
 #include "users/neighbours/Neighbours.h"
 #include "users/service/UserApplicationService.h"
 #include "users/service/UserInfoService.h"
+#include "users/service/UserOnlineStatusService.h"
 #include "users/social/ISocialService.h"
 
 namespace qx::users::test {
@@ -86,6 +87,7 @@ public:
         injector.map<IUserApplicationService>().toSingleton<UserApplicationService>();
         injector.map<ICurrencyService>().toSingleton<CurrencyService>();
         injector.map<FriendsService>().toSingleton();
+        injector.map<UserOnlineStatusService>().toSingleton();
         injector.map<inject::DirectCommandMap>().toValue(direct);
         texts->setStringByTag("prompt.profile.changeNickError", "nick failed");
         texts->setStringByTag("Errors.unlockSocialDisabled", "cannot open {0}");

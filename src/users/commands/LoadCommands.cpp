@@ -4,13 +4,13 @@
 #include "core/utils/StringUtil.h"
 #include "device/Analytics.h"
 #include "platform/inject/SequenceCommand.h"
-#include "server/providers/IAuthProvider.h"
 #include "server/providers/IPokerUserProvider.h"
 #include "users/commands/PrepareUserCommands.h"
 #include "users/currency/ICurrencyService.h"
 #include "users/model/UserApplicationModel.h"
 #include "users/neighbours/Neighbours.h"
 #include "users/service/IUserInfoService.h"
+#include "users/service/UserOnlineStatusService.h"
 
 namespace qx {
 
@@ -472,9 +472,8 @@ void GetUserOnlineStatusCommand::execute() {
 
 void GetUserOnlineStatusCommand::executeInternal() {
     const std::string id = user_->globalUserId();
-    injector_.getInstance<server::IAuthProvider>()
-        ->isUserOnline(id)
-        .addResponder(responder(
+    injector_.getInstance<UserOnlineStatusService>()->isUserOnline(
+        responder(
             [this, id](const server::Result& r) {
                 if (const auto* record = r.get<UserOnlineChangeContract>()) {
                     user_->setIsOnline(record->isOnline);
@@ -486,10 +485,8 @@ void GetUserOnlineStatusCommand::executeInternal() {
             [this, id](const server::OperationError& e) {
                 log_->error("error. guid: {0}, error: {1}", id, e.what());
             },
-            [this, id] { log_->error("time out. guid: {0}", id); }, false))
-        .setResultClassType<UserOnlineChangeContract>()
-        .timeOut(5)
-        .execute();
+            [this, id] { log_->error("time out. guid: {0}", id); }, false),
+        id, 5);
 }
 
 }  // namespace qx
