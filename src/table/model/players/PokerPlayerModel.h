@@ -8,7 +8,7 @@
 
 #include "core/logging/ILogger.h"
 #include "platform/events/EventDispatcher.h"
-#include "users/IPokerUserService.h"
+#include "table/model/players/IPokerUserService.h"
 #include "table/model/players/PokerPlayerCodes.h"
 #include "table/model/records/PlayerContracts.h"
 

@@ -7,7 +7,7 @@
 #include "core/logging/ILogger.h"
 #include "platform/events/EventDispatcher.h"
 #include "table/model/cards/ICardsFactory.h"
-#include "users/IPokerUserService.h"
+#include "table/model/players/IPokerUserService.h"
 #include "table/model/players/PokerPlayerModel.h"
 
 namespace qx::table {
