@@ -175,7 +175,7 @@ void Sandbox::onRequest(const Message& request) {
     const Reply* reply = nullptr;
     {
         const std::lock_guard<std::mutex> lock(lookupMutex_);
-        reply = scenario_.takeReply(provider, operation);
+        reply = scenario_.takeReply(provider, operation, body);
     }
     Reply fallback;
     if (reply == nullptr) {
@@ -198,7 +198,8 @@ void Sandbox::onRequest(const Message& request) {
         schedule(reply->delayMs, [this, queue, answer] { peer_->publish("", queue, answer); });
     }
     for (const Push& push : scenario_.pushes) {
-        if (push.afterProvider == provider && push.afterOperation == operation) {
+        if (push.afterProvider == provider && push.afterOperation == operation &&
+            matches(push.afterMatch, body)) {
             const std::string queue = request.replyTo;
             schedule(push.delayMs, [this, push, queue] { sendPush(push, queue); });
         }

@@ -41,7 +41,24 @@ nlohmann::json headersOf(const nlohmann::json& entry) {
     return headers;
 }
 
+nlohmann::json matchOf(const nlohmann::json& entry) {
+    nlohmann::json match = entry.value("match", nlohmann::json::object());
+    if (!match.is_object()) {
+        throw std::runtime_error("\"match\" must be an object");
+    }
+    return match;
+}
+
 }  // namespace
+
+bool matches(const nlohmann::json& match, const nlohmann::json& body) {
+    for (const auto& [key, value] : match.items()) {
+        if (!body.is_object() || !body.contains(key) || body.at(key) != value) {
+            return false;
+        }
+    }
+    return true;
+}
 
 Push parsePush(const nlohmann::json& entry) {
     Push push;
@@ -57,6 +74,7 @@ Push parsePush(const nlohmann::json& entry) {
         const auto& after = entry.at("after");
         push.afterProvider = after.at("provider").get<std::string>();
         push.afterOperation = after.at("operation").get<std::string>();
+        push.afterMatch = matchOf(after);
     }
     push.delayMs = entry.value("delayMs", std::int64_t{0});
     push.everyMs = entry.value("everyMs", std::int64_t{0});
@@ -84,6 +102,7 @@ Scenario parseScenario(const nlohmann::json& json) {
         if (entry.contains("providerName"))
             reply.providerName = entry.at("providerName").get<std::string>();
         reply.headers = headersOf(entry);
+        reply.match = matchOf(entry);
         reply.times = entry.value("times", std::int64_t{0});
         if (reply.times < 0 || reply.delayMs < 0) {
             throw std::runtime_error("reply times and delays must not be negative");
@@ -129,9 +148,10 @@ Scenario loadScenario(const std::string& path) {
     }
 }
 
-const Reply* Scenario::takeReply(const std::string& provider, const std::string& operation) {
+const Reply* Scenario::takeReply(const std::string& provider, const std::string& operation,
+                                 const nlohmann::json& body) {
     for (Reply& reply : replies) {
-        if (reply.provider == provider && reply.operation == operation &&
+        if (reply.provider == provider && reply.operation == operation && matches(reply.match, body) &&
             (reply.times == 0 || reply.used < reply.times)) {
             ++reply.used;
             return &reply;

@@ -19,6 +19,8 @@ struct Reply {
     bool noReply = false;
     std::optional<std::string> providerName;  // default: from the destination
     nlohmann::json headers = nlohmann::json::object();
+    // Body fields that must be equal for this reply to answer; empty matches any body.
+    nlohmann::json match = nlohmann::json::object();
     // How many requests this entry answers before the next entry for the same
     // operation takes over; 0 is no end.
     std::int64_t times = 0;
@@ -45,6 +47,7 @@ struct Push {
     // Triggers: after an operation, or on a timer.
     std::optional<std::string> afterProvider;
     std::optional<std::string> afterOperation;
+    nlohmann::json afterMatch = nlohmann::json::object();  // as Reply::match, for the trigger
     std::int64_t delayMs = 0;
     std::int64_t everyMs = 0;
     std::int64_t count = 0;  // timer pushes: 0 is no end
@@ -57,11 +60,15 @@ struct Scenario {
     // The geo-IP service's "countryCode".
     std::string countryCode = "DE";
 
-    // The first entry for the operation with answers left, counted as used; none
-    // when there is no such entry.
-    const Reply* takeReply(const std::string& provider, const std::string& operation);
+    // The first entry for the operation with answers left whose match fits the
+    // body, counted as used; none when there is no such entry.
+    const Reply* takeReply(const std::string& provider, const std::string& operation,
+                           const nlohmann::json& body = nlohmann::json::object());
     const LookupAnswer* takeLookup();
 };
+
+// Whether every field of match is in the body with an equal value.
+bool matches(const nlohmann::json& match, const nlohmann::json& body);
 
 // Throws std::runtime_error with the reason when the JSON does not fit.
 Scenario parseScenario(const nlohmann::json& json);

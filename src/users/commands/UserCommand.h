@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/base/ExecuteLimitCommand.h"
+#include "core/events/EventDataOf.h"
+#include "core/logging/ILogger.h"
+#include "platform/inject/Injector.h"
+#include "server/IResponder.h"
+
+namespace qx {
+
+class UserBaseModel;
+
+// The base of the user data's commands: the logger of the class, the data of the
+// event that started it (or the payload of its sequence step), and responders
+// that reach the command only while it runs.
+class UserCommand : public ExecuteLimitCommand {
+public:
+    explicit UserCommand(inject::Injector& injector);
+
+protected:
+    // The event's data as a T, or nullptr.
+    template <class T>
+    const T* eventData() const {
+        return event_ ? dataOf<T>(*event_) : nullptr;
+    }
+    // The user of the event's data (the model itself), else the step's payload.
+    std::shared_ptr<UserBaseModel> userFromEventOrPayload() const;
+
+    // onError gets the error; a connection error ends the command at once when
+    // connectionEndsAtOnce. A time-out counts as a failed attempt after onTimeOut.
+    std::shared_ptr<server::IResponder> responder(std::function<void(const server::Result&)> onResult,
+                                                  std::function<void(const server::OperationError&)> onError,
+                                                  std::function<void()> onTimeOut, bool connectionEndsAtOnce);
+
+    inject::Injector& injector_;
+    logging::LoggerPtr log_;
+
+private:
+    std::shared_ptr<events::Event> event_;
+};
+
+}  // namespace qx

@@ -1,0 +1,166 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/inject/SequenceCommand.h"
+#include "users/IUserModel.h"
+#include "users/commands/UserCommand.h"
+
+namespace qx {
+
+class UserFriendModel;
+
+// "ask_for_friendship": 10 s, 2 attempts; a reply lists the user as an unconfirmed friend.
+class AskForFriendshipCommand final : public UserCommand {
+public:
+    explicit AskForFriendshipCommand(inject::Injector& injector);
+    void execute() override;
+    void executeInternal() override;
+
+private:
+    std::shared_ptr<UserBaseModel> user_;
+};
+
+// The request notification's yes: sends the acceptance, lists the requester as a
+// confirmed friend (unless listed) and loads his information. Payload: the entry.
+class AcceptFriendshipCommand final : public inject::SequenceCommand {
+public:
+    explicit AcceptFriendshipCommand(inject::Injector& injector);
+    void execute() override;
+};
+
+// The request notification's no (or swipe). Payload: the requester's id (std::string).
+class DeclineFriendshipCommand final : public inject::ICommand {
+public:
+    explicit DeclineFriendshipCommand(inject::Injector& injector);
+    void execute() override;
+
+private:
+    inject::Injector& injector_;
+};
+
+// "on_cancel_friendship": sends the cancellation; the list changes with push 9.
+class CancelFriendshipCommand final : public inject::ICommand {
+public:
+    explicit CancelFriendshipCommand(inject::Injector& injector);
+    void execute() override;
+
+private:
+    inject::Injector& injector_;
+};
+
+// Push 8: loads the friend's information, then tells the player. Payload: the entry.
+class InvitingFriendshipCommand final : public inject::SequenceCommand {
+public:
+    explicit InvitingFriendshipCommand(inject::Injector& injector);
+    void execute() override;
+};
+
+// One friend's avatar and online state, every step run. Payload: the entry.
+class GetOneFriendUserInfoCommand final : public inject::SequenceCommand {
+public:
+    explicit GetOneFriendUserInfoCommand(inject::Injector& injector);
+    void execute() override;
+};
+
+// The online state of a non-empty list of ids, 5 s, 3 attempts; only ever sets users online.
+class GetUsersOnlineInfoCommand final : public UserCommand {
+public:
+    explicit GetUsersOnlineInfoCommand(inject::Injector& injector);
+    void execute() override;
+    void executeInternal() override;
+
+private:
+    std::vector<std::string> ids_;
+};
+
+// "ON_GET_USERS_ONLINE": the online state of the given users, then the result notice.
+class GetUsersOnlineCommand final : public UserCommand {
+public:
+    explicit GetUsersOnlineCommand(inject::Injector& injector);
+    void execute() override;
+    void executeInternal() override;
+
+private:
+    std::vector<std::shared_ptr<IUserModel>> users_;
+};
+
+// After start-up: social friends (for the realms that have them), in-game
+// friends, then the online state of all. Every step runs.
+class PrepareFriendsCommand final : public inject::SequenceCommand {
+public:
+    static constexpr std::int64_t SOCIAL_LOOKUP_TIMEOUT_MS = 30000;
+
+    explicit PrepareFriendsCommand(inject::Injector& injector);
+    void execute() override;
+
+private:
+    logging::LoggerPtr log_;
+};
+
+// The social network's friends who use the application, through the sign-in adapter;
+// gives up after 30 s so the loading and the start-up steps after it end.
+class GetMySocialFriendCommand final : public inject::AsyncCommand {
+public:
+    explicit GetMySocialFriendCommand(inject::Injector& injector);
+    void execute() override;
+
+private:
+    inject::Injector& injector_;
+    runtime::ScopedTimer timeOut_;
+};
+
+// The three friends requests of the loading, each 3 attempts on the transport's time-out.
+class UpdateSocialFriendsCommand final : public UserCommand {
+public:
+    explicit UpdateSocialFriendsCommand(inject::Injector& injector);
+    void execute() override;
+    void executeInternal() override;
+};
+
+class GetSocialFriendsCommand final : public UserCommand {
+public:
+    explicit GetSocialFriendsCommand(inject::Injector& injector);
+    void execute() override;
+    void executeInternal() override;
+};
+
+class GetPokerFriendsCommand final : public UserCommand {
+public:
+    explicit GetPokerFriendsCommand(inject::Injector& injector);
+    void execute() override;
+    void executeInternal() override;
+};
+
+// The online state of every listed friend in one request. Payload: the live list.
+class GetFriendsUserInfoCommand final : public inject::SequenceCommand {
+public:
+    explicit GetFriendsUserInfoCommand(inject::Injector& injector);
+    void execute() override;
+};
+
+// The friends page: makes sure the friends of one page have their avatar records.
+class GetPullFriendsInfoListener {
+public:
+    virtual ~GetPullFriendsInfoListener() = default;
+    virtual void onPullFriendsComplete(const std::vector<std::shared_ptr<UserFriendModel>>& page) = 0;
+    virtual void onPullFriendsError() = 0;
+};
+
+struct PullFriendsPayload {
+    std::vector<std::string> ids;
+    std::shared_ptr<GetPullFriendsInfoListener> listener;
+};
+
+class GetPullFriendsAvatarCommand final : public inject::SequenceCommand {
+public:
+    explicit GetPullFriendsAvatarCommand(inject::Injector& injector);
+    void execute() override;
+
+private:
+    std::shared_ptr<PullFriendsPayload> payload_;
+};
+
+}  // namespace qx

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace qx {
+class UserBaseModel;
+class UserFriendModel;
+struct Currency;
+}  // namespace qx
+
+// The parts of other features that user data calls and that are not built yet,
+// each under the name its feature will give it. The desktop build gets the inert
+// stand-ins of users/standin/; tests use recording fakes.
+namespace qx::users {
+
+// Short toasts at the top of the screen.
+class IPromptManager {
+public:
+    static constexpr const char* ICON_INFO = "prompt_iconInfo";
+    static constexpr const char* ICON_ERROR = "prompt_iconError";
+    static constexpr const char* ICON_WARNING = "prompt_iconWarning";
+
+    virtual ~IPromptManager() = default;
+    virtual void showPrompt(const std::string& text, const std::string& iconKind = ICON_INFO) = 0;
+};
+
+// The in-app notification queue, with the kinds user data adds.
+class INotificationService {
+public:
+    virtual ~INotificationService() = default;
+    // The user who opened the player's social profile; shown once his avatar loaded.
+    virtual void addOurSocialProfileUnlocked(const std::shared_ptr<UserBaseModel>& user) = 0;
+    // The visit bonus, with its currency or none.
+    virtual void addVisitBonus(const std::shared_ptr<Currency>& currency) = 0;
+    virtual void addMobileInstall(const std::shared_ptr<Currency>& currency) = 0;
+    // The user whose social profile the player opened; shown once his avatar loaded.
+    virtual void addOnOpenUserSocial(const std::shared_ptr<UserBaseModel>& user) = 0;
+    // An incoming friendship request; its buttons accept or decline.
+    virtual void addAskOurFriendship(const std::shared_ptr<UserFriendModel>& entry) = 0;
+    // Removes the first request notification of that user, shown or being prepared.
+    virtual bool removeAskOurFriendship(const std::string& globalUserId) = 0;
+    // The other side accepted the player's request.
+    virtual void addApplicationConfirmed(const std::shared_ptr<UserFriendModel>& entry) = 0;
+};
+
+// The popups user data opens (the popup frame is another feature's).
+class IPopupManager {
+public:
+    virtual ~IPopupManager() = default;
+    // The gift shop for that user, the popups beneath hidden while it is open.
+    virtual void showPopupGiftsShop(const std::shared_ptr<UserBaseModel>& user) = 0;
+    // The profile popup of that user, over the others.
+    virtual void showPopupUserProfile(const std::shared_ptr<UserBaseModel>& user) = 0;
+    virtual void closePopupTop() = 0;
+};
+
+// The full-screen market.
+class IMarketView {
+public:
+    virtual ~IMarketView() = default;
+    // The exchange page, preset to the currency bought (6: respects).
+    virtual void showExchange(int currencyId) = 0;
+};
+
+}  // namespace qx::users

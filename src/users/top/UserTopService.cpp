@@ -1,0 +1,122 @@
+#include "users/top/UserTopService.h"
+
+#include <algorithm>
+
+#include "app/base/ApplicationEvent.h"
+#include "core/events/IQXEventDispatcher.h"
+#include "server/providers/IPokerUserProvider.h"
+#include "users/model/UserBaseModel.h"
+#include "users/service/UserService.h"
+
+namespace qx {
+
+const std::string& UserTopModel::globalUserId() const {
+    static const std::string none;
+    return userModel_ ? userModel_->globalUserId() : none;
+}
+
+bool UserTopModel::isOnline() const {
+    return userModel_ && userModel_->isOnline();
+}
+
+void UserTopModel::setIsOnline(bool value) {
+    if (userModel_) {
+        userModel_->setIsOnline(value);
+    }
+}
+
+void UserTopModel::destroy() {
+    userModel_.reset();
+    gain_ = std::numeric_limits<double>::quiet_NaN();
+}
+
+server::Result FixTopDataResultProcessor::apply(const server::Result& value) {
+    const auto* record = value.get<UserTopWrapperContract>();
+    if (record == nullptr || !record->listUsers || record->listUsers->size() <= 2 ||
+        (*record->listUsers)[0].globalUserId != (*record->listUsers)[1].globalUserId) {
+        return value;
+    }
+    UserTopWrapperContract fixed;
+    fixed.listUsers.emplace();
+    for (std::size_t i = 0; i < record->listUsers->size(); i += 2) {
+        fixed.listUsers->push_back((*record->listUsers)[i]);
+    }
+    return fixed;
+}
+
+UserTopService::UserTopService(inject::Injector& injector)
+    : injector_(injector), log_(injector.getInstance<logging::ILogger>()) {}
+
+bool UserTopService::isValidTopType(std::int32_t type) {
+    return (type >= CHIPS_DAY && type <= CHIPS_YEARS) || (type >= RESPECTS_DAY && type <= RESPECTS_YEARS);
+}
+
+void UserTopService::getTop(std::shared_ptr<server::IResponder> responder, std::int32_t type,
+                            double timeOut) {
+    injector_.getInstance<server::IPokerUserProvider>()
+        ->getTop(type)
+        .addResponder(std::move(responder))
+        .setResultClassType<UserTopWrapperContract>()
+        .setResultProcessor(std::make_shared<FixTopDataResultProcessor>())
+        .timeOut(timeOut)
+        .execute();
+}
+
+std::shared_ptr<const UserTopList> UserTopService::getTopDataById(std::int32_t type) const {
+    const auto it = cache_.find(type);
+    return it == cache_.end() ? nullptr : std::make_shared<const UserTopList>(it->second);
+}
+
+void UserTopService::userTopModelsFromContractFactory(const std::vector<UserTopContract>& listUsers,
+                                                      UserTopList& result) {
+    const auto users = injector_.getInstance<UserService>();
+    for (const UserTopContract& contract : listUsers) {
+        if (!(contract.gain > 0)) {
+            continue;
+        }
+        auto entry = users->createUserTopModel(contract);
+        if (!entry) {
+            log_->error("cannot create user top model, contract {0}", contract);
+            continue;
+        }
+        result.push_back(std::move(entry));
+    }
+}
+
+void UserTopService::dispatchUserTopResponse(std::int32_t type) {
+    const auto it = cache_.find(type);
+    dispatchUserTopResponse(type, it == cache_.end() ? UserTopList{} : it->second);
+}
+
+void UserTopService::dispatchUserTopResponse(std::int32_t type, const UserTopList& list) {
+    const auto bus = injector_.getInstance<IQXEventDispatcher>();
+    if (bus->hasEventListener(ApplicationEvent::ON_USER_TOP_RESPONSE)) {
+        bus->dispatchEventClassWith<ApplicationEvent>(ApplicationEvent::ON_USER_TOP_RESPONSE,
+                                                      UserTopResponseData{type, list});
+    }
+}
+
+void UserTopService::removeUnretainedUsers() {
+    const auto users = injector_.getInstance<UserService>();
+    for (const auto& [type, list] : cache_) {
+        for (const auto& entry : list) {
+            users->releaseUser(entry->userModel().get());
+        }
+    }
+}
+
+void UserTopService::addToRequestCache(std::int32_t type) {
+    if (!isRequestInCache(type)) {
+        inFlight_.push_back(type);
+    }
+}
+
+bool UserTopService::isRequestInCache(std::int32_t type) const {
+    return std::find(inFlight_.begin(), inFlight_.end(), type) != inFlight_.end();
+}
+
+void UserTopService::removeFromRequestCache(std::int32_t type) {
+    inFlight_.erase(std::remove(inFlight_.begin(), inFlight_.end(), type), inFlight_.end());
+}
+
+}  // namespace qx

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/utils/StringUtil.h"
+#include "device/Analytics.h"
+#include "users/friends/UserFriendModel.h"
+#include "users/model/UserBaseModel.h"
+#include "users/neighbours/Neighbours.h"
+#include "users/social/ISocialService.h"
+
+// Recording fakes of the neighbours user data calls, for unit and integration tests.
+namespace qx::users::test {
+
+class RecordingPrompts final : public IPromptManager {
+public:
+    void showPrompt(const std::string& text, const std::string& icon) override {
+        shown.push_back(icon + ": " + text);
+    }
+    std::vector<std::string> shown;
+};
+
+class RecordingNotifications final : public INotificationService {
+public:
+    void addOurSocialProfileUnlocked(const std::shared_ptr<UserBaseModel>& user) override {
+        added.push_back("unlocked " + user->globalUserId());
+    }
+    void addVisitBonus(const std::shared_ptr<Currency>& c) override {
+        added.push_back("visit " + describe(c));
+    }
+    void addMobileInstall(const std::shared_ptr<Currency>& c) override {
+        added.push_back("install " + describe(c));
+    }
+    void addOnOpenUserSocial(const std::shared_ptr<UserBaseModel>& user) override {
+        added.push_back("opened " + user->globalUserId());
+    }
+    void addAskOurFriendship(const std::shared_ptr<UserFriendModel>& entry) override {
+        added.push_back("ask " + entry->globalUserId());
+        asking.push_back(entry);
+    }
+    bool removeAskOurFriendship(const std::string& id) override {
+        for (auto it = asking.begin(); it != asking.end(); ++it) {
+            if ((*it)->globalUserId() == id) {
+                asking.erase(it);
+                added.push_back("removed ask " + id);
+                return true;
+            }
+        }
+        return false;
+    }
+    void addApplicationConfirmed(const std::shared_ptr<UserFriendModel>& entry) override {
+        added.push_back("confirmed " + entry->globalUserId());
+    }
+    // Request notifications held (shown or being prepared).
+    std::vector<std::shared_ptr<UserFriendModel>> asking;
+    static std::string describe(const std::shared_ptr<Currency>& c) {
+        return c ? std::to_string(c->id) + "=" + StringUtil::numberText(c->amount) : "none";
+    }
+    std::vector<std::string> added;
+};
+
+class RecordingAnalytics final : public device::IAnalyticsTracker {
+public:
+    void init() override {}
+    void trackAppLaunch() override {}
+    void setAppUserId(const std::string&) override {}
+    void setCurrentLevel(int) override {}
+    void logEventWith(const std::string& name, const device::AnalyticsParams&) override {
+        events.push_back(name);
+    }
+    void setUserProperty(const std::string&, const std::string&) override {}
+    void setIsEnabled(bool) override {}
+    std::string name() const override { return "RecordingAnalytics"; }
+    std::vector<std::string> events;
+};
+
+// A sign-in realm with scripted friends on its network.
+class ScriptedSocial final : public ISocialService {
+public:
+    std::string realmName = "LOCAL_MOBILE";
+    std::vector<std::string> ids;
+    bool answers = true;
+    std::string realm() const override { return realmName; }
+    std::string composeSocialURL(const SocialAttributesContract& a) const override {
+        return a.link ? *a.link : "https://social/" + a.socialId;
+    }
+    std::vector<std::string> friendsIds() const override { return ids; }
+    void getMyFriends(std::function<void()> onComplete, std::function<void(const std::string&)>) override {
+        ++lookups;
+        if (answers) {
+            onComplete();
+        }
+    }
+    int lookups = 0;
+};
+
+}  // namespace qx::users::test
