@@ -2,6 +2,7 @@
 
 #include "app/InitApplicationErrorData.h"
 #include "app/base/ApplicationEvent.h"
+#include "app/base/StartupErrors.h"
 #include "app/standin/DisposeUserApplicationCommand.h"
 #include "app/standin/IsServerConnectedGuard.h"
 #include "app/standin/IsSocialAuthGuard.h"
@@ -11,6 +12,7 @@
 #include "core/format/DateTimeFormatter.h"
 #include "core/time/TimeUtil.h"
 #include "device/IMobileStatusManager.h"
+#include "platform/inject/ErrorHookMap.h"
 
 namespace qx::app {
 
@@ -132,5 +134,57 @@ CheckSpaceAvailableErrorCommandHook::CheckSpaceAvailableErrorCommandHook(inject:
 
 AssetsLoadErrorCommandHook::AssetsLoadErrorCommandHook(inject::Injector& injector)
     : ErrorCommandHook(injector, {{Tidy::Disconnect}, "errors.assets_load_error", true}) {}
+
+namespace {
+
+const inject::ErrorHookMap& startupErrorHooks() {
+    static const inject::ErrorHookMap hooks = [] {
+        inject::ErrorHookMap map;
+        map.map<ServerError, ServerConnectionErrorCommandHook>(ServerError::SERVER_CONNECT)
+            .map<ServerError, ServerConnectionErrorCommandHook>(ServerError::REGISTER)
+            .map<ServerError, TechnicalWorkErrorCommandHook>(ServerError::TECHNICAL_WORK)
+            .map<ServerError, UserGameBannedErrorCommandHook>(ServerError::USER_GAME_BANNED)
+            .map<ServerError, InvalidSessionIdErrorCommandHook>(ServerError::INVALID_SESSION_ID)
+            .map<ServerError, DefaultErrorCommandHook>(ServerError::KEEP_ALIVE)
+            .map<ServerError, TimeShiftErrorCommandHook>(ServerError::TIME_SHIFT)
+            .map<ServerError, CheckAppVersionErrorCommandHook>(ServerError::VERSION_OUTDATED)
+            .map<ServerError, GetMyUserErrorCommandHook>(ServerError::GET_MY_USER_INFO)
+            .map<ServerError, LoadConfigErrorCommandHook>(ServerError::GET_CONFIG)
+            .map<SocialError, SocialErrorCommandHook>(SocialError::USER_AUTH)
+            .map<SocialError, SocialErrorCommandHook>(SocialError::GET_MY_USER_SOCIAL)
+            .map<AssetsError, PrepareAssetDirectoryErrorCommandHook>(AssetsError::PREPARE_ASSETS_DIR)
+            .map<AssetsError, CheckSpaceAvailableErrorCommandHook>(AssetsError::CHECK_SPACE_AVAILABLE)
+            .map<AssetsError, AssetsLoadErrorCommandHook>(AssetsError::ASSETS_LOAD_ERROR)
+            .mapNoError<DefaultErrorCommandHook>();
+        return map;
+    }();
+    return hooks;
+}
+
+// "<text>, id: <id>" of an error the hook table does not hold.
+std::string describeUnexpected(const async::Error& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const Error& own) {
+        return std::string(own.what()) + ", id: " + std::to_string(own.errorID());
+    } catch (const std::exception& other) {
+        return std::string(other.what()) + ", id: 0";
+    } catch (...) {
+        return "unknown error, id: 0";
+    }
+}
+
+}  // namespace
+
+void runStartupErrorHook(const async::Error& error, inject::DirectCommandMap& commands,
+                         logging::ILogger& logger) {
+    if (!error) {
+        logger.fatal("error load application, user default hook");
+    }
+    if (!startupErrorHooks().run(error, commands)) {
+        logger.fatal("invalid error id {0}", describeUnexpected(error));
+        commands.map<DefaultErrorCommandHook>().execute();
+    }
+}
 
 }  // namespace qx::app

@@ -7,6 +7,7 @@
 #include "core/events/IQXEventDispatcher.h"
 #include "core/locale/ILocaleUtil.h"
 #include "core/logging/ILogger.h"
+#include "platform/inject/DirectCommandMap.h"
 #include "platform/inject/SequenceCommand.h"
 
 namespace qx::app {
@@ -109,5 +110,12 @@ class AssetsLoadErrorCommandHook final : public ErrorCommandHook {
 public:
     explicit AssetsLoadErrorCommandHook(inject::Injector& injector);
 };
+
+// Runs the hook that a failed run's error selects (by class and id; none for a
+// failure without an error). An error the table does not hold is logged FATAL
+// "invalid error id ..." and ends in DefaultErrorCommandHook, so the preloader
+// never waits for a message that will not come.
+void runStartupErrorHook(const async::Error& error, inject::DirectCommandMap& commands,
+                         logging::ILogger& logger);
 
 }  // namespace qx::app

@@ -32,43 +32,13 @@ std::string instanceId(const void* self) {
            std::to_string(reinterpret_cast<std::uintptr_t>(self) % 100000);
 }
 
-// "<text>, id: <id>" of an error the hook table does not hold.
-std::string describeUnexpected(const async::Error& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const Error& own) {
-        return std::string(own.what()) + ", id: " + std::to_string(own.errorID());
-    } catch (const std::exception& other) {
-        return std::string(other.what()) + ", id: 0";
-    } catch (...) {
-        return "unknown error, id: 0";
-    }
-}
-
 }  // namespace
 
 InitApplicationCommandSequence::InitApplicationCommandSequence(inject::Injector& injector)
     : SequenceCommand(injector),
       dispatcher_(injector.getInstance<IQXEventDispatcher>()),
       commands_(injector.getInstance<inject::DirectCommandMap>()),
-      logger_(injector.getInstance<logging::ILogger>()) {
-    hooks_.map<ServerError, ServerConnectionErrorCommandHook>(ServerError::SERVER_CONNECT)
-        .map<ServerError, ServerConnectionErrorCommandHook>(ServerError::REGISTER)
-        .map<ServerError, TechnicalWorkErrorCommandHook>(ServerError::TECHNICAL_WORK)
-        .map<ServerError, UserGameBannedErrorCommandHook>(ServerError::USER_GAME_BANNED)
-        .map<ServerError, InvalidSessionIdErrorCommandHook>(ServerError::INVALID_SESSION_ID)
-        .map<ServerError, DefaultErrorCommandHook>(ServerError::KEEP_ALIVE)
-        .map<ServerError, TimeShiftErrorCommandHook>(ServerError::TIME_SHIFT)
-        .map<ServerError, CheckAppVersionErrorCommandHook>(ServerError::VERSION_OUTDATED)
-        .map<ServerError, GetMyUserErrorCommandHook>(ServerError::GET_MY_USER_INFO)
-        .map<ServerError, LoadConfigErrorCommandHook>(ServerError::GET_CONFIG)
-        .map<SocialError, SocialErrorCommandHook>(SocialError::USER_AUTH)
-        .map<SocialError, SocialErrorCommandHook>(SocialError::GET_MY_USER_SOCIAL)
-        .map<AssetsError, PrepareAssetDirectoryErrorCommandHook>(AssetsError::PREPARE_ASSETS_DIR)
-        .map<AssetsError, CheckSpaceAvailableErrorCommandHook>(AssetsError::CHECK_SPACE_AVAILABLE)
-        .map<AssetsError, AssetsLoadErrorCommandHook>(AssetsError::ASSETS_LOAD_ERROR)
-        .mapNoError<DefaultErrorCommandHook>();
-}
+      logger_(injector.getInstance<logging::ILogger>()) {}
 
 InitApplicationCommandSequence::~InitApplicationCommandSequence() {
     stopNetworkWatch();
@@ -195,14 +165,7 @@ void InitApplicationCommandSequence::completed(const inject::CommandOutcome& out
         return;
     }
     logger_->fatal("complete handler error, {0}", runtime::errorMessage(outcome.error));
-    if (!outcome.error) {
-        logger_->fatal("error load application, user default hook");
-    }
-    if (!hooks_.run(outcome.error, *commands_)) {
-        // Throwing here would leave the preloader waiting for ever: the default hook ends the run.
-        logger_->fatal("invalid error id {0}", describeUnexpected(outcome.error));
-        commands_->map<DefaultErrorCommandHook>().execute();
-    }
+    runStartupErrorHook(outcome.error, *commands_, *logger_);
 }
 
 }  // namespace qx::app

@@ -7,7 +7,6 @@
 #include "core/logging/ILogger.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/inject/DirectCommandMap.h"
-#include "platform/inject/ErrorHookMap.h"
 #include "platform/inject/SequenceCommand.h"
 
 namespace qx::app {
@@ -48,7 +47,6 @@ private:
     std::shared_ptr<IQXEventDispatcher> dispatcher_;
     std::shared_ptr<inject::DirectCommandMap> commands_;
     logging::LoggerPtr logger_;
-    inject::ErrorHookMap hooks_;
     bool afterLogout_ = false;
     bool ended_ = false;
     double ratio_ = 0;
