@@ -1,0 +1,49 @@
+#include "app/Configs.h"
+
+#include "app/InitApplicationWrapperCommand.h"
+#include "app/SceneMediators.h"
+#include "app/base/ApplicationEvent.h"
+#include "app/base/ApplicationProperties.h"
+#include "app/base/Model.h"
+#include "app/standin/ServerReconnectCommand.h"
+#include "app/standin/SessionListenerStandIns.h"
+#include "platform/inject/CommandMap.h"
+#include "platform/inject/MediatorMap.h"
+
+namespace qx::app {
+
+void ApplicationConfig::configure() {
+    injector_.map<scene::Stage>("nativeStage").toValue(stage_);
+    injector_.map<scene::Stage>().toValue(stage_);
+}
+
+void CommandsConfig::configure() {
+    auto commands = injector_.getInstance<inject::CommandMap>();
+    commands->map<ApplicationEvent>(ApplicationEvent::INIT_APPLICATION).toCommand<InitApplicationWrapperCommand>();
+    commands->map<ApplicationEvent>(ApplicationEvent::TRY_TO_RECONNECT_AGAIN)
+        .toCommand<ServerReconnectCommand>()
+        .once();
+}
+
+void ModelsConfig::configure() {
+    injector_.map<ApplicationModel>().toEagerSingleton();
+    // ApplicationProperties: mapped by the context, which owns the run's one store.
+}
+
+void ServiceConfig::configure() {
+    // ILocaleUtil, LocaleLogManager and IDeviceService: values the context made before the configurations.
+    injector_.map<IDestroySessionListener>().toSingleton<DestroySessionListener>();
+    injector_.map<IGameBanListener>().toSingleton<GameBanListener>();
+    injector_.map<ITechnicalWorksListener>().toSingleton<TechnicalWorksListener>();
+    injector_.map<IVideoBanService>().toSingleton<VideoBanService>();
+    injector_.map<IWarningVideoBanService>().toSingleton<WarningVideoService>();
+}
+
+void MediatorsConfig::configure() {
+    auto mediators = injector_.getInstance<inject::MediatorMap>();
+    mediators->map<SceneRoot>().toMediator<SceneRootMediator>();
+    mediators->map<MainViewContainer>().toMediator<MainViewContainerMediator>();
+    mediators->map<PreloaderView>().toMediator<PreloaderViewMediator>();
+}
+
+}  // namespace qx::app
