@@ -25,7 +25,8 @@ ApplicationContext::ApplicationContext(runtime::IRuntime& runtime, scene::Stage&
       logging_(runtime, logBuffer_, console, {}),
       texts_(std::make_shared<locale::LocaleUtil>()),
       properties_(std::make_shared<ApplicationProperties>()),
-      clock_(runtime) {
+      clock_(runtime),
+      juggler_(runtime) {
     // Stage settings (no scaling, top-left, full screen) are the window's own on the desktop.
     runtime_.activated().connect(sigc::mem_fun(*this, &ApplicationContext::onActivate));
     runtime_.deactivated().connect(sigc::mem_fun(*this, &ApplicationContext::onDeactivate));
@@ -48,8 +49,10 @@ ApplicationContext::ApplicationContext(runtime::IRuntime& runtime, scene::Stage&
     injector.map<locale::ILocaleUtil>().toValue(texts_);
     injector.map<locale::IDeviceService>().toValue(device_);
     injector.map<ApplicationProperties>().toValue(properties_);
-    injector.map<PropertiesSource>().toValue(std::make_shared<PropertiesSource>(std::move(options.properties)));
+    injector.map<PropertiesSource>().toValue(
+        std::make_shared<PropertiesSource>(std::move(options.properties)));
     injector.map<logging::LocaleLogManager>().toValue(logBuffer_);
+    injector.map<motion::Juggler>().toValue(juggler_);
     injector.map<ThemeFactory>().toValue(std::make_shared<ThemeFactory>(theme::PelvanoMobileTheme::factory(
         fonts_, logging_.application().getLogger("PelvanoMobileTheme"), logBuffer_)));
 

@@ -15,6 +15,7 @@
 #include "core/logging/LoggingSetup.h"
 #include "core/time/CurrentDateTimeUtil.h"
 #include "platform/inject/Context.h"
+#include "platform/motion/Juggler.h"
 #include "platform/scene/Stage.h"
 #include "platform/ui/FontRegistry.h"
 
@@ -35,8 +36,8 @@ public:
 
     // The stage and the screen source must outlive the context; console takes the
     // console log lines.
-    ApplicationContext(runtime::IRuntime& runtime, scene::Stage& stage, IScreenSource* screen, std::ostream& console,
-                       Options options);
+    ApplicationContext(runtime::IRuntime& runtime, scene::Stage& stage, IScreenSource* screen,
+                       std::ostream& console, Options options);
     ~ApplicationContext();
     ApplicationContext(const ApplicationContext&) = delete;
     ApplicationContext& operator=(const ApplicationContext&) = delete;
@@ -52,6 +53,7 @@ public:
     QXEventDispatcher& dispatcher() { return dispatcher_; }
     logging::LocaleLogManager& logBuffer() { return logBuffer_; }
     ScreenSetup& screenSetup() { return *screen_; }
+    motion::Juggler& juggler() { return juggler_; }
 
 private:
     void onRootCreated();
@@ -71,6 +73,7 @@ private:
     std::shared_ptr<locale::DeviceService> device_;
     std::shared_ptr<ApplicationProperties> properties_;
     CurrentDateTimeUtil clock_;
+    motion::Juggler juggler_;
     logging::LoggerPtr logger_;
     SceneRoot* root_ = nullptr;
     bool initApplication_ = false;

@@ -7,6 +7,7 @@
 #include "app/base/Model.h"
 #include "app/standin/ServerReconnectCommand.h"
 #include "app/standin/SessionListenerStandIns.h"
+#include "core/input/PriorityKeyDownEventDispatcher.h"
 #include "platform/inject/CommandMap.h"
 #include "platform/inject/MediatorMap.h"
 
@@ -19,7 +20,8 @@ void ApplicationConfig::configure() {
 
 void CommandsConfig::configure() {
     auto commands = injector_.getInstance<inject::CommandMap>();
-    commands->map<ApplicationEvent>(ApplicationEvent::INIT_APPLICATION).toCommand<InitApplicationWrapperCommand>();
+    commands->map<ApplicationEvent>(ApplicationEvent::INIT_APPLICATION)
+        .toCommand<InitApplicationWrapperCommand>();
     commands->map<ApplicationEvent>(ApplicationEvent::TRY_TO_RECONNECT_AGAIN)
         .toCommand<ServerReconnectCommand>()
         .once();
@@ -32,6 +34,8 @@ void ModelsConfig::configure() {
 
 void ServiceConfig::configure() {
     // ILocaleUtil, LocaleLogManager and IDeviceService: values the context made before the configurations.
+    injector_.map<PriorityKeyDownEventDispatcher>().toValue(
+        std::make_shared<PriorityKeyDownEventDispatcher>(injector_.getInstance<runtime::IRuntime>().get()));
     injector_.map<IDestroySessionListener>().toSingleton<DestroySessionListener>();
     injector_.map<IGameBanListener>().toSingleton<GameBanListener>();
     injector_.map<ITechnicalWorksListener>().toSingleton<TechnicalWorksListener>();

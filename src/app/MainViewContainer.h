@@ -14,7 +14,9 @@ class MainViewContainer final : public scene::Container {
 public:
     MainViewContainer();
     ~MainViewContainer() override;
-    inject::ViewClassChain viewClassChain() const override { return inject::viewClasses<MainViewContainer>(); }
+    inject::ViewClassChain viewClassChain() const override {
+        return inject::viewClasses<MainViewContainer>();
+    }
 
     void createPreloaderView();
     void createLobbyView();

@@ -1,9 +1,12 @@
 #include "app/SceneMediators.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "app/InitApplicationErrorData.h"
+#include "app/OverlayViews.h"
 #include "app/base/ApplicationEvent.h"
+#include "app/base/TransitionEvent.h"
 #include "core/events/QXEvent.h"
 #include "platform/scene/Stage.h"
 
@@ -17,13 +20,45 @@ const EventData& dataOf(events::Event& event) {
 
 }  // namespace
 
-std::string progressText(locale::ILocaleUtil& texts, double ratio) {
-    const double clamped = std::isnan(ratio) ? 0 : std::fmin(1, std::fmax(0, ratio));
-    return texts.getPhrase("loading", static_cast<int>(std::floor(clamped * 100)));
+SceneRootMediator::SceneRootMediator(inject::Injector& injector)
+    : ViewMediator(injector),
+      dispatcher_(injector.getInstance<IQXEventDispatcher>()),
+      locale_(injector.getInstance<locale::ILocaleUtil>()),
+      juggler_(injector.getInstance<motion::Juggler>()),
+      keys_(injector.tryGetInstance<PriorityKeyDownEventDispatcher>()) {}
+
+void SceneRootMediator::destroy() {
+    view().disposeTransitionView();
 }
 
-SceneRootMediator::SceneRootMediator(inject::Injector& injector)
-    : ViewMediator(injector), dispatcher_(injector.getInstance<IQXEventDispatcher>()) {}
+void SceneRootMediator::showTransition() {
+    TransitionView* current = view().transitionView();
+    if (current && current->isDisappearing()) {
+        // Kept for after the fade-out: its sender waits for "on_show_transition".
+        showAfterFadeOut_ = true;
+        return;
+    }
+    view().createTransitionView(
+        *juggler_,
+        [this] {
+            TransitionEvent shown(TransitionEvent::ON_SHOW_TRANSITION);
+            dispatcher_->dispatchEvent(shown);
+        },
+        [this] {
+            // The tween's own callback: the view goes on the next turn, outside the juggler's advance.
+            setTimeout(0, [this] { onTransitionGone(); });
+        });
+}
+
+void SceneRootMediator::onTransitionGone() {
+    view().disposeTransitionView();
+    TransitionEvent hidden(TransitionEvent::ON_HIDE_TRANSITION);
+    dispatcher_->dispatchEvent(hidden);
+    if (showAfterFadeOut_) {
+        showAfterFadeOut_ = false;
+        showTransition();
+    }
+}
 
 void SceneRootMediator::initialize() {
     containerListener_ =
@@ -35,6 +70,29 @@ void SceneRootMediator::initialize() {
             removeContextListener(ApplicationEvent::INIT_MAIN_VIEW_CONTAINER_COMPLETE, containerListener_);
             dispatcher_->dispatchEventClassWith<ApplicationEvent>(ApplicationEvent::INIT_APPLICATION);
         });
+    addContextListener(TransitionEvent::SHOW_TRANSITION, [this](events::Event&) { showTransition(); });
+    addContextListener(TransitionEvent::HIDE_TRANSITION, [this](events::Event&) {
+        showAfterFadeOut_ = false;
+        view().hideTransitionView();
+    });
+    addContextListener(ApplicationEvent::SHOW_NETWORK_ERROR_VIEW, [this](events::Event& event) {
+        std::string key;
+        bool loading = false;
+        if (const auto* data = dataOf(event).get<nlohmann::json>(); data && data->is_object()) {
+            key = data->value("localeTag", std::string());
+            loading = data->value("showLoading", false);
+        }
+        if (keys_) {
+            keys_->setStopPropagation(true);
+        }
+        view().showErrorView(locale_->getPhrase(key), loading);
+    });
+    addContextListener(ApplicationEvent::HIDE_NETWORK_ERROR_VIEW, [this](events::Event&) {
+        view().hideErrorView();
+        if (keys_) {
+            keys_->setStopPropagation(false);
+        }
+    });
 }
 
 MainViewContainerMediator::MainViewContainerMediator(inject::Injector& injector)
@@ -50,29 +108,78 @@ void MainViewContainerMediator::initialize() {
         view().disposePreloaderView();
     });
     addContextListener("on_user_logout", [this](events::Event&) { view().disposeLobbyView(); });
-    dispatcher_->dispatchEventClassWith<ApplicationEvent>(ApplicationEvent::INIT_MAIN_VIEW_CONTAINER_COMPLETE);
+    dispatcher_->dispatchEventClassWith<ApplicationEvent>(
+        ApplicationEvent::INIT_MAIN_VIEW_CONTAINER_COMPLETE);
 }
 
 PreloaderViewMediator::PreloaderViewMediator(inject::Injector& injector)
     : ViewMediator(injector),
       dispatcher_(injector.getInstance<IQXEventDispatcher>()),
-      locale_(injector.getInstance<locale::ILocaleUtil>()) {}
+      locale_(injector.getInstance<locale::ILocaleUtil>()),
+      juggler_(injector.getInstance<motion::Juggler>()),
+      status_(injector.tryGetInstance<device::IMobileStatusManager>()) {}
+
+PreloaderViewMediator::~PreloaderViewMediator() = default;
 
 void PreloaderViewMediator::initialize() {
     if (auto stage = injector().tryGetInstance<scene::Stage>()) {
         view().layout(stage->stageWidth(), stage->stageHeight());
     }
-    view().showProgress(progressText(*locale_, 0));
-    addContextListener(ApplicationEvent::LOAD_PROGRESS, [this](events::Event& event) {
-        if (const auto* ratio = dataOf(event).get<double>()) {
-            view().showProgress(progressText(*locale_, *ratio));
-        }
+    view().showProgressView();
+    mediateProgress();
+    auto loading = [this](events::Event&) {
+        view().hideStatusLabel();
+        view().showProgressView();
+        mediateProgress();
+    };
+    addContextListener(ApplicationEvent::CREATE_PRELOADER, loading);
+    addContextListener(ApplicationEvent::CHECK_NETWORK_IS_CONNECTED, loading);
+    addContextListener(ApplicationEvent::CHECK_NETWORK_NOT_CONNECTED, [this](events::Event&) {
+        view().showStatusLabel(locale_->getPhrase("errors.network_fail"));
+        view().hideProgressView();
     });
     addContextListener(ApplicationEvent::INIT_APPLICATION_ERROR, [this](events::Event& event) {
-        if (const auto* error = dataOf(event).get<InitApplicationErrorData>()) {
-            view().showError(error->error);
-            restartAvailable_ = error->restartAvailable;
+        if (parallelLaunch_) {
+            return;
         }
+        const auto* error = dataOf(event).get<InitApplicationErrorData>();
+        if (!error) {
+            return;
+        }
+        stopProgress();
+        view().showStatusLabel(error->error);
+        view().hideProgressView();
+        if (error->visitMarket) {
+            view().addVisitMarketButton(storeOf());
+            marketTap_ = std::make_unique<scene::TapGesture>(*view().visitMarketButton(), runtime());
+            track(marketTap_->recognized().connect([this](scene::Gesture&) {
+                if (status_) {
+                    status_->visitMarket();
+                }
+            }));
+        }
+        restartAvailable_ = error->restartAvailable;
+    });
+    addContextListener(ApplicationEvent::INIT_APPLICATION, [this](events::Event&) {
+        stopProgress();
+        if (auto* bar = view().progressView()) {
+            bar->appear();
+        }
+    });
+    addContextListener(ApplicationEvent::LOAD_PROGRESS, [this](events::Event& event) {
+        auto* bar = view().progressView();
+        const auto* ratio = dataOf(event).get<double>();
+        if (bar && ratio) {
+            bar->progress(*ratio, locale_->getPhrase("loading", PreloaderProgressView::percentOf(*ratio)),
+                          *juggler_);
+        }
+    });
+    addContextListener("destroy_session", [this](events::Event&) {
+        parallelLaunch_ = true;
+        restartAvailable_ = false;
+        stopProgress();
+        view().showStatusLabel(locale_->getPhrase("errors.parallelLaunch"));
+        view().hideProgressView();
     });
     tap_ = std::make_unique<scene::TapGesture>(view(), runtime());
     track(tap_->recognized().connect([this](scene::Gesture&) {
@@ -81,15 +188,38 @@ void PreloaderViewMediator::initialize() {
             return;
         }
         restartAvailable_ = false;
-        view().showProgress(progressText(*locale_, 0));
+        view().hideStatusLabel();
         dispatcher_->dispatchEventClassWith<ApplicationEvent>(ApplicationEvent::INIT_APPLICATION_TRY_AGAIN);
     }));
 }
 
-PreloaderViewMediator::~PreloaderViewMediator() = default;
+void PreloaderViewMediator::mediateProgress() {
+    // A bar shown again starts empty until the next report.
+    if (auto* bar = view().progressView()) {
+        stopProgress();
+        bar->appear();
+    }
+}
+
+void PreloaderViewMediator::stopProgress() {
+    if (auto* bar = view().progressView()) {
+        bar->stop(*juggler_);
+    }
+}
+
+PreloaderView::Store PreloaderViewMediator::storeOf() {
+    switch (runtime().platform().platform) {
+        case runtime::Platform::IOS:
+            return PreloaderView::Store::AppStore;
+        default:
+            return PreloaderView::Store::GooglePlay;
+    }
+}
 
 void PreloaderViewMediator::destroy() {
+    stopProgress();
     tap_.reset();
+    marketTap_.reset();
 }
 
 }  // namespace qx::app

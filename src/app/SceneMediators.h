@@ -6,20 +6,32 @@
 #include "app/PreloaderView.h"
 #include "app/SceneRoot.h"
 #include "core/events/IQXEventDispatcher.h"
+#include "core/input/PriorityKeyDownEventDispatcher.h"
 #include "core/locale/ILocaleUtil.h"
+#include "device/IMobileStatusManager.h"
 #include "platform/inject/Mediator.h"
+#include "platform/motion/Juggler.h"
 #include "platform/scene/Gestures.h"
 
 namespace qx::app {
 
 // Starts the start-up once both containers of the application view are on the stage.
+// Also shows and hides the transition and the network-error overlays.
 class SceneRootMediator final : public inject::ViewMediator<SceneRoot> {
 public:
     explicit SceneRootMediator(inject::Injector& injector);
     void initialize() override;
+    void destroy() override;
 
 private:
+    void showTransition();
+    void onTransitionGone();
+
     std::shared_ptr<IQXEventDispatcher> dispatcher_;
+    std::shared_ptr<locale::ILocaleUtil> locale_;
+    std::shared_ptr<motion::Juggler> juggler_;
+    std::shared_ptr<PriorityKeyDownEventDispatcher> keys_;
+    bool showAfterFadeOut_ = false;
     events::ListenerId containerListener_ = 0;
     bool started_ = false;
 };
@@ -34,8 +46,9 @@ private:
     std::shared_ptr<IQXEventDispatcher> dispatcher_;
 };
 
-// The start-up's progress and its failure message; a tap on a message that allows
-// a restart starts a new run.
+// The start-up's screen: progress, network state, the failure message (a tap on
+// one that allows a restart starts a new run, the store button for an outdated
+// version) and the parallel-launch notice. It also drives the progress bar.
 class PreloaderViewMediator final : public inject::ViewMediator<PreloaderView> {
 public:
     explicit PreloaderViewMediator(inject::Injector& injector);
@@ -44,13 +57,17 @@ public:
     void destroy() override;
 
 private:
+    void mediateProgress();
+    void stopProgress();
+    PreloaderView::Store storeOf();
+
     std::shared_ptr<IQXEventDispatcher> dispatcher_;
     std::shared_ptr<locale::ILocaleUtil> locale_;
-    std::unique_ptr<scene::TapGesture> tap_;
+    std::shared_ptr<motion::Juggler> juggler_;
+    std::shared_ptr<device::IMobileStatusManager> status_;
+    std::unique_ptr<scene::TapGesture> tap_, marketTap_;
     bool restartAvailable_ = false;
+    bool parallelLaunch_ = false;
 };
-
-// "Loading... {0}%" with the whole percent of the ratio, or the bare key while no text is loaded.
-std::string progressText(locale::ILocaleUtil& texts, double ratio);
 
 }  // namespace qx::app

@@ -1,13 +1,21 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/inject/StageTree.h"
 #include "platform/scene/Container.h"
 
+namespace qx::motion {
+class Juggler;
+}
+
 namespace qx::app {
 
 class MainViewContainer;
+class ErrorView;
+class TransitionView;
 
 // The root of the scene: the fixed layers of the application view, bottom to top:
 // main views, popups, smiley panels, prompts, transitions. The context gives it the
@@ -34,6 +42,20 @@ public:
     // One percent of the stage height, times percent: the length unit of the layouts.
     double SHP(double percent) const { return stageHeight() / 100.0 * percent; }
 
+    // Creates the transition overlay and starts its fade-in unless one exists, then puts
+    // it on top of the transition layer.
+    void createTransitionView(motion::Juggler& juggler, std::function<void()> onAppear,
+                              std::function<void()> onDisappear);
+    // Fades the overlay out; nothing when there is none.
+    void hideTransitionView();
+    void disposeTransitionView();
+    TransitionView* transitionView() const { return transition_; }
+
+    // The network-error overlay, on the scene's stage above the root and every layer.
+    void showErrorView(const std::string& text, bool showLoading);
+    void hideErrorView();
+    ErrorView* errorView() const { return error_; }
+
     MainViewContainer* mainViewContainer() const { return main_; }
     scene::Container* viewContainer() const { return popups_; }
     scene::Container* smilesContainer() const { return smiles_; }
@@ -52,6 +74,8 @@ private:
     scene::Container* prompts_ = nullptr;
     scene::Container* transitions_ = nullptr;
     sigc::connection arrival_;
+    TransitionView* transition_ = nullptr;
+    ErrorView* error_ = nullptr;
 };
 
 }  // namespace qx::app

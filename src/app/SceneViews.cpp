@@ -1,12 +1,11 @@
 #include <stdexcept>
 
 #include "app/MainViewContainer.h"
+#include "app/OverlayViews.h"
 #include "app/PreloaderView.h"
 #include "app/SceneRoot.h"
 #include "app/standin/LobbyView.h"
 #include "core/errors/Error.h"
-#include "platform/scene/Quad.h"
-#include "platform/scene/VectorText.h"
 
 namespace qx::app {
 
@@ -14,6 +13,60 @@ SceneRoot::SceneRoot() = default;
 
 SceneRoot::~SceneRoot() {
     arrival_.disconnect();
+    hideErrorView();
+}
+
+void SceneRoot::createTransitionView(motion::Juggler& juggler, std::function<void()> onAppear,
+                                     std::function<void()> onDisappear) {
+    if (!transitions_) {
+        return;
+    }
+    if (!transition_) {
+        transition_ = &transitions_->addChild(std::make_unique<TransitionView>(
+            juggler, stageWidth(), stageHeight(), std::move(onAppear), std::move(onDisappear)));
+        transition_->appear();
+    }
+    transitions_->setChildIndex(*transition_, transitions_->numChildren() - 1);
+}
+
+void SceneRoot::hideTransitionView() {
+    if (transition_) {
+        transition_->disappear();
+    }
+}
+
+void SceneRoot::disposeTransitionView() {
+    if (!transition_) {
+        return;
+    }
+    transition_->dispose();
+    auto gone = transitions_->removeChild(*transition_);
+    transition_ = nullptr;
+}
+
+void SceneRoot::showErrorView(const std::string& text, bool showLoading) {
+    scene::Container* stage = parent();
+    if (!stage) {
+        return;
+    }
+    if (error_) {
+        error_->setLabelText(text);
+    } else {
+        error_ = &stage->addChild(std::make_unique<ErrorView>(text, stageWidth(), stageHeight()));
+    }
+    error_->showLoading(showLoading);
+    stage->setChildIndex(*error_, stage->numChildren() - 1);
+}
+
+void SceneRoot::hideErrorView() {
+    if (!error_) {
+        return;
+    }
+    error_->dispose();
+    if (scene::Container* stage = error_->parent()) {
+        auto gone = stage->removeChild(*error_);
+    }
+    error_ = nullptr;
 }
 
 void SceneRoot::initApplication() {
@@ -92,34 +145,6 @@ void MainViewContainer::disposeLobbyView() {
         auto gone = removeChild(*lobby_);
         lobby_ = nullptr;
     }
-}
-
-PreloaderView::PreloaderView() {
-    // The whole stage answers a tap on a message that allows a restart.
-    background_ = &addChild(std::make_unique<scene::Quad>(1, 1, scene::Color::rgb(0x0B2A1E)));
-    text_ = &addChild(std::make_unique<scene::VectorText>("", "DejaVu Sans", 14));
-    text_->setColor(scene::Color::rgb(0xFFFFFF));
-    text_->setAlign(scene::HAlign::Center, scene::VAlign::Center);
-}
-
-PreloaderView::~PreloaderView() = default;
-
-void PreloaderView::layout(double stageWidth, double stageHeight) {
-    background_->setSize(stageWidth, stageHeight);
-    text_->setBoxSize(stageWidth * 0.9, stageHeight * 0.3);
-    text_->setPosition(stageWidth * 0.05, stageHeight * 0.6);
-}
-
-void PreloaderView::showProgress(const std::string& text) {
-    text_->setText(text);
-}
-
-void PreloaderView::showError(const std::string& text) {
-    text_->setText(text);
-}
-
-const std::string& PreloaderView::text() const {
-    return text_->text();
 }
 
 }  // namespace qx::app

@@ -24,10 +24,13 @@ protected:
         screen = std::make_unique<FixedScreen>(width, height);
         context = std::make_unique<ApplicationContext>(
             runtime, stage, screen.get(), console,
-            ApplicationContext::Options{PropertiesSource{std::string(Config::devConfig()), "stage_version=dev\n"}});
-        for (const char* type : {ApplicationEvent::INIT_APPLICATION, ApplicationEvent::CREATE_PRELOADER,
-                                 ApplicationEvent::INIT_APPLICATION_COMPLETE, ApplicationEvent::CREATE_LOBBY}) {
-            context->dispatcher().addEventListener(type, [this](events::Event& e) { events.push_back(e.type()); });
+            ApplicationContext::Options{
+                PropertiesSource{std::string(Config::devConfig()), "stage_version=dev\n"}});
+        for (const char* type :
+             {ApplicationEvent::INIT_APPLICATION, ApplicationEvent::CREATE_PRELOADER,
+              ApplicationEvent::INIT_APPLICATION_COMPLETE, ApplicationEvent::CREATE_LOBBY}) {
+            context->dispatcher().addEventListener(type,
+                                                   [this](events::Event& e) { events.push_back(e.type()); });
         }
     }
 
@@ -43,7 +46,8 @@ TEST_F(ApplicationContextTest, TheStartUpRunsFromTheSceneRootToTheLobby) {
     start();
     runtime.advance(2000);
     // The preloader event is sent inside the dispatch of "init_application" (the command map hears it first).
-    EXPECT_THAT(events, ElementsAre("init_application_preloader", "init_application", "init_application_complete", "create_lobby"));
+    EXPECT_THAT(events, ElementsAre("init_application_preloader", "init_application",
+                                    "init_application_complete", "create_lobby"));
     MainViewContainer* main = context->sceneRoot().mainViewContainer();
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(main->preloaderView(), nullptr);

@@ -19,11 +19,12 @@ TEST(ViewPortTest, TheLogicalStageScaleSetAndIndentFollowTheScreen) {
         int w, h;
         int stageWidth, scaleSet, indent;
     };
-    const std::vector<Case> cases = {
-        {1920, 1080, 568, 3, 14}, {1280, 720, 568, 3, 20}, {960, 640, 480, 2, 22},
-        {480, 320, 480, 1, 44},   {2048, 1536, 426, 3, 10}, {2436, 1125, 692, 3, 13},
-        {0, 0, 0, 1, 0},  // not measured yet: no division by zero
-    };
+    const std::vector<Case> cases =
+        {
+            {1920, 1080, 568, 3, 14}, {1280, 720, 568, 3, 20},  {960, 640, 480, 2, 22},
+            {480, 320, 480, 1, 44},   {2048, 1536, 426, 3, 10}, {2436, 1125, 692, 3, 13},
+            {0, 0, 0, 1, 0},  // not measured yet: no division by zero
+        };
     for (const Case& c : cases) {
         const ViewPort port = computeViewPort(c.w, c.h, c.w);
         EXPECT_EQ(port.stageWidth, c.stageWidth) << c.w << "x" << c.h;
@@ -41,8 +42,8 @@ TEST(ViewPortTest, OnlyIOSScreensTwiceAsWideAsHighAreLong) {
         bool longScreen;
     };
     const std::vector<Case> cases = {
-        {Platform::IOS, 2436, 1125, true},     {Platform::IOS, 2160, 1080, true},
-        {Platform::IOS, 1334, 750, false},     {Platform::Android, 2436, 1125, false},
+        {Platform::IOS, 2436, 1125, true},      {Platform::IOS, 2160, 1080, true},
+        {Platform::IOS, 1334, 750, false},      {Platform::Android, 2436, 1125, false},
         {Platform::Desktop, 2160, 1080, false}, {Platform::IOS, 1, 0, false},
     };
     for (const Case& c : cases) {
@@ -154,9 +155,8 @@ TEST(ScreenSetupTest, AMeasurementOfTheSameSizeDispatchesNoChange) {
 
 TEST(UncaughtErrorRouterTest, TheFirstErrorObjectEveryErrorEventAndEveryOtherThrowAreTracked) {
     std::vector<std::pair<std::string, std::string>> tracked;
-    UncaughtErrorRouter router([&](const std::string& text, const std::string& data) {
-        tracked.emplace_back(text, data);
-    });
+    UncaughtErrorRouter router(
+        [&](const std::string& text, const std::string& data) { tracked.emplace_back(text, data); });
     router(std::make_exception_ptr(Error("first", 7)));
     router(std::make_exception_ptr(std::runtime_error("second")));
     router(std::make_exception_ptr(ErrorEvent("ioError", 2032, "Stream Error")));
@@ -172,7 +172,8 @@ TEST(UncaughtErrorRouterTest, TheFirstErrorObjectEveryErrorEventAndEveryOtherThr
 }
 
 TEST(UncaughtErrorRouterTest, ATrackerThatThrowsEndsNothing) {
-    UncaughtErrorRouter router([](const std::string&, const std::string&) { throw std::runtime_error("no logger"); });
+    UncaughtErrorRouter router(
+        [](const std::string&, const std::string&) { throw std::runtime_error("no logger"); });
     EXPECT_NO_THROW(router(std::make_exception_ptr(std::runtime_error("x"))));
     EXPECT_NO_THROW(router(std::make_exception_ptr(5)));
 }

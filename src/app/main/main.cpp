@@ -1,7 +1,8 @@
 // The desktop client.
 //   qxpoker [--properties FILE] [--size WxH]            opens the window
 //   qxpoker --headless --snapshot FILE [...]            runs the start-up without a display, writes the
-//                                                       stage as PNG and exits 0 on the lobby, 1 on a failed start-up
+//                                                       stage as PNG and exits 0 on the lobby, 1 on a failed
+//                                                       start-up
 #include <QGuiApplication>
 #include <cstdio>
 #include <fstream>
@@ -41,7 +42,8 @@ std::optional<Arguments> parse(int argc, char** argv) {
         } else if (arg == "--size" && i + 1 < argc) {
             int w = 0, h = 0;
             char tail = 0;
-            if (std::sscanf(argv[++i], "%dx%d%c", &w, &h, &tail) != 2 || w < 1 || h < 1 || w > 8192 || h > 8192) {
+            if (std::sscanf(argv[++i], "%dx%d%c", &w, &h, &tail) != 2 || w < 1 || h < 1 || w > 8192 ||
+                h > 8192) {
                 return std::nullopt;
             }
             args.width = w;
@@ -126,8 +128,8 @@ int main(int argc, char** argv) {
         window->show(args->width, args->height, "qxpoker");
     }
     try {
-        owned = std::make_unique<app::ApplicationContext>(runtime, stage, &screen, std::cout,
-                                                          app::ApplicationContext::Options{std::move(properties)});
+        owned = std::make_unique<app::ApplicationContext>(
+            runtime, stage, &screen, std::cout, app::ApplicationContext::Options{std::move(properties)});
     } catch (const std::exception& error) {
         std::fprintf(stderr, "qxpoker: start failed: %s\n", error.what());
         return 1;

@@ -23,7 +23,8 @@ private:
 
 class DestroySessionListener final : public StandInStarter<IDestroySessionListener> {
 public:
-    explicit DestroySessionListener(inject::Injector& injector) : StandInStarter(injector, "DestroySessionListener") {}
+    explicit DestroySessionListener(inject::Injector& injector)
+        : StandInStarter(injector, "DestroySessionListener") {}
 };
 class GameBanListener final : public StandInStarter<IGameBanListener> {
 public:
@@ -31,7 +32,8 @@ public:
 };
 class TechnicalWorksListener final : public StandInStarter<ITechnicalWorksListener> {
 public:
-    explicit TechnicalWorksListener(inject::Injector& injector) : StandInStarter(injector, "TechnicalWorksListener") {}
+    explicit TechnicalWorksListener(inject::Injector& injector)
+        : StandInStarter(injector, "TechnicalWorksListener") {}
 };
 class VideoBanService final : public StandInStarter<IVideoBanService> {
 public:
@@ -39,7 +41,8 @@ public:
 };
 class WarningVideoService final : public StandInStarter<IWarningVideoBanService> {
 public:
-    explicit WarningVideoService(inject::Injector& injector) : StandInStarter(injector, "WarningVideoService") {}
+    explicit WarningVideoService(inject::Injector& injector)
+        : StandInStarter(injector, "WarningVideoService") {}
 };
 
 }  // namespace qx::app
