@@ -10,9 +10,9 @@ namespace qx::app {
 
 ErrorView::ErrorView(std::string text, double stageWidth, double stageHeight)
     : width_(stageWidth), height_(stageHeight) {
-    dim_ = &addChild(std::make_unique<scene::Quad>(stageWidth, stageHeight, scene::Color::rgb(0x000000)));
+    dim_ = &addChild(std::make_unique<scene::Quad>(stageWidth + 1, stageHeight, scene::Color::rgb(0x000000)));
     dim_->setAlpha(0.8);
-    strip_ = &addChild(std::make_unique<scene::Quad>(stageWidth, 50, scene::Color::rgb(0x3A1418)));
+    strip_ = &addChild(std::make_unique<scene::Quad>(stageWidth + 1, 50, scene::Color::rgb(0x3A1418)));
     strip_->setY(stageHeight / 2 - 25);
     loading_ = &addChild(std::make_unique<LoadingBar>(stageHeight * 0.07));
     label_ = &addChild(std::make_unique<scene::VectorText>(std::move(text), "DejaVu Sans", 16));
@@ -64,7 +64,7 @@ bool ErrorView::isLoadingShown() const {
 TransitionView::TransitionView(motion::Juggler& juggler, double stageWidth, double stageHeight,
                                std::function<void()> onAppear, std::function<void()> onDisappear)
     : juggler_(juggler), onAppear_(std::move(onAppear)), onDisappear_(std::move(onDisappear)) {
-    dim_ = &addChild(std::make_unique<scene::Quad>(stageWidth, stageHeight, scene::Color::rgb(0x000000)));
+    dim_ = &addChild(std::make_unique<scene::Quad>(stageWidth + 1, stageHeight, scene::Color::rgb(0x000000)));
     dim_->setAlpha(0);
     loading_ = &addChild(std::make_unique<LoadingBar>(stageHeight / 20));
     loading_->setPosition(stageWidth / 2, stageHeight / 2);

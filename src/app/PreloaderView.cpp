@@ -99,8 +99,9 @@ void PreloaderView::layout(double stageWidth, double stageHeight) {
     width_ = stageWidth;
     height_ = stageHeight;
     const double w = stageWidth, h = stageHeight;
-    background_->setSize(w, h);
-    glow_->setSize(w, h * 0.42);
+    // One unit more: the logical width is cut to a whole number, the screen is not.
+    background_->setSize(w + 1, h);
+    glow_->setSize(w + 1, h * 0.42);
     glow_->setY(h * 0.29);
     glow_->setAlpha(0.6);
     logo_->setFontSize(h * 0.14);
@@ -188,7 +189,7 @@ void PreloaderView::addVisitMarketButton(Store store) {
     caption.setText(top);
     caption.setBoxSize(width, height * 0.35);
     caption.setY(height * 0.1);
-    auto& title = addText(*market_, height * 0.4, kText);
+    auto& title = addText(*market_, height * 0.3, kText);
     title.setBold(true);
     title.setText(name);
     title.setBoxSize(width, height * 0.5);
