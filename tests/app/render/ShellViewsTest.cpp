@@ -21,6 +21,8 @@
 namespace qx::app {
 namespace {
 
+// The application is never destroyed: its destructor would reach the font database
+// after the exit handlers freed it.
 void ensureGuiApplication() {
     if (!QGuiApplication::instance()) {
         // No display needed: the offscreen platform draws into memory.
@@ -28,7 +30,8 @@ void ensureGuiApplication() {
         static int argc = 1;
         static char name[] = "app_render_tests";
         static char* argv[] = {name, nullptr};
-        static QGuiApplication app(argc, argv);
+        static QGuiApplication* app = new QGuiApplication(argc, argv);
+        (void)app;
     }
 }
 
