@@ -5,8 +5,11 @@
 #include "app/base/ApplicationEvent.h"
 #include "app/base/ApplicationProperties.h"
 #include "app/base/Model.h"
+#include "app/standin/LogoutCommand.h"
 #include "app/standin/ServerReconnectCommand.h"
 #include "app/standin/SessionListenerStandIns.h"
+#include "app/standin/SocialEvent.h"
+#include "app/standin/SocialService.h"
 #include "core/input/PriorityKeyDownEventDispatcher.h"
 #include "platform/inject/CommandMap.h"
 #include "platform/inject/MediatorMap.h"
@@ -25,6 +28,7 @@ void CommandsConfig::configure() {
     commands->map<ApplicationEvent>(ApplicationEvent::TRY_TO_RECONNECT_AGAIN)
         .toCommand<ServerReconnectCommand>()
         .once();
+    commands->map<SocialEvent>(SocialEvent::ON_USER_LOGOUT).toCommand<LogoutCommand>();
 }
 
 void ModelsConfig::configure() {
@@ -36,6 +40,7 @@ void ServiceConfig::configure() {
     // ILocaleUtil, LocaleLogManager and IDeviceService: values the context made before the configurations.
     injector_.map<PriorityKeyDownEventDispatcher>().toValue(
         std::make_shared<PriorityKeyDownEventDispatcher>(injector_.getInstance<runtime::IRuntime>().get()));
+    injector_.map<SocialService>().toSingleton();
     injector_.map<IDestroySessionListener>().toSingleton<DestroySessionListener>();
     injector_.map<IGameBanListener>().toSingleton<GameBanListener>();
     injector_.map<ITechnicalWorksListener>().toSingleton<TechnicalWorksListener>();

@@ -14,6 +14,10 @@
 #include "app/base/Config.h"
 #include "app/base/LoggerDependencyProvider.h"
 #include "app/base/QXEventDispatcherExtension.h"
+#include "app/standin/LogoutCommand.h"
+#include "app/standin/SessionListenerStandIns.h"
+#include "app/standin/SocialEvent.h"
+#include "app/standin/SocialService.h"
 #include "core/events/QXEventDispatcher.h"
 #include "core/locale/DeviceService.h"
 #include "core/locale/LocaleUtil.h"
@@ -97,9 +101,16 @@ protected:
         injector.map<ApplicationProperties>().toValue(properties);
         injector.map<PropertiesSource>().toValue(
             std::make_shared<PropertiesSource>(PropertiesSource{std::string(Config::devConfig()), {}}));
+        injector.map<SocialService>().toSingleton();
+        injector.map<IDestroySessionListener>().toSingleton<DestroySessionListener>();
+        injector.map<IGameBanListener>().toSingleton<GameBanListener>();
+        injector.map<ITechnicalWorksListener>().toSingleton<TechnicalWorksListener>();
+        injector.map<IVideoBanService>().toSingleton<VideoBanService>();
+        injector.map<IWarningVideoBanService>().toSingleton<WarningVideoService>();
         context.commandMap()
             .map<ApplicationEvent>(ApplicationEvent::INIT_APPLICATION)
             .toCommand<InitApplicationWrapperCommand>();
+        context.commandMap().map<SocialEvent>(SocialEvent::ON_USER_LOGOUT).toCommand<LogoutCommand>();
         for (const char* type :
              {ApplicationEvent::CREATE_PRELOADER, ApplicationEvent::INIT_APPLICATION_COMPLETE,
               ApplicationEvent::INIT_APPLICATION_ERROR, ApplicationEvent::CREATE_LOBBY}) {

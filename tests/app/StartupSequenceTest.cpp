@@ -105,6 +105,30 @@ TEST_F(StartupSequenceTest, AfterLogoutConfigResourcesAndServerConfigsAreSkipped
     EXPECT_EQ(std::count(standIns.begin(), standIns.end(), "InitUserCommand"), 1);
 }
 
+TEST_F(StartupSequenceTest, ASignOutStartsTheShortRunAfterLogoutWhichStillReaches18) {
+    dispatch(ApplicationEvent::INIT_APPLICATION);
+    settle();
+    auto social = context.injector().getInstance<SocialService>();
+    EXPECT_EQ(social->realm(), "LOCAL_MOBILE");
+    EXPECT_EQ(social->type(), "LOCAL");
+    EXPECT_EQ(social->nickName(), properties->getProperty("localNickName"));
+    progress.clear();
+    events.clear();
+    log.clear();
+    SocialEvent logout(SocialEvent::ON_USER_LOGOUT);
+    dispatcher.dispatchEvent(logout);
+    EXPECT_FALSE(social->isAuth());
+    settle();
+    expectEighteenths(progress);
+    EXPECT_THAT(events,
+                ElementsAre("init_application_preloader", "init_application_complete", "create_lobby"));
+    const auto standIns = log.standIns();
+    EXPECT_EQ(std::count(standIns.begin(), standIns.end(), "BootstrapPrepareResourcesCommand"), 0);
+    EXPECT_EQ(std::count(standIns.begin(), standIns.end(), "ServerDisconnectCommand"), 1);
+    EXPECT_TRUE(social->isAuth());
+    EXPECT_TRUE(reconnectArmed());
+}
+
 TEST_F(StartupSequenceTest, ALossBeforeTheNetworkStepChangesNothing) {
     lossAtReport = 3;
     dispatch(ApplicationEvent::INIT_APPLICATION);
