@@ -52,16 +52,30 @@ TEST_F(StartupSequenceTest, AWholeRunReportsEachEighteenthThenCompletesArmsTheRe
     EXPECT_THAT(events,
                 ElementsAre("init_application_preloader", "init_application_complete", "create_lobby"));
     EXPECT_TRUE(reconnectArmed());
-    EXPECT_TRUE(properties->hasProperty("stage_version") || properties->size() > 0);
-    EXPECT_EQ(
-        log.standIns(),
-        (std::vector<std::string>{
-            "NetworkConnectedListenerCommand", "BootstrapSocialAuthCommand",
-            "BootstrapGetMyUserSocialModelCommand", "PrepareRemoteServiceCommand", "ServerConnectCommand",
-            "ServerAuthCommand", "BootstrapCreateNewUserSequenceCommand", "ServerRegisterCommand",
-            "ApplicationService", "StartSendKeepAliveCommand", "BootstrapUpdateSocialProfileCommand",
-            "GetMyUserInfoCommand", "BootstrapPrepareResourcesCommand", "GetApplicationConfigCommand",
-            "InitUserCommand", "CreateLobbyCommand"}));
+    EXPECT_TRUE(properties->hasProperty("localNickName"));  // the configuration step ran
+    // The five listeners start by the hook of step 8, right after step 9 has sent its sign-in.
+    EXPECT_EQ(log.standIns(), (std::vector<std::string>{"NetworkConnectedListenerCommand",
+                                                        "BootstrapSocialAuthCommand",
+                                                        "SocialService",
+                                                        "BootstrapGetMyUserSocialModelCommand",
+                                                        "PrepareRemoteServiceCommand",
+                                                        "ServerConnectCommand",
+                                                        "ServerAuthCommand",
+                                                        "DestroySessionListener",
+                                                        "GameBanListener",
+                                                        "TechnicalWorksListener",
+                                                        "VideoBanService",
+                                                        "WarningVideoService",
+                                                        "BootstrapCreateNewUserSequenceCommand",
+                                                        "ServerRegisterCommand",
+                                                        "ApplicationService",
+                                                        "StartSendKeepAliveCommand",
+                                                        "BootstrapUpdateSocialProfileCommand",
+                                                        "GetMyUserInfoCommand",
+                                                        "BootstrapPrepareResourcesCommand",
+                                                        "GetApplicationConfigCommand",
+                                                        "InitUserCommand",
+                                                        "CreateLobbyCommand"}));
     // The preloader texts of the current language are in the keyed texts.
     EXPECT_EQ(texts->getPhrase("errors.auth"), "Connection failed. Tap to try again");
 
