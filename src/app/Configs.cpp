@@ -6,6 +6,7 @@
 #include "app/base/ApplicationProperties.h"
 #include "app/base/Model.h"
 #include "app/standin/LogoutCommand.h"
+#include "app/standin/PopupManager.h"
 #include "app/standin/ServerReconnectCommand.h"
 #include "app/standin/SessionListenerStandIns.h"
 #include "app/standin/SocialEvent.h"
@@ -33,6 +34,7 @@ void CommandsConfig::configure() {
 
 void ModelsConfig::configure() {
     injector_.map<ApplicationModel>().toEagerSingleton();
+    injector_.map<IPopupManager>().toSingleton<PopupManager>();
     // ApplicationProperties: mapped by the context, which owns the run's one store.
 }
 

@@ -25,7 +25,8 @@ SceneRootMediator::SceneRootMediator(inject::Injector& injector)
       dispatcher_(injector.getInstance<IQXEventDispatcher>()),
       locale_(injector.getInstance<locale::ILocaleUtil>()),
       juggler_(injector.getInstance<motion::Juggler>()),
-      keys_(injector.tryGetInstance<PriorityKeyDownEventDispatcher>()) {}
+      keys_(injector.tryGetInstance<PriorityKeyDownEventDispatcher>()),
+      popups_(injector.tryGetInstance<IPopupManager>()) {}
 
 void SceneRootMediator::destroy() {
     view().disposeTransitionView();
@@ -67,9 +68,20 @@ void SceneRootMediator::initialize() {
                 return;
             }
             started_ = true;
+            if (popups_) {
+                popups_->setRoot(*view().viewContainer());
+            }
             removeContextListener(ApplicationEvent::INIT_MAIN_VIEW_CONTAINER_COMPLETE, containerListener_);
             dispatcher_->dispatchEventClassWith<ApplicationEvent>(ApplicationEvent::INIT_APPLICATION);
         });
+    addContextListener(ApplicationEvent::INIT_APPLICATION_COMPLETE,
+                       [this](events::Event&) { afterStartUp_ = true; });
+    addContextListener(ApplicationEvent::CREATE_PRELOADER, [this](events::Event&) { afterStartUp_ = false; });
+    addContextListener("destroy_session", [this](events::Event&) {
+        if (afterStartUp_ && popups_) {
+            popups_->showPopup("PopupDestroySession");
+        }
+    });
     addContextListener(TransitionEvent::SHOW_TRANSITION, [this](events::Event&) { showTransition(); });
     addContextListener(TransitionEvent::HIDE_TRANSITION, [this](events::Event&) {
         showAfterFadeOut_ = false;

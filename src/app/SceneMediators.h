@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/IPopupManager.h"
 #include "app/MainViewContainer.h"
 #include "app/PreloaderView.h"
 #include "app/SceneRoot.h"
@@ -16,7 +17,8 @@
 namespace qx::app {
 
 // Starts the start-up once both containers of the application view are on the stage.
-// Also shows and hides the transition and the network-error overlays.
+// Also shows and hides the transition and the network-error overlays, and opens the
+// parallel-launch notice between a successful start-up and the next preloader.
 class SceneRootMediator final : public inject::ViewMediator<SceneRoot> {
 public:
     explicit SceneRootMediator(inject::Injector& injector);
@@ -31,7 +33,9 @@ private:
     std::shared_ptr<locale::ILocaleUtil> locale_;
     std::shared_ptr<motion::Juggler> juggler_;
     std::shared_ptr<PriorityKeyDownEventDispatcher> keys_;
+    std::shared_ptr<IPopupManager> popups_;
     bool showAfterFadeOut_ = false;
+    bool afterStartUp_ = false;
     events::ListenerId containerListener_ = 0;
     bool started_ = false;
 };

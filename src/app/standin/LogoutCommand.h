@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/IPopupManager.h"
 #include "app/base/ApplicationEvent.h"
 #include "app/standin/DisposeUserApplicationCommand.h"
 #include "app/standin/ServerDisconnectCommand.h"
@@ -13,8 +14,7 @@
 namespace qx::app {
 
 // Stand-in of the sign-out: stops the sounds, disconnects with the logout request,
-// disposes the user, signs out and starts the run after a sign-out. (No popup
-// manager is wired yet, so there are no popups to close.)
+// disposes the user, closes the popups, signs out and starts the run after a sign-out.
 class LogoutCommand final : public inject::ICommand {
 public:
     explicit LogoutCommand(inject::Injector& injector)
@@ -31,6 +31,9 @@ public:
         }
         commands_->map<ServerDisconnectCommand>().execute();
         commands_->map<DisposeUserApplicationCommand>().execute();
+        if (auto popups = injector_.tryGetInstance<IPopupManager>()) {
+            popups->closeAllPopups();
+        }
         social_->logout();
         dispatcher_->dispatchEventClassWith<ApplicationEvent>(
             ApplicationEvent::INIT_APPLICATION, nlohmann::json{{"afterLogoutInitialize", true}});

@@ -206,6 +206,23 @@ TEST_F(ShellViewsTest, TheNetworkOverlayIsOneWithTheLatestTextAndSwallowsKeysWhi
     EXPECT_FALSE(keys->stopPropagation());
 }
 
+TEST_F(ShellViewsTest, TheParallelLaunchNoticeOpensOnlyBetweenAStartUpAndTheNextPreloader) {
+    auto notices = [this] {
+        const std::string& log = context->logBuffer().localeCache();
+        int n = 0;
+        for (auto at = log.find("PopupManager PopupDestroySession"); at != std::string::npos;
+             at = log.find("PopupManager PopupDestroySession", at + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    dispatch("destroy_session");
+    EXPECT_EQ(notices(), 1);
+    showPreloader();
+    dispatch("destroy_session");
+    EXPECT_EQ(notices(), 1);  // the preloader shows its own text instead
+}
+
 class ShellGoldenTest : public ShellViewsTest, public ::testing::WithParamInterface<std::pair<int, int>> {
 protected:
     void SetUp() override { start(GetParam().first, GetParam().second); }
