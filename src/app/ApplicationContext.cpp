@@ -7,6 +7,8 @@
 #include "app/SceneRoot.h"
 #include "app/base/LoggerDependencyProvider.h"
 #include "app/base/QXEventDispatcherExtension.h"
+#include "device/SoundService.h"
+#include "device/VibrationManager.h"
 #include "theme/PelvanoMobileTheme.h"
 
 namespace qx::app {
@@ -119,11 +121,28 @@ void ApplicationContext::onActivate() {
     if (logger_) {
         logger_->warn("stage activate");
     }
+    juggler_.setPaused(false);
+    auto& injector = context_->injector();
+    if (auto sound = injector.tryGetInstance<device::SoundService>()) {
+        sound->setMute(false);
+    }
+    if (auto vibration = injector.tryGetInstance<device::VibrationManager>()) {
+        vibration->setActiveApplication(true);
+    }
 }
 
 void ApplicationContext::onDeactivate() {
     if (logger_) {
         logger_->warn("stage deactivate");
+    }
+    // The scene stops in the background; the frame tick of the clock goes on while frames come.
+    juggler_.setPaused(true);
+    auto& injector = context_->injector();
+    if (auto sound = injector.tryGetInstance<device::SoundService>()) {
+        sound->setMute(true);
+    }
+    if (auto vibration = injector.tryGetInstance<device::VibrationManager>()) {
+        vibration->setActiveApplication(false);
     }
 }
 

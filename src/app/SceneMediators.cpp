@@ -146,6 +146,13 @@ void PreloaderViewMediator::initialize() {
     };
     addContextListener(ApplicationEvent::CREATE_PRELOADER, loading);
     addContextListener(ApplicationEvent::CHECK_NETWORK_IS_CONNECTED, loading);
+    // The sign-in panel is the sign-in's own view; the bar makes room for it meanwhile.
+    addContextListener(ApplicationEvent::SHOW_SOCIAL_AUTH_PANEL,
+                       [this](events::Event&) { view().hideProgressView(); });
+    addContextListener(ApplicationEvent::SOCIAL_COMPLETE_AUTH, [this](events::Event&) {
+        view().showProgressView();
+        mediateProgress();
+    });
     addContextListener(ApplicationEvent::CHECK_NETWORK_NOT_CONNECTED, [this](events::Event&) {
         view().showStatusLabel(locale_->getPhrase("errors.network_fail"));
         view().hideProgressView();

@@ -58,5 +58,36 @@ TEST_F(ApplicationContextTest, TheStartUpRunsFromTheSceneRootToTheLobby) {
     EXPECT_EQ(context->LONG_IPHONE_INDENT(), 20);
 }
 
+TEST_F(ApplicationContextTest, TheBackgroundPausesTheSceneAndTheForegroundResumesIt) {
+    start();
+    runtime.advance(100);
+    runtime.setActive(false);
+    EXPECT_TRUE(context->juggler().paused());
+    EXPECT_NE(context->logBuffer().localeCache().find("WARN [ApplicationContext] stage deactivate"),
+              std::string::npos);
+    runtime.setActive(true);
+    EXPECT_FALSE(context->juggler().paused());
+    EXPECT_NE(context->logBuffer().localeCache().find("WARN [ApplicationContext] stage activate"),
+              std::string::npos);
+}
+
+TEST_F(ApplicationContextTest, TheLogicalStageFollowsTheWindowSize) {
+    start(480, 320);
+    runtime.advance(100);
+    EXPECT_EQ(context->sceneRoot().stageWidth(), 480);
+    EXPECT_EQ(context->sceneRoot().stageHeight(), 320);
+    EXPECT_EQ(stage.scaleSet(), 1);
+    EXPECT_EQ(context->LONG_IPHONE_INDENT(), 44);
+    EXPECT_FALSE(context->isLongIPhone());
+}
+
+TEST_F(ApplicationContextTest, AnUncaughtErrorIsOneFatalLine) {
+    start();
+    context->trackUncaughtError("Error", "Error #7: boom");
+    EXPECT_NE(context->logBuffer().localeCache().find(
+                  "FATAL [ApplicationContext] trackUncaughtError. type: Error, data: Error #7: boom"),
+              std::string::npos);
+}
+
 }  // namespace
 }  // namespace qx::app
