@@ -1,5 +1,6 @@
 #include "app/Configs.h"
 
+#include "app/HideManager.h"
 #include "app/InitApplicationWrapperCommand.h"
 #include "app/SceneMediators.h"
 #include "app/base/ApplicationEvent.h"
@@ -35,6 +36,7 @@ void CommandsConfig::configure() {
 void ModelsConfig::configure() {
     injector_.map<ApplicationModel>().toEagerSingleton();
     injector_.map<IPopupManager>().toSingleton<PopupManager>();
+    injector_.map<HideManager>().toSingleton();
     // ApplicationProperties: mapped by the context, which owns the run's one store.
 }
 

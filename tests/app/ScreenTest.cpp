@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "app/HideManager.h"
 #include "app/ScreenSetup.h"
 #include "app/UncaughtErrors.h"
 #include "app/ViewPort.h"
 #include "core/errors/ArgumentError.h"
 #include "core/errors/Error.h"
 #include "platform/runtime/ManualRuntime.h"
+#include "platform/scene/Container.h"
 
 namespace qx::app {
 namespace {
@@ -176,6 +178,35 @@ TEST(UncaughtErrorRouterTest, ATrackerThatThrowsEndsNothing) {
         [](const std::string&, const std::string&) { throw std::runtime_error("no logger"); });
     EXPECT_NO_THROW(router(std::make_exception_ptr(std::runtime_error("x"))));
     EXPECT_NO_THROW(router(std::make_exception_ptr(5)));
+}
+
+}  // namespace
+}  // namespace qx::app
+
+namespace qx::app {
+namespace {
+
+TEST(HideManagerTest, HidesAndShowsItsListAndARemovedNodeIsVisibleAgain) {
+    scene::Container a, b, outside;
+    HideManager hide;
+    hide.addSprite(&a);
+    hide.addSprite(&a);  // listed twice
+    hide.addSprite(&b);
+    hide.addSprite(nullptr);
+    EXPECT_EQ(hide.size(), 3u);
+    hide.hideAll();
+    EXPECT_FALSE(a.visible());
+    EXPECT_FALSE(b.visible());
+    hide.removeSprite(&a);
+    EXPECT_TRUE(a.visible());
+    EXPECT_EQ(hide.size(), 1u);
+    outside.setVisible(false);
+    hide.removeSprite(&outside);  // not listed: left as it is
+    EXPECT_FALSE(outside.visible());
+    hide.showAll();
+    EXPECT_TRUE(b.visible());
+    hide.hideAll();
+    EXPECT_TRUE(a.visible());
 }
 
 }  // namespace
