@@ -54,28 +54,21 @@ TEST_F(StartupSequenceTest, AWholeRunReportsEachEighteenthThenCompletesArmsTheRe
     EXPECT_TRUE(reconnectArmed());
     EXPECT_TRUE(properties->hasProperty("localNickName"));  // the configuration step ran
     // The five listeners start by the hook of step 8, right after step 9 has sent its sign-in.
-    EXPECT_EQ(log.standIns(), (std::vector<std::string>{"NetworkConnectedListenerCommand",
-                                                        "BootstrapSocialAuthCommand",
-                                                        "SocialService",
-                                                        "BootstrapGetMyUserSocialModelCommand",
-                                                        "PrepareRemoteServiceCommand",
-                                                        "ServerConnectCommand",
-                                                        "ServerAuthCommand",
-                                                        "DestroySessionListener",
-                                                        "GameBanListener",
-                                                        "TechnicalWorksListener",
-                                                        "VideoBanService",
-                                                        "WarningVideoService",
-                                                        "BootstrapCreateNewUserSequenceCommand",
-                                                        "ServerRegisterCommand",
-                                                        "ApplicationService",
-                                                        "StartSendKeepAliveCommand",
-                                                        "BootstrapUpdateSocialProfileCommand",
-                                                        "GetMyUserInfoCommand",
-                                                        "BootstrapPrepareResourcesCommand",
-                                                        "GetApplicationConfigCommand",
-                                                        "InitUserCommand",
-                                                        "CreateLobbyCommand"}));
+    const std::vector<std::string> expected = {
+        "NetworkConnectedListenerCommand", "BootstrapSocialAuthCommand", "SocialService",
+        "BootstrapGetMyUserSocialModelCommand", "PrepareRemoteServiceCommand", "ServerConnectCommand",
+        "ServerAuthCommand", "DestroySessionListener", "GameBanListener", "TechnicalWorksListener",
+        "VideoBanService", "WarningVideoService", "BootstrapCreateNewUserSequenceCommand",
+        "ServerRegisterCommand", "ApplicationService", "StartSendKeepAliveCommand",
+        "BootstrapUpdateSocialProfileCommand", "GetMyUserInfoCommand", "BootstrapPrepareResourcesCommand",
+        // the server configurations, none loaded yet
+        "GetGiftsConfigCommand", "GetCollectionsConfigCommand", "GetAchievementsConfigCommand",
+        "GetLevelsConfigCommand", "GetVIPConfigCommand", "GetTableBlindsCommand", "GetRespectsConfigCommand",
+        "InitWheelOfFortuneCommand", "GetBanReasonsCommand", "InitUserCommand",
+        // after the start-up; no group check on the local realm
+        "ValidateRegisterSnGCommand", "RestoreGameCommand", "CreateLobbyCommand", "PrepareFriendsCommand",
+        "ShowGuestUserAuthNotificationCommand", "GetPrivateChatUsersCommand", "ShowFirstLobbyPopupsCommand"};
+    EXPECT_EQ(log.standIns(), expected);
     // The preloader texts of the current language are in the keyed texts.
     EXPECT_EQ(texts->getPhrase("errors.auth"), "Connection failed. Tap to try again");
 
@@ -113,7 +106,8 @@ TEST_F(StartupSequenceTest, AfterLogoutConfigResourcesAndServerConfigsAreSkipped
                 ElementsAre("init_application_preloader", "init_application_complete", "create_lobby"));
     EXPECT_EQ(properties->size(), 0u);  // the configuration step did not run
     const auto standIns = log.standIns();
-    for (const char* skipped : {"BootstrapPrepareResourcesCommand", "GetApplicationConfigCommand"}) {
+    for (const char* skipped :
+         {"BootstrapPrepareResourcesCommand", "GetGiftsConfigCommand", "GetBanReasonsCommand"}) {
         EXPECT_EQ(std::count(standIns.begin(), standIns.end(), skipped), 0) << skipped;
     }
     EXPECT_EQ(std::count(standIns.begin(), standIns.end(), "InitUserCommand"), 1);
@@ -141,6 +135,28 @@ TEST_F(StartupSequenceTest, ASignOutStartsTheShortRunAfterLogoutWhichStillReache
     EXPECT_EQ(std::count(standIns.begin(), standIns.end(), "ServerDisconnectCommand"), 1);
     EXPECT_TRUE(social->isAuth());
     EXPECT_TRUE(reconnectArmed());
+}
+
+TEST_F(StartupSequenceTest, ASignOutDuringTheAfterStartLoadingStopsItBeforeItsNextStep) {
+    bool signedOut = false;
+    dispatcher.addEventListener(ApplicationEvent::CREATE_LOBBY, [&](events::Event&) {
+        if (!signedOut) {
+            signedOut = true;
+            runtime.post([this] {
+                SocialEvent logout(SocialEvent::ON_USER_LOGOUT);
+                dispatcher.dispatchEvent(logout);
+            });
+        }
+    });
+    dispatch(ApplicationEvent::INIT_APPLICATION);
+    settle();
+    const auto standIns = log.standIns();
+    // The first loading was cancelled in the step after the lobby (friends); the later steps ran only
+    // in the loading after the sign-out.
+    EXPECT_EQ(std::count(standIns.begin(), standIns.end(), "CreateLobbyCommand"), 2);
+    EXPECT_EQ(std::count(standIns.begin(), standIns.end(), "PrepareFriendsCommand"), 2);
+    EXPECT_EQ(std::count(standIns.begin(), standIns.end(), "ShowGuestUserAuthNotificationCommand"), 1);
+    EXPECT_EQ(std::count(standIns.begin(), standIns.end(), "ShowFirstLobbyPopupsCommand"), 1);
 }
 
 TEST_F(StartupSequenceTest, ALossBeforeTheNetworkStepChangesNothing) {
