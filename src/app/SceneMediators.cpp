@@ -9,6 +9,7 @@
 #include "app/base/TransitionEvent.h"
 #include "core/events/QXEvent.h"
 #include "platform/scene/Stage.h"
+#include "table/model/events/TableEvents.h"
 
 namespace qx::app {
 
@@ -29,6 +30,7 @@ SceneRootMediator::SceneRootMediator(inject::Injector& injector)
       popups_(injector.tryGetInstance<IPopupManager>()) {}
 
 void SceneRootMediator::destroy() {
+    logGesture_.reset();
     view().disposeTransitionView();
 }
 
@@ -74,6 +76,13 @@ void SceneRootMediator::initialize() {
             removeContextListener(ApplicationEvent::INIT_MAIN_VIEW_CONTAINER_COMPLETE, containerListener_);
             dispatcher_->dispatchEventClassWith<ApplicationEvent>(ApplicationEvent::INIT_APPLICATION);
         });
+    if (runtime().platform().platform != runtime::Platform::IOS) {
+        if (auto stage = injector().tryGetInstance<scene::Stage>()) {
+            logGesture_ = std::make_unique<LogGesture>(*stage, runtime(), runtime().platform().dpi, [this] {
+                dispatcher_->dispatchEventClassWith<table::GameEvent>(table::GameEvent::SAVE_LOG_FILE);
+            });
+        }
+    }
     addContextListener(ApplicationEvent::INIT_APPLICATION_COMPLETE,
                        [this](events::Event&) { afterStartUp_ = true; });
     addContextListener(ApplicationEvent::CREATE_PRELOADER, [this](events::Event&) { afterStartUp_ = false; });

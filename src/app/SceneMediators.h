@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/IPopupManager.h"
+#include "app/LogGesture.h"
 #include "app/MainViewContainer.h"
 #include "app/PreloaderView.h"
 #include "app/SceneRoot.h"
@@ -36,6 +37,7 @@ private:
     std::shared_ptr<IPopupManager> popups_;
     bool showAfterFadeOut_ = false;
     bool afterStartUp_ = false;
+    std::unique_ptr<LogGesture> logGesture_;
     events::ListenerId containerListener_ = 0;
     bool started_ = false;
 };

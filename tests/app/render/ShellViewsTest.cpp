@@ -223,6 +223,33 @@ TEST_F(ShellViewsTest, TheParallelLaunchNoticeOpensOnlyBetweenAStartUpAndTheNext
     EXPECT_EQ(notices(), 1);  // the preloader shows its own text instead
 }
 
+TEST_F(ShellViewsTest, TheLogIsSavedOnlyWithOneFingerHeldInEachBottomCorner) {
+    // 96 dpi: corners of 48 screen pixels; the stage has 2.25 screen pixels per unit.
+    const double k = 2.25;
+    struct Case {
+        scene::Point first, second;
+        int saves;
+    };
+    const std::vector<Case> cases = {
+        {{10 / k, 710 / k}, {1270 / k, 710 / k}, 1},  // one in each corner
+        {{10 / k, 710 / k}, {30 / k, 700 / k}, 0},    // both in the left one
+        {{10 / k, 600 / k}, {1270 / k, 710 / k}, 0},  // one above its corner
+    };
+    context->dispatcher().addEventListener("save_log_file",
+                                           [this](events::Event& e) { events.push_back(e.type()); });
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        events.clear();
+        const auto t = runtime.millisecondsSinceStart();
+        stage.processTouch(1, scene::TouchPhase::Began, cases[i].first, t);
+        stage.processTouch(2, scene::TouchPhase::Began, cases[i].second, t);
+        runtime.advance(2100);
+        EXPECT_EQ(count("save_log_file"), cases[i].saves) << "case " << i;
+        stage.processTouch(1, scene::TouchPhase::Ended, cases[i].first, t + 2100);
+        stage.processTouch(2, scene::TouchPhase::Ended, cases[i].second, t + 2100);
+        runtime.advance(1000);
+    }
+}
+
 class ShellGoldenTest : public ShellViewsTest, public ::testing::WithParamInterface<std::pair<int, int>> {
 protected:
     void SetUp() override { start(GetParam().first, GetParam().second); }
