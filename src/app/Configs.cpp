@@ -57,6 +57,7 @@ void MediatorsConfig::configure() {
     mediators->map<SceneRoot>().toMediator<SceneRootMediator>();
     mediators->map<MainViewContainer>().toMediator<MainViewContainerMediator>();
     mediators->map<PreloaderView>().toMediator<PreloaderViewMediator>();
+    mediators->map<PreloaderProgressView>().toMediator<PreloaderProgressViewMediator>();
 }
 
 }  // namespace qx::app

@@ -137,7 +137,6 @@ PreloaderViewMediator::PreloaderViewMediator(inject::Injector& injector)
     : ViewMediator(injector),
       dispatcher_(injector.getInstance<IQXEventDispatcher>()),
       locale_(injector.getInstance<locale::ILocaleUtil>()),
-      juggler_(injector.getInstance<motion::Juggler>()),
       status_(injector.tryGetInstance<device::IMobileStatusManager>()) {}
 
 PreloaderViewMediator::~PreloaderViewMediator() = default;
@@ -147,21 +146,17 @@ void PreloaderViewMediator::initialize() {
         view().layout(stage->stageWidth(), stage->stageHeight());
     }
     view().showProgressView();
-    mediateProgress();
     auto loading = [this](events::Event&) {
         view().hideStatusLabel();
         view().showProgressView();
-        mediateProgress();
     };
     addContextListener(ApplicationEvent::CREATE_PRELOADER, loading);
     addContextListener(ApplicationEvent::CHECK_NETWORK_IS_CONNECTED, loading);
     // The sign-in panel is the sign-in's own view; the bar makes room for it meanwhile.
     addContextListener(ApplicationEvent::SHOW_SOCIAL_AUTH_PANEL,
                        [this](events::Event&) { view().hideProgressView(); });
-    addContextListener(ApplicationEvent::SOCIAL_COMPLETE_AUTH, [this](events::Event&) {
-        view().showProgressView();
-        mediateProgress();
-    });
+    addContextListener(ApplicationEvent::SOCIAL_COMPLETE_AUTH,
+                       [this](events::Event&) { view().showProgressView(); });
     addContextListener(ApplicationEvent::CHECK_NETWORK_NOT_CONNECTED, [this](events::Event&) {
         view().showStatusLabel(locale_->getPhrase("errors.network_fail"));
         view().hideProgressView();
@@ -174,7 +169,6 @@ void PreloaderViewMediator::initialize() {
         if (!error) {
             return;
         }
-        stopProgress();
         view().showStatusLabel(error->error);
         view().hideProgressView();
         if (error->visitMarket) {
@@ -188,30 +182,15 @@ void PreloaderViewMediator::initialize() {
         }
         restartAvailable_ = error->restartAvailable;
     });
-    addContextListener(ApplicationEvent::INIT_APPLICATION, [this](events::Event&) {
-        stopProgress();
-        if (auto* bar = view().progressView()) {
-            bar->appear();
-        }
-    });
-    addContextListener(ApplicationEvent::LOAD_PROGRESS, [this](events::Event& event) {
-        auto* bar = view().progressView();
-        const auto* ratio = dataOf(event).get<double>();
-        if (bar && ratio) {
-            bar->progress(*ratio, locale_->getPhrase("loading", PreloaderProgressView::percentOf(*ratio)),
-                          *juggler_);
-        }
-    });
     addContextListener("destroy_session", [this](events::Event&) {
         parallelLaunch_ = true;
         restartAvailable_ = false;
-        stopProgress();
         view().showStatusLabel(locale_->getPhrase("errors.parallelLaunch"));
         view().hideProgressView();
     });
     tap_ = std::make_unique<scene::TapGesture>(view(), runtime());
-    track(tap_->recognized().connect([this](scene::Gesture&) {
-        // A message without a restart offers nothing to tap.
+    track(tap_->touchBegan().connect([this](scene::Gesture&) {
+        // A message without a restart offers nothing to tap; one that allows it answers the next touch.
         if (!restartAvailable_) {
             return;
         }
@@ -219,20 +198,6 @@ void PreloaderViewMediator::initialize() {
         view().hideStatusLabel();
         dispatcher_->dispatchEventClassWith<ApplicationEvent>(ApplicationEvent::INIT_APPLICATION_TRY_AGAIN);
     }));
-}
-
-void PreloaderViewMediator::mediateProgress() {
-    // A bar shown again starts empty until the next report.
-    if (auto* bar = view().progressView()) {
-        stopProgress();
-        bar->appear();
-    }
-}
-
-void PreloaderViewMediator::stopProgress() {
-    if (auto* bar = view().progressView()) {
-        bar->stop(*juggler_);
-    }
 }
 
 PreloaderView::Store PreloaderViewMediator::storeOf() {
@@ -245,9 +210,34 @@ PreloaderView::Store PreloaderViewMediator::storeOf() {
 }
 
 void PreloaderViewMediator::destroy() {
-    stopProgress();
     tap_.reset();
     marketTap_.reset();
+}
+
+PreloaderProgressViewMediator::PreloaderProgressViewMediator(inject::Injector& injector)
+    : ViewMediator(injector),
+      locale_(injector.getInstance<locale::ILocaleUtil>()),
+      juggler_(injector.getInstance<motion::Juggler>()) {}
+
+void PreloaderProgressViewMediator::initialize() {
+    // A bar shown again starts empty until the next report.
+    view().appear();
+    addContextListener(ApplicationEvent::INIT_APPLICATION, [this](events::Event&) {
+        view().stop(*juggler_);
+        view().appear();
+    });
+    addContextListener(ApplicationEvent::INIT_APPLICATION_ERROR,
+                       [this](events::Event&) { view().stop(*juggler_); });
+    addContextListener(ApplicationEvent::LOAD_PROGRESS, [this](events::Event& event) {
+        if (const auto* ratio = dataOf(event).get<double>()) {
+            view().progress(*ratio, locale_->getPhrase("loading", PreloaderProgressView::percentOf(*ratio)),
+                            *juggler_);
+        }
+    });
+}
+
+void PreloaderProgressViewMediator::destroy() {
+    view().stop(*juggler_);
 }
 
 }  // namespace qx::app

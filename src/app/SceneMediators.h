@@ -54,7 +54,7 @@ private:
 
 // The start-up's screen: progress, network state, the failure message (a tap on
 // one that allows a restart starts a new run, the store button for an outdated
-// version) and the parallel-launch notice. It also drives the progress bar.
+// version) and the parallel-launch notice.
 class PreloaderViewMediator final : public inject::ViewMediator<PreloaderView> {
 public:
     explicit PreloaderViewMediator(inject::Injector& injector);
@@ -63,17 +63,26 @@ public:
     void destroy() override;
 
 private:
-    void mediateProgress();
-    void stopProgress();
     PreloaderView::Store storeOf();
 
     std::shared_ptr<IQXEventDispatcher> dispatcher_;
     std::shared_ptr<locale::ILocaleUtil> locale_;
-    std::shared_ptr<motion::Juggler> juggler_;
     std::shared_ptr<device::IMobileStatusManager> status_;
     std::unique_ptr<scene::TapGesture> tap_, marketTap_;
     bool restartAvailable_ = false;
     bool parallelLaunch_ = false;
+};
+
+// The progress bar: reset when shown and at each new run, stopped on a failure.
+class PreloaderProgressViewMediator final : public inject::ViewMediator<PreloaderProgressView> {
+public:
+    explicit PreloaderProgressViewMediator(inject::Injector& injector);
+    void initialize() override;
+    void destroy() override;
+
+private:
+    std::shared_ptr<locale::ILocaleUtil> locale_;
+    std::shared_ptr<motion::Juggler> juggler_;
 };
 
 }  // namespace qx::app
