@@ -1,0 +1,85 @@
+// The shell's start-up: from the entry (the context built over a fresh stage) to the
+// first preloader frame drawn, and to the lobby at the end of a whole run. The loop
+// is the manual runtime, so the figures are the client's own work, without waiting
+// on servers; steps not built yet are stand-ins that answer on the next turn.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <sstream>
+
+#include "app/ApplicationContext.h"
+#include "app/MainViewContainer.h"
+#include "app/SceneRoot.h"
+#include "app/base/ApplicationEvent.h"
+#include "app/base/Config.h"
+#include "platform/runtime/ManualRuntime.h"
+#include "platform/scene/Renderer.h"
+
+namespace {
+
+using namespace qx;
+
+void ensureGuiApplication() {
+    if (!QGuiApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "startup_bench";
+        static char* argv[] = {name, nullptr};
+        static QGuiApplication* app = new QGuiApplication(argc, argv);
+        (void)app;
+    }
+}
+
+struct Run {
+    runtime::ManualRuntime runtime;
+    scene::Stage stage;
+    app::FixedScreen screen{1280, 720};
+    std::ostringstream console;
+    std::unique_ptr<app::ApplicationContext> context;
+    bool lobby = false;
+
+    void start() {
+        context = std::make_unique<app::ApplicationContext>(
+            runtime, stage, &screen, console,
+            app::ApplicationContext::Options{app::PropertiesSource{std::string(Config::devConfig()), {}}});
+        context->dispatcher().addEventListener(ApplicationEvent::CREATE_LOBBY,
+                                               [this](events::Event&) { lobby = true; });
+    }
+};
+
+void BM_EntryToFirstPreloaderFrame(benchmark::State& state) {
+    ensureGuiApplication();
+    scene::Renderer renderer;
+    for (auto _ : state) {
+        Run run;
+        bool drawn = false;
+        run.start();
+        // The run goes on past the preloader within the same turns: its first frame is drawn as it appears.
+        run.context->dispatcher().addEventListener(ApplicationEvent::CREATE_PRELOADER, [&](events::Event&) {
+            benchmark::DoNotOptimize(renderer.renderStage(run.stage));
+            drawn = true;
+        });
+        while (!drawn) {
+            run.runtime.advance(1);
+        }
+    }
+}
+BENCHMARK(BM_EntryToFirstPreloaderFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly();
+
+void BM_StartUpToLobby(benchmark::State& state) {
+    ensureGuiApplication();
+    for (auto _ : state) {
+        Run run;
+        run.start();
+        while (!run.lobby) {
+            run.runtime.advance(16);
+        }
+        benchmark::DoNotOptimize(run.lobby);
+    }
+}
+BENCHMARK(BM_StartUpToLobby)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly();
+
+}  // namespace

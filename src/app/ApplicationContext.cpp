@@ -1,0 +1,149 @@
+#include "app/ApplicationContext.h"
+
+#include <ostream>
+
+#include "app/Configs.h"
+#include "app/MainViewContainer.h"
+#include "app/SceneRoot.h"
+#include "app/base/LoggerDependencyProvider.h"
+#include "app/base/QXEventDispatcherExtension.h"
+#include "device/SoundService.h"
+#include "device/VibrationManager.h"
+#include "theme/PelvanoMobileTheme.h"
+
+namespace qx::app {
+
+namespace {
+
+const std::vector<std::string> kLandscape = {"rotatedLeft", "rotatedRight"};
+
+}  // namespace
+
+ApplicationContext::ApplicationContext(runtime::IRuntime& runtime, scene::Stage& stage, IScreenSource* screen,
+                                       std::ostream& console, Options options)
+    : runtime_(runtime),
+      stage_(stage),
+      logBuffer_([&runtime] { return runtime.wallClockMilliseconds(); }),
+      logging_(runtime, logBuffer_, console, {}),
+      texts_(std::make_shared<locale::LocaleUtil>()),
+      properties_(std::make_shared<ApplicationProperties>()),
+      clock_(runtime),
+      juggler_(runtime) {
+    // Stage settings (no scaling, top-left, full screen) are the window's own on the desktop.
+    runtime_.activated().connect(sigc::mem_fun(*this, &ApplicationContext::onActivate));
+    runtime_.deactivated().connect(sigc::mem_fun(*this, &ApplicationContext::onDeactivate));
+    screen_ = std::make_unique<ScreenSetup>(runtime_, screen, kLandscape);
+    screen_->change().connect(sigc::mem_fun(*this, &ApplicationContext::updateViewPort));
+
+    context_ = std::make_unique<inject::Context>(runtime_, dispatcher_);
+    auto& injector = context_->injector();
+    mapLoggerProvider(injector, logging_.application());
+    context_->afterInitializing([this] { logger_->info("Context initialize handler"); });
+    QXEventDispatcherExtension bundle(dispatcher_);
+    context_->install(bundle);
+
+    // What the configurations find already made: the run's texts, language, properties and theme.
+    locale::DeviceService::Options deviceOptions;
+    deviceOptions.storedLanguage = options.storedLanguage;
+    deviceOptions.versionNumber = options.versionNumber;
+    deviceOptions.texts = texts_.get();
+    device_ = std::make_shared<locale::DeviceService>(runtime_, deviceOptions);
+    injector.map<locale::ILocaleUtil>().toValue(texts_);
+    injector.map<locale::IDeviceService>().toValue(device_);
+    injector.map<ApplicationProperties>().toValue(properties_);
+    injector.map<PropertiesSource>().toValue(
+        std::make_shared<PropertiesSource>(std::move(options.properties)));
+    injector.map<logging::LocaleLogManager>().toValue(logBuffer_);
+    injector.map<motion::Juggler>().toValue(juggler_);
+    injector.map<ThemeFactory>().toValue(std::make_shared<ThemeFactory>(theme::PelvanoMobileTheme::factory(
+        fonts_, logging_.application().getLogger("PelvanoMobileTheme"), logBuffer_)));
+
+    context_->configure([this](inject::Injector& i) { ApplicationConfig(i, stage_).configure(); })
+        .configure<CommandsConfig>()
+        .configure<ModelsConfig>()
+        .configure<ServiceConfig>()
+        .configure<ManagersConfig>()
+        .configure<MediatorsConfig>();
+    logger_ = logging_.framework().getLogger("ApplicationContext");
+
+    // The scene: SceneRoot as the root of the stage, made on the next turn as the
+    // scene reports its root once its graphics are ready (so listeners of the first
+    // events can be in place).
+    root_ = &stage_.addChild(std::make_unique<SceneRoot>());
+    context_->initialize();
+    context_->mediatorMap().observe(stage_);
+    runtime_.post([this, alive = std::weak_ptr<bool>(alive_)] {
+        if (!alive.expired()) {
+            onRootCreated();
+        }
+    });
+    updateViewPort();
+    runtime_.frame().connect([this](std::int64_t) { clock_.updateTimeTick(); });
+}
+
+ApplicationContext::~ApplicationContext() {
+    context_->mediatorMap().stopObserving();
+    context_->mediatorMap().unmediateAll();
+    if (root_) {
+        auto gone = stage_.removeChild(*root_);
+        root_ = nullptr;
+    }
+}
+
+void ApplicationContext::onRootCreated() {
+    logger_->info("scene root created");
+    if (initApplication_) {
+        logger_->warn("initApplication already");
+        return;
+    }
+    logger_->info("initApplication");
+    initApplication_ = true;
+    root_->initApplication();
+}
+
+bool ApplicationContext::isLongIPhone() const {
+    return app::isLongIPhone(runtime_.platform().platform, screen_->width(), screen_->height());
+}
+
+void ApplicationContext::trackUncaughtError(const std::string& text, const std::string& data) {
+    logger_->fatal("trackUncaughtError. type: {0}, data: {1}", text, data);
+}
+
+void ApplicationContext::updateViewPort() {
+    const int width = static_cast<int>(screen_->width());
+    const int height = static_cast<int>(screen_->height());
+    viewPort_ = computeViewPort(width, height, screen_->stage().fullScreenWidth());
+    root_->setStageSize(viewPort_.stageWidth, viewPort_.stageHeight);
+    stage_.setViewport(width, height);
+}
+
+void ApplicationContext::onActivate() {
+    if (logger_) {
+        logger_->warn("stage activate");
+    }
+    juggler_.setPaused(false);
+    auto& injector = context_->injector();
+    if (auto sound = injector.tryGetInstance<device::SoundService>()) {
+        sound->setMute(false);
+    }
+    if (auto vibration = injector.tryGetInstance<device::VibrationManager>()) {
+        vibration->setActiveApplication(true);
+    }
+}
+
+void ApplicationContext::onDeactivate() {
+    if (logger_) {
+        logger_->warn("stage deactivate");
+    }
+    // The scene stops in the background; the frame tick of the clock goes on while frames come.
+    juggler_.setPaused(true);
+    auto& injector = context_->injector();
+    if (auto sound = injector.tryGetInstance<device::SoundService>()) {
+        sound->setMute(true);
+    }
+    if (auto vibration = injector.tryGetInstance<device::VibrationManager>()) {
+        vibration->setActiveApplication(false);
+    }
+}
+
+}  // namespace qx::app

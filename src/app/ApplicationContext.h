@@ -1,0 +1,84 @@
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "app/InitApplicationErrorData.h"
+#include "app/ScreenSetup.h"
+#include "app/ViewPort.h"
+#include "app/base/ApplicationProperties.h"
+#include "core/events/QXEventDispatcher.h"
+#include "core/locale/DeviceService.h"
+#include "core/locale/LocaleUtil.h"
+#include "core/logging/LocaleLogManager.h"
+#include "core/logging/LoggingSetup.h"
+#include "core/time/CurrentDateTimeUtil.h"
+#include "platform/inject/Context.h"
+#include "platform/motion/Juggler.h"
+#include "platform/scene/Stage.h"
+#include "platform/ui/FontRegistry.h"
+
+namespace qx::app {
+
+class SceneRoot;
+
+// The one context of the run: the screen watcher, the dependency-injection context
+// with the shared dispatcher and the configurations, the scene with SceneRoot as its
+// root, the viewport, the activation notices and the per-frame clock tick.
+class ApplicationContext : public sigc::trackable {
+public:
+    struct Options {
+        PropertiesSource properties;
+        std::string storedLanguage;
+        std::string versionNumber = "1.0.0";
+    };
+
+    // The stage and the screen source must outlive the context; console takes the
+    // console log lines.
+    ApplicationContext(runtime::IRuntime& runtime, scene::Stage& stage, IScreenSource* screen,
+                       std::ostream& console, Options options);
+    ~ApplicationContext();
+    ApplicationContext(const ApplicationContext&) = delete;
+    ApplicationContext& operator=(const ApplicationContext&) = delete;
+
+    // One FATAL line "trackUncaughtError. type: {0}, data: {1}".
+    void trackUncaughtError(const std::string& text, const std::string& data);
+
+    int LONG_IPHONE_INDENT() const { return viewPort_.longIPhoneIndent; }
+    const ViewPort& viewPort() const { return viewPort_; }
+    bool isLongIPhone() const;
+    SceneRoot& sceneRoot() const { return *root_; }
+    inject::Context& context() { return *context_; }
+    QXEventDispatcher& dispatcher() { return dispatcher_; }
+    logging::LocaleLogManager& logBuffer() { return logBuffer_; }
+    ScreenSetup& screenSetup() { return *screen_; }
+    motion::Juggler& juggler() { return juggler_; }
+
+private:
+    void onRootCreated();
+    void updateViewPort();
+    void onActivate();
+    void onDeactivate();
+
+    runtime::IRuntime& runtime_;
+    scene::Stage& stage_;
+    std::unique_ptr<ScreenSetup> screen_;
+    logging::LocaleLogManager logBuffer_;
+    logging::LoggingSetup logging_;
+    QXEventDispatcher dispatcher_;
+    std::unique_ptr<inject::Context> context_;
+    ui::FontRegistry fonts_;
+    std::shared_ptr<locale::LocaleUtil> texts_;
+    std::shared_ptr<locale::DeviceService> device_;
+    std::shared_ptr<ApplicationProperties> properties_;
+    CurrentDateTimeUtil clock_;
+    motion::Juggler juggler_;
+    logging::LoggerPtr logger_;
+    SceneRoot* root_ = nullptr;
+    bool initApplication_ = false;
+    ViewPort viewPort_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace qx::app

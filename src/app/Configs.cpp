@@ -1,0 +1,63 @@
+#include "app/Configs.h"
+
+#include "app/HideManager.h"
+#include "app/InitApplicationWrapperCommand.h"
+#include "app/SceneMediators.h"
+#include "app/base/ApplicationEvent.h"
+#include "app/base/ApplicationProperties.h"
+#include "app/base/Model.h"
+#include "app/standin/LogoutCommand.h"
+#include "app/standin/PopupManager.h"
+#include "app/standin/ServerReconnectCommand.h"
+#include "app/standin/SessionListenerStandIns.h"
+#include "app/standin/SocialEvent.h"
+#include "app/standin/SocialService.h"
+#include "core/input/PriorityKeyDownEventDispatcher.h"
+#include "platform/inject/CommandMap.h"
+#include "platform/inject/MediatorMap.h"
+
+namespace qx::app {
+
+void ApplicationConfig::configure() {
+    injector_.map<scene::Stage>("nativeStage").toValue(stage_);
+    injector_.map<scene::Stage>().toValue(stage_);
+}
+
+void CommandsConfig::configure() {
+    auto commands = injector_.getInstance<inject::CommandMap>();
+    commands->map<ApplicationEvent>(ApplicationEvent::INIT_APPLICATION)
+        .toCommand<InitApplicationWrapperCommand>();
+    commands->map<ApplicationEvent>(ApplicationEvent::TRY_TO_RECONNECT_AGAIN)
+        .toCommand<ServerReconnectCommand>()
+        .once();
+    commands->map<SocialEvent>(SocialEvent::ON_USER_LOGOUT).toCommand<LogoutCommand>();
+}
+
+void ModelsConfig::configure() {
+    injector_.map<ApplicationModel>().toEagerSingleton();
+    injector_.map<IPopupManager>().toSingleton<PopupManager>();
+    injector_.map<HideManager>().toSingleton();
+    // ApplicationProperties: mapped by the context, which owns the run's one store.
+}
+
+void ServiceConfig::configure() {
+    // ILocaleUtil, LocaleLogManager and IDeviceService: values the context made before the configurations.
+    injector_.map<PriorityKeyDownEventDispatcher>().toValue(
+        std::make_shared<PriorityKeyDownEventDispatcher>(injector_.getInstance<runtime::IRuntime>().get()));
+    injector_.map<SocialService>().toSingleton();
+    injector_.map<IDestroySessionListener>().toSingleton<DestroySessionListener>();
+    injector_.map<IGameBanListener>().toSingleton<GameBanListener>();
+    injector_.map<ITechnicalWorksListener>().toSingleton<TechnicalWorksListener>();
+    injector_.map<IVideoBanService>().toSingleton<VideoBanService>();
+    injector_.map<IWarningVideoBanService>().toSingleton<WarningVideoService>();
+}
+
+void MediatorsConfig::configure() {
+    auto mediators = injector_.getInstance<inject::MediatorMap>();
+    mediators->map<SceneRoot>().toMediator<SceneRootMediator>();
+    mediators->map<MainViewContainer>().toMediator<MainViewContainerMediator>();
+    mediators->map<PreloaderView>().toMediator<PreloaderViewMediator>();
+    mediators->map<PreloaderProgressView>().toMediator<PreloaderProgressViewMediator>();
+}
+
+}  // namespace qx::app

@@ -1,0 +1,171 @@
+#include "app/InitApplicationCommandSequence.h"
+
+#include "app/BootstrapSteps.h"
+#include "app/CheckAppVersionCommand.h"
+#include "app/ErrorCommandHooks.h"
+#include "app/GetApplicationConfigCommand.h"
+#include "app/base/ApplicationEvent.h"
+#include "app/base/StartupErrors.h"
+#include "app/standin/BootstrapCreateNewUserSequenceCommand.h"
+#include "app/standin/BootstrapGetMyUserSocialModelCommand.h"
+#include "app/standin/BootstrapPrepareResourcesCommand.h"
+#include "app/standin/BootstrapSocialAuthCommand.h"
+#include "app/standin/BootstrapUpdateSocialProfileCommand.h"
+#include "app/standin/GetMyUserInfoCommand.h"
+#include "app/standin/InitUserCommand.h"
+#include "app/standin/NetworkConnectedListenerCommand.h"
+#include "app/standin/PrepareRemoteServiceCommand.h"
+#include "app/standin/ServerAuthCommand.h"
+#include "app/standin/ServerConnectCommand.h"
+#include "app/standin/ServerRegisterCommand.h"
+#include "app/standin/SessionListeners.h"
+#include "app/standin/StartSendKeepAliveCommand.h"
+#include "core/errors/Error.h"
+#include "platform/runtime/Boundary.h"
+
+namespace qx::app {
+
+namespace {
+
+std::string instanceId(const void* self) {
+    return "InitApplicationCommandSequence@" +
+           std::to_string(reinterpret_cast<std::uintptr_t>(self) % 100000);
+}
+
+}  // namespace
+
+InitApplicationCommandSequence::InitApplicationCommandSequence(inject::Injector& injector)
+    : SequenceCommand(injector),
+      dispatcher_(injector.getInstance<IQXEventDispatcher>()),
+      commands_(injector.getInstance<inject::DirectCommandMap>()),
+      logger_(injector.getInstance<logging::ILogger>()) {}
+
+InitApplicationCommandSequence::~InitApplicationCommandSequence() {
+    stopNetworkWatch();
+}
+
+void InitApplicationCommandSequence::execute() {
+    start(false);
+}
+
+void InitApplicationCommandSequence::executeAfterLogout() {
+    start(true);
+}
+
+void InitApplicationCommandSequence::start(bool afterLogout) {
+    afterLogout_ = afterLogout;
+    logger_->debug("execute {0}", instanceId(this));
+    addSteps();
+    part_ = 1.0 / STEP_COUNT;
+    progressEvent_ = std::make_shared<ApplicationEvent>(ApplicationEvent::LOAD_PROGRESS);
+    registerCompleteCallback([this](const inject::CommandOutcome& outcome) { completed(outcome); });
+    SequenceCommand::execute();
+}
+
+void InitApplicationCommandSequence::addSteps() {
+    auto notAfterLogout = [this](inject::Injector&) { return !afterLogout_; };
+    addStep<BootstrapInitPreloaderCommand>();
+    addStep<BootstrapLoadPreloaderLocaleCommand>();
+    addStep<BootstrapLoadConfigCommand>().withGuard(notAfterLogout);
+    addStep<NetworkConnectedListenerCommand>().withHook([this](const inject::CommandOutcome& outcome) {
+        if (outcome.success && !ended_ && networkListener_ == 0) {
+            networkListener_ = dispatcher_->addEventListener(ApplicationEvent::NETWORK_NOT_CONNECTED,
+                                                             [this](events::Event&) { onNetworkLost(); });
+        }
+    });
+    addStep<BootstrapSocialAuthCommand>();
+    addStep<BootstrapGetMyUserSocialModelCommand>();
+    addStep<PrepareRemoteServiceCommand>();
+    addStep<ServerConnectCommand>().withHook([this](const inject::CommandOutcome& outcome) {
+        if (outcome.success) {
+            startSessionListeners();
+        }
+    });
+    addStep<ServerAuthCommand>();
+    addStep<BootstrapCreateNewUserSequenceCommand>();
+    addStep<ServerRegisterCommand>();
+    addStep<CheckAppVersionCommand>();
+    addStep<StartSendKeepAliveCommand>();
+    addStep<BootstrapUpdateSocialProfileCommand>();
+    addStep<GetMyUserInfoCommand>();
+    ProgressCallback onProgress = [this, alive = std::weak_ptr<bool>(alive_)](double p) {
+        if (alive.expired() || ended_) {
+            return;
+        }
+        reportProgress(ratio_ + part_ * p, "+progress: {0}");
+    };
+    addStep<BootstrapPrepareResourcesCommand>()
+        .withGuard(notAfterLogout)
+        .withPayload(onProgress, "onProgressCallback");
+    addStep<GetApplicationConfigCommand>().withGuard(notAfterLogout);
+    addStep<InitUserCommand>();
+}
+
+void InitApplicationCommandSequence::startSessionListeners() {
+    auto& injector = this->injector();
+    if (auto listener = injector.tryGetInstance<IDestroySessionListener>()) {
+        listener->start();
+    }
+    if (auto listener = injector.tryGetInstance<IGameBanListener>()) {
+        listener->start();
+    }
+    if (auto listener = injector.tryGetInstance<ITechnicalWorksListener>()) {
+        listener->start();
+    }
+    if (auto service = injector.tryGetInstance<IVideoBanService>()) {
+        service->start();
+    }
+    if (auto service = injector.tryGetInstance<IWarningVideoBanService>()) {
+        service->start();
+    }
+}
+
+void InitApplicationCommandSequence::stepSucceeded(std::size_t, bool) {
+    ratio_ += part_;
+    reportProgress(ratio_, "-progress: {0}");
+}
+
+void InitApplicationCommandSequence::reportProgress(double value, const char* line) {
+    if (!progressEvent_) {
+        return;
+    }
+    auto& event = static_cast<ApplicationEvent&>(*progressEvent_);
+    event.data() = value;
+    logger_->debug(line, value);
+    dispatcher_->dispatchEvent(event);
+}
+
+void InitApplicationCommandSequence::onNetworkLost() {
+    ended_ = true;
+    cancel();
+    ratio_ = 0;
+    part_ = 0;
+    progressEvent_.reset();
+    logger_->warn("network not connected");
+    stopNetworkWatch();
+    commands_->map<ServerConnectionErrorCommandHook>().execute();
+}
+
+void InitApplicationCommandSequence::stopNetworkWatch() {
+    if (networkListener_ != 0) {
+        dispatcher_->removeEventListener(ApplicationEvent::NETWORK_NOT_CONNECTED, networkListener_);
+        networkListener_ = 0;
+    }
+}
+
+void InitApplicationCommandSequence::completed(const inject::CommandOutcome& outcome) {
+    ended_ = true;
+    stopNetworkWatch();
+    ratio_ = 0;
+    part_ = 0;
+    progressEvent_.reset();
+    if (outcome.success) {
+        logger_->debug("complete: {0}", true);
+        dispatcher_->dispatchEventClassWith<ApplicationEvent>(ApplicationEvent::INIT_APPLICATION_COMPLETE);
+        return;
+    }
+    logger_->fatal("complete handler error, {0}", runtime::errorMessage(outcome.error));
+    runStartupErrorHook(outcome.error, *commands_, *logger_);
+}
+
+}  // namespace qx::app

@@ -1,0 +1,243 @@
+#include "app/SceneMediators.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "app/InitApplicationErrorData.h"
+#include "app/OverlayViews.h"
+#include "app/base/ApplicationEvent.h"
+#include "app/base/TransitionEvent.h"
+#include "core/events/QXEvent.h"
+#include "platform/scene/Stage.h"
+#include "table/model/events/TableEvents.h"
+
+namespace qx::app {
+
+namespace {
+
+const EventData& dataOf(events::Event& event) {
+    return static_cast<QXEvent&>(event).data();
+}
+
+}  // namespace
+
+SceneRootMediator::SceneRootMediator(inject::Injector& injector)
+    : ViewMediator(injector),
+      dispatcher_(injector.getInstance<IQXEventDispatcher>()),
+      locale_(injector.getInstance<locale::ILocaleUtil>()),
+      juggler_(injector.getInstance<motion::Juggler>()),
+      keys_(injector.tryGetInstance<PriorityKeyDownEventDispatcher>()),
+      popups_(injector.tryGetInstance<IPopupManager>()) {}
+
+void SceneRootMediator::destroy() {
+    logGesture_.reset();
+    view().disposeTransitionView();
+}
+
+void SceneRootMediator::showTransition() {
+    TransitionView* current = view().transitionView();
+    if (current && current->isDisappearing()) {
+        // Kept for after the fade-out: its sender waits for "on_show_transition".
+        showAfterFadeOut_ = true;
+        return;
+    }
+    view().createTransitionView(
+        *juggler_,
+        [this] {
+            TransitionEvent shown(TransitionEvent::ON_SHOW_TRANSITION);
+            dispatcher_->dispatchEvent(shown);
+        },
+        [this] {
+            // The tween's own callback: the view goes on the next turn, outside the juggler's advance.
+            setTimeout(0, [this] { onTransitionGone(); });
+        });
+}
+
+void SceneRootMediator::onTransitionGone() {
+    view().disposeTransitionView();
+    TransitionEvent hidden(TransitionEvent::ON_HIDE_TRANSITION);
+    dispatcher_->dispatchEvent(hidden);
+    if (showAfterFadeOut_) {
+        showAfterFadeOut_ = false;
+        showTransition();
+    }
+}
+
+void SceneRootMediator::initialize() {
+    containerListener_ =
+        addContextListener(ApplicationEvent::INIT_MAIN_VIEW_CONTAINER_COMPLETE, [this](events::Event&) {
+            if (started_ || !view().isApplicationViewInit()) {
+                return;
+            }
+            started_ = true;
+            if (popups_) {
+                popups_->setRoot(*view().viewContainer());
+            }
+            removeContextListener(ApplicationEvent::INIT_MAIN_VIEW_CONTAINER_COMPLETE, containerListener_);
+            dispatcher_->dispatchEventClassWith<ApplicationEvent>(ApplicationEvent::INIT_APPLICATION);
+        });
+    if (runtime().platform().platform != runtime::Platform::IOS) {
+        if (auto stage = injector().tryGetInstance<scene::Stage>()) {
+            logGesture_ = std::make_unique<LogGesture>(*stage, runtime(), runtime().platform().dpi, [this] {
+                dispatcher_->dispatchEventClassWith<table::GameEvent>(table::GameEvent::SAVE_LOG_FILE);
+            });
+        }
+    }
+    addContextListener(ApplicationEvent::INIT_APPLICATION_COMPLETE,
+                       [this](events::Event&) { afterStartUp_ = true; });
+    addContextListener(ApplicationEvent::CREATE_PRELOADER, [this](events::Event&) { afterStartUp_ = false; });
+    addContextListener("destroy_session", [this](events::Event&) {
+        if (afterStartUp_ && popups_) {
+            popups_->showPopup("PopupDestroySession");
+        }
+    });
+    addContextListener(TransitionEvent::SHOW_TRANSITION, [this](events::Event&) { showTransition(); });
+    addContextListener(TransitionEvent::HIDE_TRANSITION, [this](events::Event&) {
+        showAfterFadeOut_ = false;
+        view().hideTransitionView();
+    });
+    addContextListener(ApplicationEvent::SHOW_NETWORK_ERROR_VIEW, [this](events::Event& event) {
+        std::string key;
+        bool loading = false;
+        if (const auto* data = dataOf(event).get<nlohmann::json>(); data && data->is_object()) {
+            key = data->value("localeTag", std::string());
+            loading = data->value("showLoading", false);
+        }
+        if (keys_) {
+            keys_->setStopPropagation(true);
+        }
+        view().showErrorView(locale_->getPhrase(key), loading);
+    });
+    addContextListener(ApplicationEvent::HIDE_NETWORK_ERROR_VIEW, [this](events::Event&) {
+        view().hideErrorView();
+        if (keys_) {
+            keys_->setStopPropagation(false);
+        }
+    });
+}
+
+MainViewContainerMediator::MainViewContainerMediator(inject::Injector& injector)
+    : ViewMediator(injector), dispatcher_(injector.getInstance<IQXEventDispatcher>()) {}
+
+void MainViewContainerMediator::initialize() {
+    addContextListener(ApplicationEvent::CREATE_PRELOADER, [this](events::Event&) {
+        view().createPreloaderView();
+        view().disposeLobbyView();
+    });
+    addContextListener(ApplicationEvent::CREATE_LOBBY, [this](events::Event&) {
+        view().createLobbyView();
+        view().disposePreloaderView();
+    });
+    addContextListener("on_user_logout", [this](events::Event&) { view().disposeLobbyView(); });
+    dispatcher_->dispatchEventClassWith<ApplicationEvent>(
+        ApplicationEvent::INIT_MAIN_VIEW_CONTAINER_COMPLETE);
+}
+
+PreloaderViewMediator::PreloaderViewMediator(inject::Injector& injector)
+    : ViewMediator(injector),
+      dispatcher_(injector.getInstance<IQXEventDispatcher>()),
+      locale_(injector.getInstance<locale::ILocaleUtil>()),
+      status_(injector.tryGetInstance<device::IMobileStatusManager>()) {}
+
+PreloaderViewMediator::~PreloaderViewMediator() = default;
+
+void PreloaderViewMediator::initialize() {
+    if (auto stage = injector().tryGetInstance<scene::Stage>()) {
+        view().layout(stage->stageWidth(), stage->stageHeight());
+    }
+    view().showProgressView();
+    auto loading = [this](events::Event&) {
+        view().hideStatusLabel();
+        view().showProgressView();
+    };
+    addContextListener(ApplicationEvent::CREATE_PRELOADER, loading);
+    addContextListener(ApplicationEvent::CHECK_NETWORK_IS_CONNECTED, loading);
+    // The sign-in panel is the sign-in's own view; the bar makes room for it meanwhile.
+    addContextListener(ApplicationEvent::SHOW_SOCIAL_AUTH_PANEL,
+                       [this](events::Event&) { view().hideProgressView(); });
+    addContextListener(ApplicationEvent::SOCIAL_COMPLETE_AUTH,
+                       [this](events::Event&) { view().showProgressView(); });
+    addContextListener(ApplicationEvent::CHECK_NETWORK_NOT_CONNECTED, [this](events::Event&) {
+        view().showStatusLabel(locale_->getPhrase("errors.network_fail"));
+        view().hideProgressView();
+    });
+    addContextListener(ApplicationEvent::INIT_APPLICATION_ERROR, [this](events::Event& event) {
+        if (parallelLaunch_) {
+            return;
+        }
+        const auto* error = dataOf(event).get<InitApplicationErrorData>();
+        if (!error) {
+            return;
+        }
+        view().showStatusLabel(error->error);
+        view().hideProgressView();
+        if (error->visitMarket) {
+            view().addVisitMarketButton(storeOf());
+            marketTap_ = std::make_unique<scene::TapGesture>(*view().visitMarketButton(), runtime());
+            track(marketTap_->recognized().connect([this](scene::Gesture&) {
+                if (status_) {
+                    status_->visitMarket();
+                }
+            }));
+        }
+        restartAvailable_ = error->restartAvailable;
+    });
+    addContextListener("destroy_session", [this](events::Event&) {
+        parallelLaunch_ = true;
+        restartAvailable_ = false;
+        view().showStatusLabel(locale_->getPhrase("errors.parallelLaunch"));
+        view().hideProgressView();
+    });
+    tap_ = std::make_unique<scene::TapGesture>(view(), runtime());
+    track(tap_->touchBegan().connect([this](scene::Gesture&) {
+        // A message without a restart offers nothing to tap; one that allows it answers the next touch.
+        if (!restartAvailable_) {
+            return;
+        }
+        restartAvailable_ = false;
+        view().hideStatusLabel();
+        dispatcher_->dispatchEventClassWith<ApplicationEvent>(ApplicationEvent::INIT_APPLICATION_TRY_AGAIN);
+    }));
+}
+
+PreloaderView::Store PreloaderViewMediator::storeOf() {
+    switch (runtime().platform().platform) {
+        case runtime::Platform::IOS:
+            return PreloaderView::Store::AppStore;
+        default:
+            return PreloaderView::Store::GooglePlay;
+    }
+}
+
+void PreloaderViewMediator::destroy() {
+    tap_.reset();
+    marketTap_.reset();
+}
+
+PreloaderProgressViewMediator::PreloaderProgressViewMediator(inject::Injector& injector)
+    : ViewMediator(injector),
+      locale_(injector.getInstance<locale::ILocaleUtil>()),
+      juggler_(injector.getInstance<motion::Juggler>()) {}
+
+void PreloaderProgressViewMediator::initialize() {
+    // A bar shown again starts empty until the next report.
+    view().appear();
+    addContextListener(ApplicationEvent::INIT_APPLICATION, [this](events::Event&) {
+        view().stop(*juggler_);
+        view().appear();
+    });
+    addContextListener(ApplicationEvent::INIT_APPLICATION_ERROR,
+                       [this](events::Event&) { view().stop(*juggler_); });
+    addContextListener(ApplicationEvent::LOAD_PROGRESS, [this](events::Event& event) {
+        if (const auto* ratio = dataOf(event).get<double>()) {
+            view().progress(*ratio, locale_->getPhrase("loading", PreloaderProgressView::percentOf(*ratio)),
+                            *juggler_);
+        }
+    });
+}
+
+void PreloaderProgressViewMediator::destroy() {
+    view().stop(*juggler_);
+}
+
+}  // namespace qx::app

@@ -1,0 +1,148 @@
+// The desktop client.
+//   qxpoker [--properties FILE] [--size WxH]            opens the window
+//   qxpoker --headless --snapshot FILE [...]            runs the start-up without a display, writes the
+//                                                       stage as PNG and exits 0 on the lobby, 1 on a failed
+//                                                       start-up
+#include <QGuiApplication>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "app/ApplicationContext.h"
+#include "app/UncaughtErrors.h"
+#include "app/base/ApplicationEvent.h"
+#include "app/base/Config.h"
+#include "platform/runtime/qt/QtRuntime.h"
+#include "platform/scene/Renderer.h"
+#include "platform/scene/SceneWindow.h"
+#include "platform/scene/Stage.h"
+
+namespace {
+
+using namespace qx;
+
+struct Arguments {
+    std::string propertiesFile;
+    int width = 1280;
+    int height = 720;
+    bool headless = false;
+    std::string snapshot;
+};
+
+std::optional<Arguments> parse(int argc, char** argv) {
+    Arguments args;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--properties" && i + 1 < argc) {
+            args.propertiesFile = argv[++i];
+        } else if (arg == "--size" && i + 1 < argc) {
+            int w = 0, h = 0;
+            char tail = 0;
+            if (std::sscanf(argv[++i], "%dx%d%c", &w, &h, &tail) != 2 || w < 1 || h < 1 || w > 8192 ||
+                h > 8192) {
+                return std::nullopt;
+            }
+            args.width = w;
+            args.height = h;
+        } else if (arg == "--headless") {
+            args.headless = true;
+        } else if (arg == "--snapshot" && i + 1 < argc) {
+            args.snapshot = argv[++i];
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (args.headless && args.snapshot.empty()) {
+        return std::nullopt;
+    }
+    return args;
+}
+
+bool readFile(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    std::ostringstream out;
+    out << in.rdbuf();
+    text = out.str();
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto args = parse(argc, argv);
+    if (!args) {
+        std::fprintf(stderr,
+                     "usage: qxpoker [--properties FILE] [--size WxH] [--headless --snapshot FILE]\n");
+        return 2;
+    }
+    app::PropertiesSource properties{std::string(Config::devConfig()), {}};
+    if (!args->propertiesFile.empty() && !readFile(args->propertiesFile, properties.overrides)) {
+        std::fprintf(stderr, "qxpoker: cannot read %s\n", args->propertiesFile.c_str());
+        return 2;
+    }
+    if (args->headless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");  // no display needed
+    }
+    QGuiApplication application(argc, argv);
+    runtime::QtRuntime runtime;
+
+    // Until the context and its logger exist, uncaught errors go to the standard error stream.
+    app::ApplicationContext* context = nullptr;
+    app::UncaughtErrorRouter router([&context](const std::string& text, const std::string& data) {
+        if (context) {
+            context->trackUncaughtError(text, data);
+        } else {
+            std::fprintf(stderr, "uncaught %s: %s\n", text.c_str(), data.c_str());
+        }
+    });
+    runtime.setUncaughtErrorHandler([&router](std::exception_ptr error) { router(error); });
+
+    scene::Stage stage;
+    // The desktop window has one size for the whole run.
+    app::FixedScreen screen(args->width, args->height);
+    scene::Renderer renderer;
+    std::unique_ptr<app::ApplicationContext> owned;
+    int exitCode = 0;
+    std::unique_ptr<scene::SceneWindow> window;
+    auto snapshotAndExit = [&](int code) {
+        runtime.post([&, code] {
+            if (!renderer.renderStage(stage).savePng(args->snapshot)) {
+                std::fprintf(stderr, "qxpoker: cannot write %s\n", args->snapshot.c_str());
+                exitCode = 2;
+            } else {
+                exitCode = code;
+            }
+            runtime.exit(exitCode);
+        });
+    };
+    if (!args->headless) {
+        window = std::make_unique<scene::SceneWindow>(runtime, stage, renderer);
+        window->closed().connect([&runtime] { runtime.exit(0); });
+        window->show(args->width, args->height, "qxpoker");
+    }
+    try {
+        owned = std::make_unique<app::ApplicationContext>(
+            runtime, stage, &screen, std::cout, app::ApplicationContext::Options{std::move(properties)});
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "qxpoker: start failed: %s\n", error.what());
+        return 1;
+    }
+    context = owned.get();
+    if (args->headless) {
+        context->dispatcher().addEventListener(ApplicationEvent::CREATE_LOBBY,
+                                               [&](events::Event&) { snapshotAndExit(0); });
+        context->dispatcher().addEventListener(ApplicationEvent::INIT_APPLICATION_ERROR,
+                                               [&](events::Event&) { snapshotAndExit(1); });
+    }
+    const int code = runtime.run();
+    context = nullptr;
+    owned.reset();
+    return args->headless ? exitCode : code;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "app/IPopupManager.h"
+#include "app/base/ApplicationEvent.h"
+#include "app/standin/DisposeUserApplicationCommand.h"
+#include "app/standin/ServerDisconnectCommand.h"
+#include "app/standin/SocialService.h"
+#include "core/events/IQXEventDispatcher.h"
+#include "device/SoundService.h"
+#include "platform/inject/DirectCommandMap.h"
+
+namespace qx::app {
+
+// Stand-in of the sign-out: stops the sounds, disconnects with the logout request,
+// disposes the user, closes the popups, signs out and starts the run after a sign-out.
+class LogoutCommand final : public inject::ICommand {
+public:
+    explicit LogoutCommand(inject::Injector& injector)
+        : injector_(injector),
+          commands_(injector.getInstance<inject::DirectCommandMap>()),
+          social_(injector.getInstance<SocialService>()),
+          dispatcher_(injector.getInstance<IQXEventDispatcher>()),
+          logger_(injector.getInstance<logging::ILogger>()) {}
+
+    void execute() override {
+        logger_->warn("stand-in: {0}", std::string("LogoutCommand"));
+        if (auto sound = injector_.tryGetInstance<device::SoundService>()) {
+            sound->stopAll();
+        }
+        commands_->map<ServerDisconnectCommand>().execute();
+        commands_->map<DisposeUserApplicationCommand>().execute();
+        if (auto popups = injector_.tryGetInstance<IPopupManager>()) {
+            popups->closeAllPopups();
+        }
+        social_->logout();
+        dispatcher_->dispatchEventClassWith<ApplicationEvent>(
+            ApplicationEvent::INIT_APPLICATION, nlohmann::json{{"afterLogoutInitialize", true}});
+    }
+
+private:
+    inject::Injector& injector_;
+    std::shared_ptr<inject::DirectCommandMap> commands_;
+    std::shared_ptr<SocialService> social_;
+    std::shared_ptr<IQXEventDispatcher> dispatcher_;
+    logging::LoggerPtr logger_;
+};
+
+}  // namespace qx::app

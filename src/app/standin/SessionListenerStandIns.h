@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "app/standin/SessionListeners.h"
+#include "core/logging/ILogger.h"
+#include "platform/inject/Injector.h"
+
+namespace qx::app {
+
+// Stand-ins of the session's listeners and the video-ban services: they say so when started.
+template <class I>
+class StandInStarter : public I {
+public:
+    StandInStarter(inject::Injector& injector, std::string name)
+        : name_(std::move(name)), logger_(injector.getInstance<logging::ILogger>()) {}
+    void start() override { logger_->warn("stand-in: {0}", name_); }
+
+private:
+    std::string name_;
+    logging::LoggerPtr logger_;
+};
+
+class DestroySessionListener final : public StandInStarter<IDestroySessionListener> {
+public:
+    explicit DestroySessionListener(inject::Injector& injector)
+        : StandInStarter(injector, "DestroySessionListener") {}
+};
+class GameBanListener final : public StandInStarter<IGameBanListener> {
+public:
+    explicit GameBanListener(inject::Injector& injector) : StandInStarter(injector, "GameBanListener") {}
+};
+class TechnicalWorksListener final : public StandInStarter<ITechnicalWorksListener> {
+public:
+    explicit TechnicalWorksListener(inject::Injector& injector)
+        : StandInStarter(injector, "TechnicalWorksListener") {}
+};
+class VideoBanService final : public StandInStarter<IVideoBanService> {
+public:
+    explicit VideoBanService(inject::Injector& injector) : StandInStarter(injector, "VideoBanService") {}
+};
+class WarningVideoService final : public StandInStarter<IWarningVideoBanService> {
+public:
+    explicit WarningVideoService(inject::Injector& injector)
+        : StandInStarter(injector, "WarningVideoService") {}
+};
+
+}  // namespace qx::app

@@ -1,0 +1,148 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/InitApplicationErrorData.h"
+#include "app/InitApplicationWrapperCommand.h"
+#include "app/base/ApplicationEvent.h"
+#include "app/base/ApplicationProperties.h"
+#include "app/base/Config.h"
+#include "app/base/LoggerDependencyProvider.h"
+#include "app/base/QXEventDispatcherExtension.h"
+#include "app/standin/LogoutCommand.h"
+#include "app/standin/SessionListenerStandIns.h"
+#include "app/standin/SocialEvent.h"
+#include "app/standin/SocialService.h"
+#include "core/events/QXEventDispatcher.h"
+#include "core/locale/DeviceService.h"
+#include "core/locale/LocaleUtil.h"
+#include "core/logging/CapturingLogger.h"
+#include "core/logging/LogMessageParser.h"
+#include "platform/inject/Context.h"
+#include "platform/runtime/ManualRuntime.h"
+
+namespace qx::app::testing {
+
+// Every line of every class, in the order written: "<Class> <LEVEL> <text>".
+class SharedLog final : public logging::ILoggerFactory {
+public:
+    using logging::ILoggerFactory::getLogger;
+
+    struct Line {
+        std::string source;
+        logging::LogLevel level;
+        std::string text;
+    };
+
+    logging::LoggerPtr getLogger(std::string_view source) override {
+        auto& logger = loggers_[std::string(source)];
+        if (!logger) {
+            logger = std::make_shared<Logger>(*this, std::string(source));
+        }
+        return logger;
+    }
+
+    const std::vector<Line>& lines() const { return lines_; }
+    bool contains(logging::LogLevel level, std::string_view text) const {
+        for (const Line& line : lines_) {
+            if (line.level == level && line.text.find(text) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+    // The classes that said "stand-in: ...", in order.
+    std::vector<std::string> standIns() const {
+        std::vector<std::string> names;
+        for (const Line& line : lines_) {
+            if (line.level == logging::LogLevel::Warn && line.text.rfind("stand-in: ", 0) == 0) {
+                names.push_back(line.text.substr(10));
+            }
+        }
+        return names;
+    }
+    void clear() { lines_.clear(); }
+
+private:
+    class Logger final : public logging::ILogger {
+    public:
+        Logger(SharedLog& owner, std::string source) : owner_(owner), source_(std::move(source)) {}
+        bool isEnabled(logging::LogLevel) const override { return true; }
+        void write(logging::LogLevel level, std::string_view message,
+                   std::span<const logging::LogParam> params) override {
+            owner_.lines_.push_back(
+                {source_, level, logging::LogMessageParser().parseMessage(message, params)});
+        }
+
+    private:
+        SharedLog& owner_;
+        std::string source_;
+    };
+
+    std::map<std::string, logging::LoggerPtr> loggers_;
+    std::vector<Line> lines_;
+};
+
+// The start-up's collaborators as the application maps them, on a ManualRuntime,
+// with what reaches the shared dispatcher recorded.
+class StartupFixture : public ::testing::Test {
+protected:
+    StartupFixture() {
+        context.install(extension);
+        mapLoggerProvider(context.injector(), log);
+        auto& injector = context.injector();
+        injector.map<locale::ILocaleUtil>().toValue(texts);
+        injector.map<locale::IDeviceService>().toValue(device);
+        injector.map<ApplicationProperties>().toValue(properties);
+        injector.map<PropertiesSource>().toValue(
+            std::make_shared<PropertiesSource>(PropertiesSource{std::string(Config::devConfig()), {}}));
+        injector.map<SocialService>().toSingleton();
+        injector.map<IDestroySessionListener>().toSingleton<DestroySessionListener>();
+        injector.map<IGameBanListener>().toSingleton<GameBanListener>();
+        injector.map<ITechnicalWorksListener>().toSingleton<TechnicalWorksListener>();
+        injector.map<IVideoBanService>().toSingleton<VideoBanService>();
+        injector.map<IWarningVideoBanService>().toSingleton<WarningVideoService>();
+        context.commandMap()
+            .map<ApplicationEvent>(ApplicationEvent::INIT_APPLICATION)
+            .toCommand<InitApplicationWrapperCommand>();
+        context.commandMap().map<SocialEvent>(SocialEvent::ON_USER_LOGOUT).toCommand<LogoutCommand>();
+        for (const char* type :
+             {ApplicationEvent::CREATE_PRELOADER, ApplicationEvent::INIT_APPLICATION_COMPLETE,
+              ApplicationEvent::INIT_APPLICATION_ERROR, ApplicationEvent::CREATE_LOBBY}) {
+            dispatcher.addEventListener(type, [this](events::Event& event) {
+                events.push_back(event.type());
+                if (const auto* data = static_cast<QXEvent&>(event).data().get<InitApplicationErrorData>()) {
+                    errors.push_back(*data);
+                }
+            });
+        }
+        dispatcher.addEventListener(ApplicationEvent::LOAD_PROGRESS, [this](events::Event& event) {
+            progress.push_back(static_cast<QXEvent&>(event).data().as<double>());
+        });
+    }
+
+    void dispatch(const char* type, EventData data = {}) {
+        dispatcher.dispatchEventClassWith<ApplicationEvent>(type, std::move(data));
+    }
+    void settle() { runtime.advance(1000); }
+
+    runtime::ManualRuntime runtime;
+    QXEventDispatcher dispatcher;
+    inject::Context context{runtime, dispatcher};
+    QXEventDispatcherExtension extension{dispatcher};
+    SharedLog log;
+    std::shared_ptr<locale::LocaleUtil> texts = std::make_shared<locale::LocaleUtil>();
+    std::shared_ptr<locale::DeviceService> device =
+        std::make_shared<locale::DeviceService>(runtime, locale::DeviceService::Options{});
+    std::shared_ptr<ApplicationProperties> properties = std::make_shared<ApplicationProperties>();
+    std::vector<std::string> events;
+    std::vector<double> progress;
+    std::vector<InitApplicationErrorData> errors;
+};
+
+}  // namespace qx::app::testing

@@ -1,0 +1,392 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "StartupFixture.h"
+#include "app/CheckAppVersionCommand.h"
+#include "app/ErrorCommandHooks.h"
+#include "app/base/StartupErrors.h"
+#include "app/standin/ServerAuthModel.h"
+#include "app/standin/ServerEvent.h"
+#include "app/standin/ServerReconnectCommand.h"
+#include "device/IMobileStatusManager.h"
+
+namespace qx::app {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using testing::StartupFixture;
+
+void expectEighteenths(const std::vector<double>& progress) {
+    ASSERT_EQ(progress.size(), 18u);
+    for (std::size_t k = 0; k < progress.size(); ++k) {
+        EXPECT_NEAR(progress[k], static_cast<double>(k + 1) / 18, 1e-9) << "report " << k;
+    }
+}
+
+class StartupSequenceTest : public StartupFixture {
+protected:
+    StartupSequenceTest() {
+        // The loss comes as the next event of the loop after the given report.
+        dispatcher.addEventListener(ApplicationEvent::LOAD_PROGRESS, [this](events::Event&) {
+            if (lossAtReport != 0 && progress.size() == lossAtReport) {
+                runtime.post([this] { dispatch(ApplicationEvent::NETWORK_NOT_CONNECTED); });
+            }
+        });
+    }
+    std::size_t lossAtReport = 0;
+
+    bool reconnectArmed() {
+        return context.commandMap().hasMapping<ApplicationEvent, ServerReconnectCommand>(
+                   ApplicationEvent::NETWORK_NOT_CONNECTED) &&
+               context.commandMap().hasMapping<ServerEvent, ServerReconnectCommand>(
+                   ServerEvent::INVALID_SESSION);
+    }
+};
+
+TEST_F(StartupSequenceTest, AWholeRunReportsEachEighteenthThenCompletesArmsTheReconnectAndCreatesTheLobby) {
+    dispatch(ApplicationEvent::INIT_APPLICATION);
+    settle();
+    expectEighteenths(progress);
+    EXPECT_THAT(events,
+                ElementsAre("init_application_preloader", "init_application_complete", "create_lobby"));
+    EXPECT_TRUE(reconnectArmed());
+    EXPECT_TRUE(properties->hasProperty("localNickName"));  // the configuration step ran
+    // The five listeners start by the hook of step 8, right after step 9 has sent its sign-in.
+    const std::vector<std::string> expected = {
+        "NetworkConnectedListenerCommand", "BootstrapSocialAuthCommand", "SocialService",
+        "BootstrapGetMyUserSocialModelCommand", "PrepareRemoteServiceCommand", "ServerConnectCommand",
+        "ServerAuthCommand", "DestroySessionListener", "GameBanListener", "TechnicalWorksListener",
+        "VideoBanService", "WarningVideoService", "BootstrapCreateNewUserSequenceCommand",
+        "ServerRegisterCommand", "ApplicationService", "StartSendKeepAliveCommand",
+        "BootstrapUpdateSocialProfileCommand", "GetMyUserInfoCommand", "BootstrapPrepareResourcesCommand",
+        // the server configurations, none loaded yet
+        "GetGiftsConfigCommand", "GetCollectionsConfigCommand", "GetAchievementsConfigCommand",
+        "GetLevelsConfigCommand", "GetVIPConfigCommand", "GetTableBlindsCommand", "GetRespectsConfigCommand",
+        "InitWheelOfFortuneCommand", "GetBanReasonsCommand", "InitUserCommand",
+        // after the start-up; no group check on the local realm
+        "ValidateRegisterSnGCommand", "RestoreGameCommand", "CreateLobbyCommand", "PrepareFriendsCommand",
+        "ShowGuestUserAuthNotificationCommand", "GetPrivateChatUsersCommand", "ShowFirstLobbyPopupsCommand"};
+    EXPECT_EQ(log.standIns(), expected);
+    // The preloader texts of the current language are in the keyed texts.
+    EXPECT_EQ(texts->getPhrase("errors.auth"), "Connection failed. Tap to try again");
+
+    // The armed triggers fire once: a loss starts the reconnect and takes the entry out.
+    dispatch(ApplicationEvent::NETWORK_NOT_CONNECTED);
+    const bool stillMapped = context.commandMap().hasMapping<ApplicationEvent, ServerReconnectCommand>(
+        ApplicationEvent::NETWORK_NOT_CONNECTED);
+    EXPECT_FALSE(stillMapped);
+}
+
+TEST_F(StartupSequenceTest, TheAfterLogoutFlagComesOnlyFromATrueAfterLogoutInitialize) {
+    using nlohmann::json;
+    struct Case {
+        EventData data;
+        bool afterLogout;
+    };
+    const std::vector<Case> cases = {
+        {EventData(), false},
+        {json::object(), false},
+        {json{{"afterLogoutInitialize", false}}, false},
+        {json{{"afterLogoutInitialize", "true"}}, false},
+        {json{{"afterLogoutInitialize", true}}, true},
+        {std::string("afterLogoutInitialize"), false},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(isAfterLogoutInitialize(cases[i].data), cases[i].afterLogout) << "case " << i;
+    }
+}
+
+TEST_F(StartupSequenceTest, AfterLogoutConfigResourcesAndServerConfigsAreSkippedAndProgressStillReaches18) {
+    dispatch(ApplicationEvent::INIT_APPLICATION, nlohmann::json{{"afterLogoutInitialize", true}});
+    settle();
+    expectEighteenths(progress);
+    EXPECT_THAT(events,
+                ElementsAre("init_application_preloader", "init_application_complete", "create_lobby"));
+    EXPECT_EQ(properties->size(), 0u);  // the configuration step did not run
+    const auto standIns = log.standIns();
+    for (const char* skipped :
+         {"BootstrapPrepareResourcesCommand", "GetGiftsConfigCommand", "GetBanReasonsCommand"}) {
+        EXPECT_EQ(std::count(standIns.begin(), standIns.end(), skipped), 0) << skipped;
+    }
+    EXPECT_EQ(std::count(standIns.begin(), standIns.end(), "InitUserCommand"), 1);
+}
+
+TEST_F(StartupSequenceTest, ASignOutStartsTheShortRunAfterLogoutWhichStillReaches18) {
+    dispatch(ApplicationEvent::INIT_APPLICATION);
+    settle();
+    auto social = context.injector().getInstance<SocialService>();
+    EXPECT_EQ(social->realm(), "LOCAL_MOBILE");
+    EXPECT_EQ(social->type(), "LOCAL");
+    EXPECT_EQ(social->nickName(), properties->getProperty("localNickName"));
+    progress.clear();
+    events.clear();
+    log.clear();
+    SocialEvent logout(SocialEvent::ON_USER_LOGOUT);
+    dispatcher.dispatchEvent(logout);
+    EXPECT_FALSE(social->isAuth());
+    settle();
+    expectEighteenths(progress);
+    EXPECT_THAT(events,
+                ElementsAre("init_application_preloader", "init_application_complete", "create_lobby"));
+    const auto standIns = log.standIns();
+    EXPECT_EQ(std::count(standIns.begin(), standIns.end(), "BootstrapPrepareResourcesCommand"), 0);
+    EXPECT_EQ(std::count(standIns.begin(), standIns.end(), "ServerDisconnectCommand"), 1);
+    EXPECT_TRUE(social->isAuth());
+    EXPECT_TRUE(reconnectArmed());
+}
+
+TEST_F(StartupSequenceTest, ASignOutDuringTheAfterStartLoadingStopsItBeforeItsNextStep) {
+    bool signedOut = false;
+    dispatcher.addEventListener(ApplicationEvent::CREATE_LOBBY, [&](events::Event&) {
+        if (!signedOut) {
+            signedOut = true;
+            runtime.post([this] {
+                SocialEvent logout(SocialEvent::ON_USER_LOGOUT);
+                dispatcher.dispatchEvent(logout);
+            });
+        }
+    });
+    dispatch(ApplicationEvent::INIT_APPLICATION);
+    settle();
+    const auto standIns = log.standIns();
+    // The first loading was cancelled in the step after the lobby (friends); the later steps ran only
+    // in the loading after the sign-out.
+    EXPECT_EQ(std::count(standIns.begin(), standIns.end(), "CreateLobbyCommand"), 2);
+    EXPECT_EQ(std::count(standIns.begin(), standIns.end(), "PrepareFriendsCommand"), 2);
+    EXPECT_EQ(std::count(standIns.begin(), standIns.end(), "ShowGuestUserAuthNotificationCommand"), 1);
+    EXPECT_EQ(std::count(standIns.begin(), standIns.end(), "ShowFirstLobbyPopupsCommand"), 1);
+}
+
+TEST_F(StartupSequenceTest, ALossBeforeTheNetworkStepChangesNothing) {
+    lossAtReport = 3;
+    dispatch(ApplicationEvent::INIT_APPLICATION);
+    settle();
+    expectEighteenths(progress);
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(StartupSequenceTest, ALossAfterTheNetworkStepCancelsTheRunAndATapStartsAFreshOneAtStepOne) {
+    lossAtReport = 6;
+    dispatch(ApplicationEvent::INIT_APPLICATION);
+    settle();
+    EXPECT_EQ(progress.size(), 6u);  // the cancelled step reports nothing
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], (InitApplicationErrorData{"Connection failed. Tap to try again", true, false}));
+    EXPECT_TRUE(log.contains(logging::LogLevel::Warn, "network not connected"));
+    EXPECT_FALSE(reconnectArmed());
+
+    // A second loss after the run ended does nothing.
+    dispatch(ApplicationEvent::NETWORK_NOT_CONNECTED);
+    settle();
+    EXPECT_EQ(errors.size(), 1u);
+
+    progress.clear();
+    events.clear();
+    lossAtReport = 0;
+    dispatch(ApplicationEvent::INIT_APPLICATION_TRY_AGAIN);
+    settle();
+    expectEighteenths(progress);
+    EXPECT_THAT(events,
+                ElementsAre("init_application_preloader", "init_application_complete", "create_lobby"));
+    EXPECT_TRUE(reconnectArmed());
+
+    // Once a run succeeded, the wrapper is gone: another tap starts nothing.
+    progress.clear();
+    dispatch(ApplicationEvent::INIT_APPLICATION_TRY_AGAIN);
+    settle();
+    EXPECT_THAT(progress, IsEmpty());
+}
+
+class MarketName final : public device::IMobileStatusManager {
+public:
+    bool isNetworkConnected() override { return true; }
+    void subscribeOnNetworkState() override {}
+    void unsubscribeOnNetworkState() override {}
+    bool isMusicActive() override { return false; }
+    std::string getFullVersion() override { return "1.0.0"; }
+    void visitMarket() override {}
+    std::string getMarketName() override { return "Dev wrap"; }
+};
+
+class ErrorHookTest : public StartupFixture {
+protected:
+    ErrorHookTest() {
+        auto model = std::make_shared<ServerAuthModel>();
+        model->banEndDate = "2026-03-01T10:00:00Z";
+        model->banReason = "spam";
+        context.injector().map<ServerAuthModel>().toValue(model);
+        context.injector().map<device::IMobileStatusManager>().toValue(std::make_shared<MarketName>());
+        // The preloader texts, as step 2 leaves them.
+        dispatch(ApplicationEvent::INIT_APPLICATION);
+        settle();
+        log.clear();
+        events.clear();
+    }
+};
+
+TEST_F(ErrorHookTest, EachErrorEndsInItsHookWithItsTidyingMessageRestartAndStore) {
+    using E = std::exception_ptr;
+    const std::string disconnect = "ServerDisconnectCommand", logout = "SocialLogoutCommand",
+                      dispose = "DisposeUserApplicationCommand";
+    struct Case {
+        E error;
+        std::string hook;
+        std::vector<std::string> steps;
+        std::string message;
+        bool restart;
+        bool store;
+    };
+    auto server = [](int id) { return std::make_exception_ptr(ServerError(id)); };
+    auto social = [](int id) { return std::make_exception_ptr(SocialError(id)); };
+    auto assets = [](int id) { return std::make_exception_ptr(AssetsError(id)); };
+    const std::string auth = "Connection failed. Tap to try again";
+    const std::string session = "Connection failed. Use another account to enter";
+    const std::vector<Case> cases = {
+        {server(1), "ServerConnectionErrorCommandHook", {disconnect}, auth, true, false},
+        {server(5), "ServerConnectionErrorCommandHook", {disconnect}, auth, true, false},
+        {server(2),
+         "TechnicalWorkErrorCommandHook",
+         {disconnect},
+         "Server is being repaired. Try again later. Sorry for temporary inconvenience",
+         false,
+         false},
+        {server(3),
+         "UserGameBannedErrorCommandHook",
+         {logout, disconnect},
+         "You are banned until 2026-03-01T10:00:00Z. Reason: Spam",
+         true,
+         false},
+        {server(4), "InvalidSessionIdErrorCommandHook", {logout, disconnect}, session, true, false},
+        {server(6), "DefaultErrorCommandHook", {disconnect, logout, dispose}, auth, true, false},
+        {nullptr, "DefaultErrorCommandHook", {disconnect, logout, dispose}, auth, true, false},
+        {server(7),
+         "TimeShiftErrorCommandHook",
+         {},
+         "Your device has incorrect date and time settings. Change the settings and restart the game",
+         false,
+         false},
+        {server(8),
+         "CheckAppVersionErrorCommandHook",
+         {disconnect},
+         "A new version is out. Please update the game in Dev wrap.",
+         false,
+         true},
+        {server(9), "GetMyUserErrorCommandHook", {logout, disconnect}, auth, true, false},
+        {server(10),
+         "LoadConfigErrorCommandHook",
+         {disconnect, dispose},
+         "Resource download failed, tap to try again",
+         true,
+         false},
+        {social(1), "SocialErrorCommandHook", {logout, disconnect}, session, true, false},
+        {social(2), "SocialErrorCommandHook", {logout, disconnect}, session, true, false},
+        {assets(1),
+         "PrepareAssetDirectoryErrorCommandHook",
+         {disconnect, dispose},
+         "Resource download failed.",
+         false,
+         false},
+        // The file keeps its two blanks before "of"; the keyed texts cut doubled blanks.
+        {assets(2),
+         "CheckSpaceAvailableErrorCommandHook",
+         {},
+         "Resource download failed. Clear the space of your device",
+         false,
+         false},
+        {assets(3),
+         "AssetsLoadErrorCommandHook",
+         {disconnect},
+         "Resource download failed, tap to try again",
+         true,
+         false},
+        // Unexpected: another class or an id the table lacks.
+        {server(42), "DefaultErrorCommandHook", {disconnect, logout, dispose}, auth, true, false},
+        {std::make_exception_ptr(std::runtime_error("boom")),
+         "DefaultErrorCommandHook",
+         {disconnect, logout, dispose},
+         auth,
+         true,
+         false},
+    };
+    auto& logger = *log.getLogger("InitApplicationCommandSequence");
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        log.clear();
+        errors.clear();
+        runStartupErrorHook(c.error, context.directCommandMap(), logger);
+        settle();
+        ASSERT_EQ(errors.size(), 1u) << "case " << i;
+        EXPECT_EQ(errors[0], (InitApplicationErrorData{c.message, c.restart, c.store})) << "case " << i;
+        EXPECT_EQ(log.standIns(), c.steps) << "case " << i;
+        bool hookSpoke = false;
+        for (const auto& line : log.lines()) {
+            hookSpoke |= line.source == c.hook;
+        }
+        // The time-shift hook logs nothing; every other one says "execute".
+        EXPECT_EQ(hookSpoke, c.hook != "TimeShiftErrorCommandHook") << "case " << i;
+    }
+}
+
+TEST_F(ErrorHookTest, AnUnexpectedErrorIsLoggedFatalWithItsTextAndId) {
+    auto& logger = *log.getLogger("InitApplicationCommandSequence");
+    runStartupErrorHook(std::make_exception_ptr(ServerError(42, nullptr, "odd")), context.directCommandMap(),
+                        logger);
+    EXPECT_TRUE(log.contains(logging::LogLevel::Fatal, "invalid error id odd, id: 42"));
+    runStartupErrorHook(nullptr, context.directCommandMap(), logger);
+    EXPECT_TRUE(log.contains(logging::LogLevel::Fatal, "error load application, user default hook"));
+}
+
+TEST_F(StartupSequenceTest, AnInvalidPreloaderFileIsLoggedAndTheRunGoesOn) {
+    context.injector()
+        .map<std::string>("preloaderLocale")
+        .toValue(std::make_shared<std::string>("<lan><en>"));
+    dispatch(ApplicationEvent::INIT_APPLICATION);
+    settle();
+    expectEighteenths(progress);
+    EXPECT_TRUE(log.contains(logging::LogLevel::Error, "preloader text is not valid, locale: en, error: "));
+}
+
+TEST_F(StartupSequenceTest, ThePreloaderTextsOfTheCurrentLanguageAreTaken) {
+    device->setCurrentLocaleByCode("ru");
+    dispatch(ApplicationEvent::INIT_APPLICATION);
+    settle();
+    EXPECT_EQ(texts->getPhrase("errors.outdated_version", std::string("App Store")),
+              "Текущая версия игры устарела. Перейдите в App Store для обновления");
+}
+
+TEST(CheckAppVersionTest, TheFirstFittingModelDecides) {
+    using server::AppVersionModel;
+    const double nan = std::nan("");
+    const VersionDevice android{1002003, true, false, false}, ios{1002003, false, true, false},
+        desktop{1002003, false, false, false}, emulator{1002003, false, false, true};
+    struct Case {
+        std::vector<AppVersionModel> models;
+        VersionDevice device;
+        VersionVerdict verdict;
+    };
+    const std::vector<Case> cases = {
+        {{}, android, VersionVerdict::Passes},
+        {{{"Android", 1002003}}, android, VersionVerdict::Passes},  // equal passes
+        {{{"android", 1002004}}, android, VersionVerdict::Outdated},
+        {{{"android", 1002004}, {"android", 1}}, android, VersionVerdict::Outdated},  // the first decides
+        {{{"android", 1}, {"android", 1002004}}, android, VersionVerdict::Passes},
+        {{{"ios", 1002004}}, android, VersionVerdict::Passes},  // no fit
+        {{{"IOS", 1002004}}, ios, VersionVerdict::Outdated},
+        {{{"android", 1002004}, {"ios", 1002004}}, desktop, VersionVerdict::Passes},
+        {{{"android", 1002004}}, emulator, VersionVerdict::Outdated},  // the emulator counts as Android
+        {{{"ios", 1002004}}, emulator, VersionVerdict::Passes},
+        {{{"android", nan}, {"android", 1002004}}, android, VersionVerdict::Outdated},  // no version: skipped
+        {{{"android", nan}}, android, VersionVerdict::Passes},
+    };
+    logging::CapturingLogger logger;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(checkAppVersion(cases[i].models, cases[i].device, logger), cases[i].verdict)
+            << "case " << i;
+    }
+    EXPECT_TRUE(logger.contains(logging::LogLevel::Warn, "without a version"));
+}
+
+}  // namespace
+}  // namespace qx::app

@@ -1,0 +1,291 @@
+#include <gmock/gmock.h>
+
+#include <QGuiApplication>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/ApplicationContext.h"
+#include "app/InitApplicationErrorData.h"
+#include "app/MainViewContainer.h"
+#include "app/OverlayViews.h"
+#include "app/PreloaderView.h"
+#include "app/SceneRoot.h"
+#include "app/base/ApplicationEvent.h"
+#include "app/base/Config.h"
+#include "app/base/TransitionEvent.h"
+#include "core/input/PriorityKeyDownEventDispatcher.h"
+#include "platform/runtime/ManualRuntime.h"
+#include "platform/scene/Renderer.h"
+#include "support/Golden.h"
+
+namespace qx::app {
+namespace {
+
+// The application is never destroyed: its destructor would reach the font database
+// after the exit handlers freed it.
+void ensureGuiApplication() {
+    if (!QGuiApplication::instance()) {
+        // No display needed: the offscreen platform draws into memory.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "app_render_tests";
+        static char* argv[] = {name, nullptr};
+        static QGuiApplication* app = new QGuiApplication(argc, argv);
+        (void)app;
+    }
+}
+
+// The shell as the executable builds it, on a manual runtime, after its start-up
+// reached the lobby stand-in.
+class ShellViewsTest : public ::testing::Test {
+protected:
+    void start(int width, int height) {
+        ensureGuiApplication();
+        screen = std::make_unique<FixedScreen>(width, height);
+        context = std::make_unique<ApplicationContext>(
+            runtime, stage, screen.get(), console,
+            ApplicationContext::Options{PropertiesSource{std::string(Config::devConfig()), {}}});
+        for (const char* type : {ApplicationEvent::INIT_APPLICATION_TRY_AGAIN,
+                                 TransitionEvent::ON_SHOW_TRANSITION, TransitionEvent::ON_HIDE_TRANSITION}) {
+            context->dispatcher().addEventListener(type,
+                                                   [this](events::Event& e) { events.push_back(e.type()); });
+        }
+        runtime.advance(2000);
+        ASSERT_NE(context->sceneRoot().mainViewContainer()->lobbyView(), nullptr);
+    }
+    void SetUp() override { start(1280, 720); }
+
+    void dispatch(const char* type, EventData data = {}) {
+        context->dispatcher().dispatchEventClassWith<ApplicationEvent>(type, std::move(data));
+    }
+    void send(const char* type) {
+        TransitionEvent event(type);
+        context->dispatcher().dispatchEvent(event);
+    }
+    PreloaderView& showPreloader() {
+        dispatch(ApplicationEvent::CREATE_PRELOADER);
+        PreloaderView* view = context->sceneRoot().mainViewContainer()->preloaderView();
+        EXPECT_NE(view, nullptr);
+        return *view;
+    }
+    void fail(const std::string& text, bool restart, bool market = false) {
+        dispatch(ApplicationEvent::INIT_APPLICATION_ERROR, InitApplicationErrorData{text, restart, market});
+    }
+    void tap(double x, double y) {
+        const auto t = runtime.millisecondsSinceStart();
+        stage.processTouch(1, scene::TouchPhase::Began, {x, y}, t);
+        stage.processTouch(1, scene::TouchPhase::Ended, {x, y}, t + 50);
+        runtime.advance(100);
+    }
+    int count(const std::string& type) const {
+        return static_cast<int>(std::count(events.begin(), events.end(), type));
+    }
+    void expectGolden(const std::string& name) {
+        scene::Renderer renderer;
+        qx::testing::expectMatchesGolden(renderer.renderStage(stage), "tests/app/golden", name);
+    }
+
+    runtime::ManualRuntime runtime;
+    scene::Stage stage;
+    std::ostringstream console;
+    std::unique_ptr<FixedScreen> screen;
+    std::unique_ptr<ApplicationContext> context;
+    std::vector<std::string> events;
+};
+
+TEST_F(ShellViewsTest, TheProgressBarShowsTheRoundedPercentAndMovesOverOneSecond) {
+    PreloaderView& view = showPreloader();
+    EXPECT_EQ(view.statusText(), "");
+    ASSERT_NE(view.progressView(), nullptr);
+    EXPECT_EQ(view.progressView()->label(), " ");
+    dispatch(ApplicationEvent::LOAD_PROGRESS, 0.5);
+    EXPECT_EQ(view.progressView()->label(), "Loading... 50%");
+    runtime.advance(500);
+    EXPECT_GT(view.progressView()->ballX(), 0);
+    EXPECT_LT(view.progressView()->ballX(), view.progressView()->innerWidth() / 2);
+    runtime.advance(600);
+    EXPECT_DOUBLE_EQ(view.progressView()->ballX(), view.progressView()->innerWidth() / 2);
+    EXPECT_DOUBLE_EQ(view.progressView()->fillWidth(), view.progressView()->innerWidth() / 2);
+    struct Case {
+        double ratio;
+        int percent;
+    };
+    for (const Case& c : std::vector<Case>{{0.2778, 28}, {0, 0}, {1, 100}, {1.5, 100}, {-1, 0}, {0.004, 0}}) {
+        EXPECT_EQ(PreloaderProgressView::percentOf(c.ratio), c.percent) << c.ratio;
+    }
+}
+
+TEST_F(ShellViewsTest, OnlyAMessageThatAllowsARestartAnswersATap) {
+    PreloaderView& view = showPreloader();
+    fail("Server is being repaired.", false);
+    EXPECT_EQ(view.statusText(), "Server is being repaired.");
+    EXPECT_EQ(view.progressView(), nullptr);
+    tap(100, 100);
+    EXPECT_EQ(count("init_application_try_again"), 0);
+
+    fail("Connection failed. Tap to try again", true);
+    tap(100, 100);
+    EXPECT_EQ(count("init_application_try_again"), 1);
+    EXPECT_EQ(view.statusText(), "");
+    tap(100, 100);  // the restart is offered once
+    EXPECT_EQ(count("init_application_try_again"), 1);
+}
+
+TEST_F(ShellViewsTest, AnOutdatedVersionShowsTheStoreButtonAndNoRetry) {
+    PreloaderView& view = showPreloader();
+    fail("A new version is out. Please update the game in Dev wrap.", false, true);
+    ASSERT_NE(view.visitMarketButton(), nullptr);
+    tap(100, 100);
+    EXPECT_EQ(count("init_application_try_again"), 0);
+}
+
+TEST_F(ShellViewsTest, AfterAParallelLaunchALaterErrorKeepsItsText) {
+    PreloaderView& view = showPreloader();
+    dispatch("destroy_session");
+    const std::string parallel = view.statusText();
+    EXPECT_EQ(parallel, "The game is already open on another device. Tap to try again.");
+    fail("Connection failed. Tap to try again", true);
+    EXPECT_EQ(view.statusText(), parallel);
+    tap(100, 100);
+    EXPECT_EQ(count("init_application_try_again"), 0);
+    // A new preloader run clears the text again.
+    fail("x", true);
+    dispatch(ApplicationEvent::CREATE_PRELOADER);
+    EXPECT_EQ(view.statusText(), "");
+}
+
+TEST_F(ShellViewsTest, TheStageSizeIsSetAndOnePercentOfItsHeightIsTheLengthUnit) {
+    SceneRoot fresh;
+    EXPECT_THROW((void)fresh.stageHeight(), std::exception);
+    EXPECT_THROW((void)fresh.stageWidth(), std::exception);
+    EXPECT_DOUBLE_EQ(context->sceneRoot().SHP(50), 160);
+}
+
+TEST_F(ShellViewsTest, TransitionsFadeInOnceAndAShowDuringAFadeOutFollowsIt) {
+    SceneRoot& root = context->sceneRoot();
+    send(TransitionEvent::HIDE_TRANSITION);  // none: nothing
+    EXPECT_EQ(root.transitionView(), nullptr);
+    send(TransitionEvent::SHOW_TRANSITION);
+    send(TransitionEvent::SHOW_TRANSITION);
+    runtime.advance(600);
+    EXPECT_EQ(count("on_show_transition"), 1);
+    ASSERT_NE(root.transitionView(), nullptr);
+    EXPECT_DOUBLE_EQ(root.transitionView()->dimAlpha(), 0.7);
+
+    send(TransitionEvent::HIDE_TRANSITION);
+    runtime.advance(200);
+    send(TransitionEvent::SHOW_TRANSITION);  // during the fade-out
+    runtime.advance(400);
+    EXPECT_EQ(count("on_hide_transition"), 1);
+    ASSERT_NE(root.transitionView(), nullptr);  // a new one fades in
+    runtime.advance(600);
+    EXPECT_EQ(count("on_show_transition"), 2);
+}
+
+TEST_F(ShellViewsTest, TheNetworkOverlayIsOneWithTheLatestTextAndSwallowsKeysWhileUp) {
+    SceneRoot& root = context->sceneRoot();
+    auto keys = context->context().injector().getInstance<PriorityKeyDownEventDispatcher>();
+    dispatch(ApplicationEvent::HIDE_NETWORK_ERROR_VIEW);  // none: only the keys
+    EXPECT_FALSE(keys->stopPropagation());
+    dispatch(ApplicationEvent::SHOW_NETWORK_ERROR_VIEW,
+             nlohmann::json{{"localeTag", "errors.network_fail"}, {"showLoading", true}});
+    dispatch(ApplicationEvent::SHOW_NETWORK_ERROR_VIEW,
+             nlohmann::json{{"localeTag", "errors.auth"}, {"showLoading", false}});
+    ASSERT_NE(root.errorView(), nullptr);
+    EXPECT_EQ(root.errorView()->labelText(), "Connection failed. Tap to try again");
+    EXPECT_FALSE(root.errorView()->isLoadingShown());
+    EXPECT_TRUE(keys->stopPropagation());
+    int overlays = 0;
+    for (std::size_t i = 0; i < stage.numChildren(); ++i) {
+        overlays += dynamic_cast<ErrorView*>(stage.childAt(i)) != nullptr;
+    }
+    EXPECT_EQ(overlays, 1);
+    EXPECT_EQ(stage.childAt(stage.numChildren() - 1), root.errorView());
+    dispatch(ApplicationEvent::HIDE_NETWORK_ERROR_VIEW);
+    EXPECT_EQ(root.errorView(), nullptr);
+    EXPECT_FALSE(keys->stopPropagation());
+}
+
+TEST_F(ShellViewsTest, TheParallelLaunchNoticeOpensOnlyBetweenAStartUpAndTheNextPreloader) {
+    auto notices = [this] {
+        const std::string& log = context->logBuffer().localeCache();
+        int n = 0;
+        for (auto at = log.find("PopupManager PopupDestroySession"); at != std::string::npos;
+             at = log.find("PopupManager PopupDestroySession", at + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    dispatch("destroy_session");
+    EXPECT_EQ(notices(), 1);
+    showPreloader();
+    dispatch("destroy_session");
+    EXPECT_EQ(notices(), 1);  // the preloader shows its own text instead
+}
+
+TEST_F(ShellViewsTest, TheLogIsSavedOnlyWithOneFingerHeldInEachBottomCorner) {
+    // 96 dpi: corners of 48 screen pixels; the stage has 2.25 screen pixels per unit.
+    const double k = 2.25;
+    struct Case {
+        scene::Point first, second;
+        int saves;
+    };
+    const std::vector<Case> cases = {
+        {{10 / k, 710 / k}, {1270 / k, 710 / k}, 1},  // one in each corner
+        {{10 / k, 710 / k}, {30 / k, 700 / k}, 0},    // both in the left one
+        {{10 / k, 600 / k}, {1270 / k, 710 / k}, 0},  // one above its corner
+    };
+    context->dispatcher().addEventListener("save_log_file",
+                                           [this](events::Event& e) { events.push_back(e.type()); });
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        events.clear();
+        const auto t = runtime.millisecondsSinceStart();
+        stage.processTouch(1, scene::TouchPhase::Began, cases[i].first, t);
+        stage.processTouch(2, scene::TouchPhase::Began, cases[i].second, t);
+        runtime.advance(2100);
+        EXPECT_EQ(count("save_log_file"), cases[i].saves) << "case " << i;
+        stage.processTouch(1, scene::TouchPhase::Ended, cases[i].first, t + 2100);
+        stage.processTouch(2, scene::TouchPhase::Ended, cases[i].second, t + 2100);
+        runtime.advance(1000);
+    }
+}
+
+class ShellGoldenTest : public ShellViewsTest, public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    void SetUp() override { start(GetParam().first, GetParam().second); }
+    std::string suffix() const {
+        return "_" + std::to_string(GetParam().first) + "x" + std::to_string(GetParam().second);
+    }
+};
+
+TEST_P(ShellGoldenTest, ThePreloaderAndTheOverlaysAsAPlayerSeesThem) {
+    showPreloader();
+    dispatch(ApplicationEvent::LOAD_PROGRESS, 0.5);
+    runtime.advance(1100);
+    expectGolden("preloader_50" + suffix());
+
+    fail("Connection failed. Tap to try again", true);
+    runtime.advance(100);
+    expectGolden("error" + suffix());
+
+    dispatch(ApplicationEvent::CREATE_PRELOADER);
+    fail("A new version is out. Please update the game in Google Play.", false, true);
+    runtime.advance(100);
+    expectGolden("outdated" + suffix());
+
+    dispatch(ApplicationEvent::SHOW_NETWORK_ERROR_VIEW,
+             nlohmann::json{{"localeTag", "errors.network_fail"}, {"showLoading", true}});
+    runtime.advance(100);
+    expectGolden("network_overlay" + suffix());
+    dispatch(ApplicationEvent::HIDE_NETWORK_ERROR_VIEW);
+
+    send(TransitionEvent::SHOW_TRANSITION);
+    runtime.advance(600);
+    expectGolden("transition" + suffix());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ShellGoldenTest,
+                         ::testing::Values(std::pair<int, int>{1280, 720}, std::pair<int, int>{480, 320}));
+
+}  // namespace
+}  // namespace qx::app
