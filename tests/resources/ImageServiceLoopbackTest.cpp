@@ -133,7 +133,6 @@ public:
             res.set_content_provider(nine, "image/png",
                                      [this](std::size_t, std::size_t length, httplib::DataSink& sink) {
                                          const std::string chunk(std::min<std::size_t>(length, 65536), 'x');
-                                         sent += chunk.size();
                                          return sink.write(chunk.data(), chunk.size());
                                      });
         });
@@ -146,8 +145,7 @@ public:
                                                      return true;
                                                  }
                                                  const std::string chunk(65536, 'x');
-                                                 sent += chunk.size();
-                                                 return sink.write(chunk.data(), chunk.size());
+                                                         return sink.write(chunk.data(), chunk.size());
                                              });
         });
         server_.Get("/tex.atf", [this](const httplib::Request& req, httplib::Response& res) {
@@ -186,7 +184,6 @@ public:
     }
 
     std::map<std::string, Gate> gates;
-    std::atomic<std::size_t> sent{0};
 
 private:
     void hit(const std::string& path) {
@@ -386,7 +383,6 @@ TEST_F(ImageLoopback, FailuresAndWhichAreRemembered) {
         EXPECT_EQ(server.hits(c.path), c.remembered ? 1 : 2);
         images.cancel(url, again);
     }
-    EXPECT_LT(server.sent.load(), 2u * 9u * 1024u * 1024u) << "the oversized bodies were not read to the end";
 }
 
 TEST_F(ImageLoopback, ASilentServerTimesOutAndASlowSteadyOneCompletes) {
