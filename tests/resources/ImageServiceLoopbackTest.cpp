@@ -131,7 +131,7 @@ public:
         server_.Get("/big.png", [this, nine](const httplib::Request& req, httplib::Response& res) {
             hit(req.path);
             res.set_content_provider(nine, "image/png",
-                                     [this](std::size_t, std::size_t length, httplib::DataSink& sink) {
+                                     [](std::size_t, std::size_t length, httplib::DataSink& sink) {
                                          const std::string chunk(std::min<std::size_t>(length, 65536), 'x');
                                          return sink.write(chunk.data(), chunk.size());
                                      });
@@ -139,13 +139,13 @@ public:
         server_.Get("/bigchunked.png", [this, nine](const httplib::Request& req, httplib::Response& res) {
             hit(req.path);
             res.set_chunked_content_provider("image/png",
-                                             [this, nine](std::size_t offset, httplib::DataSink& sink) {
+                                             [nine](std::size_t offset, httplib::DataSink& sink) {
                                                  if (offset >= nine) {
                                                      sink.done();
                                                      return true;
                                                  }
                                                  const std::string chunk(65536, 'x');
-                                                         return sink.write(chunk.data(), chunk.size());
+                                                 return sink.write(chunk.data(), chunk.size());
                                              });
         });
         server_.Get("/tex.atf", [this](const httplib::Request& req, httplib::Response& res) {
