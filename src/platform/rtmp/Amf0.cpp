@@ -177,7 +177,8 @@ private:
         if (!need(4)) {
             return false;
         }
-        v = static_cast<std::uint32_t>(bytes_[pos_]) << 24 | static_cast<std::uint32_t>(bytes_[pos_ + 1]) << 16 |
+        v = static_cast<std::uint32_t>(bytes_[pos_]) << 24 |
+            static_cast<std::uint32_t>(bytes_[pos_ + 1]) << 16 |
             static_cast<std::uint32_t>(bytes_[pos_ + 2]) << 8 | bytes_[pos_ + 3];
         pos_ += 4;
         return true;

@@ -76,7 +76,8 @@ std::optional<AvcConfig> parseAvcConfig(std::span<const std::uint8_t> r) {
     return c;
 }
 
-std::vector<std::uint8_t> buildAvcConfig(std::span<const std::uint8_t> sps, std::span<const std::uint8_t> pps) {
+std::vector<std::uint8_t> buildAvcConfig(std::span<const std::uint8_t> sps,
+                                         std::span<const std::uint8_t> pps) {
     std::vector<std::uint8_t> out;
     out.push_back(1);
     out.push_back(sps.size() > 1 ? sps[1] : 66);
@@ -117,8 +118,8 @@ std::vector<std::span<const std::uint8_t>> splitAnnexB(std::span<const std::uint
     return units;
 }
 
-std::optional<std::vector<std::span<const std::uint8_t>>> splitLengthPrefixed(std::span<const std::uint8_t> sample,
-                                                                             std::uint8_t lengthSize) {
+std::optional<std::vector<std::span<const std::uint8_t>>> splitLengthPrefixed(
+    std::span<const std::uint8_t> sample, std::uint8_t lengthSize) {
     std::vector<std::span<const std::uint8_t>> units;
     std::size_t pos = 0;
     while (pos < sample.size()) {

@@ -35,7 +35,8 @@ struct AvcConfig {
 };
 std::optional<AvcConfig> parseAvcConfig(std::span<const std::uint8_t> record);
 // From one SPS and one PPS (without start codes); profile and level come from the SPS.
-std::vector<std::uint8_t> buildAvcConfig(std::span<const std::uint8_t> sps, std::span<const std::uint8_t> pps);
+std::vector<std::uint8_t> buildAvcConfig(std::span<const std::uint8_t> sps,
+                                         std::span<const std::uint8_t> pps);
 
 // The NAL units of an Annex B byte stream (start codes removed).
 std::vector<std::span<const std::uint8_t>> splitAnnexB(std::span<const std::uint8_t> stream);

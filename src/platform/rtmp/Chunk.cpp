@@ -88,8 +88,10 @@ ChunkDecoder::Status ChunkDecoder::next(Message& out) {
         }
         if (fmt == 0) {
             // The message stream id alone is little-endian.
-            streamId = static_cast<std::uint32_t>(in[pos + 7]) | static_cast<std::uint32_t>(in[pos + 8]) << 8 |
-                       static_cast<std::uint32_t>(in[pos + 9]) << 16 | static_cast<std::uint32_t>(in[pos + 10]) << 24;
+            streamId = static_cast<std::uint32_t>(in[pos + 7]) |
+                       static_cast<std::uint32_t>(in[pos + 8]) << 8 |
+                       static_cast<std::uint32_t>(in[pos + 9]) << 16 |
+                       static_cast<std::uint32_t>(in[pos + 10]) << 24;
         }
         pos += kHeaderSize[fmt];
         const bool extended = fmt <= 2 ? stamp == kExtendedTimestamp : s.extended;
@@ -107,7 +109,8 @@ ChunkDecoder::Status ChunkDecoder::next(Message& out) {
             return fail("message length changed inside a message");
         }
         const std::size_t have = s.inMessage ? s.partial.size() : 0;
-        const std::size_t take = std::min<std::size_t>(chunkSize_, length - std::min<std::size_t>(have, length));
+        const std::size_t take =
+            std::min<std::size_t>(chunkSize_, length - std::min<std::size_t>(have, length));
         if (in.size() < pos + take) {
             return Status::NeedMore;
         }

@@ -25,7 +25,8 @@ std::vector<std::uint8_t> ClientHandshake::start(std::uint32_t epochMs, std::uin
     return out;
 }
 
-ClientHandshake::Status ClientHandshake::feed(std::span<const std::uint8_t> bytes, std::vector<std::uint8_t>& c2,
+ClientHandshake::Status ClientHandshake::feed(std::span<const std::uint8_t> bytes,
+                                              std::vector<std::uint8_t>& c2,
                                               std::vector<std::uint8_t>& rest) {
     if (failed_) {
         return Status::Error;

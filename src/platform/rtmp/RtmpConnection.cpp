@@ -63,12 +63,13 @@ void RtmpConnection::connect(const std::string& url) {
     state_ = State::Socket;
     socket_ = sockets_.createSocket();
     socketSlots_.push_back(socket_->connected().connect([this] { onSocketConnected(); }));
-    socketSlots_.push_back(socket_->received().connect(
-        [this](std::span<const std::uint8_t> bytes) { onSocketData(bytes); }));
+    socketSlots_.push_back(
+        socket_->received().connect([this](std::span<const std::uint8_t> bytes) { onSocketData(bytes); }));
     socketSlots_.push_back(socket_->disconnected().connect([this] { onSocketGone(); }));
-    socketSlots_.push_back(socket_->errorOccurred().connect([this](const net::SocketError&) { onSocketGone(); }));
-    handshakeTimer_ =
-        runtime::ScopedTimer(runtime_, runtime_.setTimeout(options_.handshakeTimeoutMs, [this] { onHandshakeTimeout(); }));
+    socketSlots_.push_back(
+        socket_->errorOccurred().connect([this](const net::SocketError&) { onSocketGone(); }));
+    handshakeTimer_ = runtime::ScopedTimer(
+        runtime_, runtime_.setTimeout(options_.handshakeTimeoutMs, [this] { onHandshakeTimeout(); }));
     socket_->connectToHost(parsed->host, parsed->port);
 }
 
@@ -378,7 +379,8 @@ void RtmpConnection::call(const std::string& command, Responder responder, Argum
     sendCommand(kCommandChunkStream, 0, args);
 }
 
-void RtmpConnection::setClientHandler(const std::string& name, std::function<void(const Arguments&)> handler) {
+void RtmpConnection::setClientHandler(const std::string& name,
+                                      std::function<void(const Arguments&)> handler) {
     if (handler) {
         clientHandlers_[name] = std::move(handler);
     } else {

@@ -29,11 +29,19 @@ TEST(Amf0, EncodesTheWireFormsByteForByte) {
     const Case cases[] = {
         {"number", Amf0Value::number(1), "003ff0000000000000"},
         {"boolean", Amf0Value::boolean(true), "0101"},
-        {"string", Amf0Value::string("connect"), "0200076" "36f6e6e656374"},
+        {"string", Amf0Value::string("connect"),
+         "0200076"
+         "36f6e6e656374"},
         {"null", Amf0Value::null(), "05"},
         {"undefined", Amf0Value(), "06"},
-        {"object", Amf0Value::object({{"a", Amf0Value::number(0)}}), "03000161" "00" "0000000000000000" "000009"},
-        {"ecma array", Amf0Value::ecmaArray({{"w", Amf0Value::boolean(false)}}), "080000000100017701000000" "09"},
+        {"object", Amf0Value::object({{"a", Amf0Value::number(0)}}),
+         "03000161"
+         "00"
+         "0000000000000000"
+         "000009"},
+        {"ecma array", Amf0Value::ecmaArray({{"w", Amf0Value::boolean(false)}}),
+         "080000000100017701000000"
+         "09"},
         {"strict array", Amf0Value::strictArray({Amf0Value::null(), Amf0Value()}), "0a000000020506"},
         {"date", Amf0Value::date(0), "0b00000000000000000000"},
     };
@@ -65,7 +73,11 @@ TEST(Amf0, ReadsTheFormsOnlyPeersSend) {
     // A typed object reads as an object, "unsupported" as undefined, XML as text.
     std::vector<Amf0Value> back;
     Amf0Error error;
-    ASSERT_TRUE(decodeAmf0(hex("100001430001780101000009" "0d" "0f0000000161"), back, error)) << error.message;
+    ASSERT_TRUE(decodeAmf0(hex("100001430001780101000009"
+                               "0d"
+                               "0f0000000161"),
+                           back, error))
+        << error.message;
     ASSERT_EQ(back.size(), 3u);
     EXPECT_EQ(back[0], Amf0Value::object({{"x", Amf0Value::boolean(true)}}));
     EXPECT_TRUE(back[1].isUndefined());
@@ -140,8 +152,9 @@ TEST(Chunks, RoundTripAcrossChunkSizesStreamIdsAndReads) {
         std::uint32_t timestamp;
         std::size_t length;
     };
-    const Case cases[] = {{3, 0, 0}, {3, 1000, 128}, {4, 5, 129}, {63, 0xFFFFFE, 300},
-                          {64, 0xFFFFFF, 1000}, {319, 0x12345678, 4000}, {320, 7, 10}, {65599, 9, 257}};
+    const Case cases[] = {{3, 0, 0},           {3, 1000, 128},       {4, 5, 129},
+                          {63, 0xFFFFFE, 300}, {64, 0xFFFFFF, 1000}, {319, 0x12345678, 4000},
+                          {320, 7, 10},        {65599, 9, 257}};
     for (std::size_t step : {std::size_t{1}, std::size_t{7}, std::size_t{100000}}) {
         Bytes wire;
         std::vector<Message> sent;
@@ -174,11 +187,23 @@ TEST(Chunks, RoundTripAcrossChunkSizesStreamIdsAndReads) {
 TEST(Chunks, CompressedHeadersCarryForwardAndAddDeltas) {
     // Hand-made: a full header, a type-1 header (delta 10, new length), a type-2
     // header (delta 5), a type-3 header (the same delta again), on chunk stream 4.
-    const Bytes wire = hex(
-        "04" "000064" "000002" "09" "01000000" "aabb"  // ts 100, len 2, stream 1
-        "44" "00000a" "000001" "08" "cc"               // ts 110, len 1, type 8
-        "84" "000005" "dd"                             // ts 115
-        "c4" "ee");                                    // ts 120
+    const Bytes wire =
+        hex("04"
+            "000064"
+            "000002"
+            "09"
+            "01000000"
+            "aabb"  // ts 100, len 2, stream 1
+            "44"
+            "00000a"
+            "000001"
+            "08"
+            "cc"  // ts 110, len 1, type 8
+            "84"
+            "000005"
+            "dd"  // ts 115
+            "c4"
+            "ee");  // ts 120
     ChunkDecoder decoder;
     const auto got = decodeAll(wire, wire.size(), decoder);
     ASSERT_EQ(got.size(), 4u);
@@ -232,7 +257,9 @@ TEST(Chunks, RefusesWhatBreaksTheProtocol) {
     };
     const Case cases[] = {
         {"continuation without a first header", "c3"},
-        {"compressed header without a first one", "43000000000001" "14"},
+        {"compressed header without a first one",
+         "43000000000001"
+         "14"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -244,7 +271,11 @@ TEST(Chunks, RefusesWhatBreaksTheProtocol) {
     }
     // A message longer than the limit is refused from its header, before its bytes.
     ChunkDecoder decoder;
-    decoder.feed(hex("03000000" "ffffff" "09" "01000000"));
+    decoder.feed(
+        hex("03000000"
+            "ffffff"
+            "09"
+            "01000000"));
     Message m;
     EXPECT_EQ(decoder.next(m), ChunkDecoder::Status::NeedMore);  // 16 MiB - 1 is allowed
 }
@@ -335,15 +366,30 @@ TEST(Avc, ParsesAndBuildsPacketsAndConfiguration) {
 }
 
 TEST(Avc, ConvertsAnnexBToLengthPrefixedWithoutParameterSets) {
-    const Bytes annexB = hex("00000001" "09f0" "00000001" "6742c01f" "000001" "68ce3c80" "000001" "65888480" "00000001" "4101");
+    const Bytes annexB =
+        hex("00000001"
+            "09f0"
+            "00000001"
+            "6742c01f"
+            "000001"
+            "68ce3c80"
+            "000001"
+            "65888480"
+            "00000001"
+            "4101");
     Bytes sample;
     appendLengthPrefixed(sample, annexB);
-    EXPECT_EQ(sample, hex("00000004" "65888480" "00000002" "4101"));
+    EXPECT_EQ(sample, hex("00000004"
+                          "65888480"
+                          "00000002"
+                          "4101"));
     const auto units = splitLengthPrefixed(sample, 4);
     ASSERT_TRUE(units);
     ASSERT_EQ(units->size(), 2u);
     EXPECT_EQ((*units)[1].size(), 2u);
-    EXPECT_FALSE(splitLengthPrefixed(hex("00000009" "65"), 4));
+    EXPECT_FALSE(splitLengthPrefixed(hex("00000009"
+                                         "65"),
+                                     4));
 }
 
 TEST(Xxtea, DecryptsVectorsOfAnIndependentImplementation) {
@@ -356,7 +402,9 @@ TEST(Xxtea, DecryptsVectorsOfAnIndependentImplementation) {
     const Case cases[] = {
         {"sixteen-chars-ok", "3862797465732121", "2030afcec26a28df"},
         {"short", "90cf8523", "8ca097c6"},  // one word
-        {"a key longer than sixteen", "68656c6c6f2c206d6564696120736572766572" "00",
+        {"a key longer than sixteen",
+         "68656c6c6f2c206d6564696120736572766572"
+         "00",
          "a4eb275afdf16ae938c30ae67657ad6a9d91ecdc"},
         {"k", "e900ff8061626364", "feebb26bac77f350"},
     };
@@ -376,7 +424,7 @@ TEST(Xxtea, ReadsTokensAsTheStepWritesThem) {
         std::size_t answerBytes;
     };
     const Case cases[] = {
-        {"", true, 0}, {"0x", true, 0}, {"abc", true, 4}, {"0123456789abcdef", true, 8},
+        {"", true, 0},      {"0x", true, 0},   {"abc", true, 4}, {"0123456789abcdef", true, 8},
         {"12g4", false, 0}, {"xyz", false, 0},
     };
     for (const auto& c : cases) {
