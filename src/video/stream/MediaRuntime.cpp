@@ -67,11 +67,11 @@ public:
     double decodedFrames() const override {
         return static_cast<double>(play_ ? play_->decodedFrames() : publish_ ? publish_->decodedFrames() : 0);
     }
-    double bytesLoaded() const override {
-        return static_cast<double>(play_ ? play_->bytesReceived() : 0);
-    }
+    double bytesLoaded() const override { return static_cast<double>(play_ ? play_->bytesReceived() : 0); }
     sigc::signal<void(const Amf0Value&)>& status() override { return status_; }
-    void setMetaDataHandler(std::function<void(const Amf0Value&)> handler) override { metaData_ = std::move(handler); }
+    void setMetaDataHandler(std::function<void(const Amf0Value&)> handler) override {
+        metaData_ = std::move(handler);
+    }
 
 private:
     void ensurePublish() {

@@ -46,11 +46,13 @@ void PlayStream::onStatus(const Amf0Value& info) {
 
 void PlayStream::notFound() {
     raise(StreamEvent::STREAM_ERROR,
-          Amf0Value::object({{"code", Amf0Value::string(std::string(NetStatusCode::NS_PLAY_STREAM_NOT_FOUND))}}));
+          Amf0Value::object(
+              {{"code", Amf0Value::string(std::string(NetStatusCode::NS_PLAY_STREAM_NOT_FOUND))}}));
 }
 
 void PlayStream::onMetaData(const Amf0Value& info) {
-    log().info("onMetaData, streamIndex{0}, name: {1}, info: {2}", index(), name().value_or(""), info.toString());
+    log().info("onMetaData, streamIndex{0}, name: {1}, info: {2}", index(), name().value_or(""),
+               info.toString());
 }
 
 void PlayStream::startPoll() {

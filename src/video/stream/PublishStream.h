@@ -30,7 +30,9 @@ public:
 
     // Throws "Camera must not be null" without one.
     void setCamera(std::optional<ExtendedCamera> camera);
-    void setVideoStreamSettings(std::optional<VideoStreamSettings> settings) { settings_ = std::move(settings); }
+    void setVideoStreamSettings(std::optional<VideoStreamSettings> settings) {
+        settings_ = std::move(settings);
+    }
     // The record sent first on the stream; refreshed at every read.
     Amf0Value metaData() const;
     const StreamActiveChecker& watchdog() const { return checker_; }

@@ -12,9 +12,12 @@ namespace qx::video {
 using rtmp::NetStatusCode;
 
 namespace {
-constexpr std::string_view kRelayed[] = {StreamEvent::STREAM_PLAY_STARTING, StreamEvent::STREAM_PLAY,
-                                         StreamEvent::STREAM_STOP,          StreamEvent::STREAM_ERROR,
-                                         StreamEvent::CAMERA_ACTIVITY_PROBLEM, StreamEvent::STREAM_BAD_NAME_ERROR};
+constexpr std::string_view kRelayed[] = {StreamEvent::STREAM_PLAY_STARTING,
+                                         StreamEvent::STREAM_PLAY,
+                                         StreamEvent::STREAM_STOP,
+                                         StreamEvent::STREAM_ERROR,
+                                         StreamEvent::CAMERA_ACTIVITY_PROBLEM,
+                                         StreamEvent::STREAM_BAD_NAME_ERROR};
 
 template <class T>
 void addOnce(std::vector<T*>& list, T* item) {
@@ -59,9 +62,11 @@ void VideoConnection::fail(const std::string& message, int errorId) {
 void VideoConnection::connect() {
     close();
     tokenFailed_ = false;
-    const auto& factory = customRuntimeConnectionFactory_ ? customRuntimeConnectionFactory_ : makeRuntimeConnection_;
+    const auto& factory =
+        customRuntimeConnectionFactory_ ? customRuntimeConnectionFactory_ : makeRuntimeConnection_;
     runtimeConnection_ = factory();
-    runtimeSlots_.push_back(runtimeConnection_->status().connect([this](const Amf0Value& info) { onStatus(info); }));
+    runtimeSlots_.push_back(
+        runtimeConnection_->status().connect([this](const Amf0Value& info) { onStatus(info); }));
     runtimeSlots_.push_back(
         runtimeConnection_->error().connect([this](const rtmp::ErrorReport& report) { onError(report); }));
     // The server may call this after connecting; no other call has a receiver.
@@ -249,7 +254,8 @@ void VideoConnection::relay(VideoStream& stream, const events::Event& event) {
 }
 
 void VideoConnection::removeStream(VideoStream& stream) {
-    auto it = std::find_if(streams_.begin(), streams_.end(), [&](const Entry& e) { return e.stream.get() == &stream; });
+    auto it = std::find_if(streams_.begin(), streams_.end(),
+                           [&](const Entry& e) { return e.stream.get() == &stream; });
     if (it == streams_.end()) {
         throw std::invalid_argument("Stream for remove not found, index " + std::to_string(stream.index()));
     }
@@ -329,12 +335,13 @@ VideoStream* VideoConnection::getStreamByGUID(const std::string& guid) const {
 }
 
 bool VideoConnection::hasPublishStream() const {
-    return std::any_of(streams_.begin(), streams_.end(), [](const Entry& e) { return e.stream->isPublish(); });
+    return std::any_of(streams_.begin(), streams_.end(),
+                       [](const Entry& e) { return e.stream->isPublish(); });
 }
 
 int VideoConnection::playingStreamsCount() const {
-    return static_cast<int>(
-        std::count_if(streams_.begin(), streams_.end(), [](const Entry& e) { return e.stream->isPlaying(); }));
+    return static_cast<int>(std::count_if(streams_.begin(), streams_.end(),
+                                          [](const Entry& e) { return e.stream->isPlaying(); }));
 }
 
 void VideoConnection::addStreamListener(IStreamListener* listener) {

@@ -54,7 +54,9 @@ public:
     bool isPlaying() const { return isPlaying_; }
     IStreamConnection* connection() const { return connection_; }
     void setConnection(IStreamConnection* connection) { connection_ = connection; }
-    void setCustomRuntimeStreamFactory(RuntimeStreamFactory factory) { customRuntimeStreamFactory_ = std::move(factory); }
+    void setCustomRuntimeStreamFactory(RuntimeStreamFactory factory) {
+        customRuntimeStreamFactory_ = std::move(factory);
+    }
     const EventData& additionalData() const { return additionalData_; }
     void setAdditionalData(EventData data) { additionalData_ = std::move(data); }
     void setLogger(logging::LoggerPtr logger);
