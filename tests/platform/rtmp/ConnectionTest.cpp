@@ -45,6 +45,9 @@ struct Peer {
     // Moves bytes both ways and runs what the client posted.
     void pump() {
         for (int i = 0; i < 4; ++i) {
+            if (ended()) {
+                return;  // the connection let its socket go
+            }
             if (sockets.last()) {
                 ASSERT_TRUE(server.feed(socket().takeWritten())) << server.error();
                 const auto out = server.takeOutput();
@@ -54,6 +57,11 @@ struct Peer {
             }
             runtime.runPending();
         }
+    }
+
+    bool ended() const {
+        return !codes.empty() && (codes.back() == "NetConnection.Connect.Closed" ||
+                                  codes.back() == "NetConnection.Connect.Failed");
     }
 
     std::optional<Command> take(const std::string& name) {
@@ -293,11 +301,11 @@ TEST_F(RtmpConnectionTest, AProtocolViolationIsAnAsynchronousErrorThenALoss) {
         Peer t;
         t.open();
         t.socket().feed(c.bytes);
+        EXPECT_TRUE(t.socket().aborted());  // the socket goes on the next turn
         t.runtime.runPending();
         ASSERT_EQ(t.errors.size(), 1u);
         EXPECT_EQ(t.errors[0].type, "asyncError");
         EXPECT_EQ(t.codes.back(), "NetConnection.Connect.Closed");
-        EXPECT_TRUE(t.socket().aborted());
     }
 }
 
