@@ -1,11 +1,13 @@
 #include "platform/media/H264Encoder.h"
 
+#include <mutex>
 #include <span>
 
 #include "platform/rtmp/Avc.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
+#include <libavutil/log.h>
 #include <libavutil/opt.h>
 }
 
@@ -24,6 +26,13 @@ void H264Encoder::release() {
 }
 
 bool H264Encoder::open(const EncoderSettings& s) {
+    // The encoder's statistics at every close would go to stderr: errors only.
+    static std::once_flag quiet;
+    std::call_once(quiet, [] {
+        if (av_log_get_level() > AV_LOG_ERROR) {
+            av_log_set_level(AV_LOG_ERROR);
+        }
+    });
     release();
     const AVCodec* codec = avcodec_find_encoder_by_name("libx264");
     if (!codec) {
