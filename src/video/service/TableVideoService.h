@@ -22,14 +22,6 @@
 
 namespace qx::video {
 
-// The data of the bus's stream events: the stream, valid during the dispatch.
-struct VideoStreamRef {
-    VideoStream* stream = nullptr;
-    std::string toString() const {
-        return stream ? "stream " + std::to_string(stream->index()) : "stream none";
-    }
-};
-
 // The data of "get_stream_by_player_index".
 struct SeatStreamRequest {
     table::PokerGameModelPtr pokerGameModel;

@@ -78,4 +78,12 @@ private:
     logging::LoggerPtr logger_;
 };
 
+// The data of the bus's stream events: the stream, valid during the dispatch.
+struct VideoStreamRef {
+    VideoStream* stream = nullptr;
+    std::string toString() const {
+        return stream ? "stream " + std::to_string(stream->index()) : "stream none";
+    }
+};
+
 }  // namespace qx::video
