@@ -54,6 +54,9 @@ struct Wall {
                 std::to_string(static_cast<QXEvent&>(e).data().as<GetStreamsComplete>().countStreams));
         });
     }
+    // The service's streams tell the bus as they go: before the log does.
+    ~Wall() { service.reset(); }
+
     void succeed(testing::FakeRuntimeConnection& r) {
         r.succeed(Amf0Value::object({{"code", Amf0Value::string("NetConnection.Connect.Success")},
                                      {"secureToken", Amf0Value::string("00")}}));
