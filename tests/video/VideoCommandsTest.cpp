@@ -33,7 +33,10 @@ struct FakeMedia final : IMediaService {
 };
 
 struct FakePrompts final : IVideoPrompts {
-    void show(const std::string& key, const std::string& icon) override { shown.push_back(key + " " + icon); }
+    void show(const std::string& key, const std::string& icon,
+              const std::vector<std::string>& = {}) override {
+        shown.push_back(key + " " + icon);
+    }
     std::vector<std::string> shown;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace qx::video {
 
@@ -9,7 +10,9 @@ namespace qx::video {
 class IVideoPrompts {
 public:
     virtual ~IVideoPrompts() = default;
-    virtual void show(const std::string& localeKey, const std::string& icon) = 0;
+    // parameters fill "{0}", "{1}", ... of the key's text.
+    virtual void show(const std::string& localeKey, const std::string& icon,
+                      const std::vector<std::string>& parameters = {}) = 0;
 };
 
 }  // namespace qx::video
