@@ -78,8 +78,9 @@ void TestPatternCamera::scheduleNext() {
     // Due times from the start, so a rate of 15 gives 15 pictures a second exactly.
     const auto due =
         startMs_ + static_cast<std::int64_t>(std::llround(static_cast<double>(ticks_ + 1) * 1000.0 / fps_));
-    timer_ =
-        runtime::ScopedTimer(runtime_, runtime_.setTimeout(due - runtime_.millisecondsSinceStart(), [this] {
+    timer_ = runtime::ScopedTimer(
+        runtime_,
+        runtime_.setTimeout(std::max<std::int64_t>(0, due - runtime_.millisecondsSinceStart()), [this] {
             ++ticks_;
             scheduleNext();
             tick();
