@@ -151,13 +151,13 @@ TEST(LobbyVideoService, AnExistingSubscriptionCountsAsSuccess) {
     w.service->openConnections();
     w.client.subscribed[1]->onSubscribeError(server::OperationError(3, "broken"));
     EXPECT_TRUE(w.take().empty());
-    // A failed unsubscription keeps the push handler.
+    // A failed unsubscription drops the push handler all the same.
     w.service->disposeConnections();
     w.client.unsubscribed[0]->onUnSubscribeError(server::OperationError(2, "not connected"));
     StreamContractWrapper pushed;
     pushed.streams = {wallRecord("p6", "s6", "rtmp://b/video")};
     w.push(pushed);
-    EXPECT_EQ(w.service->getAllStreams().size(), 1u);
+    EXPECT_TRUE(w.service->getAllStreams().empty());
 }
 
 TEST(GetAllActiveStreamsCommand, AsksOnceWithFiveSeconds) {

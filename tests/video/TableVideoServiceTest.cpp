@@ -52,6 +52,10 @@ TEST(TableVideoService, PlaysOthersAndPublishesTheOwnOnceTheConnectionSucceeds) 
     EXPECT_TRUE(v.take().empty());
     v.service->addStream(record(2, "a", "s2b"));
     EXPECT_EQ(v.take(), (std::vector<std::string>{"stream_dispose 2", "stream_play_starting 2"}));
+    // A replaced own stream: the record of the new one is kept for the announce.
+    v.service->addStream(record(0, "me", "own2"));
+    EXPECT_EQ(v.service->ownStreamRecord()->name, "own2");
+    v.take();
     // The same name at a new address: nothing changes, but the address is opened all the same.
     v.service->addStream(record(2, "a", "s2b", "rtmp://m3/video"));
     EXPECT_TRUE(v.take().empty());

@@ -92,8 +92,15 @@ void LobbyVideoService::disposeConnections() {
             }
         })
         .addErrorHandler([this, alive](const server::OperationError& error) {
-            if (auto live = alive.lock(); live && *live) {
-                log_->warn("video topic unsubscription failed: {0}", error.errorID());
+            auto live = alive.lock();
+            if (!live || !*live) {
+                return;
+            }
+            log_->warn("video topic unsubscription failed: {0}", error.errorID());
+            // The wall is gone: its pushes must not build streams nobody shows.
+            if (pushes_) {
+                pushes_->destroy();
+                pushes_.reset();
             }
         })
         .execute();

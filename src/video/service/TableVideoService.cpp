@@ -158,7 +158,10 @@ void TableVideoService::addStream(const std::optional<StreamContract>& record) {
             return;
         }
         bundle_.removeStreamByIndex(record->index);
-    } else if (deps_.isApplicationGlobalUserId && deps_.isApplicationGlobalUserId(record->guid)) {
+    }
+    // Kept whenever an own stream is made, a replacement too: the announce must name
+    // the stream that is there.
+    if (deps_.isApplicationGlobalUserId && deps_.isApplicationGlobalUserId(record->guid)) {
         ownRecord_ = *record;
     }
     std::unique_ptr<VideoStream> stream;
