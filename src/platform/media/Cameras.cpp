@@ -1,5 +1,6 @@
 #include "platform/media/Cameras.h"
 
+#include "platform/media/QtCamera.h"
 #include "platform/media/TestPatternCamera.h"
 
 namespace qx::media {
@@ -8,7 +9,9 @@ std::unique_ptr<ICamera> createCamera(runtime::IRuntime& runtime, std::string_vi
     if (kind == "test-pattern") {
         return std::make_unique<TestPatternCamera>(runtime);
     }
-    // The device camera comes with the phone builds; the desktop build has none.
+    if (kind == "system") {
+        return createQtCamera();
+    }
     return nullptr;
 }
 
