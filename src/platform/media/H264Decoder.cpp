@@ -1,0 +1,87 @@
+#include "platform/media/H264Decoder.h"
+
+#include <cstring>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavutil/mem.h>
+}
+
+namespace qx::media {
+
+H264Decoder::H264Decoder() = default;
+
+H264Decoder::~H264Decoder() {
+    release();
+}
+
+void H264Decoder::release() {
+    avcodec_free_context(&context_);
+    av_frame_free(&frame_);
+    av_packet_free(&packet_);
+}
+
+bool H264Decoder::configure(std::span<const std::uint8_t> avcConfig) {
+    release();
+    const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
+    if (!codec) {
+        error_ = "no H.264 decoder";
+        return false;
+    }
+    context_ = avcodec_alloc_context3(codec);
+    frame_ = av_frame_alloc();
+    packet_ = av_packet_alloc();
+    if (!context_ || !frame_ || !packet_) {
+        release();
+        error_ = "out of memory";
+        return false;
+    }
+    context_->extradata =
+        static_cast<std::uint8_t*>(av_mallocz(avcConfig.size() + AV_INPUT_BUFFER_PADDING_SIZE));
+    if (!context_->extradata) {
+        release();
+        error_ = "out of memory";
+        return false;
+    }
+    std::memcpy(context_->extradata, avcConfig.data(), avcConfig.size());
+    context_->extradata_size = static_cast<int>(avcConfig.size());
+    // One thread: the decoder already runs on a worker of its own, and frame threads
+    // would hold pictures back.
+    context_->thread_count = 1;
+    context_->flags |= AV_CODEC_FLAG_LOW_DELAY;
+    if (avcodec_open2(context_, codec, nullptr) < 0) {
+        release();
+        error_ = "configuration refused";
+        return false;
+    }
+    return true;
+}
+
+PicturePtr H264Decoder::decode(std::span<const std::uint8_t> sample, std::int64_t timestamp) {
+    if (!context_ || sample.empty()) {
+        return nullptr;
+    }
+    if (av_new_packet(packet_, static_cast<int>(sample.size())) < 0) {
+        error_ = "out of memory";
+        return nullptr;
+    }
+    std::memcpy(packet_->data, sample.data(), sample.size());
+    packet_->pts = timestamp;
+    const int sent = avcodec_send_packet(context_, packet_);
+    av_packet_unref(packet_);
+    if (sent < 0 && sent != AVERROR(EAGAIN)) {
+        error_ = "damaged sample";
+        return nullptr;
+    }
+    PicturePtr picture;
+    // Keep only the newest picture the sample completed.
+    while (avcodec_receive_frame(context_, frame_) == 0) {
+        if (frame_->format == AV_PIX_FMT_YUV420P || frame_->format == AV_PIX_FMT_YUVJ420P) {
+            picture = VideoPicture::fromFrame(frame_);
+        }
+        av_frame_unref(frame_);
+    }
+    return picture;
+}
+
+}  // namespace qx::media

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/events/IQXEventDispatcher.h"
+#include "core/logging/ILogger.h"
+#include "table/model/game/PokerGameModel.h"
+
+namespace qx::video {
+
+class IVideoPrompts;
+
+// The one-time check at the start of a cash video table where the own player sits:
+// a mean keep-alive round trip above 1000 ms shows the sit warning and leaves the
+// seat; a good one, or none yet, does nothing.
+void checkConnectionStatusOnVideoGame(const table::PokerGameModelPtr& game, double meanRoundTripMs,
+                                      IVideoPrompts& prompts, IQXEventDispatcher& bus, logging::ILogger& log);
+
+}  // namespace qx::video

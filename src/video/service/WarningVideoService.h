@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "server/operations/Builders.h"
+
+namespace qx::server {
+class IMediaProvider;
+class IPokerUserProvider;
+}  // namespace qx::server
+
+namespace qx::video {
+
+class IVideoPrompts;
+
+class IWarningVideoBanService {
+public:
+    virtual ~IWarningVideoBanService() = default;
+    virtual void start() = 0;
+};
+
+// The server's video warnings as prompts: a coming ban (push 36), no face in the
+// camera (42), about to be put out of the game (media push 5). Started after every
+// successful broker connection; its handlers are registered once for the run.
+class WarningVideoService final : public IWarningVideoBanService {
+public:
+    WarningVideoService(server::IMediaProvider& media, server::IPokerUserProvider& users,
+                        std::shared_ptr<IVideoPrompts> prompts);
+    ~WarningVideoService() override;
+    void start() override;
+
+private:
+    server::IMediaProvider& media_;
+    server::IPokerUserProvider& users_;
+    std::shared_ptr<IVideoPrompts> prompts_;
+    std::vector<server::ListenerBuilder> listeners_;
+};
+
+}  // namespace qx::video

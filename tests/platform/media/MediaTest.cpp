@@ -1,0 +1,302 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fixtures/media/ServerSession.h"
+#include "platform/media/CodecWorker.h"
+#include "platform/media/H264Decoder.h"
+#include "platform/media/H264Encoder.h"
+#include "platform/media/LivePlayStream.h"
+#include "platform/media/LivePublishStream.h"
+#include "platform/media/TestPatternCamera.h"
+#include "platform/media/VideoDisplay.h"
+#include "platform/net/FakeTcpSocket.h"
+#include "platform/rtmp/Avc.h"
+#include "platform/runtime/ManualRuntime.h"
+
+namespace qx::media {
+namespace {
+
+using rtmp::Amf0Value;
+using Bytes = std::vector<std::uint8_t>;
+
+double meanLumaDifference(const VideoPicture& a, const VideoPicture& b) {
+    double total = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            total += std::abs(a.plane(0)[y * a.stride(0) + x] - b.plane(0)[y * b.stride(0) + x]);
+        }
+    }
+    return total / (a.width() * a.height());
+}
+
+// Encoded pictures of the test pattern as RTMP carries them.
+struct EncodedPattern {
+    Bytes sequenceHeader;
+    std::vector<Bytes> bodies;
+    std::vector<bool> keyFrames;
+    std::vector<PicturePtr> sources;
+    Bytes sps;
+};
+
+EncodedPattern encodePattern(int count) {
+    runtime::ManualRuntime runtime;
+    TestPatternCamera camera(runtime);
+    H264Encoder encoder;
+    EncodedPattern out;
+    if (!encoder.open(EncoderSettings{})) {
+        ADD_FAILURE() << encoder.lastError();
+        return out;
+    }
+    out.sps = encoder.sps();
+    rtmp::appendAvcPacket(out.sequenceHeader, true, rtmp::AvcPacket::Kind::SequenceHeader, 0,
+                          rtmp::buildAvcConfig(encoder.sps(), encoder.pps()));
+    for (int i = 0; i < count; ++i) {
+        camera.tick();
+        H264Encoder::Output o;
+        EXPECT_TRUE(encoder.encode(*camera.lastPicture(), i, o)) << encoder.lastError();
+        Bytes sample;
+        rtmp::appendLengthPrefixed(sample, o.annexB);
+        Bytes body;
+        rtmp::appendAvcPacket(body, o.keyFrame, rtmp::AvcPacket::Kind::Nalu, 0, sample);
+        out.bodies.push_back(body);
+        out.keyFrames.push_back(o.keyFrame);
+        out.sources.push_back(camera.lastPicture());
+    }
+    return out;
+}
+
+TEST(H264, EncodesConstrainedBaselineThatDecodesBackToTheCameraPicture) {
+    const EncodedPattern pattern = encodePattern(31);
+    ASSERT_EQ(pattern.bodies.size(), 31u);
+    // profile_idc 66 with constraint_set1 (Constrained Baseline), level 3.1.
+    ASSERT_GE(pattern.sps.size(), 4u);
+    EXPECT_EQ(pattern.sps[1], 66);
+    EXPECT_TRUE(pattern.sps[2] & 0x40);
+    EXPECT_EQ(pattern.sps[3], 31);
+    for (std::size_t i = 0; i < pattern.keyFrames.size(); ++i) {
+        EXPECT_EQ(pattern.keyFrames[i], i % 15 == 0) << i;  // a key frame every 15
+    }
+
+    H264Decoder decoder;
+    const auto header = rtmp::parseAvcPacket(pattern.sequenceHeader);
+    ASSERT_TRUE(header);
+    ASSERT_TRUE(decoder.configure(header->data)) << decoder.lastError();
+    int decoded = 0;
+    for (std::size_t i = 0; i < pattern.bodies.size(); ++i) {
+        const auto packet = rtmp::parseAvcPacket(pattern.bodies[i]);
+        ASSERT_TRUE(packet);
+        PicturePtr picture = decoder.decode(packet->data, static_cast<std::int64_t>(i));
+        ASSERT_TRUE(picture) << "picture " << i << " held back";  // no delay in the codec
+        ++decoded;
+        EXPECT_EQ(picture->width(), 320);
+        EXPECT_EQ(picture->height(), 240);
+        EXPECT_LT(meanLumaDifference(*picture, *pattern.sources[i]), 6.0) << i;
+    }
+    EXPECT_EQ(decoded, 31);
+}
+
+TEST(H264, ADecoderRefusesWhatIsNotH264) {
+    H264Decoder decoder;
+    EXPECT_FALSE(decoder.decode(Bytes{0, 0, 0, 1, 0x65}, 0));  // not configured
+    const Bytes garbage{1, 2, 3};
+    decoder.configure(garbage);
+    EXPECT_FALSE(decoder.decode(Bytes(100, 0xFF), 0));
+}
+
+TEST(TestPatternCamera, DeliversItsFrameRateWhileAttachedAndMeasuresMotion) {
+    runtime::ManualRuntime runtime;
+    TestPatternCamera camera(runtime);
+    int pictures = 0;
+    camera.pictures().connect([&](const PicturePtr& p) {
+        ++pictures;
+        EXPECT_EQ(p->width(), 320);
+        EXPECT_EQ(p->height(), 240);
+    });
+    runtime.advance(1000);
+    EXPECT_EQ(pictures, 0);  // not attached
+    EXPECT_EQ(camera.activityLevel(), -1);
+    camera.attach();
+    camera.attach();
+    runtime.advance(67);
+    EXPECT_EQ(pictures, 1);
+    EXPECT_EQ(camera.activityLevel(), -1);  // one picture: nothing to compare yet
+    runtime.advance(933);
+    EXPECT_EQ(pictures, 15);
+    EXPECT_GT(camera.activityLevel(), 0);
+    camera.setFrozen(true);
+    runtime.advance(200);
+    EXPECT_EQ(camera.activityLevel(), 0);
+    camera.detach();
+    const int before = pictures;
+    runtime.advance(200);
+    EXPECT_GT(pictures, before);  // still attached once
+    camera.detach();
+    const int after = pictures;
+    runtime.advance(1000);
+    EXPECT_EQ(pictures, after);
+    EXPECT_EQ(camera.width(), 320);
+    EXPECT_EQ(camera.fps(), 15);
+    EXPECT_EQ(camera.keyFrameInterval(), 15);
+}
+
+TEST(VideoDisplay, ScalesTheLastPictureToItsSize) {
+    runtime::ManualRuntime runtime;
+    TestPatternCamera camera(runtime);
+    camera.tick();
+    VideoDisplay display(80, 60);
+    EXPECT_FALSE(display.hasPicture());
+    EXPECT_TRUE(display.update(camera.lastPicture()));
+    EXPECT_FALSE(display.update(camera.lastPicture()));  // drawn already
+    EXPECT_EQ(display.bitmap().width(), 80);
+    EXPECT_EQ(display.bitmap().height(), 60);
+    // The first bar is white, the last black; the counter sits top left, so look low.
+    const scene::Color white = display.bitmap().pixel(2, 55);
+    const scene::Color black = display.bitmap().pixel(77, 55);
+    EXPECT_GT(white.r, 230);
+    EXPECT_GT(white.g, 230);
+    EXPECT_LT(black.r, 25);
+    EXPECT_EQ(white.a, 255);
+    display.resize(40, 30);
+    EXPECT_EQ(display.bitmap().width(), 40);
+    EXPECT_GT(display.bitmap().pixel(1, 28).r, 230);  // redrawn at the new size
+}
+
+TEST(CodecWorker, HandsCompletionsBackOnTheNextFrameInOrder) {
+    for (auto mode : {CodecWorker::Mode::Inline, CodecWorker::Mode::Thread}) {
+        runtime::ManualRuntime runtime;
+        std::vector<int> done;
+        {
+            CodecWorker worker(runtime, mode);
+            for (int i = 0; i < 5; ++i) {
+                worker.submit(
+                    [i, &done]() -> std::function<void()> { return [i, &done] { done.push_back(i); }; });
+            }
+            worker.waitIdle();
+            EXPECT_TRUE(done.empty());
+            runtime.advance(16);
+            EXPECT_EQ(done, (std::vector<int>{0, 1, 2, 3, 4}));
+            worker.submit([&done]() -> std::function<void()> { return [&done] { done.push_back(9); }; });
+            worker.waitIdle();
+        }
+        runtime.advance(16);  // the worker went: its completion with it
+        EXPECT_EQ(done.size(), 5u);
+    }
+}
+
+// A played and a published stream over an in-memory server.
+class LiveStreamTest : public ::testing::Test {
+protected:
+    LiveStreamTest() {
+        server.onCommand = [this](std::uint32_t id, const rtmp::Arguments& args) {
+            const std::string name = args[0].asString();
+            if (name == "connect") {
+                server.reply(
+                    1, true,
+                    {Amf0Value::object({{"code", Amf0Value::string("NetConnection.Connect.Success")}})});
+            } else if (name == "createStream") {
+                server.reply(args[1].asNumber(), true, {Amf0Value::number(nextId++)});
+            } else if (name == "publish") {
+                server.sendStatus(id, "NetStream.Publish.Start");
+            } else if (name == "play") {
+                server.sendStatus(id, "NetStream.Play.Start");
+            }
+        };
+        server.onMedia = [this](const rtmp::Message& m) { media.push_back(m); };
+        connection.connect("rtmp://media.test/video");
+        sockets.last()->acceptConnection();
+        pump();
+    }
+
+    void pump() {
+        for (int i = 0; i < 4; ++i) {
+            ASSERT_TRUE(server.feed(sockets.last()->takeWritten())) << server.error();
+            const auto out = server.takeOutput();
+            if (!out.empty()) {
+                sockets.last()->feed(out);
+            }
+            runtime.advance(16);
+        }
+        ASSERT_TRUE(server.feed(sockets.last()->takeWritten())) << server.error();
+    }
+
+    runtime::ManualRuntime runtime;
+    net::FakeTcpSocketFactory sockets;
+    rtmp::RtmpConnection connection{runtime, sockets};
+    testing::ServerSession server;
+    double nextId = 1;
+    std::vector<rtmp::Message> media;
+};
+
+TEST_F(LiveStreamTest, APublishSendsTheHeaderThenEveryPictureOnceAccepted) {
+    ASSERT_TRUE(connection.connected());
+    TestPatternCamera camera(runtime);
+    LivePublishStream stream(runtime, connection, CodecWorker::Mode::Inline);
+    stream.attachCamera(&camera);
+    runtime.advance(500);  // pictures before the publish go nowhere
+    stream.publish("me");
+    pump();
+    runtime.advance(1000);
+    pump();
+    ASSERT_GE(media.size(), 15u);
+    const auto header = rtmp::parseAvcPacket(media[0].payload);
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->kind, rtmp::AvcPacket::Kind::SequenceHeader);
+    const auto first = rtmp::parseAvcPacket(media[1].payload);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->keyFrame);
+    EXPECT_EQ(stream.decodedFrames(), media.size() - 1);
+    EXPECT_LE(media[1].timestamp, media.back().timestamp);
+
+    // A new publish starts again with the header and a key frame.
+    stream.close();
+    media.clear();
+    stream.publish("me");
+    pump();
+    runtime.advance(200);
+    pump();
+    ASSERT_GE(media.size(), 2u);
+    EXPECT_EQ(rtmp::parseAvcPacket(media[0].payload)->kind, rtmp::AvcPacket::Kind::SequenceHeader);
+    EXPECT_TRUE(rtmp::parseAvcPacket(media[1].payload)->keyFrame);
+    stream.attachCamera(nullptr);
+    const auto count = media.size();
+    runtime.advance(500);
+    pump();
+    EXPECT_EQ(media.size(), count);
+}
+
+TEST_F(LiveStreamTest, APlayCountsDecodedPicturesUntilThePublisherLeaves) {
+    const EncodedPattern pattern = encodePattern(6);
+    LivePlayStream stream(runtime, connection, CodecWorker::Mode::Inline);
+    std::vector<std::string> codes;
+    stream.status().connect([&](const Amf0Value& info) { codes.push_back(info.getString("code")); });
+    int changes = 0;
+    stream.pictureChanged().connect([&] { ++changes; });
+    stream.play("seat");
+    pump();
+    EXPECT_EQ(codes, std::vector<std::string>{"NetStream.Play.Start"});
+    server.sendVideo(1, 0, pattern.sequenceHeader);
+    for (int i = 0; i < 5; ++i) {
+        server.sendVideo(1, static_cast<std::uint32_t>(i * 66), pattern.bodies[i]);
+    }
+    server.sendMessage(7, rtmp::MessageType::Audio, 0, 1, Bytes(20, 0));  // dropped
+    pump();
+    EXPECT_EQ(stream.decodedFrames(), 5u);
+    EXPECT_EQ(changes, 5);
+    ASSERT_TRUE(stream.lastPicture());
+    EXPECT_EQ(stream.lastPicture()->width(), 320);
+    EXPECT_GT(stream.bytesReceived(), 100u);
+    server.sendStatus(1, "NetStream.Play.UnpublishNotify");
+    pump();
+    EXPECT_EQ(stream.decodedFrames(), 0u);
+    server.sendVideo(1, 400, pattern.bodies[5]);
+    pump();
+    EXPECT_EQ(stream.decodedFrames(), 1u);
+}
+
+}  // namespace
+}  // namespace qx::media

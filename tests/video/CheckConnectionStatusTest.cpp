@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/events/QXEventDispatcher.h"
+#include "core/logging/CapturingLogger.h"
+#include "video/service/CheckConnectionStatusOnVideoGame.h"
+#include "video/service/VideoPrompts.h"
+
+namespace qx::video {
+namespace {
+
+struct Prompts final : IVideoPrompts {
+    void show(const std::string& key, const std::string&, const std::vector<std::string>&) override {
+        shown.push_back(key);
+    }
+    std::vector<std::string> shown;
+};
+
+TEST(CheckConnectionStatusOnVideoGame, ASlowStartLeavesTheSeat) {
+    struct Case {
+        double mean;
+        bool leaves;
+    };
+    const Case cases[] = {{1200, true}, {1000.5, true}, {1000, false}, {std::nan(""), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mean);
+        QXEventDispatcher bus;
+        Prompts prompts;
+        logging::CapturingLogger log;
+        int left = 0;
+        bus.addEventListener("on_leave_place", [&](events::Event&) { ++left; });
+        checkConnectionStatusOnVideoGame(nullptr, c.mean, prompts, bus, log);
+        EXPECT_EQ(left, c.leaves ? 1 : 0);
+        EXPECT_EQ(prompts.shown, c.leaves ? std::vector<std::string>{"prompt.videoConnectionSitWarning"}
+                                          : std::vector<std::string>{});
+    }
+}
+
+}  // namespace
+}  // namespace qx::video
