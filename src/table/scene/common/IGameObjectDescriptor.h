@@ -1,0 +1,26 @@
+#pragma once
+
+namespace qx::table::scene {
+
+// The table metrics in table units: card, chip and dealer-chip sizes read once from
+// the layout asset. Unset values are NaN.
+class IGameObjectDescriptor {
+public:
+    virtual ~IGameObjectDescriptor() = default;
+
+    virtual double tableWidth() const = 0;
+    virtual double tableHeight() const = 0;
+    virtual double xScaleDiff() const = 0;
+    virtual double yScaleDiff() const = 0;
+    virtual double handCardWidth() const = 0;
+    virtual double handCardHeight() const = 0;
+    virtual double handOpenCardWidth() const = 0;
+    virtual double handOpenCardHeight() const = 0;
+    virtual double boardCardWidth() const = 0;
+    virtual double boardCardHeight() const = 0;
+    virtual double dealerChipSize() const = 0;
+    virtual double betContainerHeight() const = 0;
+    virtual double chipSize() const = 0;
+};
+
+}  // namespace qx::table::scene
