@@ -93,25 +93,31 @@ std::shared_ptr<qx::scene::Texture> CardMeshBatchKeeper::render(const qx::scene:
 }
 
 std::shared_ptr<qx::scene::Texture> CardMeshBatchKeeper::draw(int value) {
-    qx::scene::Container layers;
-    if (value == -1) {
-        auto& back = layers.addChild(std::make_unique<qx::scene::Image>(assets_.getTexture("cards_suit")));
-        back.setSize(BOX_WIDTH, BOX_HEIGHT);
-        return render(layers);
-    }
-    auto& bg = layers.addChild(background());
-    if (value == CardView::COMBO_VIEW_VALUE) {
-        layers.setTint(qx::scene::Color::rgb(COMBO_TINT));
-    } else if (value == CardView::FOLD_VIEW_VALUE) {
-        layers.setTint(qx::scene::Color::black());
-        bg.setAlpha(FOLD_ALPHA);
-    } else if (value == CardView::WIN_COMBO_VIEW_VALUE) {
-        return render(layers)->blurred(GLOW_BLUR);
-    }
-    if (value < 0 || value > 51) {
-        return render(layers);
-    }
+    const auto picture = layers(value);
+    auto texture = render(*picture);
+    return value == CardView::WIN_COMBO_VIEW_VALUE ? texture->blurred(GLOW_BLUR) : texture;
+}
 
+std::unique_ptr<qx::scene::Container> CardMeshBatchKeeper::layers(int value) const {
+    auto layers = std::make_unique<qx::scene::Container>();
+    if (value == -1) {
+        auto& back = layers->addChild(std::make_unique<qx::scene::Image>(assets_.getTexture("cards_suit")));
+        back.setSize(BOX_WIDTH, BOX_HEIGHT);
+        return layers;
+    }
+    auto& bg = layers->addChild(background());
+    if (value == CardView::COMBO_VIEW_VALUE) {
+        layers->setTint(qx::scene::Color::rgb(COMBO_TINT));
+    } else if (value == CardView::FOLD_VIEW_VALUE) {
+        layers->setTint(qx::scene::Color::black());
+        bg.setAlpha(FOLD_ALPHA);
+    } else if (value >= 0 && value <= 51) {
+        addFace(*layers, value);
+    }
+    return layers;
+}
+
+void CardMeshBatchKeeper::addFace(qx::scene::Container& layers, int value) const {
     auto glyph = std::make_unique<qx::scene::Image>(
         assets_.getTexture("cards_font_" + lowerCase(CardsUtil::getCardWeight(value))));
     glyph->setTint(qx::scene::Color::rgb(CardsUtil::getCardColor(value)));
@@ -135,7 +141,6 @@ std::shared_ptr<qx::scene::Texture> CardMeshBatchKeeper::draw(int value) {
     auto& big = layers.addChild(std::make_unique<qx::scene::Image>(suit));
     fitHeight(big, BIG_PIP_HEIGHT);
     big.setPosition((BOX_WIDTH - big.intrinsicWidth()) / 2, BOX_HEIGHT - big.intrinsicHeight() - EDGE);
-    return render(layers);
 }
 
 }  // namespace qx::table::scene

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/scene/Container.h"
 #include "platform/scene/Renderer.h"
 #include "platform/scene/Texture.h"
 #include "platform/ui/IAssetManager.h"
@@ -46,12 +47,16 @@ public:
     const CardMeshBatchItem* item(int value) const;
     // Textures drawn so far (one per value asked for).
     std::size_t drawnCount() const { return drawn_.size(); }
+    // The layers of a value's picture in the 40 x 60 box, before they are flattened
+    // (the glow is the plain background, blurred afterwards).
+    std::unique_ptr<qx::scene::Container> layers(int value) const;
 
 private:
     const std::shared_ptr<qx::scene::Texture>& texture(int value);
     std::shared_ptr<qx::scene::Texture> draw(int value);
     std::unique_ptr<qx::scene::Image> background() const;
     std::shared_ptr<qx::scene::Texture> render(const qx::scene::Node& layers);
+    void addFace(qx::scene::Container& layers, int value) const;
 
     ui::IAssetManager& assets_;
     qx::scene::Renderer renderer_;
