@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "common/SceneFixture.h"
 #include "table/scene/cards/CardAnimationState.h"
 #include "table/scene/cards/CardView.h"
 #include "table/scene/cards/CardsUtil.h"
+#include "table/scene/common/SceneFixture.h"
 
 namespace qx::table::scene {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "common/SceneFixture.h"
 #include "table/scene/cards/Card.h"
 #include "table/scene/cards/CardAnimationState.h"
+#include "table/scene/common/SceneFixture.h"
 
 namespace qx::table::scene {
 namespace {
