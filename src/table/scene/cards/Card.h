@@ -6,6 +6,7 @@
 #include "table/scene/animation/ITweenFactory.h"
 #include "table/scene/cards/IVisualCard.h"
 #include "table/scene/cards/OpenCardBehaviour.h"
+#include "table/scene/common/HeldNode.h"
 #include "table/scene/common/ISoundEffects.h"
 
 namespace qx::table::scene {
@@ -42,20 +43,18 @@ public:
     const std::string& animationState() const override;
     void setAnimationState(const std::string& state) override { view().setAnimationState(state); }
 
-    CardView& view() override;
-    void addTo(qx::scene::Container& parent, std::optional<std::size_t> index = {}) override;
-    void removeFromParent() override;
+    CardView& view() override { return view_.get(); }
+    void addTo(qx::scene::Container& parent, std::optional<std::size_t> index = {}) override {
+        view_.addTo(parent, index);
+    }
+    void removeFromParent() override { view_.removeFromParent(); }
 
 private:
-    ICardBatchProvider& pictures_;
     ITweenFactory& tweens_;
     ISoundEffects* sounds_;
     table::CardModel model_;
-    // The view while it is off every container; a container that takes it owns it.
-    std::unique_ptr<CardView> own_;
-    CardView* view_ = nullptr;
-    std::weak_ptr<void> viewAlive_;
     std::unique_ptr<IOpenCardBehaviour> flip_;
+    HeldNode<CardView> view_;
 };
 
 }  // namespace qx::table::scene
