@@ -5,9 +5,7 @@
 namespace qx::table::scene {
 
 Card::Card(ICardBatchProvider& pictures, ITweenFactory& tweens, ISoundEffects* sounds)
-    : tweens_(tweens),
-      sounds_(sounds),
-      view_([&pictures] { return std::make_unique<CardView>(pictures); }) {}
+    : tweens_(tweens), sounds_(sounds), view_([&pictures] { return std::make_unique<CardView>(pictures); }) {}
 
 Card::~Card() {
     if (flip_) {

@@ -16,7 +16,8 @@ public:
     static constexpr double SPACING = 0.2;
 
 protected:
-    CardsToPointBehaviour(qx::scene::Point to, ITweenFactory& tweens, ISoundEffects* sounds, const char* event)
+    CardsToPointBehaviour(qx::scene::Point to, ITweenFactory& tweens, ISoundEffects* sounds,
+                          const char* event)
         : to_(to), tweens_(tweens), sounds_(sounds), event_(event) {}
 
     void fly(const VisualCards& cards, double duration, double rotation);

@@ -19,12 +19,13 @@ void BaseComboBehaviour::setCards(const VisualCards* cards) {
         return;
     }
     for (auto* card : *cards_) {
-        listeners_.emplace_back(card->view(), CardView::ANIMATION_STATE_CHANGED, [this, card](events::Event&) {
-            if (card->animationState() == CardAnimationState::OPENED && isComboCard(*card)) {
-                mark(*card);
-                cardMarked();
-            }
-        });
+        listeners_.emplace_back(
+            card->view(), CardView::ANIMATION_STATE_CHANGED, [this, card](events::Event&) {
+                if (card->animationState() == CardAnimationState::OPENED && isComboCard(*card)) {
+                    mark(*card);
+                    cardMarked();
+                }
+            });
     }
 }
 

@@ -8,13 +8,15 @@
 
 namespace qx::table::scene {
 
-DistributeFromPointToPlayerBehaviour::DistributeFromPointToPlayerBehaviour(qx::scene::Container& container,
-                                                                           qx::scene::Point from,
-                                                                           qx::scene::Point to,
-                                                                           ISoundEffects* sounds,
-                                                                           CardsFactory& factory,
-                                                                           logging::LoggerPtr logger)
-    : container_(container), from_(from), to_(to), sounds_(sounds), factory_(factory), log_(std::move(logger)) {}
+DistributeFromPointToPlayerBehaviour::DistributeFromPointToPlayerBehaviour(
+    qx::scene::Container& container, qx::scene::Point from, qx::scene::Point to, ISoundEffects* sounds,
+    CardsFactory& factory, logging::LoggerPtr logger)
+    : container_(container),
+      from_(from),
+      to_(to),
+      sounds_(sounds),
+      factory_(factory),
+      log_(std::move(logger)) {}
 
 DistributeFromPointToPlayerBehaviour::~DistributeFromPointToPlayerBehaviour() {
     clear();

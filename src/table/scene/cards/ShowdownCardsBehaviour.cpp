@@ -28,7 +28,8 @@ void ShowdownCardsBehaviour::show(std::span<const int> rewardValues, std::span<c
             card->showAsRewardNoCombo();
         }
     }
-    tweens_.delayedCall(Duration::REWARD_CARD_UP + Duration::REWARD_CARD_DOWN, [this] { clearMarks(); }, this);
+    tweens_.delayedCall(
+        Duration::REWARD_CARD_UP + Duration::REWARD_CARD_DOWN, [this] { clearMarks(); }, this);
 }
 
 void ShowdownCardsBehaviour::lift(IVisualCard& card) {

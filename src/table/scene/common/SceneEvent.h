@@ -11,7 +11,8 @@ namespace qx::table::scene {
 template <class T>
 class SceneEvent : public events::Event {
 public:
-    SceneEvent(std::string type, T data, bool bubbles = false) : Event(std::move(type), bubbles), data_(std::move(data)) {}
+    SceneEvent(std::string type, T data, bool bubbles = false)
+        : Event(std::move(type), bubbles), data_(std::move(data)) {}
     const T& data() const { return data_; }
     std::unique_ptr<events::Event> clone() const override {
         return std::make_unique<SceneEvent>(type(), data_, bubbles());
