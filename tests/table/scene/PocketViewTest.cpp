@@ -14,12 +14,13 @@ struct PocketViewTest : SceneFixture {
     qx::scene::Container table;
     qx::scene::Container& closed = table.addChild(std::make_unique<qx::scene::Container>());
     PocketView& pocket = table.addChild(std::make_unique<PocketView>(
-        closed, PocketView::Services{world.factory, world.tweens, &world.sounds, world.metrics, world.assets(),
-                                     logging::NullLogger::shared()}));
+        closed, PocketView::Services{world.factory, world.tweens, &world.sounds, world.metrics,
+                                     world.assets(), logging::NullLogger::shared()}));
     std::vector<bool> completions;
-    events::ScopedListener listener{pocket, PocketView::ON_CARDS_DISTRIBUTION_COMPLETE, [this](events::Event& e) {
-                                        completions.push_back(static_cast<DistributeCompleteEvent&>(e).data().animate);
-                                    }};
+    events::ScopedListener listener{
+        pocket, PocketView::ON_CARDS_DISTRIBUTION_COMPLETE, [this](events::Event& e) {
+            completions.push_back(static_cast<DistributeCompleteEvent&>(e).data().animate);
+        }};
 
     PocketViewTest() { pocket.init({500, 100}, {100, 400}, {80, 300}, 2); }
     void deal(bool animate) {

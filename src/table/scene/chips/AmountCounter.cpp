@@ -41,13 +41,13 @@ void AmountCounter::tween(double finish) {
     }
     ticks_ = 0;
     timer_ = runtime::ScopedTimer(runtime_, runtime_.setInterval(TICK_MS, [this] {
-                                      if (++ticks_ >= APART_COUNT) {
-                                          show(finish_);
-                                          reached();
-                                      } else {
-                                          show(shown_ + step_);
-                                      }
-                                  }));
+        if (++ticks_ >= APART_COUNT) {
+            show(finish_);
+            reached();
+        } else {
+            show(shown_ + step_);
+        }
+    }));
 }
 
 void AmountCounter::update(double value) {

@@ -15,10 +15,9 @@ namespace qx::table::scene {
 // reaches. Its view's position is the chip's centre.
 class Chip {
 public:
-    static constexpr double DENOMINATIONS[] = {1,         5,          10,          25,          100,
-                                               500,       1000,       5000,        10000,       50000,
-                                               100000,    500000,     1000000,     5000000,     10000000,
-                                               50000000,  100000000,  500000000,   1000000000};
+    static constexpr double DENOMINATIONS[] = {
+        1,      5,      10,      25,      100,      500,      1000,      5000,      10000,     50000,
+        100000, 500000, 1000000, 5000000, 10000000, 50000000, 100000000, 500000000, 1000000000};
 
     Chip(ui::IAssetManager& assets, double size);
 

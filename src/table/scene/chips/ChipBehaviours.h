@@ -25,7 +25,9 @@ struct SeatChipFlights {
             sounds->playSound(sound, 0, true);
         }
     }
-    qx::scene::Point stackChipPoint(qx::scene::Point at) const { return {at.x + stack.chipX(), at.y + stack.chipY()}; }
+    qx::scene::Point stackChipPoint(qx::scene::Point at) const {
+        return {at.x + stack.chipX(), at.y + stack.chipY()};
+    }
 };
 
 // The player's bet of the round flying from the seat into the stack.

@@ -6,11 +6,9 @@ namespace qx::table::scene {
 
 ChipsFactory::ChipsFactory(ui::IAssetManager& assets, ITweenFactory& tweens, runtime::IRuntime& runtime,
                            const IGameObjectDescriptor& metrics)
-    : assets_(assets),
-      tweens_(tweens),
-      runtime_(runtime),
-      metrics_(metrics),
-      pool_(CHIPS_IN_ADVANCE, [this] { return makeChip(); }) {}
+    : assets_(assets), tweens_(tweens), runtime_(runtime), metrics_(metrics), pool_(CHIPS_IN_ADVANCE, [this] {
+          return makeChip();
+      }) {}
 
 ChipsFactory::~ChipsFactory() {
     for (auto& [chip, owned] : out_) {

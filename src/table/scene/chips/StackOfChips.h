@@ -40,7 +40,7 @@ public:
     void showChips();
     Chip* getChips();
     bool hasChips() const { return chip_ != nullptr; }
-    const Chip* chip() const { return chip_; }
+    Chip* chip() const { return chip_; }
     void clear();
     double chipX() const;
     double chipY() const;

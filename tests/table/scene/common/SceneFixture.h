@@ -17,6 +17,7 @@
 #include "table/scene/animation/TweenFactory.h"
 #include "table/scene/cards/CardMeshBatchKeeper.h"
 #include "table/scene/cards/CardsFactory.h"
+#include "table/scene/chips/ChipsFactory.h"
 #include "table/scene/common/IGameObjectDescriptor.h"
 #include "table/scene/common/ISoundEffects.h"
 
@@ -78,6 +79,7 @@ struct SceneWorld {
     RecordingSounds sounds;
     FixedMetrics metrics;
     CardsFactory factory{pictures, tweens, &sounds};
+    ChipsFactory chips{theme.sets.main(), tweens, runtime, metrics};
 };
 
 struct SceneFixture : ::testing::Test {
