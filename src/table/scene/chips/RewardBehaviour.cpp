@@ -21,7 +21,8 @@ void RewardBehaviour::reward(const std::vector<RewardModelPtr>& group, std::func
     complete_ = std::move(complete);
     const auto& first = *group_.front();
     const double amount = first.potModel() ? first.potModel()->amount() : 0;
-    double delay = first.isShowCards() && !first.allOpponentsFoldAtShowDown() ? Duration::REWARD_CHIP_FLY_DELAY : 0;
+    double delay =
+        first.isShowCards() && !first.allOpponentsFoldAtShowDown() ? Duration::REWARD_CHIP_FLY_DELAY : 0;
 
     if (first.winners().empty()) {
         delay = 0;
@@ -51,14 +52,18 @@ void RewardBehaviour::reward(const std::vector<RewardModelPtr>& group, std::func
         }
         fly(chip, place ? place->seatPoint() : croupier_, delay, true);
     }
-    s_.tweens.delayedCall(delay, [this] { credit(); }, this);
-    s_.tweens.delayedCall(GROUP_TIME, [this] {
-        auto done = std::move(complete_);
-        clear();
-        if (done) {
-            done();
-        }
-    }, this);
+    s_.tweens.delayedCall(
+        delay, [this] { credit(); }, this);
+    s_.tweens.delayedCall(
+        GROUP_TIME,
+        [this] {
+            auto done = std::move(complete_);
+            clear();
+            if (done) {
+                done();
+            }
+        },
+        this);
 }
 
 void RewardBehaviour::fly(Chip* chip, qx::scene::Point to, double delay, bool lent) {
