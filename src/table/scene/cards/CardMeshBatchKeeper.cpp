@@ -16,6 +16,7 @@ constexpr double GLYPH_HEIGHT = 12;
 constexpr double BIG_PIP_HEIGHT = 30;
 constexpr std::uint32_t COMBO_TINT = 0xF17D0E;
 constexpr double FOLD_ALPHA = 0.5;
+// A wider blur would shrink the card's shape inside the stretched picture.
 constexpr double GLOW_BLUR = 1;
 
 // Scaled with its aspect kept to a height.

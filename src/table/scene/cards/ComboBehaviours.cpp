@@ -101,14 +101,15 @@ void PocketComboBehaviour::placeLabel() {
     if (!cards_ || cards_->empty()) {
         return;
     }
+    // On its container first: the label measures with the styles it finds from there.
+    label_.addTo(container_);
     auto& label = label_.get();
+    container_.setChildIndex(label, container_.numChildren() - 1);
     label.validate();
     const auto& first = cards_->front()->view();
     const auto& last = cards_->back()->view();
     label.setY(first.y() + first.cardHeight() - label.height());
     label.setX((first.x() + last.x()) / 2 - label.width() / 2);
-    label_.addTo(container_);
-    container_.setChildIndex(label, container_.numChildren() - 1);
 }
 
 void PocketComboBehaviour::setCards(const VisualCards* cards) {
