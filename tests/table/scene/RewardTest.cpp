@@ -38,7 +38,8 @@ struct Journal {
 };
 
 struct Seat final : IPlaceView {
-    Seat(Journal& j, std::string name, qx::scene::Point at) : journal(j), name(std::move(name)), at(at) {}
+    Seat(Journal& j, std::string seatName, qx::scene::Point point)
+        : journal(j), name(std::move(seatName)), at(point) {}
     qx::scene::Point seatPoint() const override { return at; }
     void setLossState(bool loss) override {
         if (loss != dimmed) {
