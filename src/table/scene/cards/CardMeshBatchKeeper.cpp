@@ -57,6 +57,7 @@ std::unique_ptr<qx::scene::Image> CardMeshBatchKeeper::getCardBatch(int value, i
     if (auto spare = item.take()) {
         return spare;
     }
+    ++made_;
     auto picture = std::make_unique<qx::scene::Image>(texture(value));
     picture->setSize(BOX_WIDTH, BOX_HEIGHT);
     picture->setTouchable(false);

@@ -47,6 +47,8 @@ public:
     const CardMeshBatchItem* item(int value) const;
     // Textures drawn so far (one per value asked for).
     std::size_t drawnCount() const { return drawn_.size(); }
+    // Pictures made new (not taken from the spares).
+    std::size_t madeCount() const { return made_; }
     // The layers of a value's picture in the 40 x 60 box, before they are flattened
     // (the glow is the plain background, blurred afterwards).
     std::unique_ptr<qx::scene::Container> layers(int value) const;
@@ -62,6 +64,7 @@ private:
     qx::scene::Renderer renderer_;
     std::map<int, CardMeshBatchItem> items_;
     std::map<int, std::shared_ptr<qx::scene::Texture>> drawn_;
+    std::size_t made_ = 0;
 };
 
 }  // namespace qx::table::scene
