@@ -9,17 +9,18 @@ namespace qx::table::scene {
 template <class T>
 class SingleInstance {
 public:
-    static T* getInstance() { return instance_; }
+    static T* getInstance() { return static_cast<T*>(instance_); }
 
 protected:
     SingleInstance() {
         if (instance_) {
             throw std::logic_error("Singleton... use getInstance()");
         }
-        instance_ = static_cast<T*>(this);
+        // Kept as the base: the derived part is not made yet.
+        instance_ = this;
     }
     ~SingleInstance() {
-        if (instance_ == static_cast<T*>(this)) {
+        if (instance_ == this) {
             instance_ = nullptr;
         }
     }
@@ -27,7 +28,7 @@ protected:
     SingleInstance& operator=(const SingleInstance&) = delete;
 
 private:
-    static inline T* instance_ = nullptr;
+    static inline SingleInstance* instance_ = nullptr;
 };
 
 }  // namespace qx::table::scene
