@@ -65,7 +65,9 @@ struct FixedMetrics : IGameObjectDescriptor {
 // The theme's world loads the generated atlases; the animations run on their own
 // runtime so that frames are 10 ms apart.
 struct SceneWorld {
-    explicit SceneWorld(int scale = 1) : theme((ensureGuiApplication(), scale), false) {
+    // Sizes from the given metrics (kept by the caller), else the fixed ones.
+    explicit SceneWorld(int scale = 1, const IGameObjectDescriptor* sizes = nullptr)
+        : theme((ensureGuiApplication(), scale), false), metrics(sizes ? *sizes : fixed) {
         theme.initializeControls();
         factory.init(metrics);
     }
@@ -77,7 +79,8 @@ struct SceneWorld {
     TweenFactory tweens{juggler};
     CardMeshBatchKeeper pictures{theme.sets.main()};
     RecordingSounds sounds;
-    FixedMetrics metrics;
+    FixedMetrics fixed;
+    const IGameObjectDescriptor& metrics;
     CardsFactory factory{pictures, tweens, &sounds};
     ChipsFactory chips{theme.sets.main(), tweens, runtime, metrics};
 };
