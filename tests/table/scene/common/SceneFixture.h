@@ -66,15 +66,20 @@ struct FixedMetrics : IGameObjectDescriptor {
 // runtime so that frames are 10 ms apart.
 struct SceneWorld {
     // Sizes from the given metrics (kept by the caller), else the fixed ones.
-    explicit SceneWorld(int scale = 1, const IGameObjectDescriptor* sizes = nullptr)
-        : theme((ensureGuiApplication(), scale), false), metrics(sizes ? *sizes : fixed) {
+    // The animations run on clock when given (a table's own runtime), else on 10 ms frames.
+    explicit SceneWorld(int scale = 1, const IGameObjectDescriptor* sizes = nullptr,
+                        runtime::ManualRuntime* clock = nullptr)
+        : theme((ensureGuiApplication(), scale), false),
+          runtime(clock ? *clock : ownRuntime),
+          metrics(sizes ? *sizes : fixed) {
         theme.initializeControls();
         factory.init(metrics);
     }
     ui::IAssetManager& assets() { return theme.sets.main(); }
 
     themegallery::ThemeWorld theme;
-    runtime::ManualRuntime runtime{10};
+    runtime::ManualRuntime ownRuntime{10};
+    runtime::ManualRuntime& runtime;
     motion::Juggler juggler{runtime};
     TweenFactory tweens{juggler};
     CardMeshBatchKeeper pictures{theme.sets.main()};
