@@ -3,6 +3,7 @@
 // back in its pool at the end.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 #include "table/model/TableFixture.h"
@@ -11,6 +12,7 @@
 #include "table/scene/chips/ChipBehaviours.h"
 #include "table/scene/chips/RewardBehaviour.h"
 #include "table/scene/common/SceneFixture.h"
+#include "table/scene/controls/ActionPanelViewMediator.h"
 
 namespace qx::table::scene {
 namespace {
@@ -51,11 +53,15 @@ struct PlateStandIn final : IBankView {
     StackOfChips* getChips() override { return nullptr; }
 };
 
+}  // namespace
+
 constexpr const char* PLAYERS = R"({"players": [
   {"guid": "me", "index": 0, "status": 4, "balance": 1500, "commonBalance": 2000, "action": 7,
    "playerCards": {"values": "12,38", "count": 2}},
   {"guid": "a", "index": 2, "status": 4, "balance": 5000, "action": 7, "playerCards": {"count": 2}},
   {"guid": "b", "index": 4, "status": 4, "balance": 5000, "action": 7, "playerCards": {"count": 2}}]})";
+
+namespace {
 
 TEST(HandOnTable, TheRecordedHandDrivesTheSceneAndEverythingComesBack) {
     table::test::TableFixture t(false);
@@ -204,6 +210,33 @@ TEST(HandOnTable, TheRecordedHandDrivesTheSceneAndEverythingComesBack) {
     EXPECT_EQ(closed.numChildren(), 0u);
     EXPECT_EQ(boardLayer.numChildren(), 0u);
     listeners.clear();
+}
+
+}  // namespace
+}  // namespace qx::table::scene
+
+namespace qx::table::scene {
+namespace {
+
+TEST(HandOnTable, ThePanelReadsTheTurnFromTheGame) {
+    table::test::TableFixture t(false);
+    t.push(R"({"game": {"id": 9, "activeIndex": -1, "dealerIndex": -1, "endDate": "x"}})");
+    t.players(PLAYERS);
+    t.direct.map<InitGameCommand>().withPayload<PokerGameModel>(t.model).execute();
+    t.pushPlayer(
+        R"({"player": {"guid": "a", "index": 2, "status": 4, "balance": 4900, "bet": 100, "action": 4}})");
+    t.push(R"({"game": {"id": 10, "currentRound": "PRE_FLOP", "activeIndex": 0, "dealerIndex": 4,
+               "startDate": "s"}})");
+    const auto turn = turnStateOf(*t.model);
+    EXPECT_TRUE(turn.active);
+    EXPECT_EQ(turn.round, "PRE_FLOP");
+    EXPECT_EQ(turn.betting.S, 1500);
+    EXPECT_EQ(turn.betting.b, 0);
+    EXPECT_EQ(turn.betting.B, 0);  // the record gave none
+    EXPECT_TRUE(std::isnan(t.model->biggestBet()));
+    EXPECT_EQ(turn.betting.BB, 2 * t.model->minBlind());
+    EXPECT_EQ(turn.tableId, t.model->tableId());
+    EXPECT_FALSE(turn.tourneyWaiting);
 }
 
 }  // namespace

@@ -1,9 +1,38 @@
 #include "table/scene/controls/ActionPanelViewMediator.h"
 
+#include <cmath>
+
 #include "table/model/enums/GameEnums.h"
+#include "table/model/game/PokerGameModel.h"
 #include "table/model/players/PokerPlayerCodes.h"
 
 namespace qx::table::scene {
+
+TurnState turnStateOf(const PokerGameModel& model) {
+    TurnState t;
+    if (model.isTourney()) {
+        t.tourneyStatus = model.tourneyStatus();
+        t.tourneyWaiting = t.tourneyStatus != "TOURNEY_STARTED";
+    }
+    t.round = model.currentRound();
+    t.tableId = model.tableId();
+    t.futureBank = model.getFutureBank();
+    // A round whose record leaves them out has no bet yet: unknown is not a reason to
+    // offer an all-in.
+    auto known = [](double v) { return std::isnan(v) ? 0.0 : v; };
+    t.betting.B = known(model.biggestBet());
+    t.betting.L = known(model.lastRaise());
+    t.betting.BB = model.maxBlind();
+    if (const auto& me = model.mePokerPlayer()) {
+        t.away = me->isAway();
+        t.active = me->isActive();
+        t.status = me->status();
+        t.action = me->action();
+        t.betting.b = me->bet();
+        t.betting.S = me->balance();
+    }
+    return t;
+}
 
 ActionPanelViewMediator::ActionPanelViewMediator(IActionPanelView& view, Services services)
     : view_(view), s_(std::move(services)) {}

@@ -8,6 +8,10 @@
 #include "table/scene/controls/ActionPanelRules.h"
 #include "table/scene/controls/IActionPanelView.h"
 
+namespace qx::table {
+class PokerGameModel;
+}
+
 namespace qx::table::scene {
 
 // What the panel reads of the game and the own player at one moment.
@@ -23,6 +27,9 @@ struct TurnState {
     double futureBank = 0;
     int tableId = 0;
 };
+
+// The state of the game and its own player now (no own player: not the turn, balance 0).
+TurnState turnStateOf(const PokerGameModel& model);
 
 // Decides which set of buttons shows, with which amounts and labels, and sends the
 // moves. It reads the game through TurnState; the game's events call update().
