@@ -1,7 +1,7 @@
 // A 9-seat table in the middle of a hand, drawn into 1280 x 720: 18 closed cards
 // dealing, open rows flipping, 5 board cards, 9 stacks counting and 9 tips flying
-// (target: a frame under 8 ms). And the same hand played 100 times more: after the
-// first, no new card picture, drawable card or chip may be made (counters new_*, all 0).
+// with the action panel and its slider (target: a frame under 8 ms). And the same hand played 100 times more:
+// after the first, no new card picture, drawable card or chip may be made (counters new_*, all 0).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -16,6 +16,7 @@
 #include "table/scene/chips/ChipBehaviours.h"
 #include "table/scene/chips/StackOfChips.h"
 #include "table/scene/common/SceneFixture.h"
+#include "table/scene/controls/ActionPanelView.h"
 
 namespace {
 
@@ -31,8 +32,16 @@ struct BenchTable {
         closed = &root.addChild(std::make_unique<qx::scene::Container>());
         boardLayer = &root.addChild(std::make_unique<qx::scene::Container>());
         chipLayer = &root.addChild(std::make_unique<qx::scene::Container>());
-        board = std::make_unique<DistributeFromCroupierToBoardBehaviour>(*boardLayer, croupier, qx::scene::Point{180, 130},
-                                                                         1.1, &world.sounds, world.tweens, world.factory);
+        auto& view = root.addChild(std::make_unique<ActionPanelView>(w.assets(), ActionPanelView::Texts{}));
+        view.setPosition(568 - 300, 320 - 38);
+        view.createActionLayout(38, 300);
+        view.showActionPanel();
+        view.updateSlider(40, 5000, 900, 20);
+        view.showBetSlider();
+        panel = &view;
+        board = std::make_unique<DistributeFromCroupierToBoardBehaviour>(
+            *boardLayer, croupier, qx::scene::Point{180, 130}, 1.1, &world.sounds, world.tweens,
+            world.factory);
         for (int i = 0; i < kSeats; ++i) {
             const double a = M_PI * 2 * i / kSeats;
             const qx::scene::Point seat{284 + 240 * std::cos(a), 170 + 120 * std::sin(a)};
@@ -46,8 +55,8 @@ struct BenchTable {
             stacks.push_back(&stack);
             bets.push_back(std::make_unique<BetBehaviour>(
                 SeatChipFlights{*chipLayer, stack, seat, bet, world.chips, world.tweens, &world.sounds}));
-            tips.push_back(std::make_unique<TipsBehaviour>(
-                SeatChipFlights{*chipLayer, stack, seat, croupier, world.chips, world.tweens, &world.sounds}));
+            tips.push_back(std::make_unique<TipsBehaviour>(SeatChipFlights{
+                *chipLayer, stack, seat, croupier, world.chips, world.tweens, &world.sounds}));
         }
     }
     ~BenchTable() { endHand(); }
@@ -98,6 +107,7 @@ struct BenchTable {
     qx::scene::Container root;
     qx::scene::Container *closed, *boardLayer, *chipLayer;
     std::unique_ptr<DistributeFromCroupierToBoardBehaviour> board;
+    ActionPanelView* panel = nullptr;
     std::vector<PocketView*> pockets;
     std::vector<StackOfChips*> stacks;
     std::vector<std::unique_ptr<BetBehaviour>> bets;
