@@ -11,6 +11,7 @@
 #include "table/scene/cards/PocketView.h"
 #include "table/scene/chips/ChipBehaviours.h"
 #include "table/scene/chips/RewardBehaviour.h"
+#include "table/scene/common/RecordingPanel.h"
 #include "table/scene/common/SceneFixture.h"
 #include "table/scene/controls/ActionPanelViewMediator.h"
 
@@ -237,6 +238,35 @@ TEST(HandOnTable, ThePanelReadsTheTurnFromTheGame) {
     EXPECT_EQ(turn.betting.BB, 2 * t.model->minBlind());
     EXPECT_EQ(turn.tableId, t.model->tableId());
     EXPECT_FALSE(turn.tourneyWaiting);
+}
+
+}  // namespace
+}  // namespace qx::table::scene
+
+namespace qx::table::scene {
+namespace {
+
+TEST(HandOnTable, ThePanelFollowsTheOwnTurnAndFold) {
+    table::test::TableFixture t(false);
+    t.push(R"({"game": {"id": 9, "activeIndex": -1, "dealerIndex": -1, "endDate": "x"}})");
+    t.players(PLAYERS);
+    t.direct.map<InitGameCommand>().withPayload<PokerGameModel>(t.model).execute();
+    testing::RecordingPanel panel;
+    std::vector<double> sent;
+    ActionPanelViewMediator mediator(panel, {{}, {}, [&](double amount, int) { sent.push_back(amount); }});
+    mediator.bindGame(t.model, t.users.get());
+    EXPECT_EQ(panel.set, "pre-action");  // seated and in the hand, not the own turn
+    panel.hideActionPanel();
+    t.push(R"({"game": {"id": 10, "currentRound": "PRE_FLOP", "activeIndex": 2, "dealerIndex": 4,
+               "startDate": "s", "biggestBet": 20}})");
+    EXPECT_EQ(panel.set, "pre-action");  // another player's turn: the own one is waiting
+    t.push(R"({"game": {"id": 10, "currentRound": "PRE_FLOP", "activeIndex": 0, "dealerIndex": 4,
+               "startDate": "s", "biggestBet": 20}})");
+    EXPECT_EQ(panel.set, "action");
+    mediator.onFold();
+    EXPECT_EQ(sent, (std::vector<double>{-1}));
+    t.pushPlayer(R"({"player": {"guid": "me", "index": 0, "status": 4, "balance": 1500, "action": 2}})");
+    EXPECT_EQ(panel.set, "hidden");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "table/model/enums/GameEnums.h"
+#include "table/model/events/TableEvents.h"
 #include "table/model/game/PokerGameModel.h"
 #include "table/model/players/PokerPlayerCodes.h"
 
@@ -51,6 +52,58 @@ std::string ActionPanelViewMediator::label(ActionLabel kind, bool withAmount, do
     }
     return label(kind) + " " +
            (s_.amount ? s_.amount(amount) : std::to_string(static_cast<long long>(amount)));
+}
+
+void ActionPanelViewMediator::bindGame(std::shared_ptr<PokerGameModel> model,
+                                       const table::IPokerUserService* users) {
+    if (model_ || !model) {
+        return;  // the first game only
+    }
+    model_ = std::move(model);
+    users_ = users;
+    auto isMe = [this](events::Event& e) {
+        const auto* seat = dynamic_cast<PlaceEvent*>(&e);
+        return seat && users_ && users_->isApplicationGlobalUserId(seat->globalUserId());
+    };
+    gameListeners_.emplace_back(*model_, PlaceEvent::TAKE_PLACE, [this, isMe](events::Event& e) {
+        if (isMe(e)) {
+            bindPlayer();
+        }
+    });
+    gameListeners_.emplace_back(*model_, PlaceEvent::FREE_PLACE, [this, isMe](events::Event& e) {
+        if (isMe(e)) {
+            playerListeners_.clear();
+            me_.reset();
+            hide(turnStateOf(*model_));
+        }
+    });
+    bindPlayer();
+}
+
+void ActionPanelViewMediator::bindPlayer() {
+    playerListeners_.clear();
+    me_ = model_->mePokerPlayer();
+    if (!me_) {
+        return;
+    }
+    playerListeners_.emplace_back(*model_, GameModelEvent::UPDATE_ACTIVE_INDEX,
+                                  [this](events::Event&) { refresh(); });
+    playerListeners_.emplace_back(*model_, GameModelEvent::ROUND_COMPLETE,
+                                  [this](events::Event&) { hide(turnStateOf(*model_)); });
+    playerListeners_.emplace_back(*me_, "update_action", [this](events::Event&) {
+        const int action = me_->action();
+        if (action == PokerPlayerAction::FOLD || action == PokerPlayerAction::MUCK) {
+            hide(turnStateOf(*model_));
+        }
+    });
+    playerListeners_.emplace_back(*me_, "update_away_status", [this](events::Event&) { refresh(); });
+    refresh();
+}
+
+void ActionPanelViewMediator::refresh() {
+    if (model_ && me_) {
+        update(turnStateOf(*model_));
+    }
 }
 
 void ActionPanelViewMediator::update(const TurnState& state) {

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/logging/ILogger.h"
+#include "platform/events/EventDispatcher.h"
+#include "table/model/players/IPokerUserService.h"
+#include "table/model/players/PokerPlayerModel.h"
 #include "table/scene/common/ISoundEffects.h"
 #include "table/scene/controls/ActionPanelRules.h"
 #include "table/scene/controls/IActionPanelView.h"
@@ -58,6 +63,10 @@ public:
 
     ActionPanelViewMediator(IActionPanelView& view, Services services);
 
+    // The game of the first "create_game": its seat events, and the own player's turn
+    // once the user sits. Nothing happens before, nor while the user has no seat.
+    void bindGame(std::shared_ptr<PokerGameModel> model, const table::IPokerUserService* users);
+
     void update(const TurnState& state);
     // The round ended, the seat was freed or the player folded or mucked.
     void hide(const TurnState& state);
@@ -81,6 +90,8 @@ private:
     void updateButtons();
     void send(double amount, bool hidePanel = true);
     void hidePanel();
+    void bindPlayer();
+    void refresh();
 
     IActionPanelView& view_;
     Services s_;
@@ -89,6 +100,10 @@ private:
     double minimum_ = 0;
     double minBet_ = 0;
     double preAction1_ = 0;
+    std::shared_ptr<PokerGameModel> model_;
+    const table::IPokerUserService* users_ = nullptr;
+    PokerPlayerModelPtr me_;
+    std::vector<events::ScopedListener> gameListeners_, playerListeners_;
 };
 
 }  // namespace qx::table::scene
