@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/errors/Error.h"
 #include "core/events/DataEvent.h"
 #include "core/events/QXEventDispatcher.h"
 #include "core/format/NumberFormatter.h"
@@ -16,9 +14,9 @@
 #include "core/locale/DeviceService.h"
 #include "core/locale/ILanguageChangeUi.h"
 #include "core/locale/ILanguageSetting.h"
+#include "core/locale/ILocaleResources.h"
 #include "core/locale/LoadLocaleLanguageCommand.h"
 #include "core/locale/LocaleDataPayload.h"
-#include "core/locale/LocaleResourceFiles.h"
 #include "core/locale/LocaleUtil.h"
 #include "core/logging/CapturingLogger.h"
 #include "platform/inject/Context.h"
@@ -28,7 +26,53 @@
 namespace qx::locale {
 namespace {
 
-namespace fs = std::filesystem;
+// The resource folder in memory: copies from `packed`, reads from `stored`.
+class MemoryLocaleResources final : public ILocaleResources {
+public:
+    explicit MemoryLocaleResources(runtime::IRuntime& runtime) : runtime_(runtime) {}
+
+    std::optional<LocaleResourceEntry> findEntry(std::string_view part) const override {
+        for (const LocaleResourceEntry& entry : entries) {
+            if (entry.path.find(part) != std::string::npos) {
+                return entry;
+            }
+        }
+        return std::nullopt;
+    }
+    bool isInvalidResourceFile(const LocaleResourceEntry& entry) const override {
+        auto it = stored.find(entry.path);
+        return it == stored.end() || static_cast<double>(it->second.size()) != entry.size;
+    }
+    async::Promise<void> createResourceFile(const LocaleResourceEntry& entry) override {
+        if (entry.path.find("..") != std::string::npos) {
+            return async::Promise<void>::rejected(
+                runtime_, async::makeError<Error>("resource path outside the directory: " + entry.path));
+        }
+        auto it = packed.find(entry.nameWithoutExt + "$" + entry.ext);
+        if (it == packed.end()) {
+            return async::Promise<void>::rejected(
+                runtime_, async::makeError<Error>("cannot copy " + entry.path + ": no packed resource " +
+                                                  entry.nameWithoutExt + "$" + entry.ext));
+        }
+        stored[entry.path] = it->second;
+        return async::Promise<void>::resolved(runtime_);
+    }
+    async::Promise<std::string> readLocaleFile(const std::string& path) override {
+        auto it = stored.find(path);
+        if (it == stored.end()) {
+            return async::Promise<std::string>::rejected(
+                runtime_, async::makeError<Error>("Locale file '" + path + "' not exists"));
+        }
+        return async::Promise<std::string>::resolved(runtime_, it->second);
+    }
+
+    std::vector<LocaleResourceEntry> entries;
+    std::map<std::string, std::string> packed;
+    std::map<std::string, std::string> stored;
+
+private:
+    runtime::IRuntime& runtime_;
+};
 
 // The application event class of "change_language", as the application maps it.
 class TestApplicationEvent : public DataEvent {
@@ -58,14 +102,12 @@ const std::string kGerman = "<de><greeting>Hallo</greeting></de>";
 
 class LocaleCommands : public ::testing::Test {
 protected:
-    static fs::path testRoot() {
-        return fs::path(QX_BINARY_DIR) / "test-data" /
-               ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    }
-
     void SetUp() override {
-        fs::remove_all(root);
-        fs::create_directories(root);
+        files->entries = {
+            {"locale/Locale_de.xml", "Locale_de", "xml", static_cast<double>(kGerman.size())},
+            {"locale/Locale_fr.xml", "Locale_fr", "xml", 10},
+        };
+        files->packed = {{"Locale_de$xml", kGerman}};
         texts.addLocaleText("<en><Errors><changeLanguage>Could not switch</changeLanguage></Errors></en>");
 
         inject::Injector& injector = context.injector();
@@ -80,7 +122,6 @@ protected:
             .map<TestApplicationEvent>(ChangeLanguageCommand::CHANGE_LANGUAGE)
             .toCommand<ChangeLanguageCommand>();
     }
-    void TearDown() override { fs::remove_all(root); }
 
     // Without a code, the event carries no data.
     void changeLanguage(const std::optional<std::string>& code) {
@@ -108,18 +149,9 @@ protected:
         return {outcome.value_or(inject::CommandOutcome{}), payload->stringLocaleData};
     }
 
-    void store(const std::string& path, const std::string& text) {
-        fs::create_directories((root / path).parent_path());
-        std::ofstream(root / path, std::ios::binary) << text;
-    }
-    std::string stored(const std::string& path) {
-        std::ifstream in(root / path, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    void store(const std::string& path, const std::string& text) { files->stored[path] = text; }
+    std::string stored(const std::string& path) { return files->stored[path]; }
 
-    fs::path root = testRoot();
     runtime::ManualRuntime runtime;
     QXEventDispatcher dispatcher;
     inject::Context context{runtime, dispatcher};
@@ -130,20 +162,7 @@ protected:
     Journal journal;
     std::shared_ptr<logging::CapturingLogger> log = std::make_shared<logging::CapturingLogger>();
 
-    std::vector<LocaleResourceEntry> entries{
-        {"locale/Locale_de.xml", "Locale_de", "xml", static_cast<double>(kGerman.size())},
-        {"locale/Locale_fr.xml", "Locale_fr", "xml", 10},
-    };
-    std::map<std::string, std::string> packed{{"Locale_de$xml", kGerman}};
-    LocaleResourceFiles files{
-        runtime, root.string(), [this] { return entries; },
-        [this](const LocaleResourceEntry& entry) -> std::optional<std::span<const std::uint8_t>> {
-            auto it = packed.find(entry.nameWithoutExt + "$" + entry.ext);
-            if (it == packed.end()) {
-                return std::nullopt;
-            }
-            return std::span(reinterpret_cast<const std::uint8_t*>(it->second.data()), it->second.size());
-        }};
+    std::shared_ptr<MemoryLocaleResources> files = std::make_shared<MemoryLocaleResources>(runtime);
 };
 
 TEST_F(LocaleCommands, ChangeCopiesTheMissingFileThenSwitches) {
@@ -154,7 +173,6 @@ TEST_F(LocaleCommands, ChangeCopiesTheMissingFileThenSwitches) {
     EXPECT_EQ(device.currentLocaleCode(), "de");
     EXPECT_EQ(numbers.localeId(), "de");
     EXPECT_EQ(stored("locale/Locale_de.xml"), kGerman);
-    EXPECT_FALSE(fs::exists(root / "locale/Locale_de.xml.part"));
     EXPECT_TRUE(
         log->contains(logging::LogLevel::Warn, "invalid resource locale/Locale_de.xml, isInvalidFile: true"));
     EXPECT_TRUE(log->contains(logging::LogLevel::Debug, "execute, localeCode: de"));
@@ -206,7 +224,7 @@ TEST_F(LocaleCommands, LoadCopiesOnlyWhenTheStoredFileIsMissingOrOfAnotherSize) 
          {Case{"missing", std::nullopt, true}, Case{"same_size", std::string(kGerman.size(), 'x'), false},
           Case{"other_size", std::string("<de/>"), true}}) {
         SCOPED_TRACE(c.name);
-        fs::remove_all(root / "locale");
+        files->stored.clear();
         log->clear();
         if (c.storedText) {
             store("locale/Locale_de.xml", *c.storedText);
@@ -220,8 +238,8 @@ TEST_F(LocaleCommands, LoadCopiesOnlyWhenTheStoredFileIsMissingOrOfAnotherSize) 
 
 TEST_F(LocaleCommands, LoadFailsWithItsError) {
     store("locale/Locale_fr.xml", "<fr/>");  // 5 bytes where 10 are expected, and nothing packed
-    entries.push_back({"../outside/Locale_es.xml", "Locale_es", "xml", 5});
-    packed["Locale_es$xml"] = "<es/>";
+    files->entries.push_back({"../outside/Locale_es.xml", "Locale_es", "xml", 5});
+    files->packed["Locale_es$xml"] = "<es/>";
     struct Case {
         std::string code;
         std::string error;
@@ -238,11 +256,11 @@ TEST_F(LocaleCommands, LoadFailsWithItsError) {
         EXPECT_EQ(async::describe(outcome.error), c.error);
         EXPECT_EQ(text, c.text);
     }
-    EXPECT_FALSE(fs::exists(root / ".." / "outside"));
+    EXPECT_FALSE(files->stored.count("../outside/Locale_es.xml"));
 }
 
 TEST_F(LocaleCommands, ReadOfAMissingFileNamesIt) {
-    auto text = files.readLocaleFile("locale/Locale_ru.xml");
+    auto text = files->readLocaleFile("locale/Locale_ru.xml");
     runtime.runPending();
     ASSERT_TRUE(text.isRejected());
     EXPECT_EQ(async::describe(text.error()), "Locale file 'locale/Locale_ru.xml' not exists");

@@ -362,6 +362,8 @@ const std::vector<RequestRow>& requestTable() {
          "poker_user_provider", "updateUserResults", {{"results", 3}, {"locale", "ru"}}},
         {"differentReview", [](Providers& p) -> RequestBuilder { return p.pokerUser.differentReview("open", "DE", "1.2.3.4"); },
          "poker_user_provider", "differentReview", {{"event", "open"}, {"country", "DE"}, {"ipAddress", "1.2.3.4"}}},
+        {"differentReview unknown place", [](Providers& p) -> RequestBuilder { return p.pokerUser.differentReview("binomo", std::nullopt, std::nullopt); },
+         "poker_user_provider", "differentReview", {{"event", "binomo"}, {"country", nullptr}, {"ipAddress", nullptr}}},
         // Chat provider.
         {"getRoomLastMessages", [](Providers& p) -> RequestBuilder { return p.chat.getRoomLastMessages(1000); },
          "chat_provider", "getRoomLastMessages", {{"roomId", 1000}, {"lastMessageId", 0}}},

@@ -9,7 +9,11 @@ const char* __lsan_default_suppressions() {
            "leak:libglib\n"
            "leak:libEGL\n"
            "leak:libGLX\n"
-           "leak:libdbus\n";
+           "leak:libdbus\n"
+           // Qt's font engine cache, kept for the process once a face is loaded
+           // (its frames inside Qt often have no symbols).
+           "leak:libfreetype\n"
+           "leak:libQt6Gui\n";
 }
 
 const char* __ubsan_default_options() {

@@ -172,7 +172,11 @@ void Sandbox::onRequest(const Message& request) {
     }
     log(std::move(line));
 
-    const Reply* reply = scenario_.replyFor(provider, operation);
+    const Reply* reply = nullptr;
+    {
+        const std::lock_guard<std::mutex> lock(lookupMutex_);
+        reply = scenario_.takeReply(provider, operation);
+    }
     Reply fallback;
     if (reply == nullptr) {
         fallback.provider = provider;
@@ -243,6 +247,34 @@ void Sandbox::onLookup(const httplib::Request& req, httplib::Response& res) {
         return;
     }
     const std::string queue = "reply." + sanitize(realm) + "." + sanitize(socialId);
+    std::optional<LookupAnswer> scripted;
+    {
+        const std::lock_guard<std::mutex> lock(lookupMutex_);
+        if (const LookupAnswer* answer = scenario_.takeLookup()) {
+            scripted = *answer;
+        }
+    }
+    nlohmann::json line{
+        {"kind", "lookup"},
+        {"realm", realm},
+        {"socialId", socialId},
+        {"authKey", options_.logSecrets ? req.get_param_value("authKey") : std::string("***")},
+        {"sessionKey", options_.logSecrets ? req.get_param_value("sessionKey") : std::string("***")},
+        {"hasSessionKey", req.has_param("sessionKey")},
+        {"sessionKeyIsNull", req.get_param_value("sessionKey") == "null"}};
+    if (scripted) {
+        if (scripted->delayMs > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(scripted->delayMs));
+        }
+        line["status"] = scripted->status;
+        if (scripted->body) {
+            line["scripted"] = true;
+            log(std::move(line));
+            res.status = scripted->status;
+            res.set_content(*scripted->body, "text/plain");
+            return;
+        }
+    }
     try {
         const std::lock_guard<std::mutex> lock(lookupMutex_);
         lookupPeer_->declareQueue(queue, 30 * 60 * 1000);
@@ -251,13 +283,18 @@ void Sandbox::onLookup(const httplib::Request& req, httplib::Response& res) {
         res.set_content(e.what(), "text/plain");
         return;
     }
-    log({{"kind", "lookup"},
-         {"realm", realm},
-         {"socialId", socialId},
-         {"authKey", options_.logSecrets ? req.get_param_value("authKey") : std::string("***")},
-         {"sessionKey", options_.logSecrets ? req.get_param_value("sessionKey") : std::string("***")},
-         {"queue", queue}});
+    line["queue"] = queue;
+    log(std::move(line));
+    res.status = scripted ? scripted->status : 200;
     res.set_content(queue, "text/plain");
+}
+
+void Sandbox::onGeoIp(const httplib::Request& req, httplib::Response& res) {
+    const std::string ip = req.matches[1];
+    log({{"kind", "geoip"}, {"ip", ip}});
+    res.set_content(
+        nlohmann::json{{"status", "success"}, {"countryCode", scenario_.countryCode}, {"query", ip}}.dump(),
+        "application/json");
 }
 
 void Sandbox::onPushRequest(const httplib::Request& req, httplib::Response& res) {
@@ -296,6 +333,12 @@ int Sandbox::run() {
 
     http_.Get(kLookupPath,
               [this](const httplib::Request& req, httplib::Response& res) { onLookup(req, res); });
+    http_.Get(kPublicIpPath, [this](const httplib::Request&, httplib::Response& res) {
+        log({{"kind", "publicip"}});
+        res.set_content("127.0.0.1", "text/plain");
+    });
+    http_.Get(kGeoIpPattern,
+              [this](const httplib::Request& req, httplib::Response& res) { onGeoIp(req, res); });
     http_.Post("/push",
                [this](const httplib::Request& req, httplib::Response& res) { onPushRequest(req, res); });
     const int port = options_.httpPort == 0

@@ -33,6 +33,9 @@ class Sandbox {
 public:
     static constexpr const char* kExchange = "qxv";
     static constexpr const char* kLookupPath = "/pelvano_app/HttpHandler/get_user_gueue_by_social_id";
+    // The public-IP service (the address as plain text) and the geo-IP service.
+    static constexpr const char* kPublicIpPath = "/ip";
+    static constexpr const char* kGeoIpPattern = R"(/json/([0-9a-fA-F.:]{1,45}))";
 
     Sandbox(Options options, Scenario scenario);
     ~Sandbox();
@@ -52,6 +55,7 @@ private:
     int msUntilNext() const;
 
     void onLookup(const httplib::Request& req, httplib::Response& res);
+    void onGeoIp(const httplib::Request& req, httplib::Response& res);
     void onPushRequest(const httplib::Request& req, httplib::Response& res);
     void log(nlohmann::json line);
     nlohmann::json masked(const nlohmann::json& value) const;

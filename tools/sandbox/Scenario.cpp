@@ -84,7 +84,32 @@ Scenario parseScenario(const nlohmann::json& json) {
         if (entry.contains("providerName"))
             reply.providerName = entry.at("providerName").get<std::string>();
         reply.headers = headersOf(entry);
+        reply.times = entry.value("times", std::int64_t{0});
+        if (reply.times < 0 || reply.delayMs < 0) {
+            throw std::runtime_error("reply times and delays must not be negative");
+        }
         scenario.replies.push_back(std::move(reply));
+    }
+    // One answer or a list of them, used in order.
+    nlohmann::json lookups = json.value("lookup", nlohmann::json::array());
+    if (lookups.is_object()) {
+        lookups = nlohmann::json::array({lookups});
+    }
+    for (const auto& entry : lookups) {
+        LookupAnswer answer;
+        answer.status = entry.value("status", 200);
+        if (entry.contains("body")) {
+            answer.body = entry.at("body").get<std::string>();
+        }
+        answer.delayMs = entry.value("delayMs", std::int64_t{0});
+        answer.times = entry.value("times", std::int64_t{0});
+        if (answer.times < 0 || answer.delayMs < 0 || answer.status < 100 || answer.status > 599) {
+            throw std::runtime_error("a lookup answer needs a status of 100 to 599 and no negative times");
+        }
+        scenario.lookups.push_back(std::move(answer));
+    }
+    if (json.contains("countryCode")) {
+        scenario.countryCode = json.at("countryCode").get<std::string>();
     }
     for (const auto& entry : json.value("pushes", nlohmann::json::array())) {
         scenario.pushes.push_back(parsePush(entry));
@@ -104,10 +129,22 @@ Scenario loadScenario(const std::string& path) {
     }
 }
 
-const Reply* Scenario::replyFor(const std::string& provider, const std::string& operation) const {
-    for (const Reply& reply : replies) {
-        if (reply.provider == provider && reply.operation == operation) {
+const Reply* Scenario::takeReply(const std::string& provider, const std::string& operation) {
+    for (Reply& reply : replies) {
+        if (reply.provider == provider && reply.operation == operation &&
+            (reply.times == 0 || reply.used < reply.times)) {
+            ++reply.used;
             return &reply;
+        }
+    }
+    return nullptr;
+}
+
+const LookupAnswer* Scenario::takeLookup() {
+    for (LookupAnswer& answer : lookups) {
+        if (answer.times == 0 || answer.used < answer.times) {
+            ++answer.used;
+            return &answer;
         }
     }
     return nullptr;

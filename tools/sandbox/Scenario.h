@@ -19,6 +19,20 @@ struct Reply {
     bool noReply = false;
     std::optional<std::string> providerName;  // default: from the destination
     nlohmann::json headers = nlohmann::json::object();
+    // How many requests this entry answers before the next entry for the same
+    // operation takes over; 0 is no end.
+    std::int64_t times = 0;
+    std::int64_t used = 0;
+};
+
+// An answer of the reply-queue lookup; without a body the sandbox declares the
+// queue and answers its name, as the real endpoint does.
+struct LookupAnswer {
+    int status = 200;
+    std::optional<std::string> body;
+    std::int64_t delayMs = 0;
+    std::int64_t times = 0;  // 0 is no end
+    std::int64_t used = 0;
 };
 
 struct Push {
@@ -39,8 +53,14 @@ struct Push {
 struct Scenario {
     std::vector<Reply> replies;
     std::vector<Push> pushes;
+    std::vector<LookupAnswer> lookups;
+    // The geo-IP service's "countryCode".
+    std::string countryCode = "DE";
 
-    const Reply* replyFor(const std::string& provider, const std::string& operation) const;
+    // The first entry for the operation with answers left, counted as used; none
+    // when there is no such entry.
+    const Reply* takeReply(const std::string& provider, const std::string& operation);
+    const LookupAnswer* takeLookup();
 };
 
 // Throws std::runtime_error with the reason when the JSON does not fit.

@@ -94,12 +94,17 @@ int main(int argc, char** argv) {
         options.account.login = properties.at("login");
         options.account.password = properties.at("passCode");
         options.account.virtualHost = properties.at("virtualHost");
-        // Several scenarios merge in order; the first reply for an operation wins.
+        // Several scenarios merge in order; the first reply for an operation with answers
+        // left wins.
         sandbox::Scenario scenario;
         for (const std::string& path : scenarioPaths) {
             sandbox::Scenario more = sandbox::loadScenario(path);
             scenario.replies.insert(scenario.replies.end(), more.replies.begin(), more.replies.end());
             scenario.pushes.insert(scenario.pushes.end(), more.pushes.begin(), more.pushes.end());
+            scenario.lookups.insert(scenario.lookups.end(), more.lookups.begin(), more.lookups.end());
+            if (more.countryCode != sandbox::Scenario().countryCode) {
+                scenario.countryCode = more.countryCode;
+            }
         }
         sandbox::Sandbox server(options, std::move(scenario));
         return server.run();

@@ -187,6 +187,8 @@ public:
         return *state_->value;
     }
     Error error() const { return state_->error; }
+    // Whether both are copies of one promise.
+    bool isSameAs(const Promise& other) const { return state_ == other.state_; }
 
     // Runs f with the value once resolved; the returned promise settles with f's
     // result (a returned promise is followed), or with the error f threw, or with

@@ -20,7 +20,15 @@ async::Promise<HttpResponse> FakeHttpClient::get(const HttpRequest& request) {
         answer = std::move(queue_.front());
         queue_.pop_front();
     }
-    // Settle on the loop, as a real reply would.
+    if (auto* response = std::get_if<HttpResponse>(&answer);
+        response && request.maxBodyBytes > 0 && response->body.size() > request.maxBodyBytes) {
+        answer = HttpError(HttpError::Kind::TooLarge, "the body is over the size limit");
+    }
+    // Settle on the loop, as a real reply would; an abort before then wins.
+    if (request.abort) {
+        request.abort->setHandler(
+            [deferred]() mutable { deferred.reject(HttpError(HttpError::Kind::Aborted, "aborted")); });
+    }
     runtime_.post([deferred, answer = std::move(answer)]() mutable {
         if (auto* response = std::get_if<HttpResponse>(&answer)) {
             deferred.resolve(std::move(*response));

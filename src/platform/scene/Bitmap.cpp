@@ -64,6 +64,14 @@ void Bitmap::setPixel(int x, int y, Color c) {
     }
 }
 
+Bitmap Bitmap::fromRgba(int width, int height, std::span<const std::uint8_t> rgba) {
+    if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4) {
+        return Bitmap();
+    }
+    const QImage view(rgba.data(), width, height, width * 4, QImage::Format_RGBA8888);
+    return bitmapFromImage(view.copy());
+}
+
 bool Bitmap::savePng(const std::string& path) const {
     return impl_->image.save(QString::fromStdString(path), "PNG");
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "platform/scene/Geometry.h"
@@ -27,6 +29,10 @@ public:
     void fill(Color color);
     Color pixel(int x, int y) const;
     void setPixel(int x, int y, Color color);
+
+    // A copy of width x height straight (not premultiplied) RGBA pixels, rows
+    // without padding; a buffer of another size gives a null bitmap.
+    static Bitmap fromRgba(int width, int height, std::span<const std::uint8_t> rgba);
 
     bool savePng(const std::string& path) const;
     static std::optional<Bitmap> loadPng(const std::string& path);

@@ -191,7 +191,8 @@ void Toolkit::hover(scene::Node* target) {
         }
     }
     for (auto& [c, alive] : hovered_) {
-        const bool still = std::any_of(now.begin(), now.end(), [c](const auto& h) { return h.first == c; });
+        const bool still =
+            std::any_of(now.begin(), now.end(), [c = c](const auto& h) { return h.first == c; });
         if (!still && !alive.expired()) {
             static_cast<Button*>(c)->setHovered(false);
         }

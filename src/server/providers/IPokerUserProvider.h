@@ -109,8 +109,9 @@ public:
     virtual RequestBuilder getMobileAsset(const std::string& subDirectory, const std::string& filePath) = 0;
     virtual RequestBuilder recordLog(const std::string& globalUserId, const std::string& log) = 0;
     virtual RequestBuilder updateUserResults(std::int32_t results, const std::string& locale) = 0;
-    virtual RequestBuilder differentReview(const std::string& event, const std::string& country,
-                                           const std::string& ipAddress) = 0;
+    virtual RequestBuilder differentReview(const std::string& event,
+                                           const std::optional<std::string>& country,
+                                           const std::optional<std::string>& ipAddress) = 0;
 
     // Pushes, none on a topic. Replayed by their callers (fromCache): 14, 19, 38, 41.
     virtual ListenerBuilder acceptGiftListener() = 0;                   // 1

@@ -301,9 +301,15 @@ RequestBuilder PokerUserProvider::updateUserResults(std::int32_t results, const 
     return request("updateUserResults", {{"results", results}, {"locale", locale}});
 }
 
-RequestBuilder PokerUserProvider::differentReview(const std::string& event, const std::string& country,
-                                                  const std::string& ipAddress) {
-    return request("differentReview", {{"event", event}, {"country", country}, {"ipAddress", ipAddress}});
+RequestBuilder PokerUserProvider::differentReview(const std::string& event,
+                                                  const std::optional<std::string>& country,
+                                                  const std::optional<std::string>& ipAddress) {
+    // Either may be unknown: sent as null.
+    auto orNull = [](const std::optional<std::string>& text) {
+        return text ? nlohmann::json(*text) : nlohmann::json();
+    };
+    return request("differentReview",
+                   {{"event", event}, {"country", orNull(country)}, {"ipAddress", orNull(ipAddress)}});
 }
 
 ListenerBuilder PokerUserProvider::acceptGiftListener() {

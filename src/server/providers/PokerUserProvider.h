@@ -89,8 +89,8 @@ public:
     RequestBuilder getMobileAsset(const std::string& subDirectory, const std::string& filePath) override;
     RequestBuilder recordLog(const std::string& globalUserId, const std::string& log) override;
     RequestBuilder updateUserResults(std::int32_t results, const std::string& locale) override;
-    RequestBuilder differentReview(const std::string& event, const std::string& country,
-                                   const std::string& ipAddress) override;
+    RequestBuilder differentReview(const std::string& event, const std::optional<std::string>& country,
+                                   const std::optional<std::string>& ipAddress) override;
     ListenerBuilder acceptGiftListener() override;
     ListenerBuilder currencyUpdateListener() override;
     ListenerBuilder userBannedListener() override;

@@ -271,6 +271,67 @@ TEST(QtHttpClient, RejectsRequestsStillRunningWhenItGoes) {
     EXPECT_TRUE(pending.isRejected());
 }
 
+HttpError::Kind rejectionKind(const async::Promise<HttpResponse>& promise) {
+    try {
+        std::rethrow_exception(promise.error());
+    } catch (const HttpError& e) {
+        return e.kind();
+    }
+}
+
+TEST(QtHttpClient, LimitsAbortsAndRefusals) {
+    app();
+    runtime::QtRuntime rt;
+    QtHttpClient client(rt);
+    struct Case {
+        const char* name;
+        std::string response;
+        std::uint64_t cap;
+        HttpError::Kind kind;
+    };
+    const std::string big(4096, 'x');
+    const std::vector<Case> cases = {
+        {"length over the cap", "HTTP/1.1 200 OK\r\nContent-Length: 4096\r\n\r\n" + big, 1000,
+         HttpError::Kind::TooLarge},
+        {"no length, body over the cap", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + big, 1000,
+         HttpError::Kind::TooLarge},
+        {"cut short", "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nonly ten..", 0,
+         HttpError::Kind::Network},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CannedHttpServer server(c.response);
+        HttpRequest request{server.url(), {}, {}, 0};
+        request.maxBodyBytes = c.cap;
+        auto promise = client.get(request);
+        ASSERT_TRUE(runUntil(rt, [&] { return !promise.isPending(); }));
+        ASSERT_TRUE(promise.isRejected()) << promise.value().body;
+        EXPECT_EQ(rejectionKind(promise), c.kind);
+    }
+
+    QTcpServer silent;  // accepts and never answers
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+    const std::string quiet = "http://127.0.0.1:" + std::to_string(silent.serverPort()) + "/";
+    HttpRequest timed{quiet, {}, {}, 200};
+    auto timedOut = client.get(timed);
+    ASSERT_TRUE(runUntil(rt, [&] { return !timedOut.isPending(); }));
+    EXPECT_EQ(rejectionKind(timedOut), HttpError::Kind::Timeout);
+
+    HttpRequest stopped{quiet, {}, {}, 0};
+    stopped.abort = std::make_shared<HttpAbort>();
+    auto aborted = client.get(stopped);
+    ASSERT_TRUE(runUntil(rt, [&] { return silent.hasPendingConnections(); }));
+    stopped.abort->abort();
+    ASSERT_TRUE(runUntil(rt, [&] { return !aborted.isPending(); }));
+    EXPECT_EQ(rejectionKind(aborted), HttpError::Kind::Aborted);
+
+    for (const char* local : {"file:///etc/hosts", "data:text/plain,x", "qrc:/x"}) {
+        auto refused = client.get(HttpRequest{local, {}, {}, 0});
+        ASSERT_TRUE(runUntil(rt, [&] { return !refused.isPending(); }));
+        EXPECT_EQ(rejectionKind(refused), HttpError::Kind::InvalidUrl) << local;
+    }
+}
+
 TEST(FakeHttpClient, AnswersFromItsScriptOnTheLoopAndRecordsRequests) {
     runtime::ManualRuntime rt;
     FakeHttpClient client(rt);

@@ -1,0 +1,73 @@
+#include "server/session/NetworkConnectedListenerCommand.h"
+
+#include "app/base/ApplicationEvent.h"
+#include "core/events/IQXEventDispatcher.h"
+#include "platform/inject/Injector.h"
+#include "server/session/Neighbours.h"
+
+namespace qx::server {
+
+NetworkConnectedListenerCommand::NetworkConnectedListenerCommand(inject::Injector& injector)
+    : status_(injector.getInstance<IMobileStatusService>()),
+      dispatcher_(injector.getInstance<IQXEventDispatcher>()),
+      lookup_(injector.tryGetInstance<ICountryLookup>()),
+      log_(injector.getInstance<logging::ILogger>()) {
+    registerCompleteCallback([lookup = lookup_](const inject::CommandOutcome& outcome) {
+        if (outcome.success && lookup) {
+            lookup->start();
+        }
+    });
+}
+
+NetworkConnectedListenerCommand::~NetworkConnectedListenerCommand() {
+    stopListening();
+}
+
+void NetworkConnectedListenerCommand::execute() {
+    const bool isConnected = status_->isNetworkConnected();
+    log_->info("isConnected: {0}", isConnected);
+    if (isConnected) {
+        status_->subscribeOnNetworkState();
+        dispatchComplete(true);
+        return;
+    }
+    dispatcher_->dispatchEventWith(ApplicationEvent::CHECK_NETWORK_NOT_CONNECTED);
+    listeners_.emplace_back(ApplicationEvent::NETWORK_CONNECTED,
+                            dispatcher_->addEventListener(ApplicationEvent::NETWORK_CONNECTED,
+                                                          [this](events::Event&) { connected(); }));
+    listeners_.emplace_back(
+        ApplicationEvent::NETWORK_NOT_CONNECTED,
+        dispatcher_->addEventListener(ApplicationEvent::NETWORK_NOT_CONNECTED, [this](events::Event&) {
+            log_->info("Fail. Waiting for connect");
+            dispatcher_->dispatchEventWith(ApplicationEvent::CHECK_NETWORK_NOT_CONNECTED);
+        }));
+    status_->subscribeOnNetworkState();
+    // A network that came up before the watch started raises nothing: ask again.
+    if (isRunning() && status_->isNetworkConnected()) {
+        connected();
+    }
+}
+
+void NetworkConnectedListenerCommand::connected() {
+    if (!isRunning()) {
+        return;
+    }
+    stopListening();
+    log_->info("Network connected");
+    dispatcher_->dispatchEventWith(ApplicationEvent::CHECK_NETWORK_IS_CONNECTED);
+    dispatchComplete(true);
+}
+
+void NetworkConnectedListenerCommand::cancel() {
+    stopListening();
+    AsyncCommand::cancel();
+}
+
+void NetworkConnectedListenerCommand::stopListening() {
+    for (const auto& [type, id] : listeners_) {
+        dispatcher_->removeEventListener(type, id);
+    }
+    listeners_.clear();
+}
+
+}  // namespace qx::server

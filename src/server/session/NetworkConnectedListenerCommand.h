@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/logging/ILogger.h"
+#include "platform/events/EventDispatcher.h"
+#include "platform/inject/Command.h"
+
+namespace qx {
+class IQXEventDispatcher;
+}
+namespace qx::inject {
+class Injector;
+}
+
+namespace qx::server {
+
+class ICountryLookup;
+class IMobileStatusService;
+
+// Waits until the device has a network (never fails), then starts the country lookup.
+class NetworkConnectedListenerCommand final : public inject::AsyncCommand {
+public:
+    explicit NetworkConnectedListenerCommand(inject::Injector& injector);
+    ~NetworkConnectedListenerCommand() override;
+
+    void execute() override;
+    void cancel() override;
+
+private:
+    void connected();
+    void stopListening();
+
+    std::shared_ptr<IMobileStatusService> status_;
+    std::shared_ptr<IQXEventDispatcher> dispatcher_;
+    std::shared_ptr<ICountryLookup> lookup_;
+    logging::LoggerPtr log_;
+    std::vector<std::pair<const char*, events::ListenerId>> listeners_;
+};
+
+}  // namespace qx::server

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/logging/ILogger.h"
+#include "platform/events/EventDispatcher.h"
+#include "server/connection/IConnectionService.h"
+
+namespace qx {
+class ApplicationProperties;
+}
+namespace qx::inject {
+class Injector;
+}
+namespace qx::logging {
+class LocaleLogManager;
+}
+
+namespace qx::server {
+
+class ServerAuthModel;
+class ISocialService;
+
+// Opens and closes the broker connection for the run. Raises "connected" (open,
+// headers set, providers registered), "connection_error" or "connection_time_out"
+// for each connect; after the first of them it no longer listens to the connection.
+class RemoteService final : public events::EventDispatcher {
+public:
+    // The client token the server expects in "magic_prop", a property.
+    static constexpr const char* MAGIC_PROP_KEY = "magicProp";
+
+    explicit RemoteService(inject::Injector& injector);
+    ~RemoteService() override;
+
+    // Throws "Invalid replyQueue: " and the name when the lookup left none.
+    void connect();
+    void disconnect();
+
+    bool listening() const { return !listeners_.empty(); }
+
+private:
+    void listen();
+    void stopListening();
+    void onConnected();
+    void registerProviders();
+    void pass(const char* type);
+
+    inject::Injector& injector_;
+    std::shared_ptr<IConnectionService> connection_;
+    std::shared_ptr<ServerAuthModel> authModel_;
+    std::shared_ptr<ApplicationProperties> properties_;
+    logging::LoggerPtr log_;
+    std::vector<std::pair<std::string, events::ListenerId>> listeners_;
+};
+
+}  // namespace qx::server

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/ui/PickerList.h"
+
+namespace qx::theme {
+
+// The program's picker list. Leaving the stage closes its drop-down and the pop-up that
+// shows it, so no open list stays over the next screen (the toolkit's picker does so).
+class CustomPickerList : public ui::PickerList {
+public:
+    CustomPickerList() = default;
+};
+
+}  // namespace qx::theme
