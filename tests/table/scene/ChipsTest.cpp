@@ -81,7 +81,7 @@ TEST_F(ChipsTest, TheAmountReadsInTheCompactForm) {
         EXPECT_EQ(label(), text);
         stack.clear();
     }
-    EXPECT_EQ(AmountCounter::format(0), "");
+    EXPECT_EQ(StackOfChips::format(0), "");
 }
 
 TEST_F(ChipsTest, AStackPlacesItsChipAtOneEndAndTheLabelOnTheRest) {

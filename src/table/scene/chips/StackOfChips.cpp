@@ -2,8 +2,20 @@
 
 #include "platform/ui/Scale3LayoutGroup.h"
 #include "table/scene/chips/ChipsFactory.h"
+#include "theme/controls/ShiftingTextFieldDefaultFormatter.h"
 
 namespace qx::table::scene {
+namespace {
+// Zero hidden, the compact form (1500 reads 2K).
+const std::shared_ptr<const theme::ShiftingTextFieldDefaultFormatter>& amountFormat() {
+    static const auto format = std::make_shared<const theme::ShiftingTextFieldDefaultFormatter>(false, true);
+    return format;
+}
+}  // namespace
+
+std::string StackOfChips::format(double value) {
+    return amountFormat()->format(value);
+}
 
 StackOfChips::StackOfChips(ChipsFactory& factory, ui::IAssetManager& assets, runtime::IRuntime& runtime)
     : factory_(factory),
@@ -15,14 +27,15 @@ StackOfChips::StackOfChips(ChipsFactory& factory, ui::IAssetManager& assets, run
           label->setTouchable(false);
           return label;
       }),
-      counter_(runtime, label_.get()) {
+      counter_(runtime, &label_.get(), amountFormat()) {
     height_ = factory.metrics().betContainerHeight();
     width_ = height_ * WIDTH_TO_HEIGHT;
     auto background = assets.getScale3LayoutGroup(BACKGROUND);
     background->setSize(width_, height_);
     background->setVisible(false);
     background_ = &addChild(std::move(background));
-    counter_.setOnComplete([this] { countEnded(); });
+    counted_ = events::ScopedListener(counter_, theme::ShiftingTextField::COMPLETE,
+                                      [this](events::Event&) { countEnded(); });
 }
 
 StackOfChips::~StackOfChips() {
@@ -57,7 +70,6 @@ const ui::Label* StackOfChips::amountLabel() const {
 
 void StackOfChips::placeLabel() {
     auto& label = label_.get();
-    counter_.setLabel(label);
     const double half = factory_.metrics().chipSize() / 2;
     label.setX(align_ == Align::Right ? 0 : half);
     label.setY(0);

@@ -1,15 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "platform/runtime/IRuntime.h"
 #include "platform/scene/Container.h"
 #include "platform/ui/IAssetManager.h"
 #include "platform/ui/Label.h"
-#include "table/scene/chips/AmountCounter.h"
 #include "table/scene/chips/Chip.h"
 #include "table/scene/common/HeldNode.h"
+#include "theme/controls/ShiftingTextField.h"
 
 namespace qx::scene {
 class Node;
@@ -55,6 +56,8 @@ public:
     const ui::Label* amountLabel() const;
     const qx::scene::Node& background() const { return *background_; }
     double shownValue() const { return counter_.value(); }
+    // The amount as the label writes it: zero hidden, the compact form.
+    static std::string format(double value);
 
 private:
     void placeLabel();
@@ -65,7 +68,8 @@ private:
     qx::scene::Node* background_ = nullptr;
     double width_ = 0, height_ = 0;
     HeldNode<ui::Label> label_;
-    AmountCounter counter_;
+    theme::ShiftingTextField counter_;
+    events::ScopedListener counted_;
     Chip* chip_ = nullptr;
     Align align_ = Align::Left;
     TakeCallback takeCallback_;
