@@ -183,5 +183,17 @@ TEST_F(CardsFactoryTest, ACardWhoseContainerWentGetsAFreshView) {
     EXPECT_NE(card->view().facePicture(), nullptr);
 }
 
+TEST_F(CardsFactoryTest, TheStartUpInitialisesItThroughTheResourcesContract) {
+    struct Foreign final : resources::IGameObjectDescriptor {
+        void init() override {}
+    } foreign;
+    resources::ICardsFactory& startUp = factory();
+    EXPECT_THROW(startUp.init(foreign), std::invalid_argument);
+    startUp.init(world.fixed);
+    VisualCards cards{factory().createBoardCard(1)};
+    EXPECT_EQ(cards[0]->view().cardWidth(), 50);
+    factory().releaseVisualCards(cards);
+}
+
 }  // namespace
 }  // namespace qx::table::scene

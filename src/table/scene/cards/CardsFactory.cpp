@@ -32,6 +32,14 @@ void CardsFactory::init(const IGameObjectDescriptor& metrics) {
     metrics_ = &metrics;
 }
 
+void CardsFactory::init(resources::IGameObjectDescriptor& descriptor) {
+    const auto* metrics = dynamic_cast<const IGameObjectDescriptor*>(&descriptor);
+    if (!metrics) {
+        throw std::invalid_argument("CardsFactory: the descriptor holds no card sizes");
+    }
+    init(*metrics);
+}
+
 void CardsFactory::requireInit() const {
     if (!pool_ || !metrics_) {
         throw std::logic_error("CardsFactory: init first");

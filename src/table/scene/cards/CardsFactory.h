@@ -20,7 +20,9 @@ namespace qx::table::scene {
 // The one maker of drawable cards: sized for their place on the table from the
 // metrics, recycled through a pool and never destroyed. The value operations are the
 // table model's.
-class CardsFactory final : public table::ICardsFactory, public SingleInstance<CardsFactory> {
+class CardsFactory final : public table::ICardsFactory,
+                           public resources::ICardsFactory,
+                           public SingleInstance<CardsFactory> {
 public:
     static constexpr std::size_t VISUAL_CARDS_IN_ADVANCE = 30;
     using VisualCardsPool = ui::Pool<IVisualCard>;
@@ -33,6 +35,9 @@ public:
     void setCustomVisualCardsPoolFactory(PoolFactory factory) { customPool_ = std::move(factory); }
     // Makes the pool on the first call; keeps the metrics on every call.
     void init(const IGameObjectDescriptor& metrics);
+    // The start-up's call: the descriptor must be the table's metrics
+    // (std::invalid_argument otherwise).
+    void init(resources::IGameObjectDescriptor& descriptor) override;
 
     // Creation needs a prior init (std::logic_error otherwise).
     IVisualCard* createVisualCard(int value);

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "resources/TableSceneServices.h"
+
 namespace qx::table::scene {
 
 // The table metrics in table units: card, chip and dealer-chip sizes read once from
-// the layout asset. Unset values are NaN.
-class IGameObjectDescriptor {
+// the layout asset (init, which the start-up's resources step calls). Unset values are NaN.
+class IGameObjectDescriptor : public resources::IGameObjectDescriptor {
 public:
-    virtual ~IGameObjectDescriptor() = default;
-
     virtual double tableWidth() const = 0;
     virtual double tableHeight() const = 0;
     virtual double xScaleDiff() const = 0;

@@ -47,6 +47,7 @@ struct RecordingSounds : ISoundEffects {
 
 // Round sizes so positions read plainly.
 struct FixedMetrics : IGameObjectDescriptor {
+    void init() override {}
     double tableWidth() const override { return 1000; }
     double tableHeight() const override { return 560; }
     double xScaleDiff() const override { return 1; }

@@ -36,6 +36,7 @@ struct Layout final : IGameObjectDescriptor {
         const auto& p = data["layouts"][layout][name];
         return {p[0].get<double>() / xScaleDiff(), p[1].get<double>() / yScaleDiff()};
     }
+    void init() override {}
     double tableWidth() const override { return width; }
     double tableHeight() const override { return height; }
     double xScaleDiff() const override { return data["board"]["width"].get<double>() / width; }
