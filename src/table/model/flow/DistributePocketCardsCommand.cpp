@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "table/model/flow/Duration.h"
+
 namespace qx::table {
 
 void DistributePocketCardsCommand::execute() {
     log_->debug("execute, tableId{0}", model_->tableId());
     const unsigned n = model_->pocketCardsCount();
-    const double d = n == 2 ? 15 : 30;
+    const double d = n == 2 ? Duration::TWO_POCKET_CARDS_DISTRIBUTION_DIVIDER
+                            : Duration::FOUR_POCKET_CARDS_DISTRIBUTION_DIVIDER;
     double last = -1;
     const auto players = model_->pokerPlayers();
     for (std::size_t i = 0; i < players.size(); ++i) {
@@ -30,7 +33,7 @@ void DistributePocketCardsCommand::execute() {
         dispatchComplete(true);
         return;
     }
-    completeAfter(last + 0.4);
+    completeAfter(last + Duration::CARD_FLY_FROM_CROUPIER);
 }
 
 }  // namespace qx::table

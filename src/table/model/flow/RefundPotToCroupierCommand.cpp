@@ -1,6 +1,7 @@
 #include "table/model/flow/RefundPotToCroupierCommand.h"
 
 #include "table/model/events/PokerGameEvent.h"
+#include "table/model/flow/Duration.h"
 
 namespace qx::table {
 
@@ -11,7 +12,7 @@ void RefundPotToCroupierCommand::execute() {
     for (const auto& pot : pots) {
         if (pot->playerIndexes().empty()) {
             raiseOnModel(*model_, PokerGameEvent::REFUND_POT_TO_CROUPIER,
-                         RefundPotToCroupierData{0.8 * k, pot->number()});
+                         RefundPotToCroupierData{Duration::REFUND_CHIPS_TO_CROUPIER * k, pot->number()});
             ++k;
         }
     }
@@ -20,7 +21,7 @@ void RefundPotToCroupierCommand::execute() {
         dispatchComplete(true);
         return;
     }
-    completeAfter(0.8 * (k - 1));
+    completeAfter(Duration::REFUND_CHIPS_TO_CROUPIER * (k - 1));
 }
 
 }  // namespace qx::table

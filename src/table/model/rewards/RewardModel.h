@@ -9,9 +9,11 @@
 #include "table/model/players/PokerPlayerModel.h"
 #include "table/model/pots/PotModel.h"
 
-namespace qx::table {
+namespace qx::table::scene {
+class IPlaceView;  // a seat view of the table scene, as the award animation uses it
+}
 
-class PlaceView;  // the seat view of the table scene
+namespace qx::table {
 
 // One winner of a pot.
 class RewardPlayerModel {
@@ -28,15 +30,15 @@ public:
     const std::vector<int>& comboCards() const { return comboCards_; }
     const std::string& comboNameTag() const { return comboNameTag_; }
     // Set by the scene while it plays the award; not owned.
-    PlaceView* placeView() const { return placeView_; }
-    void setPlaceView(PlaceView* view) { placeView_ = view; }
+    scene::IPlaceView* placeView() const { return placeView_; }
+    void setPlaceView(scene::IPlaceView* view) { placeView_ = view; }
 
 private:
     PokerPlayerModelPtr player_;
     std::vector<int> handCards_;
     std::vector<int> comboCards_;
     std::string comboNameTag_;
-    PlaceView* placeView_ = nullptr;
+    scene::IPlaceView* placeView_ = nullptr;
 };
 
 using RewardPlayerModelPtr = std::shared_ptr<RewardPlayerModel>;
@@ -50,7 +52,7 @@ public:
     const std::vector<RewardPlayerModelPtr>& winners() const { return winners_; }
     // The same entry is held once; two entries of one player are both held.
     void addWinner(const RewardPlayerModelPtr& winner);
-    std::vector<PlaceView*>& loserPlaceViews() { return loserPlaceViews_; }
+    std::vector<scene::IPlaceView*>& loserPlaceViews() { return loserPlaceViews_; }
     bool isShowCards() const { return isShowCards_; }
     void setIsShowCards(bool value) { isShowCards_ = value; }
     bool allOpponentsFoldAtShowDown() const { return allOpponentsFoldAtShowDown_; }
@@ -64,7 +66,7 @@ public:
 private:
     PotModelPtr pot_;
     std::vector<RewardPlayerModelPtr> winners_;
-    std::vector<PlaceView*> loserPlaceViews_;
+    std::vector<scene::IPlaceView*> loserPlaceViews_;
     bool isShowCards_ = false;
     bool allOpponentsFoldAtShowDown_ = false;
 };

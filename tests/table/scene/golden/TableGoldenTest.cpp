@@ -1,0 +1,137 @@
+// The pieces on the table picture at the points of the 2-, 5- and 9-seat layouts,
+// mid-hand, at each scale set.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "core/logging/NullLogger.h"
+#include "platform/scene/Quad.h"
+#include "support/Golden.h"
+#include "table/scene/cards/ComboBehaviours.h"
+#include "table/scene/cards/DistributeFromCroupierToBoardBehaviour.h"
+#include "table/scene/cards/DistributeFromPointToPlayerBehaviour.h"
+#include "table/scene/cards/PocketCardsOpenBehaviour.h"
+#include "table/scene/chips/ChipBehaviours.h"
+#include "table/scene/chips/StackOfChips.h"
+#include "table/scene/common/SceneFixture.h"
+
+namespace qx::table::scene {
+namespace {
+
+constexpr const char* kGoldenDir = "tests/table/scene/golden";
+
+// The layout asset's data in table units for a table picture of two halves.
+struct Layout final : IGameObjectDescriptor {
+    nlohmann::json data;
+    double width = 400, height = 176;
+    Layout() {
+        std::ifstream in(std::string(QX_SOURCE_DIR) + "/assets/layouts/table_layouts.json");
+        data = nlohmann::json::parse(in);
+    }
+    double example(const char* name) const {
+        return data["examples"][name]["height"].get<double>() / yScaleDiff();
+    }
+    qx::scene::Point point(const std::string& layout, const std::string& name) const {
+        const auto& p = data["layouts"][layout][name];
+        return {p[0].get<double>() / xScaleDiff(), p[1].get<double>() / yScaleDiff()};
+    }
+    void init() override {}
+    double tableWidth() const override { return width; }
+    double tableHeight() const override { return height; }
+    double xScaleDiff() const override { return data["board"]["width"].get<double>() / width; }
+    double yScaleDiff() const override { return data["board"]["height"].get<double>() / height; }
+    double handCardHeight() const override { return example("handCardExample"); }
+    double handCardWidth() const override { return handCardHeight() / 1.5; }
+    double handOpenCardHeight() const override { return example("handOpenCardExample"); }
+    double handOpenCardWidth() const override { return handOpenCardHeight() / 1.5; }
+    double boardCardHeight() const override { return example("boardCardExample"); }
+    double boardCardWidth() const override { return boardCardHeight() / 1.5; }
+    double dealerChipSize() const override { return example("dealerChipExample"); }
+    double betContainerHeight() const override { return example("betContainerExample"); }
+    double chipSize() const override { return betContainerHeight() * 1.1; }
+};
+
+class TableAtLayout : public ::testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(TableAtLayout, PiecesStandAtTheLayoutPoints) {
+    const auto [seats, scale] = GetParam();
+    const std::string name = "usual_" + std::to_string(seats);
+    Layout layout;
+    testing::SceneWorld world(scale, &layout);
+    world.factory.init(layout);
+    auto& stage = world.theme.stage;
+    stage.addChild(std::make_unique<qx::scene::Quad>(568, 320, qx::scene::Color::rgb(0x14202B)));
+    auto& table = stage.addChild(std::make_unique<qx::scene::Container>());
+    table.setPosition(84, 70);
+    auto half = world.assets().getTexture("table_half");
+    auto& left = table.addChild(std::make_unique<qx::scene::Image>(half));
+    left.setSize(layout.width / 2, layout.height);
+    auto& right = table.addChild(std::make_unique<qx::scene::Image>(half));
+    right.setSize(layout.width / 2, layout.height);
+    right.setScaleX(-1);
+    right.setX(layout.width);
+    auto& closed = table.addChild(std::make_unique<qx::scene::Container>());
+    auto& board = table.addChild(std::make_unique<qx::scene::Container>());
+    auto& open = table.addChild(std::make_unique<qx::scene::Container>());
+    auto& chips = table.addChild(std::make_unique<qx::scene::Container>());
+
+    const auto croupier = layout.point(name, "croupierPoint");
+    const auto flop = layout.point(name, "flop");
+    const double w = layout.boardCardWidth();
+    DistributeFromCroupierToBoardBehaviour deal(board, croupier,
+                                                {flop.x - 2 * w * 1.1, flop.y - layout.boardCardHeight() / 2},
+                                                1.1, nullptr, world.tweens, world.factory);
+    const int flopCards[] = {8, 22, 35};
+    deal.setCards(flopCards, false);
+
+    std::vector<std::unique_ptr<DistributeFromPointToPlayerBehaviour>> fans;
+    std::vector<StackOfChips*> stacks;
+    for (int i = 1; i < seats; ++i) {
+        auto fan = std::make_unique<DistributeFromPointToPlayerBehaviour>(
+            closed, croupier, layout.point(name, "cards" + std::to_string(i)), nullptr, world.factory,
+            logging::NullLogger::shared());
+        fan->take(-1, 0, false);
+        fan->take(-1, 0, false);
+        fans.push_back(std::move(fan));
+    }
+    for (int i = 0; i < seats; ++i) {
+        const auto bet = layout.point(name, "bet" + std::to_string(i));
+        const auto seat = layout.point(name, "seat" + std::to_string(i));
+        auto& stack =
+            chips.addChild(world.chips.createStackOfChips({bet.x, bet.y - layout.betContainerHeight() / 2}));
+        stack.setChipAlign(bet.x < seat.x ? "right" : "left");
+        stack.addChips(world.chips.getChip(150.0 * (i + 1)), false);
+        stacks.push_back(&stack);
+    }
+    // The own seat shows its cards with the pair outlined; a tip is half way to the croupier.
+    const auto mine = layout.point(name, "cards0");
+    open.setPosition(mine.x - layout.handOpenCardWidth() / 2, mine.y - layout.handOpenCardHeight());
+    PocketCardsOpenBehaviour row(open, world.factory);
+    const int pocket[] = {34, 47};
+    row.open(pocket, false);
+    PocketComboBehaviour highlight(open, world.assets());
+    highlight.setCards(&row.cards());
+    highlight.showBackLight(pocket);  // a pair of tens
+    highlight.setVisible(true);
+    highlight.showHint("Pair");
+    TipsBehaviour tip(SeatChipFlights{chips, *stacks[1], layout.point(name, "seat1"), croupier, world.chips,
+                                      world.tweens, nullptr});
+    tip.tips(20);
+    world.runtime.advance(500);
+
+    qx::testing::expectMatchesGolden(
+        world.theme.snapshot(), kGoldenDir,
+        "table_" + std::to_string(seats) + "_seats_" + std::to_string(scale) + "x");
+    world.runtime.advance(1000);
+    highlight.clear();
+    for (auto* stack : stacks) {
+        stack->clear();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, TableAtLayout,
+                         ::testing::Combine(::testing::Values(2, 5, 9), ::testing::Values(1, 2, 3)));
+
+}  // namespace
+}  // namespace qx::table::scene
