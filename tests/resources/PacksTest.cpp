@@ -206,6 +206,14 @@ TEST(Packs, TextureNamesQuotedInTheCodeAreRegistered) {
             for (size_t at = code.find(call); at != std::string::npos; at = code.find(call, at + 1)) {
                 const size_t start = at + std::strlen(call), end = code.find('"', start);
                 const std::string name = code.substr(start, end - start);
+                const size_t next = code.find_first_not_of(' ', end + 1);
+                if (next != std::string::npos && code[next] == '+') {
+                    // The start of a composed name: some registered name must begin with it.
+                    const auto it = reg.lower_bound(name);
+                    EXPECT_TRUE(it != reg.end() && it->first.compare(0, name.size(), name) == 0)
+                        << name << "… quoted in " << file.path() << " starts no name in assets/textures.txt";
+                    continue;
+                }
                 EXPECT_TRUE(reg.count(name))
                     << name << " quoted in " << file.path() << " is not in assets/textures.txt";
             }
