@@ -30,7 +30,8 @@ void GameBanPopupView::showBan(const std::string& reasonTag, const std::string& 
     if (!reason_) {
         return;
     }
-    reason_->setText(text("popups.gameBan.banReason", {locale::PhraseValue(text(REASON_PREFIX + reasonTag))}));
+    reason_->setText(
+        text("popups.gameBan.banReason", {locale::PhraseValue(text(REASON_PREFIX + reasonTag))}));
     endDate_->setText(text("popups.gameBan.banEndDate", {locale::PhraseValue(endDate)}));
 }
 

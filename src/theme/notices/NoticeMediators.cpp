@@ -14,12 +14,14 @@
 #include "theme/popups/IMarketScreen.h"
 #include "theme/popups/PopupClass.h"
 #include "theme/popups/PopupManager.h"
+#include "theme/popups/ViewContainer.h"
 
 namespace qx::theme {
 
 NoticeMediator::NoticeMediator(inject::Injector& injector, NoticePopupView& view)
     : inject::Mediator(injector),
       view_(view),
+      popups_(injector.getInstance<PopupManager>()),
       keys_(injector.tryGetInstance<PriorityKeyDownEventDispatcher>()),
       logout_(injector.tryGetInstance<IUserLogout>()),
       log_(injector.tryGetInstance<logging::ILogger>()) {
@@ -39,9 +41,23 @@ void NoticeMediator::initialize() {
 }
 
 void NoticeMediator::destroy() {
-    if (keys_) {
+    if (keys_ && !anotherNoticeShown()) {
         keys_->setStopPropagation(false);
     }
+}
+
+bool NoticeMediator::anotherNoticeShown() const {
+    const ViewContainer* layer = popups_->root();
+    if (!layer) {
+        return false;
+    }
+    for (std::size_t i = 0; i < layer->numChildren(); ++i) {
+        const auto* notice = dynamic_cast<const NoticePopupView*>(layer->childAt(i));
+        if (notice && notice != &view_) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void NoticeMediator::logout() {
@@ -55,13 +71,12 @@ void NoticeMediator::logout() {
 PopupDestroySessionMediator::PopupDestroySessionMediator(inject::Injector& injector)
     : NoticeMediator(injector, *injector.getInstance<PopupDestroySession>()),
       view_(injector.getInstance<PopupDestroySession>()),
-      popups_(injector.getInstance<PopupManager>()),
       market_(injector.tryGetInstance<IMarketScreen>()) {}
 
 void PopupDestroySessionMediator::initialize() {
     NoticeMediator::initialize();
     // The notice is not in the manager's stack yet: this closes only the others.
-    popups_->leftOnly(PopupClass::of<PopupDestroySession>());
+    popups().leftOnly(PopupClass::of<PopupDestroySession>());
     if (market_ && market_->isShowed()) {
         market_->close();
     }
@@ -93,11 +108,10 @@ void GameBanPopupViewMediator::initialize() {
 
 PopupTechnicalWorksViewMediator::PopupTechnicalWorksViewMediator(inject::Injector& injector)
     : NoticeMediator(injector, *injector.getInstance<PopupTechnicalWorksView>()),
-      view_(injector.getInstance<PopupTechnicalWorksView>()),
-      popups_(injector.getInstance<PopupManager>()) {}
+      view_(injector.getInstance<PopupTechnicalWorksView>()) {}
 
 void PopupTechnicalWorksViewMediator::onButton() {
-    popups_->closePopup(view_.get());
+    popups().closePopup(view_.get());
 }
 
 void mapNoticeMediators(inject::MediatorMap& map) {

@@ -41,10 +41,16 @@ protected:
     void logout();
 
     NoticePopupView& noticeView() const { return view_; }
+    PopupManager& popups() const { return *popups_; }
     logging::ILogger& log() const { return *log_; }
 
 private:
+    // Notices may stand on one another (the parallel launch opens over a ban): the key
+    // stays blocked while any of them is on the layer.
+    bool anotherNoticeShown() const;
+
     NoticePopupView& view_;
+    std::shared_ptr<PopupManager> popups_;
     std::shared_ptr<PriorityKeyDownEventDispatcher> keys_;
     std::shared_ptr<IUserLogout> logout_;
     logging::LoggerPtr log_;
@@ -60,7 +66,6 @@ private:
     void onButton() override { logout(); }
 
     std::shared_ptr<PopupDestroySession> view_;
-    std::shared_ptr<PopupManager> popups_;
     std::shared_ptr<IMarketScreen> market_;  // none until the market is mapped
 };
 
@@ -85,7 +90,6 @@ private:
     void onButton() override;
 
     std::shared_ptr<PopupTechnicalWorksView> view_;
-    std::shared_ptr<PopupManager> popups_;
 };
 
 // Maps the three notices to their mediators.
