@@ -72,13 +72,17 @@ struct NoticeWorld {
         opener = std::make_unique<NoticePopupOpener>(manager, nullptr);
     }
     ~NoticeWorld() {
+        // Every popup goes while the key dispatcher it knows is still there, whoever
+        // else still holds the manager.
+        manager->closeAll(true);
+        manager->clearPool();
         context->mediatorMap().stopObserving();
         context->mediatorMap().unmediateAll();
-        // Popups go while the key dispatcher they know is still there.
-        manager.reset();
         world->stage.removeChild(*layer);
         world->runtime.advance(0);
+        opener.reset();
         context.reset();
+        manager->setRoot(nullptr);
         keys.reset();
     }
 
