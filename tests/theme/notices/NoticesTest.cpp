@@ -208,6 +208,7 @@ TEST_F(ListenerPathTest, ABanPushOpensTheBanNoticeWithItsRecord) {
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->reason()->text(), "Reason: Insults");
     EXPECT_TRUE(w.keys->stopPropagation());
+    EXPECT_TRUE(connection->connected) << "the connection ends only when the user confirms";
 }
 
 TEST_F(ListenerPathTest, AMaintenancePushOpensItsNoticeOncePerConnection) {
@@ -217,6 +218,7 @@ TEST_F(ListenerPathTest, AMaintenancePushOpensItsNoticeOncePerConnection) {
         dynamic_cast<NoticePopupView*>(w.manager->getPopup(PopupClass::of<PopupTechnicalWorksView>()));
     w.tap(*view->button());
     EXPECT_EQ(w.manager->popupsCount(), 0u);
+    EXPECT_TRUE(connection->connected) << "closing it leaves the session as it was";
     push(31, R"({"minutes":15})");
     EXPECT_EQ(w.manager->popupsCount(), 0u) << "the listener stopped itself";
 }
