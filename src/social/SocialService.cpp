@@ -42,7 +42,10 @@ bool SocialService::chooseSocial(const std::string& realm) {
     if (social_) {
         dropped_.push_back(std::move(social_));
     }
-    auto factory = injector_.instantiate<SocialImplFactory>();
+    std::shared_ptr<SocialImplFactory> factory =
+        injector_.hasMapping<SocialImplFactory>()
+            ? injector_.getInstance<SocialImplFactory>()
+            : std::shared_ptr<SocialImplFactory>(injector_.instantiate<SocialImplFactory>());
     try {
         social_ = factory->getSocialInstanceByRealm(realm);
     } catch (const std::exception& error) {
