@@ -17,6 +17,8 @@ struct HttpRequest {
     std::map<std::string, std::string> headers;
     // 0 keeps the platform's own time-out.
     std::int64_t timeoutMs = 0;
+    // false hands a 3xx answer back as it came, Location header included.
+    bool followRedirects = true;
 };
 
 struct HttpResponse {

@@ -42,6 +42,10 @@ async::Promise<HttpResponse> QtHttpClient::get(const HttpRequest& request) {
     if (request.timeoutMs > 0) {
         qrequest.setTransferTimeout(static_cast<int>(request.timeoutMs));
     }
+    if (!request.followRedirects) {
+        qrequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                              QNetworkRequest::ManualRedirectPolicy);
+    }
     QNetworkReply* reply = impl_->manager.get(qrequest);
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, deferred]() mutable {
         reply->deleteLater();
