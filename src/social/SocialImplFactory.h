@@ -28,6 +28,9 @@ protected:
     inject::Injector& injector() const { return injector_; }
 
 private:
+    // The desktop's VK: the web dialog; its hosts may be set by "vk.oauthHost" and "vk.apiHost".
+    std::unique_ptr<ISocial> makeVK();
+
     inject::Injector& injector_;
 };
 
