@@ -1,42 +1,23 @@
 #include "social/VKResponseDataParser.h"
 
-#include <cmath>
 #include <stdexcept>
+
+#include "social/ResponseReading.h"
 
 namespace qx::social {
 
-namespace {
-
-std::int64_t errorCodeOf(const nlohmann::json& error) {
-    if (!error.is_object()) {
-        return 0;
-    }
-    const auto code = error.find("error_code");
-    if (code == error.end() || !code->is_number()) {
-        return 0;
-    }
-    const double value = code->get<double>();
-    return std::isfinite(value) ? static_cast<std::int64_t>(value) : 0;
-}
-
-}  // namespace
-
 void VKResponseDataParser::parse(const std::string& data, const Handler<nlohmann::json>& handler) {
-    nlohmann::json reply;
-    std::optional<std::string> failure;
-    try {
-        reply = nlohmann::json::parse(data);
-    } catch (const std::exception& error) {
-        failure = std::string(PREFIX) + " " + error.what() + " | data: " + data;
-    }
-    if (!failure && reply.is_object() && reply.contains("response")) {
-        handler.onResult(reply.at("response"));
+    std::string failure = PREFIX;
+    const std::optional<nlohmann::json> reply = reading::parseReply(data, PREFIX, failure);
+    if (reply && reply->is_object() && reply->contains("response")) {
+        handler.onResult(reply->at("response"));
         return;
     }
-    if (!failure && reply.is_object() && reply.contains("error")) {
-        failure = std::string(PREFIX) + " " + std::to_string(errorCodeOf(reply.at("error")));
+    if (reply && reply->is_object() && reply->contains("error")) {
+        failure =
+            std::string(PREFIX) + " " + std::to_string(reading::integerOf(reply->at("error"), "error_code"));
     }
-    handler.onError(std::make_exception_ptr(std::runtime_error(failure.value_or(PREFIX))));
+    handler.onError(std::make_exception_ptr(std::runtime_error(failure)));
 }
 
 }  // namespace qx::social

@@ -3,6 +3,8 @@
 #include "core/logging/CapturingLogger.h"
 #include "platform/net/FakeHttpClient.h"
 #include "platform/runtime/ManualRuntime.h"
+#include "social/FBResponseDataParser.h"
+#include "social/OKResponseDataParser.h"
 #include "social/Request.h"
 #include "social/VKResponseDataParser.h"
 
@@ -27,22 +29,51 @@ struct Outcome {
     }
 };
 
-TEST(VKResponseDataParserTest, ReadsTheResponseOrTheErrorCode) {
+enum class Network { VK, OK, FB };
+
+std::unique_ptr<IResponseDataParser> parserFor(Network network) {
+    switch (network) {
+        case Network::VK:
+            return std::make_unique<VKResponseDataParser>();
+        case Network::OK:
+            return std::make_unique<OKResponseDataParser>();
+        case Network::FB:
+            break;
+    }
+    return std::make_unique<FBResponseDataParser>();
+}
+
+TEST(ResponseDataParserTest, EachNetworksReplyGivesOneResultOrItsError) {
     struct Case {
+        Network network;
         const char* reply;
         std::optional<nlohmann::json> result;
         const char* error;
     };
-    for (const Case& c : {Case{R"({"response":[{"id":1}]})", nlohmann::json::parse(R"([{"id":1}])"), nullptr},
-                          Case{R"({"response":1})", nlohmann::json(1), nullptr},
-                          Case{R"({"error":{"error_code":5,"error_msg":"User authorization failed"}})",
-                               std::nullopt, "VKResponseDataParser 5"},
-                          Case{R"({"error":{}})", std::nullopt, "VKResponseDataParser 0"},
-                          Case{R"({"other":1})", std::nullopt, "VKResponseDataParser"},
-                          Case{R"([1])", std::nullopt, "VKResponseDataParser"}}) {
+    const nlohmann::json users = nlohmann::json::parse(R"([{"id":1}])");
+    for (const Case& c : {
+             Case{Network::VK, R"({"response":[{"id":1}]})", users, nullptr},
+             Case{Network::VK, R"({"response":1})", nlohmann::json(1), nullptr},
+             Case{Network::VK, R"({"error":{"error_code":5,"error_msg":"User authorization failed"}})",
+                  std::nullopt, "VKResponseDataParser 5"},
+             Case{Network::VK, R"({"error":{}})", std::nullopt, "VKResponseDataParser 0"},
+             Case{Network::VK, R"({"other":1})", std::nullopt, "VKResponseDataParser"},
+             Case{Network::VK, R"([1])", std::nullopt, "VKResponseDataParser"},
+             Case{Network::OK, R"({"uid":"9"})", nlohmann::json::parse(R"({"uid":"9"})"), nullptr},
+             Case{Network::OK, R"([{"status":"ACTIVE"}])", nlohmann::json::parse(R"([{"status":"ACTIVE"}])"),
+                  nullptr},
+             Case{Network::OK, R"({"error_code":102,"error_msg":"PARAM_SESSION_EXPIRED"})", std::nullopt,
+                  "OKResponseDataParser 102"},
+             Case{Network::OK, "null", std::nullopt, "OKResponseDataParser null"},
+             Case{Network::FB, R"({"id":"5","first_name":"A"})",
+                  nlohmann::json::parse(R"({"id":"5","first_name":"A"})"), nullptr},
+             Case{Network::FB, R"({"error":{"message":"Error validating access token","code":190}})",
+                  std::nullopt, "FBResponseDataParser Error validating access token"},
+             Case{Network::FB, "null", std::nullopt, "FBResponseDataParser null"},
+         }) {
         SCOPED_TRACE(c.reply);
         Outcome outcome;
-        VKResponseDataParser().parse(c.reply, outcome.handler());
+        parserFor(c.network)->parse(c.reply, outcome.handler());
         if (c.result) {
             EXPECT_EQ(outcome.results, std::vector<nlohmann::json>{*c.result});
             EXPECT_TRUE(outcome.errors.empty());
@@ -51,11 +82,13 @@ TEST(VKResponseDataParserTest, ReadsTheResponseOrTheErrorCode) {
             EXPECT_EQ(outcome.errors, std::vector<std::string>{c.error});
         }
     }
-    Outcome broken;
-    VKResponseDataParser().parse("not json", broken.handler());
-    ASSERT_EQ(broken.errors.size(), 1u);
-    EXPECT_EQ(broken.errors[0].rfind("VKResponseDataParser ", 0), 0u);
-    EXPECT_NE(broken.errors[0].find(" | data: not json"), std::string::npos);
+    for (Network network : {Network::VK, Network::OK, Network::FB}) {
+        Outcome broken;
+        parserFor(network)->parse("not json", broken.handler());
+        ASSERT_EQ(broken.errors.size(), 1u);
+        EXPECT_NE(broken.errors[0].find("ResponseDataParser "), std::string::npos);
+        EXPECT_NE(broken.errors[0].find(" | data: not json"), std::string::npos);
+    }
 }
 
 TEST(VKResponseDataParserTest, AThrowingResultHandlerIsNoSecondAnswer) {
