@@ -3,26 +3,14 @@
 #include <memory>
 #include <string>
 
-#include "core/logging/ILogger.h"
-#include "platform/sdk/IWebView.h"
-#include "social/IVKManager.h"
-#include "social/OAuthConnector.h"
-
-namespace qx {
-class CurrentDateTimeUtil;
-class PriorityKeyDownEventDispatcher;
-}  // namespace qx
-namespace qx::net {
-class IHttpClient;
-}
+#include "social/WebSignInManager.h"
 
 namespace qx::social {
 
 class VKAPIConnector;
 
-// The desktop's VK sign-in: VK's page in the web sign-in dialog; the back key
-// (Escape) and VK's refusal page cancel.
-class LocalVKManager final : public IVKManager {
+// The desktop's VK sign-in in the web dialog, and VK's API once a token is known.
+class LocalVKManager final : public WebSignInManager {
 public:
     static constexpr const char* AUTH_PATH = "/authorize";
     static constexpr const char* TOKEN_PATH = "/token";
@@ -38,44 +26,24 @@ public:
         OAuthConnector::NativeStage stage;
     };
 
-    LocalVKManager(Settings settings, net::IHttpClient& http, sdk::WebViewFactory webViews,
+    LocalVKManager(const Settings& settings, net::IHttpClient& http, sdk::WebViewFactory webViews,
                    PriorityKeyDownEventDispatcher* keys, CurrentDateTimeUtil& clock,
                    logging::LoggerPtr logger);
     ~LocalVKManager() override;
 
-    void setListener(Listener listener) override { listener_ = std::move(listener); }
-    void init() override;
-    void initFromStoredData(const AuthSocialData& record) override;
-    void login() override;
-    void logout() override;
     void getProfileAsync(const std::string& fields, Handler<nlohmann::json> handler) override;
     void getFriendsAsync(Handler<nlohmann::json> handler) override;
     void groupsIsMemberAsync(const std::string& groupId, const std::string& userId,
                              Handler<nlohmann::json> handler) override;
 
-    // Control+B on the dialog, as the key source reports it.
-    void cancelFromKeys();
-    bool isDialogOpen() const { return dialog_ != nullptr; }
+protected:
+    AuthSocialData readRecord(const sdk::AccessTokenResult& result) override;
+    void makeConnector(const std::string& token) override;
+    void dropConnector() override;
 
 private:
-    void send(const char* type, std::string data = {}, std::optional<AuthSocialData> record = std::nullopt);
-    void closeDialog();
-    void onComplete(const sdk::AccessTokenResult& result);
-    void makeConnector(const std::string& token);
-    // A request needs the token: without one the handler's error answers at once.
-    template <class Make>
-    void call(Handler<nlohmann::json> handler, Make make);
-
-    Settings settings_;
-    net::IHttpClient& http_;
-    sdk::WebViewFactory webViews_;
-    PriorityKeyDownEventDispatcher* keys_;
-    CurrentDateTimeUtil& clock_;
-    logging::LoggerPtr logger_;
-    Listener listener_;
-    std::unique_ptr<OAuthConnector> dialog_;
-    // Closed dialogs go on a later call: one may be closing from inside its own callback.
-    std::vector<std::unique_ptr<OAuthConnector>> closed_;
+    std::string requestURI_;
+    std::string apiVersion_;
     std::unique_ptr<VKAPIConnector> connector_;
 };
 

@@ -54,8 +54,8 @@ std::unique_ptr<ISocial> SocialImplFactory::makeVK() {
     settings.stage = {static_cast<double>(runtime->platform().screenWidth),
                       static_cast<double>(runtime->platform().screenHeight)};
     const auto keys = injector_.tryGetInstance<PriorityKeyDownEventDispatcher>();
-    auto manager = std::make_unique<LocalVKManager>(std::move(settings), *http, std::move(webViews),
-                                                    keys.get(), *injector_.getInstance<CurrentDateTimeUtil>(),
+    auto manager = std::make_unique<LocalVKManager>(settings, *http, std::move(webViews), keys.get(),
+                                                    *injector_.getInstance<CurrentDateTimeUtil>(),
                                                     injector_.getInstance<logging::ILogger>());
     return std::make_unique<SocialVKMobile>(injector_, std::move(manager));
 }

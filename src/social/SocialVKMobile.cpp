@@ -30,11 +30,11 @@ std::optional<std::string> textOf(const nlohmann::json& object, const char* key)
 
 }  // namespace
 
-SocialVKMobile::SocialVKMobile(inject::Injector& injector, std::unique_ptr<IVKManager> manager)
+SocialVKMobile::SocialVKMobile(inject::Injector& injector, std::unique_ptr<INetworkManager> manager)
     : SocialBase(injector),
       manager_(std::move(manager)),
       clock_(injector.getInstance<CurrentDateTimeUtil>()) {
-    manager_->setListener([this](const VKEvent& event) { onManager(event); });
+    manager_->setListener([this](const NetworkEvent& event) { onManager(event); });
 }
 
 SocialVKMobile::~SocialVKMobile() {
@@ -66,19 +66,19 @@ void SocialVKMobile::authFromStoredData(const AuthSocialData& record,
     manager_->initFromStoredData(record);
 }
 
-void SocialVKMobile::onManager(const VKEvent& event) {
+void SocialVKMobile::onManager(const NetworkEvent& event) {
     const Waiting waiting = waiting_;
     if (waiting == Waiting::Init && authListener_) {
-        if (event.type == VKEvent::INIT_SUCCESS) {
+        if (event.type == NetworkEvent::INIT_SUCCESS) {
             waiting_ = Waiting::Login;
             manager_->login();
-        } else if (event.type == VKEvent::INIT_ERROR) {
+        } else if (event.type == NetworkEvent::INIT_ERROR) {
             waiting_ = Waiting::None;
             authListener_->onAuthErrorHandler(*this, {"Init VK error: " + event.data});
         }
     } else if (waiting == Waiting::Login && authListener_) {
         waiting_ = Waiting::None;
-        if (event.type == VKEvent::ON_LOGIN_SUCCESS && event.record) {
+        if (event.type == NetworkEvent::ON_LOGIN_SUCCESS && event.record) {
             AuthSocialData record = *event.record;
             record.realm = REALM;
             record.storedTimeSeconds = clock_->getClientUTCDateTimeSeconds();
@@ -88,21 +88,21 @@ void SocialVKMobile::onManager(const VKEvent& event) {
             } else {
                 authListener_->onAuthErrorHandler(*this, {"On auth error: " + record.describe()});
             }
-        } else if (event.type == VKEvent::ON_LOGIN_CANCELED) {
+        } else if (event.type == NetworkEvent::ON_LOGIN_CANCELED) {
             authListener_->onAuthCancelHandler(*this);
         } else {
             authListener_->onAuthErrorHandler(*this, {"Login error: " + event.data});
         }
     } else if (waiting == Waiting::Stored && storedListener_) {
         waiting_ = Waiting::None;
-        if (event.type == VKEvent::INIT_SUCCESS) {
+        if (event.type == NetworkEvent::INIT_SUCCESS) {
             storedListener_->onUserAuthFromStoredCompleteHandler(*this, *authSocialData());
         } else {
             storedListener_->onUserAuthFromStoredErrorHandler(*this, {"Init VK error: " + event.data});
         }
     } else if (waiting == Waiting::Logout) {
         waiting_ = Waiting::None;
-        if (event.type == VKEvent::LOGOUT_SUCCESS) {
+        if (event.type == NetworkEvent::LOGOUT_SUCCESS) {
             logger().debug("logout successful");
         } else {
             logger().error("logout error: {0}", event.data);

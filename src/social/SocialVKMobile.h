@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "social/IVKManager.h"
+#include "social/INetworkManager.h"
 #include "social/SocialBase.h"
 
 namespace qx::social {
@@ -18,7 +18,7 @@ public:
         "id,first_name,last_name,photo_50,photo_200_orig,sex,domain,bdate";
     static constexpr std::size_t FULL_NAME_BELOW = 4;
 
-    SocialVKMobile(inject::Injector& injector, std::unique_ptr<IVKManager> manager);
+    SocialVKMobile(inject::Injector& injector, std::unique_ptr<INetworkManager> manager);
     ~SocialVKMobile() override;
 
     void auth(ISocialAuthListener& listener) override;
@@ -36,11 +36,11 @@ public:
     UserSocialModel profileFrom(const nlohmann::json& response) const;
 
 private:
-    void onManager(const VKEvent& event);
+    void onManager(const NetworkEvent& event);
 
     enum class Waiting { None, Init, Login, Stored, Logout };
 
-    std::unique_ptr<IVKManager> manager_;
+    std::unique_ptr<INetworkManager> manager_;
     std::shared_ptr<CurrentDateTimeUtil> clock_;
     Waiting waiting_ = Waiting::None;
     ISocialAuthListener* authListener_ = nullptr;

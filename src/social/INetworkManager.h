@@ -10,8 +10,8 @@
 
 namespace qx::social {
 
-// What a VK manager answers to init, login and logout.
-struct VKEvent {
+// What a network's manager answers to init, login and logout.
+struct NetworkEvent {
     static constexpr const char* INIT_SUCCESS = "init_success";
     static constexpr const char* INIT_ERROR = "init_error";
     static constexpr const char* ON_LOGIN_SUCCESS = "on_login_success";
@@ -25,11 +25,11 @@ struct VKEvent {
     std::string data;                      // a failure's text; never a token
 };
 
-class IVKManager {
+class INetworkManager {
 public:
-    using Listener = std::function<void(const VKEvent&)>;
+    using Listener = std::function<void(const NetworkEvent&)>;
 
-    virtual ~IVKManager() = default;
+    virtual ~INetworkManager() = default;
     // The one listener of init, login and logout answers (it may answer inside the call).
     virtual void setListener(Listener listener) = 0;
     virtual void init() = 0;
