@@ -41,6 +41,65 @@ std::string NetworkSocial::nicknameOf(const std::string& firstName, const std::s
     return StringUtil::length(firstName) >= kFullNameBelow ? firstName : firstName + " " + lastName;
 }
 
+void NetworkSocial::readProfile(IGetMyUserSocialModelListener& listener, const char* fields,
+                                ProfileReader reader, std::function<void(const UserSocialModel&)> adopted) {
+    std::weak_ptr<bool> alive = alive_;
+    manager_->getProfileAsync(
+        fields, Handler<nlohmann::json>(
+                    [this, alive, &listener, reader = std::move(reader),
+                     adopted = std::move(adopted)](const nlohmann::json& reply) {
+                        if (alive.expired()) {
+                            return;
+                        }
+                        UserSocialModel profile;
+                        try {
+                            profile = reader(reply);
+                        } catch (const std::exception&) {
+                            listener.onGetMyUserSocialModelErrorHandler(*this,
+                                                                        {"Error invalid user social model"});
+                            return;
+                        }
+                        if (!isValidUserModel(profile)) {
+                            listener.onGetMyUserSocialModelErrorHandler(*this, {"Invalid user social model"});
+                            return;
+                        }
+                        if (adopted) {
+                            adopted(profile);
+                        }
+                        setUserModel(profile);
+                        listener.onGetMyUserSocialModelResultHandler(*this, *mutableUserSocialModel());
+                    },
+                    [this, alive, &listener](const async::Error& error) {
+                        if (!alive.expired()) {
+                            listener.onGetMyUserSocialModelErrorHandler(
+                                *this, {"Get user profile error: " + errorText(error)});
+                        }
+                    }));
+}
+
+void NetworkSocial::readFriends(IGetMyFriendsSocialModelListener& listener, FriendsReader reader) {
+    std::weak_ptr<bool> alive = alive_;
+    manager_->getFriendsAsync(Handler<nlohmann::json>(
+        [this, alive, &listener, reader = std::move(reader)](const nlohmann::json& reply) {
+            if (alive.expired()) {
+                return;
+            }
+            const std::optional<std::vector<std::string>> ids = reader(reply);
+            if (!ids) {
+                listener.onGetMyFriendsSocialModelErrorHandler(*this, {"Get friends error: unreadable list"});
+                return;
+            }
+            setFriendsIds(ids);
+            listener.onGetMyFriendsSocialModelResultHandler(*this, friendsIds());
+        },
+        [this, alive, &listener](const async::Error& error) {
+            if (!alive.expired()) {
+                listener.onGetMyFriendsSocialModelErrorHandler(*this,
+                                                               {"Get friends error: " + errorText(error)});
+            }
+        }));
+}
+
 void NetworkSocial::auth(ISocialAuthListener& listener) {
     authListener_ = &listener;
     waiting_ = Waiting::Init;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "social/INetworkManager.h"
 #include "social/SocialBase.h"
@@ -27,6 +30,16 @@ public:
     void logout() override;
 
 protected:
+    using ProfileReader = std::function<UserSocialModel(const nlohmann::json&)>;
+    using FriendsReader = std::function<std::optional<std::vector<std::string>>(const nlohmann::json&)>;
+
+    // Asks the manager for the profile and answers the listener: the reader builds it
+    // (throwing when it cannot), the adopted hook sees it before it is adopted.
+    void readProfile(IGetMyUserSocialModelListener& listener, const char* fields, ProfileReader reader,
+                     std::function<void(const UserSocialModel&)> adopted = {});
+    // Asks the manager for the friends; a reader that gives none answers an error.
+    void readFriends(IGetMyFriendsSocialModelListener& listener, FriendsReader reader);
+
     INetworkManager& manager() const { return *manager_; }
     // Guards the callbacks of API reads: none runs once the adapter is gone.
     std::weak_ptr<bool> aliveToken() const { return alive_; }

@@ -104,6 +104,16 @@ void APIManager::appendRequest(std::shared_ptr<Request> request) {
     requests_.push_back(std::move(request));
 }
 
+std::shared_ptr<Request> APIManager::makeRequest(net::IHttpClient& http, std::string url,
+                                                 Request::Variables variables,
+                                                 std::shared_ptr<IResponseDataParser> parser,
+                                                 logging::LoggerPtr logger) {
+    auto request = std::make_shared<Request>(http, std::move(url), std::move(variables), std::move(logger));
+    request->setResponseDataParser(std::move(parser));
+    appendRequest(request);
+    return request;
+}
+
 std::size_t APIManager::size() {
     return requests_.size();
 }

@@ -56,6 +56,11 @@ private:
 class APIManager {
 public:
     void appendRequest(std::shared_ptr<Request> request);
+    // A request with its parser, appended and not yet running.
+    std::shared_ptr<Request> makeRequest(net::IHttpClient& http, std::string url,
+                                         Request::Variables variables,
+                                         std::shared_ptr<IResponseDataParser> parser,
+                                         logging::LoggerPtr logger);
     std::size_t size();
 
 private:

@@ -3,10 +3,22 @@
 #include <memory>
 #include <string>
 
+#include "platform/sdk/IWebView.h"
 #include "social/ISocial.h"
+#include "social/OAuthConnector.h"
 
+namespace qx {
+class ApplicationProperties;
+class PriorityKeyDownEventDispatcher;
+}  // namespace qx
 namespace qx::inject {
 class Injector;
+}
+namespace qx::net {
+class IHttpClient;
+}
+namespace qx::runtime {
+class IRuntime;
 }
 
 namespace qx::social {
@@ -30,6 +42,19 @@ protected:
 private:
     // The desktop's VK: the web dialog; its hosts may be set by "vk.oauthHost" and "vk.apiHost".
     std::unique_ptr<ISocial> makeVK();
+    // The desktop's Facebook: the web dialog; "fb.webHost" and "fb.graphHost" may set its hosts.
+    std::unique_ptr<ISocial> makeFB();
+
+    // What both desktop dialogs take; refused off the desktop build.
+    struct Desktop {
+        std::shared_ptr<runtime::IRuntime> runtime;
+        std::shared_ptr<ApplicationProperties> properties;
+        std::shared_ptr<net::IHttpClient> http;
+        sdk::WebViewFactory webViews;
+        OAuthConnector::NativeStage stage;
+        std::shared_ptr<PriorityKeyDownEventDispatcher> keys;
+    };
+    Desktop desktopFor(const char* realm);
 
     inject::Injector& injector_;
 };

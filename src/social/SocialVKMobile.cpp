@@ -45,58 +45,20 @@ UserSocialModel SocialVKMobile::profileFrom(const nlohmann::json& response) cons
 }
 
 void SocialVKMobile::getMyUserModel(IGetMyUserSocialModelListener& listener) {
-    std::weak_ptr<bool> alive = aliveToken();
-    manager().getProfileAsync(
-        PROFILE_FIELDS,
-        Handler<nlohmann::json>(
-            [this, alive, &listener](const nlohmann::json& response) {
-                if (alive.expired()) {
-                    return;
-                }
-                UserSocialModel profile;
-                try {
-                    profile = profileFrom(response);
-                } catch (const std::exception&) {
-                    listener.onGetMyUserSocialModelErrorHandler(*this, {"Error invalid user social model"});
-                    return;
-                }
-                if (!isValidUserModel(profile)) {
-                    listener.onGetMyUserSocialModelErrorHandler(*this, {"Invalid user social model"});
-                    return;
-                }
-                setUserModel(profile);
-                listener.onGetMyUserSocialModelResultHandler(*this, *mutableUserSocialModel());
-            },
-            [this, alive, &listener](const async::Error& error) {
-                if (!alive.expired()) {
-                    listener.onGetMyUserSocialModelErrorHandler(
-                        *this, {"Get user profile error: " + errorText(error)});
-                }
-            }));
+    readProfile(listener, PROFILE_FIELDS,
+                [this](const nlohmann::json& response) { return profileFrom(response); });
 }
 
 void SocialVKMobile::getMyFriends(IGetMyFriendsSocialModelListener& listener) {
-    std::weak_ptr<bool> alive = aliveToken();
-    manager().getFriendsAsync(Handler<nlohmann::json>(
-        [this, alive, &listener](const nlohmann::json& response) {
-            if (alive.expired()) {
-                return;
+    readFriends(listener, [](const nlohmann::json& response) -> std::optional<std::vector<std::string>> {
+        std::vector<std::string> ids;
+        if (response.is_array()) {
+            for (const auto& id : response) {
+                ids.push_back(id.is_string() ? id.get<std::string>() : id.dump());
             }
-            std::vector<std::string> ids;
-            if (response.is_array()) {
-                for (const auto& id : response) {
-                    ids.push_back(id.is_string() ? id.get<std::string>() : id.dump());
-                }
-            }
-            setFriendsIds(ids);
-            listener.onGetMyFriendsSocialModelResultHandler(*this, friendsIds());
-        },
-        [this, alive, &listener](const async::Error& error) {
-            if (!alive.expired()) {
-                listener.onGetMyFriendsSocialModelErrorHandler(*this,
-                                                               {"Get friends error: " + errorText(error)});
-            }
-        }));
+        }
+        return ids;
+    });
 }
 
 void SocialVKMobile::groupIsMember(const std::string& userId, IIsGroupMemberSocialListener& listener) {

@@ -16,10 +16,8 @@ std::shared_ptr<Request> VKAPIConnector::makeRequest(const std::string& method,
                                                      Request::Variables variables) {
     variables.emplace_back("access_token", accessToken_);
     variables.emplace_back("v", apiVersion_);
-    auto request = std::make_shared<Request>(http_, requestURI_ + method, std::move(variables), logger_);
-    request->setResponseDataParser(std::make_shared<VKResponseDataParser>());
-    requests_.appendRequest(request);
-    return request;
+    return requests_.makeRequest(http_, requestURI_ + method, std::move(variables),
+                                 std::make_shared<VKResponseDataParser>(), logger_);
 }
 
 std::shared_ptr<Request> VKAPIConnector::usersGet(const std::string& fields) {
