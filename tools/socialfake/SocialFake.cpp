@@ -46,7 +46,15 @@ int SocialFake::start(int port) {
     server_->set_keep_alive_max_count(1);
     server_->Get("/authorize", [this](const httplib::Request& request, httplib::Response& response) {
         record(request);
-        authorize(request, response);
+        authorize("vk", request, response);
+    });
+    server_->Get("/v2.8/dialog/oauth", [this](const httplib::Request& request, httplib::Response& response) {
+        record(request);
+        authorize("fb", request, response);
+    });
+    server_->Get(R"(/me(/friends)?)", [this](const httplib::Request& request, httplib::Response& response) {
+        record(request);
+        graph(request.path, request, response);
     });
     server_->Get(R"(/method/([A-Za-z.]+))",
                  [this](const httplib::Request& request, httplib::Response& response) {
@@ -101,8 +109,9 @@ void SocialFake::record(const httplib::Request& request) {
     log_.push_back({{"path", request.path}, {"params", params}});
 }
 
-void SocialFake::authorize(const httplib::Request& request, httplib::Response& response) {
-    const nlohmann::json vk = scenario().at("vk");
+void SocialFake::authorize(const std::string& network, const httplib::Request& request,
+                           httplib::Response& response) {
+    const nlohmann::json vk = scenario().at(network);
     const std::string redirect = vk.value("redirectUri", "");
     if (request.get_param_value("redirect_uri") != redirect ||
         request.get_param_value("response_type") != "token") {
@@ -145,6 +154,37 @@ void SocialFake::authorize(const httplib::Request& request, httplib::Response& r
     }
     response.status = 302;
     response.set_header("Location", target + "#" + fragment + "&state=" + encode(echoed));
+}
+
+void SocialFake::graph(const std::string& path, const httplib::Request& request,
+                       httplib::Response& response) {
+    const nlohmann::json fb = scenario().at("fb");
+    const std::string token = request.get_param_value("access_token");
+    const auto expired = fb.value("expiredTokens", nlohmann::json::array());
+    if (token != fb.value("token", "") ||
+        std::find(expired.begin(), expired.end(), nlohmann::json(token)) != expired.end()) {
+        // The error body the Graph API sends; given with 200 so that the client's parser reads it.
+        answerJson(response, {{"error", {{"message", "Error validating access token"}, {"code", 190}}}});
+        return;
+    }
+    if (path == "/me") {
+        answerJson(response, fb.value("me", nlohmann::json::object()));
+        return;
+    }
+    const auto friends = fb.value("friends", nlohmann::json::array());
+    const std::string limitText = request.get_param_value("limit");
+    const std::size_t limit = std::min<std::size_t>(100, limitText.empty() ? 25 : std::stoul(limitText));
+    const std::string afterText = request.get_param_value("after");
+    const std::size_t after = afterText.empty() ? 0 : std::stoul(afterText);
+    nlohmann::json data = nlohmann::json::array();
+    for (std::size_t i = after; i < friends.size() && i < after + limit; ++i) {
+        data.push_back({{"id", friends[i]}});
+    }
+    nlohmann::json page{{"data", data}, {"summary", {{"total_count", friends.size()}}}};
+    if (after + limit < friends.size()) {
+        page["paging"] = {{"cursors", {{"after", std::to_string(after + limit)}}}};
+    }
+    answerJson(response, page);
 }
 
 void SocialFake::method(const std::string& name, const httplib::Request& request,

@@ -15,13 +15,16 @@ struct Response;
 
 namespace qx::socialfake {
 
-// VK's sign-in page ("/authorize") and web API ("/method/<name>") on 127.0.0.1,
-// answering from a scenario:
+// VK's sign-in page ("/authorize") and web API ("/method/<name>"), and Facebook's
+// dialog ("/v2.8/dialog/oauth") and Graph API ("/me", "/me/friends", pages of at
+// most 100 by "limit"), on 127.0.0.1, answering from a scenario:
 //   {"vk": {"redirectUri": "...", "consent": "allow" | "deny" | "error" | "page" | "silent"
 //           | "wrongState" | "lookalike" | "otherPort",
 //           "token": "...", "userId": "77", "expiresIn": 86400,
 //           "users": [{...}], "friends": [1, 2], "groups": {"<group>": ["77"]},
-//           "expiredTokens": ["..."]}}
+//           "expiredTokens": ["..."]},
+//    "fb": {"redirectUri", "consent", "token", "expiresIn", "expiredTokens" as for VK,
+//           "me": {...}, "friends": ["id", ...]}}
 // The redirect goes only to the exact redirect URI the scenario names, with the
 // client's state echoed. Every request is logged with its secrets masked.
 class SocialFake {
@@ -44,7 +47,8 @@ public:
     std::vector<nlohmann::json> log() const;
 
 private:
-    void authorize(const httplib::Request& request, httplib::Response& response);
+    void authorize(const std::string& network, const httplib::Request& request, httplib::Response& response);
+    void graph(const std::string& path, const httplib::Request& request, httplib::Response& response);
     void method(const std::string& name, const httplib::Request& request, httplib::Response& response);
     void record(const httplib::Request& request);
 

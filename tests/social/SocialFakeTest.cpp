@@ -1,4 +1,4 @@
-// The desktop's VK sign-in against the loopback fake of VK's pages and API, over
+// The desktop sign-in against the loopback fake of the networks' pages and APIs, over
 // real HTTP: the dialog's reading of redirects, the refusals and the API's errors.
 #include <gtest/gtest.h>
 
@@ -69,6 +69,11 @@ TEST_P(SocialFakeVKTest, SignInOverRealHttp) {
     fake.stop();
 }
 
+class SocialFakeFBTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { qx::testing::ensureQtApplication(); }
+};
+
 INSTANTIATE_TEST_SUITE_P(
     VK, SocialFakeVKTest,
     ::testing::Values(VKRun{"allow",
@@ -84,6 +89,70 @@ INSTANTIATE_TEST_SUITE_P(
                             {kToken},
                             {SocialEvent::ON_AUTH_COMPLETE, SocialEvent::ON_USER_SOCIAL_MODEL_ERROR}}),
     [](const ::testing::TestParamInfo<VKRun>& param) { return std::string(param.param.name); });
+
+TEST_F(SocialFakeFBTest, SignInProfileAndOnePageOfFriendsOverRealHttp) {
+    struct Case {
+        const char* consent;
+        std::vector<std::string> expiredTokens;
+        Events events;
+        std::size_t friends;
+    };
+    std::vector<std::string> friends;
+    for (int i = 0; i < 150; ++i) {
+        friends.push_back(std::to_string(9000 + i));
+    }
+    for (const Case& c :
+         {Case{"allow", {}, {SocialEvent::ON_AUTH_COMPLETE, SocialEvent::ON_USER_SOCIAL_MODEL_RESULT}, 100},
+          Case{"deny", {}, {SocialEvent::ON_AUTH_ERROR}, 0},
+          Case{"allow",
+               {kToken},
+               {SocialEvent::ON_AUTH_COMPLETE, SocialEvent::ON_USER_SOCIAL_MODEL_ERROR},
+               0}}) {
+        SCOPED_TRACE(c.consent);
+        socialfake::SocialFake fake({});
+        const std::string host = "http://127.0.0.1:" + std::to_string(fake.start());
+        fake.setScenario(
+            {{"fb",
+              {{"redirectUri", host + "/index_fb.php"},
+               {"consent", c.consent},
+               {"token", kToken},
+               {"expiresIn", 5183999},
+               {"me", {{"id", "555"}, {"first_name", "Alice"}, {"picture", {{"data", {{"url", "x"}}}}}}},
+               {"friends", friends},
+               {"expiredTokens", c.expiredTokens}}}});
+        runtime::QtRuntime qtRuntime;
+        net::QtHttpClient http(qtRuntime);
+        testing::SocialHarness h;
+        h.properties.prepareConfigs("fb.webHost = " + host + "\nfb.graphHost = " + host +
+                                    "\nfb.redirectURI = " + host + "/index_fb.php\n");
+        h.injector.map<net::IHttpClient>().toValue(http);
+        testing::EventRecorder events(
+            h.service(), {SocialEvent::ON_AUTH_COMPLETE, SocialEvent::ON_AUTH_ERROR,
+                          SocialEvent::ON_USER_SOCIAL_MODEL_RESULT, SocialEvent::ON_USER_SOCIAL_MODEL_ERROR,
+                          SocialEvent::ON_USER_FRIENDS_RESULT});
+        h.service().auth("FB_MOBILE");
+        qx::testing::runLoopUntil([&] { return !events.types.empty(); }, 3s);
+        if (events.types == Events{SocialEvent::ON_AUTH_COMPLETE}) {
+            h.service().getMyUserModel();
+            qx::testing::runLoopUntil([&] { return events.types.size() == 2; }, 5s);
+        }
+        EXPECT_EQ(events.types, c.events);
+        if (c.friends > 0) {
+            h.service().getMyFriends();
+            qx::testing::runLoopUntil([&] { return events.types.size() == 3; }, 5s);
+            EXPECT_EQ(h.service().friendsIds().size(), c.friends);
+        }
+        if (!c.expiredTokens.empty()) {
+            EXPECT_TRUE(h.log->contains(logging::LogLevel::Error,
+                                        "FBResponseDataParser Error validating access token"));
+        }
+        EXPECT_FALSE(h.logHolds(kToken));
+        for (const auto& entry : fake.log()) {
+            EXPECT_EQ(entry.dump().find(kToken), std::string::npos);
+        }
+        fake.stop();
+    }
+}
 
 }  // namespace
 }  // namespace qx::social
