@@ -3,8 +3,10 @@
 #include <stdexcept>
 
 #include "SocialHarness.h"
+#include "platform/net/FakeHttpClient.h"
 #include "social/SocialEvent.h"
 #include "social/SocialGuestMobile.h"
+#include "social/SocialImplFactory.h"
 
 namespace qx::social {
 namespace {
@@ -200,6 +202,51 @@ TEST_F(SocialServiceGuestTest, ProfileBeforeSignInAndShortNames) {
     h.service().auth("GUEST");
     h.service().getMyUserModel();
     EXPECT_EQ(h.service().userSocialModel()->nickName.rfind("Gamer", 0), 0u);
+}
+
+}  // namespace
+}  // namespace qx::social
+
+namespace qx::social {
+namespace {
+
+TEST(SocialImplFactoryTest, WebRealmsAreMadeOnTheDesktopBuildOnly) {
+    struct Case {
+        runtime::Platform platform;
+        const char* realm;
+        bool made;
+    };
+    for (const Case& c : {Case{runtime::Platform::Desktop, "VK_MOBILE", true},
+                          Case{runtime::Platform::Desktop, "FB_MOBILE", true},
+                          Case{runtime::Platform::Android, "VK_MOBILE", false},
+                          Case{runtime::Platform::IOS, "FB_MOBILE", false},
+                          Case{runtime::Platform::Desktop, "OK_MOBILE", false},
+                          Case{runtime::Platform::Desktop, "GOOGLE_PLAY", false}}) {
+        SCOPED_TRACE(c.realm);
+        testing::SocialHarness h;
+        h.runtime.facts().platform = c.platform;
+        net::FakeHttpClient http(h.runtime);
+        h.injector.map<net::IHttpClient>().toValue(http);
+        SocialImplFactory factory(h.injector);
+        if (c.made) {
+            EXPECT_EQ(factory.getSocialInstanceByRealm(c.realm)->realm(), c.realm);
+        } else {
+            try {
+                factory.getSocialInstanceByRealm(c.realm);
+                ADD_FAILURE() << "made off its platform";
+            } catch (const SocialDataError& error) {
+                EXPECT_EQ(std::string(error.what()),
+                          std::string("Social realm is not available on this build: ") + c.realm);
+            }
+        }
+    }
+    testing::SocialHarness h;
+    try {
+        SocialImplFactory(h.injector).getSocialInstanceByRealm("");
+        ADD_FAILURE() << "no adapter for an empty realm";
+    } catch (const SocialDataError& error) {
+        EXPECT_STREQ(error.what(), "Social realm is not valid: ");
+    }
 }
 
 }  // namespace
