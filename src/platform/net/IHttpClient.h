@@ -48,6 +48,8 @@ struct HttpRequest {
     std::uint64_t maxBodyBytes = 0;
     // Set to stop the request from outside.
     std::shared_ptr<HttpAbort> abort;
+    // false hands a 3xx answer back as it came, Location header included.
+    bool followRedirects = true;
 };
 
 struct HttpResponse {

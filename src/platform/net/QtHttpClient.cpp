@@ -58,6 +58,10 @@ async::Promise<HttpResponse> QtHttpClient::get(const HttpRequest& request) {
         // Qt's transfer time-out restarts with every byte: an inactivity time-out.
         qrequest.setTransferTimeout(static_cast<int>(request.timeoutMs));
     }
+    if (!request.followRedirects) {
+        qrequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                              QNetworkRequest::ManualRedirectPolicy);
+    }
     QNetworkReply* reply = impl_->manager.get(qrequest);
     const std::uint64_t cap = request.maxBodyBytes;
     auto body = std::make_shared<QByteArray>();

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+namespace qx::social::reading {
+
+// The reply as JSON, or the parser's error text for a reply that is not JSON.
+inline std::optional<nlohmann::json> parseReply(const std::string& data, const char* prefix,
+                                                std::string& failure) {
+    try {
+        return nlohmann::json::parse(data);
+    } catch (const std::exception& error) {
+        failure = std::string(prefix) + " " + error.what() + " | data: " + data;
+        return std::nullopt;
+    }
+}
+
+// A number member as an integer, 0 when missing or not a finite number.
+inline std::int64_t integerOf(const nlohmann::json& object, const char* key) {
+    if (!object.is_object()) {
+        return 0;
+    }
+    const auto it = object.find(key);
+    if (it == object.end() || !it->is_number()) {
+        return 0;
+    }
+    const double value = it->get<double>();
+    return std::isfinite(value) && std::fabs(value) < 9.2e18 ? static_cast<std::int64_t>(value) : 0;
+}
+
+}  // namespace qx::social::reading

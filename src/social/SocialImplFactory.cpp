@@ -1,0 +1,115 @@
+#include "social/SocialImplFactory.h"
+
+#include "app/base/ApplicationProperties.h"
+#include "core/input/PriorityKeyDownEventDispatcher.h"
+#include "core/logging/ILogger.h"
+#include "core/time/CurrentDateTimeUtil.h"
+#include "core/utils/SystemUtil.h"
+#include "platform/inject/Injector.h"
+#include "platform/net/IHttpClient.h"
+#include "platform/runtime/IRuntime.h"
+#include "platform/sdk/HttpWebView.h"
+#include "social/LocalFBManager.h"
+#include "social/LocalVKManager.h"
+#include "social/SocialBase.h"
+#include "social/SocialFBMobile.h"
+#include "social/SocialGuestMobile.h"
+#include "social/SocialLocal.h"
+#include "social/SocialModel.h"
+#include "social/SocialVKMobile.h"
+
+namespace qx::social {
+
+namespace {
+
+constexpr const char* kVkOAuthHost = "https://oauth.vk.com";
+constexpr const char* kVkApiHost = "https://api.vk.com";
+constexpr const char* kFbWebHost = "https://www.facebook.com";
+constexpr const char* kFbGraphHost = "https://graph.facebook.com";
+
+// A host the test properties may point at a loopback fake.
+std::string hostOf(const ApplicationProperties& properties, const char* key, const char* fallback) {
+    return properties.hasProperty(key) ? properties.getProperty(key) : std::string(fallback);
+}
+
+}  // namespace
+
+SocialImplFactory::Desktop SocialImplFactory::desktopFor(const char* realm) {
+    Desktop desktop;
+    desktop.runtime = injector_.getInstance<runtime::IRuntime>();
+    if (!application::SystemUtil(desktop.runtime->platform()).isDevelopLaunch()) {
+        throw SocialDataError(std::string(REALM_NOT_AVAILABLE) + realm);
+    }
+    desktop.properties = injector_.getInstance<ApplicationProperties>();
+    desktop.http = injector_.getInstance<net::IHttpClient>();
+    if (const auto mapped = injector_.tryGetInstance<sdk::WebViewFactory>()) {
+        desktop.webViews = *mapped;
+    } else {
+        desktop.webViews = [http = desktop.http]() -> std::unique_ptr<sdk::IWebView> {
+            return std::make_unique<sdk::HttpWebView>(*http);
+        };
+    }
+    desktop.stage = {static_cast<double>(desktop.runtime->platform().screenWidth),
+                     static_cast<double>(desktop.runtime->platform().screenHeight)};
+    desktop.keys = injector_.tryGetInstance<PriorityKeyDownEventDispatcher>();
+    return desktop;
+}
+
+std::unique_ptr<ISocial> SocialImplFactory::makeFB() {
+    Desktop desktop = desktopFor(SocialModel::FB_MOBILE);
+    const auto& properties = desktop.properties;
+    LocalFBManager::Settings settings;
+    settings.appId = properties->getProperty("fb.appid");
+    const std::string permissions = properties->getProperty("fb.permissions");
+    for (std::size_t start = 0; start <= permissions.size();) {
+        const std::size_t comma = std::min(permissions.find(',', start), permissions.size());
+        settings.readPermissions.push_back(permissions.substr(start, comma - start));
+        start = comma + 1;
+    }
+    settings.webHost = hostOf(*properties, "fb.webHost", kFbWebHost);
+    settings.graphRoot = hostOf(*properties, "fb.graphHost", kFbGraphHost);
+    settings.redirectURI = properties->getProperty("fb.redirectURI");
+    settings.stage = desktop.stage;
+    auto manager = std::make_unique<LocalFBManager>(
+        settings, *desktop.http, std::move(desktop.webViews), desktop.keys.get(),
+        *injector_.getInstance<CurrentDateTimeUtil>(), injector_.getInstance<logging::ILogger>());
+    return std::make_unique<SocialFBMobile>(injector_, std::move(manager));
+}
+
+std::unique_ptr<ISocial> SocialImplFactory::makeVK() {
+    Desktop desktop = desktopFor(SocialModel::VK_MOBILE);
+    const auto& properties = desktop.properties;
+    const auto& http = desktop.http;
+    LocalVKManager::Settings settings;
+    settings.appId = std::stoi(properties->getProperty("vk.appid"));
+    settings.apiVersion = properties->getProperty("vk.version");
+    settings.scope = properties->getProperty("vk.scope");
+    settings.oauthHost = hostOf(*properties, "vk.oauthHost", kVkOAuthHost);
+    settings.requestURI = hostOf(*properties, "vk.apiHost", kVkApiHost) + "/method/";
+    settings.stage = desktop.stage;
+    auto manager = std::make_unique<LocalVKManager>(
+        settings, *http, std::move(desktop.webViews), desktop.keys.get(),
+        *injector_.getInstance<CurrentDateTimeUtil>(), injector_.getInstance<logging::ILogger>());
+    return std::make_unique<SocialVKMobile>(injector_, std::move(manager));
+}
+
+std::unique_ptr<ISocial> SocialImplFactory::getSocialInstanceByRealm(const std::string& realm) {
+    if (realm == SocialVKMobile::REALM) {
+        return makeVK();
+    }
+    if (realm == SocialFBMobile::REALM) {
+        return makeFB();
+    }
+    if (realm == SocialGuestMobile::REALM) {
+        return injector_.instantiate<SocialGuestMobile>();
+    }
+    if (realm == SocialLocal::REALM) {
+        return injector_.instantiate<SocialLocal>();
+    }
+    if (realm == SocialModel::OK_MOBILE || realm == SocialModel::GOOGLE_PLAY) {
+        throw SocialDataError(REALM_NOT_AVAILABLE + realm);
+    }
+    throw SocialDataError(REALM_NOT_VALID + realm);
+}
+
+}  // namespace qx::social

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/sdk/IWebView.h"
+#include "social/ISocial.h"
+#include "social/OAuthConnector.h"
+
+namespace qx {
+class ApplicationProperties;
+class PriorityKeyDownEventDispatcher;
+}  // namespace qx
+namespace qx::inject {
+class Injector;
+}
+namespace qx::net {
+class IHttpClient;
+}
+namespace qx::runtime {
+class IRuntime;
+}
+
+namespace qx::social {
+
+// Makes the adapter of a realm, with its injections given. The social service takes
+// a mapped factory when there is one (a new one per adapter), else makes this one.
+class SocialImplFactory {
+public:
+    static constexpr const char* REALM_NOT_VALID = "Social realm is not valid: ";
+    static constexpr const char* REALM_NOT_AVAILABLE = "Social realm is not available on this build: ";
+
+    explicit SocialImplFactory(inject::Injector& injector) : injector_(injector) {}
+    virtual ~SocialImplFactory() = default;
+
+    // Throws for a realm without an adapter; the message ends with the realm.
+    virtual std::unique_ptr<ISocial> getSocialInstanceByRealm(const std::string& realm);
+
+protected:
+    inject::Injector& injector() const { return injector_; }
+
+private:
+    // The desktop's VK: the web dialog; its hosts may be set by "vk.oauthHost" and "vk.apiHost".
+    std::unique_ptr<ISocial> makeVK();
+    // The desktop's Facebook: the web dialog; "fb.webHost" and "fb.graphHost" may set its hosts.
+    std::unique_ptr<ISocial> makeFB();
+
+    // What both desktop dialogs take; refused off the desktop build.
+    struct Desktop {
+        std::shared_ptr<runtime::IRuntime> runtime;
+        std::shared_ptr<ApplicationProperties> properties;
+        std::shared_ptr<net::IHttpClient> http;
+        sdk::WebViewFactory webViews;
+        OAuthConnector::NativeStage stage;
+        std::shared_ptr<PriorityKeyDownEventDispatcher> keys;
+    };
+    Desktop desktopFor(const char* realm);
+
+    inject::Injector& injector_;
+};
+
+}  // namespace qx::social
