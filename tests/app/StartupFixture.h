@@ -9,6 +9,7 @@
 
 #include "app/InitApplicationErrorData.h"
 #include "app/InitApplicationWrapperCommand.h"
+#include "app/StartupSteps.h"
 #include "app/base/ApplicationEvent.h"
 #include "app/base/ApplicationProperties.h"
 #include "app/base/Config.h"
@@ -102,6 +103,7 @@ protected:
         injector.map<PropertiesSource>().toValue(
             std::make_shared<PropertiesSource>(PropertiesSource{std::string(Config::devConfig()), {}}));
         injector.map<SocialService>().toSingleton();
+        mapStandInSteps(injector);
         injector.map<IDestroySessionListener>().toSingleton<DestroySessionListener>();
         injector.map<IGameBanListener>().toSingleton<GameBanListener>();
         injector.map<ITechnicalWorksListener>().toSingleton<TechnicalWorksListener>();
