@@ -1,5 +1,6 @@
 #include "app/StartupSteps.h"
 
+#include "app/ApplicationService.h"
 #include "app/standin/StandInStep.h"
 #include "server/session/AuthService.h"
 #include "server/session/CreateNewUserCommands.h"
@@ -32,6 +33,8 @@ void mapSessionSteps(inject::Injector& injector) {
     injector.map<server::IKeepAliveService>().toSingleton<server::KeepAliveService>();
     injector.map<server::ILogoutService>().toSingleton<server::LogoutService>();
     injector.map<server::ReconnectAttempts>().toSingleton<server::ReconnectAttempts>();
+    // The version check asks through the user provider, there once connected.
+    injector.map<ApplicationService>().toSingleton<ApplicationService>();
     mapStep<server::NetworkConnectedListenerCommand>(injector, step::NETWORK_CONNECTED_LISTENER);
     mapStep<server::PrepareRemoteServiceCommand>(injector, step::PREPARE_REMOTE_SERVICE);
     mapStep<server::ServerConnectCommand>(injector, step::SERVER_CONNECT);
