@@ -48,9 +48,6 @@ void ServiceConfig::configure() {
     injector_.map<SocialService>().toSingleton();
     // A run given a server maps the real steps over these (ApplicationContext::Options::server).
     mapStandInSteps(injector_);
-    injector_.map<IDestroySessionListener>().toSingleton<DestroySessionListener>();
-    injector_.map<IGameBanListener>().toSingleton<GameBanListener>();
-    injector_.map<ITechnicalWorksListener>().toSingleton<TechnicalWorksListener>();
     injector_.map<IVideoBanService>().toSingleton<VideoBanService>();
     injector_.map<IWarningVideoBanService>().toSingleton<WarningVideoService>();
 }

@@ -13,6 +13,7 @@
 #include "server/session/ServerConnectCommand.h"
 #include "server/session/ServerReconnectCommand.h"
 #include "server/session/SessionCommands.h"
+#include "server/session/SessionListeners.h"
 
 namespace qx::app {
 
@@ -33,6 +34,9 @@ void mapSessionSteps(inject::Injector& injector) {
     injector.map<server::IKeepAliveService>().toSingleton<server::KeepAliveService>();
     injector.map<server::ILogoutService>().toSingleton<server::LogoutService>();
     injector.map<server::ReconnectAttempts>().toSingleton<server::ReconnectAttempts>();
+    injector.map<server::IDestroySessionListener>().toSingleton<server::DestroySessionListener>();
+    injector.map<server::IGameBanListener>().toSingleton<server::GameBanListener>();
+    injector.map<server::ITechnicalWorksListener>().toSingleton<server::TechnicalWorksListener>();
     // The version check asks through the user provider, there once connected.
     injector.map<ApplicationService>().toSingleton<ApplicationService>();
     mapStep<server::NetworkConnectedListenerCommand>(injector, step::NETWORK_CONNECTED_LISTENER);
