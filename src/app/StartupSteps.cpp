@@ -2,6 +2,7 @@
 
 #include "app/ApplicationService.h"
 #include "app/standin/StandInStep.h"
+#include "platform/inject/CommandMap.h"
 #include "server/session/AuthService.h"
 #include "server/session/CreateNewUserCommands.h"
 #include "server/session/KeepAliveService.h"
@@ -11,6 +12,7 @@
 #include "server/session/ServerAuthCommand.h"
 #include "server/session/ServerAuthModel.h"
 #include "server/session/ServerConnectCommand.h"
+#include "server/session/ServerEvent.h"
 #include "server/session/ServerReconnectCommand.h"
 #include "server/session/SessionCommands.h"
 #include "server/session/SessionListeners.h"
@@ -39,6 +41,11 @@ void mapSessionSteps(inject::Injector& injector) {
     injector.map<server::ITechnicalWorksListener>().toSingleton<server::TechnicalWorksListener>();
     // The version check asks through the user provider, there once connected.
     injector.map<ApplicationService>().toSingleton<ApplicationService>();
+    // The development desktop signs in as the "dev" stage.
+    injector.map<std::string>("releaseStage").toValue(std::make_shared<std::string>("dev"));
+    if (auto commands = injector.tryGetInstance<inject::CommandMap>()) {
+        commands->map(server::ServerEvent::DESTROY_SESSION).toCommand<server::DestroySessionCommand>().once();
+    }
     mapStep<server::NetworkConnectedListenerCommand>(injector, step::NETWORK_CONNECTED_LISTENER);
     mapStep<server::PrepareRemoteServiceCommand>(injector, step::PREPARE_REMOTE_SERVICE);
     mapStep<server::ServerConnectCommand>(injector, step::SERVER_CONNECT);

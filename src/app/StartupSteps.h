@@ -36,7 +36,8 @@ public:
     explicit StartupStep(inject::Injector& injector) : ExternalStepCommand(injector, Name) {}
 };
 
-// The session's steps and the services they share. The transport and the neighbours
+// The session's steps, the services they share, the "dev" release stage and the
+// command of a session taken over elsewhere. The transport and the neighbours
 // above the server layer are the caller's: IConnectionService, net::IHttpClient,
 // ISocialService, IUserApplicationModel, IUserInfoService, ISignInTracker and
 // IMobileStatusService.

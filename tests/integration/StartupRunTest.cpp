@@ -53,6 +53,7 @@ TEST_F(StartupRunTest, AStartUpSignsInRegistersChecksTheVersionKeepsAliveAndReac
     FixedScreen screen(1280, 720);
     std::ostringstream console;
     auto social = std::make_shared<server::testing::FakeSocialService>();
+    auto tracker = std::make_shared<server::testing::RecordingTracker>();
     social->auth.socialId = qx::testing::uniqueName("startup");
     std::shared_ptr<server::ConnectionService> connection;
 
@@ -67,7 +68,7 @@ TEST_F(StartupRunTest, AStartUpSignsInRegistersChecksTheVersionKeepsAliveAndReac
             std::make_shared<server::testing::FakeUserModel>());
         injector.map<server::IUserInfoService>().toValue(
             std::make_shared<server::testing::UserInfoOnProvider>(*connection));
-        injector.map<server::ISignInTracker>().toValue(std::make_shared<server::testing::RecordingTracker>());
+        injector.map<server::ISignInTracker>().toValue(tracker);
         injector.map<net::IHttpClient>().toValue(std::make_shared<net::QtHttpClient>(runtime));
         injector.map<server::IMobileStatusService>().toValue(
             std::make_shared<server::testing::ScriptedNetwork>(*injector.getInstance<IQXEventDispatcher>()));
@@ -110,6 +111,8 @@ TEST_F(StartupRunTest, AStartUpSignsInRegistersChecksTheVersionKeepsAliveAndReac
         sandbox.log(), social->auth.socialId,
         context.context().injector().getInstance<server::ServerAuthModel>()->replyQueue());
     EXPECT_THAT(ops, ElementsAre("lookup", "authUser", "register", "getMobileVersion", "keepAlive"));
+    ASSERT_FALSE(tracker->properties.empty());
+    EXPECT_EQ(tracker->properties.front(), std::make_pair(std::string("stage_version"), std::string("dev")));
     connection->disconnect();
 }
 
