@@ -64,6 +64,9 @@ ApplicationContext::ApplicationContext(runtime::IRuntime& runtime, scene::Stage&
         .configure<ServiceConfig>()
         .configure<ManagersConfig>()
         .configure<MediatorsConfig>();
+    if (options.server) {
+        context_->configure(std::move(options.server));
+    }
     logger_ = logging_.framework().getLogger("ApplicationContext");
 
     // The scene: SceneRoot as the root of the stage, made on the next turn as the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -32,6 +33,9 @@ public:
         PropertiesSource properties;
         std::string storedLanguage;
         std::string versionNumber = "1.0.0";
+        // Maps the server's transport and steps (mapSessionSteps) over the inert ones
+        // of a run without a server; applied after the configurations.
+        std::function<void(inject::Injector&)> server;
     };
 
     // The stage and the screen source must outlive the context; console takes the

@@ -3,6 +3,7 @@
 #include "app/HideManager.h"
 #include "app/InitApplicationWrapperCommand.h"
 #include "app/SceneMediators.h"
+#include "app/StartupSteps.h"
 #include "app/base/ApplicationEvent.h"
 #include "app/base/ApplicationProperties.h"
 #include "app/base/Model.h"
@@ -45,9 +46,8 @@ void ServiceConfig::configure() {
     injector_.map<PriorityKeyDownEventDispatcher>().toValue(
         std::make_shared<PriorityKeyDownEventDispatcher>(injector_.getInstance<runtime::IRuntime>().get()));
     injector_.map<SocialService>().toSingleton();
-    injector_.map<IDestroySessionListener>().toSingleton<DestroySessionListener>();
-    injector_.map<IGameBanListener>().toSingleton<GameBanListener>();
-    injector_.map<ITechnicalWorksListener>().toSingleton<TechnicalWorksListener>();
+    // A run given a server maps the real steps over these (ApplicationContext::Options::server).
+    mapStandInSteps(injector_);
     injector_.map<IVideoBanService>().toSingleton<VideoBanService>();
     injector_.map<IWarningVideoBanService>().toSingleton<WarningVideoService>();
 }

@@ -4,22 +4,15 @@
 #include "app/CheckAppVersionCommand.h"
 #include "app/ErrorCommandHooks.h"
 #include "app/GetApplicationConfigCommand.h"
+#include "app/StartupSteps.h"
 #include "app/base/ApplicationEvent.h"
 #include "app/base/StartupErrors.h"
-#include "app/standin/BootstrapCreateNewUserSequenceCommand.h"
 #include "app/standin/BootstrapGetMyUserSocialModelCommand.h"
-#include "app/standin/BootstrapPrepareResourcesCommand.h"
 #include "app/standin/BootstrapSocialAuthCommand.h"
 #include "app/standin/BootstrapUpdateSocialProfileCommand.h"
 #include "app/standin/GetMyUserInfoCommand.h"
 #include "app/standin/InitUserCommand.h"
-#include "app/standin/NetworkConnectedListenerCommand.h"
-#include "app/standin/PrepareRemoteServiceCommand.h"
-#include "app/standin/ServerAuthCommand.h"
-#include "app/standin/ServerConnectCommand.h"
-#include "app/standin/ServerRegisterCommand.h"
 #include "app/standin/SessionListeners.h"
-#include "app/standin/StartSendKeepAliveCommand.h"
 #include "core/errors/Error.h"
 #include "platform/runtime/Boundary.h"
 
@@ -67,25 +60,26 @@ void InitApplicationCommandSequence::addSteps() {
     addStep<BootstrapInitPreloaderCommand>();
     addStep<BootstrapLoadPreloaderLocaleCommand>();
     addStep<BootstrapLoadConfigCommand>().withGuard(notAfterLogout);
-    addStep<NetworkConnectedListenerCommand>().withHook([this](const inject::CommandOutcome& outcome) {
-        if (outcome.success && !ended_ && networkListener_ == 0) {
-            networkListener_ = dispatcher_->addEventListener(ApplicationEvent::NETWORK_NOT_CONNECTED,
-                                                             [this](events::Event&) { onNetworkLost(); });
-        }
-    });
+    addStep<StartupStep<step::NETWORK_CONNECTED_LISTENER>>().withHook(
+        [this](const inject::CommandOutcome& outcome) {
+            if (outcome.success && !ended_ && networkListener_ == 0) {
+                networkListener_ = dispatcher_->addEventListener(ApplicationEvent::NETWORK_NOT_CONNECTED,
+                                                                 [this](events::Event&) { onNetworkLost(); });
+            }
+        });
     addStep<BootstrapSocialAuthCommand>();
     addStep<BootstrapGetMyUserSocialModelCommand>();
-    addStep<PrepareRemoteServiceCommand>();
-    addStep<ServerConnectCommand>().withHook([this](const inject::CommandOutcome& outcome) {
+    addStep<StartupStep<step::PREPARE_REMOTE_SERVICE>>();
+    addStep<StartupStep<step::SERVER_CONNECT>>().withHook([this](const inject::CommandOutcome& outcome) {
         if (outcome.success) {
             startSessionListeners();
         }
     });
-    addStep<ServerAuthCommand>();
-    addStep<BootstrapCreateNewUserSequenceCommand>();
-    addStep<ServerRegisterCommand>();
+    addStep<StartupStep<step::SERVER_AUTH>>();
+    addStep<StartupStep<step::CREATE_NEW_USER>>();
+    addStep<StartupStep<step::SERVER_REGISTER>>();
     addStep<CheckAppVersionCommand>();
-    addStep<StartSendKeepAliveCommand>();
+    addStep<StartupStep<step::START_SEND_KEEP_ALIVE>>();
     addStep<BootstrapUpdateSocialProfileCommand>();
     addStep<GetMyUserInfoCommand>();
     ProgressCallback onProgress = [this, alive = std::weak_ptr<bool>(alive_)](double p) {
@@ -94,7 +88,7 @@ void InitApplicationCommandSequence::addSteps() {
         }
         reportProgress(ratio_ + part_ * p, "+progress: {0}");
     };
-    addStep<BootstrapPrepareResourcesCommand>()
+    addStep<StartupStep<step::PREPARE_RESOURCES>>()
         .withGuard(notAfterLogout)
         .withPayload(onProgress, "onProgressCallback");
     addStep<GetApplicationConfigCommand>().withGuard(notAfterLogout);

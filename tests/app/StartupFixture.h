@@ -9,6 +9,7 @@
 
 #include "app/InitApplicationErrorData.h"
 #include "app/InitApplicationWrapperCommand.h"
+#include "app/StartupSteps.h"
 #include "app/base/ApplicationEvent.h"
 #include "app/base/ApplicationProperties.h"
 #include "app/base/Config.h"
@@ -102,9 +103,10 @@ protected:
         injector.map<PropertiesSource>().toValue(
             std::make_shared<PropertiesSource>(PropertiesSource{std::string(Config::devConfig()), {}}));
         injector.map<SocialService>().toSingleton();
-        injector.map<IDestroySessionListener>().toSingleton<DestroySessionListener>();
-        injector.map<IGameBanListener>().toSingleton<GameBanListener>();
-        injector.map<ITechnicalWorksListener>().toSingleton<TechnicalWorksListener>();
+        mapStandInSteps(injector);
+        mapStarter<IDestroySessionListener>("DestroySessionListener");
+        mapStarter<IGameBanListener>("GameBanListener");
+        mapStarter<ITechnicalWorksListener>("TechnicalWorksListener");
         injector.map<IVideoBanService>().toSingleton<VideoBanService>();
         injector.map<IWarningVideoBanService>().toSingleton<WarningVideoService>();
         context.commandMap()
@@ -124,6 +126,16 @@ protected:
         dispatcher.addEventListener(ApplicationEvent::LOAD_PROGRESS, [this](events::Event& event) {
             progress.push_back(static_cast<QXEvent&>(event).data().as<double>());
         });
+    }
+
+    // A listener that only logs when it is started.
+    template <class I>
+    void mapStarter(const std::string& name) {
+        struct Starter final : StandInStarter<I> {
+            using StandInStarter<I>::StandInStarter;
+            void stop() override {}
+        };
+        context.injector().map<I>().toValue(std::make_shared<Starter>(context.injector(), name));
     }
 
     void dispatch(const char* type, EventData data = {}) {

@@ -8,7 +8,7 @@
 
 namespace qx::app {
 
-// Stand-ins of the session's listeners and the video-ban services: they say so when started.
+// Stand-ins of the video-ban services: they say so when started.
 template <class I>
 class StandInStarter : public I {
 public:
@@ -21,20 +21,6 @@ private:
     logging::LoggerPtr logger_;
 };
 
-class DestroySessionListener final : public StandInStarter<IDestroySessionListener> {
-public:
-    explicit DestroySessionListener(inject::Injector& injector)
-        : StandInStarter(injector, "DestroySessionListener") {}
-};
-class GameBanListener final : public StandInStarter<IGameBanListener> {
-public:
-    explicit GameBanListener(inject::Injector& injector) : StandInStarter(injector, "GameBanListener") {}
-};
-class TechnicalWorksListener final : public StandInStarter<ITechnicalWorksListener> {
-public:
-    explicit TechnicalWorksListener(inject::Injector& injector)
-        : StandInStarter(injector, "TechnicalWorksListener") {}
-};
 class VideoBanService final : public StandInStarter<IVideoBanService> {
 public:
     explicit VideoBanService(inject::Injector& injector) : StandInStarter(injector, "VideoBanService") {}

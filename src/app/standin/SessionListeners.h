@@ -1,24 +1,14 @@
 #pragma once
 
+#include "server/session/SessionListeners.h"
+
 namespace qx::app {
 
-// What the start-up starts once the broker connection is up: the parallel-launch,
+// What the start-up starts once the broker connection is up: the session's parallel-launch,
 // game-ban and technical-works listeners and the two video-ban services.
-class IDestroySessionListener {
-public:
-    virtual ~IDestroySessionListener() = default;
-    virtual void start() = 0;
-};
-class IGameBanListener {
-public:
-    virtual ~IGameBanListener() = default;
-    virtual void start() = 0;
-};
-class ITechnicalWorksListener {
-public:
-    virtual ~ITechnicalWorksListener() = default;
-    virtual void start() = 0;
-};
+using server::IDestroySessionListener;
+using server::IGameBanListener;
+using server::ITechnicalWorksListener;
 class IVideoBanService {
 public:
     virtual ~IVideoBanService() = default;

@@ -1,0 +1,69 @@
+#include "app/StartupSteps.h"
+
+#include "app/ApplicationService.h"
+#include "app/standin/StandInStep.h"
+#include "platform/inject/CommandMap.h"
+#include "server/session/AuthService.h"
+#include "server/session/CreateNewUserCommands.h"
+#include "server/session/KeepAliveService.h"
+#include "server/session/NetworkConnectedListenerCommand.h"
+#include "server/session/PrepareRemoteServiceCommand.h"
+#include "server/session/RemoteService.h"
+#include "server/session/ServerAuthCommand.h"
+#include "server/session/ServerAuthModel.h"
+#include "server/session/ServerConnectCommand.h"
+#include "server/session/ServerEvent.h"
+#include "server/session/ServerReconnectCommand.h"
+#include "server/session/SessionCommands.h"
+#include "server/session/SessionListeners.h"
+
+namespace qx::app {
+
+namespace {
+
+template <class C>
+void mapStep(inject::Injector& injector, const char* name) {
+    injector.remap<inject::CommandFactory>(name).toValue(std::make_shared<inject::CommandFactory>(
+        [](inject::Injector& i) -> std::unique_ptr<inject::ICommand> { return std::make_unique<C>(i); }));
+}
+
+}  // namespace
+
+void mapSessionSteps(inject::Injector& injector) {
+    injector.map<server::ServerAuthModel>().toSingleton<server::ServerAuthModel>();
+    injector.map<server::RemoteService>().toSingleton<server::RemoteService>();
+    injector.map<server::AuthService>().toSingleton<server::AuthService>();
+    injector.map<server::IKeepAliveService>().toSingleton<server::KeepAliveService>();
+    injector.map<server::ILogoutService>().toSingleton<server::LogoutService>();
+    injector.map<server::ReconnectAttempts>().toSingleton<server::ReconnectAttempts>();
+    injector.map<server::IDestroySessionListener>().toSingleton<server::DestroySessionListener>();
+    injector.map<server::IGameBanListener>().toSingleton<server::GameBanListener>();
+    injector.map<server::ITechnicalWorksListener>().toSingleton<server::TechnicalWorksListener>();
+    // The version check asks through the user provider, there once connected.
+    injector.map<ApplicationService>().toSingleton<ApplicationService>();
+    // The development desktop signs in as the "dev" stage.
+    injector.map<std::string>("releaseStage").toValue(std::make_shared<std::string>("dev"));
+    if (auto commands = injector.tryGetInstance<inject::CommandMap>()) {
+        commands->map(server::ServerEvent::DESTROY_SESSION).toCommand<server::DestroySessionCommand>().once();
+    }
+    mapStep<server::NetworkConnectedListenerCommand>(injector, step::NETWORK_CONNECTED_LISTENER);
+    mapStep<server::PrepareRemoteServiceCommand>(injector, step::PREPARE_REMOTE_SERVICE);
+    mapStep<server::ServerConnectCommand>(injector, step::SERVER_CONNECT);
+    mapStep<server::ServerAuthCommand>(injector, step::SERVER_AUTH);
+    mapStep<server::BootstrapCreateNewUserSequenceCommand>(injector, step::CREATE_NEW_USER);
+    mapStep<server::ServerRegisterCommand>(injector, step::SERVER_REGISTER);
+    mapStep<server::StartSendKeepAliveCommand>(injector, step::START_SEND_KEEP_ALIVE);
+}
+
+void mapStandInSteps(inject::Injector& injector) {
+    std::vector<const char*> names(std::begin(SESSION_STEPS), std::end(SESSION_STEPS));
+    names.push_back(step::PREPARE_RESOURCES);
+    for (const char* name : names) {
+        injector.remap<inject::CommandFactory>(name).toValue(std::make_shared<inject::CommandFactory>(
+            [name](inject::Injector& i) -> std::unique_ptr<inject::ICommand> {
+                return std::make_unique<StandInStep>(i, name);
+            }));
+    }
+}
+
+}  // namespace qx::app

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/inject/Injector.h"
+#include "server/session/ExternalStepCommand.h"
+
+namespace qx::app {
+
+// The start-up steps that talk to the server or fill the resource folder run the
+// command factory mapped under their name, so a run without a server (tests, the
+// headless check) is given inert ones and a real run the session's and resources' own.
+namespace step {
+inline constexpr char NETWORK_CONNECTED_LISTENER[] = "NetworkConnectedListenerCommand";
+inline constexpr char PREPARE_REMOTE_SERVICE[] = "PrepareRemoteServiceCommand";
+inline constexpr char SERVER_CONNECT[] = "ServerConnectCommand";
+inline constexpr char SERVER_AUTH[] = "ServerAuthCommand";
+inline constexpr char CREATE_NEW_USER[] = "BootstrapCreateNewUserSequenceCommand";
+inline constexpr char SERVER_REGISTER[] = "ServerRegisterCommand";
+inline constexpr char START_SEND_KEEP_ALIVE[] = "StartSendKeepAliveCommand";
+inline constexpr char PREPARE_RESOURCES[] = "BootstrapPrepareResourcesCommand";
+}  // namespace step
+
+// The session's steps, in start-up order.
+inline constexpr const char* SESSION_STEPS[] = {
+    step::NETWORK_CONNECTED_LISTENER,
+    step::PREPARE_REMOTE_SERVICE,
+    step::SERVER_CONNECT,
+    step::SERVER_AUTH,
+    step::CREATE_NEW_USER,
+    step::SERVER_REGISTER,
+    step::START_SEND_KEEP_ALIVE,
+};
+
+template <const char* Name>
+class StartupStep final : public server::ExternalStepCommand {
+public:
+    explicit StartupStep(inject::Injector& injector) : ExternalStepCommand(injector, Name) {}
+};
+
+// The session's steps, the services they share, the "dev" release stage and the
+// command of a session taken over elsewhere. The transport and the neighbours
+// above the server layer are the caller's: IConnectionService, net::IHttpClient,
+// ISocialService, IUserApplicationModel, IUserInfoService, ISignInTracker and
+// IMobileStatusService.
+void mapSessionSteps(inject::Injector& injector);
+
+// Inert steps under every name, each saying it is a stand-in.
+void mapStandInSteps(inject::Injector& injector);
+
+}  // namespace qx::app
