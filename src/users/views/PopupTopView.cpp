@@ -49,7 +49,9 @@ PopupTopView::PopupTopView(const theme::PopupEnvironment& environment) : PopupMu
 
     auto list = std::make_unique<theme::CustomList>();
     const double listHeight = mainContentHeight() - barHeight - kListGap;
-    list->setSize(width, listHeight);
+    // The list's size takes in the strip of its scroll bar.
+    list->setSize(width - theme::CustomList::SCROLLER_THICKNESS,
+                  listHeight - theme::CustomList::SCROLLER_THICKNESS);
     list->setPosition(viewPadding(), viewPadding() + barHeight + kListGap);
     auto layout = std::make_shared<ui::VerticalLayout>();
     layout->setHorizontalAlign(ui::HorizontalAlign::Justify);
@@ -57,7 +59,7 @@ PopupTopView::PopupTopView(const theme::PopupEnvironment& environment) : PopupMu
     layout->setGap(kListGap);
     list->setLayout(layout);
     // Three rows fill the list.
-    const double rowHeight = listHeight / 3 - kListGap;
+    const double rowHeight = list->actualHeight() / 3 - kListGap;
     const ui::IAssetManager& assets = *environment.assets;
     const locale::ILocaleUtil* texts = environment.locale;
     list_ = &addChildToMain(std::move(list));

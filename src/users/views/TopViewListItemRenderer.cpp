@@ -29,7 +29,8 @@ std::unique_ptr<ui::Label> label(const char* style, double x, double y, double w
 }  // namespace
 
 TopViewListItemRenderer::TopViewListItemRenderer(const ui::IAssetManager& assets,
-                                                 const locale::ILocaleUtil* texts, double width, double height) {
+                                                 const locale::ILocaleUtil* texts, double width,
+                                                 double height) {
     setSize(width, height);
     setBackgroundSkin(assets.getScale9Image("marketPopup_offerBackground"));
 
