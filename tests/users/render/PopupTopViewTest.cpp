@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/base/ApplicationEvent.h"
+#include "platform/inject/MediatorMap.h"
 #include "support/Golden.h"
 #include "theme/controls/ButtonWithLabelGroup.h"
 #include "theme/controls/CurrencyContainer.h"
@@ -42,7 +43,8 @@ class PopupTopViewTest : public ::testing::Test, public ServerFixture {
 protected:
     theme::testing::PopupWorld w{true};
     std::shared_ptr<FramePopups> popups = std::make_shared<FramePopups>();
-    std::unique_ptr<PopupTopViewMediator> mediator;
+    events::EventDispatcher shared;
+    std::unique_ptr<inject::MediatorMap> mediators;
 
     PopupTopViewTest() {
         texts->setStringByTag("popups.topDate.caption", "Top players");
@@ -68,20 +70,21 @@ protected:
         commands.map(ApplicationEvent::GET_USER_TOP)
             .toCommand<GetUserTopCommand>()
             .withGuards<GetUserTopGuard>();
+        // Each opening gets a new mediator, as in the application.
+        injector.map<events::IEventDispatcher>().toValue(shared);
+        mediators = std::make_unique<inject::MediatorMap>(injector, w.world->runtime);
+        mediators->map<PopupTopView>().toMediator<PopupTopViewMediatorBinding>();
+        mediators->observe(w.world->stage);
     }
     ~PopupTopViewTest() override {
-        mediator.reset();
         w.manager->closeAll(true);
+        mediators->stopObserving();
     }
 
-    // Opens the popup with a new mediator, as each opening gets one.
     PopupTopView& open() {
         w.manager->showPopup(theme::PopupClass::of<PopupTopView>());
-        auto& view = *dynamic_cast<PopupTopView*>(w.manager->getPopup(theme::PopupClass::of<PopupTopView>()));
-        mediator = std::make_unique<PopupTopViewMediator>(injector, view);
-        mediator->onRegister();
         validate();
-        return view;
+        return *dynamic_cast<PopupTopView*>(w.manager->getPopup(theme::PopupClass::of<PopupTopView>()));
     }
     void validate() {
         w.world->toolkit->validateNow();
@@ -171,6 +174,20 @@ TEST_F(PopupTopViewTest, RowButtonsActOnTheirPlayer) {
     EXPECT_EQ(popups->shown, (std::vector<std::string>{"gifts a", "profile a", "exchange 6"}));
 }
 
+TEST_F(PopupTopViewTest, APlayerAtTheSamePlaceShowsTheGainOfTheTopSwitchedTo) {
+    auto& view = open();
+    tap(*view.periodBar().tabAt(0));
+    answerTop({{"a", 100}});
+    validate();
+    tap(*view.periodBar().tabAt(1));
+    answerTop({{"a", 700}});
+    validate();
+    auto* first = row(view, 0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->gain().label().text(), "700");
+    EXPECT_EQ(first->nickNameText(), "Player a");
+}
+
 TEST_F(PopupTopViewTest, ClosingFromWeeklyRespectsReopensOnDailyRespectsAndANewViewOnMonthlyChips) {
     auto& view = open();
     answerTop({{"a", 1500}});
@@ -182,12 +199,10 @@ TEST_F(PopupTopViewTest, ClosingFromWeeklyRespectsReopensOnDailyRespectsAndANewV
     EXPECT_EQ(w.manager->popupsCount(), 0u);
     EXPECT_EQ(lastTopId(), 6) << "the day top is asked for while the popup stops";
     EXPECT_TRUE(view.rows().empty());
-    mediator.reset();
 
     auto& again = open();
     EXPECT_EQ(&again, &view) << "from the pool";
     EXPECT_EQ(again.currentTopType(), 6);
-    mediator.reset();
     w.manager->closeAll(true);
     w.manager->clearPool();
     EXPECT_EQ(open().currentTopType(), 2);
@@ -219,7 +234,6 @@ TEST_F(PopupTopViewTest, Pictures) {
             validate();
         }
         qx::testing::expectMatchesGolden(w.world->snapshot(), kGoldenDir, c.name);
-        mediator.reset();
         w.manager->closeAll(true);
         w.manager->clearPool();
     }
