@@ -38,10 +38,10 @@ TopViewListItemRenderer::TopViewListItemRenderer(const ui::IAssetManager& assets
     place_ = &addChild(label("theme_style_name_label_giant_bold_centered", 0, height / 2 - 12, placeWidth));
 
     // A plain picture holder until the players' avatars come.
-    const double pictureSize = height - 2 * kInset;
+    const double pictureSize = height - 4 * kInset;
     auto picture = std::make_unique<scene::Image>(assets.getTexture("avatarMenu_buttonProfile"));
     picture->setSize(pictureSize, pictureSize);
-    picture->setPosition(placeWidth, kInset);
+    picture->setPosition(placeWidth, 2 * kInset);
     avatar_ = &addChild(std::move(picture));
     avatar_->touched().connect([this](scene::TouchEvent& e) {
         if (e.touch().phase == scene::TouchPhase::Ended) {
@@ -49,9 +49,8 @@ TopViewListItemRenderer::TopViewListItemRenderer(const ui::IAssetManager& assets
         }
     });
     const double textX = placeWidth + pictureSize + kInset;
-    const double right = width / 2;
-    nickName_ = &addChild(label("theme_style_name_label_middle", textX, height / 2 - 14, right - textX));
-    level_ = &addChild(label("theme_style_name_label_small_gold", textX, height / 2 + 2, right - textX));
+    const double right = width * 0.54;
+    nickName_ = &addChild(label("theme_style_name_label_middle", textX, height / 2 - 7, right - textX));
 
     auto gain = std::make_unique<theme::CurrencyContainer>(assets, theme::CurrencyContainer::CHIPS_ICON);
     gain->setLabelStyleName("theme_style_name_label_semilarge");
@@ -100,7 +99,6 @@ void TopViewListItemRenderer::setGain(double gain, const std::string& icon) {
 
 void TopViewListItemRenderer::setAvatarModel(const std::shared_ptr<UserBaseModel>& user) {
     nickName_->setText(user ? user->nickName() : std::string());
-    level_->setText(user ? "Lv " + std::to_string(static_cast<int>(user->pokerLevel())) : std::string());
 }
 
 void TopViewListItemRenderer::setMessageAndRespectEnabled(bool enabled) {

@@ -26,8 +26,8 @@ class CurrencyContainer;
 
 namespace qx {
 
-// A row of the top list: the place, the player's picture, nickname and level, the gain
-// and the message, gift and respect buttons.
+// A row of the top list: the place, the player's picture and nickname (a plain holder
+// until the avatar comes), the gain and the message, gift and respect buttons.
 class TopViewListItemRenderer final : public theme::CustomListItemRenderer,
                                       public events::EventDispatcher,
                                       public ITopViewListItemRenderer {
@@ -55,7 +55,6 @@ private:
     ui::Label* place_ = nullptr;
     scene::Node* avatar_ = nullptr;
     ui::Label* nickName_ = nullptr;
-    ui::Label* level_ = nullptr;
     theme::CurrencyContainer* gain_ = nullptr;
     theme::ButtonWithLabelGroup* message_ = nullptr;
     theme::ButtonWithLabelGroup* gift_ = nullptr;
