@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "server/providers/IGameProvider.h"
 #include "table/session/blinds/GameInfoService.h"
 
 namespace qx::table::test {
@@ -33,7 +34,7 @@ void expectLevels(const StakeLevels& levels, const std::vector<LevelRow>& rows) 
 }
 
 TEST(StakeLevelsTest, ElevenKeptBlindsFillTheFourLevelsInTriples) {
-    GameInfoService service;
+    GameInfoService service(std::shared_ptr<server::IGameProvider>{});
     EXPECT_FALSE(service.blindsAvailable());
     EXPECT_FALSE(service.stakeLevels().level(RoomType::SMALL).isSet());
 

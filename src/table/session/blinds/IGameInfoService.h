@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "server/IResponder.h"
+#include "server/operations/IRequest.h"
 #include "table/session/blinds/BlindModel.h"
 #include "table/session/blinds/StakeLevels.h"
 
@@ -11,6 +14,9 @@ namespace qx::table {
 class IGameInfoService {
 public:
     virtual ~IGameInfoService() = default;
+    // Asks the server's small blinds; the reply is a BlindsContract.
+    virtual std::shared_ptr<server::IRequest> getTableBlinds(
+        std::shared_ptr<server::IResponder> responder) = 0;
     virtual void setBlindsConfigModel(const std::vector<BlindModel>& blinds) = 0;
     virtual bool blindsAvailable() const = 0;
     virtual const StakeLevels& stakeLevels() const = 0;
