@@ -3,7 +3,9 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "device/SettingsManager.h"
 #include "platform/storage/DataStream.h"
+#include "table/session/criteria/StoredTableCriteria.h"
 #include "table/session/criteria/TableCriteriaFactory.h"
 
 namespace qx::table::test {
@@ -101,6 +103,38 @@ TEST(TableCriteriaTest, FactoryByGuid) {
                                           TableType::ANY, PlaceType::NINE);
     EXPECT_EQ(byKinds.byGuid(), "");
     EXPECT_EQ(byKinds.placeType(), PlaceType::NINE);
+}
+
+TEST(TableCriteriaTest, TheSettingsStoreReadsStoredCriteriaBack) {
+    storage::Amf3ClassRegistry classes;
+    StoredTableCriteria::registerClass(classes);
+    const auto type = device::SettingType::object(device::TableCriteriaForm::kAlias);
+
+    TableCriteria criteria(PokerType::HOLDEM, GameType::REGULAR, VideoType::NOT_VIDEO, TableType::ANY,
+                           PlaceType::FIVE);
+    criteria.setAmount(8000);
+    criteria.setIdRoomType(2);
+    const auto bytes = device::SettingsManager::encode(
+        device::SettingValue(std::make_shared<StoredTableCriteria>(criteria)));
+    auto back = device::SettingsManager::decode(bytes, type, classes).objectAs<StoredTableCriteria>();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->criteria().amount(), 8000);
+    EXPECT_EQ(back->criteria().placeType(), PlaceType::FIVE);
+    EXPECT_EQ(back->criteria().idRoomType(), 1);
+
+    // A stored kind of no member: the read fails, so the store keeps the default.
+    auto form = criteria.writeExternal();
+    form.videoType = 4;
+    struct Odd final : storage::IExternalizable {
+        device::TableCriteriaForm form;
+        std::string externalAlias() const override { return device::TableCriteriaForm::kAlias; }
+        void writeExternal(storage::DataOutput& out) const override { form.write(out); }
+        void readExternal(storage::DataInput&) override {}
+    };
+    auto odd = std::make_shared<Odd>();
+    odd->form = form;
+    EXPECT_ANY_THROW(device::SettingsManager::decode(
+        device::SettingsManager::encode(device::SettingValue(odd)), type, classes));
 }
 
 }  // namespace
