@@ -3,7 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "table/session/table/TableModel.h"
+#include "table/session/criteria/TableCriteriaFactory.h"
+#include "table/session/table/TableFactory.h"
 
 namespace qx::table::test {
 namespace {
@@ -123,6 +124,39 @@ TEST(TableModelTest, TableRecordsDecode) {
     auto list = server::records::decode<TablesContract>(nlohmann::json::parse(R"({"tables":[]})"), report);
     ASSERT_TRUE(list);
     EXPECT_TRUE(list->tables.empty());
+}
+
+TEST(TableModelTest, FactoryMakesModelsAndCriteriaFromThem) {
+    TableFactory factory;
+    EXPECT_TRUE(factory.getTablesByContract(std::nullopt).empty());
+    TableContract sng = cashRecord();
+    sng.gameType = "SIT_N_GO";
+    auto models = factory.getTablesByContract(std::vector<TableContract>{cashRecord(), sng});
+    ASSERT_EQ(models.size(), 2u);
+    EXPECT_FALSE(models[0]->isTourney());
+    EXPECT_TRUE(models[1]->isTourney());
+
+    int tourneyModels = 0;
+    TableFactory withTourneys([&tourneyModels] {
+        ++tourneyModels;
+        return std::make_unique<TableModel>();
+    });
+    withTourneys.getTableByContract(sng);
+    withTourneys.getTableByContract(cashRecord());
+    EXPECT_EQ(tourneyModels, 1);
+
+    TableContract bad = cashRecord();
+    bad.pokerType = "STUD";
+    EXPECT_THROW(factory.getTablesByContract(std::vector<TableContract>{bad}), std::invalid_argument);
+
+    // A 5-seat fast video Omaha cash table.
+    auto criteria = TableCriteriaFactory().createCriteriaByTableModel(*models[0]);
+    EXPECT_EQ(criteria.pokerType(), PokerType::OMAHA);
+    EXPECT_EQ(criteria.gameType(), GameType::REGULAR);
+    EXPECT_EQ(criteria.videoType(), VideoType::IS_VIDEO);
+    EXPECT_EQ(criteria.tableType(), TableType::FAST);
+    EXPECT_EQ(criteria.placeType(), PlaceType::FIVE);
+    EXPECT_EQ(criteria.byGuid(), "");
 }
 
 }  // namespace

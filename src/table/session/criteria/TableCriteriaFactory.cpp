@@ -12,6 +12,17 @@ TableCriteria TableCriteriaFactory::createCriteria(const PokerType& pokerType, c
     return TableCriteria(pokerType, gameType, videoType, tableType, placeType);
 }
 
+TableCriteria TableCriteriaFactory::createCriteriaByTableModel(const TableModel& table) {
+    const PokerType* pokerType = PokerType::getTypeByValue(table.pokerType());
+    const GameType* gameType = GameType::getTypeByValue(table.gameType());
+    const auto placeType = place_type::getTypeByValue(table.tablePlacesCount());
+    if (!pokerType || !gameType || !placeType) {
+        throw std::invalid_argument("Value can't be null");
+    }
+    return TableCriteria(*pokerType, *gameType, video_type::getTypeByBool(table.video()),
+                         table_type::getTypeByBool(table.fast()), *placeType);
+}
+
 TableCriteria TableCriteriaFactory::createCriteriaByGUID(const std::optional<std::string>& guid) {
     if (!guid || StringUtil::isTextNotValid(*guid)) {
         throw std::invalid_argument("guid is not valid");
