@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <set>
 #include <stdexcept>
+#include <tuple>
 
 #include "table/session/criteria/TableCriteriaFactory.h"
+#include "table/session/table/RoomTableOrder.h"
 #include "table/session/table/TableFactory.h"
 
 namespace qx::table::test {
@@ -157,6 +160,38 @@ TEST(TableModelTest, FactoryMakesModelsAndCriteriaFromThem) {
     EXPECT_EQ(criteria.tableType(), TableType::FAST);
     EXPECT_EQ(criteria.placeType(), PlaceType::FIVE);
     EXPECT_EQ(criteria.byGuid(), "");
+}
+
+TEST(TableModelTest, RoomListOrderPutsOccupiedThenAffordableThenTheRest) {
+    // id, users, minDeposit
+    const std::vector<std::tuple<int, int, int>> specs{{1, 0, 8000},  {2, 3, 4000},  {3, 0, 4000},
+                                                       {4, 0, 20000}, {5, 1, 40000}, {6, 0, 10000},
+                                                       {7, 0, 16000}, {8, 0, 4000}};
+    for (std::uint64_t seed : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE(seed);
+        std::vector<std::unique_ptr<TableModel>> tables;
+        for (const auto& [id, users, deposit] : specs) {
+            TableContract r = cashRecord();
+            r.id = id;
+            r.usersCount = users;
+            r.minDeposit = deposit;
+            tables.push_back(std::make_unique<TableModel>());
+            tables.back()->init(r);
+        }
+        Random random(seed);
+        orderRoomTables(tables, 10000, random);  // a deposit equal to the balance is affordable
+        std::vector<int> ids;
+        for (const auto& t : tables) {
+            ids.push_back(t->id());
+        }
+        ASSERT_EQ(ids.size(), 8u);
+        EXPECT_EQ((std::set<int>{ids[0], ids[1]}), (std::set<int>{2, 5}));
+        EXPECT_EQ(ids[2], 6);
+        EXPECT_EQ(ids[3], 1);
+        EXPECT_EQ((std::set<int>{ids[4], ids[5]}), (std::set<int>{3, 8}));
+        EXPECT_EQ(ids[6], 7);
+        EXPECT_EQ(ids[7], 4);
+    }
 }
 
 }  // namespace
