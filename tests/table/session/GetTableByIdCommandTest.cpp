@@ -14,6 +14,7 @@
 #include "table/session/table/GetTableByIdCommand.h"
 #include "table/session/table/TableFactory.h"
 #include "table/session/table/TableService.h"
+#include "table/session/table/TakeLookLikeTablesCommand.h"
 
 namespace qx::table::test {
 namespace {
@@ -105,6 +106,52 @@ TEST_F(GetTableByIdCommandTest, FailuresRetryThenAnnounceNothing) {
             EXPECT_TRUE(log->contains(logging::LogLevel::Error, row.logLine));
         }
     }
+}
+
+class RecordingTablesListener final : public GetTablesListener {
+public:
+    std::vector<std::string> seen;
+    void onTablesComplete(const std::vector<TableContract>& tables) override {
+        seen.push_back("complete " + std::to_string(tables.size()));
+    }
+    void onTablesError(const async::Error&) override { seen.push_back("error"); }
+};
+
+TEST_F(GetTableByIdCommandTest, LookLikeTablesAnswerTheListenerOnce) {
+    commands.map(std::string(GameEvent::TAKE_LOOK_LIKE_TABLES)).toCommand<TakeLookLikeTablesCommand>();
+    auto listener = std::make_shared<RecordingTablesListener>();
+    auto ask = [&] {
+        LookLikeTablesData data;
+        data.gameTableId = 3;
+        data.minAmount = 4000;
+        data.maxAmount = 16000;
+        data.listener = listener;
+        bus->dispatchEventClassWith<GameEvent>(GameEvent::TAKE_LOOK_LIKE_TABLES, data);
+    };
+    ask();
+    ASSERT_EQ(client.sent.size(), 1u);
+    EXPECT_EQ(client.sent.back()->headers()->getText("method_name"), "takeLookLikeTables");
+    answerLast({{"tables", json::array({table(8)["table"], table(9)["table"]})}});
+    EXPECT_EQ(listener->seen, std::vector<std::string>{"complete 2"});
+
+    // An empty list three times, then one error answer.
+    listener->seen.clear();
+    client.sent.clear();
+    ask();
+    for (int i = 0; i < 3; ++i) {
+        answerLast({{"tables", json::array()}});
+    }
+    EXPECT_EQ(client.sent.size(), 3u);
+    EXPECT_EQ(listener->seen, std::vector<std::string>{"error"});
+
+    // A connection error: at once.
+    listener->seen.clear();
+    client.sent.clear();
+    client.connected = false;
+    ask();
+    runtime.advance(16);
+    EXPECT_TRUE(client.sent.empty());
+    EXPECT_EQ(listener->seen, std::vector<std::string>{"error"});
 }
 
 }  // namespace
