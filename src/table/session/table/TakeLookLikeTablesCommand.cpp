@@ -1,0 +1,61 @@
+#include "table/session/table/TakeLookLikeTablesCommand.h"
+
+#include "core/events/EventDataOf.h"
+#include "server/IResponder.h"
+#include "table/session/table/TableService.h"
+
+namespace qx::table {
+
+TakeLookLikeTablesCommand::TakeLookLikeTablesCommand(inject::Injector& injector)
+    : service_(injector.getInstance<ITableService>()), logger_(injector.getInstance<logging::ILogger>()) {
+    setLimit(ATTEMPTS);
+    const auto event = injector.tryGetInstance<events::Event>();
+    if (const auto* data = event ? dataOf<LookLikeTablesData>(*event) : nullptr) {
+        data_ = *data;
+    }
+    // Every failure ends here, also the last of the attempts.
+    registerCompleteCallback([this](const inject::CommandOutcome& outcome) {
+        if (outcome.success || !data_) {
+            return;
+        }
+        if (auto listener = data_->listener.lock()) {
+            listener->onTablesError(async::Error{});
+        }
+    });
+}
+
+void TakeLookLikeTablesCommand::executeInternal() {
+    if (!data_) {
+        logger_->error("invalid contract: {0}", std::string("no criteria"));
+        dispatchComplete(false);
+        return;
+    }
+    auto responder = server::Responder::make(guarded([this](const server::Result& data) {
+                                                 const auto* contract = data.get<TablesContract>();
+                                                 if (!contract || contract->tables.empty()) {
+                                                     logger_->error("invalid contract: {0}", data.toString());
+                                                     dispatchFail();
+                                                     return;
+                                                 }
+                                                 if (auto listener = data_->listener.lock()) {
+                                                     listener->onTablesComplete(contract->tables);
+                                                 }
+                                                 dispatchComplete(true);
+                                             }),
+                                             guarded([this](const server::OperationError& error) {
+                                                 logger_->error("error");
+                                                 if (error.isConnectionError()) {
+                                                     dispatchComplete(false);
+                                                     return;
+                                                 }
+                                                 dispatchFail();
+                                             }),
+                                             guarded([this] {
+                                                 logger_->error("timeOut");
+                                                 dispatchFail();
+                                             }));
+    request_ = service_->takeLookLikeTables(data_->criteria, data_->gameTableId, data_->minAmount,
+                                            data_->maxAmount, std::move(responder), TIME_OUT_SECONDS);
+}
+
+}  // namespace qx::table
