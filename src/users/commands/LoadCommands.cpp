@@ -64,14 +64,8 @@ GetUserRespectsCommand::GetUserRespectsCommand(inject::Injector& injector) : Use
 }
 
 void GetUserRespectsCommand::execute() {
-    setLimit(1);
-    registerCompleteCallback([this](const inject::CommandOutcome& outcome) {
-        if (!outcome.success && listener_) {
-            listener_->onGetUserRespectsError(Error("Fail to get respects"));
-        }
-        listener_.reset();
-    });
-    executeInternal();
+    executeForListener(1, listener_, &IGetUserRespectsListener::onGetUserRespectsError,
+                       "Fail to get respects");
 }
 
 void GetUserRespectsCommand::executeInternal() {
@@ -104,14 +98,8 @@ GetUserAvailableRespectsCommand::GetUserAvailableRespectsCommand(inject::Injecto
 }
 
 void GetUserAvailableRespectsCommand::execute() {
-    setLimit(3);
-    registerCompleteCallback([this](const inject::CommandOutcome& outcome) {
-        if (!outcome.success && listener_) {
-            listener_->onGetUserAvailableRespectsError(Error("Fail to get user available respects"));
-        }
-        listener_.reset();
-    });
-    executeInternal();
+    executeForListener(3, listener_, &IGetUserAvailableRespectsListener::onGetUserAvailableRespectsError,
+                       "Fail to get user available respects");
 }
 
 void GetUserAvailableRespectsCommand::executeInternal() {
@@ -227,14 +215,8 @@ GetUserProfileCommand::GetUserProfileCommand(inject::Injector& injector) : UserC
 }
 
 void GetUserProfileCommand::execute() {
-    setLimit(3);
-    registerCompleteCallback([this](const inject::CommandOutcome& outcome) {
-        if (!outcome.success && listener_) {
-            listener_->onGetUserProfileError(Error("Fail to get user profile"));
-        }
-        listener_.reset();
-    });
-    executeInternal();
+    executeForListener(3, listener_, &IGetUserProfileListener::onGetUserProfileError,
+                       "Fail to get user profile");
 }
 
 void GetUserProfileCommand::executeInternal() {

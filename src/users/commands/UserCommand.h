@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/base/ExecuteLimitCommand.h"
+#include "core/errors/Error.h"
 #include "core/events/EventDataOf.h"
 #include "core/logging/ILogger.h"
 #include "platform/inject/Injector.h"
@@ -35,6 +36,21 @@ protected:
     std::shared_ptr<server::IResponder> responder(std::function<void(const server::Result&)> onResult,
                                                   std::function<void(const server::OperationError&)> onError,
                                                   std::function<void()> onTimeOut, bool connectionEndsAtOnce);
+
+    // Starts the attempts, at most limit; a final failure tells the listener once
+    // with text. The listener is let go either way.
+    template <class Listener>
+    void executeForListener(int limit, std::shared_ptr<Listener>& listener,
+                            void (Listener::*onError)(const Error&), const char* text) {
+        setLimit(limit);
+        registerCompleteCallback([&listener, onError, text](const inject::CommandOutcome& outcome) {
+            if (!outcome.success && listener) {
+                ((*listener).*onError)(Error(text));
+            }
+            listener.reset();
+        });
+        executeInternal();
+    }
 
     inject::Injector& injector_;
     logging::LoggerPtr log_;
