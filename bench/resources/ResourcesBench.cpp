@@ -33,6 +33,17 @@ void ensureApplication() {
     (void)app;
 }
 
+// A square PNG of one colour, as a server would send it.
+std::string solidPng(int side, unsigned argb) {
+    QImage image(side, side, QImage::Format_ARGB32);
+    image.fill(argb);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.toStdString();
+}
+
 fs::path storage() {
     return fs::path(QX_BINARY_DIR) / "bench-data" / "resources";
 }
@@ -83,13 +94,7 @@ public:
 
 void BM_HundredPicturesFromLoopback(benchmark::State& state) {
     ensureApplication();
-    QImage image(256, 256, QImage::Format_ARGB32);
-    image.fill(0xff2a7f3f);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    const std::string png = bytes.toStdString();
+    const std::string png = solidPng(256, 0xff2a7f3f);
 
     httplib::Server server;
     server.Get(R"(/p/(\d+)/(\d+)\.png)", [&png](const httplib::Request&, httplib::Response& res) {
@@ -148,13 +153,8 @@ void BM_CacheHit(benchmark::State& state) {
     runtime::ManualRuntime rt;
     InlineFileWorker worker(rt);
     net::FakeHttpClient http(rt);
-    QImage image(64, 64, QImage::Format_ARGB32);
-    image.fill(0xff336699);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    http.setHandler([&](const net::HttpRequest&) { return net::HttpResponse{200, {}, bytes.toStdString()}; });
+    const std::string png = solidPng(64, 0xff336699);
+    http.setHandler([&](const net::HttpRequest&) { return net::HttpResponse{200, {}, png}; });
     ImageService images(rt, http, worker, 2);
     Holder holder;
     const std::string url = "https://pictures.example.com/avatars/123456.png";
