@@ -17,6 +17,7 @@
 #include "platform/runtime/qt/QtRuntime.h"
 #include "resources/BootstrapPrepareResourcesCommand.h"
 #include "resources/ImageService.h"
+#include "support/HttpServerThread.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ void resourcesStep(benchmark::State& state, bool firstLaunch) {
     ensureApplication();
     fs::remove_all(storage());
     {
-        testing::ResourceHarness warm(storage(), 3);
+        resources::testing::ResourceHarness warm(storage(), 3);
         warm.run<BootstrapPrepareResourcesCommand>();
     }
     for (auto _ : state) {
@@ -61,7 +62,7 @@ void resourcesStep(benchmark::State& state, bool firstLaunch) {
             fs::remove_all(storage() / "res");
             state.ResumeTiming();
         }
-        testing::ResourceHarness app(storage(), 3);
+        resources::testing::ResourceHarness app(storage(), 3);
         if (!app.run<BootstrapPrepareResourcesCommand>().success) {
             state.SkipWithError("the resources step failed");
             return;
@@ -103,7 +104,7 @@ void BM_HundredPicturesFromLoopback(benchmark::State& state) {
     // Headers and body go out in separate writes: without this, delayed ACKs stall each answer.
     server.set_tcp_nodelay(true);
     const int port = server.bind_to_any_port("127.0.0.1");
-    std::thread thread([&] { server.listen_after_bind(); });
+    std::thread thread = qx::testing::listenInThread(server);
 
     runtime::QtRuntime rt;
     net::QtHttpClient http(rt);
