@@ -2,9 +2,6 @@
 // mid-hand, at each scale set.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-
 #include "core/logging/NullLogger.h"
 #include "platform/scene/Quad.h"
 #include "support/Golden.h"
@@ -15,51 +12,30 @@
 #include "table/scene/chips/ChipBehaviours.h"
 #include "table/scene/chips/StackOfChips.h"
 #include "table/scene/common/SceneFixture.h"
+#include "table/scene/table/GameObjectDescriptor.h"
+#include "table/scene/table/MetaTable.h"
 
 namespace qx::table::scene {
 namespace {
 
 constexpr const char* kGoldenDir = "tests/table/scene/golden";
 
-// The layout asset's data in table units for a table picture of two halves.
-struct Layout final : IGameObjectDescriptor {
-    nlohmann::json data;
+// The shipped layout asset over a table picture of 400 x 176 units.
+struct Layout {
+    std::shared_ptr<const TableLayouts> layouts = embeddedTableLayouts();
     double width = 400, height = 176;
-    Layout() {
-        std::ifstream in(std::string(QX_SOURCE_DIR) + "/assets/layouts/table_layouts.json");
-        data = nlohmann::json::parse(in);
-    }
-    double example(const char* name) const {
-        return data["examples"][name]["height"].get<double>() / yScaleDiff();
-    }
-    qx::scene::Point point(const std::string& layout, const std::string& name) const {
-        const auto& p = data["layouts"][layout][name];
-        return {p[0].get<double>() / xScaleDiff(), p[1].get<double>() / yScaleDiff()};
-    }
-    void init() override {}
-    double tableWidth() const override { return width; }
-    double tableHeight() const override { return height; }
-    double xScaleDiff() const override { return data["board"]["width"].get<double>() / width; }
-    double yScaleDiff() const override { return data["board"]["height"].get<double>() / height; }
-    double handCardHeight() const override { return example("handCardExample"); }
-    double handCardWidth() const override { return handCardHeight() / 1.5; }
-    double handOpenCardHeight() const override { return example("handOpenCardExample"); }
-    double handOpenCardWidth() const override { return handOpenCardHeight() / 1.5; }
-    double boardCardHeight() const override { return example("boardCardExample"); }
-    double boardCardWidth() const override { return boardCardHeight() / 1.5; }
-    double dealerChipSize() const override { return example("dealerChipExample"); }
-    double betContainerHeight() const override { return example("betContainerExample"); }
-    double chipSize() const override { return betContainerHeight() * 1.1; }
+    GameObjectDescriptor metrics{layouts, [this] { return qx::scene::Point{width, height}; }};
+    Layout() { metrics.init(); }
 };
 
 class TableAtLayout : public ::testing::TestWithParam<std::tuple<int, int>> {};
 
 TEST_P(TableAtLayout, PiecesStandAtTheLayoutPoints) {
     const auto [seats, scale] = GetParam();
-    const std::string name = "usual_" + std::to_string(seats);
     Layout layout;
-    testing::SceneWorld world(scale, &layout);
-    world.factory.init(layout);
+    testing::SceneWorld world(scale, &layout.metrics);
+    world.factory.init(layout.metrics);
+    const MetaTable meta(layout.metrics, *layout.layouts, seats, false, false);
     auto& stage = world.theme.stage;
     stage.addChild(std::make_unique<qx::scene::Quad>(568, 320, qx::scene::Color::rgb(0x14202B)));
     auto& table = stage.addChild(std::make_unique<qx::scene::Container>());
@@ -76,12 +52,12 @@ TEST_P(TableAtLayout, PiecesStandAtTheLayoutPoints) {
     auto& open = table.addChild(std::make_unique<qx::scene::Container>());
     auto& chips = table.addChild(std::make_unique<qx::scene::Container>());
 
-    const auto croupier = layout.point(name, "croupierPoint");
-    const auto flop = layout.point(name, "flop");
-    const double w = layout.boardCardWidth();
-    DistributeFromCroupierToBoardBehaviour deal(board, croupier,
-                                                {flop.x - 2 * w * 1.1, flop.y - layout.boardCardHeight() / 2},
-                                                1.1, nullptr, world.tweens, world.factory);
+    const auto croupier = meta.croupierPointPosition();
+    const auto flop = meta.deckPosition();
+    const double w = layout.metrics.boardCardWidth();
+    DistributeFromCroupierToBoardBehaviour deal(
+        board, croupier, {flop.x - 2 * w * 1.1, flop.y - layout.metrics.boardCardHeight() / 2}, 1.1, nullptr,
+        world.tweens, world.factory);
     const int flopCards[] = {8, 22, 35};
     deal.setCards(flopCards, false);
 
@@ -89,24 +65,25 @@ TEST_P(TableAtLayout, PiecesStandAtTheLayoutPoints) {
     std::vector<StackOfChips*> stacks;
     for (int i = 1; i < seats; ++i) {
         auto fan = std::make_unique<DistributeFromPointToPlayerBehaviour>(
-            closed, croupier, layout.point(name, "cards" + std::to_string(i)), nullptr, world.factory,
+            closed, croupier, meta.pocketCardPositions()[i], nullptr, world.factory,
             logging::NullLogger::shared());
         fan->take(-1, 0, false);
         fan->take(-1, 0, false);
         fans.push_back(std::move(fan));
     }
     for (int i = 0; i < seats; ++i) {
-        const auto bet = layout.point(name, "bet" + std::to_string(i));
-        const auto seat = layout.point(name, "seat" + std::to_string(i));
-        auto& stack =
-            chips.addChild(world.chips.createStackOfChips({bet.x, bet.y - layout.betContainerHeight() / 2}));
+        const auto bet = meta.betPositions()[i];
+        const auto seat = meta.seatPositions()[i];
+        auto& stack = chips.addChild(
+            world.chips.createStackOfChips({bet.x, bet.y - layout.metrics.betContainerHeight() / 2}));
         stack.setChipAlign(bet.x < seat.x ? "right" : "left");
         stack.addChips(world.chips.getChip(150.0 * (i + 1)), false);
         stacks.push_back(&stack);
     }
     // The own seat shows its cards with the pair outlined; a tip is half way to the croupier.
-    const auto mine = layout.point(name, "cards0");
-    open.setPosition(mine.x - layout.handOpenCardWidth() / 2, mine.y - layout.handOpenCardHeight());
+    const auto mine = meta.pocketCardPositions()[0];
+    open.setPosition(mine.x - layout.metrics.handOpenCardWidth() / 2,
+                     mine.y - layout.metrics.handOpenCardHeight());
     PocketCardsOpenBehaviour row(open, world.factory);
     const int pocket[] = {34, 47};
     row.open(pocket, false);
@@ -115,7 +92,7 @@ TEST_P(TableAtLayout, PiecesStandAtTheLayoutPoints) {
     highlight.showBackLight(pocket);  // a pair of tens
     highlight.setVisible(true);
     highlight.showHint("Pair");
-    TipsBehaviour tip(SeatChipFlights{chips, *stacks[1], layout.point(name, "seat1"), croupier, world.chips,
+    TipsBehaviour tip(SeatChipFlights{chips, *stacks[1], meta.seatPositions()[1], croupier, world.chips,
                                       world.tweens, nullptr});
     tip.tips(20);
     world.runtime.advance(500);
