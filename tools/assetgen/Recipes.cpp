@@ -1611,6 +1611,16 @@ void spinner(Ctx& c) {
     }
 }
 
+// A white square whose alpha rises once around its centre, from almost clear just past
+// the top to opaque at the top: a mask that drains clockwise as its threshold rises.
+void sweep(Ctx& c) {
+    QConicalGradient g(c.box().center(), 90);
+    QColor opaque(255, 255, 255, 255), clear(255, 255, 255, 1);
+    g.setColorAt(0, opaque);
+    g.setColorAt(1, clear);
+    c.p.fillRect(c.box(), g);
+}
+
 using Recipe = void (*)(Ctx&);
 
 const std::map<std::string, Recipe>& recipes() {
@@ -1668,6 +1678,7 @@ const std::map<std::string, Recipe>& recipes() {
         {"garland", garland},
         {"ornament", ornament},
         {"spinner", spinner},
+        {"sweep", sweep},
     };
     return m;
 }

@@ -40,9 +40,11 @@ struct RecordingSounds : ISoundEffects {
         bool allowMultiple;
     };
     std::vector<Play> plays;
+    std::vector<std::string> stops;
     void playSound(const std::string& name, int loops, bool allowMultiple) override {
         plays.push_back({name, loops, allowMultiple});
     }
+    void stopSound(const std::string& name) override { stops.push_back(name); }
 };
 
 // Round sizes so positions read plainly.
