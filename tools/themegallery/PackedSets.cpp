@@ -45,7 +45,8 @@ PackedSets::PackedSets(runtime::IRuntime& runtime, int scale, ui::FontRegistry& 
       fonts_(fonts),
       main_(runtime, scale),
       lobby_(runtime, scale),
-      miniGames_(runtime, scale) {}
+      miniGames_(runtime, scale),
+      market_(runtime, scale) {}
 
 std::vector<std::string> PackedSets::mainFontNames() {
     return {std::begin(kMainFonts), std::end(kMainFonts)};
@@ -63,7 +64,7 @@ void PackedSets::loadFont(const std::string& name) {
 }
 
 scene::TextureAtlas& PackedSets::atlas(std::string_view name) {
-    for (scene::AssetManager* m : {&main_, &lobby_, &miniGames_}) {
+    for (scene::AssetManager* m : {&main_, &lobby_, &miniGames_, &market_}) {
         if (auto a = m->atlas(name)) {
             return *a;
         }
@@ -81,6 +82,10 @@ void PackedSets::loadMain() {
 void PackedSets::loadLobby() {
     loadAtlas(lobby_, "lobby");
     loadFont(kLobbyFont);
+}
+
+void PackedSets::loadMarket() {
+    loadAtlas(market_, "market");
 }
 
 void PackedSets::loadMiniGames() {

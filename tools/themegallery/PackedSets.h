@@ -24,15 +24,17 @@ public:
     ui::IAssetManager& main() { return mainAssets_; }
     ui::IAssetManager& lobby() { return lobbyAssets_; }
     ui::IAssetManager& miniGames() { return miniGamesAssets_; }
+    ui::IAssetManager& market() { return marketAssets_; }
 
     // Throw std::runtime_error naming a member that is not packed.
     void loadMain();
     void loadLobby();
     void loadMiniGames();
+    void loadMarket();
     void disposeLobby() { lobby_.dispose(); }
     void disposeMiniGames() { miniGames_.dispose(); }
 
-    // A loaded atlas by name ("main", "lobby", "miniGames"), for tests that take a
+    // A loaded atlas by name ("main", "lobby", "miniGames", "market"), for tests that take a
     // texture out; std::runtime_error when it is not loaded.
     scene::TextureAtlas& atlas(std::string_view name);
 
@@ -45,8 +47,9 @@ private:
 
     int scale_;
     ui::FontRegistry& fonts_;
-    scene::AssetManager main_, lobby_, miniGames_;
-    ui::SceneAssetManager mainAssets_{main_}, lobbyAssets_{lobby_}, miniGamesAssets_{miniGames_};
+    scene::AssetManager main_, lobby_, miniGames_, market_;
+    ui::SceneAssetManager mainAssets_{main_}, lobbyAssets_{lobby_}, miniGamesAssets_{miniGames_},
+        marketAssets_{market_};
 };
 
 }  // namespace qx::themegallery
