@@ -207,8 +207,9 @@ void CroupierBanksView::hideCallOut() {
     callout_ = nullptr;
 }
 
-std::unique_ptr<StackOfChips> CroupierBanksView::getChips() {
-    return services_.chips ? services_.chips->createStackOfChips(croupierPoint_) : nullptr;
+StackOfChips* CroupierBanksView::getChips() {
+    stack_ = services_.chips ? services_.chips->createStackOfChips(croupierPoint_) : nullptr;
+    return stack_.get();
 }
 
 std::unique_ptr<qx::scene::Node> CroupierBanksView::defaultOverlayFactory() {

@@ -17,6 +17,7 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Toolkit.h"
 #include "table/scene/animation/ITweenFactory.h"
+#include "table/scene/chips/IPlaceView.h"
 #include "theme/controls/ShiftingTextField.h"
 
 namespace qx::table::scene {
@@ -62,7 +63,7 @@ private:
 
 // The plate before the croupier: the total of the hand's pots, counting to each change,
 // and on a tap a call-out listing the pots. Hidden while it holds no pot.
-class CroupierBanksView final : public qx::scene::Container {
+class CroupierBanksView final : public qx::scene::Container, public IBankView {
 public:
     struct Services {
         ui::Toolkit& toolkit;
@@ -80,12 +81,13 @@ public:
 
     void updateBank(int number, double amount);
     void removeBank(int number);
-    void takeChips(int number) { removeBank(number); }
+    void takeChips(int number) override { removeBank(number); }
     void refundPotToCroupier(int number, double /*delay*/) { removeBank(number); }
     void clear();
     void hideCallOut();
-    // A new stack at the croupier point, shown nowhere: where award flights start.
-    std::unique_ptr<StackOfChips> getChips();
+    // A new stack at the croupier point, shown nowhere: where award flights start. It
+    // lives until the next call.
+    StackOfChips* getChips() override;
     static std::unique_ptr<qx::scene::Node> defaultOverlayFactory();
     void dispose();
 
@@ -112,6 +114,7 @@ private:
     ui::Callout* callout_ = nullptr;
     std::weak_ptr<void> calloutAlive_;
     sigc::connection tap_;
+    std::unique_ptr<StackOfChips> stack_;
 };
 
 }  // namespace qx::table::scene
