@@ -20,9 +20,12 @@ class IRuntime;
 
 namespace qx::video {
 
+struct VideoFrameServices;
+
 // What every avatar view draws and animates with: the main asset manager (looked up,
 // and where a made placeholder texture is registered), the stage's juggler, the
-// runtime and the locale texts. Sizes in percent of the stage height use stageHeight.
+// runtime, the locale texts, and for video avatars the shared frame services. Sizes in percent of the stage
+// height use stageHeight.
 struct AvatarEnvironment {
     ui::IAssetManager* assets = nullptr;
     scene::AssetManager* textures = nullptr;
@@ -30,6 +33,7 @@ struct AvatarEnvironment {
     runtime::IRuntime* runtime = nullptr;
     std::function<std::string(const std::string& key)> phrase;
     logging::LoggerPtr logger;
+    VideoFrameServices* video = nullptr;
     double stageHeight = 320;
 
     double shp(double percent) const { return stageHeight / 100 * percent; }

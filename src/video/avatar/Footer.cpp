@@ -2,25 +2,12 @@
 
 #include "platform/ui/IAssetManager.h"
 #include "platform/ui/Label.h"
+#include "video/avatar/StripBackground.h"
 
 namespace qx::video {
 
-namespace {
-
-// The three-slice background: the middle fifth stretches, the ends keep their shape.
-std::unique_ptr<scene::Image> threeSlice(ui::IAssetManager& assets, const char* name) {
-    auto texture = assets.getTexture(name);
-    if (!texture) {
-        return std::make_unique<scene::Image>();
-    }
-    return std::make_unique<scene::ThreeSliceImage>(texture, scene::ThreeSliceImage::Direction::Horizontal,
-                                                    texture->width() * 0.4, texture->width() * 0.2);
-}
-
-}  // namespace
-
 Footer::Footer(const AvatarEnvironment& environment) : environment_(environment) {
-    background_ = &addChild(threeSlice(*environment_.assets, BACKGROUND));
+    background_ = &addChild(stripBackground(*environment_.assets, BACKGROUND));
     nickname_ = &addChild(std::make_unique<ui::Label>());
     nickname_->setStyleName(NICKNAME_STYLE);
     centre(*nickname_);
