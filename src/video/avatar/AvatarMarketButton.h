@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/inject/ScopedConnection.h"
+#include "platform/ui/Button.h"
+
+namespace qx::scene {
+class Image;
+}
+namespace qx::ui {
+class IAssetManager;
+}
+
+namespace qx::video {
+
+// The menu's market button: a glare sweeps across it, again and again, while it is in
+// the scene.
+class AvatarMarketButton : public ui::Button {
+public:
+    static constexpr const char* GLARE = "avatarMenuBlick";
+    static constexpr double RADIUS = 15;
+    static constexpr double SWEEP_SECONDS = 2;
+
+    explicit AvatarMarketButton(const ui::IAssetManager& assets);
+    ~AvatarMarketButton() override;
+
+    scene::Image* glare() const { return glare_; }
+    bool sweeping() const { return sweeping_; }
+
+private:
+    void sweep();
+
+    scene::Container* glareLayer_ = nullptr;
+    scene::Image* glare_ = nullptr;
+    bool sweeping_ = false;
+    inject::ScopedConnection added_;
+};
+
+}  // namespace qx::video
