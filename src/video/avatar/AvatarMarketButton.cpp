@@ -4,11 +4,11 @@
 #include "platform/motion/NodeProperties.h"
 #include "platform/scene/Image.h"
 #include "platform/ui/IAssetManager.h"
-#include "platform/ui/Toolkit.h"
 
 namespace qx::video {
 
-AvatarMarketButton::AvatarMarketButton(const ui::IAssetManager& assets) {
+AvatarMarketButton::AvatarMarketButton(const ui::IAssetManager& assets, motion::Juggler& juggler)
+    : juggler_(juggler) {
     glareLayer_ = &addChild(std::make_unique<scene::Container>());
     glareLayer_->setShapeMask(scene::ShapeMask::circle(RADIUS, RADIUS, RADIUS));
     glareLayer_->setTouchable(false);
@@ -21,15 +21,13 @@ AvatarMarketButton::AvatarMarketButton(const ui::IAssetManager& assets) {
 AvatarMarketButton::~AvatarMarketButton() = default;
 
 void AvatarMarketButton::sweep() {
-    ui::Toolkit* kit = toolkit();
-    if (sweeping_ || !kit) {
+    if (sweeping_) {
         return;
     }
     sweeping_ = true;
     const double width = glare_->intrinsicWidth();
     glare_->setPosition(-width, -0.1 * glare_->intrinsicHeight());
-    kit->juggler()
-        .tween(glare_, SWEEP_SECONDS)
+    juggler_.tween(glare_, SWEEP_SECONDS)
         ->to(motion::props::x(*glare_), 0.5 * width)
         .ease(motion::Ease::QuadOut)
         .onComplete([this] {

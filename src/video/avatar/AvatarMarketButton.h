@@ -11,6 +11,9 @@ class Image;
 namespace qx::ui {
 class IAssetManager;
 }
+namespace qx::motion {
+class Juggler;
+}
 
 namespace qx::video {
 
@@ -22,7 +25,7 @@ public:
     static constexpr double RADIUS = 15;
     static constexpr double SWEEP_SECONDS = 2;
 
-    explicit AvatarMarketButton(const ui::IAssetManager& assets);
+    AvatarMarketButton(const ui::IAssetManager& assets, motion::Juggler& juggler);
     ~AvatarMarketButton() override;
 
     scene::Image* glare() const { return glare_; }
@@ -31,6 +34,7 @@ public:
 private:
     void sweep();
 
+    motion::Juggler& juggler_;
     scene::Container* glareLayer_ = nullptr;
     scene::Image* glare_ = nullptr;
     bool sweeping_ = false;

@@ -97,7 +97,7 @@ void AvatarMenu::validate() {
         const AvatarMenuItem& item = items_[i];
         std::unique_ptr<ui::Button> button;
         if (item.name == OPEN_MARKET) {
-            button = std::make_unique<AvatarMarketButton>(assets_);
+            button = std::make_unique<AvatarMarketButton>(assets_, toolkit_.juggler());
         } else {
             button = std::make_unique<ui::Button>();
         }
