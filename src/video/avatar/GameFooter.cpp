@@ -12,6 +12,8 @@ GameFooter::GameFooter(const AvatarEnvironment& environment) : Footer(environmen
     centre(*action_);
     parkedStrip_ = std::make_unique<scene::Image>(environment_.assets->getTexture(ACTION_STRIP));
     strip_ = parkedStrip_.get();
+    strip_->setAlpha(ACTION_STRIP_ALPHA);
+    strip_->setTouchable(false);
 }
 
 GameFooter::~GameFooter() = default;

@@ -13,6 +13,8 @@ namespace qx::video {
 class GameFooter : public Footer {
 public:
     static constexpr const char* ACTION_STRIP = "avatar_action_sample";
+    // The strip lies over the word, so the word must show through it.
+    static constexpr double ACTION_STRIP_ALPHA = 0.55;
 
     explicit GameFooter(const AvatarEnvironment& environment);
     ~GameFooter() override;
