@@ -195,12 +195,13 @@ TEST_F(AvatarMenuTest, NewItemsCloseTheMenuAndRebuildAndNoItemsOpenNothing) {
     EXPECT_FALSE(menu->isOpen()) << "no items, no menu";
     menu->setDataProvider(AvatarMenuItems::forSeat(false, true));
     menu->show();
-    ui::Button* first = menu->buttons()[0];
+    // By its lifetime: a new button may take the old one's address.
+    const std::weak_ptr<void> first = menu->buttons()[0]->lifetime();
     menu->setDataProvider(AvatarMenuItems::forSeat(true, true));
     EXPECT_FALSE(menu->isOpen());
     menu->validate();
     ASSERT_EQ(menu->buttons().size(), 3u);
-    EXPECT_NE(menu->buttons()[0], first) << "rebuilt";
+    EXPECT_TRUE(first.expired()) << "rebuilt";
 
     for (auto set : {&AvatarMenu::setStartAngle, &AvatarMenu::setDeltaAngle}) {
         try {
