@@ -40,9 +40,9 @@ void BoardCardsComponentMediator::bindGame(std::shared_ptr<PokerGameModel> model
             followsCombinations_ = true;
             listeners_.emplace_back(*model_, PokerGameEvent::NEW_COMBINATION, [this](events::Event& c) {
                 const auto* combination = dynamic_cast<PokerGameEvent*>(&c);
-                if (const auto* data =
+                if (const auto* found =
                         combination ? combination->data().get<NewCombinationData>() : nullptr) {
-                    view_.showCombo(data->cards);
+                    view_.showCombo(found->cards);
                     applySetting();
                 }
             });
