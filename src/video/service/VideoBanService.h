@@ -95,6 +95,8 @@ private:
     events::ListenerId createListener_ = 0;
     std::optional<server::ListenerBuilder> banListener_;
     std::optional<server::ListenerBuilder> cancelListener_;
+    server::ResultHandler banHandler_;
+    server::ResultHandler cancelHandler_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
