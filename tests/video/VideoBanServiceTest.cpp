@@ -135,7 +135,7 @@ TEST(VideoBanService, AtATableWithoutVideoOnlyThePromptShowsAndAGameBanLeavesAny
     EXPECT_EQ(b.prompts->shown.size(), 1u);
     EXPECT_EQ(b.buyInClosed, 0);
     EXPECT_EQ(b.left, 0);
-    b.service->bannedForGame();
+    static_cast<server::IVideoBanService&>(*b.service).bannedForGame();  // the session's game-ban listener
     EXPECT_EQ(b.left, 1);
     b.service->stop();
     b.push(3, "{}");

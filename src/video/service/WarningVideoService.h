@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "server/operations/Builders.h"
+#include "server/session/Neighbours.h"
 
 namespace qx::server {
 class IMediaProvider;
@@ -15,11 +16,8 @@ namespace qx::video {
 
 class IVideoPrompts;
 
-class IWarningVideoBanService {
-public:
-    virtual ~IWarningVideoBanService() = default;
-    virtual void start() = 0;
-};
+// The session's neighbour: started after every successful broker connection.
+using IWarningVideoBanService = server::IWarningVideoBanService;
 
 // The server's video warnings as prompts: a coming ban (push 36), no face in the
 // camera (42), about to be put out of the game (media push 5). Started after every
