@@ -49,7 +49,7 @@ public:
     virtual void cancel() = 0;
 };
 
-// The session's neighbour, with the stop the start-up and the logout need.
+// The session's neighbour (start, bannedForGame), and a stop.
 class IVideoBanService : public server::IVideoBanService {
 public:
     virtual void stop() = 0;
