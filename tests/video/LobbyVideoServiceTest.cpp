@@ -151,6 +151,15 @@ TEST(LobbyVideoService, AnExistingSubscriptionCountsAsSuccess) {
     w.service->openConnections();
     w.client.subscribed[1]->onSubscribeError(server::OperationError(3, "broken"));
     EXPECT_TRUE(w.take().empty());
+    // After a lost connection the next opening listens on the provider's new listener.
+    w.provider.disconnect();
+    w.service->openConnections();
+    w.client.subscribed[2]->onSubscribeComplete();
+    EXPECT_EQ(w.take(), std::vector<std::string>{"get_all_active_streams"});
+    StreamContractWrapper created;
+    created.streams = {wallRecord("p7", "s7", "rtmp://b/video")};
+    w.push(created);
+    EXPECT_EQ(w.service->getAllStreams().size(), 1u);
     // A failed unsubscription drops the push handler all the same.
     w.service->disposeConnections();
     w.client.unsubscribed[0]->onUnSubscribeError(server::OperationError(2, "not connected"));

@@ -86,7 +86,8 @@ TEST(TableVideoService, FollowsTheBackgroundAwayPlayersAndFreedSeats) {
     // Unusable frames: removed and asked for again.
     v.t.bus->dispatchEventClassWith<StreamEvent>(StreamEvent::INVALID_STREAM_DATA, 2);
     EXPECT_EQ(v.take(), (std::vector<std::string>{"stream_dispose 2", "get_stream_by_player_index 2"}));
-    v.service->destroy();
+    // The session's teardown reaches it as its neighbour.
+    static_cast<server::ITableVideoService&>(*v.service).destroy();
     EXPECT_EQ(v.take(), std::vector<std::string>{"stream_dispose 0"});
     EXPECT_TRUE(v.service->bundle().connections().empty());
     EXPECT_TRUE(v.service->ownStreamRecord());  // the record stays

@@ -87,7 +87,9 @@ TEST(VideoBanService, ABanWithAnEndStoresItAndLeavesTheVideoSeat) {
     Bans b;
     b.seatMe();
     b.service->start();
-    b.service->start();  // a reconnect: no second handler
+    b.service->start();       // started again on the same connection: no second handler
+    b.provider.disconnect();  // a lost connection drops the provider's listeners
+    b.service->start();
     b.push(3, R"({"reason": "r", "banEndDate": "2030-01-02T10:20:00Z", "banReasonTag": "nudity"})");
     const std::int64_t end = toMilliseconds(TimeUtil::parseDateFromISO8601("2030-01-02T10:20:00Z"));
     EXPECT_EQ(b.banModel->till, end);
@@ -133,7 +135,7 @@ TEST(VideoBanService, AtATableWithoutVideoOnlyThePromptShowsAndAGameBanLeavesAny
     EXPECT_EQ(b.prompts->shown.size(), 1u);
     EXPECT_EQ(b.buyInClosed, 0);
     EXPECT_EQ(b.left, 0);
-    b.service->bannedForGame();
+    static_cast<server::IVideoBanService&>(*b.service).bannedForGame();  // the session's game-ban listener
     EXPECT_EQ(b.left, 1);
     b.service->stop();
     b.push(3, "{}");

@@ -39,8 +39,12 @@ TEST(WarningVideoService, EachWarningPromptsOnceAfterReconnects) {
     auto prompts = std::make_shared<Prompts>();
     WarningVideoService service(media, users, prompts);
     service.start();
-    service.start();  // a reconnect
-    service.start();
+    service.start();  // started again on the same connection
+    for (int reconnect = 0; reconnect < 2; ++reconnect) {
+        media.disconnect();  // a lost connection drops the providers' listeners
+        users.disconnect();
+        service.start();
+    }
     users.onMessage(pushOf("PokerUserProvider", 36), "{}", std::nullopt);
     users.onMessage(pushOf("PokerUserProvider", 42), "", std::nullopt);
     media.onMessage(pushOf("MediaProvider", 5), "{}", std::nullopt);

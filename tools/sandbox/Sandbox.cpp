@@ -65,7 +65,7 @@ void addHeaders(Message& message, const nlohmann::json& headers) {
 }  // namespace
 
 Sandbox::Sandbox(Options options, Scenario scenario)
-    : options_(std::move(options)), scenario_(std::move(scenario)) {
+    : options_(std::move(options)), scenario_(std::move(scenario)), defines_(options_.defines) {
     if (!options_.logPath.empty()) {
         logFile_.open(options_.logPath, std::ios::app);
         if (!logFile_) {
@@ -193,7 +193,7 @@ void Sandbox::onRequest(const Message& request) {
             answer.headers["status"] = *reply->status;
         }
         addHeaders(answer, reply->headers);
-        answer.body = reply->body;
+        answer.body = substituted(reply->body);
         const std::string queue = request.replyTo;
         schedule(reply->delayMs, [this, queue, answer] { peer_->publish("", queue, answer); });
     }
@@ -211,7 +211,7 @@ void Sandbox::sendPush(const Push& push, const std::string& replyQueue) {
     message.headers["providerName"] = push.providerName;
     message.headers["method_name"] = push.methodName;
     addHeaders(message, push.headers);
-    message.body = push.body;
+    message.body = substituted(push.body);
     if (push.topic) {
         peer_->publish(kExchange, *push.topic, message);
     } else {
@@ -310,6 +310,46 @@ void Sandbox::onPushRequest(const httplib::Request& req, httplib::Response& res)
     }
 }
 
+std::string Sandbox::substituted(std::string body) {
+    const std::lock_guard<std::mutex> lock(inboxMutex_);
+    for (const auto& [name, text] : defines_) {
+        // Marks stand inside JSON texts, so the value goes in escaped.
+        const std::string quoted = nlohmann::json(text).dump();
+        const std::string value = quoted.substr(1, quoted.size() - 2);
+        const std::string mark = "{{" + name + "}}";
+        for (auto at = body.find(mark); at != std::string::npos; at = body.find(mark, at + value.size())) {
+            body.replace(at, mark.size(), value);
+        }
+    }
+    return body;
+}
+
+void Sandbox::onDefineRequest(const httplib::Request& req, httplib::Response& res) {
+    const nlohmann::json values = nlohmann::json::parse(req.body, nullptr, false);
+    if (!values.is_object()) {
+        res.status = 400;
+        res.set_content("a JSON object of names and texts is expected", "text/plain");
+        return;
+    }
+    std::map<std::string, std::string> parsed;
+    for (const auto& [name, value] : values.items()) {
+        if (!value.is_string() || name.empty()) {
+            res.status = 400;
+            res.set_content("\"" + name + "\" must be a named text", "text/plain");
+            return;
+        }
+        parsed[name] = value.get<std::string>();
+    }
+    {
+        const std::lock_guard<std::mutex> lock(inboxMutex_);
+        for (auto& [name, value] : parsed) {
+            defines_[name] = std::move(value);
+        }
+    }
+    log({{"kind", "define"}, {"names", values}});
+    res.status = 204;
+}
+
 void Sandbox::writeReadyFile(int port) {
     if (options_.readyFile.empty()) {
         return;
@@ -342,6 +382,8 @@ int Sandbox::run() {
               [this](const httplib::Request& req, httplib::Response& res) { onGeoIp(req, res); });
     http_.Post("/push",
                [this](const httplib::Request& req, httplib::Response& res) { onPushRequest(req, res); });
+    http_.Post("/define",
+               [this](const httplib::Request& req, httplib::Response& res) { onDefineRequest(req, res); });
     const int port = options_.httpPort == 0
                          ? http_.bind_to_any_port("127.0.0.1")
                          : (http_.bind_to_port("127.0.0.1", options_.httpPort) ? options_.httpPort : -1);

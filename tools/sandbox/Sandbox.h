@@ -24,6 +24,9 @@ struct Options {
     std::string readyFile;
     int httpPort = 0;
     bool logSecrets = false;
+    // "{{name}}" in reply and push bodies becomes the value (addresses known only at
+    // start, such as the media server's).
+    std::map<std::string, std::string> defines;
 };
 
 // The game server's stand-in: it consumes the provider queues, answers from the
@@ -57,6 +60,8 @@ private:
     void onLookup(const httplib::Request& req, httplib::Response& res);
     void onGeoIp(const httplib::Request& req, httplib::Response& res);
     void onPushRequest(const httplib::Request& req, httplib::Response& res);
+    void onDefineRequest(const httplib::Request& req, httplib::Response& res);
+    std::string substituted(std::string body);
     void log(nlohmann::json line);
     nlohmann::json masked(const nlohmann::json& value) const;
     void writeReadyFile(int port);
@@ -74,7 +79,8 @@ private:
     std::uint64_t sequence_ = 0;
 
     std::mutex inboxMutex_;
-    std::deque<Push> inbox_;  // pushes asked for over HTTP
+    std::deque<Push> inbox_;                      // pushes asked for over HTTP
+    std::map<std::string, std::string> defines_;  // under inboxMutex_: also set over HTTP
 
     std::mutex logMutex_;
     std::ofstream logFile_;

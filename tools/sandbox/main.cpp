@@ -1,6 +1,8 @@
 // qx_sandbox: the test peer of the game server.
 //   qx_sandbox --properties FILE [--scenario FILE]... [--log FILE] [--ready-file FILE]
-//              [--http-port N] [--log-secrets]
+//              [--http-port N] [--log-secrets] [--define NAME=VALUE]...
+// --define (or a POST of {"NAME": "VALUE"} to /define) makes "{{NAME}}" in reply and
+// push bodies read VALUE.
 // FILE of --properties holds serverPath, serverPort, login, passCode and virtualHost
 // as key = value lines (the broker fixture writes one). The password stays out of
 // the command line, where every user of the machine could read it.
@@ -70,6 +72,13 @@ int main(int argc, char** argv) {
                 options.httpPort = std::stoi(value());
             } else if (arg == "--log-secrets") {
                 options.logSecrets = true;
+            } else if (arg == "--define") {
+                const std::string definition = value();
+                const auto eq = definition.find('=');
+                if (eq == 0 || eq == std::string::npos) {
+                    throw std::runtime_error("--define needs NAME=VALUE");
+                }
+                options.defines[definition.substr(0, eq)] = definition.substr(eq + 1);
             } else {
                 std::cerr << "qx_sandbox: unknown argument " << arg << '\n';
                 return 2;
@@ -81,7 +90,7 @@ int main(int argc, char** argv) {
     }
     if (propertiesPath.empty()) {
         std::cerr << "usage: qx_sandbox --properties FILE [--scenario FILE] [--log FILE] [--ready-file FILE] "
-                     "[--http-port N] [--log-secrets]\n";
+                     "[--http-port N] [--log-secrets] [--define NAME=VALUE]...\n";
         return 2;
     }
     std::signal(SIGTERM, onSignal);

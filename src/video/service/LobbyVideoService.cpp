@@ -24,6 +24,15 @@ LobbyVideoService::LobbyVideoService(IQXEventDispatcher& bus, server::IMediaProv
       sharedSecret_(std::move(sharedSecret)),
       log_(logger ? std::move(logger) : logging::NullLogger::shared()) {
     bundle_.setListener(this);
+    std::weak_ptr<bool> alive = alive_;
+    pushHandler_ = [this, alive](const server::Result& result) {
+        auto live = alive.lock();
+        if (live && *live) {
+            if (const auto* wrapper = result.get<StreamContractWrapper>()) {
+                addStreams(*wrapper);
+            }
+        }
+    };
 }
 
 LobbyVideoService::~LobbyVideoService() {
@@ -60,20 +69,10 @@ void LobbyVideoService::openConnections() {
 void LobbyVideoService::onSubscribed() {
     bus_.dispatchEventClassWith<LobbyStreamEvent>(LobbyStreamEvent::GET_ALL_ACTIVE_STREAMS,
                                                   GetStreamsRequest{this});
-    if (!pushes_) {
-        std::weak_ptr<bool> alive = alive_;
-        pushes_.emplace(provider_.videoStreamCreatedListener());
-        pushes_->setResultClassType<StreamContractWrapper>()
-            .addResultHandler([this, alive](const server::Result& result) {
-                auto live = alive.lock();
-                if (live && *live) {
-                    if (const auto* wrapper = result.get<StreamContractWrapper>()) {
-                        addStreams(*wrapper);
-                    }
-                }
-            })
-            .execute();
-    }
+    // The provider's listener of a lost connection is gone: the same handler goes on
+    // the one it holds now (it is not added twice).
+    pushes_.emplace(provider_.videoStreamCreatedListener());
+    pushes_->setResultClassType<StreamContractWrapper>().addResultHandler(pushHandler_).execute();
 }
 
 void LobbyVideoService::closeConnections() {

@@ -100,6 +100,7 @@ private:
     logging::LoggerPtr log_;
     ConnectionsBundle bundle_;
     std::optional<server::ListenerBuilder> pushes_;
+    server::ResultHandler pushHandler_;
     std::mt19937 random_{std::random_device{}()};
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

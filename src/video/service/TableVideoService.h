@@ -13,6 +13,7 @@
 #include "core/logging/ILogger.h"
 #include "core/time/IDelayedCall.h"
 #include "platform/runtime/IRuntime.h"
+#include "server/session/Neighbours.h"
 #include "table/model/game/PokerGameModel.h"
 #include "video/service/CameraService.h"
 #include "video/service/StreamContract.h"
@@ -32,7 +33,8 @@ struct SeatStreamRequest {
 // the own player sits, plays every other seated player's stream, follows seats and
 // away states, silences everything in the background and turns failures into new
 // stream requests, prompts or the leaving of the seat.
-class TableVideoService final : public IVideoConnectionListener,
+class TableVideoService final : public server::ITableVideoService,
+                                public IVideoConnectionListener,
                                 public IStreamListener,
                                 public IPublishStreamListener,
                                 public IStreamGuards,
@@ -60,7 +62,7 @@ public:
     TableVideoService& operator=(const TableVideoService&) = delete;
 
     void prepare(table::PokerGameModelPtr game);
-    void destroy();
+    void destroy() override;
     void addStream(const std::optional<StreamContract>& record);
     void streamAttemptToPlayHandler(VideoStream& stream);
 

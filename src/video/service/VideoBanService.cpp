@@ -17,7 +17,20 @@ constexpr const char* kIconWarning = "prompt_iconWarning";
 }  // namespace
 
 VideoBanService::VideoBanService(Dependencies dependencies)
-    : deps_(std::move(dependencies)), log_(deps_.logger ? deps_.logger : logging::NullLogger::shared()) {}
+    : deps_(std::move(dependencies)), log_(deps_.logger ? deps_.logger : logging::NullLogger::shared()) {
+    std::weak_ptr<bool> alive = alive_;
+    banHandler_ = [this, alive](const server::Result& r) {
+        if (auto live = alive.lock(); live && *live) {
+            onBan(r);
+        }
+    };
+    cancelHandler_ = [this, alive](const server::Result&) {
+        auto live = alive.lock();
+        if (live && *live && deps_.banModel) {
+            deps_.banModel->cancel();
+        }
+    };
+}
 
 VideoBanService::~VideoBanService() {
     *alive_ = false;
@@ -49,27 +62,13 @@ void VideoBanService::start() {
             follow(deps_.currentGame());
         }
     }
-    std::weak_ptr<bool> alive = alive_;
-    if (!banListener_) {
-        banListener_.emplace(deps_.provider.bannedForVideoBoard());
-        banListener_->setResultClassType<BanVideoGameContract>()
-            .addResultHandler([this, alive](const server::Result& r) {
-                if (auto live = alive.lock(); live && *live) {
-                    onBan(r);
-                }
-            })
-            .execute();
-    }
-    if (!cancelListener_) {
-        cancelListener_.emplace(deps_.provider.cancelVideoBan());
-        cancelListener_->addResultHandler([this, alive](const server::Result&) {
-            auto live = alive.lock();
-            if (live && *live && deps_.banModel) {
-                deps_.banModel->cancel();
-            }
-        });
-        cancelListener_->execute();
-    }
+    // A lost connection takes the providers' listeners with it, so every start puts
+    // the same handlers on the listeners the providers hold now (a handler already
+    // there is not added twice).
+    banListener_.emplace(deps_.provider.bannedForVideoBoard());
+    banListener_->setResultClassType<BanVideoGameContract>().addResultHandler(banHandler_).execute();
+    cancelListener_.emplace(deps_.provider.cancelVideoBan());
+    cancelListener_->addResultHandler(cancelHandler_).execute();
 }
 
 void VideoBanService::stop() {

@@ -13,6 +13,7 @@
 #include "core/logging/ILogger.h"
 #include "server/operations/Builders.h"
 #include "server/records/Record.h"
+#include "server/session/Neighbours.h"
 #include "table/model/game/PokerGameModel.h"
 
 namespace qx::server {
@@ -48,12 +49,10 @@ public:
     virtual void cancel() = 0;
 };
 
-class IVideoBanService {
+// The session's neighbour (start, bannedForGame), and a stop.
+class IVideoBanService : public server::IVideoBanService {
 public:
-    virtual ~IVideoBanService() = default;
-    virtual void start() = 0;
     virtual void stop() = 0;
-    virtual void bannedForGame() = 0;
 };
 
 // Video bans from the game server: the ban push (prompt, ban record, buy-in popup
@@ -95,6 +94,8 @@ private:
     events::ListenerId createListener_ = 0;
     std::optional<server::ListenerBuilder> banListener_;
     std::optional<server::ListenerBuilder> cancelListener_;
+    server::ResultHandler banHandler_;
+    server::ResultHandler cancelHandler_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

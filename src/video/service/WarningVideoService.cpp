@@ -23,22 +23,28 @@ WarningVideoService::~WarningVideoService() {
 }
 
 void WarningVideoService::start() {
-    if (!listeners_.empty()) {
-        return;  // after a reconnect: the handlers are there already
-    }
-    auto show = [prompts = prompts_](std::string key) {
-        return [prompts, key](const server::Result&) {
-            if (prompts) {
-                prompts->show(key, kIconWarning);
-            }
+    if (handlers_.empty()) {
+        auto show = [prompts = prompts_](std::string key) -> server::ResultHandler {
+            return [prompts, key](const server::Result&) {
+                if (prompts) {
+                    prompts->show(key, kIconWarning);
+                }
+            };
         };
-    };
+        handlers_ = {show("prompt.videoBan.warningBannedForVideoBoard3"),
+                     show("prompt.videoBan.warningNoFaceForVideoBoard"),
+                     show("prompt.videoBan.waitingLeaveGame")};
+    }
+    // A lost connection takes the providers' listeners with it, so every start puts
+    // the same handlers on the listeners the providers hold now (a handler already
+    // there is not added twice).
+    listeners_.clear();
     listeners_.push_back(users_.warningVideoBanUserListener());
-    listeners_.back().addResultHandler(show("prompt.videoBan.warningBannedForVideoBoard3")).execute();
     listeners_.push_back(users_.warningNoFaceVideoListener());
-    listeners_.back().addResultHandler(show("prompt.videoBan.warningNoFaceForVideoBoard")).execute();
     listeners_.push_back(media_.leaveGameVideoListener());
-    listeners_.back().addResultHandler(show("prompt.videoBan.waitingLeaveGame")).execute();
+    for (std::size_t i = 0; i < listeners_.size(); ++i) {
+        listeners_[i].addResultHandler(handlers_[i]).execute();
+    }
 }
 
 }  // namespace qx::video

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "server/operations/Builders.h"
+#include "server/session/Neighbours.h"
 
 namespace qx::server {
 class IMediaProvider;
@@ -15,15 +16,12 @@ namespace qx::video {
 
 class IVideoPrompts;
 
-class IWarningVideoBanService {
-public:
-    virtual ~IWarningVideoBanService() = default;
-    virtual void start() = 0;
-};
+// The session's neighbour: started after every successful broker connection.
+using IWarningVideoBanService = server::IWarningVideoBanService;
 
 // The server's video warnings as prompts: a coming ban (push 36), no face in the
 // camera (42), about to be put out of the game (media push 5). Started after every
-// successful broker connection; its handlers are registered once for the run.
+// successful broker connection; each push shows its prompt once however often it starts.
 class WarningVideoService final : public IWarningVideoBanService {
 public:
     WarningVideoService(server::IMediaProvider& media, server::IPokerUserProvider& users,
@@ -36,6 +34,7 @@ private:
     server::IPokerUserProvider& users_;
     std::shared_ptr<IVideoPrompts> prompts_;
     std::vector<server::ListenerBuilder> listeners_;
+    std::vector<server::ResultHandler> handlers_;  // made once: their identity stops doubles
 };
 
 }  // namespace qx::video
