@@ -109,6 +109,14 @@ void AvatarMenu::validate() {
         }
         button->setName(item.name);
         buttonConnections_.emplace_back(button->triggered().connect([this, i] { onButton(i, TRIGGERED); }));
+        if (item.isLongPressEnabled.value_or(false)) {
+            auto press = std::make_unique<scene::LongPressGesture>(*button, toolkit_.runtime());
+            if (item.longPressDuration) {
+                press->minPressDurationMs = static_cast<std::int64_t>(*item.longPressDuration * 1000);
+            }
+            press->began().connect([this, i](scene::Gesture&) { onButton(i, LONG_PRESS); });
+            buttonPresses_.push_back(std::move(press));
+        }
         buttons_.push_back(button.get());
         parkedButtons_.push_back(std::move(button));
     }
@@ -117,6 +125,7 @@ void AvatarMenu::validate() {
 void AvatarMenu::clearButtons() {
     hide();
     buttonConnections_.clear();
+    buttonPresses_.clear();
     parkedButtons_.clear();
     buttons_.clear();
 }

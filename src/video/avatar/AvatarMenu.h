@@ -35,6 +35,7 @@ struct AvatarMenuItem {
     std::optional<std::string> styleName;
     std::optional<bool> isEnabled;
     std::optional<bool> isLongPressEnabled;
+    // Seconds; the toolkit's default when unset.
     std::optional<double> longPressDuration;
     // Overrides the menu's closeOnSelf for this item.
     std::optional<bool> closeOnSelf;
@@ -129,6 +130,8 @@ private:
     scene::Container* ring_ = nullptr;
     std::vector<std::unique_ptr<scene::Node>> parkedButtons_;
     std::vector<inject::ScopedConnection> buttonConnections_;
+    // Long presses of the buttons whose items enable them.
+    std::vector<std::unique_ptr<scene::Gesture>> buttonPresses_;
     inject::ScopedConnection catcher_;
     double side_ = 0;
     std::shared_ptr<char> alive_ = std::make_shared<char>(0);

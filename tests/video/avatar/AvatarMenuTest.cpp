@@ -118,7 +118,7 @@ TEST_F(AvatarMenuTest, TheButtonsFlyFromHalfTheRadiusToTheRingEverySixtyDegrees)
     }
 }
 
-TEST_F(AvatarMenuTest, ATargetFortyByLSixtyGivesARingOfRadiusThirty) {
+TEST_F(AvatarMenuTest, ATargetFortyBySixtyGivesARingOfRadiusThirty) {
     auto& target = w.theme.stage.addChild(std::make_unique<scene::Quad>(40, 60));
     menu->setTarget(&target);
     menu->setDataProvider(AvatarMenuItems::forSeat(false, false));
@@ -175,6 +175,26 @@ TEST_F(AvatarMenuTest, ATapOnTheTargetOpensItAndATapBesideClosesIt) {
     EXPECT_FALSE(menu->isOpen()) << "a tap no longer opens it";
     tap({210, 150}, 900);
     EXPECT_TRUE(menu->isOpen()) << "a long press does";
+}
+
+TEST_F(AvatarMenuTest, AButtonWhoseItemEnablesItAnswersALongPress) {
+    auto& avatar = seat();
+    menu->setTarget(&avatar);
+    auto items = AvatarMenuItems::forSeat(false, false);
+    items[0].isLongPressEnabled = true;
+    items[0].longPressDuration = 0.8;
+    items[0].closeOnSelf = false;
+    menu->setDataProvider(items);
+    menu->show();
+    w.theme.runtime.advance(300);
+    const scene::Point at = menu->buttons()[0]->localToGlobal({0, 0});
+    auto& stage = w.theme.stage;
+    stage.processTouch(4, scene::TouchPhase::Began, at, w.theme.runtime.millisecondsSinceStart());
+    w.theme.runtime.advance(500);
+    EXPECT_TRUE(fired.empty()) << "not yet at 0.5 s";
+    w.theme.runtime.advance(400);
+    EXPECT_EQ(fired, std::vector<std::string>{"longPress showProfile"});
+    stage.processTouch(4, scene::TouchPhase::Cancelled, at, w.theme.runtime.millisecondsSinceStart());
 }
 
 TEST_F(AvatarMenuTest, TheBackKeyClosesAnOpenMenuAndIsHandledOnlyThen) {
