@@ -129,6 +129,22 @@ TEST_F(AvatarMenuTest, ATargetFortyBySixtyGivesARingOfRadiusThirty) {
     EXPECT_NEAR(menu->buttons()[3]->y(), 60, 1e-9);
 }
 
+TEST_F(AvatarMenuTest, AScaledTableScalesTheRingWithItsAvatar) {
+    auto& table = w.theme.stage.addChild(std::make_unique<scene::Container>());
+    table.setPosition(40, 20);
+    table.setScale(0.5);
+    auto& avatar = table.addChild(std::make_unique<GameAvatar>(w.environment, 49.92, 49.92));
+    avatar.setPosition(100, 100);
+    w.frame();
+    menu->setTarget(&avatar);
+    menu->setDataProvider(AvatarMenuItems::forSeat(true, false));
+    menu->show();
+    EXPECT_DOUBLE_EQ(menu->ring()->scaleX(), 0.5);
+    const scene::Point centre = menu->ring()->localToGlobal({73.92 / 2, 73.92 / 2});
+    EXPECT_NEAR(centre.x, 40 + 0.5 * (100 + 49.92 / 2), 1e-9);
+    EXPECT_NEAR(centre.y, 20 + 0.5 * (100 + 73.92 / 2), 1e-9);
+}
+
 TEST_F(AvatarMenuTest, AButtonClosesTheMenuUnlessItsItemSaysOtherwise) {
     auto& avatar = seat();
     menu->setTarget(&avatar);
