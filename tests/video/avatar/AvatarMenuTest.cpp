@@ -9,6 +9,7 @@
 #include "core/input/PriorityKeyDownEventDispatcher.h"
 #include "platform/scene/Quad.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ListCollection.h"
 #include "video/avatar/AvatarMarketButton.h"
 #include "video/avatar/AvatarMenuItems.h"
 #include "video/avatar/GameAvatar.h"
@@ -229,14 +230,24 @@ TEST_F(AvatarMenuTest, NewItemsCloseTheMenuAndRebuildAndNoItemsOpenNothing) {
     menu->setTarget(&avatar);
     menu->show();
     EXPECT_FALSE(menu->isOpen()) << "no items, no menu";
-    menu->setDataProvider(AvatarMenuItems::forSeat(false, true));
+    auto items = ui::ListCollection::of(AvatarMenuItems::forSeat(false, true));
+    menu->setDataProvider(items);
     menu->show();
-    ui::Button* first = menu->buttons()[0];
-    menu->setDataProvider(AvatarMenuItems::forSeat(true, true));
+    ASSERT_EQ(menu->buttons().size(), 5u);
+    const std::weak_ptr<void> first = menu->buttons()[0]->lifetime();
+    items->removeItemAt(3);  // no complaint button
+    EXPECT_TRUE(menu->isOpen()) << "rebuilt at the next validation";
+    w.theme.runtime.runPending();
     EXPECT_FALSE(menu->isOpen());
-    menu->validate();
-    ASSERT_EQ(menu->buttons().size(), 3u);
-    EXPECT_NE(menu->buttons()[0], first) << "rebuilt";
+    ASSERT_EQ(menu->buttons().size(), 4u);
+    EXPECT_TRUE(first.expired()) << "rebuilt";
+    EXPECT_EQ(menu->buttons()[3]->name(), "privateMessage");
+
+    menu->show();
+    menu->setDataProvider(AvatarMenuItems::forSeat(true, true));
+    w.theme.runtime.runPending();
+    EXPECT_FALSE(menu->isOpen()) << "replacing the items closes it";
+    EXPECT_EQ(menu->buttons().size(), 3u);
 
     for (auto set : {&AvatarMenu::setStartAngle, &AvatarMenu::setDeltaAngle}) {
         try {
