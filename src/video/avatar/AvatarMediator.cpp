@@ -47,8 +47,8 @@ void AvatarMediator::bind(const std::shared_ptr<UserBaseModel>& user) {
         view().setEmptyAvatar();
     }
     auto* extended = dynamic_cast<ExtendedAvatar*>(&view());
-    if (!extended || user_ != user) {
-        return;  // an answer given at once may have moved on already
+    if (!extended) {
+        return;
     }
     extended->setNickname(user->nickName());
     extended->setPokerLevel(user->pokerLevel());

@@ -11,6 +11,7 @@
 #include "platform/scene/Stage.h"
 #include "platform/scene/Touch.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ListCollection.h"
 #include "platform/ui/Toolkit.h"
 #include "video/avatar/Avatar.h"
 #include "video/avatar/AvatarMarketButton.h"
@@ -67,10 +68,35 @@ void AvatarMenu::attachTarget() {
     }
 }
 
+void AvatarMenu::setDataProvider(std::shared_ptr<ui::ListCollection> collection) {
+    collectionChanged_ = {};
+    collection_ = std::move(collection);
+    if (collection_) {
+        collectionChanged_ = collection_->changed().connect([this] { markItemsChanged(); });
+    }
+    markItemsChanged();
+}
+
 void AvatarMenu::setDataProvider(std::vector<AvatarMenuItem> items) {
-    hide();
-    items_ = std::move(items);
+    setDataProvider(ui::ListCollection::of(std::move(items)));
+}
+
+const std::vector<AvatarMenuItem>& AvatarMenu::items() const {
+    static const std::vector<AvatarMenuItem> none;
+    return collection_ ? collection_->vector<AvatarMenuItem>() : none;
+}
+
+void AvatarMenu::markItemsChanged() {
+    const bool queued = itemsChanged_;
     itemsChanged_ = true;
+    if (!queued) {
+        std::weak_ptr<char> alive = alive_;
+        toolkit_.runtime().post([this, alive] {
+            if (!alive.expired()) {
+                validate();
+            }
+        });
+    }
 }
 
 void AvatarMenu::setStartAngle(double radians) {
@@ -93,8 +119,9 @@ void AvatarMenu::validate() {
     }
     itemsChanged_ = false;
     clearButtons();
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-        const AvatarMenuItem& item = items_[i];
+    const auto& list = items();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const AvatarMenuItem& item = list[i];
         std::unique_ptr<ui::Button> button;
         if (item.name == OPEN_MARKET) {
             button = std::make_unique<AvatarMarketButton>(assets_, toolkit_.juggler());
@@ -109,6 +136,14 @@ void AvatarMenu::validate() {
         }
         button->setName(item.name);
         buttonConnections_.emplace_back(button->triggered().connect([this, i] { onButton(i, TRIGGERED); }));
+        if (item.isLongPressEnabled.value_or(false)) {
+            auto press = std::make_unique<scene::LongPressGesture>(*button, toolkit_.runtime());
+            if (item.longPressDuration) {
+                press->minPressDurationMs = static_cast<std::int64_t>(*item.longPressDuration * 1000);
+            }
+            press->began().connect([this, i](scene::Gesture&) { onButton(i, LONG_PRESS); });
+            buttonPresses_.push_back(std::move(press));
+        }
         buttons_.push_back(button.get());
         parkedButtons_.push_back(std::move(button));
     }
@@ -117,6 +152,7 @@ void AvatarMenu::validate() {
 void AvatarMenu::clearButtons() {
     hide();
     buttonConnections_.clear();
+    buttonPresses_.clear();
     parkedButtons_.clear();
     buttons_.clear();
 }
@@ -219,11 +255,12 @@ void AvatarMenu::press(std::size_t index, const char* type) {
 }
 
 void AvatarMenu::onButton(std::size_t index, const char* type) {
-    if (items_.empty() || buttons_.empty() || index >= items_.size()) {
+    const auto& list = items();
+    if (list.empty() || buttons_.empty() || index >= list.size()) {
         return;
     }
     // A copy: the callback or a listener may replace the items.
-    const AvatarMenuItem item = items_[index];
+    const AvatarMenuItem item = list[index];
     const auto& callback = std::string(type) == TRIGGERED ? item.triggered : item.longPress;
     if (callback) {
         callback(item);

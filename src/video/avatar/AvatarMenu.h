@@ -24,6 +24,7 @@ class Node;
 namespace qx::ui {
 class Button;
 class IAssetManager;
+class ListCollection;
 class Toolkit;
 }  // namespace qx::ui
 
@@ -35,6 +36,7 @@ struct AvatarMenuItem {
     std::optional<std::string> styleName;
     std::optional<bool> isEnabled;
     std::optional<bool> isLongPressEnabled;
+    // Seconds; the toolkit's default when unset.
     std::optional<double> longPressDuration;
     // Overrides the menu's closeOnSelf for this item.
     std::optional<bool> closeOnSelf;
@@ -78,9 +80,15 @@ public:
     bool handleTargetLongPress() const { return !handleTriggered_; }
     void setHandleTargetLongPress(bool value) { setHandleTargetTriggered(!value); }
 
-    const std::vector<AvatarMenuItem>& dataProvider() const { return items_; }
-    // Closes an open menu; the buttons are made again at the next validation.
+    // A collection of AvatarMenuItem, or none. Setting it, and every change of it,
+    // marks the items changed: the next validation (on the next turn, or at show)
+    // closes an open menu and makes the buttons again.
+    const std::shared_ptr<ui::ListCollection>& dataProvider() const { return collection_; }
+    void setDataProvider(std::shared_ptr<ui::ListCollection> collection);
+    // The same, over a new collection of these items.
     void setDataProvider(std::vector<AvatarMenuItem> items);
+    // The collection's items (none without one).
+    const std::vector<AvatarMenuItem>& items() const;
     double startAngle() const { return startAngle_; }
     void setStartAngle(double radians);
     double deltaAngle() const { return deltaAngle_; }
@@ -105,6 +113,7 @@ public:
 
 private:
     void attachTarget();
+    void markItemsChanged();
     void clearButtons();
     void onButton(std::size_t index, const char* type);
     double targetSide() const;
@@ -116,7 +125,8 @@ private:
     std::weak_ptr<void> targetAlive_;
     std::unique_ptr<scene::Gesture> gesture_;
     bool handleTriggered_ = true;
-    std::vector<AvatarMenuItem> items_;
+    std::shared_ptr<ui::ListCollection> collection_;
+    inject::ScopedConnection collectionChanged_;
     bool itemsChanged_ = false;
     double startAngle_ = -M_PI / 2;
     double deltaAngle_ = M_PI / 3;
@@ -129,6 +139,8 @@ private:
     scene::Container* ring_ = nullptr;
     std::vector<std::unique_ptr<scene::Node>> parkedButtons_;
     std::vector<inject::ScopedConnection> buttonConnections_;
+    // Long presses of the buttons whose items enable them.
+    std::vector<std::unique_ptr<scene::Gesture>> buttonPresses_;
     inject::ScopedConnection catcher_;
     double side_ = 0;
     std::shared_ptr<char> alive_ = std::make_shared<char>(0);

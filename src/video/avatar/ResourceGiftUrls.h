@@ -12,7 +12,9 @@ class ResourceGiftUrls final : public IGiftUrls {
 public:
     explicit ResourceGiftUrls(std::shared_ptr<const resources::ResourceService> resources)
         : resources_(std::move(resources)) {}
-    std::string getSmallGiftURL(std::string_view name) const override { return resources_->getSmallGiftURL(name); }
+    std::string getSmallGiftURL(std::string_view name) const override {
+        return resources_->getSmallGiftURL(name);
+    }
 
 private:
     std::shared_ptr<const resources::ResourceService> resources_;

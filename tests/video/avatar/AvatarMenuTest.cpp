@@ -9,6 +9,7 @@
 #include "core/input/PriorityKeyDownEventDispatcher.h"
 #include "platform/scene/Quad.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ListCollection.h"
 #include "video/avatar/AvatarMarketButton.h"
 #include "video/avatar/AvatarMenuItems.h"
 #include "video/avatar/GameAvatar.h"
@@ -118,7 +119,7 @@ TEST_F(AvatarMenuTest, TheButtonsFlyFromHalfTheRadiusToTheRingEverySixtyDegrees)
     }
 }
 
-TEST_F(AvatarMenuTest, ATargetFortyByLSixtyGivesARingOfRadiusThirty) {
+TEST_F(AvatarMenuTest, ATargetFortyBySixtyGivesARingOfRadiusThirty) {
     auto& target = w.theme.stage.addChild(std::make_unique<scene::Quad>(40, 60));
     menu->setTarget(&target);
     menu->setDataProvider(AvatarMenuItems::forSeat(false, false));
@@ -127,6 +128,22 @@ TEST_F(AvatarMenuTest, ATargetFortyByLSixtyGivesARingOfRadiusThirty) {
     w.theme.runtime.advance(300);
     EXPECT_NEAR(menu->buttons()[0]->y(), 0, 1e-9) << "top of a circle of radius 30 about (30, 30)";
     EXPECT_NEAR(menu->buttons()[3]->y(), 60, 1e-9);
+}
+
+TEST_F(AvatarMenuTest, AScaledTableScalesTheRingWithItsAvatar) {
+    auto& table = w.theme.stage.addChild(std::make_unique<scene::Container>());
+    table.setPosition(40, 20);
+    table.setScale(0.5);
+    auto& avatar = table.addChild(std::make_unique<GameAvatar>(w.environment, 49.92, 49.92));
+    avatar.setPosition(100, 100);
+    w.frame();
+    menu->setTarget(&avatar);
+    menu->setDataProvider(AvatarMenuItems::forSeat(true, false));
+    menu->show();
+    EXPECT_DOUBLE_EQ(menu->ring()->scaleX(), 0.5);
+    const scene::Point centre = menu->ring()->localToGlobal({73.92 / 2, 73.92 / 2});
+    EXPECT_NEAR(centre.x, 40 + 0.5 * (100 + 49.92 / 2), 1e-9);
+    EXPECT_NEAR(centre.y, 20 + 0.5 * (100 + 73.92 / 2), 1e-9);
 }
 
 TEST_F(AvatarMenuTest, AButtonClosesTheMenuUnlessItsItemSaysOtherwise) {
@@ -177,6 +194,26 @@ TEST_F(AvatarMenuTest, ATapOnTheTargetOpensItAndATapBesideClosesIt) {
     EXPECT_TRUE(menu->isOpen()) << "a long press does";
 }
 
+TEST_F(AvatarMenuTest, AButtonWhoseItemEnablesItAnswersALongPress) {
+    auto& avatar = seat();
+    menu->setTarget(&avatar);
+    auto items = AvatarMenuItems::forSeat(false, false);
+    items[0].isLongPressEnabled = true;
+    items[0].longPressDuration = 0.8;
+    items[0].closeOnSelf = false;
+    menu->setDataProvider(items);
+    menu->show();
+    w.theme.runtime.advance(300);
+    const scene::Point at = menu->buttons()[0]->localToGlobal({0, 0});
+    auto& stage = w.theme.stage;
+    stage.processTouch(4, scene::TouchPhase::Began, at, w.theme.runtime.millisecondsSinceStart());
+    w.theme.runtime.advance(500);
+    EXPECT_TRUE(fired.empty()) << "not yet at 0.5 s";
+    w.theme.runtime.advance(400);
+    EXPECT_EQ(fired, std::vector<std::string>{"longPress showProfile"});
+    stage.processTouch(4, scene::TouchPhase::Cancelled, at, w.theme.runtime.millisecondsSinceStart());
+}
+
 TEST_F(AvatarMenuTest, TheBackKeyClosesAnOpenMenuAndIsHandledOnlyThen) {
     auto& avatar = seat();
     menu->setTarget(&avatar);
@@ -193,15 +230,24 @@ TEST_F(AvatarMenuTest, NewItemsCloseTheMenuAndRebuildAndNoItemsOpenNothing) {
     menu->setTarget(&avatar);
     menu->show();
     EXPECT_FALSE(menu->isOpen()) << "no items, no menu";
-    menu->setDataProvider(AvatarMenuItems::forSeat(false, true));
+    auto items = ui::ListCollection::of(AvatarMenuItems::forSeat(false, true));
+    menu->setDataProvider(items);
     menu->show();
-    // By its lifetime: a new button may take the old one's address.
+    ASSERT_EQ(menu->buttons().size(), 5u);
     const std::weak_ptr<void> first = menu->buttons()[0]->lifetime();
-    menu->setDataProvider(AvatarMenuItems::forSeat(true, true));
+    items->removeItemAt(3);  // no complaint button
+    EXPECT_TRUE(menu->isOpen()) << "rebuilt at the next validation";
+    w.theme.runtime.runPending();
     EXPECT_FALSE(menu->isOpen());
-    menu->validate();
-    ASSERT_EQ(menu->buttons().size(), 3u);
+    ASSERT_EQ(menu->buttons().size(), 4u);
     EXPECT_TRUE(first.expired()) << "rebuilt";
+    EXPECT_EQ(menu->buttons()[3]->name(), "privateMessage");
+
+    menu->show();
+    menu->setDataProvider(AvatarMenuItems::forSeat(true, true));
+    w.theme.runtime.runPending();
+    EXPECT_FALSE(menu->isOpen()) << "replacing the items closes it";
+    EXPECT_EQ(menu->buttons().size(), 3u);
 
     for (auto set : {&AvatarMenu::setStartAngle, &AvatarMenu::setDeltaAngle}) {
         try {

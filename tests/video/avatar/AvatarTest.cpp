@@ -5,6 +5,7 @@
 #include "AvatarWorld.h"
 #include "platform/ui/Label.h"
 #include "theme/controls/LoadingBar.h"
+#include "users/UserEvent.h"
 #include "video/avatar/AvatarMediator.h"
 #include "video/avatar/ExtendedAvatar.h"
 
@@ -162,6 +163,23 @@ TEST_F(AvatarTest, TheFooterLiesUnderThePictureBoxAndTheFrameSurroundsBoth) {
     EXPECT_NEAR(avatar.levelLabel().y() + avatar.levelLabel().actualHeight(), 50 - 1.6, 1e-9);
     avatar.clear();
     EXPECT_EQ(avatar.levelLabel().text(), "");
+}
+
+TEST_F(AvatarTest, TheLevelFollowsTheOwnPlayersSignalAndAnotherPlayersFullProfile) {
+    auto& own = add<ExtendedAvatar>(50, 50);
+    auto& other = add<ExtendedAvatar>(50, 50);
+    auto me = w.me();
+    me->setGlobalUserId("me");
+    me->setPokerLevel(3);
+    own.updateUser(me);
+    auto ann = w.user("g1", "Ann", "", 5);
+    other.updateUser(ann);
+    me->setPokerLevel(4);
+    ann->setPokerLevel(6);
+    EXPECT_EQ(own.levelLabel().text(), "4");
+    EXPECT_EQ(other.levelLabel().text(), "5") << "another player's level waits for his full profile";
+    ann->dispatchEventClassWith<UserEvent>(UserEvent::ON_GET_USER_PROFILE_MODEL_RESULT);
+    EXPECT_EQ(other.levelLabel().text(), "6");
 }
 
 }  // namespace
