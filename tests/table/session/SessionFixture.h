@@ -4,6 +4,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,7 @@ public:
     double chipsAmount = 10000;
     bool banned = false;
     bool rebuy = true;
+    std::set<std::int32_t> friendTables;
     // The join's own-record requests.
     std::vector<std::shared_ptr<server::IResponder>> playerRequests;
 
@@ -163,6 +165,7 @@ public:
     void setIsVIP(bool value) override { vip = value; }
     double chips() const override { return chipsAmount; }
     bool bannedForVideoBoard() const override { return banned; }
+    bool isSittingFriendAtTable(std::int32_t id) const override { return friendTables.count(id) != 0; }
     bool rebuyOn() const override { return rebuy; }
     void showPrompt(const std::string& text, const std::string& icon) override {
         prompts.push_back(icon + ": " + text);

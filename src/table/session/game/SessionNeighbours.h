@@ -136,6 +136,7 @@ public:
     virtual void setIsVIP(bool value) = 0;
     virtual double chips() const = 0;  // currency 0
     virtual bool bannedForVideoBoard() const = 0;
+    virtual bool isSittingFriendAtTable(std::int32_t tableId) const = 0;
     // The setting "rebuy_on".
     virtual bool rebuyOn() const = 0;
 };
