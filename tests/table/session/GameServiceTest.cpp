@@ -9,7 +9,7 @@ using nlohmann::json;
 
 class GameServiceTest : public ::testing::Test, public SessionFixture {
 protected:
-    std::shared_ptr<IGameService> service = injector.getInstance<IGameService>();
+    std::shared_ptr<IGameService> service = std::make_shared<GameService>(injector);
     std::shared_ptr<PokerGameModel> model = newModel(table(7, 5));
 };
 

@@ -192,6 +192,79 @@ public:
     void getPlayerCards(const std::string&, ActionResponder, int) override { note("getPlayerCards"); }
 };
 
+// The real game service, with every call noted in order.
+class RecordingGameService final : public IGameService {
+public:
+    RecordingGameService(std::shared_ptr<IGameService> real, std::vector<std::string>& calls)
+        : real_(std::move(real)), calls_(calls) {}
+    void getCurrentGame(std::int32_t id, Responder r, double t) override {
+        note("getCurrentGame");
+        real_->getCurrentGame(id, std::move(r), t);
+    }
+    void getTablePlayers(std::int32_t id, Responder r, double t) override {
+        note("getTablePlayers");
+        real_->getTablePlayers(id, std::move(r), t);
+    }
+    void getGamePots(std::int32_t id, Responder r, double t) override {
+        note("getGamePots");
+        real_->getGamePots(id, std::move(r), t);
+    }
+    void subscribeOnGameTopic(std::int32_t id, Responder r) override {
+        note("subscribeOnGameTopic");
+        real_->subscribeOnGameTopic(id, std::move(r));
+    }
+    void unSubscribeOnGameTopic(std::int32_t id) override {
+        note("unSubscribeOnGameTopic");
+        real_->unSubscribeOnGameTopic(id);
+    }
+    void addGameUpdateListener(std::int32_t id, const std::shared_ptr<IGameUpdateListener>& l) override {
+        note("addGameUpdateListener");
+        real_->addGameUpdateListener(id, l);
+    }
+    void removeGameUpdateListener(std::int32_t id, const IGameUpdateListener* l) override {
+        real_->removeGameUpdateListener(id, l);
+    }
+    void addPlayerUpdateListener(std::int32_t id,
+                                 const std::shared_ptr<IGamePlayerUpdateListener>& l) override {
+        note("addPlayerUpdateListener");
+        real_->addPlayerUpdateListener(id, l);
+    }
+    void removePlayerUpdateListener(std::int32_t id, const IGamePlayerUpdateListener* l) override {
+        real_->removePlayerUpdateListener(id, l);
+    }
+    void addPlayerCardsUpdateListener(const std::shared_ptr<IGamePlayerCardsUpdateListener>& l) override {
+        note("addPlayerCardsUpdateListener");
+        real_->addPlayerCardsUpdateListener(l);
+    }
+    void addChipsTipListener(const std::shared_ptr<IGameTipsSendListener>& l) override {
+        note("addChipsTipListener");
+        real_->addChipsTipListener(l);
+    }
+    void addPlayerVideoBannedListener() override {
+        note("addPlayerVideoBannedListener");
+        real_->addPlayerVideoBannedListener();
+    }
+    void removeGameListeners(const PokerGameModel& m) override {
+        note("removeGameListeners");
+        real_->removeGameListeners(m);
+    }
+    void subscribeOnRoomUpdate(const std::string& a, const std::string& b, const std::string& c) override {
+        real_->subscribeOnRoomUpdate(a, b, c);
+    }
+    void unSubscribeOnTable(const std::string& a, const std::string& b, const std::string& c) override {
+        real_->unSubscribeOnTable(a, b, c);
+    }
+    void addTableUpdateListener(const void* owner, TableUpdateHandler h) override {
+        real_->addTableUpdateListener(owner, std::move(h));
+    }
+    void removeTableUpdateHandler(const void* owner) override { real_->removeTableUpdateHandler(owner); }
+
+private:
+    void note(const char* call) { calls_.push_back(std::string("games.") + call); }
+    std::shared_ptr<IGameService> real_;
+    std::vector<std::string>& calls_;
+};
+
 // The application pieces of the table session on ManualRuntime: the game server's
 // providers over one fake broker client, the maps of the context, the real game and
 // table services, and the recording neighbours.
@@ -213,6 +286,7 @@ public:
     inject::RelaxedEventMap relaxed{*bus};
     inject::CommandMap commands{*bus, injector, keeper};
     inject::DirectCommandMap direct{injector, keeper};
+    mutable std::vector<std::string> names_;
 
     SessionFixture() {
         for (server::Provider* p :
@@ -237,8 +311,9 @@ public:
         injector.map<PokerGameModelWrapper>().toSingleton();
         injector.map<ITableFactory>().toValue(std::make_shared<TableFactory>());
         injector.map<ITableService>().toSingleton<TableService>();
-        injector.map<IGameService>().toSingleton<GameService>();
         mapNeighbours();
+        injector.map<IGameService>().toValue(
+            std::make_shared<RecordingGameService>(std::make_shared<GameService>(injector), n->calls));
         texts->setStringByTag("Errors.tableLoadError", "load error");
         texts->setStringByTag("Errors.tableNotFound", "not found");
         texts->setStringByTag("Errors.errorMsgNoCamera", "no camera");
@@ -264,13 +339,17 @@ public:
         injector.map<IPlayerActionService>().toValue(n);
     }
 
-    // The method names of the requests sent so far.
+    // The method names of the requests sent so far (a request lets go of its headers
+    // once answered, so they are noted before each answer).
     std::vector<std::string> methods() const {
-        std::vector<std::string> out;
-        for (const auto& r : client.sent) {
-            out.push_back(r->headers()->getText("method_name"));
+        if (names_.size() > client.sent.size()) {
+            names_.clear();
         }
-        return out;
+        for (std::size_t i = names_.size(); i < client.sent.size(); ++i) {
+            const auto* h = client.sent[i]->headers();
+            names_.push_back(h ? h->getText("method_name") : "?");
+        }
+        return names_;
     }
     std::string lastMethod() const { return client.sent.back()->headers()->getText("method_name"); }
     nlohmann::json lastBody() const { return client.sent.back()->message(); }
@@ -281,7 +360,8 @@ public:
         return *pokerUser;
     }
     void answer(const nlohmann::json& body, std::optional<std::string> status = "ok") {
-        const auto& r = client.sent.back();
+        methods();
+        const auto r = client.sent.back();
         providerOf(*r).onMessage(server::testing::replyTo(*r, std::move(status)), body.dump(), std::nullopt);
     }
     void answerError() { answer({{"error", "bad"}}, "error"); }

@@ -164,6 +164,8 @@ public:
 
     // Hand facts.
     const GameModel& game() const { return *game_; }
+    // The pots of a table's snapshot, for the running hand.
+    void updateGamePots(const std::optional<std::vector<PotContract>>& pots) { game_->updatePots(pots); }
     bool isGameValid() const { return !destroyed_; }
     int gameId() const { return game_->id(); }
     int dealerIndex() const { return game_->dealerIndex(); }
