@@ -29,16 +29,6 @@ protected:
             .withCompleteCallback([this](const inject::CommandOutcome& o) { outcome = o.success; })
             .execute();
     }
-    // Answers the join's snapshots in turn: a hand, the players, the pots.
-    void answerSnapshots(const json& players, const json& game = json::object()) {
-        subscribed();
-        answer(game.empty() ? json::object() : json{{"game", game}});
-        answer({{"players", players}});
-        answer({{"tablePots", json::array()}});
-    }
-    std::shared_ptr<PokerGameModel> current() {
-        return injector.getInstance<PokerGameModelWrapper>()->pokerGameModel();
-    }
     std::vector<std::string> gameCalls() const {
         std::vector<std::string> out;
         for (const auto& c : n->calls) {
@@ -88,10 +78,7 @@ TEST_F(JoinTest, AReservedSeatIsTakenUpAgainAfterTheJoin) {
     answerSnapshots(json::array({player("me", 2, 2)}));
     ASSERT_EQ(n->playerRequests.size(), 1u);
     EXPECT_EQ(model->autoReBuyAmount(), 4000);
-    UpdatePokerPlayerContract me;
-    records::DecodeReport report;
-    records::decodeInto(json{{"player", player("me", 2, 2)}}, me, report);
-    n->playerRequests.back()->resultHandler(server::Result(me));
+    answerMe(player("me", 2, 2));
     ASSERT_EQ(outcome, true);
     EXPECT_EQ(restoredSeats, std::vector<int>{2});
 }

@@ -379,6 +379,25 @@ public:
         }
     }
 
+    // Answers a join's subscription and snapshots in turn: a hand, the players, the pots.
+    void answerSnapshots(const nlohmann::json& players,
+                         const nlohmann::json& game = nlohmann::json::object()) {
+        subscribed();
+        answer(game.empty() ? nlohmann::json::object() : nlohmann::json{{"game", game}});
+        answer({{"players", players}});
+        answer({{"tablePots", nlohmann::json::array()}});
+    }
+    // Answers the join's request of the own record.
+    void answerMe(const nlohmann::json& record) {
+        UpdatePokerPlayerContract me;
+        records::DecodeReport report;
+        records::decodeInto(nlohmann::json{{"player", record}}, me, report);
+        n->playerRequests.back()->resultHandler(server::Result(me));
+    }
+    std::shared_ptr<PokerGameModel> current() {
+        return injector.getInstance<PokerGameModelWrapper>()->pokerGameModel();
+    }
+
     static nlohmann::json table(int id, int places = 9, bool video = false, const char* gameType = "REGULAR",
                                 const char* pokerType = "HOLDEM") {
         return {{"id", id},

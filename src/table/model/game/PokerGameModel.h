@@ -10,6 +10,7 @@
 #include "table/model/cards/BoardCardsModel.h"
 #include "table/model/cards/ICardsFactory.h"
 #include "table/model/evaluator/ICombinationHelper.h"
+#include "table/model/game/EntryGamePointData.h"
 #include "table/model/game/GameModel.h"
 #include "table/model/players/PlaceModel.h"
 #include "table/model/players/PokerPlayersModel.h"
@@ -91,11 +92,6 @@ public:
     virtual void onKnockoutUser(const KnockoutUserContract& contract) = 0;
     virtual void onTourneyStatusHandler(const TourneyStatusContract& contract) = 0;
     virtual void onKnockoutUserByUs(const KnockoutUserContract& contract) = 0;
-};
-
-// Where the user entered the table from; kept for the leaving flow.
-struct EntryGamePointData {
-    std::string source;
 };
 
 // The client's picture of one entered table: its description, the current hand,
