@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -286,7 +287,7 @@ public:
     inject::RelaxedEventMap relaxed{*bus};
     inject::CommandMap commands{*bus, injector, keeper};
     inject::DirectCommandMap direct{injector, keeper};
-    mutable std::vector<std::string> names_;
+    mutable std::map<std::shared_ptr<server::IRequest>, std::string> names_;  // kept alive: no address reused
 
     SessionFixture() {
         for (server::Provider* p :
@@ -342,16 +343,17 @@ public:
     // The method names of the requests sent so far (a request lets go of its headers
     // once answered, so they are noted before each answer).
     std::vector<std::string> methods() const {
-        if (names_.size() > client.sent.size()) {
-            names_.clear();
+        std::vector<std::string> out;
+        for (const auto& r : client.sent) {
+            auto& name = names_[r];
+            if (name.empty()) {
+                name = r->headers() ? r->headers()->getText("method_name") : "?";
+            }
+            out.push_back(name);
         }
-        for (std::size_t i = names_.size(); i < client.sent.size(); ++i) {
-            const auto* h = client.sent[i]->headers();
-            names_.push_back(h ? h->getText("method_name") : "?");
-        }
-        return names_;
+        return out;
     }
-    std::string lastMethod() const { return client.sent.back()->headers()->getText("method_name"); }
+    std::string lastMethod() const { return methods().back(); }
     nlohmann::json lastBody() const { return client.sent.back()->message(); }
     server::Provider& providerOf(const server::IRequest& r) {
         if (r.destination() == std::string(server::GameProvider::DESTINATION)) {
