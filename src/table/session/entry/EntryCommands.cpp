@@ -120,8 +120,8 @@ void EnterGameCommand::dispatchComplete(bool success, std::any data, async::Erro
             relaxed_->forgetEvent(ApplicationEvent::CREATE_GAME);
             wrapper_->setPokerGameModel(nullptr);
         } else if (const auto* remembered = relaxed_->rememberedEvent(ApplicationEvent::CREATE_GAME)) {
-            const auto* data = dataOf<PokerGameModelPtr>(*remembered);
-            if (data && *data == model_) {
+            const auto* joined = dataOf<PokerGameModelPtr>(*remembered);
+            if (joined && *joined == model_) {
                 relaxed_->forgetEvent(ApplicationEvent::CREATE_GAME);
             }
         }
