@@ -116,16 +116,7 @@ void EnterGameCommand::dispatchComplete(bool success, std::any data, async::Erro
     }
     if (!success) {
         // A failed join leaves nothing of the new table behind.
-        if (wrapper_->pokerGameModel() == model_) {
-            relaxed_->forgetEvent(ApplicationEvent::CREATE_GAME);
-            wrapper_->setPokerGameModel(nullptr);
-        } else if (const auto* remembered = relaxed_->rememberedEvent(ApplicationEvent::CREATE_GAME)) {
-            const auto* joined = dataOf<PokerGameModelPtr>(*remembered);
-            if (joined && *joined == model_) {
-                relaxed_->forgetEvent(ApplicationEvent::CREATE_GAME);
-            }
-        }
-        model_->destroy();
+        discardFailedJoin(injector(), model_);
         const std::string text =
             error_->message.empty() ? phrase(locale_, TABLE_LOAD_ERROR) : error_->message;
         if (auto prompts = injector().tryGetInstance<theme::IPromptManager>()) {

@@ -1,6 +1,7 @@
 #include "table/session/join/CreateGameCommand.h"
 
 #include "app/base/ApplicationEvent.h"
+#include "core/events/EventDataOf.h"
 #include "core/events/IQXEventDispatcher.h"
 #include "platform/inject/CommandMap.h"
 #include "platform/inject/DirectCommandMap.h"
@@ -11,6 +12,7 @@
 #include "table/model/flow/GameStartCommand.h"
 #include "table/model/flow/InitGameCommand.h"
 #include "table/model/flow/InitPokerGameModelCommand.h"
+#include "table/model/flow/PokerGameModelWrapper.h"
 #include "table/model/flow/RoundCompleteCommand.h"
 #include "table/model/flow/RoundStartCommand.h"
 #include "table/model/flow/TourneyBlindsStep.h"
@@ -137,6 +139,21 @@ void CreateGameCommand::dispatchComplete(bool success, std::any data, async::Err
         direct_->map<RestoreReservedPlaceCommand>().withPayload<PokerGameModel>(model_).execute();
     }
     SequenceCommand::dispatchComplete(success, std::move(data), std::move(error));
+}
+
+void discardFailedJoin(inject::Injector& injector, const PokerGameModelPtr& model) {
+    auto wrapper = injector.getInstance<PokerGameModelWrapper>();
+    auto relaxed = injector.getInstance<inject::RelaxedEventMap>();
+    if (const auto* remembered = relaxed->rememberedEvent(ApplicationEvent::CREATE_GAME)) {
+        const auto* joined = dataOf<PokerGameModelPtr>(*remembered);
+        if (joined && *joined == model) {
+            relaxed->forgetEvent(ApplicationEvent::CREATE_GAME);
+        }
+    }
+    if (wrapper->pokerGameModel() == model) {
+        wrapper->setPokerGameModel(nullptr);
+    }
+    model->destroy();
 }
 
 }  // namespace qx::table

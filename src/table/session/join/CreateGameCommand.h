@@ -55,4 +55,8 @@ private:
     logging::LoggerPtr logger_;
 };
 
+// What is left of a join that failed: its model, when it became the current one or is
+// the remembered "create_game", is forgotten and destroyed.
+void discardFailedJoin(inject::Injector& injector, const PokerGameModelPtr& model);
+
 }  // namespace qx::table
