@@ -383,9 +383,9 @@ public:
 
     // Answers a join's subscription and snapshots in turn: a hand, the players, the pots.
     void answerSnapshots(const nlohmann::json& players,
-                         const nlohmann::json& game = nlohmann::json::object()) {
+                         const nlohmann::json& hand = nlohmann::json::object()) {
         subscribed();
-        answer(game.empty() ? nlohmann::json::object() : nlohmann::json{{"game", game}});
+        answer(hand.empty() ? nlohmann::json::object() : nlohmann::json{{"game", hand}});
         answer({{"players", players}});
         answer({{"tablePots", nlohmann::json::array()}});
     }
