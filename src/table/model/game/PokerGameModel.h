@@ -10,6 +10,7 @@
 #include "table/model/cards/BoardCardsModel.h"
 #include "table/model/cards/ICardsFactory.h"
 #include "table/model/evaluator/ICombinationHelper.h"
+#include "table/model/game/EntryGamePointData.h"
 #include "table/model/game/GameModel.h"
 #include "table/model/players/PlaceModel.h"
 #include "table/model/players/PokerPlayersModel.h"
@@ -93,11 +94,6 @@ public:
     virtual void onKnockoutUserByUs(const KnockoutUserContract& contract) = 0;
 };
 
-// Where the user entered the table from; kept for the leaving flow.
-struct EntryGamePointData {
-    std::string source;
-};
-
 // The client's picture of one entered table: its description, the current hand,
 // players and seats, board, pots, award queue and result log. It applies the
 // server's records and relays the hand's events on the application-wide
@@ -164,6 +160,8 @@ public:
 
     // Hand facts.
     const GameModel& game() const { return *game_; }
+    // The pots of a table's snapshot, for the running hand.
+    void updateGamePots(const std::optional<std::vector<PotContract>>& pots) { game_->updatePots(pots); }
     bool isGameValid() const { return !destroyed_; }
     int gameId() const { return game_->id(); }
     int dealerIndex() const { return game_->dealerIndex(); }
