@@ -57,6 +57,14 @@ public:
         game_.showCards(show).execute();
         ++sent;
     }
+    void increasePlayerBalance(int, double, ActionResponder) override {}
+    void movePlayerAway(int, ActionResponder) override {}
+    void movePlayerBack(int, ActionResponder) override {}
+    void reservePlayer(int, int, ActionResponder) override {}
+    void takePlayer(std::uint32_t, double, ActionResponder) override {}
+    void freePlayer(std::uint32_t, ActionResponder) override {}
+    void getPlayerByGuid(const std::string&, ActionResponder, int) override {}
+    void sendTips(std::uint32_t, const std::string&) override {}
     int sent = 0;
 
 private:
