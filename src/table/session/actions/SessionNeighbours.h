@@ -5,6 +5,10 @@
 #include <functional>
 #include <string>
 
+namespace qx::table {
+class PokerGameModel;
+}
+
 // The parts of other features that the seat, rebuy and popup flows call, each under the
 // name its feature gives it; adapters over the real ones are in SessionAdapters.h, tests
 // use recording fakes.
@@ -42,6 +46,22 @@ class ISessionPrompts {
 public:
     virtual ~ISessionPrompts() = default;
     virtual void showPrompt(const std::string& text, const std::string& iconType) = 0;
+};
+
+// The tourneys' guard of a seat-taking (TakePlaceIsTourneyComingGuard): refuses, and
+// shows the coming tourney, when the player's sit-and-go starts within 5 seconds.
+class ITakePlaceIsTourneyComingGuard {
+public:
+    virtual ~ITakePlaceIsTourneyComingGuard() = default;
+    virtual bool approve() = 0;
+};
+
+// The join's camera guard (NeedCameraGuard): at a video table the camera must be
+// available, else it prompts and refuses.
+class INeedCameraGuard {
+public:
+    virtual ~INeedCameraGuard() = default;
+    virtual bool approve(const PokerGameModel& model) = 0;
 };
 
 }  // namespace qx::table

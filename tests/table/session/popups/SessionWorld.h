@@ -85,6 +85,36 @@ public:
     double maxDeposit() const override { return maximum; }
 };
 
+// The fake broker client, noting each request's method as it leaves (answered requests
+// drop their headers).
+class NamingClient final : public server::IProviderClient {
+public:
+    void send(const std::shared_ptr<server::IRequest>& request) override {
+        names.push_back(request->headers() ? request->headers()->getText("method_name") : std::string("?"));
+        bodies.push_back(request->message());
+        inner.send(request);
+    }
+    void subscribe(const std::shared_ptr<server::ISubscribe>& s) override { inner.subscribe(s); }
+    void unSubscribe(const std::shared_ptr<server::IUnSubscribe>& u) override { inner.unSubscribe(u); }
+    void close() override { inner.close(); }
+    bool isConnected() const override { return inner.isConnected(); }
+    server::SendHeaders sendHeaders() const override { return inner.sendHeaders(); }
+    void attach(server::Provider& provider) {
+        provider.setProviderClientFactory([this] { return this; });
+    }
+    void clear() {
+        inner.sent.clear();
+        names.clear();
+        bodies.clear();
+    }
+
+    server::testing::FakeProviderClient inner;
+    std::vector<std::shared_ptr<server::IRequest>>& sent = inner.sent;
+    bool& connected = inner.connected;
+    std::vector<std::string> names;
+    std::vector<nlohmann::json> bodies;
+};
+
 class SessionWorld {
 public:
     theme::testing::PopupWorld w{true};
@@ -94,7 +124,7 @@ public:
     std::shared_ptr<logging::CapturingLogger> log = std::make_shared<logging::CapturingLogger>();
     std::shared_ptr<locale::LocaleUtil> texts = std::make_shared<locale::LocaleUtil>();
     std::shared_ptr<inject::RelaxedEventMap> remembered = std::make_shared<inject::RelaxedEventMap>(*bus);
-    server::testing::FakeProviderClient client;
+    NamingClient client;
     std::shared_ptr<server::GameProvider> provider = std::make_shared<server::GameProvider>(runtime);
     std::shared_ptr<RecordingMarket> market = std::make_shared<RecordingMarket>();
     std::shared_ptr<FakeCurrencies> currencies = std::make_shared<FakeCurrencies>();
@@ -201,13 +231,7 @@ public:
     }
 
     // The method names of the requests sent so far.
-    std::vector<std::string> methods() const {
-        std::vector<std::string> names;
-        for (const auto& r : client.sent) {
-            names.push_back(r->headers() ? r->headers()->getText("method_name") : "?");
-        }
-        return names;
-    }
+    const std::vector<std::string>& methods() const { return client.names; }
     void answerLast(std::optional<std::string> status = "ok") {
         provider->onMessage(server::testing::replyTo(*client.sent.back(), std::move(status)), "{\"ok\":1}",
                             std::nullopt);
