@@ -1,9 +1,11 @@
 #include "table/session/actions/SessionCommandsConfig.h"
 
+#include "app/base/ApplicationEvent.h"
 #include "core/events/EventDataOf.h"
 #include "platform/inject/CommandMap.h"
 #include "table/model/events/TableEvents.h"
 #include "table/session/actions/SessionNeighbours.h"
+#include "table/session/leave/LeaveGameCommand.h"
 #include "table/session/seat/LeavePlaceCommand.h"
 #include "table/session/seat/TakePlaceCommand.h"
 #include "table/session/seat/TakePlaceData.h"
@@ -35,6 +37,8 @@ void mapSessionSeatCommands(inject::CommandMap& commands) {
         .toCommand<TakePlaceCommand>()
         .withGuard(cameraIsReady);
     commands.map(std::string(GameEvent::ON_LEAVE_PLACE)).toCommand<LeavePlaceCommand>();
+    commands.map(ApplicationEvent::LEAVE_GAME).toCommand<LeaveGameCommand>().withGuard(needCurrentPokerGame);
+    commands.map(std::string(GameEvent::FORCE_LEAVE_PLACE)).toCommand<ForceLeavePlace>();
 }
 
 }  // namespace qx::table

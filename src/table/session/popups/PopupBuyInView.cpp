@@ -12,6 +12,7 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Slider.h"
 #include "table/session/popups/BuyInData.h"
+#include "table/session/popups/PopupParts.h"
 #include "theme/controls/CurrencyContainer.h"
 
 namespace qx::table {
@@ -28,22 +29,6 @@ constexpr const char* kRangeStyle = "theme_style_name_label_semilarge";
 constexpr const char* kPlayStyle = "theme_style_name_button_action";
 constexpr const char* kBuyStyle = "theme_style_name_button_action_red";
 
-std::unique_ptr<ui::Label> makeLabel(const char* style, std::string text = {}) {
-    auto label = std::make_unique<ui::Label>();
-    label->setStyleName(style);
-    label->setText(std::move(text));
-    return label;
-}
-
-std::unique_ptr<ui::LayoutGroup> makeRow(double gap) {
-    auto layout = std::make_shared<ui::HorizontalLayout>();
-    layout->setGap(gap);
-    layout->setVerticalAlign(ui::VerticalAlign::Middle);
-    auto row = std::make_unique<ui::LayoutGroup>();
-    row->setLayout(layout);
-    return row;
-}
-
 std::string shortAmount(double value, int maxDigits) {
     return format::NumberFormatterUtil::shared().formatNumberString(value, maxDigits);
 }
@@ -54,22 +39,18 @@ PopupBuyInView::PopupBuyInView(const theme::PopupEnvironment& environment) : Bas
     const double gap = environment.shp(kGapShp);
     const double width = mainContentWidth();
 
-    auto layout = std::make_shared<ui::VerticalLayout>();
-    layout->setGap(gap);
-    layout->setHorizontalAlign(ui::HorizontalAlign::Center);
-    auto column = std::make_unique<ui::LayoutGroup>();
-    column->setLayout(layout);
+    auto column = makePopupColumn(gap);
     column->setLayoutData(centerLayoutData());
     column_ = &addChildToMain(std::move(column));
 
-    auto title = makeLabel(kTextStyle, phrase("popups.buyIn.mainTitle"));
+    auto title = makePopupLabel(kTextStyle, phrase("popups.buyIn.mainTitle"));
     title->setWordWrap(true);
     title->setWidth(width);
     title->setMaxWidth(width);
     column_->addChild(std::move(title));
 
-    auto available = makeRow(gap);
-    available->addChild(makeLabel(kTextStyle, phrase("popups.buyIn.available")));
+    auto available = makePopupRow(gap);
+    available->addChild(makePopupLabel(kTextStyle, phrase("popups.buyIn.available")));
     if (environment.assets != nullptr) {
         auto chips = std::make_unique<theme::CurrencyContainer>(*environment.assets);
         chips->setLabelStyleName(kAmountStyle);
@@ -77,30 +58,17 @@ PopupBuyInView::PopupBuyInView(const theme::PopupEnvironment& environment) : Bas
     }
     column_->addChild(std::move(available));
 
-    deposit_ = &column_->addChild(makeLabel(kAmountStyle));
+    deposit_ = &column_->addChild(makePopupLabel(kAmountStyle));
 
-    const double sliderWidth = mainPanelWidth() * kSliderShare;
-    auto slider = std::make_unique<ui::Slider>();
-    slider->setStyleName("theme_style_name_slider_default_horizontal");
-    slider->setWidth(sliderWidth);
-    slider->changed().connect([this] {
+    const SliderWithEnds range = addSliderWithEnds(*column_, mainPanelWidth() * kSliderShare, kRangeStyle);
+    slider_ = range.slider;
+    min_ = range.min;
+    max_ = range.max;
+    slider_->changed().connect([this] {
         showDeposit();
         events::Event e{ON_SLIDER_CHANGE};
         dispatchEvent(e);
     });
-    slider_ = &column_->addChild(std::move(slider));
-
-    // The range's ends under the slider's ends.
-    auto ends = makeRow(0);
-    ends->setWidth(sliderWidth);
-    min_ = &ends->addChild(makeLabel(kRangeStyle));
-    auto spacer = std::make_unique<ui::LayoutGroup>();
-    auto share = std::make_shared<ui::HorizontalLayoutData>();
-    share->percentWidth = 100;
-    spacer->setLayoutData(share);
-    ends->addChild(std::move(spacer));
-    max_ = &ends->addChild(makeLabel(kRangeStyle));
-    column_->addChild(std::move(ends));
 
     auto radio = std::make_unique<ui::Radio>();
     radio->setLabel(phrase("popups.buyIn.autoRenewal"));
@@ -116,7 +84,7 @@ PopupBuyInView::PopupBuyInView(const theme::PopupEnvironment& environment) : Bas
     action_ = &column_->addChild(std::move(action));
     setActionButtonPlayMode();
 
-    reservation_ = &column_->addChild(makeLabel(kRangeStyle));
+    reservation_ = &column_->addChild(makePopupLabel(kRangeStyle));
 }
 
 PopupBuyInView::~PopupBuyInView() = default;

@@ -16,6 +16,7 @@
 #include "app/base/ApplicationEvent.h"
 #include "core/locale/LocaleUtil.h"
 #include "core/time/DelayedCall.h"
+#include "core/utils/Random.h"
 #include "platform/inject/CommandKeeper.h"
 #include "platform/inject/CommandMap.h"
 #include "platform/inject/DirectCommandMap.h"
@@ -26,9 +27,12 @@
 #include "table/model/TableFixture.h"
 #include "table/session/actions/PlayerActionService.h"
 #include "table/session/actions/SessionNeighbours.h"
+#include "table/session/away/AwayCommands.h"
 #include "table/session/popups/BuyInData.h"
 #include "table/session/popups/PopupBuyInView.h"
 #include "table/session/popups/PopupBuyInViewMediator.h"
+#include "table/session/popups/PopupRebuyView.h"
+#include "table/session/popups/PopupRebuyViewMediator.h"
 #include "theme/popups/PopupWorld.h"
 
 namespace qx::table::session_test {
@@ -173,6 +177,10 @@ public:
         injector.map<IPotsFactory>().toValue(std::make_shared<PotsFactory>());
         injector.map<IDelayedCall>().toValue(std::make_shared<DelayedCall>(runtime));
         injector.map<PokerGameModelWrapper>().toSingleton();
+        injector.map<Random>().toValue(std::make_shared<Random>(7));
+        injector.map<TipWishes>().toSingleton();
+        injector.map<PriorityKeyDownEventDispatcher>().toValue(
+            std::shared_ptr<PriorityKeyDownEventDispatcher>(w.keys.get(), [](auto*) {}));
 
         table->blind = 2;
         table->places = 9;
@@ -184,6 +192,7 @@ public:
 
         mediators = std::make_unique<inject::MediatorMap>(injector, runtime);
         mediators->map<PopupBuyInView>().toMediator<PopupBuyInViewMediator>();
+        mediators->map<PopupRebuyView>().toMediator<PopupRebuyViewMediator>();
         mediators->observe(w.world->stage);
         bus->addEventListener(GameEvent::ON_BUY_IN,
                               [this](events::Event& e) { buyIns.push_back(dataOf<BuyInData>(e)->amount); });
