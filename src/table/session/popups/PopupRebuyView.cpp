@@ -54,7 +54,7 @@ PopupRebuyView::PopupRebuyView(const theme::PopupEnvironment& environment) : Bas
     column_->addChild(std::move(onTable));
     column_->addChild(chipsRow("popups.reBuy.availableChips", chips_));
 
-    auto amounts = makePopupColumn(0);
+    auto amounts = makePopupColumn(gap);
     deposit_ = &amounts->addChild(makePopupLabel(kAmountStyle));
     const SliderWithEnds range = addSliderWithEnds(*amounts, mainPanelWidth() * kSliderShare, kChipsStyle);
     slider_ = range.slider;
