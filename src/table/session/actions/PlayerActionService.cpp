@@ -1,10 +1,9 @@
 #include "table/session/actions/PlayerActionService.h"
 
-#include <cmath>
-#include <sstream>
 #include <stdexcept>
 #include <utility>
 
+#include "core/utils/StringUtil.h"
 #include "server/OperationError.h"
 #include "server/providers/IGameProvider.h"
 #include "table/model/records/PlayerContracts.h"
@@ -12,15 +11,6 @@
 namespace qx::table {
 
 namespace {
-
-std::string amountText(double amount) {
-    if (std::isnan(amount)) {
-        return "NaN";
-    }
-    std::ostringstream out;
-    out << amount;
-    return out.str();
-}
 
 ActionError toActionError(const server::OperationError& error) {
     return ActionError{error.errorID(), error.what()};
@@ -75,7 +65,7 @@ void PlayerActionService::doPlayerAction(int gameTableId, double amount, ActionR
 
 void PlayerActionService::increasePlayerBalance(int gameTableId, double amount, ActionResponder responder) {
     if (!(amount > 0)) {
-        throw std::invalid_argument("Amount is invalid, " + amountText(amount));
+        throw std::invalid_argument("Amount is invalid, " + StringUtil::numberText(amount));
     }
     auto request = game_->increasePlayerBalance(gameTableId, amount);
     attach(request, responder).timeOut(INCREASE_BALANCE_TIME_OUT);
