@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/logging/ILogger.h"
 #include "platform/inject/Command.h"

@@ -4,7 +4,6 @@
 #include "platform/inject/CommandMap.h"
 #include "table/model/events/PokerGameEvent.h"
 #include "table/model/events/TableEvents.h"
-#include "table/model/players/IPokerUserService.h"
 #include "table/model/players/PokerPlayerCodes.h"
 #include "table/session/actions/SessionNeighbours.h"
 #include "table/session/seat/TakePlaceData.h"
@@ -21,7 +20,6 @@ bool tourneyIsNotComing(inject::Injector& injector) {
 TakePlaceCommand::TakePlaceCommand(inject::Injector& injector)
     : SequenceCommand(injector, Mode::RunEveryStep),
       actions_(injector.getInstance<IPlayerActionService>()),
-      users_(injector.getInstance<IPokerUserService>()),
       log_(injector.getInstance<logging::ILogger>()) {
     const auto event = injector.tryGetInstance<events::Event>();
     const auto* data = event ? dataOf<TakePlaceData>(*event) : nullptr;

@@ -10,8 +10,6 @@
 
 namespace qx::table {
 
-class IPokerUserService;
-
 // Takes a free seat: reserves it, asks for the buy-in, reserves it again when it shows
 // free by then, takes it with the buy-in or frees it when the player declined, and tells
 // the player when the seat was not obtained. Every step runs whatever the ones before
@@ -30,7 +28,6 @@ private:
 
     std::shared_ptr<SeatTaking> seat_;
     std::shared_ptr<IPlayerActionService> actions_;
-    std::shared_ptr<IPokerUserService> users_;
     logging::LoggerPtr log_;
     std::function<void()> putBack_;
     events::ScopedListener destroyListener_;
