@@ -29,6 +29,12 @@ constexpr const char* kRangeStyle = "theme_style_name_label_semilarge";
 constexpr const char* kPlayStyle = "theme_style_name_button_action";
 constexpr const char* kBuyStyle = "theme_style_name_button_action_red";
 
+// A radio on its own, in no group: a second tap turns the automatic rebuy off again.
+class SwitchRadio final : public ui::Radio {
+protected:
+    void trigger() override { ui::ToggleButton::trigger(); }
+};
+
 std::string shortAmount(double value, int maxDigits) {
     return format::NumberFormatterUtil::shared().formatNumberString(value, maxDigits);
 }
@@ -70,7 +76,7 @@ PopupBuyInView::PopupBuyInView(const theme::PopupEnvironment& environment) : Bas
         dispatchEvent(e);
     });
 
-    auto radio = std::make_unique<ui::Radio>();
+    auto radio = std::make_unique<SwitchRadio>();
     radio->setLabel(phrase("popups.buyIn.autoRenewal"));
     radio_ = &column_->addChild(std::move(radio));
 

@@ -116,8 +116,11 @@ TEST_F(PopupBuyInTest, PlayWritesTheAutoRebuyAmountAndTheSettingOnlyWhenChanged)
     EXPECT_EQ(model->autoReBuyAmount(), 480);
     EXPECT_TRUE(setting->announced.empty());
 
-    model->setIsAutoReBuy(false);
     auto& again = openWith(999);
+    EXPECT_TRUE(again.autoReBuy());
+    tap(again.autoReBuyRadio());
+    tap(again.autoReBuyRadio());
+    tap(again.autoReBuyRadio());  // the switch turns off as well as on
     EXPECT_FALSE(again.autoReBuy());
     again.setDeposit(640);
     tap(again.actionButton());
