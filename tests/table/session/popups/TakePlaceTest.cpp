@@ -73,6 +73,14 @@ TEST_F(TakePlaceTest, DecliningFreesTheReservationAwaitedThenOnceMoreWithoutARes
     EXPECT_TRUE(tapsMapped());
 }
 
+TEST_F(TakePlaceTest, APopupClosedByAnotherPartCountsAsDeclined) {
+    tapSeat();
+    w.manager->closeByClass(theme::PopupClass::of<PopupBuyInView>());  // as a video ban does
+    answerLast();
+    EXPECT_EQ(methods(), (Methods{"reservePlayer", "validateFreePlayer", "validateFreePlayer"}));
+    EXPECT_TRUE(tapsMapped()) << "no seat-taking waits for ever";
+}
+
 TEST_F(TakePlaceTest, TimelinesAfterTheBuyIn) {
     struct Case {
         const char* name;
