@@ -1,6 +1,6 @@
-// The player's moves from the action panel to the game server: the panel's mediator
-// sends "player_do_action", the hand flow's command asks the player-action service,
-// and the sandbox's request log shows what went out.
+// The player's acts from the table to the game server: the panel's mediator sends
+// "player_do_action", the hand flow's command asks the player-action service, and the
+// sandbox's request log shows what went out; the seat acts go through the same service.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -26,6 +26,7 @@
 #include "table/model/flow/TableServices.h"
 #include "table/scene/common/RecordingPanel.h"
 #include "table/scene/controls/ActionPanelViewMediator.h"
+#include "table/session/actions/PlayerActionService.h"
 
 namespace qx::table {
 namespace {
@@ -33,71 +34,89 @@ namespace {
 using namespace std::chrono_literals;
 using nlohmann::json;
 
-// The table session's player-action service as far as these moves need it, over the
-// game provider (the session's own service takes its place when it lands).
-class ProviderActions final : public IPlayerActionService, public scene::IShowCardsService {
+// The action panel's show and muck, through the player-action service.
+class ShowCardsThroughActions final : public scene::IShowCardsService {
 public:
-    explicit ProviderActions(server::IGameProvider& game) : game_(game) {}
-    void doPlayerAction(int gameTableId, double amount, ActionResponder responder,
-                        int timeOutSeconds) override {
-        game_.doPlayerAction(gameTableId, amount)
-            .addResultHandler([r = responder](const server::Result&) { r.resultHandler({}); })
-            .addErrorHandler([r = responder](const server::OperationError& e) {
-                r.errorHandler(ActionError{e.errorID(), "failed"});
-            })
-            .addTimeOutHandler([r = responder] { r.timeOutHandler(); })
-            .timeOut(timeOutSeconds)
-            .execute();
-        ++sent;
-    }
-    void getPlayerCards(const std::string&, ActionResponder responder, int) override {
-        responder.errorHandler(ActionError{-1, "not used here"});
-    }
-    void showCards(bool show) override {
-        game_.showCards(show).execute();
-        ++sent;
-    }
-    int sent = 0;
+    explicit ShowCardsThroughActions(IPlayerActionService& actions) : actions_(actions) {}
+    void showCards(bool show) override { actions_.showCards(show); }
 
 private:
-    server::IGameProvider& game_;
+    IPlayerActionService& actions_;
 };
 
-TEST(TableActions, TapsReachTheServerWithExactlyTheAmountsShown) {
-    qx::testing::ensureQtApplication();
+// A guest connected to the shared broker, with the player-action service over the game
+// provider, on the Qt loop.
+class TableActionsTest : public ::testing::Test {
+protected:
     runtime::QtRuntime runtime;
     net::QtTcpSocketFactory sockets;
     inject::Injector injector;
-    auto log = std::make_shared<logging::CapturingLogger>();
-    server::ConnectionService service(runtime, std::make_unique<server::AMQConnection>(runtime, sockets),
-                                      std::make_unique<server::InjectionProviderManager>(injector));
-    auto game = std::make_shared<server::GameProvider>(runtime);
-    service.addProvider<server::IGameProvider>(game);
-    bool connected = false;
-    service.addEventListener(server::ConnectionEvent::CONNECTED, [&](events::Event&) { connected = true; });
+    std::shared_ptr<logging::CapturingLogger> log = std::make_shared<logging::CapturingLogger>();
+    std::unique_ptr<server::ConnectionService> service;
+    std::shared_ptr<server::GameProvider> game = std::make_shared<server::GameProvider>(runtime);
+    std::shared_ptr<PlayerActionService> actions = std::make_shared<PlayerActionService>(game);
+    std::string queue;
 
-    net::QtHttpClient http(runtime);
-    auto lookup = http.get(net::HttpRequest{qx::testing::sharedSandbox().lookupUrl,
-                                            {{"realm", "GUEST"},
-                                             {"socialId", qx::testing::uniqueName("table")},
-                                             {"authKey", "not-a-secret"},
-                                             {"sessionKey", "null"}},
-                                            {},
-                                            0});
-    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return !lookup.isPending(); }, 10s));
-    const std::string queue = lookup.value().body;
-    const auto& account = qx::testing::sharedBroker();
-    amqp::ConnectionParameters parameters;
-    parameters.host = account.host;
-    parameters.port = account.port;
-    parameters.login = account.login;
-    parameters.password = account.password;
-    parameters.virtualHost = account.virtualHost;
-    service.connect(parameters, queue);
-    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return connected; }, 15s));
+    void SetUp() override {
+        qx::testing::ensureQtApplication();
+        service = std::make_unique<server::ConnectionService>(
+            runtime, std::make_unique<server::AMQConnection>(runtime, sockets),
+            std::make_unique<server::InjectionProviderManager>(injector));
+        service->addProvider<server::IGameProvider>(game);
+        bool connected = false;
+        service->addEventListener(server::ConnectionEvent::CONNECTED,
+                                  [&](events::Event&) { connected = true; });
+        net::QtHttpClient http(runtime);
+        auto lookup = http.get(net::HttpRequest{qx::testing::sharedSandbox().lookupUrl,
+                                                {{"realm", "GUEST"},
+                                                 {"socialId", qx::testing::uniqueName("table")},
+                                                 {"authKey", "not-a-secret"},
+                                                 {"sessionKey", "null"}},
+                                                {},
+                                                0});
+        ASSERT_TRUE(qx::testing::runLoopUntil([&] { return !lookup.isPending(); }, 10s));
+        queue = lookup.value().body;
+        const auto& account = qx::testing::sharedBroker();
+        amqp::ConnectionParameters parameters;
+        parameters.host = account.host;
+        parameters.port = account.port;
+        parameters.login = account.login;
+        parameters.password = account.password;
+        parameters.virtualHost = account.virtualHost;
+        service->connect(parameters, queue);
+        ASSERT_TRUE(qx::testing::runLoopUntil([&] { return connected; }, 15s));
+    }
+    void TearDown() override {
+        if (service) {
+            service->disconnect();
+        }
+    }
 
+    // "operation body" of each request of this client the sandbox logged, once `count` are there.
+    std::vector<std::string> requestsSeen(std::size_t count) {
+        std::vector<json> seen;
+        qx::testing::runLoopUntil(
+            [&] {
+                seen.clear();
+                for (const auto& line : qx::testing::readSandboxLog()) {
+                    if (line.value("kind", "") == "request" && line.value("replyTo", "") == queue) {
+                        seen.push_back(line);
+                    }
+                }
+                return seen.size() >= count;
+            },
+            10s);
+        std::vector<std::string> requests;
+        for (const auto& line : seen) {
+            requests.push_back(line.value("operation", "") + " " + line.at("body").dump());
+        }
+        return requests;
+    }
+};
+
+TEST_F(TableActionsTest, TapsReachTheServerWithExactlyTheAmountsShown) {
     auto bus = std::make_shared<QXEventDispatcher>();
-    auto actions = std::make_shared<ProviderActions>(*game);
+    ShowCardsThroughActions showCards(*actions);
     injector.map<IPlayerActionService>().toValue(std::static_pointer_cast<IPlayerActionService>(actions));
     injector.map<logging::ILogger>().toValue(std::static_pointer_cast<logging::ILogger>(log));
     inject::CommandKeeper keeper{runtime};
@@ -114,7 +133,7 @@ TEST(TableActions, TapsReachTheServerWithExactlyTheAmountsShown) {
              bus->dispatchEvent(event);
          },
          {},
-         actions.get(),
+         &showCards,
          nullptr,
          {},
          log});
@@ -148,23 +167,7 @@ TEST(TableActions, TapsReachTheServerWithExactlyTheAmountsShown) {
     mediator.update(turn(0, 0, 1000, 0, "SHOWDOWN"));
     mediator.onShow();
 
-    std::vector<json> seen;
-    qx::testing::runLoopUntil(
-        [&] {
-            seen.clear();
-            for (const auto& line : qx::testing::readSandboxLog()) {
-                if (line.value("kind", "") == "request" && line.value("replyTo", "") == queue) {
-                    seen.push_back(line);
-                }
-            }
-            return seen.size() >= 6;
-        },
-        10s);
-    ASSERT_EQ(actions->sent, 6);
-    std::vector<std::string> requests;
-    for (const auto& line : seen) {
-        requests.push_back(line.value("operation", "") + " " + line.at("body").dump());
-    }
+    const auto requests = requestsSeen(6);
     EXPECT_EQ(requests, (std::vector<std::string>{
                             R"(doPlayerAction {"amount":20,"gameTableId":4711})",
                             R"(doPlayerAction {"amount":40,"gameTableId":4711})",
@@ -173,7 +176,35 @@ TEST(TableActions, TapsReachTheServerWithExactlyTheAmountsShown) {
                             R"(doPlayerAction {"amount":15,"gameTableId":4711})",
                             R"(showCards {"show":true})",
                         }));
-    service.disconnect();
+}
+
+TEST_F(TableActionsTest, SeatActsReachTheServerAndTheAwaitedOnesHearTheirReplies) {
+    std::vector<std::string> heard;
+    const auto awaited = [&heard](const char* name) {
+        ActionResponder r;
+        r.resultHandler = [&heard, name](const json&) { heard.push_back(std::string(name) + " ok"); };
+        r.errorHandler = [&heard, name](const ActionError& e) { heard.push_back(name + e.toString()); };
+        r.timeOutHandler = [&heard, name] { heard.push_back(std::string(name) + " time-out"); };
+        return r;
+    };
+    actions->reservePlayer(2, 4711, awaited("reserve"));
+    actions->takePlayer(4711, 480, awaited("take"));
+    actions->movePlayerAway(4711, {});
+    actions->movePlayerBack(4711, {});
+    actions->sendTips(4711, "wish2");
+    actions->increasePlayerBalance(4711, 480, awaited("balance"));
+    actions->freePlayer(4711, awaited("free"));
+    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return heard.size() == 4; }, 10s));
+    EXPECT_EQ(heard, (std::vector<std::string>{"reserve ok", "take ok", "balance ok", "free ok"}));
+    EXPECT_EQ(requestsSeen(7), (std::vector<std::string>{
+                                   R"(reservePlayer {"gameTableId":4711,"index":2})",
+                                   R"(takePlayer {"amount":480,"gameTableId":4711})",
+                                   R"(movePlayerAway {"gameTableId":4711})",
+                                   R"(makePlayerActive {"gameTableId":4711})",
+                                   R"(giveTipCroupier {"gameTableId":4711,"tagMessage":"wish2"})",
+                                   R"(increasePlayerBalance {"amount":480,"gameTableId":4711})",
+                                   R"(validateFreePlayer {"gameTableId":4711})",
+                               }));
 }
 
 }  // namespace

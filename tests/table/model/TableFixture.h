@@ -148,6 +148,16 @@ public:
     void getPlayerCards(const std::string&, ActionResponder responder, int) override {
         cardRequests.push_back(std::move(responder));
     }
+    // The seat and stack calls are not the hand flow's.
+    void increasePlayerBalance(int, double, ActionResponder) override {}
+    void showCards(bool) override {}
+    void movePlayerAway(int, ActionResponder) override {}
+    void movePlayerBack(int, ActionResponder) override {}
+    void reservePlayer(int, int, ActionResponder) override {}
+    void takePlayer(std::uint32_t, double, ActionResponder) override {}
+    void freePlayer(std::uint32_t, ActionResponder) override {}
+    void getPlayerByGuid(const std::string&, ActionResponder, int) override {}
+    void sendTips(std::uint32_t, const std::string&) override {}
 };
 
 class FakeServices final : public IHandFlowServices, public ICurrencyService {

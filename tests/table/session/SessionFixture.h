@@ -191,6 +191,19 @@ public:
     void trySendNotEnoughChipsEvent(const std::string&) override {}
     void doPlayerAction(int, double, ActionResponder, int) override { note("doPlayerAction"); }
     void getPlayerCards(const std::string&, ActionResponder, int) override { note("getPlayerCards"); }
+    void increasePlayerBalance(int, double, ActionResponder) override { note("increasePlayerBalance"); }
+    void showCards(bool) override { note("showCards"); }
+    void movePlayerAway(int, ActionResponder) override { note("movePlayerAway"); }
+    void movePlayerBack(int, ActionResponder) override { note("movePlayerBack"); }
+    void reservePlayer(int, int, ActionResponder) override { note("reservePlayer"); }
+    void takePlayer(std::uint32_t, double, ActionResponder) override { note("takePlayer"); }
+    void freePlayer(std::uint32_t id, ActionResponder) override {
+        note("validateFreePlayer " + std::to_string(id));
+    }
+    void getPlayerByGuid(const std::string& g, ActionResponder, int) override {
+        note("action getPlayerByGuid " + g);
+    }
+    void sendTips(std::uint32_t, const std::string& tag) override { note("sendTips " + tag); }
 };
 
 // The real game service, with every call noted in order.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -30,15 +31,36 @@ struct ActionResponder {
     std::function<void()> timeOutHandler;
 };
 
-// The table session's player-action service.
+// The table session's player-action service: the one gateway of the player's own acts
+// at a table. Each call sends one request; an empty handler of the responder drops its
+// answer. Where no time-out is named the request's default (30 seconds) applies.
 class IPlayerActionService {
 public:
     virtual ~IPlayerActionService() = default;
     // "doPlayerAction" {gameTableId, amount}.
     virtual void doPlayerAction(int gameTableId, double amount, ActionResponder responder,
                                 int timeOutSeconds) = 0;
+    // "increasePlayerBalance" {gameTableId, amount}, 5 seconds; std::invalid_argument
+    // "Amount is invalid, <amount>" for an amount that is not above 0 (nothing is sent).
+    virtual void increasePlayerBalance(int gameTableId, double amount, ActionResponder responder) = 0;
+    // "showCards" {show}: no table id.
+    virtual void showCards(bool show) = 0;
+    // "movePlayerAway" {gameTableId}.
+    virtual void movePlayerAway(int gameTableId, ActionResponder responder) = 0;
+    // "makePlayerActive" {gameTableId}.
+    virtual void movePlayerBack(int gameTableId, ActionResponder responder) = 0;
+    // "reservePlayer" {index, gameTableId}.
+    virtual void reservePlayer(int index, int gameTableId, ActionResponder responder) = 0;
+    // "takePlayer" {gameTableId, amount}.
+    virtual void takePlayer(std::uint32_t gameTableId, double amount, ActionResponder responder) = 0;
+    // "validateFreePlayer" {gameTableId}.
+    virtual void freePlayer(std::uint32_t gameTableId, ActionResponder responder) = 0;
+    // "getPlayerByGuid" {guid}; the answer is a player record {player}.
+    virtual void getPlayerByGuid(const std::string& guid, ActionResponder responder, int timeOutSeconds) = 0;
     // "getPlayerCards" {targetUserId}; the answer is a card record {values, count}.
     virtual void getPlayerCards(const std::string& guid, ActionResponder responder, int timeOutSeconds) = 0;
+    // "giveTipCroupier" {gameTableId, tagMessage}.
+    virtual void sendTips(std::uint32_t gameTableId, const std::string& tag) = 0;
 };
 
 // The low-chips notice of the currency service.

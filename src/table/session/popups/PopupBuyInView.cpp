@@ -1,0 +1,178 @@
+#include "table/session/popups/PopupBuyInView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/format/NumberFormatterUtil.h"
+#include "core/locale/ILocaleUtil.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Check.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/Slider.h"
+#include "table/session/popups/BuyInData.h"
+#include "table/session/popups/PopupParts.h"
+#include "theme/controls/CurrencyContainer.h"
+
+namespace qx::table {
+
+namespace {
+constexpr double kWidthShp = 110;
+constexpr double kHeightShp = 90;
+constexpr double kGapShp = 2;
+constexpr double kSliderShare = 0.9;
+constexpr double kButtonPaddingShp = 4;
+constexpr const char* kTextStyle = "theme_style_name_label_semilarge_centered";
+constexpr const char* kAmountStyle = "theme_style_name_label_giant_bold";
+constexpr const char* kRangeStyle = "theme_style_name_label_semilarge";
+constexpr const char* kPlayStyle = "theme_style_name_button_action";
+constexpr const char* kBuyStyle = "theme_style_name_button_action_red";
+
+// A radio on its own, in no group: a second tap turns the automatic rebuy off again.
+class SwitchRadio final : public ui::Radio {
+protected:
+    void trigger() override { ui::ToggleButton::trigger(); }
+};
+
+std::string shortAmount(double value, int maxDigits) {
+    return format::NumberFormatterUtil::shared().formatNumberString(value, maxDigits);
+}
+}  // namespace
+
+PopupBuyInView::PopupBuyInView(const theme::PopupEnvironment& environment) : BasePopupView(environment) {
+    setSize(environment.shp(kWidthShp), environment.shp(kHeightShp));
+    const double gap = environment.shp(kGapShp);
+    const double width = mainContentWidth();
+
+    auto column = makePopupColumn(gap);
+    column->setLayoutData(centerLayoutData());
+    column_ = &addChildToMain(std::move(column));
+
+    auto title = makePopupLabel(kTextStyle, phrase("popups.buyIn.mainTitle"));
+    title->setWordWrap(true);
+    title->setWidth(width);
+    title->setMaxWidth(width);
+    column_->addChild(std::move(title));
+
+    auto available = makePopupRow(gap);
+    available->addChild(makePopupLabel(kTextStyle, phrase("popups.buyIn.available")));
+    if (environment.assets != nullptr) {
+        auto chips = std::make_unique<theme::CurrencyContainer>(*environment.assets);
+        chips->setLabelStyleName(kAmountStyle);
+        chips_ = &available->addChild(std::move(chips));
+    }
+    column_->addChild(std::move(available));
+
+    deposit_ = &column_->addChild(makePopupLabel(kAmountStyle));
+
+    const SliderWithEnds range = addSliderWithEnds(*column_, mainPanelWidth() * kSliderShare, kRangeStyle);
+    slider_ = range.slider;
+    min_ = range.min;
+    max_ = range.max;
+    slider_->changed().connect([this] {
+        showDeposit();
+        events::Event e{ON_SLIDER_CHANGE};
+        dispatchEvent(e);
+    });
+
+    auto radio = std::make_unique<SwitchRadio>();
+    radio->setLabel(phrase("popups.buyIn.autoRenewal"));
+    radio_ = &column_->addChild(std::move(radio));
+
+    auto action = std::make_unique<ui::Button>();
+    action->setPaddingLeft(environment.shp(kButtonPaddingShp));
+    action->setPaddingRight(environment.shp(kButtonPaddingShp));
+    action->triggered().connect([this] {
+        events::Event e{ON_BUTTON_ACTION_TRIGGERED};
+        dispatchEvent(e);
+    });
+    action_ = &column_->addChild(std::move(action));
+    setActionButtonPlayMode();
+
+    reservation_ = &column_->addChild(makePopupLabel(kRangeStyle));
+}
+
+PopupBuyInView::~PopupBuyInView() = default;
+
+std::string PopupBuyInView::phrase(const std::string& key) const {
+    return environment().locale ? environment().locale->getPhrase(key) : key;
+}
+
+void PopupBuyInView::setMinDeposit(double value) {
+    slider_->setMinimum(value);
+    min_->setText(shortAmount(value, RANGE_MAX_DIGITS));
+}
+
+void PopupBuyInView::setMaxDeposit(double value) {
+    slider_->setMaximum(value);
+    max_->setText(shortAmount(value, RANGE_MAX_DIGITS));
+}
+
+void PopupBuyInView::setSliderStep(double step) {
+    slider_->setStep(step);
+}
+
+void PopupBuyInView::setDeposit(double value) {
+    const double low = std::min(slider_->minimum(), slider_->maximum());
+    const double high = std::max(slider_->minimum(), slider_->maximum());
+    const double step = slider_->step();
+    if (value != low && value != high && step > 0) {
+        value = low + std::floor((value - low) / step + 0.5) * step;
+    }
+    slider_->setValue(std::clamp(value, low, high));
+    showDeposit();
+}
+
+double PopupBuyInView::sliderValue() const {
+    return slider_->value();
+}
+
+void PopupBuyInView::showDeposit() {
+    deposit_->setText(shortAmount(slider_->value(), DEPOSIT_MAX_DIGITS));
+}
+
+void PopupBuyInView::setPlayerChips(double chips) {
+    if (chips_ != nullptr) {
+        chips_->setAmount(chips);
+    }
+}
+
+void PopupBuyInView::setActionButtonPlayMode() {
+    playMode_ = true;
+    action_->setLabel(phrase("popups.buyIn.actionButton.play"));
+    action_->setStyleName(kPlayStyle);
+}
+
+void PopupBuyInView::setActionButtonBuyMode() {
+    playMode_ = false;
+    action_->setLabel(phrase("popups.buyIn.actionButton.buyChips"));
+    action_->setStyleName(kBuyStyle);
+}
+
+void PopupBuyInView::setCountDown(const std::string& text) {
+    reservation_->setText(phrase("popups.buyIn.reservationTitle") + " " + text);
+}
+
+void PopupBuyInView::showReservationTitle() {
+    reservation_->setVisible(true);
+}
+
+void PopupBuyInView::hideReservationTitle() {
+    reservation_->setVisible(false);
+}
+
+bool PopupBuyInView::autoReBuy() const {
+    return radio_->isSelected();
+}
+
+void PopupBuyInView::setAutoReBuy(bool value) {
+    radio_->setSelected(value);
+}
+
+bool PopupBuyInView::closeAfterExpires() const {
+    const auto* options = data().get<BuyInPopupData>();
+    return options != nullptr && options->closeAfterExpires;
+}
+
+}  // namespace qx::table

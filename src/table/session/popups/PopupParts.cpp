@@ -1,0 +1,55 @@
+#include "table/session/popups/PopupParts.h"
+
+#include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/Slider.h"
+
+namespace qx::table {
+
+std::unique_ptr<ui::Label> makePopupLabel(const char* style, std::string text) {
+    auto label = std::make_unique<ui::Label>();
+    label->setStyleName(style);
+    label->setText(std::move(text));
+    return label;
+}
+
+std::unique_ptr<ui::LayoutGroup> makePopupRow(double gap) {
+    auto layout = std::make_shared<ui::HorizontalLayout>();
+    layout->setGap(gap);
+    layout->setVerticalAlign(ui::VerticalAlign::Middle);
+    auto row = std::make_unique<ui::LayoutGroup>();
+    row->setLayout(layout);
+    return row;
+}
+
+std::unique_ptr<ui::LayoutGroup> makePopupColumn(double gap) {
+    auto layout = std::make_shared<ui::VerticalLayout>();
+    layout->setGap(gap);
+    layout->setHorizontalAlign(ui::HorizontalAlign::Center);
+    auto column = std::make_unique<ui::LayoutGroup>();
+    column->setLayout(layout);
+    return column;
+}
+
+SliderWithEnds addSliderWithEnds(ui::LayoutGroup& column, double width, const char* endStyle) {
+    SliderWithEnds parts;
+    auto slider = std::make_unique<ui::Slider>();
+    slider->setStyleName("theme_style_name_slider_default_horizontal");
+    slider->setWidth(width);
+    parts.slider = &column.addChild(std::move(slider));
+
+    auto ends = makePopupRow(0);
+    ends->setWidth(width);
+    parts.min = &ends->addChild(makePopupLabel(endStyle));
+    auto spacer = std::make_unique<ui::LayoutGroup>();
+    auto share = std::make_shared<ui::HorizontalLayoutData>();
+    share->percentWidth = 100;
+    spacer->setLayoutData(share);
+    ends->addChild(std::move(spacer));
+    parts.max = &ends->addChild(makePopupLabel(endStyle));
+    column.addChild(std::move(ends));
+    return parts;
+}
+
+}  // namespace qx::table
