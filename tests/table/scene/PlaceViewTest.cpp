@@ -6,7 +6,7 @@
 
 #include "core/logging/NullLogger.h"
 #include "platform/ui/SceneAssetManager.h"
-#include "table/scene/common/SceneFixture.h"
+#include "table/scene/common/SeatKit.h"
 #include "table/scene/seat/PlaceView.h"
 
 namespace qx::table::scene {
@@ -17,43 +17,11 @@ struct Seat : ::testing::Test {
     testing::SceneWorld world;
     std::map<std::string, std::string> texts{{"view.place.sitButton.free", "Sit here"},
                                              {"view.place.sitButton.reserved", "Reserved"}};
-    video::AvatarEnvironment avatars = [this] {
-        video::AvatarEnvironment env;
-        env.assets = &world.assets();
-        env.textures = &dynamic_cast<ui::SceneAssetManager&>(world.assets()).assets();
-        env.juggler = &world.theme.juggler;
-        env.runtime = &world.theme.runtime;
-        env.logger = logging::NullLogger::shared();
-        env.phrase = [this](const std::string& key) {
-            const auto it = texts.find(key);
-            return it == texts.end() ? key : it->second;
-        };
-        return env;
-    }();
-    PlaceViewServices services{
-        *world.theme.toolkit,
-        avatars,
-        world.assets(),
-        world.metrics,
-        world.tweens,
-        world.factory,
-        world.chips,
-        world.juggler,
-        world.sounds,
-        AvatarProgressArt{6.4,
-                          [this](double w, double h) {
-                              auto picture = world.assets().getScale9Image("avatarProgressBg");
-                              picture->setSize(w + 6.4, h + 6.4);
-                              return picture;
-                          },
-                          [this] { return world.assets().getTexture("avatarProgressMask"); }},
-        [this](double w, double h) {
-            auto picture = world.assets().getScale9Image("avatarProgressBg");
-            picture->setSize(w + 6.4, h + 6.4);
-            return picture;
-        },
-        nullptr,
-        logging::NullLogger::shared()};
+    testing::SeatKit kit{world, [this](const std::string& key) {
+                             const auto it = texts.find(key);
+                             return it == texts.end() ? key : it->second;
+                         }};
+    PlaceViewServices& services = *kit.services;
     qx::scene::Container table, pockets, chips, dealers, chairs;
     PlaceView* seat = nullptr;
     int sits = 0;

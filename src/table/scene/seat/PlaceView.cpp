@@ -7,6 +7,18 @@
 #include "table/scene/chips/ChipsFactory.h"
 
 namespace qx::table::scene {
+namespace {
+
+// A square picture turning about its centre.
+std::unique_ptr<qx::scene::Image> centredSquare(const ui::IAssetManager& assets, const char* texture,
+                                                double side) {
+    auto picture = std::make_unique<qx::scene::Image>(assets.getTexture(texture));
+    picture->setSize(side, side);
+    picture->setPivot(side / 2, side / 2);
+    return picture;
+}
+
+}  // namespace
 
 PokerPlayerView::PokerPlayerView(const PlaceViewServices& services)
     : ring_(services.ring, services.juggler, services.sounds) {
@@ -130,12 +142,7 @@ void PlaceView::init(qx::scene::Point croupier, qx::scene::Point dealer, qx::sce
 
     const double side = services_.shp(CHAIR_SHP);
     auto& assets = services_.assets;
-    chair_.emplace([&assets, side] {
-        auto picture = std::make_unique<qx::scene::Image>(assets.getTexture("armchair"));
-        picture->setSize(side, side);
-        picture->setPivot(side / 2, side / 2);
-        return picture;
-    });
+    chair_.emplace([&assets, side] { return centredSquare(assets, "armchair", side); });
     auto& picture = chair_->get();
     picture.setPosition(chair.x, chair.y);
     picture.setRotation(chairRotation(chair, sight));
@@ -298,12 +305,7 @@ void PlaceView::showAsDealer() {
     if (!dealerChip_) {
         const double side = services_.metrics.dealerChipSize();
         auto& assets = services_.assets;
-        dealerChip_.emplace([&assets, side] {
-            auto picture = std::make_unique<qx::scene::Image>(assets.getTexture("dealerChip"));
-            picture->setSize(side, side);
-            picture->setPivot(side / 2, side / 2);
-            return picture;
-        });
+        dealerChip_.emplace([&assets, side] { return centredSquare(assets, "dealerChip", side); });
     }
     dealerChip_->get().setPosition(dealer_.x, dealer_.y);
     dealerChip_->addTo(dealerLayer_);

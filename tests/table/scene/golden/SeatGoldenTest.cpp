@@ -6,7 +6,7 @@
 #include "platform/scene/Quad.h"
 #include "platform/ui/SceneAssetManager.h"
 #include "support/Golden.h"
-#include "table/scene/common/SceneFixture.h"
+#include "table/scene/common/SeatKit.h"
 #include "table/scene/seat/PlaceView.h"
 
 namespace qx::table::scene {
@@ -17,39 +17,10 @@ class SeatsAtScale : public ::testing::TestWithParam<int> {};
 TEST_P(SeatsAtScale, FreeReservedAndSeated) {
     const int scale = GetParam();
     testing::SceneWorld world(scale);
-    auto& assets = world.assets();
-    video::AvatarEnvironment avatars;
-    avatars.assets = &assets;
-    avatars.textures = &dynamic_cast<ui::SceneAssetManager&>(assets).assets();
-    avatars.juggler = &world.theme.juggler;
-    avatars.runtime = &world.theme.runtime;
-    avatars.logger = logging::NullLogger::shared();
-    avatars.phrase = [](const std::string& key) {
+    testing::SeatKit kit(world, [](const std::string& key) {
         return key == PlaceView::SIT_FREE_KEY ? std::string("Sit here") : std::string("Reserved");
-    };
-    auto frame = [&assets](double w, double h) {
-        auto picture = assets.getScale9Image("avatarProgressBg");
-        picture->setSize(w + 6.4, h + 6.4);
-        return picture;
-    };
-    PlaceViewServices services{
-        *world.theme.toolkit,
-        avatars,
-        assets,
-        world.metrics,
-        world.tweens,
-        world.factory,
-        world.chips,
-        world.juggler,
-        world.sounds,
-        AvatarProgressArt{6.4, frame, [&assets] { return assets.getTexture("avatarProgressMask"); }},
-        [&assets, &frame](double w, double h) {
-            auto picture = frame(w, h);
-            picture->setTint(qx::scene::Color::rgb(0x2B2E30));
-            return picture;
-        },
-        nullptr,
-        logging::NullLogger::shared()};
+    });
+    PlaceViewServices& services = *kit.services;
 
     auto& stage = world.theme.stage;
     stage.addChild(std::make_unique<qx::scene::Quad>(568, 320, qx::scene::Color::rgb(0x1F5C3A)));

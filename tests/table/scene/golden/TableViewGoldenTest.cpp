@@ -7,7 +7,7 @@
 #include "platform/scene/Quad.h"
 #include "platform/ui/SceneAssetManager.h"
 #include "support/Golden.h"
-#include "table/scene/common/SceneFixture.h"
+#include "table/scene/common/SeatKit.h"
 #include "table/scene/table/GameObjectDescriptor.h"
 #include "table/scene/table/NewTableView.h"
 
@@ -24,38 +24,10 @@ TEST_P(TableViewAt, MidHandAfterTheFlop) {
     metrics.init();
     testing::SceneWorld world(scale, &metrics);
     auto& assets = world.assets();
-    video::AvatarEnvironment avatars;
-    avatars.assets = &assets;
-    avatars.textures = &dynamic_cast<ui::SceneAssetManager&>(assets).assets();
-    avatars.juggler = &world.theme.juggler;
-    avatars.runtime = &world.theme.runtime;
-    avatars.logger = logging::NullLogger::shared();
-    avatars.phrase = [](const std::string& key) {
+    testing::SeatKit kit(world, [](const std::string& key) {
         return key == PlaceView::SIT_FREE_KEY ? std::string("Sit here") : std::string("Reserved");
-    };
-    auto frame = [&assets](double w, double h) {
-        auto picture = assets.getScale9Image("avatarProgressBg");
-        picture->setSize(w + 6.4, h + 6.4);
-        return picture;
-    };
-    PlaceViewServices placeServices{
-        *world.theme.toolkit,
-        avatars,
-        assets,
-        metrics,
-        world.tweens,
-        world.factory,
-        world.chips,
-        world.juggler,
-        world.sounds,
-        AvatarProgressArt{6.4, frame, [&assets] { return assets.getTexture("avatarProgressMask"); }},
-        [&frame](double w, double h) {
-            auto picture = frame(w, h);
-            picture->setTint(qx::scene::Color::rgb(0x2B2E30));
-            return picture;
-        },
-        nullptr,
-        logging::NullLogger::shared()};
+    });
+    PlaceViewServices& placeServices = *kit.services;
     world.theme.sets.loadMarket();
     TableViewServices services{placeServices,
                                world.runtime,
