@@ -5,7 +5,9 @@
 #include "app/Configs.h"
 #include "app/MainViewContainer.h"
 #include "app/SceneRoot.h"
+#include "app/UiWiring.h"
 #include "app/base/LoggerDependencyProvider.h"
+#include "app/base/Model.h"
 #include "app/base/QXEventDispatcherExtension.h"
 #include "device/SoundService.h"
 #include "device/VibrationManager.h"
@@ -34,6 +36,8 @@ ApplicationContext::ApplicationContext(runtime::IRuntime& runtime, scene::Stage&
     runtime_.deactivated().connect(sigc::mem_fun(*this, &ApplicationContext::onDeactivate));
     screen_ = std::make_unique<ScreenSetup>(runtime_, screen, kLandscape);
     screen_->change().connect(sigc::mem_fun(*this, &ApplicationContext::updateViewPort));
+    // Controls take their styles and validation from the toolkit once on the stage.
+    toolkit_ = std::make_unique<ui::Toolkit>(runtime_, stage_, juggler_);
 
     context_ = std::make_unique<inject::Context>(runtime_, dispatcher_);
     auto& injector = context_->injector();
@@ -55,8 +59,9 @@ ApplicationContext::ApplicationContext(runtime::IRuntime& runtime, scene::Stage&
         std::make_shared<PropertiesSource>(std::move(options.properties)));
     injector.map<logging::LocaleLogManager>().toValue(logBuffer_);
     injector.map<motion::Juggler>().toValue(juggler_);
+    injector.map<ui::FontRegistry>().toValue(toolkit_->fonts());
     injector.map<ThemeFactory>().toValue(std::make_shared<ThemeFactory>(theme::PelvanoMobileTheme::factory(
-        fonts_, logging_.application().getLogger("PelvanoMobileTheme"), logBuffer_)));
+        toolkit_->fonts(), logging_.application().getLogger("PelvanoMobileTheme"), logBuffer_)));
 
     context_->configure([this](inject::Injector& i) { ApplicationConfig(i, stage_).configure(); })
         .configure<CommandsConfig>()
@@ -74,6 +79,7 @@ ApplicationContext::ApplicationContext(runtime::IRuntime& runtime, scene::Stage&
     // events can be in place).
     root_ = &stage_.addChild(std::make_unique<SceneRoot>());
     context_->initialize();
+    toolkit_->setTheme(&injector.getInstance<ApplicationModel>()->theme().styles());
     context_->mediatorMap().observe(stage_);
     runtime_.post([this, alive = std::weak_ptr<bool>(alive_)] {
         if (!alive.expired()) {
@@ -85,12 +91,16 @@ ApplicationContext::ApplicationContext(runtime::IRuntime& runtime, scene::Stage&
 }
 
 ApplicationContext::~ApplicationContext() {
+    disposeUi(context_->injector());
     context_->mediatorMap().stopObserving();
     context_->mediatorMap().unmediateAll();
     if (root_) {
         auto gone = stage_.removeChild(*root_);
         root_ = nullptr;
     }
+    // What the injector holds may still use the juggler and the texts on its way out.
+    context_.reset();
+    toolkit_.reset();
 }
 
 void ApplicationContext::onRootCreated() {
@@ -118,6 +128,7 @@ void ApplicationContext::updateViewPort() {
     viewPort_ = computeViewPort(width, height, screen_->stage().fullScreenWidth());
     root_->setStageSize(viewPort_.stageWidth, viewPort_.stageHeight);
     stage_.setViewport(width, height);
+    applyViewPort(context_->injector(), stage_.scaleSet(), viewPort_.stageWidth, viewPort_.stageHeight);
 }
 
 void ApplicationContext::onActivate() {

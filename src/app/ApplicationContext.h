@@ -18,7 +18,7 @@
 #include "platform/inject/Context.h"
 #include "platform/motion/Juggler.h"
 #include "platform/scene/Stage.h"
-#include "platform/ui/FontRegistry.h"
+#include "platform/ui/Toolkit.h"
 
 namespace qx::app {
 
@@ -58,6 +58,7 @@ public:
     logging::LocaleLogManager& logBuffer() { return logBuffer_; }
     ScreenSetup& screenSetup() { return *screen_; }
     motion::Juggler& juggler() { return juggler_; }
+    ui::Toolkit& toolkit() { return *toolkit_; }
 
 private:
     void onRootCreated();
@@ -71,8 +72,9 @@ private:
     logging::LocaleLogManager logBuffer_;
     logging::LoggingSetup logging_;
     QXEventDispatcher dispatcher_;
+    // Made in the body once the juggler exists; goes after the context (see the destructor).
+    std::unique_ptr<ui::Toolkit> toolkit_;
     std::unique_ptr<inject::Context> context_;
-    ui::FontRegistry fonts_;
     std::shared_ptr<locale::LocaleUtil> texts_;
     std::shared_ptr<locale::DeviceService> device_;
     std::shared_ptr<ApplicationProperties> properties_;

@@ -10,6 +10,9 @@
 namespace qx::motion {
 class Juggler;
 }
+namespace qx::theme {
+class ViewContainer;
+}
 
 namespace qx::app {
 
@@ -57,7 +60,7 @@ public:
     ErrorView* errorView() const { return error_; }
 
     MainViewContainer* mainViewContainer() const { return main_; }
-    scene::Container* viewContainer() const { return popups_; }
+    theme::ViewContainer* viewContainer() const { return popups_; }
     scene::Container* smilesContainer() const { return smiles_; }
     scene::Container* promptContainer() const { return prompts_; }
     scene::Container* transitionContainer() const { return transitions_; }
@@ -69,7 +72,7 @@ private:
     int stageHeight_ = 0;
     bool initRequested_ = false;
     MainViewContainer* main_ = nullptr;
-    scene::Container* popups_ = nullptr;
+    theme::ViewContainer* popups_ = nullptr;
     scene::Container* smiles_ = nullptr;
     scene::Container* prompts_ = nullptr;
     scene::Container* transitions_ = nullptr;

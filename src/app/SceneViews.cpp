@@ -6,6 +6,7 @@
 #include "app/SceneRoot.h"
 #include "app/standin/LobbyView.h"
 #include "core/errors/Error.h"
+#include "theme/popups/ViewContainer.h"
 
 namespace qx::app {
 
@@ -85,7 +86,7 @@ void SceneRoot::initApplication() {
 }
 
 void SceneRoot::buildLayers() {
-    popups_ = &addChild(std::make_unique<scene::Container>());
+    popups_ = &addChild(std::make_unique<theme::ViewContainer>());
     smiles_ = &addChild(std::make_unique<scene::Container>());
     prompts_ = &addChild(std::make_unique<scene::Container>());
     transitions_ = &addChild(std::make_unique<scene::Container>());

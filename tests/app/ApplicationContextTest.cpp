@@ -12,6 +12,7 @@
 #include "app/standin/LobbyView.h"
 #include "core/events/QXEvent.h"
 #include "platform/runtime/ManualRuntime.h"
+#include "resources/TempDir.h"
 
 namespace qx::app {
 namespace {
@@ -21,6 +22,7 @@ using ::testing::ElementsAre;
 class ApplicationContextTest : public ::testing::Test {
 protected:
     void start(int width = 1280, int height = 720) {
+        runtime.setStorageRoot(storage.root().string());
         screen = std::make_unique<FixedScreen>(width, height);
         context = std::make_unique<ApplicationContext>(
             runtime, stage, screen.get(), console,
@@ -34,6 +36,7 @@ protected:
         }
     }
 
+    resources::testing::TempDir storage;  // a resource folder of its own
     runtime::ManualRuntime runtime;
     scene::Stage stage;
     std::ostringstream console;

@@ -16,7 +16,12 @@
 #include "core/input/PriorityKeyDownEventDispatcher.h"
 #include "platform/runtime/ManualRuntime.h"
 #include "platform/scene/Renderer.h"
+#include "resources/TempDir.h"
 #include "support/Golden.h"
+#include "theme/notices/PopupDestroySession.h"
+#include "theme/popups/PopupClass.h"
+#include "theme/popups/PopupManager.h"
+#include "theme/popups/ViewContainer.h"
 
 namespace qx::app {
 namespace {
@@ -40,6 +45,7 @@ void ensureGuiApplication() {
 class ShellViewsTest : public ::testing::Test {
 protected:
     void start(int width, int height) {
+        runtime.setStorageRoot(storage.root().string());
         ensureGuiApplication();
         screen = std::make_unique<FixedScreen>(width, height);
         context = std::make_unique<ApplicationContext>(
@@ -85,6 +91,7 @@ protected:
         qx::testing::expectMatchesGolden(renderer.renderStage(stage), "tests/app/golden", name);
     }
 
+    resources::testing::TempDir storage;  // a resource folder of its own
     runtime::ManualRuntime runtime;
     scene::Stage stage;
     std::ostringstream console;
@@ -192,7 +199,8 @@ TEST_F(ShellViewsTest, TheNetworkOverlayIsOneWithTheLatestTextAndSwallowsKeysWhi
     dispatch(ApplicationEvent::SHOW_NETWORK_ERROR_VIEW,
              nlohmann::json{{"localeTag", "errors.auth"}, {"showLoading", false}});
     ASSERT_NE(root.errorView(), nullptr);
-    EXPECT_EQ(root.errorView()->labelText(), "Connection failed. Tap to try again");
+    // The start-up loaded the whole of the language by now.
+    EXPECT_EQ(root.errorView()->labelText(), "Sign-in failed. Tap to try again.");
     EXPECT_FALSE(root.errorView()->isLoadingShown());
     EXPECT_TRUE(keys->stopPropagation());
     int overlays = 0;
@@ -207,20 +215,22 @@ TEST_F(ShellViewsTest, TheNetworkOverlayIsOneWithTheLatestTextAndSwallowsKeysWhi
 }
 
 TEST_F(ShellViewsTest, TheParallelLaunchNoticeOpensOnlyBetweenAStartUpAndTheNextPreloader) {
-    auto notices = [this] {
-        const std::string& log = context->logBuffer().localeCache();
-        int n = 0;
-        for (auto at = log.find("PopupManager PopupDestroySession"); at != std::string::npos;
-             at = log.find("PopupManager PopupDestroySession", at + 1)) {
-            ++n;
-        }
-        return n;
-    };
+    auto popups = context->context().injector().getInstance<theme::PopupManager>();
+    int opened = 0;
+    popups->addEventListener(theme::PopupManager::OPEN, [&](events::Event&) { ++opened; });
     dispatch("destroy_session");
-    EXPECT_EQ(notices(), 1);
+    EXPECT_EQ(opened, 1);
+    const auto& notice = theme::PopupClass::of<theme::PopupDestroySession>();
+    ASSERT_TRUE(popups->isPopupShowing(notice));
+    // On the scene root's popup layer, and the device's keys wait while it is up.
+    EXPECT_EQ(popups->root(), context->sceneRoot().viewContainer());
+    EXPECT_EQ(popups->getPopup(notice)->displayObject()->parent(),
+              static_cast<scene::Container*>(context->sceneRoot().viewContainer()));
+    EXPECT_TRUE(
+        context->context().injector().getInstance<PriorityKeyDownEventDispatcher>()->stopPropagation());
     showPreloader();
     dispatch("destroy_session");
-    EXPECT_EQ(notices(), 1);  // the preloader shows its own text instead
+    EXPECT_EQ(opened, 1);  // the preloader shows its own text instead
 }
 
 TEST_F(ShellViewsTest, TheLogIsSavedOnlyWithOneFingerHeldInEachBottomCorner) {
