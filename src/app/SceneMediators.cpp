@@ -66,6 +66,9 @@ void SceneRootMediator::onTransitionGone() {
 }
 
 void SceneRootMediator::initialize() {
+    if (auto loadingBar = injector().tryGetInstance<theme::LoadingBarFactory>()) {
+        view().setLoadingBarFactory(*loadingBar);
+    }
     containerListener_ =
         addContextListener(ApplicationEvent::INIT_MAIN_VIEW_CONTAINER_COMPLETE, [this](events::Event&) {
             if (started_ || !view().isApplicationViewInit()) {

@@ -6,6 +6,7 @@
 
 #include "platform/inject/StageTree.h"
 #include "platform/scene/Container.h"
+#include "theme/popups/ILoadingBar.h"
 
 namespace qx::motion {
 class Juggler;
@@ -45,6 +46,9 @@ public:
     // One percent of the stage height, times percent: the length unit of the layouts.
     double SHP(double percent) const { return stageHeight() / 100.0 * percent; }
 
+    // The overlays' turning indicator (none: a blank one).
+    void setLoadingBarFactory(theme::LoadingBarFactory factory) { loadingBar_ = std::move(factory); }
+
     // Creates the transition overlay and starts its fade-in unless one exists, then puts
     // it on top of the transition layer.
     void createTransitionView(motion::Juggler& juggler, std::function<void()> onAppear,
@@ -79,6 +83,7 @@ private:
     sigc::connection arrival_;
     TransitionView* transition_ = nullptr;
     ErrorView* error_ = nullptr;
+    theme::LoadingBarFactory loadingBar_;
 };
 
 }  // namespace qx::app

@@ -24,7 +24,7 @@ void SceneRoot::createTransitionView(motion::Juggler& juggler, std::function<voi
     }
     if (!transition_) {
         transition_ = &transitions_->addChild(std::make_unique<TransitionView>(
-            juggler, stageWidth(), stageHeight(), std::move(onAppear), std::move(onDisappear)));
+            juggler, stageWidth(), stageHeight(), loadingBar_, std::move(onAppear), std::move(onDisappear)));
         transition_->appear();
     }
     transitions_->setChildIndex(*transition_, transitions_->numChildren() - 1);
@@ -53,7 +53,8 @@ void SceneRoot::showErrorView(const std::string& text, bool showLoading) {
     if (error_) {
         error_->setLabelText(text);
     } else {
-        error_ = &stage->addChild(std::make_unique<ErrorView>(text, stageWidth(), stageHeight()));
+        error_ =
+            &stage->addChild(std::make_unique<ErrorView>(text, stageWidth(), stageHeight(), loadingBar_));
     }
     error_->showLoading(showLoading);
     stage->setChildIndex(*error_, stage->numChildren() - 1);

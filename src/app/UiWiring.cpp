@@ -53,28 +53,30 @@ public:
         : ShellPopupManager(
               injector.getInstance<PriorityKeyDownEventDispatcher>(),
               injector.getInstance<resources::AssetUtil>(), injector.getInstance<locale::ILocaleUtil>(),
+              *injector.getInstance<theme::LoadingBarFactory>(),
               injector.getInstance<runtime::IRuntime>()->platform().platform == runtime::Platform::IOS) {}
     ~ShellPopupManager() override { clearPool(); }
 
 private:
     ShellPopupManager(std::shared_ptr<PriorityKeyDownEventDispatcher> keys,
                       std::shared_ptr<resources::AssetUtil> assets,
-                      std::shared_ptr<locale::ILocaleUtil> locale, bool isIOS)
-        : PopupManager(environmentOf(*keys, *assets, *locale, isIOS)),
+                      std::shared_ptr<locale::ILocaleUtil> locale, theme::LoadingBarFactory loadingBar,
+                      bool isIOS)
+        : PopupManager(environmentOf(*keys, *assets, *locale, std::move(loadingBar), isIOS)),
           keys_(std::move(keys)),
           assets_(std::move(assets)),
           locale_(std::move(locale)) {}
 
     static theme::PopupEnvironment environmentOf(PriorityKeyDownEventDispatcher& keys,
                                                  resources::AssetUtil& assets, locale::ILocaleUtil& locale,
-                                                 bool isIOS) {
+                                                 theme::LoadingBarFactory loadingBar, bool isIOS) {
         theme::PopupEnvironment environment;
         environment.keys = &keys;
         environment.assets = &assets;
         environment.locale = &locale;
         environment.stageHeight = scene::Stage::kLogicalHeight;
         environment.isIOS = isIOS;
-        environment.loadingBar = [&assets] { return std::make_unique<theme::LoadingBar>(assets); };
+        environment.loadingBar = std::move(loadingBar);
         return environment;
     }
 
@@ -220,6 +222,9 @@ void mapUiServices(inject::Injector& injector) {
     auto runtime = injector.getInstance<runtime::IRuntime>();
     auto assets = std::make_shared<resources::AssetUtil>(*runtime);
     injector.map<resources::AssetUtil>().toValue(assets);
+    // The spinner of popup frames and overlays, from the main set.
+    injector.map<theme::LoadingBarFactory>().toValue(std::make_shared<theme::LoadingBarFactory>(
+        [assets]() -> std::unique_ptr<ui::Control> { return std::make_unique<theme::LoadingBar>(*assets); }));
     auto prompts = std::make_shared<theme::PromptManager>(
         *assets, *runtime, *injector.getInstance<motion::Juggler>(), *injector.getInstance<scene::Stage>(),
         injector.getInstance<logging::ILogger>());
