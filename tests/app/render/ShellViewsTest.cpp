@@ -13,15 +13,19 @@
 #include "app/base/ApplicationEvent.h"
 #include "app/base/Config.h"
 #include "app/base/TransitionEvent.h"
+#include "core/events/QXEvent.h"
 #include "core/input/PriorityKeyDownEventDispatcher.h"
 #include "platform/runtime/ManualRuntime.h"
 #include "platform/scene/Renderer.h"
 #include "resources/TempDir.h"
 #include "support/Golden.h"
+#include "theme/notices/IUserLogout.h"
 #include "theme/notices/PopupDestroySession.h"
 #include "theme/popups/PopupClass.h"
 #include "theme/popups/PopupManager.h"
+#include "theme/popups/PromptManager.h"
 #include "theme/popups/ViewContainer.h"
+#include "users/neighbours/Neighbours.h"
 
 namespace qx::app {
 namespace {
@@ -231,6 +235,40 @@ TEST_F(ShellViewsTest, TheParallelLaunchNoticeOpensOnlyBetweenAStartUpAndTheNext
     showPreloader();
     dispatch("destroy_session");
     EXPECT_EQ(opened, 1);  // the preloader shows its own text instead
+}
+
+TEST_F(ShellViewsTest, ToastsOfEveryCallerShowOnThePromptLayerForFiveSeconds) {
+    auto& injector = context->context().injector();
+    auto prompts = injector.getInstance<theme::PromptManager>();
+    EXPECT_EQ(injector.getInstance<theme::IPromptManager>().get(), prompts.get());
+    scene::Container& layer = *context->sceneRoot().promptContainer();
+    injector.getInstance<users::IPromptManager>()->showPrompt("Bonus", users::IPromptManager::ICON_INFO);
+    runtime.advance(100);
+    ASSERT_EQ(prompts->stack().size(), 1u);
+    EXPECT_EQ(layer.numChildren(), 1u);
+    EXPECT_EQ(prompts->stack().front()->parent(), &layer);
+    runtime.advance(6000);
+    EXPECT_TRUE(prompts->stack().empty());
+    EXPECT_EQ(layer.numChildren(), 0u);
+}
+
+TEST_F(ShellViewsTest, ANoticesSignOutClosesThePopupsAndStartsTheRunAfterLogout) {
+    auto& injector = context->context().injector();
+    auto popups = injector.getInstance<theme::PopupManager>();
+    std::vector<bool> afterLogout;
+    context->dispatcher().addEventListener(ApplicationEvent::INIT_APPLICATION, [&](events::Event& e) {
+        const auto* data = static_cast<QXEvent&>(e).data().get<nlohmann::json>();
+        afterLogout.push_back(data && data->value("afterLogoutInitialize", false));
+    });
+    dispatch("destroy_session");
+    ASSERT_EQ(popups->popupsCount(), 1u);
+    // What the notice's buttons ask for.
+    injector.getInstance<theme::IUserLogout>()->logout();
+    EXPECT_EQ(popups->popupsCount(), 0u);
+    EXPECT_EQ(afterLogout, std::vector<bool>{true});
+    EXPECT_FALSE(injector.getInstance<PriorityKeyDownEventDispatcher>()->stopPropagation());
+    runtime.advance(2000);
+    EXPECT_NE(context->sceneRoot().mainViewContainer()->lobbyView(), nullptr);
 }
 
 TEST_F(ShellViewsTest, TheLogIsSavedOnlyWithOneFingerHeldInEachBottomCorner) {
