@@ -34,10 +34,12 @@
 #include "resources/ImageService.h"
 #include "resources/ResourceService.h"
 #include "resources/ResourcesModel.h"
+#include "server/session/ExternalStepCommand.h"
 #include "server/session/Neighbours.h"
 #include "theme/controls/LoadingBar.h"
 #include "theme/notices/IUserLogout.h"
 #include "theme/notices/NoticePopupOpener.h"
+#include "theme/popups/ClearPopupsCommand.h"
 #include "theme/popups/PopupManager.h"
 #include "theme/popups/PromptManager.h"
 #include "users/neighbours/Neighbours.h"
@@ -232,6 +234,8 @@ void mapUiServices(inject::Injector& injector) {
     injector.map<theme::IPromptManager>().toValue(prompts);
     injector.map<users::IPromptManager>().toValue(std::make_shared<UserPrompts>(prompts));
     injector.map<server::IPopupOpener>().toSingleton<theme::NoticePopupOpener>();
+    // The reconnect's step that empties the screen.
+    mapStep<theme::ClearPopupsCommand>(injector, server::ClearPopupsStep::NAME);
     injector.map<theme::IUserLogout>().toSingleton<ShellUserLogout>();
 }
 

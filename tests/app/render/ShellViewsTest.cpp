@@ -18,6 +18,8 @@
 #include "platform/runtime/ManualRuntime.h"
 #include "platform/scene/Renderer.h"
 #include "resources/TempDir.h"
+#include "server/session/ExternalStepCommand.h"
+#include "server/session/Neighbours.h"
 #include "support/Golden.h"
 #include "theme/notices/IUserLogout.h"
 #include "theme/notices/PopupDestroySession.h"
@@ -269,6 +271,19 @@ TEST_F(ShellViewsTest, ANoticesSignOutClosesThePopupsAndStartsTheRunAfterLogout)
     EXPECT_FALSE(injector.getInstance<PriorityKeyDownEventDispatcher>()->stopPropagation());
     runtime.advance(2000);
     EXPECT_NE(context->sceneRoot().mainViewContainer()->lobbyView(), nullptr);
+}
+
+TEST_F(ShellViewsTest, TheReconnectsClearingStepDestroysOpenAndPooledPopups) {
+    auto& injector = context->context().injector();
+    auto popups = injector.getInstance<theme::PopupManager>();
+    injector.getInstance<server::IPopupOpener>()->openPopup("PopupTechnicalWorksView");
+    dispatch("destroy_session");  // closes the other notice into the pool
+    ASSERT_EQ(popups->popupsCount(), 1u);
+    ASSERT_EQ(popups->pool().length(), 1u);
+    auto step = injector.getInstance<inject::CommandFactory>(server::ClearPopupsStep::NAME);
+    (*step)(injector)->execute();
+    EXPECT_EQ(popups->popupsCount(), 0u);
+    EXPECT_EQ(popups->pool().length(), 0u);
 }
 
 TEST_F(ShellViewsTest, TheLogIsSavedOnlyWithOneFingerHeldInEachBottomCorner) {
