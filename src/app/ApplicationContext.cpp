@@ -87,7 +87,7 @@ ApplicationContext::ApplicationContext(runtime::IRuntime& runtime, scene::Stage&
         }
     });
     updateViewPort();
-    runtime_.frame().connect([this](std::int64_t) { clock_.updateTimeTick(); });
+    frameTick_ = runtime_.frame().connect([this](std::int64_t) { clock_.updateTimeTick(); });
 }
 
 ApplicationContext::~ApplicationContext() {

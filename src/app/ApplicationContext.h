@@ -16,6 +16,7 @@
 #include "core/logging/LoggingSetup.h"
 #include "core/time/CurrentDateTimeUtil.h"
 #include "platform/inject/Context.h"
+#include "platform/inject/ScopedConnection.h"
 #include "platform/motion/Juggler.h"
 #include "platform/scene/Stage.h"
 #include "platform/ui/Toolkit.h"
@@ -85,6 +86,8 @@ private:
     bool initApplication_ = false;
     ViewPort viewPort_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // The runtime may outlive the context (a new run on the same loop).
+    inject::ScopedConnection frameTick_;
 };
 
 }  // namespace qx::app
