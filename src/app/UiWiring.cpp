@@ -232,11 +232,15 @@ void mapUiServices(inject::Injector& injector) {
         injector.getInstance<logging::ILogger>());
     injector.map<theme::PromptManager>().toValue(prompts);
     injector.map<theme::IPromptManager>().toValue(prompts);
-    injector.map<users::IPromptManager>().toValue(std::make_shared<UserPrompts>(prompts));
     injector.map<server::IPopupOpener>().toSingleton<theme::NoticePopupOpener>();
     // The reconnect's step that empties the screen.
     mapStep<theme::ClearPopupsCommand>(injector, server::ClearPopupsStep::NAME);
     injector.map<theme::IUserLogout>().toSingleton<ShellUserLogout>();
+}
+
+void mapUserPrompts(inject::Injector& injector) {
+    injector.remap<users::IPromptManager>().toValue(
+        std::make_shared<UserPrompts>(injector.getInstance<theme::IPromptManager>()));
 }
 
 void mapResourceSteps(inject::Injector& injector) {

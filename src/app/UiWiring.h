@@ -10,6 +10,10 @@ namespace qx::app {
 void mapUiModels(inject::Injector& injector);
 void mapUiServices(inject::Injector& injector);
 
+// User data's toasts through the same prompt manager, over any stand-in the server
+// wiring's users part put there: applied after it.
+void mapUserPrompts(inject::Injector& injector);
+
 // The resources step (16) and what it takes: the resource folder under the runtime's
 // data storage, the file worker, the locale files, the remote images (on the mapped
 // net::IHttpClient, made on first use) and the theme the step initialises. Called from

@@ -16,6 +16,8 @@
 #include "platform/runtime/ManualRuntime.h"
 #include "resources/AssetUtil.h"
 #include "resources/TempDir.h"
+#include "theme/popups/PromptManager.h"
+#include "users/neighbours/Neighbours.h"
 
 namespace qx::app {
 namespace {
@@ -24,13 +26,14 @@ using ::testing::ElementsAre;
 
 class ApplicationContextTest : public ::testing::Test {
 protected:
-    void start(int width = 1280, int height = 720) {
+    void start(int width = 1280, int height = 720, std::function<void(inject::Injector&)> server = {}) {
         runtime.setStorageRoot(storage.root().string());
         screen = std::make_unique<FixedScreen>(width, height);
-        context = std::make_unique<ApplicationContext>(
-            runtime, stage, screen.get(), console,
-            ApplicationContext::Options{
-                PropertiesSource{std::string(Config::devConfig()), "stage_version=dev\n"}});
+        ApplicationContext::Options options{
+            PropertiesSource{std::string(Config::devConfig()), "stage_version=dev\n"}};
+        options.server = std::move(server);
+        context =
+            std::make_unique<ApplicationContext>(runtime, stage, screen.get(), console, std::move(options));
         for (const char* type :
              {ApplicationEvent::INIT_APPLICATION, ApplicationEvent::CREATE_PRELOADER,
               ApplicationEvent::INIT_APPLICATION_COMPLETE, ApplicationEvent::CREATE_LOBBY}) {
@@ -97,6 +100,19 @@ TEST_F(ApplicationContextTest, AFirstLaunchFillsTheResourceFolderAndTheNextCopie
     runtime.advance(2000);
     EXPECT_EQ(events.back(), "create_lobby");
     EXPECT_EQ(copyReports(), 0);
+}
+
+TEST_F(ApplicationContextTest, UserDataToastsReachThePromptLayerOverAStandInOfTheServerWiring) {
+    struct Dropping final : users::IPromptManager {
+        void showPrompt(const std::string&, const std::string&) override {}
+    };
+    start(1280, 720, [](inject::Injector& injector) {
+        injector.map<users::IPromptManager>().toValue(std::make_shared<Dropping>());
+    });
+    runtime.advance(2000);
+    auto& injector = context->context().injector();
+    injector.getInstance<users::IPromptManager>()->showPrompt("Bonus", users::IPromptManager::ICON_INFO);
+    EXPECT_EQ(injector.getInstance<theme::PromptManager>()->stack().size(), 1u);
 }
 
 TEST_F(ApplicationContextTest, TheBackgroundPausesTheSceneAndTheForegroundResumesIt) {
