@@ -54,14 +54,15 @@ ApplicationContext::ApplicationContext(runtime::IRuntime& runtime, scene::Stage&
     device_ = std::make_shared<locale::DeviceService>(runtime_, deviceOptions);
     injector.map<locale::ILocaleUtil>().toValue(texts_);
     injector.map<locale::IDeviceService>().toValue(device_);
+    // The text system's bitmap fonts: the theme's, filled by the asset sets.
+    injector.map<ui::FontRegistry>().toValue(fonts_);
     injector.map<ApplicationProperties>().toValue(properties_);
     injector.map<PropertiesSource>().toValue(
         std::make_shared<PropertiesSource>(std::move(options.properties)));
     injector.map<logging::LocaleLogManager>().toValue(logBuffer_);
     injector.map<motion::Juggler>().toValue(juggler_);
-    injector.map<ui::FontRegistry>().toValue(toolkit_->fonts());
     injector.map<ThemeFactory>().toValue(std::make_shared<ThemeFactory>(theme::PelvanoMobileTheme::factory(
-        toolkit_->fonts(), logging_.application().getLogger("PelvanoMobileTheme"), logBuffer_)));
+        fonts_, logging_.application().getLogger("PelvanoMobileTheme"), logBuffer_)));
 
     context_->configure([this](inject::Injector& i) { ApplicationConfig(i, stage_).configure(); })
         .configure<CommandsConfig>()

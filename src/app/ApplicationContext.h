@@ -19,6 +19,7 @@
 #include "platform/inject/ScopedConnection.h"
 #include "platform/motion/Juggler.h"
 #include "platform/scene/Stage.h"
+#include "platform/ui/FontRegistry.h"
 #include "platform/ui/Toolkit.h"
 
 namespace qx::app {
@@ -76,6 +77,7 @@ private:
     // Made in the body once the juggler exists; goes after the context (see the destructor).
     std::unique_ptr<ui::Toolkit> toolkit_;
     std::unique_ptr<inject::Context> context_;
+    ui::FontRegistry fonts_;
     std::shared_ptr<locale::LocaleUtil> texts_;
     std::shared_ptr<locale::DeviceService> device_;
     std::shared_ptr<ApplicationProperties> properties_;

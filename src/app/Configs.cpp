@@ -50,8 +50,7 @@ void ServiceConfig::configure() {
     injector_.map<SocialService>().toSingleton();
     // A run given a server maps the real steps over these (ApplicationContext::Options::server).
     mapStandInSteps(injector_);
-    mapDeviceServices(injector_);
-    mapResourceSteps(injector_);
+    mapUiSteps(injector_);
     injector_.map<IVideoBanService>().toSingleton<VideoBanService>();
     injector_.map<IWarningVideoBanService>().toSingleton<WarningVideoService>();
 }

@@ -19,6 +19,16 @@
 
 namespace qx::app {
 
+namespace {
+
+template <class C>
+void mapStep(inject::Injector& injector, const char* name) {
+    injector.remap<inject::CommandFactory>(name).toValue(std::make_shared<inject::CommandFactory>(
+        [](inject::Injector& i) -> std::unique_ptr<inject::ICommand> { return std::make_unique<C>(i); }));
+}
+
+}  // namespace
+
 void mapSessionSteps(inject::Injector& injector) {
     injector.map<server::ServerAuthModel>().toSingleton<server::ServerAuthModel>();
     injector.map<server::RemoteService>().toSingleton<server::RemoteService>();
@@ -46,7 +56,9 @@ void mapSessionSteps(inject::Injector& injector) {
 }
 
 void mapStandInSteps(inject::Injector& injector) {
-    for (const char* name : SESSION_STEPS) {
+    std::vector<const char*> names(std::begin(SESSION_STEPS), std::end(SESSION_STEPS));
+    names.push_back(step::PREPARE_RESOURCES);
+    for (const char* name : names) {
         injector.remap<inject::CommandFactory>(name).toValue(std::make_shared<inject::CommandFactory>(
             [name](inject::Injector& i) -> std::unique_ptr<inject::ICommand> {
                 return std::make_unique<StandInStep>(i, name);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "platform/inject/Injector.h"
 #include "server/session/ExternalStepCommand.h"
 
@@ -38,13 +36,6 @@ public:
     explicit StartupStep(inject::Injector& injector) : ExternalStepCommand(injector, Name) {}
 };
 
-// The step of that name runs a new C.
-template <class C>
-void mapStep(inject::Injector& injector, const char* name) {
-    injector.remap<inject::CommandFactory>(name).toValue(std::make_shared<inject::CommandFactory>(
-        [](inject::Injector& i) -> std::unique_ptr<inject::ICommand> { return std::make_unique<C>(i); }));
-}
-
 // The session's steps, the services they share, the "dev" release stage and the
 // command of a session taken over elsewhere. The transport and the neighbours
 // above the server layer are the caller's: IConnectionService, net::IHttpClient,
@@ -52,7 +43,7 @@ void mapStep(inject::Injector& injector, const char* name) {
 // IMobileStatusService.
 void mapSessionSteps(inject::Injector& injector);
 
-// Inert session steps, each saying it is a stand-in.
+// Inert steps under every name, each saying it is a stand-in.
 void mapStandInSteps(inject::Injector& injector);
 
 }  // namespace qx::app

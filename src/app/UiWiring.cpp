@@ -122,6 +122,13 @@ private:
     double scale_ = 1;
 };
 
+// The start-up or reconnect step of that name runs a new C.
+template <class C>
+void mapStepTo(inject::Injector& injector, const char* name) {
+    injector.remap<inject::CommandFactory>(name).toValue(std::make_shared<inject::CommandFactory>(
+        [](inject::Injector& i) -> std::unique_ptr<inject::ICommand> { return std::make_unique<C>(i); }));
+}
+
 bool isQtRuntime(runtime::IRuntime& runtime) {
     return dynamic_cast<runtime::QtRuntime*>(&runtime) != nullptr;
 }
@@ -233,8 +240,6 @@ void mapUiServices(inject::Injector& injector) {
     injector.map<theme::PromptManager>().toValue(prompts);
     injector.map<theme::IPromptManager>().toValue(prompts);
     injector.map<server::IPopupOpener>().toSingleton<theme::NoticePopupOpener>();
-    // The reconnect's step that empties the screen.
-    mapStep<theme::ClearPopupsCommand>(injector, server::ClearPopupsStep::NAME);
     injector.map<theme::IUserLogout>().toSingleton<ShellUserLogout>();
 }
 
@@ -242,6 +247,8 @@ void mapUserPrompts(inject::Injector& injector) {
     injector.remap<users::IPromptManager>().toValue(
         std::make_shared<UserPrompts>(injector.getInstance<theme::IPromptManager>()));
 }
+
+namespace {
 
 void mapResourceSteps(inject::Injector& injector) {
     auto runtime = injector.getInstance<runtime::IRuntime>();
@@ -276,7 +283,7 @@ void mapResourceSteps(inject::Injector& injector) {
     injector.map<resources::IGameObjectDescriptor>().toValue(
         std::make_shared<StandInGameObjectDescriptor>(logger));
     injector.map<resources::ICardsFactory>().toValue(std::make_shared<StandInCardsFactory>(logger));
-    mapStep<resources::BootstrapPrepareResourcesCommand>(injector, step::PREPARE_RESOURCES);
+    mapStepTo<resources::BootstrapPrepareResourcesCommand>(injector, step::PREPARE_RESOURCES);
 }
 
 void mapDeviceServices(inject::Injector& injector) {
@@ -297,6 +304,15 @@ void mapDeviceServices(inject::Injector& injector) {
         [](inject::Injector& i) { return i.getInstance<DeviceSound>()->sound(); });
     injector.map<device::VibrationManager>().toFactory(
         [](inject::Injector& i) { return i.getInstance<DeviceSound>()->vibration(); });
+}
+
+}  // namespace
+
+void mapUiSteps(inject::Injector& injector) {
+    mapDeviceServices(injector);
+    mapResourceSteps(injector);
+    // The reconnect's step that empties the screen.
+    mapStepTo<theme::ClearPopupsCommand>(injector, server::ClearPopupsStep::NAME);
 }
 
 void applyViewPort(inject::Injector& injector, int scaleSet, int stageWidth, int stageHeight) {

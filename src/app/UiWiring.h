@@ -14,15 +14,12 @@ void mapUiServices(inject::Injector& injector);
 // wiring's users part put there: applied after it.
 void mapUserPrompts(inject::Injector& injector);
 
-// The resources step (16) and what it takes: the resource folder under the runtime's
-// data storage, the file worker, the locale files, the remote images (on the mapped
-// net::IHttpClient, made on first use) and the theme the step initialises. Called from
-// ServiceConfig after the inert steps.
-void mapResourceSteps(inject::Injector& injector);
-
-// The player's settings (in the device store), sound and vibration, which the
-// resources step initialises. From ServiceConfig.
-void mapDeviceServices(inject::Injector& injector);
+// The steps over the inert ones (ServiceConfig, after them): the resources step (16)
+// with what it takes (the resource folder under the runtime's data storage, the file
+// worker, the locale files, the remote images on the mapped net::IHttpClient, made on
+// first use, the theme it initialises, the player's settings in the device store,
+// sound and vibration), and the reconnect's step that clears the popups.
+void mapUiSteps(inject::Injector& injector);
 
 // The asset scale set and the logical stage, after each change of the viewport.
 void applyViewPort(inject::Injector& injector, int scaleSet, int stageWidth, int stageHeight);

@@ -14,6 +14,7 @@
 #include "core/locale/ILocaleUtil.h"
 #include "device/SoundName.h"
 #include "platform/runtime/ManualRuntime.h"
+#include "platform/ui/FontRegistry.h"
 #include "resources/AssetUtil.h"
 #include "resources/TempDir.h"
 #include "theme/popups/PromptManager.h"
@@ -88,7 +89,7 @@ TEST_F(ApplicationContextTest, AFirstLaunchFillsTheResourceFolderAndTheNextCopie
     auto assets = injector.getInstance<resources::AssetUtil>();
     EXPECT_EQ(assets->scaleFactor(), 3);
     EXPECT_NE(assets->getTexture("loading_bar"), nullptr);
-    EXPECT_TRUE(context->toolkit().fonts().has("myriad_pro_semibold"));
+    EXPECT_TRUE(injector.getInstance<ui::FontRegistry>()->has("myriad_pro_semibold"));
     EXPECT_TRUE(assets->getSound(device::SoundName::MUSIC).has_value());
     EXPECT_EQ(injector.getInstance<locale::ILocaleUtil>()->getPhrase("errors.auth"),
               "Sign-in failed. Tap to try again.");

@@ -19,7 +19,6 @@
 #include "app/standin/SessionListenerStandIns.h"
 #include "app/standin/SocialEvent.h"
 #include "app/standin/SocialService.h"
-#include "app/standin/StandInStep.h"
 #include "core/events/QXEventDispatcher.h"
 #include "core/locale/DeviceService.h"
 #include "core/locale/LocaleUtil.h"
@@ -105,11 +104,6 @@ protected:
             std::make_shared<PropertiesSource>(PropertiesSource{std::string(Config::devConfig()), {}}));
         injector.map<SocialService>().toSingleton();
         mapStandInSteps(injector);
-        injector.map<inject::CommandFactory>(step::PREPARE_RESOURCES)
-            .toValue(std::make_shared<inject::CommandFactory>(
-                [](inject::Injector& i) -> std::unique_ptr<inject::ICommand> {
-                    return std::make_unique<StandInStep>(i, step::PREPARE_RESOURCES);
-                }));
         mapStarter<IDestroySessionListener>("DestroySessionListener");
         mapStarter<IGameBanListener>("GameBanListener");
         mapStarter<ITechnicalWorksListener>("TechnicalWorksListener");

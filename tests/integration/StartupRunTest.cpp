@@ -101,9 +101,9 @@ TEST_F(StartupRunTest, AStartUpSignsInRegistersChecksTheVersionKeepsAliveAndReac
         << console.str();
     EXPECT_THAT(events,
                 ElementsAre(ApplicationEvent::INIT_APPLICATION_COMPLETE, ApplicationEvent::CREATE_LOBBY));
-    // Each finished step adds one eighteenth; the resources step's copies report in
-    // between, the last of them at 16/18 just before the step itself.
+    // Each finished step adds one eighteenth; the steps' own reports lie in between.
     std::vector<double> whole;
+    // The resources step's copies report in between, the last at 16/18 just before the step.
     int copies = 0;
     for (double p : progress) {
         const double steps = p * 18;
