@@ -5,7 +5,9 @@
 #include "app/Configs.h"
 #include "app/MainViewContainer.h"
 #include "app/SceneRoot.h"
+#include "app/UiWiring.h"
 #include "app/base/LoggerDependencyProvider.h"
+#include "app/base/Model.h"
 #include "app/base/QXEventDispatcherExtension.h"
 #include "device/SoundService.h"
 #include "device/VibrationManager.h"
@@ -34,6 +36,8 @@ ApplicationContext::ApplicationContext(runtime::IRuntime& runtime, scene::Stage&
     runtime_.deactivated().connect(sigc::mem_fun(*this, &ApplicationContext::onDeactivate));
     screen_ = std::make_unique<ScreenSetup>(runtime_, screen, kLandscape);
     screen_->change().connect(sigc::mem_fun(*this, &ApplicationContext::updateViewPort));
+    // Controls take their styles and validation from the toolkit once on the stage.
+    toolkit_ = std::make_unique<ui::Toolkit>(runtime_, stage_, juggler_);
 
     context_ = std::make_unique<inject::Context>(runtime_, dispatcher_);
     auto& injector = context_->injector();
@@ -50,6 +54,8 @@ ApplicationContext::ApplicationContext(runtime::IRuntime& runtime, scene::Stage&
     device_ = std::make_shared<locale::DeviceService>(runtime_, deviceOptions);
     injector.map<locale::ILocaleUtil>().toValue(texts_);
     injector.map<locale::IDeviceService>().toValue(device_);
+    // The text system's bitmap fonts: the theme's, filled by the asset sets.
+    injector.map<ui::FontRegistry>().toValue(fonts_);
     injector.map<ApplicationProperties>().toValue(properties_);
     injector.map<PropertiesSource>().toValue(
         std::make_shared<PropertiesSource>(std::move(options.properties)));
@@ -67,6 +73,7 @@ ApplicationContext::ApplicationContext(runtime::IRuntime& runtime, scene::Stage&
     if (options.server) {
         context_->configure(std::move(options.server));
     }
+    context_->configure([](inject::Injector& i) { mapUserPrompts(i); });
     logger_ = logging_.framework().getLogger("ApplicationContext");
 
     // The scene: SceneRoot as the root of the stage, made on the next turn as the
@@ -74,6 +81,7 @@ ApplicationContext::ApplicationContext(runtime::IRuntime& runtime, scene::Stage&
     // events can be in place).
     root_ = &stage_.addChild(std::make_unique<SceneRoot>());
     context_->initialize();
+    toolkit_->setTheme(&injector.getInstance<ApplicationModel>()->theme().styles());
     context_->mediatorMap().observe(stage_);
     runtime_.post([this, alive = std::weak_ptr<bool>(alive_)] {
         if (!alive.expired()) {
@@ -81,16 +89,20 @@ ApplicationContext::ApplicationContext(runtime::IRuntime& runtime, scene::Stage&
         }
     });
     updateViewPort();
-    runtime_.frame().connect([this](std::int64_t) { clock_.updateTimeTick(); });
+    frameTick_ = runtime_.frame().connect([this](std::int64_t) { clock_.updateTimeTick(); });
 }
 
 ApplicationContext::~ApplicationContext() {
+    disposeUi(context_->injector());
     context_->mediatorMap().stopObserving();
     context_->mediatorMap().unmediateAll();
     if (root_) {
         auto gone = stage_.removeChild(*root_);
         root_ = nullptr;
     }
+    // What the injector holds may still use the juggler and the texts on its way out.
+    context_.reset();
+    toolkit_.reset();
 }
 
 void ApplicationContext::onRootCreated() {
@@ -118,6 +130,7 @@ void ApplicationContext::updateViewPort() {
     viewPort_ = computeViewPort(width, height, screen_->stage().fullScreenWidth());
     root_->setStageSize(viewPort_.stageWidth, viewPort_.stageHeight);
     stage_.setViewport(width, height);
+    applyViewPort(context_->injector(), stage_.scaleSet(), viewPort_.stageWidth, viewPort_.stageHeight);
 }
 
 void ApplicationContext::onActivate() {

@@ -16,9 +16,11 @@
 #include "core/logging/LoggingSetup.h"
 #include "core/time/CurrentDateTimeUtil.h"
 #include "platform/inject/Context.h"
+#include "platform/inject/ScopedConnection.h"
 #include "platform/motion/Juggler.h"
 #include "platform/scene/Stage.h"
 #include "platform/ui/FontRegistry.h"
+#include "platform/ui/Toolkit.h"
 
 namespace qx::app {
 
@@ -58,6 +60,7 @@ public:
     logging::LocaleLogManager& logBuffer() { return logBuffer_; }
     ScreenSetup& screenSetup() { return *screen_; }
     motion::Juggler& juggler() { return juggler_; }
+    ui::Toolkit& toolkit() { return *toolkit_; }
 
 private:
     void onRootCreated();
@@ -71,6 +74,8 @@ private:
     logging::LocaleLogManager logBuffer_;
     logging::LoggingSetup logging_;
     QXEventDispatcher dispatcher_;
+    // Made in the body once the juggler exists; goes after the context (see the destructor).
+    std::unique_ptr<ui::Toolkit> toolkit_;
     std::unique_ptr<inject::Context> context_;
     ui::FontRegistry fonts_;
     std::shared_ptr<locale::LocaleUtil> texts_;
@@ -83,6 +88,8 @@ private:
     bool initApplication_ = false;
     ViewPort viewPort_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // The runtime may outlive the context (a new run on the same loop).
+    inject::ScopedConnection frameTick_;
 };
 
 }  // namespace qx::app

@@ -4,11 +4,11 @@
 #include "app/InitApplicationWrapperCommand.h"
 #include "app/SceneMediators.h"
 #include "app/StartupSteps.h"
+#include "app/UiWiring.h"
 #include "app/base/ApplicationEvent.h"
 #include "app/base/ApplicationProperties.h"
 #include "app/base/Model.h"
 #include "app/standin/LogoutCommand.h"
-#include "app/standin/PopupManager.h"
 #include "app/standin/ServerReconnectCommand.h"
 #include "app/standin/SessionListenerStandIns.h"
 #include "app/standin/SocialEvent.h"
@@ -16,6 +16,7 @@
 #include "core/input/PriorityKeyDownEventDispatcher.h"
 #include "platform/inject/CommandMap.h"
 #include "platform/inject/MediatorMap.h"
+#include "theme/notices/NoticeMediators.h"
 
 namespace qx::app {
 
@@ -36,7 +37,7 @@ void CommandsConfig::configure() {
 
 void ModelsConfig::configure() {
     injector_.map<ApplicationModel>().toEagerSingleton();
-    injector_.map<IPopupManager>().toSingleton<PopupManager>();
+    mapUiModels(injector_);
     injector_.map<HideManager>().toSingleton();
     // ApplicationProperties: mapped by the context, which owns the run's one store.
 }
@@ -45,9 +46,11 @@ void ServiceConfig::configure() {
     // ILocaleUtil, LocaleLogManager and IDeviceService: values the context made before the configurations.
     injector_.map<PriorityKeyDownEventDispatcher>().toValue(
         std::make_shared<PriorityKeyDownEventDispatcher>(injector_.getInstance<runtime::IRuntime>().get()));
+    mapUiServices(injector_);
     injector_.map<SocialService>().toSingleton();
     // A run given a server maps the real steps over these (ApplicationContext::Options::server).
     mapStandInSteps(injector_);
+    mapUiSteps(injector_);
     injector_.map<IVideoBanService>().toSingleton<VideoBanService>();
     injector_.map<IWarningVideoBanService>().toSingleton<WarningVideoService>();
 }
@@ -58,6 +61,7 @@ void MediatorsConfig::configure() {
     mediators->map<MainViewContainer>().toMediator<MainViewContainerMediator>();
     mediators->map<PreloaderView>().toMediator<PreloaderViewMediator>();
     mediators->map<PreloaderProgressView>().toMediator<PreloaderProgressViewMediator>();
+    theme::mapNoticeMediators(*mediators);
 }
 
 }  // namespace qx::app

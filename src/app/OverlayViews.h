@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/scene/Container.h"
+#include "theme/popups/ILoadingBar.h"
 
 namespace qx::scene {
 class Quad;
@@ -15,13 +17,28 @@ class Juggler;
 
 namespace qx::app {
 
-class LoadingBar;
+// The turning indicator of an overlay, square, with its top-left corner placed.
+class OverlayLoadingBar {
+public:
+    // A control made by the factory must also be a theme::ILoadingBar (none: a blank one).
+    OverlayLoadingBar(scene::Container& parent, const theme::LoadingBarFactory& factory, double size);
+    double size() const { return size_; }
+    void show(bool show);
+    bool isShown() const;
+    void setPosition(double x, double y);
+
+private:
+    ui::Control* control_ = nullptr;
+    theme::ILoadingBar* bar_ = nullptr;
+    double size_;
+};
 
 // The network-error overlay: the whole stage dimmed at 0.8, a strip across its
 // middle with a turning indicator and the text. It swallows taps. No mediator.
 class ErrorView final : public scene::Container {
 public:
-    ErrorView(std::string text, double stageWidth, double stageHeight);
+    ErrorView(std::string text, double stageWidth, double stageHeight,
+              const theme::LoadingBarFactory& loadingBar);
     ~ErrorView() override;
 
     void setLabelText(const std::string& text);
@@ -37,7 +54,7 @@ private:
     double width_, height_;
     scene::Quad* dim_ = nullptr;
     scene::Quad* strip_ = nullptr;
-    LoadingBar* loading_ = nullptr;
+    std::unique_ptr<OverlayLoadingBar> loading_;
     scene::VectorText* label_ = nullptr;
 };
 
@@ -56,7 +73,8 @@ public:
     static constexpr double DURATION = 0.5;
 
     TransitionView(motion::Juggler& juggler, double stageWidth, double stageHeight,
-                   std::function<void()> onAppear, std::function<void()> onDisappear);
+                   const theme::LoadingBarFactory& loadingBar, std::function<void()> onAppear,
+                   std::function<void()> onDisappear);
     ~TransitionView() override;
 
     void appear() override;
@@ -64,13 +82,13 @@ public:
     void dispose();
 
     double dimAlpha() const;
-    bool isLoadingShown() const { return loading_ != nullptr; }
+    bool isLoadingShown() const { return loading_ && loading_->isShown(); }
     bool isDisappearing() const { return disappearing_; }
 
 private:
     motion::Juggler& juggler_;
     scene::Quad* dim_ = nullptr;
-    LoadingBar* loading_ = nullptr;
+    std::unique_ptr<OverlayLoadingBar> loading_;
     std::function<void()> onAppear_, onDisappear_;
     bool disappearing_ = false;
 };

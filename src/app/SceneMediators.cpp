@@ -27,7 +27,9 @@ SceneRootMediator::SceneRootMediator(inject::Injector& injector)
       locale_(injector.getInstance<locale::ILocaleUtil>()),
       juggler_(injector.getInstance<motion::Juggler>()),
       keys_(injector.tryGetInstance<PriorityKeyDownEventDispatcher>()),
-      popups_(injector.tryGetInstance<IPopupManager>()) {}
+      popups_(injector.tryGetInstance<theme::PopupManager>()),
+      prompts_(injector.tryGetInstance<theme::PromptManager>()),
+      notices_(injector.tryGetInstance<server::IPopupOpener>()) {}
 
 void SceneRootMediator::destroy() {
     logGesture_.reset();
@@ -64,6 +66,9 @@ void SceneRootMediator::onTransitionGone() {
 }
 
 void SceneRootMediator::initialize() {
+    if (auto loadingBar = injector().tryGetInstance<theme::LoadingBarFactory>()) {
+        view().setLoadingBarFactory(*loadingBar);
+    }
     containerListener_ =
         addContextListener(ApplicationEvent::INIT_MAIN_VIEW_CONTAINER_COMPLETE, [this](events::Event&) {
             if (started_ || !view().isApplicationViewInit()) {
@@ -71,7 +76,10 @@ void SceneRootMediator::initialize() {
             }
             started_ = true;
             if (popups_) {
-                popups_->setRoot(*view().viewContainer());
+                popups_->setRoot(view().viewContainer());
+            }
+            if (prompts_) {
+                prompts_->setPromptContainer(view().promptContainer());
             }
             removeContextListener(ApplicationEvent::INIT_MAIN_VIEW_CONTAINER_COMPLETE, containerListener_);
             dispatcher_->dispatchEventClassWith<ApplicationEvent>(ApplicationEvent::INIT_APPLICATION);
@@ -87,8 +95,8 @@ void SceneRootMediator::initialize() {
                        [this](events::Event&) { afterStartUp_ = true; });
     addContextListener(ApplicationEvent::CREATE_PRELOADER, [this](events::Event&) { afterStartUp_ = false; });
     addContextListener("destroy_session", [this](events::Event&) {
-        if (afterStartUp_ && popups_) {
-            popups_->showPopup("PopupDestroySession");
+        if (afterStartUp_ && notices_) {
+            notices_->openPopup("PopupDestroySession");
         }
     });
     addContextListener(TransitionEvent::SHOW_TRANSITION, [this](events::Event&) { showTransition(); });

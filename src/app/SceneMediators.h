@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "app/IPopupManager.h"
 #include "app/LogGesture.h"
 #include "app/MainViewContainer.h"
 #include "app/PreloaderView.h"
@@ -14,6 +13,9 @@
 #include "platform/inject/Mediator.h"
 #include "platform/motion/Juggler.h"
 #include "platform/scene/Gestures.h"
+#include "server/session/Neighbours.h"
+#include "theme/popups/PopupManager.h"
+#include "theme/popups/PromptManager.h"
 
 namespace qx::app {
 
@@ -34,7 +36,9 @@ private:
     std::shared_ptr<locale::ILocaleUtil> locale_;
     std::shared_ptr<motion::Juggler> juggler_;
     std::shared_ptr<PriorityKeyDownEventDispatcher> keys_;
-    std::shared_ptr<IPopupManager> popups_;
+    std::shared_ptr<theme::PopupManager> popups_;
+    std::shared_ptr<theme::PromptManager> prompts_;
+    std::shared_ptr<server::IPopupOpener> notices_;
     bool showAfterFadeOut_ = false;
     bool afterStartUp_ = false;
     std::unique_ptr<LogGesture> logGesture_;

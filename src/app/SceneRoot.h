@@ -6,9 +6,13 @@
 
 #include "platform/inject/StageTree.h"
 #include "platform/scene/Container.h"
+#include "theme/popups/ILoadingBar.h"
 
 namespace qx::motion {
 class Juggler;
+}
+namespace qx::theme {
+class ViewContainer;
 }
 
 namespace qx::app {
@@ -42,6 +46,9 @@ public:
     // One percent of the stage height, times percent: the length unit of the layouts.
     double SHP(double percent) const { return stageHeight() / 100.0 * percent; }
 
+    // The overlays' turning indicator (none: a blank one).
+    void setLoadingBarFactory(theme::LoadingBarFactory factory) { loadingBar_ = std::move(factory); }
+
     // Creates the transition overlay and starts its fade-in unless one exists, then puts
     // it on top of the transition layer.
     void createTransitionView(motion::Juggler& juggler, std::function<void()> onAppear,
@@ -57,7 +64,7 @@ public:
     ErrorView* errorView() const { return error_; }
 
     MainViewContainer* mainViewContainer() const { return main_; }
-    scene::Container* viewContainer() const { return popups_; }
+    theme::ViewContainer* viewContainer() const { return popups_; }
     scene::Container* smilesContainer() const { return smiles_; }
     scene::Container* promptContainer() const { return prompts_; }
     scene::Container* transitionContainer() const { return transitions_; }
@@ -69,13 +76,14 @@ private:
     int stageHeight_ = 0;
     bool initRequested_ = false;
     MainViewContainer* main_ = nullptr;
-    scene::Container* popups_ = nullptr;
+    theme::ViewContainer* popups_ = nullptr;
     scene::Container* smiles_ = nullptr;
     scene::Container* prompts_ = nullptr;
     scene::Container* transitions_ = nullptr;
     sigc::connection arrival_;
     TransitionView* transition_ = nullptr;
     ErrorView* error_ = nullptr;
+    theme::LoadingBarFactory loadingBar_;
 };
 
 }  // namespace qx::app

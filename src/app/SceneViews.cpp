@@ -6,6 +6,7 @@
 #include "app/SceneRoot.h"
 #include "app/standin/LobbyView.h"
 #include "core/errors/Error.h"
+#include "theme/popups/ViewContainer.h"
 
 namespace qx::app {
 
@@ -23,7 +24,7 @@ void SceneRoot::createTransitionView(motion::Juggler& juggler, std::function<voi
     }
     if (!transition_) {
         transition_ = &transitions_->addChild(std::make_unique<TransitionView>(
-            juggler, stageWidth(), stageHeight(), std::move(onAppear), std::move(onDisappear)));
+            juggler, stageWidth(), stageHeight(), loadingBar_, std::move(onAppear), std::move(onDisappear)));
         transition_->appear();
     }
     transitions_->setChildIndex(*transition_, transitions_->numChildren() - 1);
@@ -52,7 +53,8 @@ void SceneRoot::showErrorView(const std::string& text, bool showLoading) {
     if (error_) {
         error_->setLabelText(text);
     } else {
-        error_ = &stage->addChild(std::make_unique<ErrorView>(text, stageWidth(), stageHeight()));
+        error_ =
+            &stage->addChild(std::make_unique<ErrorView>(text, stageWidth(), stageHeight(), loadingBar_));
     }
     error_->showLoading(showLoading);
     stage->setChildIndex(*error_, stage->numChildren() - 1);
@@ -85,7 +87,7 @@ void SceneRoot::initApplication() {
 }
 
 void SceneRoot::buildLayers() {
-    popups_ = &addChild(std::make_unique<scene::Container>());
+    popups_ = &addChild(std::make_unique<theme::ViewContainer>());
     smiles_ = &addChild(std::make_unique<scene::Container>());
     prompts_ = &addChild(std::make_unique<scene::Container>());
     transitions_ = &addChild(std::make_unique<scene::Container>());

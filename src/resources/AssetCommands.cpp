@@ -6,6 +6,7 @@
 #include "core/errors/Error.h"
 #include "core/logging/ILogger.h"
 #include "platform/inject/Injector.h"
+#include "platform/ui/FontRegistry.h"
 #include "resources/CreateResourceFileCommand.h"
 #include "resources/DefaultAssetManager.h"
 #include "resources/FileUtil.h"
@@ -37,17 +38,18 @@ void UpdateResourcesCommand::stepSucceeded(std::size_t, bool) {
 LoadAssetsQueueCommand::LoadAssetsQueueCommand(inject::Injector& injector)
     : bundle_(injector.getInstance<ResourcesBundle>()),
       manager_(injector.getInstance<DefaultAssetManager>()),
-      service_(injector.getInstance<ResourceService>()) {}
+      service_(injector.getInstance<ResourceService>()),
+      fonts_(injector.tryGetInstance<ui::FontRegistry>()) {}
 
 LoadAssetsQueueCommand::~LoadAssetsQueueCommand() {
     cancelled_.disconnect();
 }
 
 void LoadAssetsQueueCommand::execute() {
-    const std::vector<std::filesystem::path> files = service_->getFilesByResourcesConfig(bundle_->configs());
-    service_->logger()->debug("load files: {0}", FileUtil::filesToString(files));
+    files_ = service_->getFilesByResourcesConfig(bundle_->configs());
+    service_->logger()->debug("load files: {0}", FileUtil::filesToString(files_));
     manager_->setVerbose(true);
-    for (const std::filesystem::path& file : files) {
+    for (const std::filesystem::path& file : files_) {
         manager_->enqueue(file.string());
     }
     cancelled_ = manager_->cancelled().connect(guarded([this] {
@@ -61,6 +63,7 @@ void LoadAssetsQueueCommand::execute() {
             }
             cancelled_.disconnect();
             if (failed_.empty()) {
+                registerFonts();
                 dispatchComplete(true);
                 return;
             }
@@ -86,6 +89,21 @@ void LoadAssetsQueueCommand::execute() {
             }
             failed_.push_back(file);
         }));
+}
+
+void LoadAssetsQueueCommand::registerFonts() {
+    if (!fonts_) {
+        return;
+    }
+    for (const std::filesystem::path& file : files_) {
+        if (file.extension() != ".fnt") {
+            continue;
+        }
+        const std::string name = file.stem().string();
+        if (auto font = manager_->font(name)) {
+            fonts_->registerFont(name, std::move(font));
+        }
+    }
 }
 
 }  // namespace qx::resources

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -7,6 +8,10 @@
 
 #include "platform/inject/SequenceCommand.h"
 #include "resources/ResourcesBundle.h"
+
+namespace qx::ui {
+class FontRegistry;
+}
 
 namespace qx::resources {
 
@@ -42,8 +47,11 @@ private:
 // Loads a bundle's stored files into an asset manager and ends when its queue is done.
 // A file that fails to load is deleted (so the next copy step replaces it) and the
 // command then fails with AssetsError 3; a cancelled load fails with the cancel error.
+// The bitmap fonts of a complete load join the text system's fonts under their file
+// names, as the theme looks them up.
 //
-// Payloads: the ResourcesBundle and the DefaultAssetManager; takes ResourceService.
+// Payloads: the ResourcesBundle and the DefaultAssetManager; takes ResourceService and,
+// when mapped, ui::FontRegistry.
 class LoadAssetsQueueCommand final : public inject::AsyncCommand {
 public:
     explicit LoadAssetsQueueCommand(inject::Injector& injector);
@@ -52,9 +60,13 @@ public:
     void execute() override;
 
 private:
+    void registerFonts();
+
     std::shared_ptr<ResourcesBundle> bundle_;
     std::shared_ptr<DefaultAssetManager> manager_;
     std::shared_ptr<ResourceService> service_;
+    std::shared_ptr<ui::FontRegistry> fonts_;
+    std::vector<std::filesystem::path> files_;
     std::vector<std::string> failed_;
     sigc::connection cancelled_;
 };

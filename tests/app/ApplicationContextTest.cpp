@@ -11,7 +11,14 @@
 #include "app/base/Model.h"
 #include "app/standin/LobbyView.h"
 #include "core/events/QXEvent.h"
+#include "core/locale/ILocaleUtil.h"
+#include "device/SoundName.h"
 #include "platform/runtime/ManualRuntime.h"
+#include "platform/ui/FontRegistry.h"
+#include "resources/AssetUtil.h"
+#include "resources/TempDir.h"
+#include "theme/popups/PromptManager.h"
+#include "users/neighbours/Neighbours.h"
 
 namespace qx::app {
 namespace {
@@ -20,26 +27,39 @@ using ::testing::ElementsAre;
 
 class ApplicationContextTest : public ::testing::Test {
 protected:
-    void start(int width = 1280, int height = 720) {
+    void start(int width = 1280, int height = 720, std::function<void(inject::Injector&)> server = {}) {
+        runtime.setStorageRoot(storage.root().string());
         screen = std::make_unique<FixedScreen>(width, height);
-        context = std::make_unique<ApplicationContext>(
-            runtime, stage, screen.get(), console,
-            ApplicationContext::Options{
-                PropertiesSource{std::string(Config::devConfig()), "stage_version=dev\n"}});
+        ApplicationContext::Options options{
+            PropertiesSource{std::string(Config::devConfig()), "stage_version=dev\n"}};
+        options.server = std::move(server);
+        context =
+            std::make_unique<ApplicationContext>(runtime, stage, screen.get(), console, std::move(options));
         for (const char* type :
              {ApplicationEvent::INIT_APPLICATION, ApplicationEvent::CREATE_PRELOADER,
               ApplicationEvent::INIT_APPLICATION_COMPLETE, ApplicationEvent::CREATE_LOBBY}) {
             context->dispatcher().addEventListener(type,
                                                    [this](events::Event& e) { events.push_back(e.type()); });
         }
+        context->dispatcher().addEventListener(ApplicationEvent::LOAD_PROGRESS, [this](events::Event& e) {
+            progress.push_back(static_cast<QXEvent&>(e).data().as<double>());
+        });
+    }
+    // The reports of the resources step's copies, between the 15th and the 16th eighteenth.
+    int copyReports() const {
+        return static_cast<int>(std::count_if(progress.begin(), progress.end(), [](double p) {
+            return p * 18 > 15 + 1e-9 && p * 18 < 16 - 1e-9;
+        }));
     }
 
+    resources::testing::TempDir storage;  // a resource folder of its own
     runtime::ManualRuntime runtime;
     scene::Stage stage;
     std::ostringstream console;
     std::unique_ptr<FixedScreen> screen;
     std::unique_ptr<ApplicationContext> context;
     std::vector<std::string> events;
+    std::vector<double> progress;
 };
 
 TEST_F(ApplicationContextTest, TheStartUpRunsFromTheSceneRootToTheLobby) {
@@ -56,6 +76,44 @@ TEST_F(ApplicationContextTest, TheStartUpRunsFromTheSceneRootToTheLobby) {
     EXPECT_EQ(context->sceneRoot().stageWidth(), 568);
     EXPECT_EQ(stage.scaleSet(), 3);
     EXPECT_EQ(context->LONG_IPHONE_INDENT(), 20);
+}
+
+TEST_F(ApplicationContextTest, AFirstLaunchFillsTheResourceFolderAndTheNextCopiesNothing) {
+    start();
+    runtime.advance(2000);
+    ASSERT_EQ(events.back(), "create_lobby");
+    EXPECT_GT(copyReports(), 0);
+    EXPECT_DOUBLE_EQ(progress.back(), 1.0);
+    auto& injector = context->context().injector();
+    // The main set at the stage's scale, its fonts in the text system, its sounds and the whole language.
+    auto assets = injector.getInstance<resources::AssetUtil>();
+    EXPECT_EQ(assets->scaleFactor(), 3);
+    EXPECT_NE(assets->getTexture("loading_bar"), nullptr);
+    EXPECT_TRUE(injector.getInstance<ui::FontRegistry>()->has("myriad_pro_semibold"));
+    EXPECT_TRUE(assets->getSound(device::SoundName::MUSIC).has_value());
+    EXPECT_EQ(injector.getInstance<locale::ILocaleUtil>()->getPhrase("errors.auth"),
+              "Sign-in failed. Tap to try again.");
+
+    context.reset();
+    events.clear();
+    progress.clear();
+    start();
+    runtime.advance(2000);
+    EXPECT_EQ(events.back(), "create_lobby");
+    EXPECT_EQ(copyReports(), 0);
+}
+
+TEST_F(ApplicationContextTest, UserDataToastsReachThePromptLayerOverAStandInOfTheServerWiring) {
+    struct Dropping final : users::IPromptManager {
+        void showPrompt(const std::string&, const std::string&) override {}
+    };
+    start(1280, 720, [](inject::Injector& injector) {
+        injector.map<users::IPromptManager>().toValue(std::make_shared<Dropping>());
+    });
+    runtime.advance(2000);
+    auto& injector = context->context().injector();
+    injector.getInstance<users::IPromptManager>()->showPrompt("Bonus", users::IPromptManager::ICON_INFO);
+    EXPECT_EQ(injector.getInstance<theme::PromptManager>()->stack().size(), 1u);
 }
 
 TEST_F(ApplicationContextTest, TheBackgroundPausesTheSceneAndTheForegroundResumesIt) {

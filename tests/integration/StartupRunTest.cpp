@@ -2,7 +2,9 @@
 // the session's own steps, the rest inert.
 #include <gmock/gmock.h>
 
+#include <QByteArray>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -47,6 +49,10 @@ TEST_F(StartupRunTest, AStartUpSignsInRegistersChecksTheVersionKeepsAliveAndReac
         "\nvirtualHost = " + account.virtualHost + "\nremoteService = " + sandbox.lookupUrl() +
         "\nconnectionTimeOutSeconds = 5\nkeepAliveTimeOutSeconds = 5\nkeepAliveDelaySeconds = 60\n";
 
+    // A first launch: the resource folder and the device store in storage of its own.
+    const std::filesystem::path data = std::filesystem::path(QX_BINARY_DIR) / "test-data" / "startup-run";
+    std::filesystem::remove_all(data);
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.string()));
     runtime::QtRuntime runtime;
     net::QtTcpSocketFactory sockets;
     scene::Stage stage;
@@ -97,12 +103,17 @@ TEST_F(StartupRunTest, AStartUpSignsInRegistersChecksTheVersionKeepsAliveAndReac
                 ElementsAre(ApplicationEvent::INIT_APPLICATION_COMPLETE, ApplicationEvent::CREATE_LOBBY));
     // Each finished step adds one eighteenth; the steps' own reports lie in between.
     std::vector<double> whole;
+    // The resources step's copies report in between, the last at 16/18 just before the step.
+    int copies = 0;
     for (double p : progress) {
         const double steps = p * 18;
-        if (std::abs(steps - std::round(steps)) < 1e-9) {
+        copies += steps > 15 && steps < 16;
+        if (std::abs(steps - std::round(steps)) < 1e-9 &&
+            (whole.empty() || whole.back() != std::round(steps))) {
             whole.push_back(std::round(steps));
         }
     }
+    EXPECT_GT(copies, 0) << "a first launch copies the resources";
     ASSERT_EQ(whole.size(), 18u);
     for (std::size_t k = 0; k < whole.size(); ++k) {
         EXPECT_EQ(whole[k], static_cast<double>(k + 1));

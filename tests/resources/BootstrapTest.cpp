@@ -90,6 +90,9 @@ TEST_P(Bootstrap, FirstLaunchCopiesInOrderAndASecondWritesNothing) {
         EXPECT_NE(app.texts.getPhrase("errors.auth"), "Undefined");
         EXPECT_EQ(app.journal->calls, (std::vector<std::string>{"theme.controls 1", "theme.lobby",
                                                                 "descriptor.init", "cards.init"}));
+        // The sets' bitmap fonts reach the text system before the theme asks for them.
+        EXPECT_TRUE(app.journal->mainFontsAtControls);
+        EXPECT_TRUE(app.fonts.has("myriad_pro_semibold_gold_shadow"));
     }
     const auto before = snapshot(dir.root() / "res");
     {

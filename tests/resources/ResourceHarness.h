@@ -25,6 +25,7 @@
 #include "platform/sound/SilentAudioBackend.h"
 #include "platform/storage/Amf3.h"
 #include "platform/storage/MemorySecureStore.h"
+#include "platform/ui/FontRegistry.h"
 #include "platform/ui/Theme.h"
 #include "resources/AssetUtil.h"
 #include "resources/FileWorker.h"
@@ -40,6 +41,7 @@ public:
     void initialize() override { calls.push_back("theme.initialize"); }
     void initializeControls(ui::IAssetManager& assets) override {
         calls.push_back("theme.controls " + std::to_string(assets.getTexture("table_half") != nullptr));
+        mainFontsAtControls = fonts && fonts->has("myriad_pro_semibold");
     }
     void initializeLobby(ui::IAssetManager&) override { calls.push_back("theme.lobby"); }
     void disposeLobbyStyles() override { calls.push_back("theme.disposeLobby"); }
@@ -54,6 +56,9 @@ public:
     }
 
     std::vector<std::string> calls;
+    // The text system's fonts, and whether the main set's were there for the controls.
+    const ui::FontRegistry* fonts = nullptr;
+    bool mainFontsAtControls = false;
 
 private:
     ui::Theme styles_;
@@ -100,6 +105,8 @@ public:
         injector.map<device::SettingsManager>().toSingleton();
         injector.map<device::VibrationManager>().toValue(vibration);
         injector.map<device::SoundService>().toValue(sound);
+        injector.map<ui::FontRegistry>().toValue(fonts);
+        journal->fonts = &fonts;
     }
 
     // Runs a command to its end; its outcome.
@@ -121,6 +128,7 @@ public:
 
     runtime::ManualRuntime runtime;
     QXEventDispatcher dispatcher;
+    ui::FontRegistry fonts;
     inject::Context context{runtime, dispatcher};
     InlineFileWorker worker{runtime};
     std::shared_ptr<ResourcesModel> model = std::make_shared<ResourcesModel>();

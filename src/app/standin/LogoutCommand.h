@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/IPopupManager.h"
 #include "app/base/ApplicationEvent.h"
 #include "app/standin/DisposeUserApplicationCommand.h"
 #include "app/standin/ServerDisconnectCommand.h"
@@ -10,6 +9,7 @@
 #include "core/events/IQXEventDispatcher.h"
 #include "device/SoundService.h"
 #include "platform/inject/DirectCommandMap.h"
+#include "theme/popups/PopupManager.h"
 
 namespace qx::app {
 
@@ -31,8 +31,8 @@ public:
         }
         commands_->map<ServerDisconnectCommand>().execute();
         commands_->map<DisposeUserApplicationCommand>().execute();
-        if (auto popups = injector_.tryGetInstance<IPopupManager>()) {
-            popups->closeAllPopups();
+        if (auto popups = injector_.tryGetInstance<theme::PopupManager>()) {
+            popups->closeAll();
         }
         social_->logout();
         dispatcher_->dispatchEventClassWith<ApplicationEvent>(

@@ -34,7 +34,15 @@ void SequenceCommand::runNext() {
             stepSucceeded(index, true);
             continue;
         }
-        std::unique_ptr<ICommand> command = step.factory(*injector);
+        std::unique_ptr<ICommand> command;
+        try {
+            command = step.factory(*injector);
+        } catch (...) {
+            // A step that cannot be made (a missing mapping) fails as a throwing one
+            // does; else nothing would ever complete the sequence.
+            stepCompleted(index, CommandOutcome{false, {}, std::current_exception()});
+            return;
+        }
         ICommand& target = *command;
         auto* async = dynamic_cast<AsyncCommand*>(command.get());
         done_.push_back(Running{std::move(injector), std::move(command)});

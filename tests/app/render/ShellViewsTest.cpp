@@ -13,10 +13,21 @@
 #include "app/base/ApplicationEvent.h"
 #include "app/base/Config.h"
 #include "app/base/TransitionEvent.h"
+#include "core/events/QXEvent.h"
 #include "core/input/PriorityKeyDownEventDispatcher.h"
 #include "platform/runtime/ManualRuntime.h"
 #include "platform/scene/Renderer.h"
+#include "resources/TempDir.h"
+#include "server/session/ExternalStepCommand.h"
+#include "server/session/Neighbours.h"
 #include "support/Golden.h"
+#include "theme/notices/IUserLogout.h"
+#include "theme/notices/PopupDestroySession.h"
+#include "theme/popups/PopupClass.h"
+#include "theme/popups/PopupManager.h"
+#include "theme/popups/PromptManager.h"
+#include "theme/popups/ViewContainer.h"
+#include "users/neighbours/Neighbours.h"
 
 namespace qx::app {
 namespace {
@@ -40,6 +51,7 @@ void ensureGuiApplication() {
 class ShellViewsTest : public ::testing::Test {
 protected:
     void start(int width, int height) {
+        runtime.setStorageRoot(storage.root().string());
         ensureGuiApplication();
         screen = std::make_unique<FixedScreen>(width, height);
         context = std::make_unique<ApplicationContext>(
@@ -85,6 +97,7 @@ protected:
         qx::testing::expectMatchesGolden(renderer.renderStage(stage), "tests/app/golden", name);
     }
 
+    resources::testing::TempDir storage;  // a resource folder of its own
     runtime::ManualRuntime runtime;
     scene::Stage stage;
     std::ostringstream console;
@@ -192,7 +205,8 @@ TEST_F(ShellViewsTest, TheNetworkOverlayIsOneWithTheLatestTextAndSwallowsKeysWhi
     dispatch(ApplicationEvent::SHOW_NETWORK_ERROR_VIEW,
              nlohmann::json{{"localeTag", "errors.auth"}, {"showLoading", false}});
     ASSERT_NE(root.errorView(), nullptr);
-    EXPECT_EQ(root.errorView()->labelText(), "Connection failed. Tap to try again");
+    // The start-up loaded the whole of the language by now.
+    EXPECT_EQ(root.errorView()->labelText(), "Sign-in failed. Tap to try again.");
     EXPECT_FALSE(root.errorView()->isLoadingShown());
     EXPECT_TRUE(keys->stopPropagation());
     int overlays = 0;
@@ -207,20 +221,69 @@ TEST_F(ShellViewsTest, TheNetworkOverlayIsOneWithTheLatestTextAndSwallowsKeysWhi
 }
 
 TEST_F(ShellViewsTest, TheParallelLaunchNoticeOpensOnlyBetweenAStartUpAndTheNextPreloader) {
-    auto notices = [this] {
-        const std::string& log = context->logBuffer().localeCache();
-        int n = 0;
-        for (auto at = log.find("PopupManager PopupDestroySession"); at != std::string::npos;
-             at = log.find("PopupManager PopupDestroySession", at + 1)) {
-            ++n;
-        }
-        return n;
-    };
+    auto popups = context->context().injector().getInstance<theme::PopupManager>();
+    int opened = 0;
+    popups->addEventListener(theme::PopupManager::OPEN, [&](events::Event&) { ++opened; });
     dispatch("destroy_session");
-    EXPECT_EQ(notices(), 1);
+    EXPECT_EQ(opened, 1);
+    const auto& notice = theme::PopupClass::of<theme::PopupDestroySession>();
+    ASSERT_TRUE(popups->isPopupShowing(notice));
+    // On the scene root's popup layer, and the device's keys wait while it is up.
+    EXPECT_EQ(popups->root(), context->sceneRoot().viewContainer());
+    EXPECT_EQ(popups->getPopup(notice)->displayObject()->parent(),
+              static_cast<scene::Container*>(context->sceneRoot().viewContainer()));
+    EXPECT_TRUE(
+        context->context().injector().getInstance<PriorityKeyDownEventDispatcher>()->stopPropagation());
     showPreloader();
     dispatch("destroy_session");
-    EXPECT_EQ(notices(), 1);  // the preloader shows its own text instead
+    EXPECT_EQ(opened, 1);  // the preloader shows its own text instead
+}
+
+TEST_F(ShellViewsTest, ToastsOfEveryCallerShowOnThePromptLayerForFiveSeconds) {
+    auto& injector = context->context().injector();
+    auto prompts = injector.getInstance<theme::PromptManager>();
+    EXPECT_EQ(injector.getInstance<theme::IPromptManager>().get(), prompts.get());
+    scene::Container& layer = *context->sceneRoot().promptContainer();
+    injector.getInstance<users::IPromptManager>()->showPrompt("Bonus", users::IPromptManager::ICON_INFO);
+    runtime.advance(100);
+    ASSERT_EQ(prompts->stack().size(), 1u);
+    EXPECT_EQ(layer.numChildren(), 1u);
+    EXPECT_EQ(prompts->stack().front()->parent(), &layer);
+    runtime.advance(6000);
+    EXPECT_TRUE(prompts->stack().empty());
+    EXPECT_EQ(layer.numChildren(), 0u);
+}
+
+TEST_F(ShellViewsTest, ANoticesSignOutClosesThePopupsAndStartsTheRunAfterLogout) {
+    auto& injector = context->context().injector();
+    auto popups = injector.getInstance<theme::PopupManager>();
+    std::vector<bool> afterLogout;
+    context->dispatcher().addEventListener(ApplicationEvent::INIT_APPLICATION, [&](events::Event& e) {
+        const auto* data = static_cast<QXEvent&>(e).data().get<nlohmann::json>();
+        afterLogout.push_back(data && data->value("afterLogoutInitialize", false));
+    });
+    dispatch("destroy_session");
+    ASSERT_EQ(popups->popupsCount(), 1u);
+    // What the notice's buttons ask for.
+    injector.getInstance<theme::IUserLogout>()->logout();
+    EXPECT_EQ(popups->popupsCount(), 0u);
+    EXPECT_EQ(afterLogout, std::vector<bool>{true});
+    EXPECT_FALSE(injector.getInstance<PriorityKeyDownEventDispatcher>()->stopPropagation());
+    runtime.advance(2000);
+    EXPECT_NE(context->sceneRoot().mainViewContainer()->lobbyView(), nullptr);
+}
+
+TEST_F(ShellViewsTest, TheReconnectsClearingStepDestroysOpenAndPooledPopups) {
+    auto& injector = context->context().injector();
+    auto popups = injector.getInstance<theme::PopupManager>();
+    injector.getInstance<server::IPopupOpener>()->openPopup("PopupTechnicalWorksView");
+    dispatch("destroy_session");  // closes the other notice into the pool
+    ASSERT_EQ(popups->popupsCount(), 1u);
+    ASSERT_EQ(popups->pool().length(), 1u);
+    auto step = injector.getInstance<inject::CommandFactory>(server::ClearPopupsStep::NAME);
+    (*step)(injector)->execute();
+    EXPECT_EQ(popups->popupsCount(), 0u);
+    EXPECT_EQ(popups->pool().length(), 0u);
 }
 
 TEST_F(ShellViewsTest, TheLogIsSavedOnlyWithOneFingerHeldInEachBottomCorner) {

@@ -181,6 +181,42 @@ TEST_F(SequenceTest, StepsReceiveTheirPayloadsAndAThrowingStepFails) {
     EXPECT_THAT(journal.lines, ElementsAre("ok0", "failure: step error 99"));
 }
 
+// Needs what nobody mapped.
+class UnmadeStep : public ICommand {
+public:
+    explicit UnmadeStep(Injector& injector) : missing_(injector.getInstance<StepError>()) {}
+    void execute() override {}
+
+private:
+    std::shared_ptr<StepError> missing_;
+};
+
+TEST_F(SequenceTest, AStepThatCannotBeMadeFailsAsAThrowingOneDoes) {
+    struct Case {
+        SequenceCommand::Mode mode;
+        std::vector<std::string> lines;
+    };
+    for (const Case& c : std::vector<Case>{
+             {SequenceCommand::Mode::StopAtFirstFailure, {"step1", "own1", "ok0", "failure", "hook unmade"}},
+             {SequenceCommand::Mode::RunEveryStep,
+              {"step1", "own1", "ok0", "step3", "own3", "ok2", "failure", "hook unmade"}}}) {
+        journal.lines.clear();
+        run([&](Sequence& s) {
+            s.setMode(c.mode);
+            s.addStep<Step<1, true>>();
+            s.addStep<UnmadeStep>().withHook(hook("unmade"));
+            s.addStep<Step<3, true>>();
+        });
+        ASSERT_EQ(journal.lines.size(), c.lines.size()) << ::testing::PrintToString(journal.lines);
+        for (std::size_t i = 0; i < c.lines.size(); ++i) {
+            // The failure names the missing mapping.
+            EXPECT_EQ(journal.lines[i].substr(0, c.lines[i].size()), c.lines[i]) << i;
+        }
+        EXPECT_NE(journal.lines[c.lines.size() - 2].find("StepError"), std::string::npos)
+            << journal.lines[c.lines.size() - 2];
+    }
+}
+
 struct HookCommand : ICommand {
     explicit HookCommand(Injector& injector) : journal(injector.getInstance<Journal>()) {}
     std::shared_ptr<Journal> journal;

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QWindow>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -118,6 +121,53 @@ TEST_F(QtRuntimeBoundary, AHandlerThatThrowsStillKeepsTheLoopAlive) {
     EXPECT_EQ(code, 0);
     EXPECT_NE(printed.find("first"), std::string::npos) << printed;
     EXPECT_NE(printed.find("the handler failed"), std::string::npos) << printed;
+}
+
+TEST(QtRuntimeDesktop, GoesToTheBackgroundOnlyWhileEveryWindowIsMinimisedOrHidden) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "runtime_test";
+    char* argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+    QtRuntime rt(5);
+    std::vector<std::string> notices;
+    rt.activated().connect([&] { notices.push_back("activated"); });
+    rt.deactivated().connect([&] { notices.push_back("deactivated"); });
+    auto settle = [&] {
+        rt.setTimeout(30, [&] { rt.exit(0); });
+        rt.run();
+    };
+    QWindow table, other;
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        bool active;
+    };
+    const std::vector<Case> cases = {
+        {"shown", [&] { table.show(); }, true},
+        {"another window shown", [&] { other.show(); }, true},
+        {"the focus elsewhere", [&] { Q_EMIT app.applicationStateChanged(Qt::ApplicationInactive); }, true},
+        {"one of two minimised", [&] { table.showMinimized(); }, true},
+        {"both away", [&] { other.hide(); }, false},
+        {"restored", [&] { table.showNormal(); }, true},
+        {"hidden", [&] { table.hide(); }, false},
+        {"shown again", [&] { table.show(); }, true},
+        {"the session hides it", [&] { Q_EMIT app.applicationStateChanged(Qt::ApplicationHidden); }, false},
+        {"back", [&] { Q_EMIT app.applicationStateChanged(Qt::ApplicationActive); }, true},
+    };
+    bool was = true;
+    for (const Case& c : cases) {
+        notices.clear();
+        c.act();
+        settle();
+        EXPECT_EQ(rt.isActive(), c.active) << c.what;
+        std::vector<std::string> expected;
+        if (c.active != was) {
+            expected.push_back(c.active ? "activated" : "deactivated");
+        }
+        EXPECT_EQ(notices, expected) << c.what;
+        was = c.active;
+    }
 }
 
 }  // namespace

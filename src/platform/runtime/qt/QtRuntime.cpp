@@ -12,7 +12,9 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -50,6 +52,45 @@ private:
     sigc::signal<void()>& signal_;
 };
 
+// Asks for a new look at the windows when one is shown, hidden, minimised or restored.
+class WindowStateFilter final : public QObject {
+public:
+    explicit WindowStateFilter(std::function<void()> changed) : changed_(std::move(changed)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto type = event->type();
+        if (watched->isWindowType() &&
+            (type == QEvent::Show || type == QEvent::Hide || type == QEvent::WindowStateChange)) {
+            changed_();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> changed_;
+};
+
+// The desktop is in the background only while every window is minimised or hidden (or
+// the session hides the application): another window having the focus is no reason to
+// leave a table. A run without a window (headless) stays in the foreground.
+bool desktopActive(Qt::ApplicationState state) {
+    if (state == Qt::ApplicationHidden || state == Qt::ApplicationSuspended) {
+        return false;
+    }
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    if (windows.isEmpty()) {
+        return true;
+    }
+    for (const QWindow* window : windows) {
+        const QWindow::Visibility visibility = window->visibility();
+        if (visibility != QWindow::Hidden && visibility != QWindow::Minimized) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 struct QtRuntime::Impl {
@@ -75,6 +116,8 @@ struct QtRuntime::Impl {
     bool active = true;
     PlatformFacts facts;
     std::unique_ptr<BackKeyFilter> filter;
+    std::unique_ptr<WindowStateFilter> windows;
+    bool lookPending = false;
     UncaughtErrorHandler errorHandler;
 };
 
@@ -109,22 +152,31 @@ QtRuntime::QtRuntime(std::int64_t frameIntervalMs) : impl_(std::make_unique<Impl
         }
         QObject::connect(gui, &QGuiApplication::applicationStateChanged, &impl_->context,
                          [this](Qt::ApplicationState state) {
-                             const bool active = state == Qt::ApplicationActive;
-                             if (active == impl_->active) {
-                                 return;
-                             }
-                             impl_->active = active;
-                             if (active) {
-                                 impl_->lastFrame = millisecondsSinceStart();
-                                 impl_->frameTimer.start();
-                                 emitInBoundary(*this, impl_->activated);
+                             if (impl_->facts.platform == Platform::Desktop) {
+                                 setActive(desktopActive(state));
                              } else {
-                                 impl_->frameTimer.stop();
-                                 emitInBoundary(*this, impl_->deactivated);
+                                 setActive(state == Qt::ApplicationActive);
                              }
                          });
         impl_->filter = std::make_unique<BackKeyFilter>(*this, impl_->backKey);
         gui->installEventFilter(impl_->filter.get());
+        if (facts.platform == Platform::Desktop) {
+            // The window's visibility is settled once its event is delivered: look on the next turn.
+            impl_->windows = std::make_unique<WindowStateFilter>([this] {
+                if (impl_->lookPending) {
+                    return;
+                }
+                impl_->lookPending = true;
+                QMetaObject::invokeMethod(
+                    &impl_->context,
+                    [this] {
+                        impl_->lookPending = false;
+                        setActive(desktopActive(QGuiApplication::applicationState()));
+                    },
+                    Qt::QueuedConnection);
+            });
+            gui->installEventFilter(impl_->windows.get());
+        }
     }
 
     impl_->frameTimer.setTimerType(Qt::PreciseTimer);
@@ -139,8 +191,28 @@ QtRuntime::QtRuntime(std::int64_t frameIntervalMs) : impl_(std::make_unique<Impl
 }
 
 QtRuntime::~QtRuntime() {
-    if (impl_->filter && QCoreApplication::instance()) {
-        QCoreApplication::instance()->removeEventFilter(impl_->filter.get());
+    if (QCoreApplication::instance()) {
+        for (QObject* filter :
+             {static_cast<QObject*>(impl_->filter.get()), static_cast<QObject*>(impl_->windows.get())}) {
+            if (filter) {
+                QCoreApplication::instance()->removeEventFilter(filter);
+            }
+        }
+    }
+}
+
+void QtRuntime::setActive(bool active) {
+    if (active == impl_->active) {
+        return;
+    }
+    impl_->active = active;
+    if (active) {
+        impl_->lastFrame = millisecondsSinceStart();
+        impl_->frameTimer.start();
+        emitInBoundary(*this, impl_->activated);
+    } else {
+        impl_->frameTimer.stop();
+        emitInBoundary(*this, impl_->deactivated);
     }
 }
 

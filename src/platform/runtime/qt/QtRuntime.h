@@ -8,6 +8,8 @@ namespace qx::runtime {
 
 // The runtime of the application on Qt's event loop. A QCoreApplication (or
 // QGuiApplication, for activation, screen facts and keys) must exist first.
+// Activation: a phone is in the background whenever the application is not the
+// active one; the desktop only while all its windows are minimised or hidden.
 class QtRuntime final : public IRuntime {
 public:
     explicit QtRuntime(std::int64_t frameIntervalMs = 16);
@@ -35,6 +37,8 @@ public:
     int run();
 
 private:
+    void setActive(bool active);
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/logging/ILogger.h"
+#include "resources/TableSceneServices.h"
+
+namespace qx::app {
+
+// Inert table metrics until the table scene measures its own.
+class StandInGameObjectDescriptor final : public resources::IGameObjectDescriptor {
+public:
+    explicit StandInGameObjectDescriptor(logging::LoggerPtr logger) : logger_(std::move(logger)) {}
+    void init() override { logger_->warn("stand-in: {0}", "GameObjectDescriptor"); }
+
+private:
+    logging::LoggerPtr logger_;
+};
+
+// Inert card pools until the table scene builds its own.
+class StandInCardsFactory final : public resources::ICardsFactory {
+public:
+    explicit StandInCardsFactory(logging::LoggerPtr logger) : logger_(std::move(logger)) {}
+    void init(resources::IGameObjectDescriptor&) override { logger_->warn("stand-in: {0}", "CardsFactory"); }
+
+private:
+    logging::LoggerPtr logger_;
+};
+
+}  // namespace qx::app
