@@ -36,6 +36,7 @@
 #include "resources/ResourcesModel.h"
 #include "server/session/ExternalStepCommand.h"
 #include "server/session/Neighbours.h"
+#include "table/scene/table/GameObjectDescriptor.h"
 #include "theme/controls/LoadingBar.h"
 #include "theme/notices/IUserLogout.h"
 #include "theme/notices/NoticePopupOpener.h"
@@ -280,8 +281,21 @@ void mapResourceSteps(inject::Injector& injector) {
         auto model = i.getInstance<ApplicationModel>();
         return std::shared_ptr<ITheme>(model, &model->theme());
     });
-    injector.map<resources::IGameObjectDescriptor>().toValue(
-        std::make_shared<StandInGameObjectDescriptor>(logger));
+    // Made when the step first asks: one per run, measured on the table picture then.
+    auto metrics = std::make_shared<std::shared_ptr<table::scene::GameObjectDescriptor>>();
+    std::weak_ptr<resources::AssetUtil> tableOf = assets;
+    injector.map<resources::IGameObjectDescriptor>().toFactory(
+        [metrics, tableOf](inject::Injector&) -> std::shared_ptr<resources::IGameObjectDescriptor> {
+            if (!*metrics) {
+                *metrics = std::make_shared<
+                    table::scene::GameObjectDescriptor>(table::scene::embeddedTableLayouts(), [tableOf] {
+                    const auto a = tableOf.lock();
+                    const auto picture = a ? a->getTableImage() : nullptr;
+                    return picture ? scene::Point{picture->width(), picture->height()} : scene::Point{0, 0};
+                });
+            }
+            return *metrics;
+        });
     injector.map<resources::ICardsFactory>().toValue(std::make_shared<StandInCardsFactory>(logger));
     mapStepTo<resources::BootstrapPrepareResourcesCommand>(injector, step::PREPARE_RESOURCES);
 }

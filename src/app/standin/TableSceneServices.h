@@ -5,16 +5,6 @@
 
 namespace qx::app {
 
-// Inert table metrics until the table scene measures its own.
-class StandInGameObjectDescriptor final : public resources::IGameObjectDescriptor {
-public:
-    explicit StandInGameObjectDescriptor(logging::LoggerPtr logger) : logger_(std::move(logger)) {}
-    void init() override { logger_->warn("stand-in: {0}", "GameObjectDescriptor"); }
-
-private:
-    logging::LoggerPtr logger_;
-};
-
 // Inert card pools until the table scene builds its own.
 class StandInCardsFactory final : public resources::ICardsFactory {
 public:
