@@ -49,11 +49,7 @@ PopupBuyInView::PopupBuyInView(const theme::PopupEnvironment& environment) : Bas
     column->setLayoutData(centerLayoutData());
     column_ = &addChildToMain(std::move(column));
 
-    auto title = makePopupLabel(kTextStyle, phrase("popups.buyIn.mainTitle"));
-    title->setWordWrap(true);
-    title->setWidth(width);
-    title->setMaxWidth(width);
-    column_->addChild(std::move(title));
+    column_->addChild(makePopupTitle(kTextStyle, phrase("popups.buyIn.mainTitle"), width));
 
     auto available = makePopupRow(gap);
     available->addChild(makePopupLabel(kTextStyle, phrase("popups.buyIn.available")));

@@ -32,6 +32,14 @@ std::unique_ptr<ui::LayoutGroup> makePopupColumn(double gap) {
     return column;
 }
 
+std::unique_ptr<ui::Label> makePopupTitle(const char* style, std::string text, double width) {
+    auto title = makePopupLabel(style, std::move(text));
+    title->setWordWrap(true);
+    title->setWidth(width);
+    title->setMaxWidth(width);
+    return title;
+}
+
 SliderWithEnds addSliderWithEnds(ui::LayoutGroup& column, double width, const char* endStyle) {
     SliderWithEnds parts;
     auto slider = std::make_unique<ui::Slider>();

@@ -16,6 +16,8 @@ std::unique_ptr<ui::Label> makePopupLabel(const char* style, std::string text = 
 // A row of items centred vertically, or a column of items centred horizontally.
 std::unique_ptr<ui::LayoutGroup> makePopupRow(double gap);
 std::unique_ptr<ui::LayoutGroup> makePopupColumn(double gap);
+// A label wrapped to the width.
+std::unique_ptr<ui::Label> makePopupTitle(const char* style, std::string text, double width);
 
 // A horizontal slider with the labels of its range's ends under its ends.
 struct SliderWithEnds {

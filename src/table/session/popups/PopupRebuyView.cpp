@@ -33,11 +33,7 @@ PopupRebuyView::PopupRebuyView(const theme::PopupEnvironment& environment) : Bas
     column->setLayoutData(centerLayoutData());
     column_ = &addChildToMain(std::move(column));
 
-    auto title = makePopupLabel(kTextStyle, phrase("popups.reBuy.mainTitle"));
-    title->setWordWrap(true);
-    title->setWidth(width);
-    title->setMaxWidth(width);
-    column_->addChild(std::move(title));
+    column_->addChild(makePopupTitle(kTextStyle, phrase("popups.reBuy.mainTitle"), width));
 
     auto chipsRow = [&](const char* key, theme::CurrencyContainer*& amount) {
         auto row = makePopupRow(gap);
