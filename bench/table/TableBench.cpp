@@ -16,7 +16,10 @@
 #include "table/scene/chips/ChipBehaviours.h"
 #include "table/scene/chips/StackOfChips.h"
 #include "table/scene/common/SceneFixture.h"
+#include "table/scene/common/SeatKit.h"
 #include "table/scene/controls/ActionPanelView.h"
+#include "table/scene/table/GameObjectDescriptor.h"
+#include "table/scene/table/NewTableView.h"
 
 namespace {
 
@@ -155,7 +158,66 @@ void BM_HundredReplayedHands(benchmark::State& state) {
     state.counters["new_chips"] = static_cast<double>(world.chips.madeCount() - chips);
 }
 
+// The drawn table of nine seated players (avatars, one turn ring draining, stacks, the
+// flop flying in) into 1280 x 720, one 16 ms frame each.
+void BM_DrawnNineSeatTableFrame(benchmark::State& state) {
+    const double tableW = 568 * 0.7, tableH = 320 * 0.55;
+    auto layouts = embeddedTableLayouts();
+    GameObjectDescriptor metrics(layouts, [&] { return qx::scene::Point{tableW, tableH}; });
+    metrics.init();
+    qx::table::scene::testing::SceneWorld world(2, &metrics);
+    qx::table::scene::testing::SeatKit kit(world);
+    auto& assets = world.assets();
+    TableViewServices services{*kit.services,
+                               world.runtime,
+                               [&assets, tableW, tableH] {
+                                   auto table = std::make_unique<qx::scene::Container>();
+                                   auto half = assets.getTexture("table_half");
+                                   auto& left = table->addChild(std::make_unique<qx::scene::Image>(half));
+                                   left.setSize(tableW / 2, tableH);
+                                   auto& right = table->addChild(std::make_unique<qx::scene::Image>(half));
+                                   right.setSize(tableW / 2, tableH);
+                                   right.setScaleX(-1);
+                                   right.setX(tableW);
+                                   return table;
+                               },
+                               nullptr,
+                               {},
+                               [] { return true; }};
+    qx::scene::Container root;
+    root.addChild(std::make_unique<qx::scene::Quad>(568, 320, qx::scene::Color::rgb(0x14202B)));
+    auto& view = root.addChild(std::make_unique<NewTableView>(services));
+    view.setPosition((568 - tableW) / 2, 78);
+    const MetaTable layout(metrics, *layouts, 9, false, false);
+    view.init(layout, "Table 9");
+    for (auto* place : view.places()) {
+        const int i = place->index();
+        place->init(layout.croupierPointPosition(), layout.dealerPositions()[i], layout.seatPositions()[i],
+                    layout.sightPositions()[i], layout.betPositions()[i], layout.chairPositions()[i], 2);
+        place->showPlayer();
+        place->showNickName();
+        place->updateBalance(1000.0 * (i + 1), false);
+        place->takeCard(1, 0, false);
+        place->takeCard(2, 0, false);
+        place->showBet(20.0 * (i + 1), false);
+    }
+    view.places()[1]->setActive(20);
+    const int flop[] = {8, 21, 34};
+    view.board()->setCards(flop, true);
+    view.croupierBanks()->updateBank(0, 1800);
+    qx::scene::Renderer renderer;
+    qx::scene::Bitmap target(1280, 720);
+    for (auto _ : state) {
+        world.runtime.advance(16);
+        world.theme.toolkit->validateNow();
+        renderer.render(root, target, 720.0 / 320);
+        benchmark::DoNotOptimize(target);
+    }
+    view.dispose();
+}
+
 BENCHMARK(BM_NineSeatsMidAnimationFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawnNineSeatTableFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HundredReplayedHands)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
