@@ -40,7 +40,8 @@ AuthSocialData LocalFBManager::readRecord(const sdk::AccessTokenResult& result) 
     return record;
 }
 
-void LocalFBManager::makeConnector(const std::string& token) {
+void LocalFBManager::makeConnector(const AuthSocialData& record) {
+    const std::string token = record.token.value_or("");
     try {
         connector_ = std::make_unique<FacebookAPIConnector>(http(), graphRoot_, token, logger());
     } catch (const std::invalid_argument&) {

@@ -42,8 +42,9 @@ AuthSocialData LocalVKManager::readRecord(const sdk::AccessTokenResult& result) 
     return record;
 }
 
-void LocalVKManager::makeConnector(const std::string& token) {
-    connector_ = std::make_unique<VKAPIConnector>(http(), token, requestURI_, apiVersion_, logger());
+void LocalVKManager::makeConnector(const AuthSocialData& record) {
+    connector_ = std::make_unique<VKAPIConnector>(http(), record.token.value_or(""), requestURI_, apiVersion_,
+                                                  logger());
 }
 
 void LocalVKManager::dropConnector() {

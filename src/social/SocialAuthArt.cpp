@@ -32,6 +32,8 @@ constexpr Color kGoogleYellow = Color::rgb(0xFBBC05);
 constexpr Color kGoogleGreen = Color::rgb(0x34A853);
 constexpr Color kMark = Color::rgb(0xFFFFFF);
 constexpr Color kStrip = Color::argb(0xA0000000);
+constexpr Color kCancelFill = Color::rgb(0xFFFFFF);
+constexpr Color kCancelCross = Color::rgb(0x000000);
 }  // namespace palette
 
 // The faces are drawn on a box 100 units high.
@@ -182,6 +184,14 @@ ui::NativeDisplayObject SocialAuthArt::guestIcon() {
     std::vector<Layer> layers;
     add(layers, {disc(20, 12, 8), roundRect(6, 23, 28, 17, 9)}, palette::kMark);
     return drawing(kSize, kSize, std::move(layers));
+}
+
+ui::NativeDisplayObject SocialAuthArt::cancelCross(double strokeShare) {
+    const double stroke = strokeShare * kUnit;
+    std::vector<Layer> layers{filled(roundRect(0, 0, kUnit, kUnit, 0), palette::kCancelFill)};
+    add(layers, {segment({20, 20}, {80, 80}, stroke), segment({80, 20}, {20, 80}, stroke)},
+        palette::kCancelCross);
+    return drawing(kUnit, kUnit, std::move(layers));
 }
 
 ui::NativeDisplayObject SocialAuthArt::face(Face face, double aspect) {

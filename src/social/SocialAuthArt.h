@@ -19,6 +19,9 @@ public:
     static ui::NativeDisplayObject face(Face face, double aspect = 1);
     // The figure above the guest and local test labels.
     static ui::NativeDisplayObject guestIcon();
+    // The web dialog's cancel button: a filled square with a black cross whose line
+    // is strokeShare of the side.
+    static ui::NativeDisplayObject cancelCross(double strokeShare);
     // The face of a realm; none for a realm without one.
     static std::optional<Face> faceOf(const std::string& realm);
 };

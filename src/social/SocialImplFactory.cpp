@@ -8,14 +8,18 @@
 #include "platform/inject/Injector.h"
 #include "platform/net/IHttpClient.h"
 #include "platform/runtime/IRuntime.h"
+#include "platform/scene/Stage.h"
 #include "platform/sdk/HttpWebView.h"
+#include "social/IStageOrientation.h"
 #include "social/LocalFBManager.h"
+#include "social/LocalOKManager.h"
 #include "social/LocalVKManager.h"
 #include "social/SocialBase.h"
 #include "social/SocialFBMobile.h"
 #include "social/SocialGuestMobile.h"
 #include "social/SocialLocal.h"
 #include "social/SocialModel.h"
+#include "social/SocialOKMobile.h"
 #include "social/SocialVKMobile.h"
 
 namespace qx::social {
@@ -26,6 +30,9 @@ constexpr const char* kVkOAuthHost = "https://oauth.vk.com";
 constexpr const char* kVkApiHost = "https://api.vk.com";
 constexpr const char* kFbWebHost = "https://www.facebook.com";
 constexpr const char* kFbGraphHost = "https://graph.facebook.com";
+constexpr const char* kOkWebHost = "https://ok.ru";
+constexpr const char* kOkApiHost = "https://api.ok.ru";
+constexpr const char* kOkRestPath = "/fb.do";
 
 // A host the test properties may point at a loopback fake.
 std::string hostOf(const ApplicationProperties& properties, const char* key, const char* fallback) {
@@ -34,10 +41,10 @@ std::string hostOf(const ApplicationProperties& properties, const char* key, con
 
 }  // namespace
 
-SocialImplFactory::Desktop SocialImplFactory::desktopFor(const char* realm) {
+SocialImplFactory::Desktop SocialImplFactory::desktopFor(const char* realm, bool desktopOnly) {
     Desktop desktop;
     desktop.runtime = injector_.getInstance<runtime::IRuntime>();
-    if (!application::SystemUtil(desktop.runtime->platform()).isDevelopLaunch()) {
+    if (desktopOnly && !application::SystemUtil(desktop.runtime->platform()).isDevelopLaunch()) {
         throw SocialDataError(std::string(REALM_NOT_AVAILABLE) + realm);
     }
     desktop.properties = injector_.getInstance<ApplicationProperties>();
@@ -76,6 +83,29 @@ std::unique_ptr<ISocial> SocialImplFactory::makeFB() {
     return std::make_unique<SocialFBMobile>(injector_, std::move(manager));
 }
 
+std::unique_ptr<ISocial> SocialImplFactory::makeOK() {
+    Desktop desktop = desktopFor(SocialModel::OK_MOBILE, false);
+    const auto& properties = desktop.properties;
+    LocalOKManager::Settings settings;
+    settings.appId = properties->getProperty("ok.appid");
+    settings.publicKey = properties->getProperty("ok.publicKey");
+    settings.scope = properties->getProperty("ok.scope");
+    settings.webHost = hostOf(*properties, "ok.webHost", kOkWebHost);
+    settings.apiHost = hostOf(*properties, "ok.apiHost", kOkApiHost);
+    settings.restEndpoint = settings.apiHost + kOkRestPath;
+    settings.stage = desktop.stage;
+    std::shared_ptr<IStageOrientation> orientation = injector_.tryGetInstance<IStageOrientation>();
+    if (!orientation) {
+        orientation = std::make_shared<KeptStageOrientation>();
+    }
+    const std::shared_ptr<scene::Stage> stage = injector_.tryGetInstance<scene::Stage>();
+    auto manager = std::make_unique<LocalOKManager>(
+        settings, *desktop.http, std::move(desktop.webViews), desktop.keys.get(),
+        *injector_.getInstance<CurrentDateTimeUtil>(), std::move(orientation),
+        LocalOKManager::Scene{stage.get(), desktop.runtime.get()}, injector_.getInstance<logging::ILogger>());
+    return std::make_unique<SocialOKMobile>(injector_, std::move(manager), settings.webHost);
+}
+
 std::unique_ptr<ISocial> SocialImplFactory::makeVK() {
     Desktop desktop = desktopFor(SocialModel::VK_MOBILE);
     const auto& properties = desktop.properties;
@@ -106,7 +136,10 @@ std::unique_ptr<ISocial> SocialImplFactory::getSocialInstanceByRealm(const std::
     if (realm == SocialLocal::REALM) {
         return injector_.instantiate<SocialLocal>();
     }
-    if (realm == SocialModel::OK_MOBILE || realm == SocialModel::GOOGLE_PLAY) {
+    if (realm == SocialOKMobile::REALM) {
+        return makeOK();
+    }
+    if (realm == SocialModel::GOOGLE_PLAY) {
         throw SocialDataError(REALM_NOT_AVAILABLE + realm);
     }
     throw SocialDataError(REALM_NOT_VALID + realm);

@@ -45,7 +45,10 @@ private:
     // The desktop's Facebook: the web dialog; "fb.webHost" and "fb.graphHost" may set its hosts.
     std::unique_ptr<ISocial> makeFB();
 
-    // What both desktop dialogs take; refused off the desktop build.
+    // Odnoklassniki: the web dialog everywhere but Android; "ok.webHost" and "ok.apiHost" may set its hosts.
+    std::unique_ptr<ISocial> makeOK();
+
+    // What the web dialogs take; VK's and Facebook's are refused off the desktop build.
     struct Desktop {
         std::shared_ptr<runtime::IRuntime> runtime;
         std::shared_ptr<ApplicationProperties> properties;
@@ -54,7 +57,7 @@ private:
         OAuthConnector::NativeStage stage;
         std::shared_ptr<PriorityKeyDownEventDispatcher> keys;
     };
-    Desktop desktopFor(const char* realm);
+    Desktop desktopFor(const char* realm, bool desktopOnly = true);
 
     inject::Injector& injector_;
 };

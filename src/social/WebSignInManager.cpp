@@ -43,7 +43,7 @@ void WebSignInManager::init() {
 }
 
 void WebSignInManager::initFromStoredData(const AuthSocialData& record) {
-    makeConnector(record.token.value_or(""));
+    makeConnector(record);
     send(NetworkEvent::INIT_SUCCESS);
 }
 
@@ -71,6 +71,7 @@ void WebSignInManager::login() {
             }
         });
     }
+    onDialogOpening();
     dialog_->getAccessToken(settings_.authEndpoint, settings_.tokenEndpoint, settings_.grant);
 }
 
@@ -84,7 +85,7 @@ void WebSignInManager::onComplete(const sdk::AccessTokenResult& result) {
         send(NetworkEvent::ON_LOGIN_ERROR, std::string("unreadable sign-in response: ") + error.what());
         return;
     }
-    makeConnector(record.token.value_or(""));
+    makeConnector(record);
     closeDialog();
     send(NetworkEvent::ON_LOGIN_SUCCESS, {}, record);
 }
@@ -101,6 +102,7 @@ void WebSignInManager::closeDialog() {
     if (dialog_) {
         dialog_->dispose();
         closed_.push_back(std::move(dialog_));
+        onDialogClosed();
     }
 }
 

@@ -48,7 +48,10 @@ public:
 protected:
     // The record of the grant's parameters; throws when they cannot be read.
     virtual AuthSocialData readRecord(const sdk::AccessTokenResult& result) = 0;
-    virtual void makeConnector(const std::string& token) = 0;
+    virtual void makeConnector(const AuthSocialData& record) = 0;
+    // Around an open dialog: before its page is asked for, and once it is closed.
+    virtual void onDialogOpening() {}
+    virtual void onDialogClosed() {}
     virtual void dropConnector() = 0;
 
     net::IHttpClient& http() const { return http_; }
