@@ -119,28 +119,16 @@ void LocalOKManager::removeCancelButton() {
 }
 
 void LocalOKManager::getProfileAsync(const std::string& fields, Handler<nlohmann::json> handler) {
-    if (!connector_) {
-        noToken(handler);
-        return;
-    }
-    connector_->getCurrentUser(fields)->onResultHandler(std::move(handler)).execute();
+    OKReads::getProfile(connector_.get(), fields, std::move(handler));
 }
 
 void LocalOKManager::getFriendsAsync(Handler<nlohmann::json> handler) {
-    if (!connector_) {
-        noToken(handler);
-        return;
-    }
-    connector_->friends_getAppUsers()->onResultHandler(std::move(handler)).execute();
+    OKReads::getFriends(connector_.get(), std::move(handler));
 }
 
 void LocalOKManager::groupsIsMemberAsync(const std::string& groupId, const std::string& userId,
                                          Handler<nlohmann::json> handler) {
-    if (!connector_) {
-        noToken(handler);
-        return;
-    }
-    connector_->group_getUserGroupsByIds(groupId, userId)->onResultHandler(std::move(handler)).execute();
+    OKReads::groupsIsMember(connector_.get(), groupId, userId, std::move(handler));
 }
 
 }  // namespace qx::social

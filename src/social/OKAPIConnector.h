@@ -33,4 +33,14 @@ private:
     APIManager requests_;
 };
 
+// A manager's reads: a call of its connector, or "No access token" to the handler
+// while it has none.
+struct OKReads {
+    static void getProfile(OKAPIConnector* connector, const std::string& fields,
+                           Handler<nlohmann::json> handler);
+    static void getFriends(OKAPIConnector* connector, Handler<nlohmann::json> handler);
+    static void groupsIsMember(OKAPIConnector* connector, const std::string& groupId,
+                               const std::string& userId, Handler<nlohmann::json> handler);
+};
+
 }  // namespace qx::social

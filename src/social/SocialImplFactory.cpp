@@ -14,6 +14,8 @@
 #include "social/LocalFBManager.h"
 #include "social/LocalOKManager.h"
 #include "social/LocalVKManager.h"
+#include "social/MobileOKManager.h"
+#include "social/OdnoklassnikiManager.h"
 #include "social/SocialBase.h"
 #include "social/SocialFBMobile.h"
 #include "social/SocialGuestMobile.h"
@@ -84,6 +86,26 @@ std::unique_ptr<ISocial> SocialImplFactory::makeFB() {
 }
 
 std::unique_ptr<ISocial> SocialImplFactory::makeOK() {
+    const auto runtime = injector_.getInstance<runtime::IRuntime>();
+    if (application::SystemUtil(runtime->platform()).isAndroid()) {
+        const auto properties = injector_.getInstance<ApplicationProperties>();
+        // One extension wrapper for the run, shared by every Android manager.
+        std::shared_ptr<OdnoklassnikiManager> extension = injector_.tryGetInstance<OdnoklassnikiManager>();
+        if (!extension) {
+            extension = std::make_shared<OdnoklassnikiManager>(
+                *injector_.getInstance<sdk::INativeExtensionFactory>());
+            injector_.map<OdnoklassnikiManager>().toValue(extension);
+        }
+        auto manager = std::make_unique<MobileOKManager>(
+            MobileOKManager::Settings{properties->getProperty("ok.appid"),
+                                      properties->getProperty("ok.publicKey"),
+                                      properties->getProperty("ok.scope"),
+                                      hostOf(*properties, "ok.apiHost", kOkApiHost) + kOkRestPath},
+            std::move(extension), *injector_.getInstance<net::IHttpClient>(),
+            *injector_.getInstance<CurrentDateTimeUtil>(), injector_.getInstance<logging::ILogger>());
+        return std::make_unique<SocialOKMobile>(injector_, std::move(manager),
+                                                hostOf(*properties, "ok.webHost", kOkWebHost));
+    }
     Desktop desktop = desktopFor(SocialModel::OK_MOBILE, false);
     const auto& properties = desktop.properties;
     LocalOKManager::Settings settings;
