@@ -10,6 +10,8 @@
 #include "platform/runtime/IRuntime.h"
 #include "platform/scene/Stage.h"
 #include "platform/sdk/HttpWebView.h"
+#include "social/GoogleIdentityManager.h"
+#include "social/GoogleSignInKitStandIn.h"
 #include "social/IStageOrientation.h"
 #include "social/LocalFBManager.h"
 #include "social/LocalOKManager.h"
@@ -18,6 +20,7 @@
 #include "social/OdnoklassnikiManager.h"
 #include "social/SocialBase.h"
 #include "social/SocialFBMobile.h"
+#include "social/SocialGoogleMobile.h"
 #include "social/SocialGuestMobile.h"
 #include "social/SocialLocal.h"
 #include "social/SocialModel.h"
@@ -35,6 +38,7 @@ constexpr const char* kFbGraphHost = "https://graph.facebook.com";
 constexpr const char* kOkWebHost = "https://ok.ru";
 constexpr const char* kOkApiHost = "https://api.ok.ru";
 constexpr const char* kOkRestPath = "/fb.do";
+constexpr const char* kGoogleScopeHost = "https://www.googleapis.com";
 
 // A host the test properties may point at a loopback fake.
 std::string hostOf(const ApplicationProperties& properties, const char* key, const char* fallback) {
@@ -128,6 +132,25 @@ std::unique_ptr<ISocial> SocialImplFactory::makeOK() {
     return std::make_unique<SocialOKMobile>(injector_, std::move(manager), settings.webHost);
 }
 
+std::unique_ptr<ISocial> SocialImplFactory::makeGoogle() {
+    const auto runtime = injector_.getInstance<runtime::IRuntime>();
+    const runtime::Platform platform = runtime->platform().platform;
+    if (platform != runtime::Platform::Android && platform != runtime::Platform::IOS) {
+        throw SocialDataError(std::string(REALM_NOT_AVAILABLE) + SocialGoogleMobile::REALM);
+    }
+    const auto properties = injector_.getInstance<ApplicationProperties>();
+    std::shared_ptr<sdk::IGoogleSignInKit> kit = injector_.tryGetInstance<sdk::IGoogleSignInKit>();
+    if (!kit) {
+        kit = std::make_shared<GoogleSignInKitStandIn>(*injector_.getInstance<logging::ILogger>());
+    }
+    auto manager = GoogleFactory::getManager(
+        std::move(kit), platform, properties->getProperty("google.androidKey"),
+        properties->getProperty("google.iosKey"), properties->getProperty("google.serverKey"),
+        {std::string(kGoogleScopeHost) + "/auth/plus.login", std::string(kGoogleScopeHost) + "/auth/plus.me",
+         "profile"});
+    return std::make_unique<SocialGoogleMobile>(injector_, std::move(manager));
+}
+
 std::unique_ptr<ISocial> SocialImplFactory::makeVK() {
     Desktop desktop = desktopFor(SocialModel::VK_MOBILE);
     const auto& properties = desktop.properties;
@@ -161,8 +184,8 @@ std::unique_ptr<ISocial> SocialImplFactory::getSocialInstanceByRealm(const std::
     if (realm == SocialOKMobile::REALM) {
         return makeOK();
     }
-    if (realm == SocialModel::GOOGLE_PLAY) {
-        throw SocialDataError(REALM_NOT_AVAILABLE + realm);
+    if (realm == SocialGoogleMobile::REALM) {
+        return makeGoogle();
     }
     throw SocialDataError(REALM_NOT_VALID + realm);
 }

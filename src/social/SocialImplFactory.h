@@ -47,6 +47,8 @@ private:
 
     // Odnoklassniki: the web dialog everywhere but Android; "ok.webHost" and "ok.apiHost" may set its hosts.
     std::unique_ptr<ISocial> makeOK();
+    // Google on the phones, through the mapped kit (a stand-in where none is).
+    std::unique_ptr<ISocial> makeGoogle();
 
     // What the web dialogs take; VK's and Facebook's are refused off the desktop build.
     struct Desktop {
