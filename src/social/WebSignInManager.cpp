@@ -51,7 +51,8 @@ void WebSignInManager::login() {
     closed_.clear();
     if (keys_) {
         keys_->addEventListener(this, [this](KeyboardEvent& event) {
-            if (event.isBack() && dialog_) {
+            const bool controlB = event.ctrlKey() && event.keyCode() == KeyboardEvent::KEY_B;
+            if ((event.isBack() || controlB) && dialog_) {
                 event.preventDefault();
                 cancelFromKeys();
             }

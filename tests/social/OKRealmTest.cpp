@@ -214,11 +214,12 @@ TEST_F(OKRealmTest, RefusalsCancelsAndAMissingLifetimeEndTheAttempt) {
     struct Case {
         const char* name;
         const char* consent;
-        enum { None, BackKey, Button } cancel;
+        enum { None, BackKey, ControlB, Button } cancel;
         const char* event;
     };
     for (const Case& c : {Case{"deny", "deny", Case::None, SocialEvent::ON_AUTH_CANCEL},
                           Case{"back key", "page", Case::BackKey, SocialEvent::ON_AUTH_CANCEL},
+                          Case{"control b", "page", Case::ControlB, SocialEvent::ON_AUTH_CANCEL},
                           Case{"cancel button", "page", Case::Button, SocialEvent::ON_AUTH_CANCEL},
                           Case{"no expires_in", "noExpiry", Case::None, SocialEvent::ON_AUTH_ERROR}}) {
         SCOPED_TRACE(c.name);
@@ -238,6 +239,9 @@ TEST_F(OKRealmTest, RefusalsCancelsAndAMissingLifetimeEndTheAttempt) {
             EXPECT_NEAR(button->width(), hh / 6, 1e-9);
             if (c.cancel == Case::BackKey) {
                 EXPECT_TRUE(keys.onKeyDown(KeyboardEvent::BACK));
+            } else if (c.cancel == Case::ControlB) {
+                EXPECT_FALSE(keys.onKeyDown(KeyboardEvent::KEY_B)) << "B alone is no cancel";
+                EXPECT_TRUE(keys.onKeyDown(KeyboardEvent::KEY_B, true));
             } else {
                 tap(*button);
             }
