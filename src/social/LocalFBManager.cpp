@@ -14,8 +14,12 @@ WebSignInManager::Dialog dialogOf(const LocalFBManager::Settings& s) {
     for (const std::string& permission : s.readPermissions) {
         scope += (scope.empty() ? "" : ",") + permission;
     }
-    return {s.webHost + LocalFBManager::AUTH_PATH, s.graphRoot + LocalFBManager::TOKEN_PATH,
-            sdk::ImplicitGrant{s.appId, s.redirectURI, scope, {}}, std::string(), s.stage};
+    return {s.webHost + LocalFBManager::AUTH_PATH,
+            s.graphRoot + LocalFBManager::TOKEN_PATH,
+            sdk::ImplicitGrant{s.appId, s.redirectURI, scope, {}},
+            std::string(),
+            s.stage,
+            "Facebook"};
 }
 
 }  // namespace

@@ -20,9 +20,12 @@ namespace {
 WebSignInManager::Dialog dialogOf(const LocalOKManager::Settings& s) {
     // The implicit grant never asks a token endpoint: none is named.
     return {
-        s.webHost + LocalOKManager::AUTH_PATH, std::string(),
+        s.webHost + LocalOKManager::AUTH_PATH,
+        std::string(),
         sdk::ImplicitGrant{s.appId, s.apiHost + LocalOKManager::REDIRECT_PATH, s.scope, {{"layout", "m"}}},
-        LocalOKManager::DENIED_MARKER, s.stage};
+        LocalOKManager::DENIED_MARKER,
+        s.stage,
+        LocalOKManager::NETWORK};
 }
 
 std::optional<std::string> parameter(const sdk::AccessTokenResult& result, const char* key) {
@@ -39,8 +42,9 @@ LocalOKManager::LocalOKManager(const Settings& settings, net::IHttpClient& http,
     : WebSignInManager(dialogOf(settings), http, std::move(webViews), keys, clock, std::move(logger)),
       publicKey_(settings.publicKey),
       restEndpoint_(settings.restEndpoint),
-      orientation_(std::move(orientation)),
-      scene_(scene) {}
+      orientation_(std::move(orientation)) {
+    setScene(scene);
+}
 
 LocalOKManager::~LocalOKManager() {
     removeCancelButton();
@@ -88,10 +92,10 @@ void LocalOKManager::onDialogClosed() {
 }
 
 void LocalOKManager::showCancelButton() {
-    if (cancel_ || !scene_.stage || !scene_.runtime) {
+    if (cancel_ || !scene().stage || !scene().runtime) {
         return;
     }
-    scene::Stage& stage = *scene_.stage;
+    scene::Stage& stage = *scene().stage;
     const double w = stage.stageWidth() / 10.0 * 8, h = stage.stageHeight() / 10.0 * 8.5;
     const double side = h * CANCEL_SIDE_SHARE;
     auto image = std::make_unique<scene::Image>(ui::GUIUtil::getTextureFromNativeDO(
@@ -100,11 +104,11 @@ void LocalOKManager::showCancelButton() {
     image->setPosition((stage.stageWidth() - w) / 2 + w, (stage.stageHeight() - h) / 2);
     image->setTouchable(true);
     cancel_ = &stage.addChild(std::move(image));
-    cancelTap_ = std::make_unique<scene::TapGesture>(*cancel_, *scene_.runtime);
+    cancelTap_ = std::make_unique<scene::TapGesture>(*cancel_, *scene().runtime);
     // The button goes with the dialog: the cancel waits for the next turn.
     cancelTap_->recognized().connect([this](scene::Gesture&) {
-        pendingCancel_ = runtime::ScopedTimer(*scene_.runtime,
-                                              scene_.runtime->setTimeout(0, [this] { cancelFromKeys(); }));
+        pendingCancel_ = runtime::ScopedTimer(*scene().runtime,
+                                              scene().runtime->setTimeout(0, [this] { cancelFromKeys(); }));
     });
 }
 
@@ -114,7 +118,7 @@ void LocalOKManager::removeCancelButton() {
     }
     pendingCancel_ = {};
     cancelTap_.reset();
-    scene_.stage->removeChild(*cancel_);
+    scene().stage->removeChild(*cancel_);
     cancel_ = nullptr;
 }
 

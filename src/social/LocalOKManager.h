@@ -36,11 +36,7 @@ public:
         std::string restEndpoint;  // apiHost + "/fb.do"
         OAuthConnector::NativeStage stage;
     };
-    // The scene stage and runtime, when given, carry the cancel button.
-    struct Scene {
-        scene::Stage* stage = nullptr;
-        runtime::IRuntime* runtime = nullptr;
-    };
+    static constexpr const char* NETWORK = "Odnoklassniki";
 
     LocalOKManager(const Settings& settings, net::IHttpClient& http, sdk::WebViewFactory webViews,
                    PriorityKeyDownEventDispatcher* keys, CurrentDateTimeUtil& clock,
@@ -68,7 +64,6 @@ private:
     std::string publicKey_;
     std::string restEndpoint_;
     std::shared_ptr<IStageOrientation> orientation_;
-    Scene scene_;
     std::unique_ptr<OKAPIConnector> connector_;
     scene::Image* cancel_ = nullptr;
     std::unique_ptr<scene::TapGesture> cancelTap_;

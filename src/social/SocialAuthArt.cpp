@@ -32,6 +32,8 @@ constexpr Color kGoogleYellow = Color::rgb(0xFBBC05);
 constexpr Color kGoogleGreen = Color::rgb(0x34A853);
 constexpr Color kMark = Color::rgb(0xFFFFFF);
 constexpr Color kStrip = Color::argb(0xA0000000);
+constexpr Color kDialogFill = Color::argb(0xEE14222E);
+constexpr Color kDialogRim = Color::rgb(0x6BD1FF);
 constexpr Color kCancelFill = Color::rgb(0xFFFFFF);
 constexpr Color kCancelCross = Color::rgb(0x000000);
 }  // namespace palette
@@ -75,15 +77,22 @@ Distance segment(Point a, Point b, double width) {
     };
 }
 
-// A ring between two angles in degrees, clockwise on screen (y points down).
+// A ring between two angles in degrees, clockwise on screen (y points down), cut
+// square at its ends.
 Distance arc(double cx, double cy, double r, double width, double from, double to) {
+    auto end = [=](double degrees) {
+        const Point u{std::cos(degrees * kDeg), std::sin(degrees * kDeg)};
+        return segment({cx + u.x * (r - width / 2), cy + u.y * (r - width / 2)},
+                       {cx + u.x * (r + width / 2), cy + u.y * (r + width / 2)}, 0);
+    };
+    const Distance first = end(from), last = end(to);
     return [=](Point p) {
         double angle = std::atan2(p.y - cy, p.x - cx) / kDeg;
         if (angle < 0) {
             angle += 360;
         }
         if (angle < from || angle > to) {
-            return 1e9;
+            return std::min(first(p), last(p));
         }
         return std::abs(std::hypot(p.x - cx, p.y - cy) - r) - width / 2;
     };
@@ -119,23 +128,44 @@ ui::NativeDisplayObject drawing(double width, double height, std::vector<Layer> 
                 right = std::min(right, clip->right()), bottom = std::min(bottom, clip->bottom());
             }
             const scene::Matrix back = m.inverted();
+            // Target pixels per drawing unit: a pixel whose centre lies farther than
+            // this from every edge is one colour and needs one sample.
+            const double perUnit = m.maxScale();
+            auto colourAt = [&](Point at) {
+                Color sample = Color::transparent();
+                for (const Layer& layer : *shared) {
+                    if (layer.shape(at) <= 0) {
+                        sample = over(layer.colour(at), sample);
+                    }
+                }
+                return sample;
+            };
+            auto nearEdge = [&](Point at) {
+                for (const Layer& layer : *shared) {
+                    if (std::abs(layer.shape(at)) * perUnit < 0.75) {
+                        return true;
+                    }
+                }
+                return false;
+            };
             for (int py = static_cast<int>(std::floor(top)); py < static_cast<int>(std::ceil(bottom)); ++py) {
                 for (int px = static_cast<int>(std::floor(left)); px < static_cast<int>(std::ceil(right));
                      ++px) {
                     double r = 0, g = 0, b = 0, a = 0;  // premultiplied sums
-                    for (int sy = 0; sy < kSamples; ++sy) {
-                        for (int sx = 0; sx < kSamples; ++sx) {
+                    const Point centre = back.map({px + 0.5, py + 0.5});
+                    const bool inside =
+                        centre.x >= 0 && centre.y >= 0 && centre.x <= width && centre.y <= height;
+                    const int samples = inside && !nearEdge(centre) ? 1 : kSamples;
+                    for (int sy = 0; sy < samples; ++sy) {
+                        for (int sx = 0; sx < samples; ++sx) {
                             const Point at =
-                                back.map({px + (sx + 0.5) / kSamples, py + (sy + 0.5) / kSamples});
+                                samples == 1
+                                    ? centre
+                                    : back.map({px + (sx + 0.5) / samples, py + (sy + 0.5) / samples});
                             if (at.x < 0 || at.y < 0 || at.x > width || at.y > height) {
                                 continue;
                             }
-                            Color sample = Color::transparent();
-                            for (const Layer& layer : *shared) {
-                                if (layer.shape(at) <= 0) {
-                                    sample = over(layer.colour(at), sample);
-                                }
-                            }
+                            const Color sample = colourAt(at);
                             const double alpha = sample.a / 255.0;
                             r += sample.r * alpha, g += sample.g * alpha, b += sample.b * alpha, a += alpha;
                         }
@@ -143,7 +173,7 @@ ui::NativeDisplayObject drawing(double width, double height, std::vector<Layer> 
                     if (a <= 0) {
                         continue;
                     }
-                    const double n = kSamples * kSamples;
+                    const double n = samples * samples;
                     const Color mean{static_cast<std::uint8_t>(std::lround(r / a)),
                                      static_cast<std::uint8_t>(std::lround(g / a)),
                                      static_cast<std::uint8_t>(std::lround(b / a)),
@@ -192,6 +222,18 @@ ui::NativeDisplayObject SocialAuthArt::cancelCross(double strokeShare) {
     add(layers, {segment({20, 20}, {80, 80}, stroke), segment({80, 20}, {20, 80}, stroke)},
         palette::kCancelCross);
     return drawing(kUnit, kUnit, std::move(layers));
+}
+
+scene::Color SocialAuthArt::dialogFill() {
+    return palette::kDialogFill;
+}
+
+scene::Color SocialAuthArt::dialogRim() {
+    return palette::kDialogRim;
+}
+
+ui::NativeDisplayObject SocialAuthArt::loadingMark() {
+    return drawing(kUnit, kUnit, {filled(arc(50, 50, 40, 14, 0, 270), palette::kMark)});
 }
 
 ui::NativeDisplayObject SocialAuthArt::face(Face face, double aspect) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/scene/Geometry.h"
 #include "platform/ui/NativeDisplayObject.h"
 
 namespace qx::social {
@@ -22,6 +23,11 @@ public:
     // The web dialog's cancel button: a filled square with a black cross whose line
     // is strokeShare of the side.
     static ui::NativeDisplayObject cancelCross(double strokeShare);
+    // The colours of the panel behind the web sign-in dialog: plain quads, it is large.
+    static scene::Color dialogFill();
+    static scene::Color dialogRim();
+    // Three quarters of a ring, turned while a page loads.
+    static ui::NativeDisplayObject loadingMark();
     // The face of a realm; none for a realm without one.
     static std::optional<Face> faceOf(const std::string& realm);
 };

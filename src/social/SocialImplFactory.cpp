@@ -65,6 +65,7 @@ SocialImplFactory::Desktop SocialImplFactory::desktopFor(const char* realm, bool
     desktop.stage = {static_cast<double>(desktop.runtime->platform().screenWidth),
                      static_cast<double>(desktop.runtime->platform().screenHeight)};
     desktop.keys = injector_.tryGetInstance<PriorityKeyDownEventDispatcher>();
+    desktop.sceneStage = injector_.tryGetInstance<scene::Stage>();
     return desktop;
 }
 
@@ -86,6 +87,7 @@ std::unique_ptr<ISocial> SocialImplFactory::makeFB() {
     auto manager = std::make_unique<LocalFBManager>(
         settings, *desktop.http, std::move(desktop.webViews), desktop.keys.get(),
         *injector_.getInstance<CurrentDateTimeUtil>(), injector_.getInstance<logging::ILogger>());
+    manager->setScene({desktop.sceneStage.get(), desktop.runtime.get()});
     return std::make_unique<SocialFBMobile>(injector_, std::move(manager));
 }
 
@@ -124,11 +126,11 @@ std::unique_ptr<ISocial> SocialImplFactory::makeOK() {
     if (!orientation) {
         orientation = std::make_shared<KeptStageOrientation>();
     }
-    const std::shared_ptr<scene::Stage> stage = injector_.tryGetInstance<scene::Stage>();
     auto manager = std::make_unique<LocalOKManager>(
         settings, *desktop.http, std::move(desktop.webViews), desktop.keys.get(),
         *injector_.getInstance<CurrentDateTimeUtil>(), std::move(orientation),
-        LocalOKManager::Scene{stage.get(), desktop.runtime.get()}, injector_.getInstance<logging::ILogger>());
+        LocalOKManager::Scene{desktop.sceneStage.get(), desktop.runtime.get()},
+        injector_.getInstance<logging::ILogger>());
     return std::make_unique<SocialOKMobile>(injector_, std::move(manager), settings.webHost);
 }
 
@@ -165,6 +167,7 @@ std::unique_ptr<ISocial> SocialImplFactory::makeVK() {
     auto manager = std::make_unique<LocalVKManager>(
         settings, *http, std::move(desktop.webViews), desktop.keys.get(),
         *injector_.getInstance<CurrentDateTimeUtil>(), injector_.getInstance<logging::ILogger>());
+    manager->setScene({desktop.sceneStage.get(), desktop.runtime.get()});
     return std::make_unique<SocialVKMobile>(injector_, std::move(manager));
 }
 

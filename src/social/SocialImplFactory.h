@@ -20,6 +20,9 @@ class IHttpClient;
 namespace qx::runtime {
 class IRuntime;
 }
+namespace qx::scene {
+class Stage;
+}
 
 namespace qx::social {
 
@@ -58,6 +61,7 @@ private:
         sdk::WebViewFactory webViews;
         OAuthConnector::NativeStage stage;
         std::shared_ptr<PriorityKeyDownEventDispatcher> keys;
+        std::shared_ptr<scene::Stage> sceneStage;  // none in tests without a scene
     };
     Desktop desktopFor(const char* realm, bool desktopOnly = true);
 

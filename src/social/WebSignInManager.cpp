@@ -4,6 +4,9 @@
 
 #include "core/input/PriorityKeyDownEventDispatcher.h"
 #include "core/time/CurrentDateTimeUtil.h"
+#include "platform/runtime/IRuntime.h"
+#include "platform/scene/Stage.h"
+#include "social/WebSignInDialogView.h"
 
 namespace qx::social {
 
@@ -21,6 +24,36 @@ WebSignInManager::~WebSignInManager() {
     if (keys_) {
         keys_->removeEventListener(this);
     }
+    removeDialogView();
+}
+
+void WebSignInManager::showDialogView() {
+    if (view_ || !scene_.stage || !dialog_) {
+        return;
+    }
+    scene::Stage& stage = *scene_.stage;
+    const double w = stage.stageWidth() / 10.0 * 8, h = stage.stageHeight() / 10.0 * 8.5;
+    auto view = std::make_unique<WebSignInDialogView>(settings_.network, w, h, stage.contentScaleFactor());
+    view->setPosition((stage.stageWidth() - w) / 2, (stage.stageHeight() - h) / 2);
+    view_ = &stage.addChild(std::move(view));
+    // Before any other listener of the dialog: one of those may close it.
+    dialog_->locationChanging().connect([view = view_](const std::string& url) { view->showLocation(url); });
+    dialog_->pageSettled().connect([view = view_] { view->pageSettled(); });
+    if (scene_.runtime) {
+        frames_ = scene_.runtime->frame().connect([this](std::int64_t ms) {
+            if (view_) {
+                view_->advance(static_cast<double>(ms) / 1000);
+            }
+        });
+    }
+}
+
+void WebSignInManager::removeDialogView() {
+    frames_ = {};
+    if (view_ && scene_.stage) {
+        scene_.stage->removeChild(*view_);
+    }
+    view_ = nullptr;
 }
 
 double WebSignInManager::clientSeconds() const {
@@ -64,6 +97,7 @@ void WebSignInManager::login() {
             closeDialog();
             send(NetworkEvent::ON_LOGIN_ERROR, result.errorCode.value_or(""));
         });
+    showDialogView();
     if (!settings_.denialMarker.empty()) {
         dialog_->locationChanging().connect([this](const std::string& url) {
             if (url.find(settings_.denialMarker) != std::string::npos) {
@@ -103,6 +137,7 @@ void WebSignInManager::closeDialog() {
     if (dialog_) {
         dialog_->dispose();
         closed_.push_back(std::move(dialog_));
+        removeDialogView();
         onDialogClosed();
     }
 }

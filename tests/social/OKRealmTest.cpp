@@ -6,12 +6,14 @@
 #include "platform/net/FakeHttpClient.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Stage.h"
+#include "platform/ui/Label.h"
 #include "social/IStageOrientation.h"
 #include "social/Md5.h"
 #include "social/OKAPIConnector.h"
 #include "social/SocialEvent.h"
 #include "social/SocialImplFactory.h"
 #include "social/SocialOKMobile.h"
+#include "social/WebSignInDialogView.h"
 
 namespace qx::social {
 namespace {
@@ -93,6 +95,14 @@ protected:
         stage.processTouch(1, scene::TouchPhase::Began, at, 0);
         stage.processTouch(1, scene::TouchPhase::Ended, at, 30);
     }
+    WebSignInDialogView* dialogView() const {
+        for (std::size_t i = 0; i < stage.numChildren(); ++i) {
+            if (auto* view = dynamic_cast<WebSignInDialogView*>(stage.childAt(i))) {
+                return view;
+            }
+        }
+        return nullptr;
+    }
     scene::Image* cancelButton() const {
         for (std::size_t i = 0; i < stage.numChildren(); ++i) {
             if (auto* image = dynamic_cast<scene::Image*>(stage.childAt(i))) {
@@ -131,6 +141,19 @@ TEST(OKAPIConnectorTest, SignsTheSortedPairsWithTheSessionSecret) {
                                          {"application_key", "K"}},
                                         "S"),
               md5Hex("application_key=Kformat=jsongroup_id=9method=group.getUserGroupsByIdsuids=7S"));
+}
+
+TEST(WebSignInDialogViewTest, ShowsTheHostOnlyOfAnAddress) {
+    struct Case {
+        const char* url;
+        const char* host;
+    };
+    for (const Case& c : {Case{"https://ok.ru/oauth/authorize?client_id=1&state=x", "ok.ru"},
+                          Case{"http://127.0.0.1:8123/blank.html#access_token=secret", "127.0.0.1:8123"},
+                          Case{"https://user:pw@id.example.com?x=1", "id.example.com"},
+                          Case{"oauth.vk.com/authorize", "oauth.vk.com"}}) {
+        EXPECT_EQ(WebSignInDialogView::hostOf(c.url), c.host) << c.url;
+    }
 }
 
 TEST_F(OKRealmTest, ConsentSignsInWithTheSessionKeyAndSignedReads) {
@@ -237,6 +260,14 @@ TEST_F(OKRealmTest, RefusalsCancelsAndAMissingLifetimeEndTheAttempt) {
             EXPECT_NEAR(button->x(), (stage.stageWidth() - w) / 2 + w, 1e-9);
             EXPECT_NEAR(button->y(), (320 - hh) / 2, 1e-9);
             EXPECT_NEAR(button->width(), hh / 6, 1e-9);
+            // Where the dialog is, the scene names the network and the host; the page is shown.
+            WebSignInDialogView* view = dialogView();
+            ASSERT_NE(view, nullptr);
+            EXPECT_EQ(view->networkLabel()->text(), "Odnoklassniki");
+            EXPECT_EQ(view->host(), "ok.test");
+            EXPECT_FALSE(view->isLoading());
+            EXPECT_NEAR(view->x(), (stage.stageWidth() - w) / 2, 1e-9);
+            EXPECT_LT(stage.childIndex(*view), stage.childIndex(*button)) << "the button stays on top";
             if (c.cancel == Case::BackKey) {
                 EXPECT_TRUE(keys.onKeyDown(KeyboardEvent::BACK));
             } else if (c.cancel == Case::ControlB) {
@@ -250,6 +281,7 @@ TEST_F(OKRealmTest, RefusalsCancelsAndAMissingLifetimeEndTheAttempt) {
         EXPECT_EQ(events.types, Events{c.event});
         EXPECT_TRUE(orientation->autoOrients());
         EXPECT_EQ(cancelButton(), nullptr);
+        EXPECT_EQ(dialogView(), nullptr);
         EXPECT_EQ(h.storedText(), "");
     }
     EXPECT_TRUE(h.log->contains(logging::LogLevel::Error, "On auth error: "));

@@ -15,6 +15,7 @@
 #include "platform/ui/Label.h"
 #include "social/SocialAuthPanel.h"
 #include "social/SocialAuthPanelMediator.h"
+#include "social/WebSignInDialogView.h"
 #include "support/Golden.h"
 #include "theme/common/ThemeFixture.h"
 
@@ -237,6 +238,20 @@ TEST_P(SocialAuthPanelGoldenTest, PhoneRussian) {
     loadTexts(texts, "ru");
     show({"GUEST", "VK_MOBILE", "FB_MOBILE", "GOOGLE_PLAY", "OK_MOBILE"});
     expectPicture("panel_phone_ru");
+}
+
+TEST_P(SocialAuthPanelGoldenTest, WebSignInDialogWhileLoading) {
+    const double w = world->stage.stageWidth() / 10.0 * 8, h = 320 / 10.0 * 8.5;
+    auto view = std::make_unique<WebSignInDialogView>("Odnoklassniki", w, h, world->sets.scale());
+    view->setPosition((world->stage.stageWidth() - w) / 2, (320 - h) / 2);
+    WebSignInDialogView& placed = world->stage.addChild(std::move(view));
+    placed.showLocation("https://connect.ok.ru/oauth/authorize?client_id=1&state=abc");
+    placed.advance(0.125);
+    validate();
+    EXPECT_TRUE(placed.mark()->visible());
+    expectPicture("web_dialog_loading");
+    placed.pageSettled();
+    EXPECT_FALSE(placed.mark()->visible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, SocialAuthPanelGoldenTest, ::testing::Values(1, 2));
