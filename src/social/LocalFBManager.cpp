@@ -14,8 +14,12 @@ WebSignInManager::Dialog dialogOf(const LocalFBManager::Settings& s) {
     for (const std::string& permission : s.readPermissions) {
         scope += (scope.empty() ? "" : ",") + permission;
     }
-    return {s.webHost + LocalFBManager::AUTH_PATH, s.graphRoot + LocalFBManager::TOKEN_PATH,
-            sdk::ImplicitGrant{s.appId, s.redirectURI, scope, {}}, std::string(), s.stage};
+    return {s.webHost + LocalFBManager::AUTH_PATH,
+            s.graphRoot + LocalFBManager::TOKEN_PATH,
+            sdk::ImplicitGrant{s.appId, s.redirectURI, scope, {}},
+            std::string(),
+            s.stage,
+            "Facebook"};
 }
 
 }  // namespace
@@ -40,7 +44,8 @@ AuthSocialData LocalFBManager::readRecord(const sdk::AccessTokenResult& result) 
     return record;
 }
 
-void LocalFBManager::makeConnector(const std::string& token) {
+void LocalFBManager::makeConnector(const AuthSocialData& record) {
+    const std::string token = record.token.value_or("");
     try {
         connector_ = std::make_unique<FacebookAPIConnector>(http(), graphRoot_, token, logger());
     } catch (const std::invalid_argument&) {

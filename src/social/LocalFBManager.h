@@ -39,7 +39,7 @@ public:
 protected:
     // No user id here: the profile gives it.
     AuthSocialData readRecord(const sdk::AccessTokenResult& result) override;
-    void makeConnector(const std::string& token) override;
+    void makeConnector(const AuthSocialData& record) override;
     void dropConnector() override;
 
 private:

@@ -10,12 +10,15 @@ namespace qx::social {
 namespace {
 
 WebSignInManager::Dialog dialogOf(const LocalVKManager::Settings& s) {
-    return {s.oauthHost + LocalVKManager::AUTH_PATH, s.oauthHost + LocalVKManager::TOKEN_PATH,
+    return {s.oauthHost + LocalVKManager::AUTH_PATH,
+            s.oauthHost + LocalVKManager::TOKEN_PATH,
             sdk::ImplicitGrant{std::to_string(s.appId),
                                s.oauthHost + LocalVKManager::REDIRECT_PATH,
                                s.scope,
                                {{"display", "mobile"}}},
-            LocalVKManager::DENIED_MARKER, s.stage};
+            LocalVKManager::DENIED_MARKER,
+            s.stage,
+            "VK"};
 }
 
 }  // namespace
@@ -42,8 +45,9 @@ AuthSocialData LocalVKManager::readRecord(const sdk::AccessTokenResult& result) 
     return record;
 }
 
-void LocalVKManager::makeConnector(const std::string& token) {
-    connector_ = std::make_unique<VKAPIConnector>(http(), token, requestURI_, apiVersion_, logger());
+void LocalVKManager::makeConnector(const AuthSocialData& record) {
+    connector_ = std::make_unique<VKAPIConnector>(http(), record.token.value_or(""), requestURI_, apiVersion_,
+                                                  logger());
 }
 
 void LocalVKManager::dropConnector() {

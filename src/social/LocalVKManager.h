@@ -38,7 +38,7 @@ public:
 
 protected:
     AuthSocialData readRecord(const sdk::AccessTokenResult& result) override;
-    void makeConnector(const std::string& token) override;
+    void makeConnector(const AuthSocialData& record) override;
     void dropConnector() override;
 
 private:

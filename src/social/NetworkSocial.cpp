@@ -54,9 +54,10 @@ void NetworkSocial::readProfile(IGetMyUserSocialModelListener& listener, const c
                         UserSocialModel profile;
                         try {
                             profile = reader(reply);
-                        } catch (const std::exception&) {
-                            listener.onGetMyUserSocialModelErrorHandler(*this,
-                                                                        {"Error invalid user social model"});
+                        } catch (const std::exception& fault) {
+                            listener.onGetMyUserSocialModelErrorHandler(
+                                *this, {texts_.profileUnreadable +
+                                        (texts_.profileUnreadableNamesFault ? fault.what() : "")});
                             return;
                         }
                         if (!isValidUserModel(profile)) {
@@ -72,7 +73,7 @@ void NetworkSocial::readProfile(IGetMyUserSocialModelListener& listener, const c
                     [this, alive, &listener](const async::Error& error) {
                         if (!alive.expired()) {
                             listener.onGetMyUserSocialModelErrorHandler(
-                                *this, {"Get user profile error: " + errorText(error)});
+                                *this, {texts_.profileError + errorText(error)});
                         }
                     }));
 }

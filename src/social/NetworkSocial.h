@@ -20,6 +20,9 @@ public:
         std::string initError;        // interactive sign-in, init failed
         std::string loginError;       // the login failed
         std::string storedInitError;  // stored sign-in, init failed
+        std::string profileUnreadable = "Error invalid user social model";
+        bool profileUnreadableNamesFault = false;               // the reader's fault follows the text
+        std::string profileError = "Get user profile error: ";  // the request's error follows
     };
 
     NetworkSocial(inject::Injector& injector, std::unique_ptr<INetworkManager> manager, Texts texts);

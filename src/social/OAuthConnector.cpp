@@ -41,6 +41,8 @@ void OAuthConnector::getAccessToken(const std::string& authorizationEndpoint,
     webView_->setViewport(viewportFor(*stage_));
     flow_ = std::make_unique<sdk::ImplicitGrantFlow>(std::move(grant), sdk::ImplicitGrantFlow::newState());
     location_ = webView_->locationChanging().connect([this](const std::string& url) { onLocation(url); });
+    shown_ = webView_->pageShown().connect([this](const std::string&) { pageSettled_.emit(); });
+    failed_ = webView_->loadFailed().connect([this](const std::string&) { pageSettled_.emit(); });
     webView_->loadURL(flow_->authorizationUrl(authorizationEndpoint));
 }
 
@@ -67,6 +69,8 @@ void OAuthConnector::dispose() {
     onError_ = nullptr;
     flow_.reset();
     location_.disconnect();
+    shown_.disconnect();
+    failed_.disconnect();
     if (webView_) {
         webView_->setViewport({});
         webView_->dispose();
@@ -74,6 +78,7 @@ void OAuthConnector::dispose() {
     }
     stage_.reset();
     locationChanging_.clear();
+    pageSettled_.clear();
 }
 
 }  // namespace qx::social

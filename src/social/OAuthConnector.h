@@ -37,6 +37,8 @@ public:
 
     // The full address the web view is about to load.
     sigc::signal<void(const std::string&)>& locationChanging() { return locationChanging_; }
+    // The loading stopped: a page that does not redirect is shown, or a load failed.
+    sigc::signal<void()>& pageSettled() { return pageSettled_; }
 
     static sdk::WebViewport viewportFor(const NativeStage& stage);
     const sdk::IWebView* webView() const { return webView_.get(); }
@@ -53,7 +55,8 @@ private:
     std::unique_ptr<sdk::IWebView> retired_;
     std::unique_ptr<sdk::ImplicitGrantFlow> flow_;
     sigc::signal<void(const std::string&)> locationChanging_;
-    sigc::connection location_;
+    sigc::signal<void()> pageSettled_;
+    sigc::connection location_, shown_, failed_;
 };
 
 }  // namespace qx::social

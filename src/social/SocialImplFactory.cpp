@@ -8,14 +8,23 @@
 #include "platform/inject/Injector.h"
 #include "platform/net/IHttpClient.h"
 #include "platform/runtime/IRuntime.h"
+#include "platform/scene/Stage.h"
 #include "platform/sdk/HttpWebView.h"
+#include "social/GoogleIdentityManager.h"
+#include "social/GoogleSignInKitStandIn.h"
+#include "social/IStageOrientation.h"
 #include "social/LocalFBManager.h"
+#include "social/LocalOKManager.h"
 #include "social/LocalVKManager.h"
+#include "social/MobileOKManager.h"
+#include "social/OdnoklassnikiManager.h"
 #include "social/SocialBase.h"
 #include "social/SocialFBMobile.h"
+#include "social/SocialGoogleMobile.h"
 #include "social/SocialGuestMobile.h"
 #include "social/SocialLocal.h"
 #include "social/SocialModel.h"
+#include "social/SocialOKMobile.h"
 #include "social/SocialVKMobile.h"
 
 namespace qx::social {
@@ -26,6 +35,10 @@ constexpr const char* kVkOAuthHost = "https://oauth.vk.com";
 constexpr const char* kVkApiHost = "https://api.vk.com";
 constexpr const char* kFbWebHost = "https://www.facebook.com";
 constexpr const char* kFbGraphHost = "https://graph.facebook.com";
+constexpr const char* kOkWebHost = "https://ok.ru";
+constexpr const char* kOkApiHost = "https://api.ok.ru";
+constexpr const char* kOkRestPath = "/fb.do";
+constexpr const char* kGoogleScopeHost = "https://www.googleapis.com";
 
 // A host the test properties may point at a loopback fake.
 std::string hostOf(const ApplicationProperties& properties, const char* key, const char* fallback) {
@@ -34,10 +47,10 @@ std::string hostOf(const ApplicationProperties& properties, const char* key, con
 
 }  // namespace
 
-SocialImplFactory::Desktop SocialImplFactory::desktopFor(const char* realm) {
+SocialImplFactory::Desktop SocialImplFactory::desktopFor(const char* realm, bool desktopOnly) {
     Desktop desktop;
     desktop.runtime = injector_.getInstance<runtime::IRuntime>();
-    if (!application::SystemUtil(desktop.runtime->platform()).isDevelopLaunch()) {
+    if (desktopOnly && !application::SystemUtil(desktop.runtime->platform()).isDevelopLaunch()) {
         throw SocialDataError(std::string(REALM_NOT_AVAILABLE) + realm);
     }
     desktop.properties = injector_.getInstance<ApplicationProperties>();
@@ -52,6 +65,7 @@ SocialImplFactory::Desktop SocialImplFactory::desktopFor(const char* realm) {
     desktop.stage = {static_cast<double>(desktop.runtime->platform().screenWidth),
                      static_cast<double>(desktop.runtime->platform().screenHeight)};
     desktop.keys = injector_.tryGetInstance<PriorityKeyDownEventDispatcher>();
+    desktop.sceneStage = injector_.tryGetInstance<scene::Stage>();
     return desktop;
 }
 
@@ -73,7 +87,70 @@ std::unique_ptr<ISocial> SocialImplFactory::makeFB() {
     auto manager = std::make_unique<LocalFBManager>(
         settings, *desktop.http, std::move(desktop.webViews), desktop.keys.get(),
         *injector_.getInstance<CurrentDateTimeUtil>(), injector_.getInstance<logging::ILogger>());
+    manager->setScene({desktop.sceneStage.get(), desktop.runtime.get()});
     return std::make_unique<SocialFBMobile>(injector_, std::move(manager));
+}
+
+std::unique_ptr<ISocial> SocialImplFactory::makeOK() {
+    const auto runtime = injector_.getInstance<runtime::IRuntime>();
+    if (application::SystemUtil(runtime->platform()).isAndroid()) {
+        const auto properties = injector_.getInstance<ApplicationProperties>();
+        // One extension wrapper for the run, shared by every Android manager.
+        std::shared_ptr<OdnoklassnikiManager> extension = injector_.tryGetInstance<OdnoklassnikiManager>();
+        if (!extension) {
+            extension = std::make_shared<OdnoklassnikiManager>(
+                *injector_.getInstance<sdk::INativeExtensionFactory>());
+            injector_.map<OdnoklassnikiManager>().toValue(extension);
+        }
+        auto manager = std::make_unique<MobileOKManager>(
+            MobileOKManager::Settings{properties->getProperty("ok.appid"),
+                                      properties->getProperty("ok.publicKey"),
+                                      properties->getProperty("ok.scope"),
+                                      hostOf(*properties, "ok.apiHost", kOkApiHost) + kOkRestPath},
+            std::move(extension), *injector_.getInstance<net::IHttpClient>(),
+            *injector_.getInstance<CurrentDateTimeUtil>(), injector_.getInstance<logging::ILogger>());
+        return std::make_unique<SocialOKMobile>(injector_, std::move(manager),
+                                                hostOf(*properties, "ok.webHost", kOkWebHost));
+    }
+    Desktop desktop = desktopFor(SocialModel::OK_MOBILE, false);
+    const auto& properties = desktop.properties;
+    LocalOKManager::Settings settings;
+    settings.appId = properties->getProperty("ok.appid");
+    settings.publicKey = properties->getProperty("ok.publicKey");
+    settings.scope = properties->getProperty("ok.scope");
+    settings.webHost = hostOf(*properties, "ok.webHost", kOkWebHost);
+    settings.apiHost = hostOf(*properties, "ok.apiHost", kOkApiHost);
+    settings.restEndpoint = settings.apiHost + kOkRestPath;
+    settings.stage = desktop.stage;
+    std::shared_ptr<IStageOrientation> orientation = injector_.tryGetInstance<IStageOrientation>();
+    if (!orientation) {
+        orientation = std::make_shared<KeptStageOrientation>();
+    }
+    auto manager = std::make_unique<LocalOKManager>(
+        settings, *desktop.http, std::move(desktop.webViews), desktop.keys.get(),
+        *injector_.getInstance<CurrentDateTimeUtil>(), std::move(orientation),
+        LocalOKManager::Scene{desktop.sceneStage.get(), desktop.runtime.get()},
+        injector_.getInstance<logging::ILogger>());
+    return std::make_unique<SocialOKMobile>(injector_, std::move(manager), settings.webHost);
+}
+
+std::unique_ptr<ISocial> SocialImplFactory::makeGoogle() {
+    const auto runtime = injector_.getInstance<runtime::IRuntime>();
+    const runtime::Platform platform = runtime->platform().platform;
+    if (platform != runtime::Platform::Android && platform != runtime::Platform::IOS) {
+        throw SocialDataError(std::string(REALM_NOT_AVAILABLE) + SocialGoogleMobile::REALM);
+    }
+    const auto properties = injector_.getInstance<ApplicationProperties>();
+    std::shared_ptr<sdk::IGoogleSignInKit> kit = injector_.tryGetInstance<sdk::IGoogleSignInKit>();
+    if (!kit) {
+        kit = std::make_shared<GoogleSignInKitStandIn>(*injector_.getInstance<logging::ILogger>());
+    }
+    auto manager = GoogleFactory::getManager(
+        std::move(kit), platform, properties->getProperty("google.androidKey"),
+        properties->getProperty("google.iosKey"), properties->getProperty("google.serverKey"),
+        {std::string(kGoogleScopeHost) + "/auth/plus.login", std::string(kGoogleScopeHost) + "/auth/plus.me",
+         "profile"});
+    return std::make_unique<SocialGoogleMobile>(injector_, std::move(manager));
 }
 
 std::unique_ptr<ISocial> SocialImplFactory::makeVK() {
@@ -90,6 +167,7 @@ std::unique_ptr<ISocial> SocialImplFactory::makeVK() {
     auto manager = std::make_unique<LocalVKManager>(
         settings, *http, std::move(desktop.webViews), desktop.keys.get(),
         *injector_.getInstance<CurrentDateTimeUtil>(), injector_.getInstance<logging::ILogger>());
+    manager->setScene({desktop.sceneStage.get(), desktop.runtime.get()});
     return std::make_unique<SocialVKMobile>(injector_, std::move(manager));
 }
 
@@ -106,8 +184,11 @@ std::unique_ptr<ISocial> SocialImplFactory::getSocialInstanceByRealm(const std::
     if (realm == SocialLocal::REALM) {
         return injector_.instantiate<SocialLocal>();
     }
-    if (realm == SocialModel::OK_MOBILE || realm == SocialModel::GOOGLE_PLAY) {
-        throw SocialDataError(REALM_NOT_AVAILABLE + realm);
+    if (realm == SocialOKMobile::REALM) {
+        return makeOK();
+    }
+    if (realm == SocialGoogleMobile::REALM) {
+        return makeGoogle();
     }
     throw SocialDataError(REALM_NOT_VALID + realm);
 }

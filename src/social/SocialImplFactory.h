@@ -20,6 +20,9 @@ class IHttpClient;
 namespace qx::runtime {
 class IRuntime;
 }
+namespace qx::scene {
+class Stage;
+}
 
 namespace qx::social {
 
@@ -45,7 +48,12 @@ private:
     // The desktop's Facebook: the web dialog; "fb.webHost" and "fb.graphHost" may set its hosts.
     std::unique_ptr<ISocial> makeFB();
 
-    // What both desktop dialogs take; refused off the desktop build.
+    // Odnoklassniki: the web dialog everywhere but Android; "ok.webHost" and "ok.apiHost" may set its hosts.
+    std::unique_ptr<ISocial> makeOK();
+    // Google on the phones, through the mapped kit (a stand-in where none is).
+    std::unique_ptr<ISocial> makeGoogle();
+
+    // What the web dialogs take; VK's and Facebook's are refused off the desktop build.
     struct Desktop {
         std::shared_ptr<runtime::IRuntime> runtime;
         std::shared_ptr<ApplicationProperties> properties;
@@ -53,8 +61,9 @@ private:
         sdk::WebViewFactory webViews;
         OAuthConnector::NativeStage stage;
         std::shared_ptr<PriorityKeyDownEventDispatcher> keys;
+        std::shared_ptr<scene::Stage> sceneStage;  // none in tests without a scene
     };
-    Desktop desktopFor(const char* realm);
+    Desktop desktopFor(const char* realm, bool desktopOnly = true);
 
     inject::Injector& injector_;
 };

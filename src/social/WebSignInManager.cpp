@@ -4,6 +4,9 @@
 
 #include "core/input/PriorityKeyDownEventDispatcher.h"
 #include "core/time/CurrentDateTimeUtil.h"
+#include "platform/runtime/IRuntime.h"
+#include "platform/scene/Stage.h"
+#include "social/WebSignInDialogView.h"
 
 namespace qx::social {
 
@@ -21,6 +24,36 @@ WebSignInManager::~WebSignInManager() {
     if (keys_) {
         keys_->removeEventListener(this);
     }
+    removeDialogView();
+}
+
+void WebSignInManager::showDialogView() {
+    if (view_ || !scene_.stage || !dialog_) {
+        return;
+    }
+    scene::Stage& stage = *scene_.stage;
+    const double w = stage.stageWidth() / 10.0 * 8, h = stage.stageHeight() / 10.0 * 8.5;
+    auto view = std::make_unique<WebSignInDialogView>(settings_.network, w, h, stage.contentScaleFactor());
+    view->setPosition((stage.stageWidth() - w) / 2, (stage.stageHeight() - h) / 2);
+    view_ = &stage.addChild(std::move(view));
+    // Before any other listener of the dialog: one of those may close it.
+    dialog_->locationChanging().connect([view = view_](const std::string& url) { view->showLocation(url); });
+    dialog_->pageSettled().connect([view = view_] { view->pageSettled(); });
+    if (scene_.runtime) {
+        frames_ = scene_.runtime->frame().connect([this](std::int64_t ms) {
+            if (view_) {
+                view_->advance(static_cast<double>(ms) / 1000);
+            }
+        });
+    }
+}
+
+void WebSignInManager::removeDialogView() {
+    frames_ = {};
+    if (view_ && scene_.stage) {
+        scene_.stage->removeChild(*view_);
+    }
+    view_ = nullptr;
 }
 
 double WebSignInManager::clientSeconds() const {
@@ -43,7 +76,7 @@ void WebSignInManager::init() {
 }
 
 void WebSignInManager::initFromStoredData(const AuthSocialData& record) {
-    makeConnector(record.token.value_or(""));
+    makeConnector(record);
     send(NetworkEvent::INIT_SUCCESS);
 }
 
@@ -51,7 +84,8 @@ void WebSignInManager::login() {
     closed_.clear();
     if (keys_) {
         keys_->addEventListener(this, [this](KeyboardEvent& event) {
-            if (event.isBack() && dialog_) {
+            const bool controlB = event.ctrlKey() && event.keyCode() == KeyboardEvent::KEY_B;
+            if ((event.isBack() || controlB) && dialog_) {
                 event.preventDefault();
                 cancelFromKeys();
             }
@@ -63,6 +97,7 @@ void WebSignInManager::login() {
             closeDialog();
             send(NetworkEvent::ON_LOGIN_ERROR, result.errorCode.value_or(""));
         });
+    showDialogView();
     if (!settings_.denialMarker.empty()) {
         dialog_->locationChanging().connect([this](const std::string& url) {
             if (url.find(settings_.denialMarker) != std::string::npos) {
@@ -71,6 +106,7 @@ void WebSignInManager::login() {
             }
         });
     }
+    onDialogOpening();
     dialog_->getAccessToken(settings_.authEndpoint, settings_.tokenEndpoint, settings_.grant);
 }
 
@@ -84,7 +120,7 @@ void WebSignInManager::onComplete(const sdk::AccessTokenResult& result) {
         send(NetworkEvent::ON_LOGIN_ERROR, std::string("unreadable sign-in response: ") + error.what());
         return;
     }
-    makeConnector(record.token.value_or(""));
+    makeConnector(record);
     closeDialog();
     send(NetworkEvent::ON_LOGIN_SUCCESS, {}, record);
 }
@@ -101,6 +137,8 @@ void WebSignInManager::closeDialog() {
     if (dialog_) {
         dialog_->dispose();
         closed_.push_back(std::move(dialog_));
+        removeDialogView();
+        onDialogClosed();
     }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/logging/ILogger.h"
+#include "platform/inject/ScopedConnection.h"
 #include "platform/sdk/IWebView.h"
 #include "social/INetworkManager.h"
 #include "social/OAuthConnector.h"
@@ -16,8 +17,16 @@ class PriorityKeyDownEventDispatcher;
 namespace qx::net {
 class IHttpClient;
 }
+namespace qx::runtime {
+class IRuntime;
+}
+namespace qx::scene {
+class Stage;
+}
 
 namespace qx::social {
+
+class WebSignInDialogView;
 
 // A network's desktop sign-in through the web sign-in dialog: the back key (Escape)
 // and the network's refusal page cancel; the completed grant is read by the network.
@@ -29,6 +38,12 @@ public:
         sdk::ImplicitGrant grant;
         std::string denialMarker;  // empty: the network has none
         OAuthConnector::NativeStage stage;
+        std::string network;  // shown where the dialog is
+    };
+    // The scene stage and runtime, when given, carry what the scene shows of the dialog.
+    struct Scene {
+        scene::Stage* stage = nullptr;
+        runtime::IRuntime* runtime = nullptr;
     };
 
     WebSignInManager(Dialog dialog, net::IHttpClient& http, sdk::WebViewFactory webViews,
@@ -44,22 +59,30 @@ public:
 
     void cancelFromKeys();
     bool isDialogOpen() const { return dialog_ != nullptr; }
+    void setScene(Scene scene) { scene_ = scene; }
+    WebSignInDialogView* dialogView() const { return view_; }
 
 protected:
     // The record of the grant's parameters; throws when they cannot be read.
     virtual AuthSocialData readRecord(const sdk::AccessTokenResult& result) = 0;
-    virtual void makeConnector(const std::string& token) = 0;
+    virtual void makeConnector(const AuthSocialData& record) = 0;
+    // Around an open dialog: before its page is asked for, and once it is closed.
+    virtual void onDialogOpening() {}
+    virtual void onDialogClosed() {}
     virtual void dropConnector() = 0;
 
     net::IHttpClient& http() const { return http_; }
     const logging::LoggerPtr& logger() const { return logger_; }
     double clientSeconds() const;
+    const Scene& scene() const { return scene_; }
     // The answer of an API call made before any token is known.
     static void noToken(const Handler<nlohmann::json>& handler);
 
 private:
     void send(const char* type, std::string data = {}, std::optional<AuthSocialData> record = std::nullopt);
     void closeDialog();
+    void showDialogView();
+    void removeDialogView();
     void onComplete(const sdk::AccessTokenResult& result);
 
     Dialog settings_;
@@ -70,6 +93,9 @@ private:
     logging::LoggerPtr logger_;
     Listener listener_;
     std::unique_ptr<OAuthConnector> dialog_;
+    Scene scene_;
+    WebSignInDialogView* view_ = nullptr;
+    inject::ScopedConnection frames_;
     // Closed dialogs go on a later login: one may be closing from inside its own callback.
     std::vector<std::unique_ptr<OAuthConnector>> closed_;
 };

@@ -134,5 +134,16 @@ TEST(BackKeyInstanceTest, InstancesLiveSideBySide) {
     EXPECT_EQ(acted, (std::vector<std::string>{"other", "kept", "kept"}));
 }
 
+TEST_F(BackKeyTest, ControlShortcutsArriveWithTheirFlagOtherKeysDoNot) {
+    std::vector<std::string> seen;
+    keys.addEventListener(&lobby, [&](KeyboardEvent& e) {
+        seen.push_back(std::to_string(e.keyCode()) + (e.ctrlKey() ? " ctrl" : ""));
+    });
+    runtime.pressKey(KeyboardEvent::KEY_B, true);
+    runtime.pressKey(KeyboardEvent::KEY_B, false);  // a plain letter is nobody's back key
+    runtime.pressBackKey();
+    EXPECT_EQ(seen, (std::vector<std::string>{"66 ctrl", std::to_string(KeyboardEvent::BACK)}));
+}
+
 }  // namespace
 }  // namespace qx

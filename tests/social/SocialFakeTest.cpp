@@ -10,6 +10,7 @@
 #include "platform/net/QtHttpClient.h"
 #include "platform/runtime/qt/QtRuntime.h"
 #include "social/SocialEvent.h"
+#include "social/SocialOKMobile.h"
 
 namespace qx::social {
 namespace {
@@ -153,6 +154,102 @@ TEST_F(SocialFakeFBTest, SignInProfileAndOnePageOfFriendsOverRealHttp) {
         fake.stop();
     }
 }
+
+struct OKRun {
+    const char* name;
+    const char* consent;
+    bool withoutExpiresIn;
+    std::vector<std::string> expiredTokens;
+    Events events;  // after sign-in, then the profile, friends and membership when signed in
+};
+
+class SocialFakeOKTest : public ::testing::TestWithParam<OKRun> {
+protected:
+    static void SetUpTestSuite() { qx::testing::ensureQtApplication(); }
+};
+
+constexpr const char* kOkToken = "ok-fake-token-3e77";
+constexpr const char* kOkSecret = "ok-fake-secret-1a9d";
+
+TEST_P(SocialFakeOKTest, SignInAndSignedCallsOverRealHttp) {
+    const OKRun& run = GetParam();
+    socialfake::SocialFake fake({});
+    const std::string host = "http://127.0.0.1:" + std::to_string(fake.start());
+    testing::SocialHarness h;
+    fake.setScenario({{"ok",
+                       {{"redirectUri", host + "/blank.html"},
+                        {"consent", run.consent},
+                        {"token", kOkToken},
+                        {"secret", kOkSecret},
+                        {"publicKey", h.properties.getProperty("ok.publicKey")},
+                        {"withoutExpiresIn", run.withoutExpiresIn},
+                        {"user", {{"uid", "5123"}, {"first_name", "Olga"}, {"last_name", "S"}}},
+                        {"friends", {"21", "22"}},
+                        {"groups", {{SocialOKMobile::GROUP_ID, {{"5123", "ADMIN"}}}}},
+                        {"expiredTokens", run.expiredTokens}}}});
+
+    runtime::QtRuntime qtRuntime;
+    net::QtHttpClient http(qtRuntime);
+    h.properties.prepareConfigs("ok.webHost = " + host + "\nok.apiHost = " + host + "\n");
+    h.injector.map<net::IHttpClient>().toValue(http);
+    testing::EventRecorder events(
+        h.service(), {SocialEvent::ON_AUTH_COMPLETE, SocialEvent::ON_AUTH_ERROR, SocialEvent::ON_AUTH_CANCEL,
+                      SocialEvent::ON_USER_SOCIAL_MODEL_RESULT, SocialEvent::ON_USER_SOCIAL_MODEL_ERROR,
+                      SocialEvent::ON_USER_FRIENDS_RESULT, SocialEvent::ON_USER_FRIENDS_ERROR});
+    h.service().auth(SocialOKMobile::REALM);
+    qx::testing::runLoopUntil([&] { return !events.types.empty(); }, 1500ms);
+    std::vector<bool> member;
+    struct Group final : IIsGroupMemberSocialListener {
+        std::vector<bool>* answers;
+        void isGroupMemberSocialListener(bool value) override { answers->push_back(value); }
+    } group;
+    group.answers = &member;
+    if (!events.types.empty() && events.types[0] == SocialEvent::ON_AUTH_COMPLETE) {
+        h.service().getMyUserModel();
+        qx::testing::runLoopUntil([&] { return events.types.size() == 2; }, 5s);
+        h.service().getMyFriends();
+        qx::testing::runLoopUntil([&] { return events.types.size() == 3; }, 5s);
+        h.service().groupIsMember("5123", group);
+        qx::testing::runLoopUntil([&] { return !member.empty(); }, 5s);
+    }
+    EXPECT_EQ(events.types, run.events);
+    if (run.events.size() == 3 && run.expiredTokens.empty()) {
+        EXPECT_EQ(h.service().friendsIds(), (std::vector<std::string>{"21", "22"}));
+        EXPECT_EQ(member, std::vector<bool>{true}) << "a signature the API refused would answer no";
+    }
+    if (!run.expiredTokens.empty()) {
+        EXPECT_TRUE(h.log->contains(logging::LogLevel::Error, "OKResponseDataParser 102"));
+    }
+    for (const auto& entry : fake.log()) {
+        EXPECT_NE(entry.at("path"), "/blank.html") << "the redirect is never loaded";
+        EXPECT_EQ(entry.dump().find(kOkToken), std::string::npos);
+        EXPECT_EQ(entry.dump().find(kOkSecret), std::string::npos);
+    }
+    EXPECT_FALSE(h.logHolds(kOkToken));
+    EXPECT_FALSE(h.logHolds(kOkSecret));
+    fake.stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OK, SocialFakeOKTest,
+    ::testing::Values(OKRun{"allow",
+                            "allow",
+                            false,
+                            {},
+                            {SocialEvent::ON_AUTH_COMPLETE, SocialEvent::ON_USER_SOCIAL_MODEL_RESULT,
+                             SocialEvent::ON_USER_FRIENDS_RESULT}},
+                      OKRun{"deny", "deny", false, {}, {SocialEvent::ON_AUTH_CANCEL}},
+                      OKRun{"server_error", "error", false, {}, {SocialEvent::ON_AUTH_ERROR}},
+                      OKRun{"wrong_state", "wrongState", false, {}, {SocialEvent::ON_AUTH_ERROR}},
+                      OKRun{"lookalike", "lookalike", false, {}, {}},
+                      OKRun{"without_expires_in", "allow", true, {}, {SocialEvent::ON_AUTH_ERROR}},
+                      OKRun{"expired",
+                            "allow",
+                            false,
+                            {kOkToken},
+                            {SocialEvent::ON_AUTH_COMPLETE, SocialEvent::ON_USER_SOCIAL_MODEL_ERROR,
+                             SocialEvent::ON_USER_FRIENDS_ERROR}}),
+    [](const ::testing::TestParamInfo<OKRun>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace qx::social

@@ -220,7 +220,8 @@ TEST(SocialImplFactoryTest, WebRealmsAreMadeOnTheDesktopBuildOnly) {
                           Case{runtime::Platform::Desktop, "FB_MOBILE", true},
                           Case{runtime::Platform::Android, "VK_MOBILE", false},
                           Case{runtime::Platform::IOS, "FB_MOBILE", false},
-                          Case{runtime::Platform::Desktop, "OK_MOBILE", false},
+                          Case{runtime::Platform::Desktop, "OK_MOBILE", true},
+                          Case{runtime::Platform::IOS, "OK_MOBILE", true},
                           Case{runtime::Platform::Desktop, "GOOGLE_PLAY", false}}) {
         SCOPED_TRACE(c.realm);
         testing::SocialHarness h;

@@ -3,14 +3,78 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 
 namespace qx::socialfake {
 
 namespace {
 
 bool isSecret(const std::string& key) {
-    return key == "access_token" || key == "token" || key == "session_secret_key" || key == "sig";
+    return key == "access_token" || key == "token" || key == "session_secret_key" || key == "sig" ||
+           key == "application_key";
+}
+
+// RFC 1321, for checking Odnoklassniki's signatures the way its API does.
+std::string md5(const std::string& message) {
+    static constexpr std::uint32_t kShift[64] = {7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22,
+                                                 5, 9,  14, 20, 5, 9,  14, 20, 5, 9,  14, 20, 5, 9,  14, 20,
+                                                 4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23,
+                                                 6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21};
+    std::uint32_t table[64];
+    for (int i = 0; i < 64; ++i) {
+        table[i] = static_cast<std::uint32_t>(std::floor(std::fabs(std::sin(i + 1.0)) * 4294967296.0));
+    }
+    std::string data = message;
+    const std::uint64_t bits = static_cast<std::uint64_t>(message.size()) * 8;
+    data.push_back(static_cast<char>(0x80));
+    while (data.size() % 64 != 56) {
+        data.push_back('\0');
+    }
+    for (int i = 0; i < 8; ++i) {
+        data.push_back(static_cast<char>((bits >> (8 * i)) & 0xFF));
+    }
+    std::uint32_t h[4] = {0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476};
+    for (std::size_t chunk = 0; chunk < data.size(); chunk += 64) {
+        std::uint32_t m[16];
+        for (int i = 0; i < 16; ++i) {
+            m[i] = 0;
+            for (int b = 0; b < 4; ++b) {
+                m[i] |= static_cast<std::uint32_t>(static_cast<unsigned char>(data[chunk + i * 4 + b]))
+                        << (8 * b);
+            }
+        }
+        std::uint32_t a = h[0], b = h[1], c = h[2], d = h[3];
+        for (int i = 0; i < 64; ++i) {
+            std::uint32_t f;
+            int g;
+            if (i < 16) {
+                f = (b & c) | (~b & d), g = i;
+            } else if (i < 32) {
+                f = (d & b) | (~d & c), g = (5 * i + 1) % 16;
+            } else if (i < 48) {
+                f = b ^ c ^ d, g = (3 * i + 5) % 16;
+            } else {
+                f = c ^ (b | ~d), g = (7 * i) % 16;
+            }
+            const std::uint32_t sum = a + f + table[i] + m[g];
+            a = d, d = c, c = b;
+            b = b + ((sum << kShift[i]) | (sum >> (32 - kShift[i])));
+        }
+        h[0] += a, h[1] += b, h[2] += c, h[3] += d;
+    }
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    for (std::uint32_t word : h) {
+        for (int i = 0; i < 4; ++i) {
+            const unsigned byte = (word >> (8 * i)) & 0xFF;
+            out.push_back(kHex[byte >> 4]);
+            out.push_back(kHex[byte & 0xF]);
+        }
+    }
+    return out;
 }
 
 std::string encode(const std::string& text) {
@@ -61,6 +125,14 @@ int SocialFake::start(int port) {
                      record(request);
                      method(request.matches[1], request, response);
                  });
+    server_->Get("/oauth/authorize", [this](const httplib::Request& request, httplib::Response& response) {
+        record(request);
+        authorize("ok", request, response);
+    });
+    server_->Get("/fb.do", [this](const httplib::Request& request, httplib::Response& response) {
+        record(request);
+        rest(request, response);
+    });
     server_->Get("/blank.html", [this](const httplib::Request& request, httplib::Response& response) {
         record(request);  // a client that loads the redirect is at fault: the log shows it
         response.set_content("blank", "text/html");
@@ -142,11 +214,19 @@ void SocialFake::authorize(const std::string& network, const httplib::Request& r
         echoed = "0000" + state.substr(std::min<std::size_t>(4, state.size()));
     }
     std::string fragment;
-    if (consent == "deny") {
+    if (consent == "deny" && network == "ok") {
+        fragment = "error=access_denied";
+    } else if (consent == "deny") {
         fragment = "error=access_denied&error_reason=user_denied&error_description=" +
                    encode("User denied your request");
     } else if (consent == "error") {
         fragment = "error=server_error&error_description=" + encode("Internal error");
+    } else if (network == "ok") {
+        fragment = "access_token=" + encode(vk.value("token", "")) +
+                   "&session_secret_key=" + encode(vk.value("secret", ""));
+        if (!vk.value("withoutExpiresIn", false)) {
+            fragment += "&expires_in=" + std::to_string(vk.value("expiresIn", 86400));
+        }
     } else {
         fragment = "access_token=" + encode(vk.value("token", "")) +
                    "&expires_in=" + std::to_string(vk.value("expiresIn", 86400)) +
@@ -209,6 +289,66 @@ void SocialFake::method(const std::string& name, const httplib::Request& request
         answerJson(response, {{"response", member ? 1 : 0}});
     } else {
         answerJson(response, {{"error", {{"error_code", 3}, {"error_msg", "Unknown method passed"}}}});
+    }
+}
+
+}  // namespace qx::socialfake
+
+namespace qx::socialfake {
+
+void SocialFake::rest(const httplib::Request& request, httplib::Response& response) {
+    const nlohmann::json ok = scenario().at("ok");
+    auto error = [&](int code, const char* message) {
+        answerJson(response, {{"error_code", code}, {"error_msg", message}, {"error_data", nullptr}});
+    };
+    if (request.get_param_value("application_key") != ok.value("publicKey", "")) {
+        error(101, "PARAM_API_KEY : Invalid application key");
+        return;
+    }
+    // Every parameter but the token and the signature is signed, sorted by name.
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (const auto& [key, value] : request.params) {
+        if (key != "access_token" && key != "sig") {
+            pairs.emplace_back(key, value);
+        }
+    }
+    std::sort(pairs.begin(), pairs.end(), [](const auto& x, const auto& y) {
+        return std::lexicographical_compare(
+            x.first.begin(), x.first.end(), y.first.begin(), y.first.end(),
+            [](unsigned char p, unsigned char q) { return std::tolower(p) < std::tolower(q); });
+    });
+    std::string text;
+    for (const auto& [key, value] : pairs) {
+        text += key + "=" + value;
+    }
+    const std::string token = request.get_param_value("access_token");
+    const auto expired = ok.value("expiredTokens", nlohmann::json::array());
+    if (token != ok.value("token", "") ||
+        std::find(expired.begin(), expired.end(), nlohmann::json(token)) != expired.end()) {
+        error(102, "PARAM_SESSION_EXPIRED : Session expired");
+        return;
+    }
+    if (request.get_param_value("sig") != md5(text + ok.value("secret", ""))) {
+        error(104, "PARAM_SIGNATURE : Invalid signature");
+        return;
+    }
+    const std::string method = request.get_param_value("method");
+    if (method == "users.getCurrentUser") {
+        answerJson(response, ok.value("user", nlohmann::json::object()));
+    } else if (method == "friends.getAppUsers") {
+        answerJson(response, {{"uids", ok.value("friends", nlohmann::json::array())}});
+    } else if (method == "group.getUserGroupsByIds") {
+        const auto groups = ok.value("groups", nlohmann::json::object());
+        const auto statuses = groups.value(request.get_param_value("group_id"), nlohmann::json::object());
+        const std::string uid = request.get_param_value("uids");
+        nlohmann::json list = nlohmann::json::array();
+        if (statuses.contains(uid)) {
+            list.push_back(
+                {{"group_id", request.get_param_value("group_id")}, {"uid", uid}, {"status", statuses[uid]}});
+        }
+        answerJson(response, list);
+    } else {
+        error(3, "METHOD : Method not found");
     }
 }
 

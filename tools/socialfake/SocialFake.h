@@ -24,7 +24,12 @@ namespace qx::socialfake {
 //           "users": [{...}], "friends": [1, 2], "groups": {"<group>": ["77"]},
 //           "expiredTokens": ["..."]},
 //    "fb": {"redirectUri", "consent", "token", "expiresIn", "expiredTokens" as for VK,
-//           "me": {...}, "friends": ["id", ...]}}
+//           "me": {...}, "friends": ["id", ...]},
+//    "ok": {"redirectUri", "consent", "token", "expiresIn", "expiredTokens" as for VK,
+//           "secret": "<session secret key>", "withoutExpiresIn": true, "publicKey": "...",
+//           "user": {...}, "friends": ["uid", ...], "groups": {"<group>": {"<uid>": "ACTIVE"}}}}
+// Odnoklassniki's page is "/oauth/authorize" and its REST API "/fb.do", which checks the
+// signature of every call (an expired token: error 102, a bad signature: 104).
 // The redirect goes only to the exact redirect URI the scenario names, with the
 // client's state echoed. Every request is logged with its secrets masked.
 class SocialFake {
@@ -50,6 +55,7 @@ private:
     void authorize(const std::string& network, const httplib::Request& request, httplib::Response& response);
     void graph(const std::string& path, const httplib::Request& request, httplib::Response& response);
     void method(const std::string& name, const httplib::Request& request, httplib::Response& response);
+    void rest(const httplib::Request& request, httplib::Response& response);
     void record(const httplib::Request& request);
 
     nlohmann::json scenario_;

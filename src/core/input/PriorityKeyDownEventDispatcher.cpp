@@ -10,13 +10,21 @@ PriorityKeyDownEventDispatcher::PriorityKeyDownEventDispatcher(runtime::IRuntime
 
 PriorityKeyDownEventDispatcher::~PriorityKeyDownEventDispatcher() {
     backKey_.disconnect();
+    keys_.disconnect();
 }
 
 void PriorityKeyDownEventDispatcher::setStage(runtime::IRuntime* runtime) {
     backKey_.disconnect();
+    keys_.disconnect();
     runtime_ = runtime;
     if (runtime_ != nullptr) {
         backKey_ = runtime_->backKey().connect([this] { onKeyDown(KeyboardEvent::BACK); });
+        // Only shortcuts with Control: the listeners of the back key take any other press for it.
+        keys_ = runtime_->keyDown().connect([this](int keyCode, bool control) {
+            if (control) {
+                onKeyDown(keyCode, true);
+            }
+        });
     }
 }
 
@@ -54,8 +62,8 @@ void PriorityKeyDownEventDispatcher::removeAllListeners() {
     listeners_.clear();
 }
 
-bool PriorityKeyDownEventDispatcher::onKeyDown(int keyCode) {
-    KeyboardEvent event(keyCode);
+bool PriorityKeyDownEventDispatcher::onKeyDown(int keyCode, bool ctrlKey) {
+    KeyboardEvent event(keyCode, KeyboardEvent::KEY_DOWN, ctrlKey);
     if (stopPropagation_) {
         event.preventDefault();
         return true;

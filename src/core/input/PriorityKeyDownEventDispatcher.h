@@ -31,7 +31,7 @@ class PriorityKeyDownEventDispatcher {
 public:
     using Listener = std::function<void(KeyboardEvent&)>;
 
-    // Listens to the runtime's back key (none: to no key source).
+    // Listens to the runtime's back key and its Control shortcuts (none: to no key source).
     explicit PriorityKeyDownEventDispatcher(runtime::IRuntime* runtime);
     ~PriorityKeyDownEventDispatcher();
     PriorityKeyDownEventDispatcher(const PriorityKeyDownEventDispatcher&) = delete;
@@ -50,7 +50,7 @@ public:
     void setStopPropagation(bool value) { stopPropagation_ = value; }
 
     // Hands one key press to the listeners; true when its default was prevented.
-    bool onKeyDown(int keyCode);
+    bool onKeyDown(int keyCode, bool ctrlKey = false);
 
 private:
     struct Entry {
@@ -61,6 +61,7 @@ private:
 
     runtime::IRuntime* runtime_ = nullptr;
     sigc::connection backKey_;
+    sigc::connection keys_;
     std::vector<std::shared_ptr<Entry>> listeners_;
     bool stopPropagation_ = false;
 };

@@ -73,6 +73,9 @@ public:
     virtual bool isActive() const = 0;
     // The device back key (Escape on the desktop).
     virtual sigc::signal<void()>& backKey() = 0;
+    // Other presses of a keyboard: the key code and whether Control was held. A
+    // runtime without a keyboard never raises it.
+    virtual sigc::signal<void(int keyCode, bool control)>& keyDown() { return noKeyboard_; }
 
     virtual const PlatformFacts& platform() const = 0;
     virtual std::string storagePath(StorageLocation location) const = 0;
@@ -86,6 +89,9 @@ public:
     // Hands an error to that handler; for adapters that call into the system from
     // platform events of their own (window input). See Boundary.h.
     virtual void reportUncaughtError(std::exception_ptr error) = 0;
+
+private:
+    sigc::signal<void(int, bool)> noKeyboard_;
 };
 
 // Owns a timer and clears it when it goes, so a callback never outlives its owner.

@@ -141,6 +141,10 @@ void ManualRuntime::pressBackKey() {
     emitInBoundary(*this, backKey_);
 }
 
+void ManualRuntime::pressKey(int keyCode, bool control) {
+    emitInBoundary(*this, keyDown_, keyCode, control);
+}
+
 std::string ManualRuntime::storagePath(StorageLocation location) const {
     switch (location) {
         case StorageLocation::Application:

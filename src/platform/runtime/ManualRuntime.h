@@ -42,6 +42,7 @@ public:
     sigc::signal<void()>& deactivated() override { return deactivated_; }
     bool isActive() const override { return active_; }
     sigc::signal<void()>& backKey() override { return backKey_; }
+    sigc::signal<void(int, bool)>& keyDown() override { return keyDown_; }
 
     const PlatformFacts& platform() const override { return facts_; }
     PlatformFacts& facts() { return facts_; }
@@ -59,6 +60,7 @@ public:
     // Test drivers for the runtime's own notices.
     void setActive(bool active);
     void pressBackKey();
+    void pressKey(int keyCode, bool control);
     void setFramesEnabled(bool enabled) { framesEnabled_ = enabled; }
 
     std::size_t pendingTimers() const { return timers_.size(); }
@@ -92,6 +94,7 @@ private:
     UncaughtErrorHandler errorHandler_;
     sigc::signal<void(std::int64_t)> frame_;
     sigc::signal<void()> activated_, deactivated_, backKey_;
+    sigc::signal<void(int, bool)> keyDown_;
 };
 
 }  // namespace qx::runtime

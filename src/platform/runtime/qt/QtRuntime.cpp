@@ -31,10 +31,18 @@ void printUncaught(const std::exception_ptr& error) {
 
 class BackKeyFilter final : public QObject {
 public:
-    BackKeyFilter(IRuntime& runtime, sigc::signal<void()>& signal) : runtime_(runtime), signal_(signal) {}
+    BackKeyFilter(IRuntime& runtime, sigc::signal<void()>& signal, sigc::signal<void(int, bool)>& keys)
+        : runtime_(runtime), signal_(signal), keys_(keys) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() != Qt::Key_Back && key->key() != Qt::Key_Escape && !key->isAutoRepeat() &&
+                watched->isWindowType()) {
+                emitInBoundary(runtime_, keys_, key->key(), key->modifiers().testFlag(Qt::ControlModifier));
+            }
+        }
         if (event->type() == QEvent::KeyRelease) {
             auto* key = static_cast<QKeyEvent*>(event);
             // Only the top-level window's copy counts, or one press would fire twice.
@@ -50,6 +58,7 @@ protected:
 private:
     IRuntime& runtime_;
     sigc::signal<void()>& signal_;
+    sigc::signal<void(int, bool)>& keys_;
 };
 
 // Asks for a new look at the windows when one is shown, hidden, minimised or restored.
@@ -113,6 +122,7 @@ struct QtRuntime::Impl {
     }
     sigc::signal<void(std::int64_t)> frame;
     sigc::signal<void()> activated, deactivated, backKey;
+    sigc::signal<void(int, bool)> keyDown;
     bool active = true;
     PlatformFacts facts;
     std::unique_ptr<BackKeyFilter> filter;
@@ -158,7 +168,7 @@ QtRuntime::QtRuntime(std::int64_t frameIntervalMs) : impl_(std::make_unique<Impl
                                  setActive(state == Qt::ApplicationActive);
                              }
                          });
-        impl_->filter = std::make_unique<BackKeyFilter>(*this, impl_->backKey);
+        impl_->filter = std::make_unique<BackKeyFilter>(*this, impl_->backKey, impl_->keyDown);
         gui->installEventFilter(impl_->filter.get());
         if (facts.platform == Platform::Desktop) {
             // The window's visibility is settled once its event is delivered: look on the next turn.
@@ -285,6 +295,10 @@ bool QtRuntime::isActive() const {
 }
 sigc::signal<void()>& QtRuntime::backKey() {
     return impl_->backKey;
+}
+
+sigc::signal<void(int, bool)>& QtRuntime::keyDown() {
+    return impl_->keyDown;
 }
 const PlatformFacts& QtRuntime::platform() const {
     return impl_->facts;

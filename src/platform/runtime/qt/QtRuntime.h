@@ -26,6 +26,7 @@ public:
     sigc::signal<void()>& deactivated() override;
     bool isActive() const override;
     sigc::signal<void()>& backKey() override;
+    sigc::signal<void(int, bool)>& keyDown() override;
     const PlatformFacts& platform() const override;
     std::string storagePath(StorageLocation location) const override;
     void exit(int code) override;
