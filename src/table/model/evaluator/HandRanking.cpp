@@ -987,19 +987,10 @@ QX_EVALUATOR_CLONES void HandRanking::bestOmahaSet(const int* p, int np, const i
 QX_EVALUATOR_CLONES void HandRanking::evaluateOmaha(const int* p, int np, const int* b, int nb,
                                                     Combination& out) {
     int hand[MAX_HAND];
-    std::uint32_t rankClass = 0;
-    Tally t;
-    // The set's strength comes with its class; the tally only notes where its ranks are.
-    if (searchOmaha(p, np, b, nb, hand, rankClass) && tally<MAX_HAND, true>(hand, t)) [[likely]] {
-        const std::uint32_t strength = HandTables::get().omahaStrength[rankClass];
-        const int category = categoryOf(strength);
-        const int flushSuit = isRunOrFlush(category) && category != Category::STRAIGHT
-                                  ? SUIT_OF[static_cast<unsigned>(hand[0])]
-                                  : -1;
-        out.setNamed(category, writeValues(hand, chooseCards(hand, MAX_HAND, strength, flushSuit, t), t,
-                                           out.combo_, out.hand_));
-        return;
-    }
+    std::uint32_t rankClass;
+    // Five cards never need input order to choose among cards of one rank, so the
+    // winner is named by the vector path.
+    searchOmaha(p, np, b, nb, hand, rankClass);
     evaluate(hand, MAX_HAND, out);
 }
 
