@@ -767,11 +767,12 @@ template <class V>
 // then catches. Each value is read once as a scalar (the values were often just
 // stored one by one, and a wider load would wait for those stores to retire).
 template <int NP, int NB>
-[[gnu::always_inline]] inline void slotsOf(const int* pocket, const int* board, unsigned* slots) {
+[[gnu::always_inline]] inline void slotsOf(const int* pocket, const int* board, std::uint64_t* slots) {
     for (int i = 0; i < NP + NB; ++i) {
-        auto v = static_cast<unsigned>(i < NP ? pocket[i] : board[i - NP]);
+        // Widened once, so the address arithmetic needs no further extension.
+        std::uint64_t v = static_cast<std::uint32_t>(i < NP ? pocket[i] : board[i - NP]);
         asm("" : "+r"(v));  // keeps the compiler from gathering the values into a vector
-        slots[i] = std::min(v, static_cast<unsigned>(CARDS));
+        slots[i] = std::min<std::uint64_t>(v, CARDS);
     }
 }
 
@@ -782,7 +783,7 @@ template <int NP, int NB>
                                                int& category, unsigned& comboCount) {
     constexpr int N = NP + NB;
     const HandTables& tables = HandTables::get();
-    unsigned v[N];
+    std::uint64_t v[N];
     slotsOf<NP, NB>(pocket, board, v);
     Lanes sums = {};
     for (int i = 0; i < N; ++i) {
@@ -821,7 +822,7 @@ template <int NP, int NB>
 template <int N>
 [[gnu::always_inline]] inline bool rankByLanes(const int* values, HandRanking& out) {
     const HandTables& tables = HandTables::get();
-    unsigned v[N];
+    std::uint64_t v[N];
     slotsOf<N, 0>(values, nullptr, v);
     Pair sums = {};
     for (int i = 0; i < N; ++i) {
