@@ -543,20 +543,42 @@ template <int NB>
         for (int i = 0; i < 4; ++i) {
             pocketSuits += 1u << (8 * SUIT_OF[static_cast<unsigned>(p[i])]);
         }
-        const bool flushPossible =
-            ((pocketSuits + 0x7E7E7E7Eu) & (boardSuits + 0x7D7D7D7Du) & 0x80808080u) != 0;
-        if (!flushPossible) [[likely]] {
-            const std::uint32_t key = bestKeyOfFour<NT>(tripleRow, pairIndex);
-            const int order = 255 - static_cast<int>(key & 255u);
-            const auto [i, j] = FOUR_POCKET_PAIRS[order / NT];
-            const auto& [k, l, m] = triples[order % NT];
-            out[0] = p[i];
-            out[1] = p[j];
-            out[2] = b[k];
-            out[3] = b[l];
-            out[4] = b[m];
-            return key >> 8;
+        std::uint32_t key = bestKeyOfFour<NT>(tripleRow, pairIndex);
+        const std::uint32_t suitedPairs =
+            (pocketSuits + 0x7E7E7E7Eu) & (boardSuits + 0x7D7D7D7Du) & 0x80808080u;
+        if (suitedPairs != 0) [[unlikely]] {
+            // Only sets of a suited pair and three board cards of its suit are
+            // flushes; their class, stronger than their ranks', joins the search.
+            for (int q = 0; q < 6; ++q) {
+                const auto [i, j] = FOUR_POCKET_PAIRS[q];
+                const int suit = SUIT_OF[static_cast<unsigned>(p[i])];
+                if (suit != SUIT_OF[static_cast<unsigned>(p[j])] ||
+                    ((suitedPairs >> (8 * suit)) & 0x80u) == 0) {
+                    continue;
+                }
+                const unsigned pairRanks = (1u << RANK_OF[static_cast<unsigned>(p[i])]) |
+                                           (1u << RANK_OF[static_cast<unsigned>(p[j])]);
+                for (int t = 0; t < NT; ++t) {
+                    const auto& [k, l, m] = triples[t];
+                    if (boardSuit[k] == suit && boardSuit[l] == suit && boardSuit[m] == suit) {
+                        const std::uint32_t rankClass =
+                            tables.omahaSuited[pairRanks | (1u << boardRank[k]) | (1u << boardRank[l]) |
+                                               (1u << boardRank[m])];
+                        key =
+                            std::max(key, (rankClass << 8) | static_cast<std::uint32_t>(255 - (q * NT + t)));
+                    }
+                }
+            }
         }
+        const int order = 255 - static_cast<int>(key & 255u);
+        const auto [i, j] = FOUR_POCKET_PAIRS[order / NT];
+        const auto& [k, l, m] = triples[order % NT];
+        out[0] = p[i];
+        out[1] = p[j];
+        out[2] = b[k];
+        out[3] = b[l];
+        out[4] = b[m];
+        return key >> 8;
     }
     std::uint32_t best = 0;
     std::uint8_t pairCards[15][2];
