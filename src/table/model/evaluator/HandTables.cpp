@@ -119,6 +119,9 @@ private:
                     list |= static_cast<std::uint32_t>(r) << (8 * k++);
                 }
             }
+            if (lists_.size() >> (HandTables::NAMING_CATEGORY_SHIFT - HandTables::KICKER_SHIFT) != 0) {
+                throw std::logic_error("evaluator: more kicker lists than the naming word holds");
+            }
             listOf_[kickers] = static_cast<std::int16_t>(lists_.size());
             lists_.push_back(list);
         }
