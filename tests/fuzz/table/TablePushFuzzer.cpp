@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "core/errors/ArgumentError.h"
 #include "table/model/TableFixture.h"
 #include "table/model/evaluator/CombinationHelper.h"
+#include "table/model/evaluator/ICombinationHelper.h"
 
 namespace {
 
@@ -110,6 +112,18 @@ CombinationHelper evaluateSeat(const std::vector<int>& pocket, const std::vector
     }
     for (std::size_t i = 0; byValue.isKnown() && i < combo.size(); ++i) {
         if (!contains(evaluated, combo[i]) || combo[i]->value() != comboValues[i]) {
+            std::abort();
+        }
+    }
+    // The hold'em evaluator names the same cards from the values by its own path.
+    if (!pocket.empty()) {
+        const Combination holdem = HoldemCombinationHelper().getCombination(pocket, board);
+        const auto same = [](std::span<const int> a, std::span<const int> b) {
+            return std::equal(a.begin(), a.end(), b.begin(), b.end());
+        };
+        if (holdem.isKnown() != byValue.isKnown() || holdem.category() != byValue.category() ||
+            !same(holdem.comboCards(), byValue.comboCards()) ||
+            !same(holdem.handCards(), byValue.handCards())) {
             std::abort();
         }
     }

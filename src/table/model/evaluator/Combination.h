@@ -67,7 +67,8 @@ public:
     std::string toString() const;
 
 private:
-    friend struct HandRanking;  // fills a combination in place
+    friend struct HandRanking;        // fills a combination in place
+    friend struct CombinationWriter;  // the evaluator's own access, defined beside it
 
     // The evaluator writes five cards and then up to four kickers without testing
     // how many it needs; the room past the hand is never read.
@@ -107,7 +108,8 @@ private:
     std::string_view tag_;
     bool ownTag_ = false;
     std::string tagText_;
-    int combo_[HandRanking::MAX_CARDS] = {};
+    // One more than a hand can hold: the evaluator writes eight values at once.
+    int combo_[HandRanking::MAX_CARDS + 1] = {};
     std::uint8_t comboCount_ = 0;
     int hand_[HAND_ROOM] = {};
     std::uint8_t handCount_ = 0;

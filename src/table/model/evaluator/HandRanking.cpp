@@ -29,6 +29,16 @@
 #endif
 
 namespace qx::table {
+
+// The evaluator writes a combination's cards in place.
+struct CombinationWriter {
+    static int* combo(Combination& c) { return c.combo_; }
+    static int* hand(Combination& c) { return c.hand_; }
+    static void setNamed(Combination& c, int category, unsigned comboCount) {
+        c.setNamed(category, comboCount);
+    }
+};
+
 namespace {
 
 constexpr int SUITS = 4;
@@ -533,20 +543,42 @@ template <int NB>
         for (int i = 0; i < 4; ++i) {
             pocketSuits += 1u << (8 * SUIT_OF[static_cast<unsigned>(p[i])]);
         }
-        const bool flushPossible =
-            ((pocketSuits + 0x7E7E7E7Eu) & (boardSuits + 0x7D7D7D7Du) & 0x80808080u) != 0;
-        if (!flushPossible) [[likely]] {
-            const std::uint32_t key = bestKeyOfFour<NT>(tripleRow, pairIndex);
-            const int order = 255 - static_cast<int>(key & 255u);
-            const auto [i, j] = FOUR_POCKET_PAIRS[order / NT];
-            const auto& [k, l, m] = triples[order % NT];
-            out[0] = p[i];
-            out[1] = p[j];
-            out[2] = b[k];
-            out[3] = b[l];
-            out[4] = b[m];
-            return key >> 8;
+        std::uint32_t key = bestKeyOfFour<NT>(tripleRow, pairIndex);
+        const std::uint32_t suitedPairs =
+            (pocketSuits + 0x7E7E7E7Eu) & (boardSuits + 0x7D7D7D7Du) & 0x80808080u;
+        if (suitedPairs != 0) [[unlikely]] {
+            // Only sets of a suited pair and three board cards of its suit are
+            // flushes; their class, stronger than their ranks', joins the search.
+            for (int q = 0; q < 6; ++q) {
+                const auto [i, j] = FOUR_POCKET_PAIRS[q];
+                const int suit = SUIT_OF[static_cast<unsigned>(p[i])];
+                if (suit != SUIT_OF[static_cast<unsigned>(p[j])] ||
+                    ((suitedPairs >> (8 * suit)) & 0x80u) == 0) {
+                    continue;
+                }
+                const unsigned pairRanks = (1u << RANK_OF[static_cast<unsigned>(p[i])]) |
+                                           (1u << RANK_OF[static_cast<unsigned>(p[j])]);
+                for (int t = 0; t < NT; ++t) {
+                    const auto& [k, l, m] = triples[t];
+                    if (boardSuit[k] == suit && boardSuit[l] == suit && boardSuit[m] == suit) {
+                        const std::uint32_t rankClass =
+                            tables.omahaSuited[pairRanks | (1u << boardRank[k]) | (1u << boardRank[l]) |
+                                               (1u << boardRank[m])];
+                        key =
+                            std::max(key, (rankClass << 8) | static_cast<std::uint32_t>(255 - (q * NT + t)));
+                    }
+                }
+            }
         }
+        const int order = 255 - static_cast<int>(key & 255u);
+        const auto [i, j] = FOUR_POCKET_PAIRS[order / NT];
+        const auto& [k, l, m] = triples[order % NT];
+        out[0] = p[i];
+        out[1] = p[j];
+        out[2] = b[k];
+        out[3] = b[l];
+        out[4] = b[m];
+        return key >> 8;
     }
     std::uint32_t best = 0;
     std::uint8_t pairCards[15][2];
@@ -600,11 +632,249 @@ template <int NB>
     return best >> 8;
 }
 
+// ---------------------------------------------------------------------------
+// Five to seven different known cards named as values: one vector sum over the
+// cards, one table read, and the cards picked by byte shuffles, with no branch on
+// the category (the categories come in no order a predictor could learn).
+
+using Lanes = std::uint64_t __attribute__((vector_size(32)));
+using Pair = std::uint64_t __attribute__((vector_size(16)));
+using Bytes = std::uint8_t __attribute__((vector_size(16)));
+using Ints4 = std::int32_t __attribute__((vector_size(16)));
+using Ints8 = std::int32_t __attribute__((vector_size(32)));
+using Bytes4 = std::uint8_t __attribute__((vector_size(4)));
+using Bytes8 = std::uint8_t __attribute__((vector_size(8)));
+
+// The terms one card adds, by its place in the input and its value: lane 0 its
+// bit (value v is bit v), lane 1 its rank key and suit count (CARD_ADD), lane 2 its
+// rank | suit << 4 in the byte of its place, lane 3 its suit in the nibble of its
+// rank. Values 52..63 add nothing, which the card count catches.
+struct alignas(32) PlaceTerms {
+    std::uint64_t lane[4];
+};
+constexpr auto PLACE_TERMS = [] {
+    std::array<std::array<PlaceTerms, CARD_SLOTS>, HandRanking::MAX_CARDS> table{};
+    for (int i = 0; i < HandRanking::MAX_CARDS; ++i) {
+        for (int v = 0; v < CARDS; ++v) {
+            const auto rank = static_cast<std::uint64_t>(v % RANKS);
+            const auto suit = static_cast<std::uint64_t>(v / RANKS);
+            table[i][v].lane[0] = std::uint64_t{1} << v;
+            table[i][v].lane[1] = CARD_ADD[v];
+            table[i][v].lane[2] = (rank | suit << 4) << (8 * i);
+            table[i][v].lane[3] = suit << (4 * rank);
+        }
+    }
+    return table;
+}();
+
+// The first two lanes alone, for the rank.
+struct alignas(16) RankTerms {
+    std::uint64_t lane[2];
+};
+constexpr auto RANK_TERMS = [] {
+    std::array<RankTerms, CARD_SLOTS> table{};
+    for (int v = 0; v < CARDS; ++v) {
+        table[v].lane[0] = std::uint64_t{1} << v;
+        table[v].lane[1] = CARD_ADD[v];
+    }
+    return table;
+}();
+
+// Each byte of a byte as a byte of 0xFF (bit set) or 0.
+constexpr auto BYTE_BITS = [] {
+    std::array<std::uint64_t, 256> table{};
+    for (unsigned b = 0; b < 256; ++b) {
+        for (unsigned k = 0; k < 8; ++k) {
+            table[b] |= ((b >> k) & 1u) != 0 ? std::uint64_t{0xFF} << (8 * k) : 0;
+        }
+    }
+    return table;
+}();
+
+constexpr Bytes SUIT_BASE = {0, 13, 26, 39};
+constexpr Bytes RANK_IOTA = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+constexpr std::uint64_t LOW_NIBBLES = 0x0F0F0F0F0F0F0F0Full;
+
+// Adds the vector at `from` (a return by value of a wide vector would change the
+// calling convention between the built variants).
+template <class V>
+[[gnu::always_inline]] inline void addFrom(V& sum, const void* from) {
+    V v;
+    std::memcpy(&v, from, sizeof v);
+    sum += v;
+}
+
+template <class V>
+[[gnu::always_inline]] inline V load(const void* from) {
+    V v;
+    std::memcpy(&v, from, sizeof v);
+    return v;
+}
+
+[[gnu::always_inline]] inline Bytes bytesOf(std::uint64_t low) {
+    const Pair p = {low, 0};
+    return reinterpret_cast<const Bytes&>(p);
+}
+
+// table[index[i] % 16] for each byte.
+[[gnu::always_inline]] inline Bytes pick(Bytes table, Bytes index) {
+#if defined(__GNUC__) && !defined(__clang__)
+    return __builtin_shuffle(table, index);
+#else
+    Bytes out;
+    for (int i = 0; i < 16; ++i) {
+        out[i] = table[index[i] & 15u];
+    }
+    return out;
+#endif
+}
+
+// The top bit of each byte, byte i as bit i.
+[[gnu::always_inline]] inline unsigned topBits(Bytes b) {
+#if defined(__SSE2__)
+    using Chars = char __attribute__((vector_size(16)));
+    return static_cast<unsigned>(__builtin_ia32_pmovmskb128(reinterpret_cast<Chars>(b)));
+#else
+    unsigned bits = 0;
+    for (int i = 0; i < 16; ++i) {
+        bits |= static_cast<unsigned>(b[i] >> 7) << i;
+    }
+    return bits;
+#endif
+}
+
+// The bytes 0..7 of two words interleaved: a0 b0 a1 b1 ...
+[[gnu::always_inline]] inline Bytes interleave(std::uint64_t a, std::uint64_t b) {
+#if defined(__clang__)
+    return __builtin_shufflevector(bytesOf(a), bytesOf(b), 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7,
+                                   23);
+#else
+    return __builtin_shuffle(bytesOf(a), bytesOf(b),
+                             Bytes{0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23});
+#endif
+}
+
+// The cards named from the lane sums: every card of the ranks `all` (bit r) that
+// `suitOk` lets through, in input order, as the combination and the start of the
+// hand; then the kickers of `kickerList` (ranks held once, highest first). The
+// combination takes eight values' room and the hand a full set of four kickers
+// past five cards; what lies past the counts is never read. Gives the size of
+// the combination.
+[[gnu::always_inline]] inline unsigned writeNamed(const Lanes& sums, std::uint32_t all,
+                                                  std::uint32_t kickerList, Bytes suitOk, int count,
+                                                  int* combo, int* hand) {
+    const Bytes places = bytesOf(sums[2]);
+    const Bytes ranks = places & 0x0F;
+    const Bytes values = ranks + pick(SUIT_BASE, places >> 4);
+    const Pair allPair = {BYTE_BITS[all & 0xFFu], BYTE_BITS[all >> 8]};
+    const Bytes chosen = pick(reinterpret_cast<const Bytes&>(allPair), ranks) & suitOk;
+    const unsigned comboPlaces = topBits(chosen) & ((1u << count) - 1);
+    const Bytes comboValues = pick(values, bytesOf(INDEXES_OF[comboPlaces]));
+    const Ints8 comboInts = __builtin_convertvector(load<Bytes8>(&comboValues), Ints8);
+    std::memcpy(combo, &comboInts, sizeof comboInts);
+    std::memcpy(hand, &comboInts, sizeof comboInts);
+    const auto comboCount = static_cast<unsigned>(std::popcount(comboPlaces));
+
+    const std::uint64_t suitNibbles = sums[3];
+    const Bytes suitByRank = interleave(suitNibbles & LOW_NIBBLES, (suitNibbles >> 4) & LOW_NIBBLES);
+    const Bytes valueByRank = RANK_IOTA + pick(SUIT_BASE, suitByRank);
+    const Bytes kickers = pick(valueByRank, bytesOf(kickerList));
+    const Ints4 kickerInts = __builtin_convertvector(load<Bytes4>(&kickers), Ints4);
+    std::memcpy(hand + comboCount, &kickerInts, sizeof kickerInts);
+    return comboCount;
+}
+
+// The table slots of a hand given as pocket and board, by place: the value, or
+// CARDS (a slot that adds nothing) for one outside 0..51, which the card count
+// then catches. Each value is read once as a scalar (the values were often just
+// stored one by one, and a wider load would wait for those stores to retire).
+template <int NP, int NB>
+[[gnu::always_inline]] inline void slotsOf(const int* pocket, const int* board, std::uint64_t* slots) {
+    for (int i = 0; i < NP + NB; ++i) {
+        // Widened once, so the address arithmetic needs no further extension.
+        std::uint64_t v = static_cast<std::uint32_t>(i < NP ? pocket[i] : board[i - NP]);
+        asm("" : "+r"(v));  // keeps the compiler from gathering the values into a vector
+        slots[i] = std::min<std::uint64_t>(v, CARDS);
+    }
+}
+
+// False (nothing written) for a hidden, unknown or repeated card, and where input
+// order must choose among cards of one rank: the caller names those by the rules.
+template <int NP, int NB>
+[[gnu::always_inline]] inline bool nameByLanes(const int* pocket, const int* board, int* combo, int* hand,
+                                               int& category, unsigned& comboCount) {
+    constexpr int N = NP + NB;
+    const HandTables& tables = HandTables::get();
+    std::uint64_t v[N];
+    slotsOf<NP, NB>(pocket, board, v);
+    Lanes sums = {};
+    for (int i = 0; i < N; ++i) {
+        addFrom(sums, &PLACE_TERMS[i][v[i]]);
+    }
+    if (std::popcount(sums[0]) != N) {
+        return false;
+    }
+    const std::uint64_t keys = sums[1];
+    const std::uint32_t flushBytes = (static_cast<std::uint32_t>(keys >> 32) + 0x7B7B7B7Bu) & 0x80808080u;
+    if (flushBytes != 0) [[unlikely]] {
+        const int suit = lowBit(flushBytes) >> 3;
+        const std::uint32_t strength = tables.flush[(sums[0] >> (RANKS * suit)) & 0x1FFFu];
+        const std::uint32_t first = (strength >> HandRanking::FIRST_SHIFT) & HandRanking::RANK_SET_MASK;
+        const Bytes suits = bytesOf(sums[2]) >> 4;
+        const Bytes ofSuit = reinterpret_cast<Bytes>(suits == static_cast<std::uint8_t>(suit));
+        category = HandRanking::categoryOf(strength);
+        comboCount = writeNamed(sums, ((first >> 1) | ((first & 1u) << Rank::ACE)) & 0x1FFFu, 0, ofSuit, N,
+                                combo, hand);
+        return true;
+    }
+    const std::uint32_t naming =
+        tables.naming[tables.lowBase[keys & 0xFFFFu] + tables.highIndex[(keys >> 16) & 0xFFFFu]];
+    if ((naming & HandTables::NAME_BY_ORDER) != 0) [[unlikely]] {
+        return false;
+    }
+    category = static_cast<int>(naming >> HandTables::NAMING_CATEGORY_SHIFT);
+    const Bytes everySuit = ~Bytes{};
+    comboCount =
+        writeNamed(sums, naming & 0x1FFFu, tables.kickerRanks[(naming >> HandTables::KICKER_SHIFT) & 0x7FFu],
+                   everySuit, N, combo, hand);
+    return true;
+}
+
+// The strength alone; false as the tally's.
+template <int N>
+[[gnu::always_inline]] inline bool rankByLanes(const int* values, HandRanking& out) {
+    const HandTables& tables = HandTables::get();
+    std::uint64_t v[N];
+    slotsOf<N, 0>(values, nullptr, v);
+    Pair sums = {};
+    for (int i = 0; i < N; ++i) {
+        addFrom(sums, &RANK_TERMS[v[i]]);
+    }
+    if (std::popcount(sums[0]) != N) {
+        return false;
+    }
+    const std::uint64_t keys = sums[1];
+    const std::uint32_t flushBytes = (static_cast<std::uint32_t>(keys >> 32) + 0x7B7B7B7Bu) & 0x80808080u;
+    if (flushBytes != 0) [[unlikely]] {
+        const int suit = lowBit(flushBytes) >> 3;
+        out.strength = tables.flush[(sums[0] >> (RANKS * suit)) & 0x1FFFu];
+        out.flushSuit = static_cast<std::int8_t>(suit);
+    } else {
+        out.strength =
+            tables.byCounts[tables.lowBase[keys & 0xFFFFu] + tables.highIndex[(keys >> 16) & 0xFFFFu]];
+        out.flushSuit = -1;
+    }
+    out.ranked = true;
+    return true;
+}
+
 }  // namespace
 
 QX_EVALUATOR_CLONES void HandRanking::rank(const int* values, int count, HandRanking& out) {
     const int n = std::clamp(count, 0, MAX_CARDS);
-    if (!byTables<false>(values, n, out, nullptr)) {
+    const bool byLanes = (n == 7 && rankByLanes<7>(values, out)) || (n == 6 && rankByLanes<6>(values, out)) ||
+                         (n == 5 && rankByLanes<5>(values, out));
+    if (!byLanes) {
         rankLiterally(values, n, out);
     }
 }
@@ -618,16 +888,19 @@ QX_EVALUATOR_CLONES void HandRanking::evaluate(const int* values, int count, Han
     }
 }
 
-QX_EVALUATOR_CLONES void HandRanking::evaluate(const int* values, int count, Combination& out) {
-    const int n = std::clamp(count, 0, MAX_CARDS);
+namespace {
+
+// Named by the tables' count patterns, with input order where it decides.
+void evaluateByOrder(const int* values, int n, Combination& out) {
     Tally t;
     const bool byTable = (n == 7 && tally<7, true>(values, t)) || (n == 6 && tally<6, true>(values, t)) ||
                          (n == 5 && tally<5, true>(values, t));
-    if (byTable) [[likely]] {
+    if (byTable) {
         int flushSuit;
         const std::uint32_t strength = strengthOf(HandTables::get(), t, flushSuit);
-        out.setNamed(categoryOf(strength), writeValues(values, chooseCards(values, n, strength, flushSuit, t),
-                                                       t, out.combo_, out.hand_));
+        CombinationWriter::setNamed(out, HandRanking::categoryOf(strength),
+                                    writeValues(values, chooseCards(values, n, strength, flushSuit, t), t,
+                                                CombinationWriter::combo(out), CombinationWriter::hand(out)));
         return;
     }
     HandRanking ranking;
@@ -635,6 +908,48 @@ QX_EVALUATOR_CLONES void HandRanking::evaluate(const int* values, int count, Com
     rankLiterally(values, n, ranking);
     nameLiterally(values, n, ranking, cards);
     out = ranking.ranked ? Combination(values, ranking, cards) : Combination();
+}
+
+template <int NP, int NB>
+[[gnu::always_inline]] inline bool evaluateByLanes(const int* pocket, const int* board, Combination& out) {
+    int category;
+    unsigned comboCount;
+    if (!nameByLanes<NP, NB>(pocket, board, CombinationWriter::combo(out), CombinationWriter::hand(out),
+                             category, comboCount)) {
+        return false;
+    }
+    CombinationWriter::setNamed(out, category, comboCount);
+    return true;
+}
+
+}  // namespace
+
+QX_EVALUATOR_CLONES void HandRanking::evaluate(const int* values, int count, Combination& out) {
+    const int n = std::clamp(count, 0, MAX_CARDS);
+    const bool byLanes = (n == 7 && evaluateByLanes<7, 0>(values, nullptr, out)) ||
+                         (n == 6 && evaluateByLanes<6, 0>(values, nullptr, out)) ||
+                         (n == 5 && evaluateByLanes<5, 0>(values, nullptr, out));
+    if (!byLanes) [[unlikely]] {
+        evaluateByOrder(values, n, out);
+    }
+}
+
+QX_EVALUATOR_CLONES void HandRanking::evaluateHoldem(const int* pocket, int pocketCount, const int* board,
+                                                     int boardCount, Combination& out) {
+    if (pocketCount == 2) [[likely]] {
+        const bool byLanes = (boardCount == 5 && evaluateByLanes<2, 5>(pocket, board, out)) ||
+                             (boardCount == 4 && evaluateByLanes<2, 4>(pocket, board, out)) ||
+                             (boardCount == 3 && evaluateByLanes<2, 3>(pocket, board, out));
+        if (byLanes) [[likely]] {
+            return;
+        }
+    }
+    int values[MAX_CARDS];
+    const int np = std::clamp(pocketCount, 0, MAX_CARDS);
+    const int nb = std::clamp(boardCount, 0, MAX_CARDS - np);
+    std::copy(pocket, pocket + np, values);
+    std::copy(board, board + nb, values + np);
+    evaluateByOrder(values, np + nb, out);
 }
 
 namespace {
@@ -695,19 +1010,10 @@ QX_EVALUATOR_CLONES void HandRanking::bestOmahaSet(const int* p, int np, const i
 QX_EVALUATOR_CLONES void HandRanking::evaluateOmaha(const int* p, int np, const int* b, int nb,
                                                     Combination& out) {
     int hand[MAX_HAND];
-    std::uint32_t rankClass = 0;
-    Tally t;
-    // The set's strength comes with its class; the tally only notes where its ranks are.
-    if (searchOmaha(p, np, b, nb, hand, rankClass) && tally<MAX_HAND, true>(hand, t)) [[likely]] {
-        const std::uint32_t strength = HandTables::get().omahaStrength[rankClass];
-        const int category = categoryOf(strength);
-        const int flushSuit = isRunOrFlush(category) && category != Category::STRAIGHT
-                                  ? SUIT_OF[static_cast<unsigned>(hand[0])]
-                                  : -1;
-        out.setNamed(category, writeValues(hand, chooseCards(hand, MAX_HAND, strength, flushSuit, t), t,
-                                           out.combo_, out.hand_));
-        return;
-    }
+    std::uint32_t rankClass;
+    // Five cards never need input order to choose among cards of one rank, so the
+    // winner is named by the vector path.
+    searchOmaha(p, np, b, nb, hand, rankClass);
     evaluate(hand, MAX_HAND, out);
 }
 

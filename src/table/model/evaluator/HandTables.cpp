@@ -68,6 +68,70 @@ std::vector<Pattern> patternsOf(int firstRank, int endRank) {
     return out;
 }
 
+// The rank bits r + 1 of a rank set as bits r, a low ace as the ace.
+std::uint32_t plainRanks(std::uint32_t set) {
+    return ((set >> 1) | ((set & 1u) << 12)) & 0x1FFFu;
+}
+
+// The naming word of a count pattern without a flush (HandTables::naming).
+class Namer {
+public:
+    explicit Namer(std::vector<std::uint32_t>& lists) : lists_(lists) { listOf_.fill(-1); }
+
+    std::uint32_t operator()(const int counts[13], std::uint32_t strength) {
+        const int category = HandRanking::categoryOf(strength);
+        const std::uint32_t first =
+            plainRanks((strength >> HandRanking::FIRST_SHIFT) & HandRanking::RANK_SET_MASK);
+        const std::uint32_t second = plainRanks(strength & HandRanking::RANK_SET_MASK);
+        std::uint32_t all = first;
+        std::uint32_t kickers = second;
+        std::uint32_t once = 0;   // ranks of which the hand takes one card
+        std::uint32_t twice = 0;  // ranks of which it takes two
+        if (category == Category::STRAIGHT) {
+            once = first;
+            kickers = 0;
+        } else if (category == Category::FULL_HOUSE) {
+            all = first | second;
+            twice = second;
+            kickers = 0;
+        } else if (category == Category::HIGH_CARD) {
+            all = first != 0 ? 1u << (31 - std::countl_zero(first)) : 0;
+            kickers = first ^ all;
+        }
+        once |= kickers;
+        bool byOrder = false;
+        for (int r = 0; r < 13; ++r) {
+            byOrder = byOrder || (((once >> r) & 1u) != 0 && counts[r] > 1) ||
+                      (((twice >> r) & 1u) != 0 && counts[r] > 2);
+        }
+        return all | listOf(kickers) << HandTables::KICKER_SHIFT |
+               static_cast<std::uint32_t>(category) << HandTables::NAMING_CATEGORY_SHIFT |
+               (byOrder ? HandTables::NAME_BY_ORDER : 0u);
+    }
+
+private:
+    std::uint32_t listOf(std::uint32_t kickers) {
+        if (listOf_[kickers] < 0) {
+            std::uint32_t list = 0;
+            int k = 0;
+            for (int r = 12; r >= 0; --r) {
+                if ((kickers >> r) & 1u) {
+                    list |= static_cast<std::uint32_t>(r) << (8 * k++);
+                }
+            }
+            if (lists_.size() >> (HandTables::NAMING_CATEGORY_SHIFT - HandTables::KICKER_SHIFT) != 0) {
+                throw std::logic_error("evaluator: more kicker lists than the naming word holds");
+            }
+            listOf_[kickers] = static_cast<std::int16_t>(lists_.size());
+            lists_.push_back(list);
+        }
+        return static_cast<std::uint32_t>(listOf_[kickers]);
+    }
+
+    std::vector<std::uint32_t>& lists_;
+    std::array<std::int16_t, 8192> listOf_;
+};
+
 void buildHoldem(HandTables& t) {
     // High patterns by size, so the patterns of at most m cards come first whatever m.
     std::vector<Pattern> high = patternsOf(HandTables::LOW_RANKS, 13);
@@ -99,6 +163,8 @@ void buildHoldem(HandTables& t) {
     }
 
     t.byCounts.assign(entries, 0);
+    t.naming.assign(entries, 0);
+    Namer namer(t.kickerRanks);
     for (const Pattern& p : low) {
         const std::uint32_t block = upToSize[HandRanking::MAX_CARDS - p.size];
         for (std::uint32_t h = 0; h < block; ++h) {
@@ -106,7 +172,9 @@ void buildHoldem(HandTables& t) {
             for (int r = 0; r < 13; ++r) {
                 counts[r] = p.counts[r] + high[h].counts[r];
             }
-            t.byCounts[t.lowBase[p.key] + h] = rankByRules(counts, 0, p.size + high[h].size);
+            const std::uint32_t strength = rankByRules(counts, 0, p.size + high[h].size);
+            t.byCounts[t.lowBase[p.key] + h] = strength;
+            t.naming[t.lowBase[p.key] + h] = namer(counts, strength);
         }
     }
 
@@ -258,8 +326,9 @@ const HandTables& HandTables::shared() {
 }
 
 std::size_t HandTables::bytes() const {
-    return sizeof(HandTables) + byCounts.size() * sizeof(byCounts[0]) +
-           omahaStrength.size() * sizeof(omahaStrength[0]) + omahaByRanks.size() * sizeof(omahaByRanks[0]);
+    return sizeof(HandTables) + byCounts.size() * sizeof(byCounts[0]) + naming.size() * sizeof(naming[0]) +
+           kickerRanks.size() * sizeof(kickerRanks[0]) + omahaStrength.size() * sizeof(omahaStrength[0]) +
+           omahaByRanks.size() * sizeof(omahaByRanks[0]);
 }
 
 }  // namespace qx::table

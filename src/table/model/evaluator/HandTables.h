@@ -44,6 +44,19 @@ struct HandTables {
     std::array<std::uint16_t, HIGH_KEYS> highIndex{};  // place of the high pattern in a block
     std::array<std::uint32_t, 8192> flush{};           // strength by a suit's ranks (rank r is bit r)
 
+    // What names the cards of a count pattern, beside its strength in `byCounts`:
+    // bits 0..12 the ranks all of whose cards form the combination (rank r is bit
+    // r), bits 13..23 the place of the kickers' rank list in `kickerRanks`, bits
+    // 24..27 the category, and NAME_BY_ORDER when a chosen rank holds more cards
+    // than the hand takes of it (a straight over a pair, the pair part of two
+    // sets, a kicker with a second card), so that input order decides.
+    static constexpr std::uint32_t NAME_BY_ORDER = 1u << 28;
+    static constexpr int KICKER_SHIFT = 13;
+    static constexpr int NAMING_CATEGORY_SHIFT = 24;
+    std::vector<std::uint32_t> naming;
+    // Up to four kicker ranks, highest first, one per byte; unused bytes 0.
+    std::vector<std::uint32_t> kickerRanks;
+
     // The Omaha search: a class (higher is stronger, equal classes equally strong)
     // of two pocket and three board cards by the pair's and the triple's rank
     // multisets, and by the five ranks when all five share a suit.

@@ -19,13 +19,6 @@ bool allKnown(std::span<const int> values) {
     return known;
 }
 
-// Unknown when a card is hidden.
-Combination evaluate(const int* values, int count) {
-    Combination combo;
-    HandRanking::evaluate(values, count, combo);
-    return combo;
-}
-
 }  // namespace
 
 Combination ICombinationHelper::getCombination(const CardModelList& pocketCards,
@@ -50,29 +43,13 @@ Combination HoldemCombinationHelper::getCombination(std::span<const int> pocketC
     if (count > HandRanking::MAX_CARDS) {
         throw ArgumentError("Too many cards to evaluate: " + std::to_string(count));
     }
+    Combination combo;  // the one object every path returns, so it is built in place
     if (pocketCards.empty()) {
-        return {};
+        return combo;
     }
-    // At most seven values; the usual shapes as fixed-size copies, which compile
-    // to a few moves.
-    int values[HandRanking::MAX_CARDS];
-    const int n = static_cast<int>(count);
-    const int np = static_cast<int>(pocketCards.size());
-    const int nb = n - np;
-    if (np == 2 && nb >= 3) [[likely]] {
-        std::memcpy(values, pocketCards.data(), 2 * sizeof(int));
-        if (nb == 5) {
-            std::memcpy(values + 2, boardCards.data(), 5 * sizeof(int));
-        } else if (nb == 4) {
-            std::memcpy(values + 2, boardCards.data(), 4 * sizeof(int));
-        } else {
-            std::memcpy(values + 2, boardCards.data(), 3 * sizeof(int));
-        }
-    } else {
-        std::copy(pocketCards.begin(), pocketCards.end(), values);
-        std::copy(boardCards.begin(), boardCards.end(), values + np);
-    }
-    return evaluate(values, n);
+    HandRanking::evaluateHoldem(pocketCards.data(), static_cast<int>(pocketCards.size()), boardCards.data(),
+                                static_cast<int>(boardCards.size()), combo);
+    return combo;
 }
 
 Combination OmahaCombinationHelper::getCombination(std::span<const int> pocketCards,
@@ -82,8 +59,9 @@ Combination OmahaCombinationHelper::getCombination(std::span<const int> pocketCa
     if (np > MAX_POCKET || nb > MAX_BOARD) {
         throw ArgumentError("Too many cards to evaluate: " + std::to_string(np) + " + " + std::to_string(nb));
     }
+    Combination combo;  // the one object every path returns, so it is built in place
     if (np < 2 || !allKnown(pocketCards) || !allKnown(boardCards)) {
-        return {};
+        return combo;
     }
     const int* p = pocketCards.data();
     const int* b = boardCards.data();
@@ -102,10 +80,10 @@ Combination OmahaCombinationHelper::getCombination(std::span<const int> pocketCa
                 }
             }
         }
-        return evaluate(best, 2);
+        HandRanking::evaluate(best, 2, combo);
+        return combo;
     }
 
-    Combination combo;
     HandRanking::evaluateOmaha(p, np, b, nb, combo);
     return combo;
 }
