@@ -95,6 +95,12 @@ TEST_F(EntryTest, AFoundTableIsJoinedUnderTheOverlay) {
     EXPECT_FALSE(n->called("lobby.create"));
     EXPECT_FALSE(n->called("video.destroy"));  // no table before: no teardown
     EXPECT_TRUE(mapped());
+
+    // The model outlives the entry's command: a player push after it is gone still seats.
+    runtime.advance(16);
+    EXPECT_EQ(keeper.runningCount(), 0u);
+    pushGame(1, {{"player", player("p1", 2)}}, "GameTable_7");
+    EXPECT_NE(current()->getPlayerByIndex(2), nullptr);
 }
 
 TEST_F(EntryTest, ASecondEntryDuringOneIsIgnored) {
