@@ -141,12 +141,16 @@ void CreateGameCommand::dispatchComplete(bool success, std::any data, async::Err
     SequenceCommand::dispatchComplete(success, std::move(data), std::move(error));
 }
 
-PokerGameModelPtr newPokerGameModel(inject::Injector& injector) {
+inject::Injector& rootInjectorOf(inject::Injector& injector) {
     inject::Injector* root = &injector;
     while (root->parent() != nullptr) {
         root = root->parent();
     }
-    return root->instantiate<PokerGameModel>();
+    return *root;
+}
+
+PokerGameModelPtr newPokerGameModel(inject::Injector& injector) {
+    return rootInjectorOf(injector).instantiate<PokerGameModel>();
 }
 
 void discardFailedJoin(inject::Injector& injector, const PokerGameModelPtr& model) {

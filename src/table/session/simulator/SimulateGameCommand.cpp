@@ -14,6 +14,7 @@
 #include "table/model/records/PlayerContracts.h"
 #include "table/session/entry/EnterGameEvent.h"
 #include "table/session/game/SessionNeighbours.h"
+#include "table/session/join/CreateGameCommand.h"
 #include "table/session/simulator/SimulatorSubstitutes.h"
 
 namespace qx::table {
@@ -27,18 +28,10 @@ std::string cards(Random& random, int count) {
     return text;
 }
 
-inject::Injector& rootOf(inject::Injector& injector) {
-    inject::Injector* root = &injector;
-    while (root->parent() != nullptr) {
-        root = root->parent();
-    }
-    return *root;
-}
-
 }  // namespace
 
 SimulateGameCommand::SimulateGameCommand(inject::Injector& injector)
-    : injector_(rootOf(injector)),
+    : injector_(rootInjectorOf(injector)),
       logger_(
           injector.getInstanceFor<logging::ILogger>(inject::InjectionTarget(typeid(SimulateGameCommand)))) {
     const auto event = injector.tryGetInstance<events::Event>();
