@@ -26,7 +26,7 @@ class SimulatorTest : public ::testing::Test, public SessionFixture {
 protected:
     SimulatorTest() {
         mapEnterGame(commands);
-        commands.map("simulate_game").toCommand<SimulateGameCommand>();
+        commands.map(SimulateGameCommand::SIMULATE_GAME).toCommand<SimulateGameCommand>();
     }
     void simulate(const SimulateGameVO& record) {
         bus->dispatchEventClassWith<GameEvent>("simulate_game", record);

@@ -20,6 +20,7 @@ struct PokerPlayersContract;
 // button, set once its join has announced the table.
 class SimulateGameCommand final : public inject::ICommand {
 public:
+    static constexpr const char* SIMULATE_GAME = "simulate_game";
     static constexpr std::int32_t TABLE_ID = 100500;
     static constexpr int GAME_ID = 10;
 
