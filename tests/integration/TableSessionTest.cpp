@@ -202,6 +202,22 @@ TEST_F(TableSessionIntegration, AVisitEnteredByCriteriaAndLeft) {
           {"body", {{"player", test::SessionFixture::player("sb-tsa-late", 6)}}}});
     ASSERT_TRUE(qx::testing::runLoopUntil([&] { return current()->getPlayerByIndex(6) != nullptr; }, 10s));
 
+    // A hand's push on the topic starts the hand, whose events now have their commands.
+    std::vector<std::string> hand;
+    for (const char* type : {"game_start", "round_start"}) {
+        bus->addEventListener(
+            type, [&](events::Event& e) { hand.push_back(e.type()); }, 100);
+    }
+    post({{"providerName", "GameProvider"},
+          {"methodName", 3},
+          {"topic", "GameTable_9101"},
+          {"body",
+           {{"game",
+             {{"id", 501}, {"activeIndex", 0}, {"roundStart", true}, {"currentRound", "PRE_FLOP"}}}}}});
+    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return hand.size() >= 2; }, 10s));
+    EXPECT_EQ(hand, (std::vector<std::string>{"game_start", "round_start"}));
+    EXPECT_EQ(current()->gameId(), 501);
+
     direct.map<DestroyCurrentPokerGameCommand>().execute();
     EXPECT_EQ(current(), nullptr);
     EXPECT_TRUE(n->called("leavePlace"));
