@@ -5,6 +5,10 @@
 #include "table/session/SessionFixture.h"
 #include "table/session/criteria/TableCriteriaFactory.h"
 #include "table/session/entry/EntryCommands.h"
+#include "table/session/entry/TableSessionMappings.h"
+#include "table/session/restore/RestoreCommands.h"
+#include "table/session/rooms/RoomService.h"
+#include "table/session/simulator/SimulateGameCommand.h"
 
 namespace qx::table::test {
 namespace {
@@ -95,6 +99,12 @@ TEST_F(EntryTest, AFoundTableIsJoinedUnderTheOverlay) {
     EXPECT_FALSE(n->called("lobby.create"));
     EXPECT_FALSE(n->called("video.destroy"));  // no table before: no teardown
     EXPECT_TRUE(mapped());
+
+    // The model outlives the entry's command: a player push after it is gone still seats.
+    runtime.advance(16);
+    EXPECT_EQ(keeper.runningCount(), 0u);
+    pushGame(1, {{"player", player("p1", 2)}}, "GameTable_7");
+    EXPECT_NE(current()->getPlayerByIndex(2), nullptr);
 }
 
 TEST_F(EntryTest, ASecondEntryDuringOneIsIgnored) {
@@ -281,6 +291,20 @@ TEST_F(EntryTest, TheLookupsOfThePlayersTable) {
     answer(json::object());
     EXPECT_EQ(outcome, true);
     EXPECT_FALSE(model->tableNotNull());
+}
+
+TEST(TableSessionMappings, TheSessionsEventsAndServices) {
+    runtime::ManualRuntime runtime;
+    QXEventDispatcher bus;
+    inject::Injector injector;
+    inject::CommandKeeper keeper{runtime};
+    inject::CommandMap commands{bus, injector, keeper};
+    mapTableSession(injector, commands);
+    EXPECT_TRUE(commands.hasMapping<EnterGameCommand>(EnterGameEvent::ENTER_GAME));
+    EXPECT_TRUE(commands.hasMapping<RestoreGameAfterReconnectCommand>("restore_game_after_reconnect"));
+    EXPECT_TRUE(commands.hasMapping<SimulateGameCommand>("simulate_game"));
+    EXPECT_TRUE(injector.hasMapping<IGameService>());
+    EXPECT_TRUE(injector.hasMapping<RoomService>());
 }
 
 }  // namespace

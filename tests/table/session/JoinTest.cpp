@@ -163,8 +163,15 @@ TEST_F(JoinTest, ThreeRepliesWithoutTheOwnPlayerFailTheJoin) {
     answerSnapshots(json::array({player("me", 1)}));
     for (int i = 0; i < 3; ++i) {
         ASSERT_EQ(n->playerRequests.size(), static_cast<std::size_t>(i + 1));
+        if (i == 1) {
+            // The seat is freed meanwhile: the retry still asks for the player's record.
+            pushGame(1, {{"player", {{"guid", ""}, {"index", 1}, {"status", 3}, {"action", 0}}}},
+                     "GameTable_7");
+            EXPECT_FALSE(model->mePokerPlayerNotNull());
+        }
         n->playerRequests.back()->resultHandler(server::Result(UpdatePokerPlayerContract{}));
     }
+    EXPECT_EQ(n->count("getPlayerByGuid me"), 3);
     EXPECT_EQ(outcome, false);
 }
 

@@ -59,7 +59,7 @@ bool TourneyIsComingGuard::approve() {
 
 EnterGameCommand::EnterGameCommand(inject::Injector& injector)
     : SequenceCommand(injector, Mode::StopAtFirstFailure),
-      model_(injector.instantiate<PokerGameModel>()),
+      model_(newPokerGameModel(injector)),
       error_(std::make_shared<EntryError>()),
       wrapper_(injector.getInstance<PokerGameModelWrapper>()),
       bus_(injector.getInstance<IQXEventDispatcher>()),

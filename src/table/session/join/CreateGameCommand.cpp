@@ -141,6 +141,18 @@ void CreateGameCommand::dispatchComplete(bool success, std::any data, async::Err
     SequenceCommand::dispatchComplete(success, std::move(data), std::move(error));
 }
 
+inject::Injector& rootInjectorOf(inject::Injector& injector) {
+    inject::Injector* root = &injector;
+    while (root->parent() != nullptr) {
+        root = root->parent();
+    }
+    return *root;
+}
+
+PokerGameModelPtr newPokerGameModel(inject::Injector& injector) {
+    return rootInjectorOf(injector).instantiate<PokerGameModel>();
+}
+
 void discardFailedJoin(inject::Injector& injector, const PokerGameModelPtr& model) {
     auto wrapper = injector.getInstance<PokerGameModelWrapper>();
     auto relaxed = injector.getInstance<inject::RelaxedEventMap>();

@@ -55,6 +55,13 @@ private:
     logging::LoggerPtr logger_;
 };
 
+// The injector at the top of the injector's chain.
+inject::Injector& rootInjectorOf(inject::Injector& injector);
+
+// A fresh game model for an entry or a restore. It is made by the root injector: the
+// model keeps the injector it was made with for its players, and outlives the command.
+PokerGameModelPtr newPokerGameModel(inject::Injector& injector);
+
 // What is left of a join that failed: its model, when it became the current one or is
 // the remembered "create_game", is forgotten and destroyed.
 void discardFailedJoin(inject::Injector& injector, const PokerGameModelPtr& model);

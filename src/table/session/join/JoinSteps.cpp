@@ -105,10 +105,12 @@ bool GetGamePotsCommand::apply(const server::Result& data) {
 
 GetMePlayerByGuidCommand::GetMePlayerByGuidCommand(inject::Injector& injector)
     : JoinRequestStep(injector, typeid(GetMePlayerByGuidCommand), TIME_OUT_SECONDS),
-      actions_(injector.getInstance<IJoinPlayerActions>()) {}
+      actions_(injector.getInstance<IJoinPlayerActions>()),
+      // Taken once: a push may take the own player away before a retry.
+      guid_(model_->mePokerPlayerNotNull() ? model_->mePokerPlayer()->globalUserId() : std::string()) {}
 
 void GetMePlayerByGuidCommand::send(std::shared_ptr<server::IResponder> responder, double timeOut) {
-    actions_->getPlayerByGuid(model_->mePokerPlayer()->globalUserId(), std::move(responder), timeOut);
+    actions_->getPlayerByGuid(guid_, std::move(responder), timeOut);
 }
 
 bool GetMePlayerByGuidCommand::apply(const server::Result& data) {

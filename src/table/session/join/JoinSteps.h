@@ -94,6 +94,7 @@ protected:
 
 private:
     std::shared_ptr<IJoinPlayerActions> actions_;
+    std::string guid_;
 };
 
 // Steps 4 to 6: free the own seat when the player cannot take part in the table's

@@ -37,7 +37,7 @@ inject::GuardCheck hasTable(const PokerGameModelPtr& model) {
 
 RestoreGameCommand::RestoreGameCommand(inject::Injector& injector)
     : SequenceCommand(injector, Mode::StopAtFirstFailure),
-      model_(injector.instantiate<PokerGameModel>()),
+      model_(newPokerGameModel(injector)),
       logger_(loggerOf<RestoreGameCommand>(injector)) {
     unmapEnterGame(injector);
     addStep<TakeCurrentTableCommand>().withPayload<PokerGameModel>(model_);
@@ -97,7 +97,7 @@ void RestoreGameAfterReconnectCommand::dispatchComplete(bool success, std::any d
 
 RestoreCurrentGameCommand::RestoreCurrentGameCommand(inject::Injector& injector)
     : SequenceCommand(injector, Mode::StopAtFirstFailure),
-      model_(injector.instantiate<PokerGameModel>()),
+      model_(newPokerGameModel(injector)),
       failed_(injector.tryGetInstance<bool>(FAILED)),
       logger_(loggerOf<RestoreCurrentGameCommand>(injector)) {
     PokerGameModelPtr old;
