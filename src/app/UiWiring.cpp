@@ -8,7 +8,6 @@
 #include "app/base/ApplicationProperties.h"
 #include "app/base/Model.h"
 #include "app/standin/SocialEvent.h"
-#include "app/standin/TableSceneServices.h"
 #include "core/events/IQXEventDispatcher.h"
 #include "core/input/PriorityKeyDownEventDispatcher.h"
 #include "core/locale/ILocaleResources.h"
@@ -36,6 +35,9 @@
 #include "resources/ResourcesModel.h"
 #include "server/session/ExternalStepCommand.h"
 #include "server/session/Neighbours.h"
+#include "table/scene/animation/TweenFactory.h"
+#include "table/scene/cards/CardMeshBatchKeeper.h"
+#include "table/scene/cards/CardsFactory.h"
 #include "table/scene/table/GameObjectDescriptor.h"
 #include "theme/controls/LoadingBar.h"
 #include "theme/notices/IUserLogout.h"
@@ -296,7 +298,24 @@ void mapResourceSteps(inject::Injector& injector) {
             }
             return *metrics;
         });
-    injector.map<resources::ICardsFactory>().toValue(std::make_shared<StandInCardsFactory>(logger));
+    // The card pools, made when the step first asks (one per run): pictures cut from the
+    // main atlas, animations on the stage's juggler.
+    struct CardPieces {
+        std::unique_ptr<table::scene::CardMeshBatchKeeper> pictures;
+        std::unique_ptr<table::scene::TweenFactory> tweens;
+        std::shared_ptr<table::scene::CardsFactory> cards;
+    };
+    auto pieces = std::make_shared<CardPieces>();
+    injector.map<resources::ICardsFactory>().toFactory(
+        [pieces, assets](inject::Injector& i) -> std::shared_ptr<resources::ICardsFactory> {
+            if (!pieces->cards) {
+                pieces->pictures = std::make_unique<table::scene::CardMeshBatchKeeper>(*assets);
+                pieces->tweens = std::make_unique<table::scene::TweenFactory>(*i.getInstance<motion::Juggler>());
+                pieces->cards =
+                    std::make_shared<table::scene::CardsFactory>(*pieces->pictures, *pieces->tweens, nullptr);
+            }
+            return pieces->cards;
+        });
     mapStepTo<resources::BootstrapPrepareResourcesCommand>(injector, step::PREPARE_RESOURCES);
 }
 
