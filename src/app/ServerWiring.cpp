@@ -26,6 +26,7 @@
 #include "server/provider/ProviderManager.h"
 #include "server/session/Neighbours.h"
 #include "social/UserSocialModel.h"
+#include "table/session/blinds/GameInfoService.h"
 #include "users/UsersConfig.h"
 #include "users/friends/FriendsService.h"
 #include "users/model/UserApplicationModel.h"
@@ -267,6 +268,7 @@ void mapServerWiring(inject::Injector& injector, const ServerPlatform& platform)
     injector.map<server::ICountryLookup>().toSingleton<CountryLookup>();
     injector.map<server::ISoundService>().toSingleton<Sounds>();
     injector.map<server::IFriendsService>().toSingleton<FriendsPushes>();
+    mapSingletonUnlessMapped<table::IGameInfoService, table::GameInfoService>(injector);
     mapSingletonUnlessMapped<server::ITableVideoService, TableVideoService>(injector);
     mapSingletonUnlessMapped<server::ISnGTourneyGameService, SnGTourneyGameService>(injector);
     mapSingletonUnlessMapped<server::IPrivateChatService, PrivateChatService>(injector);

@@ -17,6 +17,10 @@ inline constexpr char CREATE_NEW_USER[] = "BootstrapCreateNewUserSequenceCommand
 inline constexpr char SERVER_REGISTER[] = "ServerRegisterCommand";
 inline constexpr char START_SEND_KEEP_ALIVE[] = "StartSendKeepAliveCommand";
 inline constexpr char PREPARE_RESOURCES[] = "BootstrapPrepareResourcesCommand";
+// Run while connected only: the tidying of failed start-ups and of the sign-out.
+inline constexpr char SERVER_DISCONNECT[] = "ServerDisconnectCommand";
+// Run while the blinds of the run are still to be loaded.
+inline constexpr char GET_TABLE_BLINDS[] = "GetTableBlindsCommand";
 }  // namespace step
 
 // The session's steps, in start-up order.
@@ -36,8 +40,8 @@ public:
     explicit StartupStep(inject::Injector& injector) : ExternalStepCommand(injector, Name) {}
 };
 
-// The session's steps, the services they share, the "dev" release stage and the
-// command of a session taken over elsewhere. The transport and the neighbours
+// The session's steps, the services they share, the "dev" release stage, the
+// command of a session taken over elsewhere and the reconnect's retry. The transport and the neighbours
 // above the server layer are the caller's: IConnectionService, net::IHttpClient,
 // ISocialService, IUserApplicationModel, IUserInfoService, ISignInTracker and
 // IMobileStatusService.

@@ -1,5 +1,5 @@
-// A whole start-up of the application over a real broker and a sandbox of its own:
-// the session's own steps, the rest inert.
+// A whole start-up of the application over a real broker and a sandbox of its own,
+// wired as the desktop client wires it.
 #include <gmock/gmock.h>
 
 #include <chrono>
@@ -10,7 +10,7 @@
 
 #include "app/ApplicationContext.h"
 #include "app/ScreenSetup.h"
-#include "app/StartupSteps.h"
+#include "app/ServerWiring.h"
 #include "app/base/ApplicationEvent.h"
 #include "app/base/Config.h"
 #include "core/events/QXEvent.h"
@@ -20,8 +20,10 @@
 #include "platform/net/QtTcpSocket.h"
 #include "platform/runtime/qt/QtRuntime.h"
 #include "platform/scene/Stage.h"
-#include "server/connection/AMQConnection.h"
-#include "server/connection/ConnectionService.h"
+#include "platform/sdk/IUrlOpener.h"
+#include "platform/sdk/NetworkInformation.h"
+#include "server/connection/IConnectionService.h"
+#include "server/session/ServerAuthModel.h"
 #include "server/session/SessionFakes.h"
 
 namespace qx::app {
@@ -37,42 +39,31 @@ protected:
     static void SetUpTestSuite() { qx::testing::ensureQtApplication(); }
 };
 
-TEST_F(StartupRunTest, AStartUpSignsInRegistersChecksTheVersionKeepsAliveAndReachesTheLobby) {
+TEST_F(StartupRunTest, AStartUpSignsInRegistersChecksTheVersionKeepsAliveLoadsTheConfigAndReachesTheLobby) {
     qx::testing::PrivateBroker broker("startup");
     qx::testing::PrivateSandbox sandbox(broker, "startup", {kScenarios + "/desktop.json"});
     const auto& account = broker.account();
+    const std::string socialId = qx::testing::uniqueName("startup");
     const std::string overrides =
-        "stage_version=dev\nserverPath = " + account.host + "\nserverPort = " + std::to_string(account.port) +
-        "\nlogin = " + account.login + "\npassCode = " + account.password +
-        "\nvirtualHost = " + account.virtualHost + "\nremoteService = " + sandbox.lookupUrl() +
+        "localNickName = " + socialId + "\n" + "stage_version=dev\nserverPath = " + account.host +
+        "\nserverPort = " + std::to_string(account.port) + "\nlogin = " + account.login +
+        "\npassCode = " + account.password + "\nvirtualHost = " + account.virtualHost +
+        "\nremoteService = " + sandbox.lookupUrl() +
         "\nconnectionTimeOutSeconds = 5\nkeepAliveTimeOutSeconds = 5\nkeepAliveDelaySeconds = 60\n";
 
     runtime::QtRuntime runtime;
-    net::QtTcpSocketFactory sockets;
     scene::Stage stage;
     FixedScreen screen(1280, 720);
     std::ostringstream console;
-    auto social = std::make_shared<server::testing::FakeSocialService>();
     auto tracker = std::make_shared<server::testing::RecordingTracker>();
-    social->auth.socialId = qx::testing::uniqueName("startup");
-    std::shared_ptr<server::ConnectionService> connection;
+    const ServerPlatform platform{
+        std::make_shared<net::QtTcpSocketFactory>(), std::make_shared<net::QtHttpClient>(runtime),
+        std::make_shared<sdk::QtNetworkInformation>(runtime), std::make_shared<sdk::RecordingUrlOpener>()};
 
     ApplicationContext::Options options{PropertiesSource{std::string(Config::devConfig()), overrides}};
     options.server = [&](inject::Injector& injector) {
-        connection = std::make_shared<server::ConnectionService>(
-            runtime, std::make_unique<server::AMQConnection>(runtime, sockets),
-            std::make_unique<server::InjectionProviderManager>(injector));
-        injector.map<server::IConnectionService>().toValue(connection);
-        injector.map<server::ISocialService>().toValue(social);
-        injector.map<server::IUserApplicationModel>().toValue(
-            std::make_shared<server::testing::FakeUserModel>());
-        injector.map<server::IUserInfoService>().toValue(
-            std::make_shared<server::testing::UserInfoOnProvider>(*connection));
-        injector.map<server::ISignInTracker>().toValue(tracker);
-        injector.map<net::IHttpClient>().toValue(std::make_shared<net::QtHttpClient>(runtime));
-        injector.map<server::IMobileStatusService>().toValue(
-            std::make_shared<server::testing::ScriptedNetwork>(*injector.getInstance<IQXEventDispatcher>()));
-        mapSessionSteps(injector);
+        mapServerWiring(injector, platform);
+        injector.remap<server::ISignInTracker>().toValue(tracker);
     };
     ApplicationContext context(runtime, stage, &screen, console, std::move(options));
     std::vector<std::string> events;
@@ -108,12 +99,13 @@ TEST_F(StartupRunTest, AStartUpSignsInRegistersChecksTheVersionKeepsAliveAndReac
         EXPECT_EQ(whole[k], static_cast<double>(k + 1));
     }
     const auto ops = server::testing::operationsOf(
-        sandbox.log(), social->auth.socialId,
+        sandbox.log(), socialId,
         context.context().injector().getInstance<server::ServerAuthModel>()->replyQueue());
-    EXPECT_THAT(ops, ElementsAre("lookup", "authUser", "register", "getMobileVersion", "keepAlive"));
+    EXPECT_THAT(ops, ElementsAre("lookup", "authUser", "register", "getMobileVersion", "keepAlive",
+                                 "getTableBlindes"));
     ASSERT_FALSE(tracker->properties.empty());
     EXPECT_EQ(tracker->properties.front(), std::make_pair(std::string("stage_version"), std::string("dev")));
-    connection->disconnect();
+    context.context().injector().getInstance<server::IConnectionService>()->disconnect();
 }
 
 }  // namespace

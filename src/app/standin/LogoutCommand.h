@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/IPopupManager.h"
+#include "app/StartupSteps.h"
 #include "app/base/ApplicationEvent.h"
 #include "app/standin/DisposeUserApplicationCommand.h"
-#include "app/standin/ServerDisconnectCommand.h"
 #include "app/standin/SocialService.h"
 #include "core/events/IQXEventDispatcher.h"
 #include "device/SoundService.h"
@@ -29,7 +29,7 @@ public:
         if (auto sound = injector_.tryGetInstance<device::SoundService>()) {
             sound->stopAll();
         }
-        commands_->map<ServerDisconnectCommand>().execute();
+        commands_->map<StartupStep<step::SERVER_DISCONNECT>>().execute();
         commands_->map<DisposeUserApplicationCommand>().execute();
         if (auto popups = injector_.tryGetInstance<IPopupManager>()) {
             popups->closeAllPopups();
