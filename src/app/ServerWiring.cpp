@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/GetMyUserInfoCommand.h"
 #include "app/StartupSteps.h"
 #include "app/base/ApplicationProperties.h"
 #include "app/standin/PrivateChatService.h"
@@ -273,6 +274,7 @@ void mapServerWiring(inject::Injector& injector, const ServerPlatform& platform)
     mapSingletonUnlessMapped<server::ISnGTourneyGameService, SnGTourneyGameService>(injector);
     mapSingletonUnlessMapped<server::IPrivateChatService, PrivateChatService>(injector);
     mapSessionSteps(injector);
+    mapStepCommand<GetMyUserInfoCommand>(injector, step::GET_MY_USER_INFO);
 }
 
 }  // namespace qx::app

@@ -22,12 +22,6 @@ namespace qx::app {
 
 namespace {
 
-template <class C>
-void mapStep(inject::Injector& injector, const char* name) {
-    injector.remap<inject::CommandFactory>(name).toValue(std::make_shared<inject::CommandFactory>(
-        [](inject::Injector& i) -> std::unique_ptr<inject::ICommand> { return std::make_unique<C>(i); }));
-}
-
 // Runs C when Guard approves at the step's turn, else nothing.
 template <class Guard, class C>
 void mapGuardedStep(inject::Injector& injector, const char* name) {
@@ -63,13 +57,13 @@ void mapSessionSteps(inject::Injector& injector) {
         commands->map(server::ServerEvent::DESTROY_SESSION).toCommand<server::DestroySessionCommand>().once();
         server::ServerReconnectCommand::armRetry(*commands);
     }
-    mapStep<server::NetworkConnectedListenerCommand>(injector, step::NETWORK_CONNECTED_LISTENER);
-    mapStep<server::PrepareRemoteServiceCommand>(injector, step::PREPARE_REMOTE_SERVICE);
-    mapStep<server::ServerConnectCommand>(injector, step::SERVER_CONNECT);
-    mapStep<server::ServerAuthCommand>(injector, step::SERVER_AUTH);
-    mapStep<server::BootstrapCreateNewUserSequenceCommand>(injector, step::CREATE_NEW_USER);
-    mapStep<server::ServerRegisterCommand>(injector, step::SERVER_REGISTER);
-    mapStep<server::StartSendKeepAliveCommand>(injector, step::START_SEND_KEEP_ALIVE);
+    mapStepCommand<server::NetworkConnectedListenerCommand>(injector, step::NETWORK_CONNECTED_LISTENER);
+    mapStepCommand<server::PrepareRemoteServiceCommand>(injector, step::PREPARE_REMOTE_SERVICE);
+    mapStepCommand<server::ServerConnectCommand>(injector, step::SERVER_CONNECT);
+    mapStepCommand<server::ServerAuthCommand>(injector, step::SERVER_AUTH);
+    mapStepCommand<server::BootstrapCreateNewUserSequenceCommand>(injector, step::CREATE_NEW_USER);
+    mapStepCommand<server::ServerRegisterCommand>(injector, step::SERVER_REGISTER);
+    mapStepCommand<server::StartSendKeepAliveCommand>(injector, step::START_SEND_KEEP_ALIVE);
     mapGuardedStep<server::IsServerConnectedGuard, server::ServerDisconnectCommand>(injector,
                                                                                     step::SERVER_DISCONNECT);
     mapGuardedStep<table::TableBlindsMissingGuard, table::GetTableBlindsCommand>(injector,
@@ -80,6 +74,9 @@ void mapStandInSteps(inject::Injector& injector) {
     std::vector<const char*> names(std::begin(SESSION_STEPS), std::end(SESSION_STEPS));
     names.push_back(step::PREPARE_RESOURCES);
     names.push_back(step::GET_TABLE_BLINDS);
+    names.push_back(step::GET_MY_USER_INFO);
+    names.push_back(step::CLEAR_POPUPS);
+    names.push_back(step::INIT_USER);
     injector.remap<inject::CommandFactory>(step::SERVER_DISCONNECT)
         .toValue(std::make_shared<inject::CommandFactory>(
             [](inject::Injector& i) -> std::unique_ptr<inject::ICommand> {

@@ -83,9 +83,10 @@ TEST_F(StartupRunTest, AStartUpSignsInRegistersChecksTheVersionKeepsAliveLoadsTh
                        events.end();
         },
         60s))
-        << console.str();
+        << console.str() << context.logBuffer().localeCache();
     EXPECT_THAT(events,
-                ElementsAre(ApplicationEvent::INIT_APPLICATION_COMPLETE, ApplicationEvent::CREATE_LOBBY));
+                ElementsAre(ApplicationEvent::INIT_APPLICATION_COMPLETE, ApplicationEvent::CREATE_LOBBY))
+        << console.str() << context.logBuffer().localeCache();
     // Each finished step adds one eighteenth; the steps' own reports lie in between.
     std::vector<double> whole;
     for (double p : progress) {
@@ -102,7 +103,16 @@ TEST_F(StartupRunTest, AStartUpSignsInRegistersChecksTheVersionKeepsAliveLoadsTh
         sandbox.log(), socialId,
         context.context().injector().getInstance<server::ServerAuthModel>()->replyQueue());
     EXPECT_THAT(ops, ElementsAre("lookup", "authUser", "register", "getMobileVersion", "keepAlive",
-                                 "getTableBlindes"));
+                                 "getMyUserInfo", "getTableBlindes"));
+    const auto log = sandbox.log();
+    const auto userInfo = std::find_if(log.begin(), log.end(), [](const nlohmann::json& line) {
+        return line.value("operation", "") == "getMyUserInfo";
+    });
+    ASSERT_NE(userInfo, log.end());
+    const nlohmann::json body = userInfo->value("body", nlohmann::json::object());
+    EXPECT_EQ(body.value("mobileOS", ""), "PC") << body.dump();
+    EXPECT_EQ(body.value("socialNetType", ""), "LOCAL_MOBILE") << body.dump();
+    EXPECT_EQ(body.value("isMobile", false), true) << body.dump();
     ASSERT_FALSE(tracker->properties.empty());
     EXPECT_EQ(tracker->properties.front(), std::make_pair(std::string("stage_version"), std::string("dev")));
     context.context().injector().getInstance<server::IConnectionService>()->disconnect();
