@@ -4,6 +4,7 @@
 
 #include "app/GetMyUserInfoCommand.h"
 #include "app/StartupSteps.h"
+#include "app/UserAds.h"
 #include "app/base/ApplicationProperties.h"
 #include "app/standin/PrivateChatService.h"
 #include "app/standin/SnGTourneyGameService.h"
@@ -17,6 +18,8 @@
 #include "device/PublicIPAddress.h"
 #include "device/ServerReachability.h"
 #include "device/SoundService.h"
+#include "device/ads/IRewardedVideoAdsService.h"
+#include "device/ads/OfferWall.h"
 #include "platform/net/IHttpClient.h"
 #include "platform/net/ITcpSocket.h"
 #include "platform/runtime/IRuntime.h"
@@ -242,6 +245,19 @@ void mapPlatform(inject::Injector& injector, const ServerPlatform& platform) {
     }
 }
 
+void mapAds(inject::Injector& injector) {
+    injector.map<UserAds>().toSingleton();
+    injector.map<IUserAdsSetUp>().toFactory([](inject::Injector& i) { return i.getInstance<UserAds>(); });
+    injector.map<device::IRewardedVideoAdsService>().toFactory([](inject::Injector& i) {
+        auto ads = i.getInstance<UserAds>();
+        return std::shared_ptr<device::IRewardedVideoAdsService>(ads, &ads->rewardedVideo());
+    });
+    injector.map<device::IOfferWallAdsService>().toFactory([](inject::Injector& i) {
+        auto ads = i.getInstance<UserAds>();
+        return std::shared_ptr<device::IOfferWallAdsService>(ads, &ads->offerWall());
+    });
+}
+
 }  // namespace
 
 void mapServerWiring(inject::Injector& injector, const ServerPlatform& platform) {
@@ -275,6 +291,7 @@ void mapServerWiring(inject::Injector& injector, const ServerPlatform& platform)
     mapSingletonUnlessMapped<server::IPrivateChatService, PrivateChatService>(injector);
     mapSessionSteps(injector);
     mapStepCommand<GetMyUserInfoCommand>(injector, step::GET_MY_USER_INFO);
+    mapAds(injector);
 }
 
 }  // namespace qx::app

@@ -14,6 +14,7 @@
 #include "app/base/ApplicationEvent.h"
 #include "app/base/Config.h"
 #include "core/events/QXEvent.h"
+#include "device/ads/IRewardedVideoAdsService.h"
 #include "fixtures/TestServers.h"
 #include "integration/SessionClient.h"
 #include "platform/net/QtHttpClient.h"
@@ -113,6 +114,8 @@ TEST_F(StartupRunTest, AStartUpSignsInRegistersChecksTheVersionKeepsAliveLoadsTh
     EXPECT_EQ(body.value("mobileOS", ""), "PC") << body.dump();
     EXPECT_EQ(body.value("socialNetType", ""), "LOCAL_MOBILE") << body.dump();
     EXPECT_EQ(body.value("isMobile", false), true) << body.dump();
+    // The ads are set up from the reply: a player who has not paid is offered the rewarded video.
+    EXPECT_TRUE(context.context().injector().getInstance<device::IRewardedVideoAdsService>()->isAvailable());
     ASSERT_FALSE(tracker->properties.empty());
     EXPECT_EQ(tracker->properties.front(), std::make_pair(std::string("stage_version"), std::string("dev")));
     context.context().injector().getInstance<server::IConnectionService>()->disconnect();
