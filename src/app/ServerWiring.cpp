@@ -3,9 +3,12 @@
 #include <iostream>
 
 #include "app/GetMyUserInfoCommand.h"
+#include "app/InitUserCommand.h"
 #include "app/StartupSteps.h"
 #include "app/UserAds.h"
 #include "app/base/ApplicationProperties.h"
+#include "app/standin/GetUserAchievementsCommand.h"
+#include "app/standin/GetUserCollectionsCommand.h"
 #include "app/standin/PrivateChatService.h"
 #include "app/standin/SnGTourneyGameService.h"
 #include "app/standin/SocialService.h"
@@ -276,6 +279,15 @@ void mapServerWiring(inject::Injector& injector, const ServerPlatform& platform)
             users::mapUsersCommands(*commands);
         }
     }
+    if (auto commands = injector.tryGetInstance<inject::CommandMap>()) {
+        // The achievements' and collections' own loads are not built yet.
+        if (!commands->hasMappingsFor(UserEvent::GET_USER_ACHIEVEMENTS)) {
+            commands->map(UserEvent::GET_USER_ACHIEVEMENTS).toCommand<GetUserAchievementsCommand>();
+        }
+        if (!commands->hasMappingsFor(UserEvent::GET_USER_COLLECTIONS)) {
+            commands->map(UserEvent::GET_USER_COLLECTIONS).toCommand<GetUserCollectionsCommand>();
+        }
+    }
 
     injector.map<server::ISocialService>().toSingleton<SocialSignIn>();
     injector.map<server::IUserApplicationModel>().toSingleton<SignedInUser>();
@@ -291,6 +303,7 @@ void mapServerWiring(inject::Injector& injector, const ServerPlatform& platform)
     mapSingletonUnlessMapped<server::IPrivateChatService, PrivateChatService>(injector);
     mapSessionSteps(injector);
     mapStepCommand<GetMyUserInfoCommand>(injector, step::GET_MY_USER_INFO);
+    mapStepCommand<InitUserCommand>(injector, step::INIT_USER);
     mapAds(injector);
 }
 

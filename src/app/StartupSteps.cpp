@@ -1,6 +1,7 @@
 #include "app/StartupSteps.h"
 
 #include "app/ApplicationService.h"
+#include "app/InitUserCommand.h"
 #include "app/standin/StandInStep.h"
 #include "platform/inject/CommandMap.h"
 #include "server/session/AuthService.h"
@@ -77,6 +78,10 @@ void mapStandInSteps(inject::Injector& injector) {
     names.push_back(step::GET_MY_USER_INFO);
     names.push_back(step::CLEAR_POPUPS);
     names.push_back(step::INIT_USER);
+    // The user initialisation's steps of features not built yet.
+    names.push_back(InitUserCommand::GET_CHAT_USER);
+    names.push_back(InitUserCommand::GET_USER_BLACK_LIST);
+    names.push_back(InitUserCommand::INIT_BONUSES);
     injector.remap<inject::CommandFactory>(step::SERVER_DISCONNECT)
         .toValue(std::make_shared<inject::CommandFactory>(
             [](inject::Injector& i) -> std::unique_ptr<inject::ICommand> {

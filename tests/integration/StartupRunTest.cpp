@@ -104,7 +104,8 @@ TEST_F(StartupRunTest, AStartUpSignsInRegistersChecksTheVersionKeepsAliveLoadsTh
         sandbox.log(), socialId,
         context.context().injector().getInstance<server::ServerAuthModel>()->replyQueue());
     EXPECT_THAT(ops, ElementsAre("lookup", "authUser", "register", "getMobileVersion", "keepAlive",
-                                 "getMyUserInfo", "getTableBlindes"));
+                                 "getMyUserInfo", "getTableBlindes", "getUserCurrencies", "getUserRespects",
+                                 "getAvailableRespects", "getRoomLastMessages", "getMissedNotifications"));
     const auto log = sandbox.log();
     const auto userInfo = std::find_if(log.begin(), log.end(), [](const nlohmann::json& line) {
         return line.value("operation", "") == "getMyUserInfo";
