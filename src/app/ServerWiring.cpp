@@ -10,6 +10,7 @@
 #include "app/standin/GetUserAchievementsCommand.h"
 #include "app/standin/GetUserCollectionsCommand.h"
 #include "app/standin/PrivateChatService.h"
+#include "app/standin/RestoreGameAfterReconnectCommand.h"
 #include "app/standin/SnGTourneyGameService.h"
 #include "app/standin/SocialService.h"
 #include "app/standin/TableVideoService.h"
@@ -32,6 +33,7 @@
 #include "server/connection/ConnectionService.h"
 #include "server/provider/ProviderManager.h"
 #include "server/session/Neighbours.h"
+#include "server/session/ServerReconnectCommand.h"
 #include "social/UserSocialModel.h"
 #include "table/session/blinds/GameInfoService.h"
 #include "users/UsersConfig.h"
@@ -286,6 +288,10 @@ void mapServerWiring(inject::Injector& injector, const ServerPlatform& platform)
         }
         if (!commands->hasMappingsFor(UserEvent::GET_USER_COLLECTIONS)) {
             commands->map(UserEvent::GET_USER_COLLECTIONS).toCommand<GetUserCollectionsCommand>();
+        }
+        if (!commands->hasMappingsFor(server::ServerReconnectCommand::RESTORE_GAME_AFTER_RECONNECT)) {
+            commands->map(server::ServerReconnectCommand::RESTORE_GAME_AFTER_RECONNECT)
+                .toCommand<RestoreGameAfterReconnectCommand>();
         }
     }
 

@@ -16,6 +16,7 @@
 #include "core/input/PriorityKeyDownEventDispatcher.h"
 #include "platform/runtime/ManualRuntime.h"
 #include "platform/scene/Renderer.h"
+#include "server/session/ServerReconnectCommand.h"
 #include "support/Golden.h"
 
 namespace qx::app {
@@ -204,6 +205,18 @@ TEST_F(ShellViewsTest, TheNetworkOverlayIsOneWithTheLatestTextAndSwallowsKeysWhi
     dispatch(ApplicationEvent::HIDE_NETWORK_ERROR_VIEW);
     EXPECT_EQ(root.errorView(), nullptr);
     EXPECT_FALSE(keys->stopPropagation());
+}
+
+TEST_F(ShellViewsTest, TheNetworkOverlayReadsTheSessionsKeyAndIndicator) {
+    for (const bool loading : {true, false}) {
+        dispatch(ApplicationEvent::SHOW_NETWORK_ERROR_VIEW,
+                 server::NetworkErrorViewData{"errors.auth", loading});
+        const ErrorView* view = context->sceneRoot().errorView();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->labelText(), "Connection failed. Tap to try again");
+        EXPECT_EQ(view->isLoadingShown(), loading);
+        dispatch(ApplicationEvent::HIDE_NETWORK_ERROR_VIEW);
+    }
 }
 
 TEST_F(ShellViewsTest, TheParallelLaunchNoticeOpensOnlyBetweenAStartUpAndTheNextPreloader) {
