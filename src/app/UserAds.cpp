@@ -20,6 +20,8 @@
 #include "platform/sdk/IAdNetworkKit.h"
 #include "platform/sdk/IUrlOpener.h"
 #include "platform/ui/IAssetManager.h"
+#include "server/connection/IConnectionService.h"
+#include "server/providers/IPokerUserProvider.h"
 #include "users/model/UserApplicationModel.h"
 #include "users/records/UserContracts.h"
 
@@ -127,6 +129,16 @@ device::IRewardedVideoAdsService& UserAds::rewardedVideo() {
 
 device::IOfferWallAdsService& UserAds::offerWall() {
     return *parts_->wall;
+}
+
+void UserAds::sendPartnerEvent() {
+    auto location = injector_.tryGetInstance<device::LocationData>();
+    auto ip = injector_.tryGetInstance<device::PublicIPAddress>();
+    auto provider =
+        injector_.getInstance<server::IConnectionService>()->getProviderAs<server::IPokerUserProvider>(
+            "PokerUserProvider");
+    device::sendPromoPartnerEvent(*provider, location ? location->countryCode : std::nullopt,
+                                  ip ? ip->IP() : std::nullopt);
 }
 
 void UserAds::setUp(const GetMyUserInfoContract& info) {

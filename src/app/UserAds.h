@@ -27,6 +27,9 @@ public:
 
     void setUp(const GetMyUserInfoContract& info) override;
 
+    // After a promo view: the partner event with the device's country and public address.
+    void sendPartnerEvent();
+
     device::IRewardedVideoAdsService& rewardedVideo();
     device::IOfferWallAdsService& offerWall();
 

@@ -11,6 +11,7 @@
 #include "app/ApplicationContext.h"
 #include "app/ScreenSetup.h"
 #include "app/ServerWiring.h"
+#include "app/UserAds.h"
 #include "app/base/ApplicationEvent.h"
 #include "app/base/Config.h"
 #include "core/events/QXEvent.h"
@@ -50,7 +51,9 @@ TEST_F(StartupRunTest, AStartUpSignsInRegistersChecksTheVersionKeepsAliveLoadsTh
         "\nserverPort = " + std::to_string(account.port) + "\nlogin = " + account.login +
         "\npassCode = " + account.password + "\nvirtualHost = " + account.virtualHost +
         "\nremoteService = " + sandbox.lookupUrl() +
-        "\nconnectionTimeOutSeconds = 5\nkeepAliveTimeOutSeconds = 5\nkeepAliveDelaySeconds = 60\n";
+        "\nconnectionTimeOutSeconds = 5\nkeepAliveTimeOutSeconds = 5\nkeepAliveDelaySeconds = 60\n" +
+        "ipApiUrl = http://127.0.0.1:" + std::to_string(sandbox.httpPort()) + "/ip\n" +
+        "geolocationApiUrl = http://127.0.0.1:" + std::to_string(sandbox.httpPort()) + "\n";
 
     runtime::QtRuntime runtime;
     scene::Stage stage;
@@ -100,12 +103,31 @@ TEST_F(StartupRunTest, AStartUpSignsInRegistersChecksTheVersionKeepsAliveLoadsTh
     for (std::size_t k = 0; k < whole.size(); ++k) {
         EXPECT_EQ(whole[k], static_cast<double>(k + 1));
     }
+    // The partner event after a promo view reaches the server with the public address.
+    context.context().injector().getInstance<UserAds>()->sendPartnerEvent();
+    ASSERT_TRUE(qx::testing::runLoopUntil(
+        [&] {
+            const auto now = sandbox.log();
+            const auto seen = [&now](const char* operation) {
+                return std::any_of(now.begin(), now.end(), [operation](const nlohmann::json& line) {
+                    return line.value("operation", "") == operation;
+                });
+            };
+            return seen("differentReview") && seen("getRoomLastMessages") && seen("getMissedNotifications");
+        },
+        10s));
     const auto ops = server::testing::operationsOf(
         sandbox.log(), socialId,
         context.context().injector().getInstance<server::ServerAuthModel>()->replyQueue());
-    EXPECT_THAT(ops, ElementsAre("lookup", "authUser", "register", "getMobileVersion", "keepAlive",
-                                 "getMyUserInfo", "getTableBlindes", "getUserCurrencies", "getUserRespects",
-                                 "getAvailableRespects", "getRoomLastMessages", "getMissedNotifications"));
+    // The last requests go to three providers at once: their order is the broker's.
+    ASSERT_EQ(ops.size(), 13u) << ::testing::PrintToString(ops);
+    EXPECT_THAT(
+        std::vector<std::string>(ops.begin(), ops.begin() + 10),
+        ElementsAre("lookup", "authUser", "register", "getMobileVersion", "keepAlive", "getMyUserInfo",
+                    "getTableBlindes", "getUserCurrencies", "getUserRespects", "getAvailableRespects"));
+    EXPECT_THAT(
+        std::vector<std::string>(ops.begin() + 10, ops.end()),
+        ::testing::UnorderedElementsAre("getRoomLastMessages", "getMissedNotifications", "differentReview"));
     const auto log = sandbox.log();
     const auto userInfo = std::find_if(log.begin(), log.end(), [](const nlohmann::json& line) {
         return line.value("operation", "") == "getMyUserInfo";
@@ -115,6 +137,14 @@ TEST_F(StartupRunTest, AStartUpSignsInRegistersChecksTheVersionKeepsAliveLoadsTh
     EXPECT_EQ(body.value("mobileOS", ""), "PC") << body.dump();
     EXPECT_EQ(body.value("socialNetType", ""), "LOCAL_MOBILE") << body.dump();
     EXPECT_EQ(body.value("isMobile", false), true) << body.dump();
+    const auto review = std::find_if(log.begin(), log.end(), [](const nlohmann::json& line) {
+        return line.value("operation", "") == "differentReview";
+    });
+    ASSERT_NE(review, log.end());
+    const std::string reviewBody = review->value("body", nlohmann::json::object()).dump();
+    for (const char* part : {"\"binomo\"", "\"127.0.0.1\""}) {
+        EXPECT_NE(reviewBody.find(part), std::string::npos) << part << " in " << reviewBody;
+    }
     // The ads are set up from the reply: a player who has not paid is offered the rewarded video.
     EXPECT_TRUE(context.context().injector().getInstance<device::IRewardedVideoAdsService>()->isAvailable());
     ASSERT_FALSE(tracker->properties.empty());
