@@ -61,6 +61,7 @@ ApplicationContext::ApplicationContext(runtime::IRuntime& runtime, scene::Stage&
         std::make_shared<PropertiesSource>(std::move(options.properties)));
     injector.map<logging::LocaleLogManager>().toValue(logBuffer_);
     injector.map<motion::Juggler>().toValue(juggler_);
+    injector.map<CurrentDateTimeUtil>().toValue(clock_);
     injector.map<ThemeFactory>().toValue(std::make_shared<ThemeFactory>(theme::PelvanoMobileTheme::factory(
         fonts_, logging_.application().getLogger("PelvanoMobileTheme"), logBuffer_)));
 

@@ -9,7 +9,6 @@
 #include "app/base/ApplicationProperties.h"
 #include "app/base/Model.h"
 #include "app/standin/LogoutCommand.h"
-#include "app/standin/ServerReconnectCommand.h"
 #include "app/standin/SessionListenerStandIns.h"
 #include "app/standin/SocialEvent.h"
 #include "app/standin/SocialService.h"
@@ -29,9 +28,6 @@ void CommandsConfig::configure() {
     auto commands = injector_.getInstance<inject::CommandMap>();
     commands->map<ApplicationEvent>(ApplicationEvent::INIT_APPLICATION)
         .toCommand<InitApplicationWrapperCommand>();
-    commands->map<ApplicationEvent>(ApplicationEvent::TRY_TO_RECONNECT_AGAIN)
-        .toCommand<ServerReconnectCommand>()
-        .once();
     commands->map<SocialEvent>(SocialEvent::ON_USER_LOGOUT).toCommand<LogoutCommand>();
 }
 

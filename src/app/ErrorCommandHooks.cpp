@@ -1,18 +1,17 @@
 #include "app/ErrorCommandHooks.h"
 
 #include "app/InitApplicationErrorData.h"
+#include "app/StartupSteps.h"
 #include "app/base/ApplicationEvent.h"
 #include "app/base/StartupErrors.h"
 #include "app/standin/DisposeUserApplicationCommand.h"
-#include "app/standin/IsServerConnectedGuard.h"
 #include "app/standin/IsSocialAuthGuard.h"
-#include "app/standin/ServerAuthModel.h"
-#include "app/standin/ServerDisconnectCommand.h"
 #include "app/standin/SocialLogoutCommand.h"
 #include "core/format/DateTimeFormatter.h"
 #include "core/time/TimeUtil.h"
 #include "device/IMobileStatusManager.h"
 #include "platform/inject/ErrorHookMap.h"
+#include "server/session/ServerAuthModel.h"
 
 namespace qx::app {
 
@@ -28,7 +27,7 @@ ErrorCommandHook::ErrorCommandHook(inject::Injector& injector, Spec spec)
     for (Tidy step : spec_.steps) {
         switch (step) {
             case Tidy::Disconnect:
-                addStep<ServerDisconnectCommand>().withGuards<IsServerConnectedGuard>();
+                addStep<StartupStep<step::SERVER_DISCONNECT>>();
                 break;
             case Tidy::SocialLogout:
                 addStep<SocialLogoutCommand>().withGuards<IsSocialAuthGuard>();
@@ -68,15 +67,15 @@ TechnicalWorkErrorCommandHook::TechnicalWorkErrorCommandHook(inject::Injector& i
 namespace {
 
 locale::PhraseValues banValues(inject::Injector& injector) {
-    auto model = injector.tryGetInstance<ServerAuthModel>();
+    auto model = injector.tryGetInstance<server::ServerAuthModel>();
     auto locale = injector.getInstance<locale::ILocaleUtil>();
     std::string end, reason;
-    if (model) {
-        end = model->banEndDate;
+    if (const auto ban = model ? model->banAttributes() : std::nullopt) {
+        end = ban->banDate;
         if (auto formatter = injector.tryGetInstance<format::DateTimeFormatter>()) {
-            end = TimeUtil::formatDateFromISO8601(*formatter, model->banEndDate, "short", "short");
+            end = TimeUtil::formatDateFromISO8601(*formatter, ban->banDate, "short", "short");
         }
-        reason = locale->getPhrase("reasonsViolation." + model->banReason);
+        reason = locale->getPhrase("reasonsViolation." + ban->banReasonTag);
     }
     return {locale::PhraseValue(end), locale::PhraseValue(reason)};
 }

@@ -1,5 +1,6 @@
 #include "app/GetApplicationConfigCommand.h"
 
+#include "app/StartupSteps.h"
 #include "app/standin/AchievementsConfigReadyGuard.h"
 #include "app/standin/CollectionsConfigReadyGuard.h"
 #include "app/standin/GetAchievementsConfigCommand.h"
@@ -8,13 +9,11 @@
 #include "app/standin/GetGiftsConfigCommand.h"
 #include "app/standin/GetLevelsConfigCommand.h"
 #include "app/standin/GetRespectsConfigCommand.h"
-#include "app/standin/GetTableBlindsCommand.h"
 #include "app/standin/GetVIPConfigCommand.h"
 #include "app/standin/GiftsConfigReadyGuard.h"
 #include "app/standin/InitWheelOfFortuneCommand.h"
 #include "app/standin/LevelsConfigReadyGuard.h"
 #include "app/standin/RespectsConfigReadyGuard.h"
-#include "app/standin/TableBlindsReadyGuard.h"
 #include "app/standin/VIPConfigReadyGuard.h"
 
 namespace qx::app {
@@ -26,7 +25,7 @@ GetApplicationConfigCommand::GetApplicationConfigCommand(inject::Injector& injec
     addStep<GetAchievementsConfigCommand>().withGuards<AchievementsConfigReadyGuard>();
     addStep<GetLevelsConfigCommand>().withGuards<LevelsConfigReadyGuard>();
     addStep<GetVIPConfigCommand>().withGuards<VIPConfigReadyGuard>();
-    addStep<GetTableBlindsCommand>().withGuards<TableBlindsReadyGuard>();
+    addStep<StartupStep<step::GET_TABLE_BLINDS>>();
     addStep<GetRespectsConfigCommand>().withGuards<RespectsConfigReadyGuard>();
     addStep<InitWheelOfFortuneCommand>();
     addStep<GetBanReasonsCommand>();

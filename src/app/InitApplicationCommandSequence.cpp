@@ -10,8 +10,6 @@
 #include "app/standin/BootstrapGetMyUserSocialModelCommand.h"
 #include "app/standin/BootstrapSocialAuthCommand.h"
 #include "app/standin/BootstrapUpdateSocialProfileCommand.h"
-#include "app/standin/GetMyUserInfoCommand.h"
-#include "app/standin/InitUserCommand.h"
 #include "app/standin/SessionListeners.h"
 #include "core/errors/Error.h"
 #include "platform/runtime/Boundary.h"
@@ -81,7 +79,7 @@ void InitApplicationCommandSequence::addSteps() {
     addStep<CheckAppVersionCommand>();
     addStep<StartupStep<step::START_SEND_KEEP_ALIVE>>();
     addStep<BootstrapUpdateSocialProfileCommand>();
-    addStep<GetMyUserInfoCommand>();
+    addStep<StartupStep<step::GET_MY_USER_INFO>>();
     ProgressCallback onProgress = [this, alive = std::weak_ptr<bool>(alive_)](double p) {
         if (alive.expired() || ended_) {
             return;
@@ -92,7 +90,7 @@ void InitApplicationCommandSequence::addSteps() {
         .withGuard(notAfterLogout)
         .withPayload(onProgress, "onProgressCallback");
     addStep<GetApplicationConfigCommand>().withGuard(notAfterLogout);
-    addStep<InitUserCommand>();
+    addStep<StartupStep<step::INIT_USER>>();
 }
 
 void InitApplicationCommandSequence::startSessionListeners() {

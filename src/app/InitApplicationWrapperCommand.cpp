@@ -5,9 +5,8 @@
 #include "app/InitApplicationCommandSequence.h"
 #include "app/LoadApplicationAfterInitCommand.h"
 #include "app/base/ApplicationEvent.h"
-#include "app/standin/ServerEvent.h"
-#include "app/standin/ServerReconnectCommand.h"
 #include "device/SoundService.h"
+#include "server/session/ServerReconnectCommand.h"
 
 namespace qx::app {
 
@@ -36,9 +35,7 @@ InitApplicationWrapperCommand::~InitApplicationWrapperCommand() {
 }
 
 void InitApplicationWrapperCommand::execute() {
-    commandMap_->unmap<ApplicationEvent>(ApplicationEvent::NETWORK_NOT_CONNECTED)
-        .fromCommand<ServerReconnectCommand>();
-    commandMap_->unmap<ServerEvent>(ServerEvent::INVALID_SESSION).fromCommand<ServerReconnectCommand>();
+    server::ServerReconnectCommand::disarmTriggers(*commandMap_, false);
     // Keeping the device awake is a no-op on the desktop build.
     completeListener_ = dispatcher_->addEventListener(ApplicationEvent::INIT_APPLICATION_COMPLETE,
                                                       guarded([this](events::Event&) { onComplete(); }));
@@ -60,13 +57,8 @@ void InitApplicationWrapperCommand::runSequence() {
 }
 
 void InitApplicationWrapperCommand::onComplete() {
-    commandMap_->unmap<ApplicationEvent>(ApplicationEvent::NETWORK_NOT_CONNECTED)
-        .fromCommand<ServerReconnectCommand>();
-    commandMap_->map<ApplicationEvent>(ApplicationEvent::NETWORK_NOT_CONNECTED)
-        .toCommand<ServerReconnectCommand>()
-        .once();
-    commandMap_->unmap<ServerEvent>(ServerEvent::INVALID_SESSION).fromCommand<ServerReconnectCommand>();
-    commandMap_->map<ServerEvent>(ServerEvent::INVALID_SESSION).toCommand<ServerReconnectCommand>().once();
+    server::ServerReconnectCommand::disarmTriggers(*commandMap_, false);
+    server::ServerReconnectCommand::armTriggers(*commandMap_);
     commands_->map<LoadApplicationAfterInitCommand>().execute();
     if (auto sound = injector_.tryGetInstance<device::SoundService>()) {
         sound->playMusic();

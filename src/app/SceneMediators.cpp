@@ -9,6 +9,7 @@
 #include "app/base/TransitionEvent.h"
 #include "core/events/QXEvent.h"
 #include "platform/scene/Stage.h"
+#include "server/session/ServerReconnectCommand.h"
 #include "table/model/events/TableEvents.h"
 
 namespace qx::app {
@@ -107,7 +108,10 @@ void SceneRootMediator::initialize() {
     addContextListener(ApplicationEvent::SHOW_NETWORK_ERROR_VIEW, [this](events::Event& event) {
         std::string key;
         bool loading = false;
-        if (const auto* data = dataOf(event).get<nlohmann::json>(); data && data->is_object()) {
+        if (const auto* view = dataOf(event).get<server::NetworkErrorViewData>()) {
+            key = view->localeTag;
+            loading = view->showLoading;
+        } else if (const auto* data = dataOf(event).get<nlohmann::json>(); data && data->is_object()) {
             key = data->value("localeTag", std::string());
             loading = data->value("showLoading", false);
         }

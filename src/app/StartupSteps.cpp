@@ -1,6 +1,7 @@
 #include "app/StartupSteps.h"
 
 #include "app/ApplicationService.h"
+#include "app/InitUserCommand.h"
 #include "app/standin/StandInStep.h"
 #include "platform/inject/CommandMap.h"
 #include "server/session/AuthService.h"
@@ -16,15 +17,25 @@
 #include "server/session/ServerReconnectCommand.h"
 #include "server/session/SessionCommands.h"
 #include "server/session/SessionListeners.h"
+#include "table/session/blinds/GetTableBlindsCommand.h"
 
 namespace qx::app {
 
 namespace {
 
-template <class C>
-void mapStep(inject::Injector& injector, const char* name) {
+// Runs C when Guard approves at the step's turn, else nothing.
+template <class Guard, class C>
+void mapGuardedStep(inject::Injector& injector, const char* name) {
+    struct Nothing final : inject::ICommand {
+        void execute() override {}
+    };
     injector.remap<inject::CommandFactory>(name).toValue(std::make_shared<inject::CommandFactory>(
-        [](inject::Injector& i) -> std::unique_ptr<inject::ICommand> { return std::make_unique<C>(i); }));
+        [](inject::Injector& i) -> std::unique_ptr<inject::ICommand> {
+            if (Guard(i).approve()) {
+                return std::make_unique<C>(i);
+            }
+            return std::make_unique<Nothing>();
+        }));
 }
 
 }  // namespace
@@ -45,19 +56,37 @@ void mapSessionSteps(inject::Injector& injector) {
     injector.map<std::string>("releaseStage").toValue(std::make_shared<std::string>("dev"));
     if (auto commands = injector.tryGetInstance<inject::CommandMap>()) {
         commands->map(server::ServerEvent::DESTROY_SESSION).toCommand<server::DestroySessionCommand>().once();
+        server::ServerReconnectCommand::armRetry(*commands);
     }
-    mapStep<server::NetworkConnectedListenerCommand>(injector, step::NETWORK_CONNECTED_LISTENER);
-    mapStep<server::PrepareRemoteServiceCommand>(injector, step::PREPARE_REMOTE_SERVICE);
-    mapStep<server::ServerConnectCommand>(injector, step::SERVER_CONNECT);
-    mapStep<server::ServerAuthCommand>(injector, step::SERVER_AUTH);
-    mapStep<server::BootstrapCreateNewUserSequenceCommand>(injector, step::CREATE_NEW_USER);
-    mapStep<server::ServerRegisterCommand>(injector, step::SERVER_REGISTER);
-    mapStep<server::StartSendKeepAliveCommand>(injector, step::START_SEND_KEEP_ALIVE);
+    mapStepCommand<server::NetworkConnectedListenerCommand>(injector, step::NETWORK_CONNECTED_LISTENER);
+    mapStepCommand<server::PrepareRemoteServiceCommand>(injector, step::PREPARE_REMOTE_SERVICE);
+    mapStepCommand<server::ServerConnectCommand>(injector, step::SERVER_CONNECT);
+    mapStepCommand<server::ServerAuthCommand>(injector, step::SERVER_AUTH);
+    mapStepCommand<server::BootstrapCreateNewUserSequenceCommand>(injector, step::CREATE_NEW_USER);
+    mapStepCommand<server::ServerRegisterCommand>(injector, step::SERVER_REGISTER);
+    mapStepCommand<server::StartSendKeepAliveCommand>(injector, step::START_SEND_KEEP_ALIVE);
+    mapGuardedStep<server::IsServerConnectedGuard, server::ServerDisconnectCommand>(injector,
+                                                                                    step::SERVER_DISCONNECT);
+    mapGuardedStep<table::TableBlindsMissingGuard, table::GetTableBlindsCommand>(injector,
+                                                                                 step::GET_TABLE_BLINDS);
 }
 
 void mapStandInSteps(inject::Injector& injector) {
     std::vector<const char*> names(std::begin(SESSION_STEPS), std::end(SESSION_STEPS));
     names.push_back(step::PREPARE_RESOURCES);
+    names.push_back(step::GET_TABLE_BLINDS);
+    names.push_back(step::GET_MY_USER_INFO);
+    names.push_back(step::CLEAR_POPUPS);
+    names.push_back(step::INIT_USER);
+    // The user initialisation's steps of features not built yet.
+    names.push_back(InitUserCommand::GET_CHAT_USER);
+    names.push_back(InitUserCommand::GET_USER_BLACK_LIST);
+    names.push_back(InitUserCommand::INIT_BONUSES);
+    injector.remap<inject::CommandFactory>(step::SERVER_DISCONNECT)
+        .toValue(std::make_shared<inject::CommandFactory>(
+            [](inject::Injector& i) -> std::unique_ptr<inject::ICommand> {
+                return std::make_unique<StandInCommand>(i, step::SERVER_DISCONNECT);
+            }));
     for (const char* name : names) {
         injector.remap<inject::CommandFactory>(name).toValue(std::make_shared<inject::CommandFactory>(
             [name](inject::Injector& i) -> std::unique_ptr<inject::ICommand> {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/inject/Injector.h"
 #include "server/session/ExternalStepCommand.h"
 
@@ -17,6 +19,17 @@ inline constexpr char CREATE_NEW_USER[] = "BootstrapCreateNewUserSequenceCommand
 inline constexpr char SERVER_REGISTER[] = "ServerRegisterCommand";
 inline constexpr char START_SEND_KEEP_ALIVE[] = "StartSendKeepAliveCommand";
 inline constexpr char PREPARE_RESOURCES[] = "BootstrapPrepareResourcesCommand";
+// Run while connected only: the tidying of failed start-ups and of the sign-out.
+inline constexpr char SERVER_DISCONNECT[] = "ServerDisconnectCommand";
+// Run while the blinds of the run are still to be loaded.
+inline constexpr char GET_TABLE_BLINDS[] = "GetTableBlindsCommand";
+// The player's own data: start-up steps 15 and 18, also run by the reconnect.
+inline constexpr char GET_MY_USER_INFO[] = "GetMyUserInfoCommand";
+inline constexpr char CLEAR_POPUPS[] = "ClearPopupsCommand";
+inline constexpr char INIT_USER[] = "InitUserCommand";
+static_assert(std::string_view(GET_MY_USER_INFO) == server::GetMyUserInfoStep::NAME &&
+              std::string_view(CLEAR_POPUPS) == server::ClearPopupsStep::NAME &&
+              std::string_view(INIT_USER) == server::InitUserStep::NAME);
 }  // namespace step
 
 // The session's steps, in start-up order.
@@ -36,8 +49,15 @@ public:
     explicit StartupStep(inject::Injector& injector) : ExternalStepCommand(injector, Name) {}
 };
 
-// The session's steps, the services they share, the "dev" release stage and the
-// command of a session taken over elsewhere. The transport and the neighbours
+// Maps C as the command run under the step's name, over what was there.
+template <class C>
+void mapStepCommand(inject::Injector& injector, const char* name) {
+    injector.remap<inject::CommandFactory>(name).toValue(std::make_shared<inject::CommandFactory>(
+        [](inject::Injector& i) -> std::unique_ptr<inject::ICommand> { return i.instantiate<C>(); }));
+}
+
+// The session's steps, the services they share, the "dev" release stage, the
+// command of a session taken over elsewhere and the reconnect's retry. The transport and the neighbours
 // above the server layer are the caller's: IConnectionService, net::IHttpClient,
 // ISocialService, IUserApplicationModel, IUserInfoService, ISignInTracker and
 // IMobileStatusService.

@@ -131,8 +131,9 @@ protected:
     // A listener that only logs when it is started.
     template <class I>
     void mapStarter(const std::string& name) {
-        struct Starter final : StandInStarter<I> {
-            using StandInStarter<I>::StandInStarter;
+        struct Starter final : StandInNeighbour<I> {
+            using StandInNeighbour<I>::StandInNeighbour;
+            void start() override { this->said(); }
             void stop() override {}
         };
         context.injector().map<I>().toValue(std::make_shared<Starter>(context.injector(), name));

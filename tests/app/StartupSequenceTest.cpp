@@ -6,10 +6,10 @@
 #include "app/CheckAppVersionCommand.h"
 #include "app/ErrorCommandHooks.h"
 #include "app/base/StartupErrors.h"
-#include "app/standin/ServerAuthModel.h"
-#include "app/standin/ServerEvent.h"
-#include "app/standin/ServerReconnectCommand.h"
 #include "device/IMobileStatusManager.h"
+#include "server/session/ServerAuthModel.h"
+#include "server/session/ServerEvent.h"
+#include "server/session/ServerReconnectCommand.h"
 
 namespace qx::app {
 namespace {
@@ -38,10 +38,10 @@ protected:
     std::size_t lossAtReport = 0;
 
     bool reconnectArmed() {
-        return context.commandMap().hasMapping<ApplicationEvent, ServerReconnectCommand>(
+        return context.commandMap().hasMapping<server::ServerReconnectCommand>(
                    ApplicationEvent::NETWORK_NOT_CONNECTED) &&
-               context.commandMap().hasMapping<ServerEvent, ServerReconnectCommand>(
-                   ServerEvent::INVALID_SESSION);
+               context.commandMap().hasMapping<server::ServerReconnectCommand>(
+                   server::ServerEvent::INVALID_SESSION);
     }
 };
 
@@ -72,11 +72,12 @@ TEST_F(StartupSequenceTest, AWholeRunReportsEachEighteenthThenCompletesArmsTheRe
     // The preloader texts of the current language are in the keyed texts.
     EXPECT_EQ(texts->getPhrase("errors.auth"), "Connection failed. Tap to try again");
 
-    // The armed triggers fire once: a loss starts the reconnect and takes the entry out.
-    dispatch(ApplicationEvent::NETWORK_NOT_CONNECTED);
-    const bool stillMapped = context.commandMap().hasMapping<ApplicationEvent, ServerReconnectCommand>(
-        ApplicationEvent::NETWORK_NOT_CONNECTED);
-    EXPECT_FALSE(stillMapped);
+    // A new start-up takes the triggers out (the session's reconnect is not for a run
+    // still starting) and arms them again once it completes.
+    dispatch(ApplicationEvent::INIT_APPLICATION);
+    EXPECT_FALSE(reconnectArmed());
+    settle();
+    EXPECT_TRUE(reconnectArmed());
 }
 
 TEST_F(StartupSequenceTest, TheAfterLogoutFlagComesOnlyFromATrueAfterLogoutInitialize) {
@@ -213,10 +214,11 @@ public:
 class ErrorHookTest : public StartupFixture {
 protected:
     ErrorHookTest() {
-        auto model = std::make_shared<ServerAuthModel>();
-        model->banEndDate = "2026-03-01T10:00:00Z";
-        model->banReason = "spam";
-        context.injector().map<ServerAuthModel>().toValue(model);
+        auto model = std::make_shared<server::ServerAuthModel>(context.injector());
+        server::AuthContract reply;
+        reply.banAttributes = server::UserBannedContract{"2026-03-01T10:00:00Z", "spam", "Spam"};
+        model->setAuthContract(reply);
+        context.injector().map<server::ServerAuthModel>().toValue(model);
         context.injector().map<device::IMobileStatusManager>().toValue(std::make_shared<MarketName>());
         // The preloader texts, as step 2 leaves them.
         dispatch(ApplicationEvent::INIT_APPLICATION);

@@ -1,5 +1,5 @@
-// A whole start-up of the application over a real broker and a sandbox of its own:
-// the session's own steps, the rest inert.
+// A whole start-up of the application over a real broker and a sandbox of its own,
+// wired as the desktop client wires it.
 #include <gmock/gmock.h>
 
 #include <QByteArray>
@@ -12,18 +12,22 @@
 
 #include "app/ApplicationContext.h"
 #include "app/ScreenSetup.h"
-#include "app/StartupSteps.h"
+#include "app/ServerWiring.h"
+#include "app/UserAds.h"
 #include "app/base/ApplicationEvent.h"
 #include "app/base/Config.h"
 #include "core/events/QXEvent.h"
+#include "device/ads/IRewardedVideoAdsService.h"
 #include "fixtures/TestServers.h"
 #include "integration/SessionClient.h"
 #include "platform/net/QtHttpClient.h"
 #include "platform/net/QtTcpSocket.h"
 #include "platform/runtime/qt/QtRuntime.h"
 #include "platform/scene/Stage.h"
-#include "server/connection/AMQConnection.h"
-#include "server/connection/ConnectionService.h"
+#include "platform/sdk/IUrlOpener.h"
+#include "platform/sdk/NetworkInformation.h"
+#include "server/connection/IConnectionService.h"
+#include "server/session/ServerAuthModel.h"
 #include "server/session/SessionFakes.h"
 
 namespace qx::app {
@@ -39,46 +43,37 @@ protected:
     static void SetUpTestSuite() { qx::testing::ensureQtApplication(); }
 };
 
-TEST_F(StartupRunTest, AStartUpSignsInRegistersChecksTheVersionKeepsAliveAndReachesTheLobby) {
+TEST_F(StartupRunTest, AStartUpSignsInRegistersChecksTheVersionKeepsAliveLoadsTheConfigAndReachesTheLobby) {
     qx::testing::PrivateBroker broker("startup");
     qx::testing::PrivateSandbox sandbox(broker, "startup", {kScenarios + "/desktop.json"});
     const auto& account = broker.account();
+    const std::string socialId = qx::testing::uniqueName("startup");
     const std::string overrides =
-        "stage_version=dev\nserverPath = " + account.host + "\nserverPort = " + std::to_string(account.port) +
-        "\nlogin = " + account.login + "\npassCode = " + account.password +
-        "\nvirtualHost = " + account.virtualHost + "\nremoteService = " + sandbox.lookupUrl() +
-        "\nconnectionTimeOutSeconds = 5\nkeepAliveTimeOutSeconds = 5\nkeepAliveDelaySeconds = 60\n";
+        "localNickName = " + socialId + "\n" + "stage_version=dev\nserverPath = " + account.host +
+        "\nserverPort = " + std::to_string(account.port) + "\nlogin = " + account.login +
+        "\npassCode = " + account.password + "\nvirtualHost = " + account.virtualHost +
+        "\nremoteService = " + sandbox.lookupUrl() +
+        "\nconnectionTimeOutSeconds = 5\nkeepAliveTimeOutSeconds = 5\nkeepAliveDelaySeconds = 60\n" +
+        "ipApiUrl = http://127.0.0.1:" + std::to_string(sandbox.httpPort()) + "/ip\n" +
+        "geolocationApiUrl = http://127.0.0.1:" + std::to_string(sandbox.httpPort()) + "\n";
 
     // A first launch: the resource folder and the device store in storage of its own.
     const std::filesystem::path data = std::filesystem::path(QX_BINARY_DIR) / "test-data" / "startup-run";
     std::filesystem::remove_all(data);
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.string()));
     runtime::QtRuntime runtime;
-    net::QtTcpSocketFactory sockets;
     scene::Stage stage;
     FixedScreen screen(1280, 720);
     std::ostringstream console;
-    auto social = std::make_shared<server::testing::FakeSocialService>();
     auto tracker = std::make_shared<server::testing::RecordingTracker>();
-    social->auth.socialId = qx::testing::uniqueName("startup");
-    std::shared_ptr<server::ConnectionService> connection;
+    const ServerPlatform platform{
+        std::make_shared<net::QtTcpSocketFactory>(), std::make_shared<net::QtHttpClient>(runtime),
+        std::make_shared<sdk::QtNetworkInformation>(runtime), std::make_shared<sdk::RecordingUrlOpener>()};
 
     ApplicationContext::Options options{PropertiesSource{std::string(Config::devConfig()), overrides}};
     options.server = [&](inject::Injector& injector) {
-        connection = std::make_shared<server::ConnectionService>(
-            runtime, std::make_unique<server::AMQConnection>(runtime, sockets),
-            std::make_unique<server::InjectionProviderManager>(injector));
-        injector.map<server::IConnectionService>().toValue(connection);
-        injector.map<server::ISocialService>().toValue(social);
-        injector.map<server::IUserApplicationModel>().toValue(
-            std::make_shared<server::testing::FakeUserModel>());
-        injector.map<server::IUserInfoService>().toValue(
-            std::make_shared<server::testing::UserInfoOnProvider>(*connection));
-        injector.map<server::ISignInTracker>().toValue(tracker);
-        injector.map<net::IHttpClient>().toValue(std::make_shared<net::QtHttpClient>(runtime));
-        injector.map<server::IMobileStatusService>().toValue(
-            std::make_shared<server::testing::ScriptedNetwork>(*injector.getInstance<IQXEventDispatcher>()));
-        mapSessionSteps(injector);
+        mapServerWiring(injector, platform);
+        injector.remap<server::ISignInTracker>().toValue(tracker);
     };
     ApplicationContext context(runtime, stage, &screen, console, std::move(options));
     std::vector<std::string> events;
@@ -98,9 +93,10 @@ TEST_F(StartupRunTest, AStartUpSignsInRegistersChecksTheVersionKeepsAliveAndReac
                        events.end();
         },
         60s))
-        << console.str();
+        << console.str() << context.logBuffer().localeCache();
     EXPECT_THAT(events,
-                ElementsAre(ApplicationEvent::INIT_APPLICATION_COMPLETE, ApplicationEvent::CREATE_LOBBY));
+                ElementsAre(ApplicationEvent::INIT_APPLICATION_COMPLETE, ApplicationEvent::CREATE_LOBBY))
+        << console.str() << context.logBuffer().localeCache();
     // Each finished step adds one eighteenth; the steps' own reports lie in between.
     std::vector<double> whole;
     // The resources step's copies report in between, the last at 16/18 just before the step.
@@ -118,13 +114,53 @@ TEST_F(StartupRunTest, AStartUpSignsInRegistersChecksTheVersionKeepsAliveAndReac
     for (std::size_t k = 0; k < whole.size(); ++k) {
         EXPECT_EQ(whole[k], static_cast<double>(k + 1));
     }
+    // The partner event after a promo view reaches the server with the public address.
+    context.context().injector().getInstance<UserAds>()->sendPartnerEvent();
+    ASSERT_TRUE(qx::testing::runLoopUntil(
+        [&] {
+            const auto now = sandbox.log();
+            const auto seen = [&now](const char* operation) {
+                return std::any_of(now.begin(), now.end(), [operation](const nlohmann::json& line) {
+                    return line.value("operation", "") == operation;
+                });
+            };
+            return seen("differentReview") && seen("getRoomLastMessages") && seen("getMissedNotifications");
+        },
+        10s));
     const auto ops = server::testing::operationsOf(
-        sandbox.log(), social->auth.socialId,
+        sandbox.log(), socialId,
         context.context().injector().getInstance<server::ServerAuthModel>()->replyQueue());
-    EXPECT_THAT(ops, ElementsAre("lookup", "authUser", "register", "getMobileVersion", "keepAlive"));
+    // The last requests go to three providers at once: their order is the broker's.
+    ASSERT_EQ(ops.size(), 13u) << ::testing::PrintToString(ops);
+    EXPECT_THAT(
+        std::vector<std::string>(ops.begin(), ops.begin() + 10),
+        ElementsAre("lookup", "authUser", "register", "getMobileVersion", "keepAlive", "getMyUserInfo",
+                    "getTableBlindes", "getUserCurrencies", "getUserRespects", "getAvailableRespects"));
+    EXPECT_THAT(
+        std::vector<std::string>(ops.begin() + 10, ops.end()),
+        ::testing::UnorderedElementsAre("getRoomLastMessages", "getMissedNotifications", "differentReview"));
+    const auto log = sandbox.log();
+    const auto userInfo = std::find_if(log.begin(), log.end(), [](const nlohmann::json& line) {
+        return line.value("operation", "") == "getMyUserInfo";
+    });
+    ASSERT_NE(userInfo, log.end());
+    const nlohmann::json body = userInfo->value("body", nlohmann::json::object());
+    EXPECT_EQ(body.value("mobileOS", ""), "PC") << body.dump();
+    EXPECT_EQ(body.value("socialNetType", ""), "LOCAL_MOBILE") << body.dump();
+    EXPECT_EQ(body.value("isMobile", false), true) << body.dump();
+    const auto review = std::find_if(log.begin(), log.end(), [](const nlohmann::json& line) {
+        return line.value("operation", "") == "differentReview";
+    });
+    ASSERT_NE(review, log.end());
+    const std::string reviewBody = review->value("body", nlohmann::json::object()).dump();
+    for (const char* part : {"\"binomo\"", "\"127.0.0.1\""}) {
+        EXPECT_NE(reviewBody.find(part), std::string::npos) << part << " in " << reviewBody;
+    }
+    // The ads are set up from the reply: a player who has not paid is offered the rewarded video.
+    EXPECT_TRUE(context.context().injector().getInstance<device::IRewardedVideoAdsService>()->isAvailable());
     ASSERT_FALSE(tracker->properties.empty());
     EXPECT_EQ(tracker->properties.front(), std::make_pair(std::string("stage_version"), std::string("dev")));
-    connection->disconnect();
+    context.context().injector().getInstance<server::IConnectionService>()->disconnect();
 }
 
 }  // namespace

@@ -13,13 +13,18 @@
 #include <string>
 
 #include "app/ApplicationContext.h"
+#include "app/ServerWiring.h"
 #include "app/UncaughtErrors.h"
 #include "app/base/ApplicationEvent.h"
 #include "app/base/Config.h"
+#include "platform/net/QtHttpClient.h"
+#include "platform/net/QtTcpSocket.h"
 #include "platform/runtime/qt/QtRuntime.h"
 #include "platform/scene/Renderer.h"
 #include "platform/scene/SceneWindow.h"
 #include "platform/scene/Stage.h"
+#include "platform/sdk/IUrlOpener.h"
+#include "platform/sdk/NetworkInformation.h"
 
 namespace {
 
@@ -127,9 +132,15 @@ int main(int argc, char** argv) {
         window->closed().connect([&runtime] { runtime.exit(0); });
         window->show(args->width, args->height, "qxpoker");
     }
+    // The broker, the lookup and the device's network, on Qt; they outlive the context.
+    const app::ServerPlatform platform{
+        std::make_shared<net::QtTcpSocketFactory>(), std::make_shared<net::QtHttpClient>(runtime),
+        std::make_shared<sdk::QtNetworkInformation>(runtime), std::make_shared<sdk::QtUrlOpener>()};
+    app::ApplicationContext::Options options{std::move(properties)};
+    options.server = [&platform](inject::Injector& injector) { app::mapServerWiring(injector, platform); };
     try {
-        owned = std::make_unique<app::ApplicationContext>(
-            runtime, stage, &screen, std::cout, app::ApplicationContext::Options{std::move(properties)});
+        owned =
+            std::make_unique<app::ApplicationContext>(runtime, stage, &screen, std::cout, std::move(options));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "qxpoker: start failed: %s\n", error.what());
         return 1;

@@ -2,18 +2,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/StartupSteps.h"
 #include "app/base/ApplicationEvent.h"
 #include "app/standin/DisposeUserApplicationCommand.h"
-#include "app/standin/ServerDisconnectCommand.h"
 #include "app/standin/SocialService.h"
 #include "core/events/IQXEventDispatcher.h"
 #include "device/SoundService.h"
+#include "device/ads/IRewardedVideoAdsService.h"
+#include "device/ads/OfferWall.h"
 #include "platform/inject/DirectCommandMap.h"
 #include "theme/popups/PopupManager.h"
 
 namespace qx::app {
 
-// Stand-in of the sign-out: stops the sounds, disconnects with the logout request,
+// Stand-in of the sign-out: stops the sounds and the ads, disconnects with the logout request,
 // disposes the user, closes the popups, signs out and starts the run after a sign-out.
 class LogoutCommand final : public inject::ICommand {
 public:
@@ -29,7 +31,14 @@ public:
         if (auto sound = injector_.tryGetInstance<device::SoundService>()) {
             sound->stopAll();
         }
-        commands_->map<ServerDisconnectCommand>().execute();
+        if (auto rewarded = injector_.tryGetInstance<device::IRewardedVideoAdsService>()) {
+            rewarded->dispose();
+        }
+        if (auto offerWall = injector_.tryGetInstance<device::IOfferWallAdsService>()) {
+            offerWall->dispose();
+            offerWall->setIsAvailable(false);
+        }
+        commands_->map<StartupStep<step::SERVER_DISCONNECT>>().execute();
         commands_->map<DisposeUserApplicationCommand>().execute();
         if (auto popups = injector_.tryGetInstance<theme::PopupManager>()) {
             popups->closeAll();

@@ -8,27 +8,32 @@
 
 namespace qx::app {
 
-// Stand-ins of the video-ban services: they say so when started.
+// Stand-ins of the neighbours the session calls: each call says it is a stand-in.
 template <class I>
-class StandInStarter : public I {
+class StandInNeighbour : public I {
 public:
-    StandInStarter(inject::Injector& injector, std::string name)
+    StandInNeighbour(inject::Injector& injector, std::string name)
         : name_(std::move(name)), logger_(injector.getInstance<logging::ILogger>()) {}
-    void start() override { logger_->warn("stand-in: {0}", name_); }
+
+protected:
+    void said() const { logger_->warn("stand-in: {0}", name_); }
 
 private:
     std::string name_;
     logging::LoggerPtr logger_;
 };
 
-class VideoBanService final : public StandInStarter<IVideoBanService> {
+class VideoBanService final : public StandInNeighbour<IVideoBanService> {
 public:
-    explicit VideoBanService(inject::Injector& injector) : StandInStarter(injector, "VideoBanService") {}
+    explicit VideoBanService(inject::Injector& injector) : StandInNeighbour(injector, "VideoBanService") {}
+    void start() override { said(); }
+    void bannedForGame() override { said(); }
 };
-class WarningVideoService final : public StandInStarter<IWarningVideoBanService> {
+class WarningVideoService final : public StandInNeighbour<IWarningVideoBanService> {
 public:
     explicit WarningVideoService(inject::Injector& injector)
-        : StandInStarter(injector, "WarningVideoService") {}
+        : StandInNeighbour(injector, "WarningVideoService") {}
+    void start() override { said(); }
 };
 
 }  // namespace qx::app

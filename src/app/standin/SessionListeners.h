@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/session/Neighbours.h"
 #include "server/session/SessionListeners.h"
 
 namespace qx::app {
@@ -9,15 +10,7 @@ namespace qx::app {
 using server::IDestroySessionListener;
 using server::IGameBanListener;
 using server::ITechnicalWorksListener;
-class IVideoBanService {
-public:
-    virtual ~IVideoBanService() = default;
-    virtual void start() = 0;
-};
-class IWarningVideoBanService {
-public:
-    virtual ~IWarningVideoBanService() = default;
-    virtual void start() = 0;
-};
+using server::IVideoBanService;
+using server::IWarningVideoBanService;
 
 }  // namespace qx::app

@@ -5,6 +5,7 @@
 
 #include "core/logging/ILogger.h"
 #include "platform/inject/Command.h"
+#include "platform/inject/CommandKeeper.h"
 #include "platform/inject/Injector.h"
 #include "platform/runtime/IRuntime.h"
 
@@ -45,5 +46,19 @@ private:
     std::string name_;
     logging::LoggerPtr logger_;
 };
+
+}  // namespace qx::app
+
+namespace qx::app {
+
+// Runs the command mapped under name (a named inject::CommandFactory) when its
+// feature is built, else says it is a stand-in.
+inline void runOrStandIn(inject::Injector& injector, const std::string& name) {
+    if (auto factory = injector.tryGetInstance<inject::CommandFactory>(name)) {
+        (*factory)(injector)->execute();
+        return;
+    }
+    injector.getInstance<logging::ILogger>()->warn("stand-in: {0}", name);
+}
 
 }  // namespace qx::app

@@ -213,6 +213,12 @@ TEST(ApplicationProperties, ProductionFileGivesItsValues) {
     }
     EXPECT_EQ(properties.getProperty("google.serverKey"), properties.getProperty("google.androidKey"));
     EXPECT_THAT(properties.getProperty("assetAddress"), StartsWith("https://"));
+    // The partners' hosts are the deployment's: the file holds placeholders only.
+    for (const char* key : {"promoVideoHost", "olympTradeHost", "appsFlyerHost"}) {
+        EXPECT_THAT(properties.getProperty(key),
+                    ::testing::AllOf(StartsWith("https://"), ::testing::EndsWith(".invalid")))
+            << key;
+    }
     EXPECT_FALSE(properties.hasProperty("localNickName"));
 }
 

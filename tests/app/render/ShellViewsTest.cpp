@@ -20,6 +20,7 @@
 #include "resources/TempDir.h"
 #include "server/session/ExternalStepCommand.h"
 #include "server/session/Neighbours.h"
+#include "server/session/ServerReconnectCommand.h"
 #include "support/Golden.h"
 #include "theme/notices/IUserLogout.h"
 #include "theme/notices/PopupDestroySession.h"
@@ -218,6 +219,18 @@ TEST_F(ShellViewsTest, TheNetworkOverlayIsOneWithTheLatestTextAndSwallowsKeysWhi
     dispatch(ApplicationEvent::HIDE_NETWORK_ERROR_VIEW);
     EXPECT_EQ(root.errorView(), nullptr);
     EXPECT_FALSE(keys->stopPropagation());
+}
+
+TEST_F(ShellViewsTest, TheNetworkOverlayReadsTheSessionsKeyAndIndicator) {
+    for (const bool loading : {true, false}) {
+        dispatch(ApplicationEvent::SHOW_NETWORK_ERROR_VIEW,
+                 server::NetworkErrorViewData{"errors.auth", loading});
+        const ErrorView* view = context->sceneRoot().errorView();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->labelText(), "Connection failed. Tap to try again");
+        EXPECT_EQ(view->isLoadingShown(), loading);
+        dispatch(ApplicationEvent::HIDE_NETWORK_ERROR_VIEW);
+    }
 }
 
 TEST_F(ShellViewsTest, TheParallelLaunchNoticeOpensOnlyBetweenAStartUpAndTheNextPreloader) {

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include "app/GetMyUserInfoCommand.h"
+#include "platform/inject/Injector.h"
+
+namespace qx::device {
+class IRewardedVideoAdsService;
+class IOfferWallAdsService;
+struct PromoSettings;
+}  // namespace qx::device
+namespace qx {
+class ApplicationProperties;
+}
+
+namespace qx::app {
+
+// The ads of the run and their set-up from the player's own information: the
+// partners' promo videos, the rewarded video (on the desktop only the promo player,
+// on the layer above every stage layer), the offer wall and, on phones, the ad
+// network's start once per run. Made on the first request, once the properties are in.
+class UserAds final : public IUserAdsSetUp {
+public:
+    explicit UserAds(inject::Injector& injector);
+    ~UserAds() override;
+
+    void setUp(const GetMyUserInfoContract& info) override;
+
+    // After a promo view: the partner event with the device's country and public address.
+    void sendPartnerEvent();
+
+    device::IRewardedVideoAdsService& rewardedVideo();
+    device::IOfferWallAdsService& offerWall();
+
+private:
+    struct Parts;
+    inject::Injector& injector_;
+    std::unique_ptr<Parts> parts_;
+};
+
+// The partners' hosts and ids of the properties; a missing key gives an empty text.
+device::PromoSettings promoSettingsFromProperties(const ApplicationProperties& properties);
+
+}  // namespace qx::app

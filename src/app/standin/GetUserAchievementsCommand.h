@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/standin/StandInUserLoad.h"
+#include "users/model/UserListeners.h"
+#include "users/model/UserRewardsModels.h"
+
+namespace qx::app {
+
+class GetUserAchievementsCommand final
+    : public StandInUserLoad<IGetUserAchievementsListener, AchievementsBundle,
+                             &IGetUserAchievementsListener::onGetUserAchievementsComplete> {
+public:
+    explicit GetUserAchievementsCommand(inject::Injector& injector)
+        : StandInUserLoad(injector, "GetUserAchievementsCommand") {}
+};
+
+}  // namespace qx::app

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/standin/StandInUserLoad.h"
+#include "users/model/UserListeners.h"
+#include "users/model/UserRewardsModels.h"
+
+namespace qx::app {
+
+class GetUserCollectionsCommand final
+    : public StandInUserLoad<IGetUserCollectionsListener, CollectionModel,
+                             &IGetUserCollectionsListener::onGetUserCollectionsComplete> {
+public:
+    explicit GetUserCollectionsCommand(inject::Injector& injector)
+        : StandInUserLoad(injector, "GetUserCollectionsCommand") {}
+};
+
+}  // namespace qx::app
