@@ -92,7 +92,7 @@ TEST_F(ApplicationContextTest, AFirstLaunchFillsTheResourceFolderAndTheNextCopie
     EXPECT_TRUE(injector.getInstance<ui::FontRegistry>()->has("myriad_pro_semibold"));
     EXPECT_TRUE(assets->getSound(device::SoundName::MUSIC).has_value());
     EXPECT_EQ(injector.getInstance<locale::ILocaleUtil>()->getPhrase("errors.auth"),
-              "Sign-in failed. Tap to try again.");
+              "Connection failed. Tap to try again");
 
     context.reset();
     events.clear();

@@ -207,7 +207,7 @@ TEST_F(ShellViewsTest, TheNetworkOverlayIsOneWithTheLatestTextAndSwallowsKeysWhi
              nlohmann::json{{"localeTag", "errors.auth"}, {"showLoading", false}});
     ASSERT_NE(root.errorView(), nullptr);
     // The start-up loaded the whole of the language by now.
-    EXPECT_EQ(root.errorView()->labelText(), "Sign-in failed. Tap to try again.");
+    EXPECT_EQ(root.errorView()->labelText(), "Connection failed. Tap to try again");
     EXPECT_FALSE(root.errorView()->isLoadingShown());
     EXPECT_TRUE(keys->stopPropagation());
     int overlays = 0;
