@@ -112,11 +112,12 @@ protected:
         return nullptr;
     }
 
-    SocialHarness h;
-    net::FakeHttpClient http{h.runtime};
+    // What the realm holds goes before the service that owns the realm.
     PriorityKeyDownEventDispatcher keys{nullptr};
     std::shared_ptr<KeptStageOrientation> orientation = std::make_shared<KeptStageOrientation>();
     scene::Stage stage;
+    SocialHarness h;
+    net::FakeHttpClient http{h.runtime};
     std::string consent = "allow";
     std::string expiresIn = "86400";
     std::string pageUrl;

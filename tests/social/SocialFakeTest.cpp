@@ -6,9 +6,13 @@
 
 #include "SocialFake.h"
 #include "SocialHarness.h"
+#include "core/input/KeyboardEvent.h"
+#include "core/input/PriorityKeyDownEventDispatcher.h"
 #include "fixtures/TestServers.h"
 #include "platform/net/QtHttpClient.h"
 #include "platform/runtime/qt/QtRuntime.h"
+#include "platform/scene/Stage.h"
+#include "social/IStageOrientation.h"
 #include "social/SocialEvent.h"
 #include "social/SocialOKMobile.h"
 
@@ -161,6 +165,7 @@ struct OKRun {
     bool withoutExpiresIn;
     std::vector<std::string> expiredTokens;
     Events events;  // after sign-in, then the profile, friends and membership when signed in
+    enum Cancel { None, Escape, ControlB, Button } cancel = None;  // once the page waits
 };
 
 class SocialFakeOKTest : public ::testing::TestWithParam<OKRun> {
@@ -175,6 +180,12 @@ TEST_P(SocialFakeOKTest, SignInAndSignedCallsOverRealHttp) {
     const OKRun& run = GetParam();
     socialfake::SocialFake fake({});
     const std::string host = "http://127.0.0.1:" + std::to_string(fake.start());
+    // Whatever the realm holds goes before the service that owns the realm.
+    runtime::QtRuntime qtRuntime;
+    net::QtHttpClient http(qtRuntime);
+    PriorityKeyDownEventDispatcher keys{&qtRuntime};
+    auto orientation = std::make_shared<KeptStageOrientation>();
+    scene::Stage stage;
     testing::SocialHarness h;
     fake.setScenario({{"ok",
                        {{"redirectUri", host + "/blank.html"},
@@ -188,16 +199,36 @@ TEST_P(SocialFakeOKTest, SignInAndSignedCallsOverRealHttp) {
                         {"groups", {{SocialOKMobile::GROUP_ID, {{"5123", "ADMIN"}}}}},
                         {"expiredTokens", run.expiredTokens}}}});
 
-    runtime::QtRuntime qtRuntime;
-    net::QtHttpClient http(qtRuntime);
     h.properties.prepareConfigs("ok.webHost = " + host + "\nok.apiHost = " + host + "\n");
     h.injector.map<net::IHttpClient>().toValue(http);
+    h.injector.map<PriorityKeyDownEventDispatcher>().toValue(keys);
+    h.injector.map<IStageOrientation>().toValue(orientation);
+    stage.setViewport(1138, 640);
+    h.injector.map<scene::Stage>().toValue(stage);
     testing::EventRecorder events(
         h.service(), {SocialEvent::ON_AUTH_COMPLETE, SocialEvent::ON_AUTH_ERROR, SocialEvent::ON_AUTH_CANCEL,
                       SocialEvent::ON_USER_SOCIAL_MODEL_RESULT, SocialEvent::ON_USER_SOCIAL_MODEL_ERROR,
                       SocialEvent::ON_USER_FRIENDS_RESULT, SocialEvent::ON_USER_FRIENDS_ERROR});
     h.service().auth(SocialOKMobile::REALM);
+    if (run.cancel != OKRun::None) {
+        qx::testing::runLoopUntil([&] { return !events.types.empty(); }, 500ms);
+        ASSERT_TRUE(events.types.empty()) << "a page that does not redirect waits";
+        EXPECT_FALSE(orientation->autoOrients());
+        if (run.cancel == OKRun::Escape) {
+            EXPECT_TRUE(keys.onKeyDown(KeyboardEvent::BACK));
+        } else if (run.cancel == OKRun::ControlB) {
+            EXPECT_TRUE(keys.onKeyDown(KeyboardEvent::KEY_B, true));
+        } else {
+            scene::Node* button = stage.childAt(stage.numChildren() - 1);
+            const scene::Point at = button->localToGlobal({button->width() / 2, button->height() / 2});
+            // The button's tap goes by the service's (manual) runtime, and its cancel on the next turn.
+            stage.processTouch(1, scene::TouchPhase::Began, at, h.runtime.millisecondsSinceStart());
+            stage.processTouch(1, scene::TouchPhase::Ended, at, h.runtime.millisecondsSinceStart() + 20);
+            h.runtime.advance(1);
+        }
+    }
     qx::testing::runLoopUntil([&] { return !events.types.empty(); }, 1500ms);
+    EXPECT_TRUE(orientation->autoOrients() || run.events.empty()) << "the dialog gave the orientation back";
     std::vector<bool> member;
     struct Group final : IIsGroupMemberSocialListener {
         std::vector<bool>* answers;
@@ -242,6 +273,9 @@ INSTANTIATE_TEST_SUITE_P(
                       OKRun{"server_error", "error", false, {}, {SocialEvent::ON_AUTH_ERROR}},
                       OKRun{"wrong_state", "wrongState", false, {}, {SocialEvent::ON_AUTH_ERROR}},
                       OKRun{"lookalike", "lookalike", false, {}, {}},
+                      OKRun{"escape", "page", false, {}, {SocialEvent::ON_AUTH_CANCEL}, OKRun::Escape},
+                      OKRun{"control_b", "page", false, {}, {SocialEvent::ON_AUTH_CANCEL}, OKRun::ControlB},
+                      OKRun{"cancel_button", "page", false, {}, {SocialEvent::ON_AUTH_CANCEL}, OKRun::Button},
                       OKRun{"without_expires_in", "allow", true, {}, {SocialEvent::ON_AUTH_ERROR}},
                       OKRun{"expired",
                             "allow",
