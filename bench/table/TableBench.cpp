@@ -168,22 +168,13 @@ void BM_DrawnNineSeatTableFrame(benchmark::State& state) {
     qx::table::scene::testing::SceneWorld world(2, &metrics);
     qx::table::scene::testing::SeatKit kit(world);
     auto& assets = world.assets();
-    TableViewServices services{*kit.services,
-                               world.runtime,
-                               [&assets, tableW, tableH] {
-                                   auto table = std::make_unique<qx::scene::Container>();
-                                   auto half = assets.getTexture("table_half");
-                                   auto& left = table->addChild(std::make_unique<qx::scene::Image>(half));
-                                   left.setSize(tableW / 2, tableH);
-                                   auto& right = table->addChild(std::make_unique<qx::scene::Image>(half));
-                                   right.setSize(tableW / 2, tableH);
-                                   right.setScaleX(-1);
-                                   right.setX(tableW);
-                                   return table;
-                               },
-                               nullptr,
-                               {},
-                               [] { return true; }};
+    TableViewServices services{
+        *kit.services,
+        world.runtime,
+        [&assets, tableW, tableH] { return qx::table::scene::testing::tablePicture(assets, tableW, tableH); },
+        nullptr,
+        {},
+        [] { return true; }};
     qx::scene::Container root;
     root.addChild(std::make_unique<qx::scene::Quad>(568, 320, qx::scene::Color::rgb(0x14202B)));
     auto& view = root.addChild(std::make_unique<NewTableView>(services));

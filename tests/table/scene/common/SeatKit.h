@@ -21,6 +21,20 @@ inline std::unique_ptr<qx::scene::Image> ringFrame(ui::IAssetManager& assets, do
     return picture;
 }
 
+// The table picture as the asset service builds it: two mirrored halves.
+inline std::unique_ptr<qx::scene::Container> tablePicture(ui::IAssetManager& assets, double width,
+                                                          double height) {
+    auto table = std::make_unique<qx::scene::Container>();
+    auto half = assets.getTexture("table_half");
+    auto& left = table->addChild(std::make_unique<qx::scene::Image>(half));
+    left.setSize(width / 2, height);
+    auto& right = table->addChild(std::make_unique<qx::scene::Image>(half));
+    right.setSize(width / 2, height);
+    right.setScaleX(-1);
+    right.setX(width);
+    return table;
+}
+
 struct SeatKit {
     explicit SeatKit(SceneWorld& world, std::function<std::string(const std::string&)> phrase = {}) {
         auto& assets = world.assets();

@@ -29,22 +29,13 @@ TEST_P(TableViewAt, MidHandAfterTheFlop) {
     });
     PlaceViewServices& placeServices = *kit.services;
     world.theme.sets.loadMarket();
-    TableViewServices services{placeServices,
-                               world.runtime,
-                               [&assets, tableW, tableH] {
-                                   auto table = std::make_unique<qx::scene::Container>();
-                                   auto half = assets.getTexture("table_half");
-                                   auto& left = table->addChild(std::make_unique<qx::scene::Image>(half));
-                                   left.setSize(tableW / 2, tableH);
-                                   auto& right = table->addChild(std::make_unique<qx::scene::Image>(half));
-                                   right.setSize(tableW / 2, tableH);
-                                   right.setScaleX(-1);
-                                   right.setX(tableW);
-                                   return table;
-                               },
-                               world.theme.sets.market().getTexture("market_chips_4"),
-                               [](const std::string& key, const std::vector<std::string>&) { return key; },
-                               [] { return true; }};
+    TableViewServices services{
+        placeServices,
+        world.runtime,
+        [&assets, tableW, tableH] { return testing::tablePicture(assets, tableW, tableH); },
+        world.theme.sets.market().getTexture("market_chips_4"),
+        [](const std::string& key, const std::vector<std::string>&) { return key; },
+        [] { return true; }};
 
     auto& stage = world.theme.stage;
     stage.addChild(std::make_unique<qx::scene::Quad>(568, 320, qx::scene::Color::rgb(0x14202B)));
