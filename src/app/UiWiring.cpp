@@ -310,7 +310,8 @@ void mapResourceSteps(inject::Injector& injector) {
         [pieces, assets](inject::Injector& i) -> std::shared_ptr<resources::ICardsFactory> {
             if (!pieces->cards) {
                 pieces->pictures = std::make_unique<table::scene::CardMeshBatchKeeper>(*assets);
-                pieces->tweens = std::make_unique<table::scene::TweenFactory>(*i.getInstance<motion::Juggler>());
+                pieces->tweens =
+                    std::make_unique<table::scene::TweenFactory>(*i.getInstance<motion::Juggler>());
                 pieces->cards =
                     std::make_shared<table::scene::CardsFactory>(*pieces->pictures, *pieces->tweens, nullptr);
             }
