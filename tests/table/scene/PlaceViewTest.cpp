@@ -152,3 +152,47 @@ TEST_F(Seat, ABetLeftOfTheSeatStacksItsChipOnTheRight) {
 
 }  // namespace
 }  // namespace qx::table::scene
+
+namespace qx::table::scene {
+namespace {
+
+struct VideoSeat : Seat {
+    VideoPlaceView* video = nullptr;
+    void makeVideo(bool vip) {
+        video = &table.addChild(
+            std::make_unique<VideoPlaceView>(3, pockets, chips, dealers, chairs, services, vip));
+        video->setPlaceCount(9);
+        video->init({284, 60}, {230, 170}, {200, 150}, {284, 160}, {170, 140}, {200, 170}, 2);
+        seat = video;
+    }
+};
+
+TEST_F(VideoSeat, TheVipFlagSizesTheVideoAvatarAndItsFrame) {
+    makeVideo(true);
+    const double shp = 320.0 / 100;
+    EXPECT_DOUBLE_EQ(video->avatar().avatarWidth(), 24.15 * shp);
+    EXPECT_DOUBLE_EQ(video->avatar().avatarHeight(), 18.11 * shp);
+    video->setVipVideo(false);
+    video->updateSizeVideoAvatar();
+    EXPECT_DOUBLE_EQ(video->avatar().avatarWidth(), 19 * shp);
+    EXPECT_DOUBLE_EQ(video->avatar().avatarHeight(), 15.6 * shp);
+    const auto* player = video->playerView();
+    EXPECT_NEAR(player->darkFrame().width(), player->viewWidth() + 2 * shp, 1e-9);
+    EXPECT_NEAR(player->darkFrame().height(), player->viewHeight() + 2 * shp, 1e-9);
+    EXPECT_DOUBLE_EQ(video->openCardsPosition().x, 19 * shp / 2 - world.metrics.handOpenCardWidth() / 2);
+    EXPECT_NO_THROW(video->setVideoAvailable(false));
+}
+
+TEST_F(Seat, VideoAvailabilityIsOnlyForVideoAvatars) {
+    make();
+    PokerPlayerView player(services);
+    try {
+        player.setVideoAvailable(true);
+        FAIL() << "no error";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "videoAvailable only for VideoAvatar");
+    }
+}
+
+}  // namespace
+}  // namespace qx::table::scene

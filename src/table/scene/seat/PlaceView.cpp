@@ -1,7 +1,9 @@
 #include "table/scene/seat/PlaceView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 #include <utility>
 
 #include "table/scene/chips/ChipsFactory.h"
@@ -20,17 +22,51 @@ std::unique_ptr<qx::scene::Image> centredSquare(const ui::IAssetManager& assets,
 
 }  // namespace
 
-PokerPlayerView::PokerPlayerView(const PlaceViewServices& services)
-    : ring_(services.ring, services.juggler, services.sounds) {
-    const double side = services.shp(AVATAR_SIZE_SHP);
-    auto avatar = std::make_unique<video::GameAvatar>(services.avatars, side, side);
+PokerPlayerView::PokerPlayerView(const PlaceViewServices& services, const std::string& kind)
+    : services_(services), ring_(services.ring, services.juggler, services.sounds) {
+    std::unique_ptr<video::GameAvatar> avatar;
+    if (kind == AVATAR_TYPE_VIDEO || kind == AVATAR_TYPE_VIP_VIDEO) {
+        const bool vip = kind == AVATAR_TYPE_VIP_VIDEO;
+        avatar = std::make_unique<video::VideoAvatar>(
+            services.avatars, services.shp(vip ? VIP_VIDEO_AVATAR_WIDTH_SHP : VIDEO_AVATAR_WIDTH_SHP),
+            services.shp(vip ? VIP_VIDEO_AVATAR_HEIGHT_SHP : VIDEO_AVATAR_HEIGHT_SHP));
+    } else {
+        const double side = services.shp(AVATAR_SIZE_SHP);
+        avatar = std::make_unique<video::GameAvatar>(services.avatars, side, side);
+    }
     width_ = avatar->fullWidth();
     height_ = avatar->fullHeight();
-    auto frame = services.underRing(width_, height_);
-    frame->setPosition(-services.shp(1), -services.shp(1));
-    darkFrame_ = &addChild(std::move(frame));
+    darkFrame_ = &addChild(makeDarkFrame());
     avatar->setTouchable(true);
     avatar_ = &addChild(std::move(avatar));
+}
+
+std::unique_ptr<qx::scene::Image> PokerPlayerView::makeDarkFrame() const {
+    auto frame = services_.underRing(width_, height_);
+    frame->setPosition(-services_.shp(1), -services_.shp(1));
+    return frame;
+}
+
+void PokerPlayerView::setVideoAvailable(bool available) {
+    auto* video = dynamic_cast<video::VideoAvatar*>(avatar_);
+    if (!video) {
+        throw std::logic_error("videoAvailable only for VideoAvatar");
+    }
+    video->setAvailable(available);
+}
+
+void PokerPlayerView::changeSizeBg() {
+    const double dx = (width_ - avatar_->fullWidth()) / 2, dy = (height_ - avatar_->fullHeight()) / 2;
+    avatar_->setPosition(dx, dy);
+    width_ = avatar_->fullWidth();
+    height_ = avatar_->fullHeight();
+    const std::size_t at = childIndex(*darkFrame_);
+    removeChild(*darkFrame_);
+    auto frame = makeDarkFrame();
+    frame->setPosition(frame->x() + dx, frame->y() + dy);
+    darkFrame_ = &addChildAt(std::move(frame), std::min(at, numChildren()));
+    ring_.clearBg(avatar_);
+    ring_.setTarget(*avatar_);
 }
 
 PokerPlayerView::~PokerPlayerView() {
@@ -51,13 +87,14 @@ void PokerPlayerView::clear() {
 
 PlaceView::PlaceView(int index, qx::scene::Container& pocketCards, qx::scene::Container& chips,
                      qx::scene::Container& dealers, qx::scene::Container& chairs,
-                     const PlaceViewServices& services)
+                     const PlaceViewServices& services, std::string avatarKind)
     : index_(index),
       pocketLayer_(pocketCards),
       chipsLayer_(chips),
       dealerLayer_(dealers),
       chairsLayer_(chairs),
       services_(services),
+      avatarKind_(std::move(avatarKind)),
       stack_([&services] {
           return services.chips.createStackOfChips({0, 0});
       }),
@@ -94,7 +131,7 @@ PlaceView::~PlaceView() {
 }
 
 std::unique_ptr<PokerPlayerView> PlaceView::makePlayerView() {
-    return std::make_unique<PokerPlayerView>(services_);
+    return std::make_unique<PokerPlayerView>(services_, avatarKind_);
 }
 
 qx::scene::Point PlaceView::openCardsPosition() const {
@@ -346,6 +383,26 @@ void PlaceView::dispose() {
         chair_->removeFromParent();
     }
     showAsNoDealer();
+}
+
+VideoPlaceView::VideoPlaceView(int index, qx::scene::Container& pocketCards, qx::scene::Container& chips,
+                               qx::scene::Container& dealers, qx::scene::Container& chairs,
+                               const PlaceViewServices& services, bool vipVideo)
+    : PlaceView(index, pocketCards, chips, dealers, chairs, services,
+                vipVideo ? PokerPlayerView::AVATAR_TYPE_VIP_VIDEO : PokerPlayerView::AVATAR_TYPE_VIDEO),
+      vipVideo_(vipVideo) {}
+
+void VideoPlaceView::updateSizeVideoAvatar() {
+    auto& avatar = videoAvatar();
+    const auto& services = avatar.environment();
+    avatar.changeSizeVideoAvatar(services.shp(vipVideo_ ? PokerPlayerView::VIP_VIDEO_AVATAR_WIDTH_SHP
+                                                        : PokerPlayerView::VIDEO_AVATAR_WIDTH_SHP),
+                                 services.shp(vipVideo_ ? PokerPlayerView::VIP_VIDEO_AVATAR_HEIGHT_SHP
+                                                        : PokerPlayerView::VIDEO_AVATAR_HEIGHT_SHP));
+    player().changeSizeBg();
+    avatar.hideVipIcon();
+    avatar.updateVipIcon();
+    pocket().setPositionOpenCards(openCardsPosition());
 }
 
 }  // namespace qx::table::scene

@@ -22,6 +22,7 @@
 #include "table/scene/seat/AvatarProgressView.h"
 #include "video/avatar/AvatarMenu.h"
 #include "video/avatar/GameAvatar.h"
+#include "video/avatar/VideoAvatar.h"
 
 namespace qx::table::scene {
 
@@ -51,9 +52,15 @@ struct PlaceViewServices {
 class PokerPlayerView final : public qx::scene::Container {
 public:
     static constexpr const char* AVATAR_TYPE_GAME = "avatar_type_game";
+    static constexpr const char* AVATAR_TYPE_VIDEO = "avatar_type_video";
+    static constexpr const char* AVATAR_TYPE_VIP_VIDEO = "avatar_type_vip_video";
     static constexpr double AVATAR_SIZE_SHP = 15.6;
+    static constexpr double VIDEO_AVATAR_WIDTH_SHP = 19;
+    static constexpr double VIDEO_AVATAR_HEIGHT_SHP = 15.6;
+    static constexpr double VIP_VIDEO_AVATAR_WIDTH_SHP = 24.15;
+    static constexpr double VIP_VIDEO_AVATAR_HEIGHT_SHP = 18.11;
 
-    explicit PokerPlayerView(const PlaceViewServices& services);
+    explicit PokerPlayerView(const PlaceViewServices& services, const std::string& kind = AVATAR_TYPE_GAME);
     ~PokerPlayerView() override;
 
     video::GameAvatar& avatar() const { return *avatar_; }
@@ -65,8 +72,15 @@ public:
     void setActive(double seconds);
     void setNoActive() { ring_.off(); }
     void clear();
+    // std::logic_error "videoAvailable only for VideoAvatar" on a table avatar.
+    void setVideoAvailable(bool available);
+    // After the video avatar took a new size: the view, its dark frame and the ring follow.
+    void changeSizeBg();
 
 private:
+    std::unique_ptr<qx::scene::Image> makeDarkFrame() const;
+
+    const PlaceViewServices& services_;
     video::GameAvatar* avatar_ = nullptr;
     qx::scene::Image* darkFrame_ = nullptr;
     AvatarProgressView ring_;
@@ -103,7 +117,9 @@ public:
     static constexpr double MENU_BUTTON_SIZE = 30;
 
     PlaceView(int index, qx::scene::Container& pocketCards, qx::scene::Container& chips,
-              qx::scene::Container& dealers, qx::scene::Container& chairs, const PlaceViewServices& services);
+              qx::scene::Container& dealers, qx::scene::Container& chairs, const PlaceViewServices& services)
+        : PlaceView(index, pocketCards, chips, dealers, chairs, services, PokerPlayerView::AVATAR_TYPE_GAME) {
+    }
     ~PlaceView() override;
 
     void init(qx::scene::Point croupier, qx::scene::Point dealer, qx::scene::Point seat,
@@ -185,9 +201,14 @@ public:
     static double chairRotation(qx::scene::Point chair, qx::scene::Point sight);
 
 protected:
-    virtual std::unique_ptr<PokerPlayerView> makePlayerView();
+    // A seat whose player shows through an avatar of that kind.
+    PlaceView(int index, qx::scene::Container& pocketCards, qx::scene::Container& chips,
+              qx::scene::Container& dealers, qx::scene::Container& chairs, const PlaceViewServices& services,
+              std::string avatarKind);
+    PokerPlayerView& player() { return player_.get(); }
 
 private:
+    std::unique_ptr<PokerPlayerView> makePlayerView();
     void hidePlayer();
     void showSitButton();
     void hideSitButton();
@@ -200,6 +221,7 @@ private:
     qx::scene::Container& dealerLayer_;
     qx::scene::Container& chairsLayer_;
     const PlaceViewServices& services_;
+    std::string avatarKind_;
     HeldNode<StackOfChips> stack_;
     PocketView* pocket_ = nullptr;
     HeldNode<PokerPlayerView> player_;
@@ -214,6 +236,29 @@ private:
     qx::scene::Point seat_{}, sight_{}, chairPoint_{}, dealer_{};
     sigc::connection sitTap_;
     std::vector<events::ScopedListener> listeners_;
+};
+
+// The seat of a video table: its player shows through a video avatar, the large one
+// while the signed-in user is VIP.
+class VideoPlaceView final : public PlaceView {
+public:
+    VideoPlaceView(int index, qx::scene::Container& pocketCards, qx::scene::Container& chips,
+                   qx::scene::Container& dealers, qx::scene::Container& chairs,
+                   const PlaceViewServices& services, bool vipVideo);
+
+    bool vipVideo() const { return vipVideo_; }
+    void setVipVideo(bool vip) { vipVideo_ = vip; }
+    // The video avatar takes the size of the current flag.
+    void updateSizeVideoAvatar();
+    void showLoadingBar() { videoAvatar().showLoadingBar(); }
+    void hideLoadingBar() { videoAvatar().hideLoadingBar(); }
+    void clearStream() { videoAvatar().clearStream(); }
+    void showStream(const video::StreamRawData& stream) { videoAvatar().showDefaultStream(stream); }
+    void setVideoAvailable(bool available) { player().setVideoAvailable(available); }
+    video::VideoAvatar& videoAvatar() { return static_cast<video::VideoAvatar&>(avatar()); }
+
+private:
+    bool vipVideo_;
 };
 
 }  // namespace qx::table::scene

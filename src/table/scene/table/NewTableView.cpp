@@ -114,8 +114,15 @@ void NewTableView::init(const MetaTable& layout, const std::string& tableName) {
 
     const auto& points = layout.seatPositions();
     for (int i = 0; i < layout.placesCount(); ++i) {
-        auto& place = placesLayer_->addChild(
-            std::make_unique<PlaceView>(i, *pocketCards_, *flyingChips_, *dealerChips_, *chairs_, seats));
+        std::unique_ptr<PlaceView> made;
+        if (layout.video()) {
+            made = std::make_unique<VideoPlaceView>(i, *pocketCards_, *flyingChips_, *dealerChips_, *chairs_,
+                                                    seats, layout.isVIP());
+        } else {
+            made =
+                std::make_unique<PlaceView>(i, *pocketCards_, *flyingChips_, *dealerChips_, *chairs_, seats);
+        }
+        auto& place = placesLayer_->addChild(std::move(made));
         place.setPlaceCount(layout.placesCount());
         place.setPosition(points[i].x, points[i].y);
         places_.push_back(&place);
@@ -144,6 +151,17 @@ void NewTableView::afterEndGame() {
     }
     for (auto* place : places_) {
         place->clearBet();
+    }
+}
+
+void NewTableView::changeVipStatus(bool isVip) {
+    for (auto* place : places_) {
+        if (auto* video = dynamic_cast<VideoPlaceView*>(place)) {
+            video->setVipVideo(isVip);
+            if (video->avatar().userModel()) {
+                video->updateSizeVideoAvatar();
+            }
+        }
     }
 }
 

@@ -56,6 +56,8 @@ public:
         info_->showWaiting(promoTag, std::move(params));
     }
     void hideWaiting() { info_->hideWaiting(); }
+    // At a video table: every seat takes the VIP size, a seat showing a user at once.
+    void changeVipStatus(bool isVip);
     void croupierAvatarMenu(std::vector<video::AvatarMenuItem> items);
     void showCroupierSpeech(const std::string& message);
     void hideCroupierSpeech();

@@ -11,6 +11,9 @@
 #include "platform/ui/SceneAssetManager.h"
 #include "table/scene/common/SceneFixture.h"
 #include "table/scene/seat/PlaceView.h"
+#include "video/avatar/FrameRateSensor.h"
+#include "video/avatar/VideoFrame.h"
+#include "video/avatar/VideoFrameRenderController.h"
 
 namespace qx::table::scene::testing {
 
@@ -36,7 +39,12 @@ inline std::unique_ptr<qx::scene::Container> tablePicture(ui::IAssetManager& ass
 }
 
 struct SeatKit {
-    explicit SeatKit(SceneWorld& world, std::function<std::string(const std::string&)> phrase = {}) {
+    explicit SeatKit(SceneWorld& world, std::function<std::string(const std::string&)> phrase = {})
+        : sensor(world.theme.runtime), controller(world.theme.runtime) {
+        video.runtime = &world.theme.runtime;
+        video.sensor = &sensor;
+        video.controller = &controller;
+        video.logger = logging::NullLogger::shared();
         auto& assets = world.assets();
         avatars.assets = &assets;
         avatars.textures = &dynamic_cast<ui::SceneAssetManager&>(assets).assets();
@@ -44,6 +52,7 @@ struct SeatKit {
         avatars.runtime = &world.theme.runtime;
         avatars.logger = logging::NullLogger::shared();
         avatars.phrase = std::move(phrase);
+        avatars.video = &video;
         services = std::make_unique<PlaceViewServices>(PlaceViewServices{
             *world.theme.toolkit, avatars, assets, world.metrics, world.tweens, world.factory, world.chips,
             world.juggler, world.sounds,
@@ -56,6 +65,9 @@ struct SeatKit {
             },
             nullptr, logging::NullLogger::shared()});
     }
+    video::FrameRateSensor sensor;
+    video::VideoFrameRenderController controller;
+    video::VideoFrameServices video;
     video::AvatarEnvironment avatars;
     std::unique_ptr<PlaceViewServices> services;
 };
