@@ -73,17 +73,11 @@ void GetUserRespectsCommand::executeInternal() {
     injector_.getInstance<server::IPokerUserProvider>()
         ->getUserRespects(me->globalUserId(), user_ ? user_->globalUserId() : std::string())
         .addResponder(responder(
-            [this](const server::Result& r) {
-                const auto* record = r.get<UserRespectsContract>();
-                if (record == nullptr) {
-                    dispatchFail();
-                    return;
-                }
+            onRecord<UserRespectsContract>([this](const UserRespectsContract& record) {
                 if (listener_) {
-                    listener_->onGetUserRespectsComplete(record->amount);
+                    listener_->onGetUserRespectsComplete(record.amount);
                 }
-                dispatchComplete(true);
-            },
+            }),
             [](const server::OperationError&) {}, [] {}, false))
         .setResultClassType<UserRespectsContract>()
         .timeOut(5)
@@ -107,17 +101,11 @@ void GetUserAvailableRespectsCommand::executeInternal() {
     injector_.getInstance<server::IPokerUserProvider>()
         ->getAvailableRespects(me->globalUserId())
         .addResponder(responder(
-            [this](const server::Result& r) {
-                const auto* record = r.get<UserRespectsContract>();
-                if (record == nullptr) {
-                    dispatchFail();
-                    return;
-                }
+            onRecord<UserRespectsContract>([this](const UserRespectsContract& record) {
                 if (listener_) {
-                    listener_->onGetUserAvailableRespectsComplete(record->amount);
+                    listener_->onGetUserAvailableRespectsComplete(record.amount);
                 }
-                dispatchComplete(true);
-            },
+            }),
             [](const server::OperationError&) {}, [] {}, false))
         .setResultClassType<UserRespectsContract>()
         .timeOut(10)
@@ -285,17 +273,11 @@ void GetUserStatisticsCommand::executeInternal() {
     log_->debug("execute");
     injector_.getInstance<IUserInfoService>()->getUserStatistics(
         responder(
-            [this](const server::Result& r) {
-                const auto* record = r.get<UserStatisticsContract>();
-                if (record == nullptr) {
-                    dispatchFail();
-                    return;
-                }
+            onRecord<UserStatisticsContract>([this](const UserStatisticsContract& record) {
                 injector_.getInstance<UserApplicationModel>()->profile().onGetUserStatisticsModelResult(
-                    *record);
+                    record);
                 log_->debug("complete");
-                dispatchComplete(true);
-            },
+            }),
             [this](const server::OperationError&) { log_->error("error"); },
             [this] { log_->error("time out"); }, false),
         5);

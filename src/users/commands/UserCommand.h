@@ -37,6 +37,21 @@ protected:
                                                   std::function<void(const server::OperationError&)> onError,
                                                   std::function<void()> onTimeOut, bool connectionEndsAtOnce);
 
+    // A result handler for a reply that must be a Record: anything else is a failed
+    // attempt; after use the command completes.
+    template <class Record>
+    std::function<void(const server::Result&)> onRecord(std::function<void(const Record&)> use) {
+        return [this, use = std::move(use)](const server::Result& r) {
+            const auto* record = r.get<Record>();
+            if (record == nullptr) {
+                dispatchFail();
+                return;
+            }
+            use(*record);
+            dispatchComplete(true);
+        };
+    }
+
     // Starts the attempts, at most limit; a final failure tells the listener once
     // with text. The listener is let go either way.
     template <class Listener>
