@@ -17,6 +17,7 @@
 #include "app/base/ApplicationEvent.h"
 #include "app/base/Config.h"
 #include "core/events/QXEvent.h"
+#include "device/PublicIPAddress.h"
 #include "device/ads/IRewardedVideoAdsService.h"
 #include "fixtures/TestServers.h"
 #include "integration/SessionClient.h"
@@ -114,7 +115,10 @@ TEST_F(StartupRunTest, AStartUpSignsInRegistersChecksTheVersionKeepsAliveLoadsTh
     for (std::size_t k = 0; k < whole.size(); ++k) {
         EXPECT_EQ(whole[k], static_cast<double>(k + 1));
     }
-    // The partner event after a promo view reaches the server with the public address.
+    // The country lookup runs beside the start-up; a promo view comes later, when it has answered.
+    const auto location = context.context().injector().getInstance<device::LocationData>();
+    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return location->countryCode.has_value(); }, 10s));
+    // The partner event after a promo view reaches the server with the country and the public address.
     context.context().injector().getInstance<UserAds>()->sendPartnerEvent();
     ASSERT_TRUE(qx::testing::runLoopUntil(
         [&] {
@@ -153,7 +157,7 @@ TEST_F(StartupRunTest, AStartUpSignsInRegistersChecksTheVersionKeepsAliveLoadsTh
     });
     ASSERT_NE(review, log.end());
     const std::string reviewBody = review->value("body", nlohmann::json::object()).dump();
-    for (const char* part : {"\"binomo\"", "\"127.0.0.1\""}) {
+    for (const char* part : {"\"binomo\"", "\"DE\"", "\"127.0.0.1\""}) {
         EXPECT_NE(reviewBody.find(part), std::string::npos) << part << " in " << reviewBody;
     }
     // The ads are set up from the reply: a player who has not paid is offered the rewarded video.
