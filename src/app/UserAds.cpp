@@ -4,6 +4,7 @@
 
 #include "app/base/ApplicationProperties.h"
 #include "core/input/PriorityKeyDownEventDispatcher.h"
+#include "core/locale/ILocaleUtil.h"
 #include "core/time/CurrentDateTimeUtil.h"
 #include "core/utils/Random.h"
 #include "device/PublicIPAddress.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/IAssetManager.h"
 #include "server/connection/IConnectionService.h"
 #include "server/providers/IPokerUserProvider.h"
+#include "theme/popups/IPromptManager.h"
 #include "users/model/UserApplicationModel.h"
 #include "users/records/UserContracts.h"
 
@@ -113,6 +115,9 @@ struct UserAds::Parts {
     std::shared_ptr<PriorityKeyDownEventDispatcher> keys;
     std::shared_ptr<sdk::IUrlOpener> browser;
     sigc::connection pictures;
+    // The set-up's environment, kept for the views offered later.
+    std::optional<device::AdsEnvironment> env;
+    std::optional<async::Promise<void>> watching;
 };
 
 UserAds::UserAds(inject::Injector& injector)
@@ -141,29 +146,49 @@ void UserAds::sendPartnerEvent() {
                                   ip ? ip->IP() : std::nullopt);
 }
 
+async::Promise<void> UserAds::watchRewardedVideo() {
+    Parts& p = *parts_;
+    if (!p.env) {
+        return async::Promise<void>::rejected(p.runtime,
+                                              async::makeError<Error>("Rewarded video is not set up"));
+    }
+    if (p.watching && p.watching->isPending()) {
+        return *p.watching;
+    }
+    device::RewardedVideoView::Host host;
+    host.sendPartnerEvent = [this] { sendPartnerEvent(); };
+    host.showToast = [this](const std::string& key, const std::vector<std::string>& params, bool error) {
+        auto prompts = injector_.tryGetInstance<theme::IPromptManager>();
+        auto texts = injector_.tryGetInstance<locale::ILocaleUtil>();
+        if (!prompts || !texts) {
+            return;
+        }
+        locale::PhraseValues values(params.begin(), params.end());
+        prompts->showPrompt(texts->getPhraseWith(key, values),
+                            error ? theme::PromptIcon::ICON_ERROR : theme::PromptIcon::ICON_INFO);
+    };
+    // The view's callbacks refer to it: it lives until its view has ended.
+    auto view = std::make_shared<device::RewardedVideoView>(
+        p.rewarded, *p.wall, *p.env, device::RewardedVideoSettings::fromProperties(*p.properties),
+        std::move(host));
+    p.watching = view->watch().then([view] {});
+    return *p.watching;
+}
+
 void UserAds::setUp(const GetMyUserInfoContract& info) {
     Parts& p = *parts_;
     auto logger = injector_.getInstance<logging::ILogger>();
     auto user = injector_.getInstance<UserApplicationModel>();
     auto location = injector_.tryGetInstance<device::LocationData>();
     auto ip = injector_.tryGetInstance<device::PublicIPAddress>();
-    device::AdsEnvironment env{p.runtime,
-                               p.kit,
-                               p.player,
-                               p.layer,
-                               *p.keys,
-                               *p.browser,
-                               p.random,
-                               p.olympTrade,
-                               p.binomo,
-                               [this](bool mute) {
-                                   if (auto sound = injector_.tryGetInstance<device::SoundService>()) {
-                                       sound->setMute(mute);
-                                   }
-                               },
-                               p.isPhone(),
-                               location ? location->countryCode : std::nullopt,
-                               user->globalUserId()};
+    const device::AdsEnvironment& env = p.env.emplace(device::AdsEnvironment{
+        p.runtime, p.kit, p.player, p.layer, *p.keys, *p.browser, p.random, p.olympTrade, p.binomo,
+        [this](bool mute) {
+            if (auto sound = injector_.tryGetInstance<device::SoundService>()) {
+                sound->setMute(mute);
+            }
+        },
+        p.isPhone(), location ? location->countryCode : std::nullopt, user->globalUserId()});
     const auto& profile = *info.profile;
     const device::AdsUserInfo ads{profile.adsViews, profile.lastAdsView.value_or(std::string()), info.isPaid};
     device::registerPartnerVideos(env);

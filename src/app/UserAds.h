@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/GetMyUserInfoCommand.h"
+#include "platform/async/Promise.h"
 #include "platform/inject/Injector.h"
 
 namespace qx::device {
@@ -29,6 +30,12 @@ public:
 
     // After a promo view: the partner event with the device's country and public address.
     void sendPartnerEvent();
+
+    // The whole rewarded-video view that the lobby and the market offer: load, show,
+    // the partner event after a promo view, the toasts and the next pause. Settles
+    // when the view has ended either way; a second call while one runs gets the same
+    // promise. Before the set-up it rejects.
+    async::Promise<void> watchRewardedVideo();
 
     device::IRewardedVideoAdsService& rewardedVideo();
     device::IOfferWallAdsService& offerWall();

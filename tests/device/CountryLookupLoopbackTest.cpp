@@ -9,14 +9,16 @@
 #include <mutex>
 #include <thread>
 
-#include "LoopbackServer.h"
 #include "core/logging/NullLogger.h"
 #include "device/PublicIPAddress.h"
 #include "platform/net/QtHttpClient.h"
 #include "platform/runtime/qt/QtRuntime.h"
+#include "support/LoopbackServer.h"
 
 namespace qx::device {
 namespace {
+
+using qx::testing::LoopbackServer;
 
 // Holds a server's answer back until the test lets it go.
 class Gate {

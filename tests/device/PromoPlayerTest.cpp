@@ -2,43 +2,20 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
-#include "LoopbackServer.h"
 #include "PromoFakes.h"
 #include "device/ads/PromoRewardedVideoSdk.h"
 #include "platform/media/FfmpegProgressivePlayer.h"
 #include "platform/runtime/ManualRuntime.h"
+#include "support/LoopbackServer.h"
+#include "support/SampleVideo.h"
 
 namespace qx::device {
 namespace {
 
-// A 3-second 320x240 video with a tone, made once per run by the ffmpeg tool.
-const std::string& sampleFlv() {
-    static const std::string bytes = [] {
-        const auto path = std::filesystem::temp_directory_path() /
-                          ("promo-" + std::to_string(static_cast<long long>(::getpid())) + ".flv");
-        const std::string command =
-            "ffmpeg -loglevel error -y -f lavfi -i testsrc=size=320x240:rate=25:duration=3 "
-            "-f lavfi -i sine=frequency=440:duration=3 -c:v libx264 -pix_fmt yuv420p -g 25 -c:a aac "
-            "-shortest -f flv '" +
-            path.string() + "'";
-        if (std::system(command.c_str()) != 0) {
-            return std::string();
-        }
-        std::ifstream file(path, std::ios::binary);
-        std::stringstream text;
-        text << file.rdbuf();
-        std::filesystem::remove(path);
-        return text.str();
-    }();
-    return bytes;
-}
+using qx::testing::LoopbackServer;
+using qx::testing::sampleFlv;
 
 class PromoPlayer : public ::testing::Test {
 protected:

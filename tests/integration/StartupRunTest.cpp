@@ -30,6 +30,8 @@
 #include "server/connection/IConnectionService.h"
 #include "server/session/ServerAuthModel.h"
 #include "server/session/SessionFakes.h"
+#include "support/LoopbackServer.h"
+#include "support/SampleVideo.h"
 
 namespace qx::app {
 namespace {
@@ -47,6 +49,12 @@ protected:
 TEST_F(StartupRunTest, AStartUpSignsInRegistersChecksTheVersionKeepsAliveLoadsTheConfigAndReachesTheLobby) {
     qx::testing::PrivateBroker broker("startup");
     qx::testing::PrivateSandbox sandbox(broker, "startup", {kScenarios + "/desktop.json"});
+    // The partners' video host: every promo video is the same short sample.
+    qx::testing::LoopbackServer videos;
+    ASSERT_FALSE(qx::testing::sampleFlv().empty()) << "the ffmpeg tool makes the sample video";
+    videos.server().Get(R"(/.*\.flv)", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(qx::testing::sampleFlv(), "video/x-flv");
+    });
     const auto& account = broker.account();
     const std::string socialId = qx::testing::uniqueName("startup");
     const std::string overrides =
@@ -56,7 +64,8 @@ TEST_F(StartupRunTest, AStartUpSignsInRegistersChecksTheVersionKeepsAliveLoadsTh
         "\nremoteService = " + sandbox.lookupUrl() +
         "\nconnectionTimeOutSeconds = 5\nkeepAliveTimeOutSeconds = 5\nkeepAliveDelaySeconds = 60\n" +
         "ipApiUrl = http://127.0.0.1:" + std::to_string(sandbox.httpPort()) + "/ip\n" +
-        "geolocationApiUrl = http://127.0.0.1:" + std::to_string(sandbox.httpPort()) + "\n";
+        "geolocationApiUrl = http://127.0.0.1:" + std::to_string(sandbox.httpPort()) + "\n" +
+        "promoVideoHost = " + videos.url("") + "\n";
 
     // A first launch: the resource folder and the device store in storage of its own.
     const std::filesystem::path data = std::filesystem::path(QX_BINARY_DIR) / "test-data" / "startup-run";
@@ -118,8 +127,10 @@ TEST_F(StartupRunTest, AStartUpSignsInRegistersChecksTheVersionKeepsAliveLoadsTh
     // The country lookup runs beside the start-up; a promo view comes later, when it has answered.
     const auto location = context.context().injector().getInstance<device::LocationData>();
     ASSERT_TRUE(qx::testing::runLoopUntil([&] { return location->countryCode.has_value(); }, 10s));
-    // The partner event after a promo view reaches the server with the country and the public address.
-    context.context().injector().getInstance<UserAds>()->sendPartnerEvent();
+    // A promo view watched to its end sends the partner event with the country and the public address.
+    auto watched = context.context().injector().getInstance<UserAds>()->watchRewardedVideo();
+    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return !watched.isPending(); }, 20s));
+    EXPECT_TRUE(watched.isResolved());
     ASSERT_TRUE(qx::testing::runLoopUntil(
         [&] {
             const auto now = sandbox.log();

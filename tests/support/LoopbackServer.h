@@ -7,7 +7,7 @@
 
 #include "support/HttpServerThread.h"
 
-namespace qx::device {
+namespace qx::testing {
 
 // An HTTP server on a free loopback port, on a thread of its own.
 class LoopbackServer {
@@ -16,7 +16,7 @@ public:
         // One request per connection, so stopping never waits on an idle keep-alive.
         server_.set_keep_alive_max_count(1);
         port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = qx::testing::listenInThread(server_);
+        thread_ = listenInThread(server_);
     }
     ~LoopbackServer() {
         server_.stop();
@@ -33,4 +33,4 @@ private:
     std::thread thread_;
 };
 
-}  // namespace qx::device
+}  // namespace qx::testing
