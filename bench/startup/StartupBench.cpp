@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <chrono>
 #include <sstream>
 
 #include "app/ApplicationContext.h"
@@ -51,21 +52,26 @@ void BM_EntryToFirstPreloaderFrame(benchmark::State& state) {
     ensureGuiApplication();
     scene::Renderer renderer;
     for (auto _ : state) {
+        const auto entry = std::chrono::steady_clock::now();
         Run run;
-        bool drawn = false;
+        double drawnAfter = -1;
         run.start();
-        // The run goes on past the preloader within the same turns: its first frame is drawn as it appears.
+        // The run goes on past the preloader within the same turns: the time is taken
+        // when the first frame with the preloader has been drawn.
         run.context->dispatcher().addEventListener(ApplicationEvent::CREATE_PRELOADER, [&](events::Event&) {
             benchmark::DoNotOptimize(renderer.renderStage(run.stage));
-            drawn = true;
+            drawnAfter = std::chrono::duration<double>(std::chrono::steady_clock::now() - entry).count();
         });
-        while (!drawn) {
+        while (drawnAfter < 0) {
             run.runtime.advance(1);
         }
+        state.SetIterationTime(drawnAfter);
     }
 }
 BENCHMARK(BM_EntryToFirstPreloaderFrame)
     ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
     ->Repetitions(10)
     ->ReportAggregatesOnly();
 

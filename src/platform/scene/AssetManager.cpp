@@ -1,16 +1,108 @@
 #include "platform/scene/AssetManager.h"
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <future>
+#include <system_error>
+#include <thread>
 
 namespace qx::scene {
 
+namespace {
+
+// What one file of the queue becomes.
+struct Decoded {
+    double scale = 1;
+    std::shared_ptr<BitmapFont> font;
+    std::shared_ptr<TextureAtlas> atlas;
+    std::shared_ptr<Texture> texture;
+};
+
+Decoded decodeFile(const std::string& path, double scale) {
+    Decoded decoded;
+    decoded.scale = scale;
+    if (std::filesystem::path(path).extension() == ".fnt") {
+        decoded.font = BitmapFont::fromFile(path, scale);
+        return decoded;
+    }
+    auto xml = std::filesystem::path(path).replace_extension(".xml");
+    if (std::filesystem::exists(xml)) {
+        decoded.atlas = TextureAtlas::fromFiles(path, xml.string(), scale);
+    } else {
+        decoded.texture = Texture::fromFile(path, scale);
+    }
+    return decoded;
+}
+
+std::size_t decodeThreads(std::size_t files) {
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    return std::min({files, std::size_t{4}, std::max<std::size_t>(1, cores - 1)});
+}
+
+}  // namespace
+
+// Decoding the pictures dominates a load, so the files of the queue are decoded
+// ahead on a few threads; the loop still takes the results one per turn, in order,
+// and decodes a file itself when no thread has taken it yet.
 struct AssetManager::Load {
-    std::vector<std::string> files;
+    Load(std::vector<std::string> queued, double decodeScale)
+        : files(std::move(queued)),
+          scale(decodeScale),
+          taken(std::make_unique<std::atomic<bool>[]>(files.size())),
+          decoded(files.size()) {
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            results.push_back(decoded[i].get_future());
+        }
+        for (std::size_t t = decodeThreads(files.size()); t > 0; --t) {
+            try {
+                workers.emplace_back([this] {
+                    for (std::size_t i = claimed++; i < files.size() && !stopped; i = claimed++) {
+                        decodeIfFree(i);
+                    }
+                });
+            } catch (const std::system_error&) {
+                break;  // no more threads: the loop decodes the rest
+            }
+        }
+    }
+    ~Load() {
+        stopped = true;
+        for (auto& worker : workers) {
+            worker.join();
+        }
+    }
+    Load(const Load&) = delete;
+    Load& operator=(const Load&) = delete;
+
+    void decodeIfFree(std::size_t i) {
+        if (taken[i].exchange(true)) {
+            return;
+        }
+        try {
+            decoded[i].set_value(decodeFile(files[i], scale));
+        } catch (...) {
+            decoded[i].set_exception(std::current_exception());
+        }
+    }
+
+    Decoded take(std::size_t i) {
+        decodeIfFree(i);
+        return results[i].get();
+    }
+
+    const std::vector<std::string> files;
+    const double scale;
     std::size_t next = 0;
     std::function<void(double)> onProgress;
     std::function<void(const std::string&, const std::string&)> onError;
     bool cancelled = false;
+    std::unique_ptr<std::atomic<bool>[]> taken;
+    std::vector<std::promise<Decoded>> decoded;
+    std::vector<std::future<Decoded>> results;
+    std::atomic<std::size_t> claimed{0};
+    std::atomic<bool> stopped{false};
+    std::vector<std::thread> workers;
 };
 
 AssetManager::AssetManager(runtime::IRuntime& runtime, double scaleFactor)
@@ -104,7 +196,7 @@ void AssetManager::enqueue(std::string path) {
 void AssetManager::loadQueue(std::function<void(double)> onProgress,
                              std::function<void(const std::string&, const std::string&)> onError) {
     cancel();
-    auto load = std::make_shared<Load>();
+    std::vector<std::string> files;
     // An atlas description goes with its picture; it is not a file of its own.
     for (const auto& f : queue_) {
         const auto p = std::filesystem::path(f);
@@ -116,10 +208,11 @@ void AssetManager::loadQueue(std::function<void(double)> onProgress,
                                                       std::filesystem::path(p).replace_extension();
             });
         if (!description) {
-            load->files.push_back(f);
+            files.push_back(f);
         }
     }
     queue_.clear();
+    auto load = std::make_shared<Load>(std::move(files), scaleFactor_);
     load->onProgress = std::move(onProgress);
     load->onError = std::move(onError);
     loading_ = load;
@@ -135,9 +228,26 @@ void AssetManager::loadNext(std::shared_ptr<Load> load) {
         return;
     }
     if (load->next < load->files.size()) {
-        const std::string file = load->files[load->next++];
+        const std::size_t index = load->next++;
+        const std::string& file = load->files[index];
         try {
-            loadFile(file);
+            log("load " + file);
+            Decoded decoded = load->take(index);
+            if (decoded.scale != scaleFactor_) {
+                // The scale changed while the load ran: the file's turn decides.
+                decoded = decodeFile(file, scaleFactor_);
+            }
+            const std::string stem = std::filesystem::path(file).stem().string();
+            if (decoded.font) {
+                if (!decoded.font->name().empty()) {
+                    addFont(decoded.font->name(), decoded.font);
+                }
+                addFont(stem, std::move(decoded.font));
+            } else if (decoded.atlas) {
+                addAtlas(stem, std::move(decoded.atlas));
+            } else {
+                addTexture(stem, std::move(decoded.texture));
+            }
         } catch (const std::exception& e) {
             log("failed " + file + ": " + e.what());
             if (load->onError) {
@@ -162,27 +272,6 @@ void AssetManager::loadNext(std::shared_ptr<Load> load) {
             }
         });
     }
-}
-
-void AssetManager::loadFile(const std::string& path) {
-    const std::filesystem::path p(path);
-    const std::string stem = p.stem().string();
-    const std::string ext = p.extension().string();
-    log("load " + path);
-    if (ext == ".fnt") {
-        auto font = BitmapFont::fromFile(path, scaleFactor_);
-        if (!font->name().empty()) {
-            addFont(font->name(), font);
-        }
-        addFont(stem, std::move(font));
-        return;
-    }
-    auto xml = std::filesystem::path(path).replace_extension(".xml");
-    if (std::filesystem::exists(xml)) {
-        addAtlas(stem, TextureAtlas::fromFiles(path, xml.string(), scaleFactor_));
-        return;
-    }
-    addTexture(stem, Texture::fromFile(path, scaleFactor_));
 }
 
 void AssetManager::cancel() {

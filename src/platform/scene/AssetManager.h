@@ -14,8 +14,9 @@
 namespace qx::scene {
 
 // Textures, atlases and bitmap fonts by name, at one scale factor (the pixel
-// density given to textures read from files). Files are queued and read one per
-// turn of the runtime's loop, reporting progress from 0 to 1.
+// density given to textures read from files). Files are queued, decoded ahead on a
+// few threads and added one per turn of the runtime's loop, in queue order,
+// reporting progress from 0 to 1.
 class AssetManager {
 public:
     explicit AssetManager(runtime::IRuntime& runtime, double scaleFactor = 1);
@@ -62,7 +63,6 @@ protected:
 private:
     struct Load;
     void loadNext(std::shared_ptr<Load> load);
-    void loadFile(const std::string& path);
 
     runtime::IRuntime& runtime_;
     double scaleFactor_;
