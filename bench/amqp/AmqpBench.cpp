@@ -1,13 +1,15 @@
 // Requests through the broker to the sandbox and back: one at a time (round-trip
 // latency) and a window of 100 in flight (pipelined throughput), once with our client
 // on the Qt loop and once with rabbitmq-c, blocking. The CPU column is the thread's
-// CPU per iteration; user_us and sys_us split it per request. The closing lines give
-// the ratios of real time.
+// CPU per iteration; user_us and sys_us split it per request. The closing lines give,
+// as medians over the repetitions, the CPU per request and the requests per second of
+// both clients and their ratios.
 #include <AmqpPeer.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -15,6 +17,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "platform/amqp/Connection.h"
 #include "platform/net/QtHttpClient.h"
@@ -275,40 +278,68 @@ BENCHMARK(BM_RoundTrip_RabbitmqC)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_Pipelined_Ours)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_Pipelined_RabbitmqC)->UseRealTime()->MinTime(2.0);
 
-// Keeps each run's real time per iteration, for the ratios at the end.
+// Keeps each run's CPU and real time, for the verdict at the end: medians over the
+// repetitions (interleaved, so both clients see the same load on a shared machine) of
+// the CPU per request and of the requests per second, ours beside rabbitmq-c's.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                perIteration_[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred) {
+                const std::string& name = run.run_name.function_name;
+                const double items = static_cast<double>(run.iterations) *
+                                     (name.find("Pipelined") != std::string::npos ? kWindow : 1);
+                samples_[name].cpuUs.push_back(run.cpu_accumulated_time * 1e6 / items);
+                samples_[name].perSecond.push_back(items / run.real_accumulated_time);
             }
         }
         ConsoleReporter::ReportRuns(runs);
     }
     void printRatios() const {
         for (const char* kind : {"RoundTrip", "Pipelined"}) {
-            const auto ours =
-                perIteration_.find(std::string("BM_") + kind + "_Ours/min_time:2.000/real_time");
-            const auto theirs =
-                perIteration_.find(std::string("BM_") + kind + "_RabbitmqC/min_time:2.000/real_time");
-            if (ours != perIteration_.end() && theirs != perIteration_.end() && theirs->second > 0) {
-                std::cout << kind << ": ours " << ours->second << ", rabbitmq-c " << theirs->second
-                          << " (per iteration); ours / rabbitmq-c = " << ours->second / theirs->second
-                          << '\n';
+            const auto ours = samples_.find(std::string("BM_") + kind + "_Ours");
+            const auto theirs = samples_.find(std::string("BM_") + kind + "_RabbitmqC");
+            if (ours == samples_.end() || theirs == samples_.end()) {
+                continue;
             }
+            const double oursCpu = median(ours->second.cpuUs);
+            const double theirsCpu = median(theirs->second.cpuUs);
+            const double oursRate = median(ours->second.perSecond);
+            const double theirsRate = median(theirs->second.perSecond);
+            std::cout << kind << " (medians of " << ours->second.cpuUs.size() << " and "
+                      << theirs->second.cpuUs.size() << " runs): CPU per request ours " << oursCpu
+                      << " us, rabbitmq-c " << theirsCpu << " us, ours / rabbitmq-c = " << oursCpu / theirsCpu
+                      << "; requests per second ours " << oursRate << ", rabbitmq-c " << theirsRate
+                      << ", ours / rabbitmq-c = " << oursRate / theirsRate << '\n';
         }
     }
 
 private:
-    std::map<std::string, double> perIteration_;
+    struct Samples {
+        std::vector<double> cpuUs;
+        std::vector<double> perSecond;
+    };
+    static double median(std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        const std::size_t n = values.size();
+        return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    }
+    std::map<std::string, Samples> samples_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    // Five interleaved repetitions unless the command line says otherwise (it comes
+    // after, and the last flag wins).
+    std::vector<char*> args(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=5";
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, {repetitions.data(), interleave.data()});
+    int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&count, args.data());
     try {
         Servers running;
         servers = &running;

@@ -154,21 +154,16 @@ void Channel::basicCancel(const std::string& consumerTag, std::function<void()> 
             });
 }
 
-void Channel::basicPublish(const std::string& exchange, const std::string& routingKey,
+void Channel::basicPublish(std::string_view exchange, std::string_view routingKey,
                            const BasicProperties& properties, std::string_view body, bool mandatory,
                            bool immediate) {
     if (connection_ == nullptr || state_ == State::Closed || state_ == State::Closing) {
         return;
     }
-    method::BasicPublish m;
-    m.exchange = exchange;
-    m.routingKey = routingKey;
-    m.mandatory = mandatory;
-    m.immediate = immediate;
     std::vector<std::uint8_t>& out = state_ == State::Opening ? held_.emplace_back() : connection_->out_;
     out.clear();
     try {
-        connection_->encodeMethodFrame(out, id_, m);
+        connection_->encodePublishFrame(out, id_, exchange, routingKey, mandatory, immediate);
         connection_->encodeContent(out, id_, properties, body);
     } catch (const CodecException& e) {
         out.clear();
@@ -229,23 +224,21 @@ std::optional<Channel::Fault> Channel::onMethod(Method& m) {
         connection_->sendMethod(id_, method::ChannelFlowOk{flow->active});
         return std::nullopt;
     }
-    if (auto* deliver = std::get_if<method::BasicDeliver>(&m)) {
-        content_ = Content::Header;
-        contentIsReturn_ = false;
+    if (std::holds_alternative<method::BasicDeliver>(m) || std::holds_alternative<method::BasicReturn>(m)) {
+        // Header and body go into delivery_; a handler further up may still read the last one.
         if (delivery_.use_count() > 1) {
-            delivery_ = std::make_shared<Delivery>();  // a handler further up still reads the last one
+            delivery_ = std::make_shared<Delivery>();
         }
-        Delivery& d = *delivery_;
-        std::swap(d.consumerTag, deliver->consumerTag);
-        d.deliveryTag = deliver->deliveryTag;
-        d.redelivered = deliver->redelivered;
-        std::swap(d.exchange, deliver->exchange);
-        std::swap(d.routingKey, deliver->routingKey);
-        return std::nullopt;
-    }
-    if (std::holds_alternative<method::BasicReturn>(m)) {
         content_ = Content::Header;
-        contentIsReturn_ = true;
+        contentIsReturn_ = std::holds_alternative<method::BasicReturn>(m);
+        if (auto* deliver = std::get_if<method::BasicDeliver>(&m)) {
+            Delivery& d = *delivery_;
+            std::swap(d.consumerTag, deliver->consumerTag);
+            d.deliveryTag = deliver->deliveryTag;
+            d.redelivered = deliver->redelivered;
+            std::swap(d.exchange, deliver->exchange);
+            std::swap(d.routingKey, deliver->routingKey);
+        }
         return std::nullopt;
     }
     if (const auto* cancel = std::get_if<method::BasicCancel>(&m)) {
@@ -287,18 +280,17 @@ std::optional<Channel::Fault> Channel::onMethod(Method& m) {
     return std::nullopt;
 }
 
-std::optional<Channel::Fault> Channel::onHeader(ContentHeader& header) {
+std::optional<Channel::Fault> Channel::onHeader(std::uint64_t bodySize) {
     if (content_ != Content::Header) {
         return Fault{reply::kUnexpectedFrame, "unexpected content header on channel " + std::to_string(id_)};
     }
     const std::uint64_t limit = connection_->parameters_.maxBodySize;
-    if (header.bodySize > limit) {
-        return Fault{reply::kFrameError, "message body of " + std::to_string(header.bodySize) +
+    if (bodySize > limit) {
+        return Fault{reply::kFrameError, "message body of " + std::to_string(bodySize) +
                                              " bytes exceeds the limit of " + std::to_string(limit)};
     }
-    delivery_->properties.swap(header.properties);
     delivery_->body.clear();
-    bodyRemaining_ = header.bodySize;
+    bodyRemaining_ = bodySize;
     if (bodyRemaining_ == 0) {
         finishContent();
     } else {

@@ -55,7 +55,7 @@ public:
     void basicCancel(const std::string& consumerTag, std::function<void()> onOk = {});
     // Sends the method, the content header and the body cut to the connection's
     // frame-max. Throws std::invalid_argument for a name over 255 bytes.
-    void basicPublish(const std::string& exchange, const std::string& routingKey,
+    void basicPublish(std::string_view exchange, std::string_view routingKey,
                       const BasicProperties& properties, std::string_view body, bool mandatory = false,
                       bool immediate = false);
     // channel.close with code 200; closed() follows the broker's close-ok.
@@ -85,7 +85,10 @@ private:
     // (swapping in storage of its own for the next decode). A fault is found before any
     // callback runs.
     std::optional<Fault> onMethod(Method& m);
-    std::optional<Fault> onHeader(ContentHeader& header);
+    // Where the content header's properties go: the message being put together when a
+    // header is awaited, else nothing (the header is out of place).
+    BasicProperties* headerTarget() { return content_ == Content::Header ? &delivery_->properties : nullptr; }
+    std::optional<Fault> onHeader(std::uint64_t bodySize);
     std::optional<Fault> onBody(std::span<const std::uint8_t> payload);
     void onConnectionEnded(const ChannelCloseInfo* notify);
     void finishContent();

@@ -365,13 +365,18 @@ bool Connection::onChannelFrame(const FrameView& frame) {
             }
             fault = channel.onMethod(method_);
             break;
-        case FrameType::Header:
-            if (auto error = decodeContentHeader(frame.payload, header_)) {
+        case FrameType::Header: {
+            // Into the message the channel puts together when it awaits one; a header out
+            // of place is read aside, so a malformed one is told as such first.
+            BasicProperties* into = channel.headerTarget();
+            std::uint64_t bodySize = 0;
+            if (auto error = decodeContentHeader(frame.payload, bodySize, into ? *into : headerAside_)) {
                 protocolError(replyCodeFor(error->code), error->message);
                 return false;
             }
-            fault = channel.onHeader(header_);
+            fault = channel.onHeader(bodySize);
             break;
+        }
         case FrameType::Body:
             fault = channel.onBody(frame.payload);
             break;
@@ -453,9 +458,11 @@ void Connection::encodeMethodFrame(std::vector<std::uint8_t>& out, std::uint16_t
     encodeFrame(out, FrameType::Method, channel, [&m](auto& bytes) { encodeMethod(bytes, m); });
 }
 
-void Connection::encodeMethodFrame(std::vector<std::uint8_t>& out, std::uint16_t channel,
-                                   const method::BasicPublish& m) {
-    encodeFrame(out, FrameType::Method, channel, [&m](auto& bytes) { encodeMethod(bytes, m); });
+void Connection::encodePublishFrame(std::vector<std::uint8_t>& out, std::uint16_t channel,
+                                    std::string_view exchange, std::string_view routingKey, bool mandatory,
+                                    bool immediate) {
+    encodeFrame(out, FrameType::Method, channel,
+                [&](auto& bytes) { encodeBasicPublish(bytes, exchange, routingKey, mandatory, immediate); });
 }
 
 void Connection::encodeContent(std::vector<std::uint8_t>& out, std::uint16_t channel,

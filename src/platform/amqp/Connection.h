@@ -94,8 +94,8 @@ private:
     void sendMethod(std::uint16_t channel, const Method& m);
     void write(const std::vector<std::uint8_t>& bytes);
     void encodeMethodFrame(std::vector<std::uint8_t>& out, std::uint16_t channel, const Method& m);
-    void encodeMethodFrame(std::vector<std::uint8_t>& out, std::uint16_t channel,
-                           const method::BasicPublish& m);
+    void encodePublishFrame(std::vector<std::uint8_t>& out, std::uint16_t channel, std::string_view exchange,
+                            std::string_view routingKey, bool mandatory, bool immediate);
     void encodeContent(std::vector<std::uint8_t>& out, std::uint16_t channel,
                        const BasicProperties& properties, std::string_view body);
 
@@ -114,7 +114,7 @@ private:
     FrameDecoder decoder_;
     // What frames decode into, kept so their storage serves the next frames.
     Method method_;
-    ContentHeader header_;
+    BasicProperties headerAside_;
     bool startReceived_ = false;
     bool tuneReceived_ = false;
 

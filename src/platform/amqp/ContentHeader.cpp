@@ -131,20 +131,25 @@ void readIf(bool present, std::optional<T>& into, Read read) {
 }  // namespace
 
 std::optional<CodecError> decodeContentHeader(std::span<const std::uint8_t> payload, ContentHeader& into) {
+    into.classId = ContentHeader::kBasicClass;
+    return decodeContentHeader(payload, into.bodySize, into.properties);
+}
+
+std::optional<CodecError> decodeContentHeader(std::span<const std::uint8_t> payload, std::uint64_t& bodySize,
+                                              BasicProperties& p) {
     try {
         wire::Reader r(payload);
-        into.classId = r.u16();
-        if (into.classId != ContentHeader::kBasicClass) {
+        const std::uint16_t classId = r.u16();
+        if (classId != ContentHeader::kBasicClass) {
             return CodecError{CodecErrc::BadContentHeader,
-                              "content header of class " + std::to_string(into.classId)};
+                              "content header of class " + std::to_string(classId)};
         }
         r.u16();  // weight
-        into.bodySize = r.u64();
+        bodySize = r.u64();
         const std::uint16_t flags = r.u16();
         if ((flags & kUnusedFlags) != 0) {
             return CodecError{CodecErrc::BadContentHeader, "content header with unknown property flags"};
         }
-        BasicProperties& p = into.properties;
         readShort(r, flags & kContentType, p.contentType);
         readShort(r, flags & kContentEncoding, p.contentEncoding);
         if (flags & kHeaders) {

@@ -52,5 +52,9 @@ Decoded<ContentHeader> decodeContentHeader(std::span<const std::uint8_t> payload
 // The same into a header that exists, so the storage of its texts and tables serves
 // again. On an error the header is left half written.
 std::optional<CodecError> decodeContentHeader(std::span<const std::uint8_t> payload, ContentHeader& into);
+// The same into the properties of the message being put together, so nothing is moved
+// after; the class is the basic class when it succeeds.
+std::optional<CodecError> decodeContentHeader(std::span<const std::uint8_t> payload, std::uint64_t& bodySize,
+                                              BasicProperties& into);
 
 }  // namespace qx::amqp

@@ -10,16 +10,17 @@ namespace qx::amqp {
 void appendFrame(std::vector<std::uint8_t>& out, FrameType type, std::uint16_t channel,
                  std::span<const std::uint8_t> payload) {
     const std::size_t start = beginFrame(out, type, channel);
-    out.insert(out.end(), payload.begin(), payload.end());
+    wire::Writer(out).bytes(payload);
     finishFrame(out, start);
 }
 
 std::size_t beginFrame(std::vector<std::uint8_t>& out, FrameType type, std::uint16_t channel) {
     const std::size_t start = out.size();
-    wire::Writer w(out);
-    w.u8(static_cast<std::uint8_t>(type));
-    w.u16(channel);
-    w.u32(0);
+    out.resize(start + 7);  // the size, 0 for now, comes with finishFrame
+    std::uint8_t* head = out.data() + start;
+    head[0] = static_cast<std::uint8_t>(type);
+    head[1] = static_cast<std::uint8_t>(channel >> 8);
+    head[2] = static_cast<std::uint8_t>(channel);
     return start;
 }
 

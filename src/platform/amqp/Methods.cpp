@@ -151,11 +151,16 @@ void put(wire::Writer& w, const method::BasicCancelOk& m) {
     w.shortString(m.consumerTag);
 }
 
+void putBasicPublish(wire::Writer& w, std::uint16_t reserved1, std::string_view exchange,
+                     std::string_view routingKey, bool mandatory, bool immediate) {
+    w.u16(reserved1);
+    w.shortString(exchange);
+    w.shortString(routingKey);
+    w.u8(static_cast<std::uint8_t>((mandatory ? 1 : 0) | (immediate ? 2 : 0)));
+}
+
 void put(wire::Writer& w, const method::BasicPublish& m) {
-    w.u16(m.reserved1);
-    w.shortString(m.exchange);
-    w.shortString(m.routingKey);
-    w.u8(static_cast<std::uint8_t>((m.mandatory ? 1 : 0) | (m.immediate ? 2 : 0)));
+    putBasicPublish(w, m.reserved1, m.exchange, m.routingKey, m.mandatory, m.immediate);
 }
 
 void put(wire::Writer& w, const method::BasicReturn& m) {
@@ -551,8 +556,12 @@ void encodeMethod(std::vector<std::uint8_t>& out, const Method& m) {
     std::visit([&out](const auto& v) { encodeOne(out, v); }, m);
 }
 
-void encodeMethod(std::vector<std::uint8_t>& out, const method::BasicPublish& m) {
-    encodeOne(out, m);
+void encodeBasicPublish(std::vector<std::uint8_t>& out, std::string_view exchange,
+                        std::string_view routingKey, bool mandatory, bool immediate) {
+    wire::Writer w(out);
+    w.u16(method::BasicPublish::kClassId);
+    w.u16(method::BasicPublish::kMethodId);
+    putBasicPublish(w, 0, exchange, routingKey, mandatory, immediate);
 }
 
 std::vector<std::uint8_t> encodeMethod(const Method& m) {

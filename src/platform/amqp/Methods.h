@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -230,8 +231,10 @@ bool carriesContent(MethodId id);
 // The payload of a method frame: class id, method id, arguments. Throws
 // CodecException(ValueTooLong) for a short string over 255 bytes.
 void encodeMethod(std::vector<std::uint8_t>& out, const Method& m);
-// basic.publish, sent for every message, without making a Method of it first.
-void encodeMethod(std::vector<std::uint8_t>& out, const method::BasicPublish& m);
+// basic.publish, sent for every message, straight from the caller's names: no Method
+// and no copies of the names are made first.
+void encodeBasicPublish(std::vector<std::uint8_t>& out, std::string_view exchange,
+                        std::string_view routingKey, bool mandatory, bool immediate);
 std::vector<std::uint8_t> encodeMethod(const Method& m);
 Decoded<Method> decodeMethod(std::span<const std::uint8_t> payload);
 // The same into a method that exists: when it holds one of the same type, the storage

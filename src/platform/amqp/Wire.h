@@ -64,63 +64,75 @@ public:
     }
 
 private:
+    // The check stays small enough to inline into every read; the throw is apart.
     void need(std::size_t n) const {
-        if (bytes_.size() - pos_ < n) {
-            throw CodecException(CodecErrc::Truncated, "truncated: need " + std::to_string(n) + " bytes at " +
-                                                           std::to_string(pos_) + ", have " +
-                                                           std::to_string(bytes_.size() - pos_));
+        if (bytes_.size() - pos_ < n) [[unlikely]] {
+            truncated(n);
         }
+    }
+    [[noreturn, gnu::cold, gnu::noinline]] void truncated(std::size_t n) const {
+        throw CodecException(CodecErrc::Truncated, "truncated: need " + std::to_string(n) + " bytes at " +
+                                                       std::to_string(pos_) + ", have " +
+                                                       std::to_string(bytes_.size() - pos_));
     }
 
     std::span<const std::uint8_t> bytes_;
     std::size_t pos_ = 0;
 };
 
-// Appends big-endian values and 0-9-1 strings to a byte vector.
+// Appends big-endian values and 0-9-1 strings to a byte vector. Each value grows the
+// vector once and is stored in place (the vector is reused, so its capacity serves).
 class Writer {
 public:
     explicit Writer(std::vector<std::uint8_t>& out) : out_(out) {}
 
     std::size_t size() const { return out_.size(); }
     void u8(std::uint8_t v) { out_.push_back(v); }
-    void u16(std::uint16_t v) {
-        out_.push_back(static_cast<std::uint8_t>(v >> 8));
-        out_.push_back(static_cast<std::uint8_t>(v));
-    }
-    void u32(std::uint32_t v) {
-        for (int shift = 24; shift >= 0; shift -= 8) {
-            out_.push_back(static_cast<std::uint8_t>(v >> shift));
-        }
-    }
-    void u64(std::uint64_t v) {
-        u32(static_cast<std::uint32_t>(v >> 32));
-        u32(static_cast<std::uint32_t>(v));
-    }
+    void u16(std::uint16_t v) { store(grow(2), v, 2); }
+    void u32(std::uint32_t v) { store(grow(4), v, 4); }
+    void u64(std::uint64_t v) { store(grow(8), v, 8); }
     void shortString(std::string_view s) {
-        if (s.size() > 255) {
-            throw CodecException(CodecErrc::ValueTooLong,
-                                 "short string of " + std::to_string(s.size()) + " bytes (at most 255)");
+        if (s.size() > 255) [[unlikely]] {
+            tooLong(s.size());
         }
-        u8(static_cast<std::uint8_t>(s.size()));
-        bytes(s);
+        std::uint8_t* at = grow(1 + s.size());
+        *at = static_cast<std::uint8_t>(s.size());
+        copy(at + 1, s.data(), s.size());
     }
     void longString(std::string_view s) {
-        if (s.size() > UINT32_MAX) {
+        if (s.size() > UINT32_MAX) [[unlikely]] {
             throw CodecException(CodecErrc::ValueTooLong, "long string over 4 GiB");
         }
-        u32(static_cast<std::uint32_t>(s.size()));
-        bytes(s);
+        std::uint8_t* at = grow(4 + s.size());
+        store(at, s.size(), 4);
+        copy(at + 4, s.data(), s.size());
     }
-    void bytes(std::string_view s) { out_.insert(out_.end(), s.begin(), s.end()); }
-    void bytes(std::span<const std::uint8_t> s) { out_.insert(out_.end(), s.begin(), s.end()); }
+    void bytes(std::string_view s) { copy(grow(s.size()), s.data(), s.size()); }
+    void bytes(std::span<const std::uint8_t> s) { copy(grow(s.size()), s.data(), s.size()); }
     // Writes a big-endian u32 at an earlier offset (a length known only afterwards).
-    void patchU32(std::size_t at, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) {
-            out_[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
-        }
-    }
+    void patchU32(std::size_t at, std::uint32_t v) { store(out_.data() + at, v, 4); }
 
 private:
+    std::uint8_t* grow(std::size_t n) {
+        const std::size_t at = out_.size();
+        out_.resize(at + n);
+        return out_.data() + at;
+    }
+    static void store(std::uint8_t* at, std::uint64_t v, int n) {
+        for (int i = 0; i < n; ++i) {
+            at[i] = static_cast<std::uint8_t>(v >> (8 * (n - 1 - i)));
+        }
+    }
+    static void copy(std::uint8_t* at, const void* from, std::size_t n) {
+        if (n > 0) {
+            std::memcpy(at, from, n);
+        }
+    }
+    [[noreturn, gnu::cold, gnu::noinline]] static void tooLong(std::size_t size) {
+        throw CodecException(CodecErrc::ValueTooLong,
+                             "short string of " + std::to_string(size) + " bytes (at most 255)");
+    }
+
     std::vector<std::uint8_t>& out_;
 };
 

@@ -634,5 +634,35 @@ TEST_F(ConnectionTest, ADeliveryHandlerMayFreeItsChannel) {
     EXPECT_TRUE(connection_->isOpen());
 }
 
+// A handler that runs a nested loop sees later messages arrive under it.
+TEST_F(ConnectionTest, ADeliveryAHandlerHoldsStaysAsItWasWhileMoreMessagesComeUnderIt) {
+    broker_->handshake();
+    auto channel = openChannel();
+    BasicProperties first;
+    first.correlationId = "c-1";
+    BasicProperties returned;
+    returned.correlationId = "c-returned";
+    BasicProperties second;
+    second.correlationId = "c-2";
+    std::vector<std::string> seen;
+    channel->basicConsume("q", {}, [&](const Delivery& d) {
+        seen.push_back(d.properties.correlationId.value_or("-") + ":" + d.body);
+        if (d.deliveryTag != 1) {
+            return;
+        }
+        broker_->send(1, method::BasicReturn{312, "NO_ROUTE", "qxv", "nowhere"});
+        broker_->sendContent(1, returned, "returned body", 4088);
+        broker_->send(1, method::BasicDeliver{"t", 2, false, "", "q"});
+        broker_->sendContent(1, second, "second", 4088);
+        seen.push_back(d.properties.correlationId.value_or("-") + ":" + d.body);
+    });
+    broker_->take();
+    broker_->send(1, method::BasicConsumeOk{"t"});
+    broker_->send(1, method::BasicDeliver{"t", 1, false, "", "q"});
+    broker_->sendContent(1, first, "{}", 4088);
+    EXPECT_EQ(seen, (std::vector<std::string>{"c-1:{}", "c-2:second", "c-1:{}"}));
+    EXPECT_TRUE(connection_->isOpen());
+}
+
 }  // namespace
 }  // namespace qx::amqp
