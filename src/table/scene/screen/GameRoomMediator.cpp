@@ -7,6 +7,7 @@
 #include "app/base/ApplicationEvent.h"
 #include "core/events/EventDataOf.h"
 #include "device/SettingEvent.h"
+#include "table/model/events/PokerGameEvent.h"
 #include "table/model/events/TableEvents.h"
 #include "users/UserEvent.h"
 
@@ -54,12 +55,12 @@ GameRoomMediator::~GameRoomMediator() {
     }
 }
 
+// A room serves the first game it is given, until that game goes.
 void GameRoomMediator::takeGame(const PokerGameModelPtr& game) {
-    forgetGame();
-    game_ = game;
-    if (!game_) {
+    if (game_ || !game) {
         return;
     }
+    game_ = game;
     auto on = [this](std::string_view type, std::function<void(events::Event&)> handler, int priority = 0) {
         gameListeners_.emplace_back(*game_, type, std::move(handler), priority);
     };
@@ -89,6 +90,10 @@ void GameRoomMediator::takeGame(const PokerGameModelPtr& game) {
             room_.hideMovePlayerBackButton();
             stopAway();
         }
+    });
+    on(PokerGameEvent::DESTROY_GAME, [this](events::Event&) {
+        stopAway();
+        forgetGame();
     });
     // First of all, so that the table view skips a change handled here.
     on(
@@ -133,6 +138,7 @@ void GameRoomMediator::onTick(DateTimer& timer) {
         return;
     }
     stopAway();
+    room_.hideMovePlayerBackButton();
     if (game_) {
         GameEvent leave(std::string(GameEvent::ON_LEAVE_PLACE), game_);
         services_.bus.dispatchEvent(leave);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/motion/NodeProperties.h"
+#include "platform/scene/Stage.h"
 #include "platform/scene/Touch.h"
 
 namespace qx::table::scene {
@@ -38,6 +39,7 @@ NewGameView::NewGameView(NewGameViewServices services) : services_(std::move(ser
     updateLabels();
     layout();
     onStage_ = addedToStage().connect([this] {
+        updateSlop();
         if (!services_.makeMessageButton || disposed_) {
             return;
         }
@@ -149,13 +151,21 @@ void NewGameView::initializeChangeTableGesture() {
         const auto& m = services_.metrics;
         gesture_ = std::make_unique<ui::PanGestureSlider>(*this, services_.runtime);
         gesture_->setDirection(ui::PanGestureSlider::Direction::Horizontal);
-        gesture_->setSlop(SLOP_PART * m.stageWidth);
         gesture_->setSlideBounds({0, 0, m.stageWidth, m.stageHeight});
         gesture_->gestureChanged().connect([this](std::string_view word) { onGestureChanged(word); });
         gesture_->gestureEnded().connect([this](std::string_view word) { onGestureEnded(word); });
     }
+    updateSlop();
     gesture_->setTargetSlide(room_);
     gesture_->setEnabled(true);
+}
+
+// The start distance is a number of device pixels; the recogniser counts stage units.
+void NewGameView::updateSlop() {
+    if (gesture_) {
+        const double scale = stage() ? stage()->contentScaleFactor() : 1;
+        gesture_->setSlop(SLOP_PART * services_.metrics.stageWidth / (scale > 0 ? scale : 1));
+    }
 }
 
 void NewGameView::disposeChangeTableGesture() {

@@ -108,6 +108,7 @@ private:
     void onGestureChanged(std::string_view word);
     void onGestureEnded(std::string_view word);
     void showHint(bool atLeft);
+    void updateSlop();
     void releaseRoom(GameRoom& room);
 
     NewGameViewServices services_;
