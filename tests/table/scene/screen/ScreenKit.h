@@ -96,7 +96,9 @@ struct FakeParts : IGameRoomParts {
     std::shared_ptr<const TableLayouts> layouts = embeddedTableLayouts();
     std::vector<std::string> log;
     TableViewServices services;
-    std::function<std::unique_ptr<qx::scene::Container>()> picture;
+    bool panel = true;
+    // Called after the table view's init, to show seats as their logic would.
+    std::function<void(NewTableView&, const MetaTable&)> dress;
 
     explicit FakeParts(SceneWorld& w, std::function<std::unique_ptr<qx::scene::Container>()> tablePicture = {})
         : world(w),
@@ -117,6 +119,9 @@ struct FakeParts : IGameRoomParts {
         return std::make_unique<NewTableView>(services);
     }
     std::unique_ptr<qx::scene::Node> makeActionPanel(double height, double right) override {
+        if (!panel) {
+            return nullptr;
+        }
         log.push_back("panel " + std::to_string(int(height)) + " " + std::to_string(int(right)));
         return std::make_unique<qx::scene::Quad>(right, height, qx::scene::Color::rgb(0x202020));
     }
@@ -125,6 +130,9 @@ struct FakeParts : IGameRoomParts {
         log.push_back("init " + std::to_string(game->tableId()) + (isVip ? " vip" : ""));
         const MetaTable layout(world.metrics, *layouts, game->placesCount(), game->videoTable(), false);
         table.init(layout, game->tableName());
+        if (dress) {
+            dress(table, layout);
+        }
         auto binding = std::make_unique<Binding>();
         binding->log = &log;
         binding->tableId = game->tableId();
@@ -152,11 +160,15 @@ struct ScreenKit {
     FakeStaff staff;
     TableCriteriaFactory criteria;
     StakeLevels stakes;
-    FakeParts parts{world};
+    FakeParts parts;
     std::shared_ptr<RespectIconPool> respects = std::make_shared<RespectIconPool>();
     ScreenMetrics metrics{568, 320};
     double serverMs = 1'700'000'000'000;
     bool vip = false;
+    std::function<std::string(const std::string&, const std::vector<std::string>&)> phrase =
+        [](const std::string& key, const std::vector<std::string>& params) {
+            return key + (params.empty() ? "" : " " + params.front());
+        };
     bool rebuy = true;
     std::vector<std::string> bus;
     std::vector<GameRoomMediator*> roomLogic;
@@ -164,7 +176,9 @@ struct ScreenKit {
     NewGameView* view = nullptr;
     std::unique_ptr<NewGameViewMediator> logic;
 
-    explicit ScreenKit(int scale = 1) : world(scale) {
+    explicit ScreenKit(int scale = 1, const IGameObjectDescriptor* sizes = nullptr,
+                       std::function<std::unique_ptr<qx::scene::Container>()> picture = {})
+        : world(scale, sizes), parts(world, std::move(picture)) {
         // The table's game with the scene's layout (as the shell maps the factory).
         t.injector.map<IMetaTableFactory>().toValue(
             std::shared_ptr<IMetaTableFactory>(&layouts, [](auto*) {}));
@@ -202,14 +216,7 @@ struct ScreenKit {
     }
 
     GameRoomServices roomServices() {
-        return {metrics,
-                *world.theme.toolkit,
-                parts,
-                world.juggler,
-                respects,
-                [](const std::string& key, const std::vector<std::string>& params) {
-                    return key + (params.empty() ? "" : " " + params.front());
-                }};
+        return {metrics, *world.theme.toolkit, parts, world.juggler, respects, phrase};
     }
     GameRoomMediator::Services roomLogicServices() {
         return {*t.bus,
@@ -221,9 +228,7 @@ struct ScreenKit {
                 world.juggler,
                 [this] { return serverMs + static_cast<double>(world.runtime.millisecondsSinceStart()); },
                 [this] { return rebuy; },
-                [](const std::string& key, const std::vector<std::string>& params) {
-                    return key + (params.empty() ? "" : " " + params.front());
-                },
+                phrase,
                 logging::NullLogger::shared()};
     }
     // A room with its logic, as the shell makes them.
