@@ -85,7 +85,7 @@ GameRoom::~GameRoom() {
     dispose();
 }
 
-void GameRoom::keep(std::unique_ptr<RoomKeeper> keeper) {
+void GameRoom::keep(std::unique_ptr<ScreenKeeper> keeper) {
     if (keeper && !disposed_) {
         keepers_.push_back(std::move(keeper));
     }

@@ -21,10 +21,10 @@
 
 namespace qx::table::scene {
 
-// Something that must go with a room: its logic, the mediators of its table.
-class RoomKeeper {
+// Something that must go with a view of the screen: its logic, the mediators of its table.
+class ScreenKeeper {
 public:
-    virtual ~RoomKeeper() = default;
+    virtual ~ScreenKeeper() = default;
 };
 
 // What a room's table view and action panel are made with: the shell owns their
@@ -38,8 +38,9 @@ public:
     virtual std::unique_ptr<qx::scene::Node> makeActionPanel(double height, double right) = 0;
     // The table view's init with the game and the VIP flag, and the mediators of the
     // table's views, which the room keeps until it goes.
-    virtual std::unique_ptr<RoomKeeper> initializePokerGame(NewTableView& table, qx::scene::Node* actionPanel,
-                                                            const PokerGameModelPtr& game, bool isVip) = 0;
+    virtual std::unique_ptr<ScreenKeeper> initializePokerGame(NewTableView& table,
+                                                              qx::scene::Node* actionPanel,
+                                                              const PokerGameModelPtr& game, bool isVip) = 0;
     // The tourney panel (PanelTourneyInfoView); null for none.
     virtual std::unique_ptr<qx::scene::Node> makeTourneyPanel() = 0;
     // One picture of "respect_currency".
@@ -107,7 +108,7 @@ public:
     void dispose();
 
     // Kept until the room is disposed (the first given goes last).
-    void keep(std::unique_ptr<RoomKeeper> keeper);
+    void keep(std::unique_ptr<ScreenKeeper> keeper);
 
     NewTableView& tableView() { return *table_; }
     qx::scene::Node* actionPanel() const { return panel_; }
@@ -134,7 +135,7 @@ private:
     ui::Button* backOn_ = nullptr;
     sigc::connection backTap_, onStage_;
     std::list<Flight> flights_;
-    std::vector<std::unique_ptr<RoomKeeper>> keepers_;
+    std::vector<std::unique_ptr<ScreenKeeper>> keepers_;
     std::vector<events::ScopedListener> listeners_;
     bool disposed_ = false;
 };

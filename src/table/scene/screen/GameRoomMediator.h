@@ -25,7 +25,7 @@ namespace qx::table::scene {
 // The logic of one room: the back-from-away button and its three minutes on the server
 // clock, the croupier's thanks after a tip, respects between seats, the croupier
 // menu's gifts and tips, and leaving a tourney table that went back to registration.
-class GameRoomMediator final : public RoomKeeper {
+class GameRoomMediator final : public ScreenKeeper {
 public:
     static constexpr double AWAY_MS = 3 * 60 * 1000;
     static constexpr double SPEECH_SECONDS = 4;

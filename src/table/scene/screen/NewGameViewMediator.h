@@ -27,7 +27,7 @@ namespace qx::table::scene {
 // previous of the look-alike tables (asked for again after two minutes), the popups
 // hidden during the player's turn, the Back key opening the drawer, and the staff
 // label.
-class NewGameViewMediator final : public GetTablesListener {
+class NewGameViewMediator final : public GetTablesListener, public ScreenKeeper {
 public:
     static constexpr double LOOK_ALIKE_REFRESH_SECONDS = 120;
     static constexpr const char* HELP_PAGE = "on_button_combination_type";

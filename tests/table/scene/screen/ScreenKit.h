@@ -86,7 +86,7 @@ struct FakeStaff : IStaffRequests, IChatUserService {
 
 // Table views over the world's seats; every init noted, every binding's end too.
 struct FakeParts : IGameRoomParts {
-    struct Binding : RoomKeeper {
+    struct Binding : ScreenKeeper {
         std::vector<std::string>* log;
         int tableId;
         ~Binding() override { log->push_back("unbound " + std::to_string(tableId)); }
@@ -125,7 +125,7 @@ struct FakeParts : IGameRoomParts {
         log.push_back("panel " + std::to_string(int(height)) + " " + std::to_string(int(right)));
         return std::make_unique<qx::scene::Quad>(right, height, qx::scene::Color::rgb(0x202020));
     }
-    std::unique_ptr<RoomKeeper> initializePokerGame(NewTableView& table, qx::scene::Node*,
+    std::unique_ptr<ScreenKeeper> initializePokerGame(NewTableView& table, qx::scene::Node*,
                                                     const PokerGameModelPtr& game, bool isVip) override {
         log.push_back("init " + std::to_string(game->tableId()) + (isVip ? " vip" : ""));
         const MetaTable layout(world.metrics, *layouts, game->placesCount(), game->videoTable(), false);
