@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/motion/NodeProperties.h"
+#include "platform/scene/Quad.h"
 #include "table/scene/seat/PlaceView.h"
 
 namespace qx::table::scene {
@@ -57,6 +58,12 @@ void RespectIconPool::set(std::unique_ptr<qx::scene::Image> icon) {
 
 GameRoom::GameRoom(GameRoomServices services) : services_(std::move(services)) {
     const auto& m = services_.metrics;
+    // Exactly the stage's size, so that a slide moves it by whole pages; it takes no
+    // touches, which reach what lies below.
+    auto page = std::make_unique<qx::scene::Quad>(m.stageWidth, m.stageHeight, qx::scene::Color::rgb(0));
+    page->setAlpha(0);
+    page->setTouchable(false);
+    addChild(std::move(page));
     auto table = services_.parts.makeTableView();
     const double w = table->width(), h = table->height();
     if (w > 0 && h > 0) {

@@ -29,8 +29,8 @@ NewGameViewMediator::NewGameViewMediator(NewGameView& view, Services services)
         reopenInformer_ = false;
     });
     bus_.add(SHOW_NOTIFICATION_POPUP, [this](events::Event& e) {
-        const auto* page = dataOf<std::string>(e);
-        services_.popups.showInformer(page ? std::optional<std::string>(*page) : std::nullopt);
+        const auto* data = dataOf<ShowNotificationPopupData>(e);
+        services_.popups.showInformer(data ? data->openPage : std::nullopt);
     });
     bus_.add(ApplicationEvent::ON_LANGUAGE_CHANGED, [this](events::Event&) { view_.updateLabels(); });
     bus_.add(SHOW_ACTION_PANEL, [this](events::Event&) {

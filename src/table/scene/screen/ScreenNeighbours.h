@@ -76,6 +76,11 @@ public:
     virtual void sendTips(const PokerGameModelPtr& game) = 0;
 };
 
+// The data of "show_notification_popup": the informer page to open, or none.
+struct ShowNotificationPopupData {
+    std::optional<std::string> openPage;
+};
+
 // The data of "respect_received": a respect from one user to another.
 struct GameRespectsContract {
     std::string senderId;

@@ -200,6 +200,8 @@ TEST_F(Room, ATourneyTableBackInRegistrationSendsThePlayerToTheLobby) {
 TEST_F(Room, TheTableFitsTheUpperStageAndThePanelStandsOnTheBottom) {
     // The 1000 x 560 picture is bound by 55 % of the height, not by the width.
     EXPECT_NEAR(room->tableView().scaleX(), 320 * 0.55 / 560, 1e-3);
+    EXPECT_DOUBLE_EQ(room->width(), 568) << "a page of the stage's size";
+    EXPECT_DOUBLE_EQ(room->height(), 320);
     EXPECT_EQ(k.parts.log.front(), "panel 38 568");
     EXPECT_DOUBLE_EQ(room->actionPanel()->y(), 320 - 38);
 }

@@ -105,7 +105,10 @@ TEST_F(Screen, ADragMustCarryTheRoomPastFifteenPercentOfTheWidth) {
             EXPECT_EQ(k.bus, std::vector<std::string>{"show_transition"}) << c.px;
             ASSERT_NE(view->incomingRoom(), nullptr);
             EXPECT_FALSE(view->gesture()->enabled()) << "no swipe during a slide";
-            advance(1000);
+            advance(500);
+            // The next table comes in from the right, the previous from the left, in 1 s.
+            EXPECT_NEAR(view->incomingRoom()->x(), c.px < 0 ? 284 : -284, 0.01) << c.px;
+            advance(500);
             EXPECT_EQ(view->incomingRoom(), nullptr);
             ASSERT_EQ(k.bus.size(), 2u);
             EXPECT_EQ(k.bus.back(), lookAlike());
@@ -247,6 +250,15 @@ TEST_F(Screen, PopupsHiddenForTheTurnComeBackOnlyWhenNothingElseIsOpen) {
         k.popups.others = 0;
         k.popups.market = false;
     }
+}
+
+TEST_F(Screen, TheScreensButtonsAndTheMessageButtonOpenTheirPopups) {
+    view->helpButton().triggered().emit();
+    view->miniGamesButton().triggered().emit();
+    k.t.bus->dispatchEventWith(NewGameViewMediator::SHOW_NOTIFICATION_POPUP,
+                               ShowNotificationPopupData{"chat.caption"});
+    EXPECT_EQ(k.popups.calls, (std::vector<std::string>{"help on_button_combination_type", "show game 50",
+                                                        "show informer chat.caption"}));
 }
 
 TEST_F(Screen, AroundTheShowdownThePopupsFollowTheOwnPlayersHand) {
