@@ -71,10 +71,17 @@ private:
     // Handed to the search, which holds it weakly: it goes with the logic.
     struct TablesListener final : GetTablesListener {
         NewGameViewMediator* owner = nullptr;
+        // A search that kept the listener past the logic's end reaches nobody.
         void onTablesComplete(const std::vector<TableContract>& tables) override {
-            owner->onTablesComplete(tables);
+            if (owner) {
+                owner->onTablesComplete(tables);
+            }
         }
-        void onTablesError(const async::Error& error) override { owner->onTablesError(error); }
+        void onTablesError(const async::Error& error) override {
+            if (owner) {
+                owner->onTablesError(error);
+            }
+        }
     };
 
     void onCreateGame(const PokerGameModelPtr& game);
