@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include "table/scene/panel/PanelWorld.h"
+
+namespace qx::table::scene {
+namespace {
+
+using Item = GameSidePanelView::Item;
+using testing::PanelWorld;
+
+constexpr const char* kSit = R"({"player": {"guid": "me", "index": 0, "status": 4, "balance": 1500}})";
+constexpr const char* kSitAway = R"({"player": {"guid": "me", "index": 0, "status": 1, "balance": 1500}})";
+constexpr const char* kAway = R"({"player": {"guid": "me", "index": 0, "status": 1, "balance": 1500}})";
+constexpr const char* kBack = R"({"player": {"guid": "me", "index": 0, "status": 4, "balance": 1500}})";
+constexpr const char* kFree = R"({"player": {"guid": "", "index": 0}})";
+constexpr const char* kOtherSits = R"({"player": {"guid": "a", "index": 2, "status": 4, "balance": 900}})";
+
+TEST(SidePanel, SeatButtonsFollowTheOwnSeatAndAwayState) {
+    struct Row {
+        const char* name;
+        bool tourney;
+        std::vector<const char*> pushes;
+        const char* expected;  // Leave, Away, Rebuy
+    };
+    const Row rows[] = {
+        {"entered, before the players arrive", false, {}, "---"},
+        {"another player sits", false, {kOtherSits}, "---"},
+        {"the own player sits", false, {kSit}, "LAR"},
+        {"the own player sits as away", false, {kSitAway}, "L-R"},
+        {"the own player goes away", false, {kSit, kAway}, "L-R"},
+        {"and comes back", false, {kSit, kAway, kBack}, "LAR"},
+        {"the own seat is freed", false, {kSit, kFree}, "---"},
+        {"a tourney table, the own player sits", true, {kSit}, "---"},
+        {"a tourney table, away and back", true, {kSit, kAway, kBack}, "---"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        PanelWorld w;
+        w.build();
+        table::test::TableFixture t;
+        t.table->tourney = row.tourney;
+        w.createGame(t.model);
+        for (const char* push : row.pushes) {
+            t.pushPlayer(push);
+        }
+        EXPECT_EQ(w.seatButtons(), row.expected);
+        for (Item always : {Item::Exit, Item::Market, Item::Settings}) {
+            EXPECT_TRUE(w.panel->button(always).isEnabled());
+        }
+    }
+}
+
+TEST(SidePanel, EachButtonSendsItsActionOnlyWhileTheDrawerIsOpen) {
+    struct Row {
+        const char* name;
+        Item item;
+        bool tourney;
+        std::vector<std::string> sent;
+        std::vector<std::string> calls;
+        bool staysOpen;
+    };
+    const Row rows[] = {
+        {"exit a cash table", Item::Exit, false, {"leave_game"}, {}, false},
+        {"exit a tourney table where the player sits",
+         Item::Exit,
+         true,
+         {},
+         {"popup PopupExitTourneyView"},
+         false},
+        {"leave the seat", Item::Leave, false, {"on_leave_place with the game"}, {}, true},
+        {"go away", Item::Away, false, {}, {"away 77"}, true},
+        {"the market",
+         Item::Market,
+         false,
+         {},
+         {"analytics open_market_game_side_panel", "market chips"},
+         true},
+        {"rebuy", Item::Rebuy, false, {}, {"popup PopupRebuyView"}, true},
+        {"settings", Item::Settings, false, {}, {"popup PopupSettingsView"}, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        PanelWorld w;
+        w.build();
+        table::test::TableFixture t;
+        t.table->tourney = row.tourney;
+        w.createGame(t.model);
+        t.pushPlayer(kSit);
+        // A tourney table leaves the seat buttons off; enable them to see what a tap sends.
+        w.panel->enabledLeaveButton();
+        w.panel->enabledAwayButton();
+        w.panel->enabledRebuyButton();
+
+        w.panel->button(row.item).triggered().emit();
+        EXPECT_TRUE(w.sent.empty() && w.actions->calls.empty()) << "closed: the buttons do nothing";
+
+        w.open();
+        w.tap(row.item);
+        EXPECT_EQ(w.sent, row.sent);
+        EXPECT_EQ(w.actions->calls, row.calls);
+        w.frame(500);
+        EXPECT_EQ(w.drawers->isLeftDrawerOpen(), row.staysOpen);
+        if (row.item == Item::Away) {
+            EXPECT_FALSE(w.panel->button(Item::Away).isEnabled()) << "disabled until the away state changes";
+        }
+    }
+}
+
+TEST(SidePanel, TheBackKeyLightsTheExitButtonAndASecondPressExits) {
+    PanelWorld w;
+    w.build();
+    table::test::TableFixture t;
+    w.createGame(t.model);
+
+    // The drawer opened by hand leaves the back key to others.
+    w.open();
+    EXPECT_FALSE(w.pressBack());
+    EXPECT_TRUE(w.sent.empty());
+    w.drawers->closeLeftDrawer();
+    w.frame(500);
+
+    // What the container does on the game screen's back key.
+    w.panel->delayedBlinkExitButton();
+    w.drawers->toggleLeftDrawer();
+    ASSERT_NE(w.panel->exitHighlight(), nullptr);
+    EXPECT_DOUBLE_EQ(w.panel->exitHighlight()->alpha(), 0);
+    w.frame(250);
+    EXPECT_GT(w.panel->exitHighlight()->alpha(), 0);
+    w.frame(300);
+    EXPECT_DOUBLE_EQ(w.panel->exitHighlight()->alpha(), GameSidePanelView::EXIT_BUTTON_BLINK_MAX_ALPHA);
+    EXPECT_DOUBLE_EQ(w.panel->exitHighlight()->width(), w.panel->panelWidth()) << "across the whole panel";
+    EXPECT_DOUBLE_EQ(w.panel->exitHighlight()->bounds(w.panel).x, 0);
+
+    EXPECT_TRUE(w.pressBack());
+    EXPECT_EQ(w.sent, std::vector<std::string>{"leave_game"});
+    w.frame(500);
+    EXPECT_FALSE(w.drawers->isLeftDrawerOpen());
+    EXPECT_DOUBLE_EQ(w.panel->exitHighlight()->alpha(), 0) << "closing puts the light out";
+    EXPECT_FALSE(w.panel->listensToBackKey());
+    EXPECT_FALSE(w.pressBack());
+}
+
+TEST(SidePanel, TheLightGoesOutOnAnotherButtonAndStaysOnAnExitTapUntilTheDrawerCloses) {
+    PanelWorld w;
+    w.build();
+    table::test::TableFixture t;
+    w.createGame(t.model);
+    t.pushPlayer(kSit);
+
+    w.panel->delayedBlinkExitButton();
+    w.open();
+    w.tap(Item::Settings);
+    EXPECT_DOUBLE_EQ(w.panel->exitHighlight()->alpha(), 0);
+    EXPECT_FALSE(w.panel->listensToBackKey()) << "the back key is given up";
+    EXPECT_TRUE(w.drawers->isLeftDrawerOpen());
+
+    // Lit again, and tapped on Exit while the light still rises.
+    w.panel->delayedBlinkExitButton(0.2);
+    w.frame(300);
+    const double rising = w.panel->exitHighlight()->alpha();
+    EXPECT_GT(rising, 0);
+    EXPECT_LT(rising, GameSidePanelView::EXIT_BUTTON_BLINK_MAX_ALPHA);
+    w.tap(Item::Exit);
+    EXPECT_EQ(w.sent, std::vector<std::string>{"leave_game"});
+    EXPECT_GT(w.panel->exitHighlight()->alpha(), 0) << "the exit tap leaves the light";
+    w.frame(500);
+    EXPECT_DOUBLE_EQ(w.panel->exitHighlight()->alpha(), 0);
+}
+
+TEST(SidePanel, ALaterGameReplacesTheFormerAndTheLabelsFollowTheLanguage) {
+    PanelWorld w;
+    w.texts["view.gameSidePanel.exit"] = "Exit";
+    w.build();
+    EXPECT_EQ(w.panel->button(Item::Exit).label(), "Exit");
+    EXPECT_EQ(w.panel->button(Item::Leave).label(), "view.gameSidePanel.leave");
+
+    table::test::TableFixture first, second;
+    w.createGame(first.model);
+    w.createGame(second.model);
+    first.pushPlayer(kSit);
+    EXPECT_EQ(w.seatButtons(), "---") << "the former table is not listened to";
+    second.pushPlayer(kSit);
+    EXPECT_EQ(w.seatButtons(), "LAR");
+
+    w.texts["view.gameSidePanel.exit"] = "Verlassen";
+    ApplicationEvent changed{ApplicationEvent::ON_LANGUAGE_CHANGED};
+    w.bus->dispatchEvent(changed);
+    EXPECT_EQ(w.panel->button(Item::Exit).label(), "Verlassen");
+}
+
+TEST(SidePanel, ThePanelIsAQuarterOfTheStageHighPlusTheLongIPhoneIndent) {
+    for (double indent : {0.0, 30.0}) {
+        SCOPED_TRACE(indent);
+        PanelWorld w;
+        w.build(indent);
+        EXPECT_DOUBLE_EQ(w.panel->actualWidth(), 80 + indent);
+        EXPECT_DOUBLE_EQ(w.panel->actualHeight(), 320);
+        // The buttons stand centred in the part right of the indent, from 10 units down.
+        const auto exit = w.panel->button(Item::Exit).bounds(w.panel);
+        EXPECT_DOUBLE_EQ(exit.y, 10);
+        EXPECT_NEAR(exit.x + exit.width / 2, indent + 40, 0.5);
+        const auto leave = w.panel->button(Item::Leave).bounds(w.panel);
+        EXPECT_NEAR(leave.y - (exit.y + exit.height), 9.6, 1e-9);
+    }
+}
+
+}  // namespace
+}  // namespace qx::table::scene
