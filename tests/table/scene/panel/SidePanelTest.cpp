@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "table/scene/panel/GameSidePanelActions.h"
 #include "table/scene/panel/PanelWorld.h"
+#include "table/session/actions/SessionNeighbours.h"
 
 namespace qx::table::scene {
 namespace {
@@ -201,6 +203,58 @@ TEST(SidePanel, ThePanelIsAQuarterOfTheStageHighPlusTheLongIPhoneIndent) {
         EXPECT_NEAR(exit.x + exit.width / 2, indent + 40, 0.5);
         const auto leave = w.panel->button(Item::Leave).bounds(w.panel);
         EXPECT_NEAR(leave.y - (exit.y + exit.height), 9.6, 1e-9);
+    }
+}
+
+}  // namespace
+}  // namespace qx::table::scene
+
+namespace qx::table::scene {
+namespace {
+
+struct RecordingPlayerActions final : IPlayerActionService {
+    std::vector<std::string> calls;
+    void doPlayerAction(int, double, ActionResponder, int) override {}
+    void getPlayerCards(const std::string&, ActionResponder, int) override {}
+    void increasePlayerBalance(int, double, ActionResponder) override {}
+    void showCards(bool) override {}
+    void movePlayerAway(int tableId, ActionResponder) override {
+        calls.push_back("movePlayerAway " + std::to_string(tableId));
+    }
+    void movePlayerBack(int, ActionResponder) override {}
+    void reservePlayer(int, int, ActionResponder) override {}
+    void takePlayer(std::uint32_t, double, ActionResponder) override {}
+    void freePlayer(std::uint32_t, ActionResponder) override {}
+    void getPlayerByGuid(const std::string&, ActionResponder, int) override {}
+    void sendTips(std::uint32_t, const std::string&) override {}
+};
+
+struct RecordingMarket final : IMarketView {
+    std::vector<std::string> pages;
+    void show(const std::string& page) override { pages.push_back(page); }
+};
+
+TEST(SidePanelActions, AwayRunsItsCommandWithTheGameAndUnbuiltPopupsAreStoodIn) {
+    testing::PanelWorld w;
+    auto& injector = w.context.injector();
+    auto requests = std::make_shared<RecordingPlayerActions>();
+    auto market = std::make_shared<RecordingMarket>();
+    auto log = std::make_shared<logging::CapturingLogger>();
+    injector.map<IPlayerActionService>().toValue(requests);
+    injector.map<IMarketView>().toValue(market);
+    injector.map<logging::ILogger>().toValue(log);
+    GameSidePanelActions actions(injector);
+    table::test::TableFixture t;
+
+    actions.movePlayerAway(t.model);
+    EXPECT_EQ(requests->calls, std::vector<std::string>{"movePlayerAway 77"});
+    actions.showMarket("chips");
+    EXPECT_EQ(market->pages, std::vector<std::string>{"chips"});
+    actions.logEvent("open_market_game_side_panel");  // no tracker mapped: nothing
+    for (const char* popup :
+         {IGameSidePanelActions::POPUP_SETTINGS, IGameSidePanelActions::POPUP_EXIT_TOURNEY}) {
+        actions.showPopup(popup);
+        EXPECT_TRUE(log->contains(logging::LogLevel::Warn, std::string("stand-in: ") + popup));
     }
 }
 
