@@ -57,28 +57,32 @@ TEST(SidePanel, EachButtonSendsItsActionOnlyWhileTheDrawerIsOpen) {
         const char* name;
         Item item;
         bool tourney;
+        bool sits;
         std::vector<std::string> sent;
         std::vector<std::string> calls;
         bool staysOpen;
     };
     const Row rows[] = {
-        {"exit a cash table", Item::Exit, false, {"leave_game"}, {}, false},
+        {"exit a cash table", Item::Exit, false, true, {"leave_game"}, {}, false},
         {"exit a tourney table where the player sits",
          Item::Exit,
+         true,
          true,
          {},
          {"popup PopupExitTourneyView"},
          false},
-        {"leave the seat", Item::Leave, false, {"on_leave_place with the game"}, {}, true},
-        {"go away", Item::Away, false, {}, {"away 77"}, true},
+        {"exit a tourney table as an onlooker", Item::Exit, true, false, {"leave_game"}, {}, false},
+        {"leave the seat", Item::Leave, false, true, {"on_leave_place with the game"}, {}, true},
+        {"go away", Item::Away, false, true, {}, {"away 77"}, true},
         {"the market",
          Item::Market,
          false,
+         true,
          {},
          {"analytics open_market_game_side_panel", "market chips"},
          true},
-        {"rebuy", Item::Rebuy, false, {}, {"popup PopupRebuyView"}, true},
-        {"settings", Item::Settings, false, {}, {"popup PopupSettingsView"}, true},
+        {"rebuy", Item::Rebuy, false, true, {}, {"popup PopupRebuyView"}, true},
+        {"settings", Item::Settings, false, true, {}, {"popup PopupSettingsView"}, true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -87,7 +91,9 @@ TEST(SidePanel, EachButtonSendsItsActionOnlyWhileTheDrawerIsOpen) {
         table::test::TableFixture t;
         t.table->tourney = row.tourney;
         w.createGame(t.model);
-        t.pushPlayer(kSit);
+        if (row.sits) {
+            t.pushPlayer(kSit);
+        }
         // A tourney table leaves the seat buttons off; enable them to see what a tap sends.
         w.panel->enabledLeaveButton();
         w.panel->enabledAwayButton();
