@@ -35,12 +35,16 @@ struct RecordingSidePanelActions final : IGameSidePanelActions {
 };
 
 struct PanelWorld {
-    explicit PanelWorld(int scale = 1) : theme((ensureGuiApplication(), scale), false) {
+    // Without mediators the test maps them (as the shell does) itself.
+    explicit PanelWorld(int scale = 1, bool mediators = true)
+        : theme((ensureGuiApplication(), scale), false) {
         theme.initializeControls();
         auto& injector = context.injector();
         injector.map<IPokerUserService>().toValue(users);
-        injector.map<IGameSidePanelActions>().toValue(actions);
-        context.mediatorMap().map<GameSidePanelView>().toMediator<GameSidePanelViewMediator>();
+        if (mediators) {
+            injector.map<IGameSidePanelActions>().toValue(actions);
+            context.mediatorMap().map<GameSidePanelView>().toMediator<GameSidePanelViewMediator>();
+        }
         for (const char* type : {ApplicationEvent::LEAVE_GAME, "on_leave_place"}) {
             bus->addEventListener(type, [this](events::Event& e) {
                 const auto* game = dataOf<PokerGameModelPtr>(e);
@@ -63,12 +67,14 @@ struct PanelWorld {
             return it == texts.end() ? key : it->second;
         };
         environment.longIPhoneIndent = indent;
+        build(std::make_unique<GameSidePanelView>(environment));
+    }
+    void build(std::unique_ptr<GameSidePanelView> view) {
         auto control = std::make_unique<ui::Drawers>();
         auto content = std::make_unique<ui::LayoutGroup>();
         content->setSize(568, 320);
         content->addChild(std::make_unique<qx::scene::Quad>(568, 320, qx::scene::Color::rgb(0x1F5C3A)));
         control->setContent(std::move(content));
-        auto view = std::make_unique<GameSidePanelView>(environment);
         panel = view.get();
         control->setLeftDrawer(std::move(view));
         auto overlay = std::make_unique<qx::scene::Quad>(1, 1, qx::scene::Color::black());

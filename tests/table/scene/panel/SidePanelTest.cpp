@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "core/locale/LocaleUtil.h"
+#include "resources/AssetUtil.h"
+#include "table/model/flow/PokerGameModelWrapper.h"
 #include "table/scene/panel/GameSidePanelActions.h"
+#include "table/scene/panel/PanelMappings.h"
 #include "table/scene/panel/PanelWorld.h"
+#include "table/scene/panel/ReportsView.h"
 #include "table/session/actions/SessionNeighbours.h"
+#include "theme/controls/CustomList.h"
 
 namespace qx::table::scene {
 namespace {
@@ -262,6 +268,56 @@ TEST(SidePanelActions, AwayRunsItsCommandWithTheGameAndUnbuiltPopupsAreStoodIn) 
         actions.showPopup(popup);
         EXPECT_TRUE(log->contains(logging::LogLevel::Warn, std::string("stand-in: ") + popup));
     }
+}
+
+}  // namespace
+}  // namespace qx::table::scene
+
+namespace qx::table::scene {
+namespace {
+
+TEST(PanelMappings, TheShellsMappingsMakeADrawerAndAPageThatWork) {
+    testing::PanelWorld w(1, false);
+    auto& injector = w.context.injector();
+    auto assets = std::make_shared<resources::AssetUtil>(w.theme.runtime);
+    for (const char* name :
+         {"gameBg_tile", "gameSidePanel_bgGradient", "gameSidePanel_bgGlow", "chip_currency"}) {
+        assets->addTexture(name, w.theme.sets.main().getTexture(name));
+    }
+    auto texts = std::make_shared<locale::LocaleUtil>();
+    texts->setStringByTag("view.gameSidePanel.exit", "Exit");
+    texts->setStringByTag("reports.regular.reward", "{0} won {1}{2}");
+    auto keys = std::make_shared<PriorityKeyDownEventDispatcher>(nullptr);
+    auto log = std::make_shared<logging::CapturingLogger>();
+    injector.map<resources::AssetUtil>().toValue(assets);
+    injector.map<locale::ILocaleUtil>().toValue(std::static_pointer_cast<locale::ILocaleUtil>(texts));
+    injector.map<PriorityKeyDownEventDispatcher>().toValue(keys);
+    injector.map<logging::ILogger>().toValue(log);
+    table::test::TableFixture t;
+    injector.map<PokerGameModelWrapper>().toValue(t.injector.getInstance<PokerGameModelWrapper>());
+    mapPanelViews(injector, w.context.mediatorMap());
+
+    w.build(createGameSidePanelView(injector));
+    EXPECT_EQ(w.panel->button(GameSidePanelView::Exit).label(), "Exit");
+    w.createGame(t.model);
+    t.pushPlayer(R"({"player": {"guid": "me", "index": 0, "status": 4, "balance": 1500}})");
+    EXPECT_EQ(w.seatButtons(), "LAR");
+    w.open();
+    w.tap(GameSidePanelView::Settings);
+    EXPECT_TRUE(log->contains(logging::LogLevel::Warn, "stand-in: PopupSettingsView"));
+    w.panel->delayedBlinkExitButton();
+    EXPECT_TRUE(keys->onKeyDown(KeyboardEvent::BACK)) << "the run's key dispatcher";
+    EXPECT_EQ(w.sent, std::vector<std::string>{"leave_game"});
+
+    t.injector.getInstance<PokerGameModelWrapper>()->setPokerGameModel(t.model);
+    t.model->addRefundReport("Bob", 300);
+    auto& page = w.theme.stage.addChild(std::make_unique<ReportsView>(400, 300));
+    w.context.mediatorMap().mediate(page);
+    w.frame();
+    ASSERT_EQ(page.reportCount(), 1u);
+    auto* row = page.list().rendererForIndex(0);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->control().numChildren(), 7u) << "\"\", Bob, \" won \", 300, \"\", the chip, \"\"";
 }
 
 }  // namespace
