@@ -152,7 +152,10 @@ struct SeatTable {
                      R"(, "status": )" + std::to_string(status) + R"(, "balance": )" +
                      std::to_string(balance) + "}}");
     }
-    void leave(const std::string& guid) { t.model->getPlayerOffSeat(t.model->getPlayerByGUID(guid)); }
+    // The seat's record without a user, as the server frees a seat.
+    void leave(const std::string& guid) {
+        t.pushPlayer(R"({"player": {"index": )" + std::to_string(player(guid).index()) + "}}");
+    }
     PokerPlayerModel& player(const std::string& guid) { return *t.model->getPlayerByGUID(guid); }
     void raise(std::string_view type) {
         events::Event event{std::string(type)};
