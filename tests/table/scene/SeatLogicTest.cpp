@@ -10,6 +10,7 @@
 #include "table/scene/seat/PlaceView.h"
 #include "table/scene/seat/PlaceViewMediator.h"
 #include "video/avatar/GameFooter.h"
+#include "video/avatar/VideoSources.h"
 
 namespace qx::table::scene {
 namespace {
@@ -354,6 +355,41 @@ TEST_F(SeatLogic, MenuItemsOpenTheirPopups) {
     } catch (const std::invalid_argument& error) {
         EXPECT_STREQ(error.what(), "avatar button type is invalid dance");
     }
+}
+
+TEST_F(SeatLogic, AComplaintCarriesTheVideoAsTheSeatShowsIt) {
+    open({5, true});
+    table->sit("b", 1);
+    video::testing::ManualCamera camera;
+    auto& video = static_cast<VideoPlaceView&>(seat(1));
+    video.showStream({nullptr, &camera});
+    world.theme.runtime.advance(500);
+    press(1, "claimVideo");
+    ASSERT_EQ(table->popups.calls, std::vector<std::string>{"claim b 77"});
+    const auto* shown = video.videoAvatar().claimVideoData();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(table->popups.snapshot->width(), shown->width());
+    EXPECT_EQ(table->popups.snapshot->height(), shown->height());
+}
+
+TEST_F(SeatLogic, ShowAndCheckWithTheirSounds) {
+    open();
+    table->sit("me", 0);
+    table->sit("b", 1);
+    table->player("me").setCardsValue(std::vector<int>{12, 25});
+    table->player("b").setCardsValue(std::vector<int>{3, 4});
+    table->player("me").setAction(PokerPlayerAction::SHOW);
+    table->player("b").setAction(PokerPlayerAction::SHOW);
+    table->player("b").setAction(PokerPlayerAction::CHECK);
+    std::vector<std::string> sounds;
+    for (const auto& play : world.sounds.plays) {
+        if (play.name == "Sound_OpenCards" || play.name == "Sound_Check") {
+            sounds.push_back(play.name);
+        }
+    }
+    EXPECT_EQ(sounds, (std::vector<std::string>{"Sound_OpenCards", "Sound_Check"}));
+    EXPECT_TRUE(seat(0).pocket().openCards().empty()) << "the own SHOW only sounds";
+    EXPECT_EQ(seat(1).pocket().openCards().size(), 2u) << "another player's SHOW opens his cards";
 }
 
 TEST_F(SeatLogic, OpeningAPopupClosesTheAvatarMenu) {

@@ -26,11 +26,11 @@ using video::StreamEvent;
 
 // A played stream of a seat whose runtime stream the test holds.
 struct SeatStream final : video::VideoStream {
-    SeatStream(runtime::IRuntime& runtime, int index) : VideoStream(runtime, index, "s", "g") {}
+    SeatStream(runtime::IRuntime& clock, int index) : VideoStream(clock, index, "s", "g") {}
     video::StreamRawData streamRawData() const override {
-        return {const_cast<video::testing::ManualStream*>(&runtime), nullptr};
+        return {const_cast<video::testing::ManualStream*>(&played), nullptr};
     }
-    video::testing::ManualStream runtime;
+    video::testing::ManualStream played;
 };
 
 // Seat 2 of a video table with its video seat logic, and streams of seats 2 and 4.
