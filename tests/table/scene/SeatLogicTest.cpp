@@ -21,7 +21,9 @@ using Kind = testing::SeatTable::Kind;
 struct SeatLogic : ::testing::Test {
     testing::SceneWorld world;
     testing::SeatKit kit{world};
-    qx::scene::Container tableView, pockets, chips, dealers, chairs;
+    // On the stage, where video frames draw.
+    qx::scene::Container& tableView = world.theme.stage.addChild(std::make_unique<qx::scene::Container>());
+    qx::scene::Container pockets, chips, dealers, chairs;
     std::unique_ptr<testing::SeatTable> table;
     std::vector<PlaceView*> seats;
     std::vector<std::unique_ptr<PlaceViewMediator>> logic;
@@ -365,11 +367,13 @@ TEST_F(SeatLogic, AComplaintCarriesTheVideoAsTheSeatShowsIt) {
     video.showStream({nullptr, &camera});
     world.theme.runtime.advance(500);
     press(1, "claimVideo");
-    ASSERT_EQ(table->popups.calls, std::vector<std::string>{"claim b 77"});
     const auto* shown = video.videoAvatar().claimVideoData();
-    ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(table->popups.snapshot->width(), shown->width());
-    EXPECT_EQ(table->popups.snapshot->height(), shown->height());
+    const std::pair<int, int> size = shown ? std::pair{shown->width(), shown->height()} : std::pair{0, 0};
+    video.clearStream();  // before the camera goes
+    EXPECT_EQ(table->popups.calls, std::vector<std::string>{"claim b 77"});
+    ASSERT_TRUE(table->popups.snapshot);
+    EXPECT_NE(size.first, 0);
+    EXPECT_EQ(std::pair(table->popups.snapshot->width(), table->popups.snapshot->height()), size);
 }
 
 TEST_F(SeatLogic, ShowAndCheckWithTheirSounds) {
