@@ -32,7 +32,10 @@ struct DrawnTable {
 
     explicit DrawnTable(Kind k)
         : kind(k),
-          metrics(layouts, [] { return qx::scene::Point{kTableW, kTableH}; }),
+          metrics(layouts,
+                  [] {
+                      return qx::scene::Point{kTableW, kTableH};
+                  }),
           world((metrics.init(), k.scale), &metrics),
           kit(world, k.dressed ? sitLabels() : std::function<std::string(const std::string&)>{}),
           layout(metrics, *layouts, k.seats, k.video, k.vip) {
@@ -43,15 +46,17 @@ struct DrawnTable {
         services = std::make_unique<TableViewServices>(TableViewServices{
             *kit.services, world.runtime, [&assets] { return tablePicture(assets, kTableW, kTableH); },
             k.dressed ? world.theme.sets.market().getTexture("market_chips_4") : nullptr,
-            [](const std::string& key, const std::vector<std::string>&) { return key; }, [] { return true; }});
+            [](const std::string& key, const std::vector<std::string>&) { return key; },
+            [] { return true; }});
         root().addChild(std::make_unique<qx::scene::Quad>(568, 320, qx::scene::Color::rgb(0x14202B)));
         view = &root().addChild(std::make_unique<NewTableView>(*services));
         view->setPosition((568 - kTableW) / 2, 78);
         view->init(layout, "Table " + std::to_string(k.dressed ? 42 : k.seats));
         for (auto* place : view->places()) {
             const auto i = static_cast<std::size_t>(place->index());
-            place->init(layout.croupierPointPosition(), layout.dealerPositions()[i], layout.seatPositions()[i],
-                        layout.sightPositions()[i], layout.betPositions()[i], layout.chairPositions()[i], 2);
+            place->init(layout.croupierPointPosition(), layout.dealerPositions()[i],
+                        layout.seatPositions()[i], layout.sightPositions()[i], layout.betPositions()[i],
+                        layout.chairPositions()[i], 2);
         }
     }
     ~DrawnTable() {

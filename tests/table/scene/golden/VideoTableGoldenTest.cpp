@@ -19,9 +19,9 @@ TEST_P(VideoTableAt, MidHandAfterTheFlop) {
     // The camera draws and the frames upload on the stage's own frames.
     table.world.theme.runtime.advance(1000);
     table.world.theme.toolkit->validateNow();
-    qx::testing::expectMatchesGolden(table.world.theme.snapshot(), "tests/table/scene/golden",
-                                     std::string("video_table_9_seats_") + (vip ? "vip_" : "") +
-                                         std::to_string(scale) + "x");
+    qx::testing::expectMatchesGolden(
+        table.world.theme.snapshot(), "tests/table/scene/golden",
+        std::string("video_table_9_seats_") + (vip ? "vip_" : "") + std::to_string(scale) + "x");
 }
 
 INSTANTIATE_TEST_SUITE_P(VipAndScales, VideoTableAt,
