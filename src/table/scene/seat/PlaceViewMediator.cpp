@@ -226,6 +226,9 @@ void PlaceViewMediator::prompt(const std::string& key, const char* icon,
 }
 
 void PlaceViewMediator::onSitTriggered() {
+    if (!s_.bus) {
+        return;
+    }
     if (model_->videoTable()) {
         sitChecks();
         return;
