@@ -15,6 +15,7 @@
 #include "table/scene/cards/PocketView.h"
 #include "table/scene/chips/ChipBehaviours.h"
 #include "table/scene/chips/StackOfChips.h"
+#include "table/scene/common/DrawnTable.h"
 #include "table/scene/common/SceneFixture.h"
 #include "table/scene/common/SeatKit.h"
 #include "table/scene/controls/ActionPanelView.h"
@@ -207,8 +208,55 @@ void BM_DrawnNineSeatTableFrame(benchmark::State& state) {
     view.dispose();
 }
 
+// The 9-seat video table mid-animation into 1280 x 720, one 16 ms frame each: every
+// second the flop flies in and flips, the nine stacks count up to a new bet, the turn
+// ring drains, and each frame uploads one of the nine test-pattern videos.
+void BM_VideoNineSeatTableFrame(benchmark::State& state) {
+    qx::table::scene::testing::DrawnTable table({9, 2, true, false, false});
+    auto& view = *table.view;
+    for (auto* place : view.places()) {
+        place->showPlayer();
+        place->showNickName();
+        place->updateBalance(1000.0 * (place->index() + 1), false);
+        place->takeCard(1, 0, false);
+        place->takeCard(2, 0, false);
+    }
+    table.showTestPattern();
+    view.places()[1]->setActive(20);
+    view.croupierBanks()->updateBank(0, 1800);
+    constexpr int kFramesPerDeal = 62;
+    const int flop[] = {8, 21, 34};
+    int frame = 0;
+    double bet = 0;
+    auto step = [&] {
+        if (frame++ % kFramesPerDeal == 0) {
+            view.board()->clear();
+            view.board()->setCards(flop, true);
+            bet += 100;
+            for (auto* place : view.places()) {
+                place->showBet(bet * (place->index() + 1), true);
+            }
+        }
+        table.world.runtime.advance(16);
+        table.world.theme.runtime.advance(16);
+        table.world.theme.toolkit->validateNow();
+    };
+    // Into the animations first: the flop in the air, the stacks counting.
+    for (int i = 0; i < 10; ++i) {
+        step();
+    }
+    qx::scene::Renderer renderer;
+    qx::scene::Bitmap target(1280, 720);
+    for (auto _ : state) {
+        step();
+        renderer.render(table.root(), target, 720.0 / 320);
+        benchmark::DoNotOptimize(target);
+    }
+}
+
 BENCHMARK(BM_NineSeatsMidAnimationFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawnNineSeatTableFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VideoNineSeatTableFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HundredReplayedHands)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

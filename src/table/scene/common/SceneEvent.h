@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/events/Event.h"
+#include "platform/events/EventDispatcher.h"
 
 namespace qx::table::scene {
 

@@ -121,6 +121,7 @@ public:
         : PlaceView(index, pocketCards, chips, dealers, chairs, services, PokerPlayerView::AVATAR_TYPE_GAME) {
     }
     ~PlaceView() override;
+    inject::ViewClassChain viewClassChain() const override { return inject::viewClasses<PlaceView>(); }
 
     void init(qx::scene::Point croupier, qx::scene::Point dealer, qx::scene::Point seat,
               qx::scene::Point sight, qx::scene::Point bet, qx::scene::Point chair, std::size_t pocketCards);
@@ -245,6 +246,9 @@ public:
     VideoPlaceView(int index, qx::scene::Container& pocketCards, qx::scene::Container& chips,
                    qx::scene::Container& dealers, qx::scene::Container& chairs,
                    const PlaceViewServices& services, bool vipVideo);
+    inject::ViewClassChain viewClassChain() const override {
+        return inject::viewClasses<VideoPlaceView, PlaceView>();
+    }
 
     bool vipVideo() const { return vipVideo_; }
     void setVipVideo(bool vip) { vipVideo_ = vip; }
