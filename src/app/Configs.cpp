@@ -5,6 +5,7 @@
 #include "app/SceneMediators.h"
 #include "app/StartupSteps.h"
 #include "app/UiWiring.h"
+#include "app/VideoWiring.h"
 #include "app/base/ApplicationEvent.h"
 #include "app/base/ApplicationProperties.h"
 #include "app/base/Model.h"
@@ -47,8 +48,7 @@ void ServiceConfig::configure() {
     // A run given a server maps the real steps over these (ApplicationContext::Options::server).
     mapStandInSteps(injector_);
     mapUiSteps(injector_);
-    injector_.map<IVideoBanService>().toSingleton<VideoBanService>();
-    injector_.map<IWarningVideoBanService>().toSingleton<WarningVideoService>();
+    mapVideoWiring(injector_);
 }
 
 void MediatorsConfig::configure() {

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/inject/Injector.h"
+
+namespace qx::app {
+
+// The live video of the run: the camera service (its kind the setting "media.camera";
+// "test-pattern" on the desktop by default), the table's and the lobby's video services
+// and the media calls (the token secret the setting "media.sharedSecret"), the video
+// bans, warnings and complaints, the frame services every video avatar shares, the
+// video commands and the complaint popup's mediator; also the table session's video
+// and camera neighbours. Each service is made on its first request; those that talk to
+// the game server need the media provider, there once the broker connection stands.
+void mapVideoWiring(inject::Injector& injector);
+
+}  // namespace qx::app
