@@ -10,7 +10,6 @@
 #include "app/base/ApplicationProperties.h"
 #include "app/base/Model.h"
 #include "app/standin/LogoutCommand.h"
-#include "app/standin/SessionListenerStandIns.h"
 #include "app/standin/SocialEvent.h"
 #include "app/standin/SocialService.h"
 #include "core/input/PriorityKeyDownEventDispatcher.h"
