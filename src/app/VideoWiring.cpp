@@ -117,18 +117,34 @@ private:
     std::shared_ptr<theme::IPromptManager> prompts_;
 };
 
-// The signed-in user's video ban, as the ban service sets it.
+// The signed-in user's video ban, as the ban service sets it; the user's model comes
+// with the server wiring's user data, so it is looked up when a ban arrives.
 class UserBanVideoModel final : public video::IBanVideoModel {
 public:
-    explicit UserBanVideoModel(Injector& injector) : user_(injector.getInstance<UserApplicationModel>()) {}
+    explicit UserBanVideoModel(Injector& injector) : injector_(injector) {}
     void setTillDate(std::int64_t epochMs) override {
-        user_->banVideoModel().tillDate = dateFromMilliseconds(epochMs);
+        if (auto* ban = model()) {
+            ban->tillDate = dateFromMilliseconds(epochMs);
+        }
     }
-    void setBanReasonTag(const std::string& tag) override { user_->banVideoModel().banReasonTag = tag; }
-    void cancel() override { user_->banVideoModel().cancel(); }
+    void setBanReasonTag(const std::string& tag) override {
+        if (auto* ban = model()) {
+            ban->banReasonTag = tag;
+        }
+    }
+    void cancel() override {
+        if (auto* ban = model()) {
+            ban->cancel();
+        }
+    }
 
 private:
-    std::shared_ptr<UserApplicationModel> user_;
+    BanVideoModel* model() {
+        const auto user = injector_.tryGetInstance<UserApplicationModel>();
+        return user ? &user->banVideoModel() : nullptr;
+    }
+
+    Injector& injector_;
 };
 
 // The camera as the table session asks for it.
