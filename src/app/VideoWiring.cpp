@@ -27,6 +27,7 @@
 #include "server/session/Neighbours.h"
 #include "table/model/events/TableEvents.h"
 #include "table/model/flow/PokerGameModelWrapper.h"
+#include "table/model/flow/TableServices.h"
 #include "table/session/game/SessionNeighbours.h"
 #include "table/session/popups/PopupBuyInView.h"
 #include "theme/popups/IPromptManager.h"
@@ -37,6 +38,7 @@
 #include "video/avatar/VideoFrame.h"
 #include "video/avatar/VideoFrameRenderController.h"
 #include "video/service/CameraService.h"
+#include "video/service/CheckConnectionStatusOnVideoGame.h"
 #include "video/service/ClaimVideoUserCommand.h"
 #include "video/service/KeepAliveMeasure.h"
 #include "video/service/LobbyVideoService.h"
@@ -193,6 +195,36 @@ private:
     std::shared_ptr<video::TableVideoService> service_;
     std::shared_ptr<video::FrameRateSensor> sensor_;
     std::shared_ptr<video::VideoFrameRenderController> controller_;
+};
+
+class VideoHandFlow final : public table::IHandFlowServices {
+public:
+    VideoHandFlow(Injector& injector, std::shared_ptr<table::IHandFlowServices> next)
+        : injector_(injector), next_(std::move(next)) {}
+
+    void prepareVideoService(const table::PokerGameModelPtr& model) override {
+        injector_.getInstance<video::TableVideoService>()->prepare(model);
+    }
+    void checkConnectionStatusOnVideoGame(const table::PokerGameModelPtr& model) override {
+        const auto measure = video::keepAliveMeasure(injector_.tryGetInstance<server::IKeepAliveService>());
+        video::checkConnectionStatusOnVideoGame(model, measure(),
+                                                *injector_.getInstance<video::IVideoPrompts>(),
+                                                *injector_.getInstance<IQXEventDispatcher>(),
+                                                *loggerOf(injector_, typeid(video::TableVideoService)));
+    }
+    void reBuy(const table::PokerGameModelPtr& model) override { next_->reBuy(model); }
+    void getUserStatistics() override { next_->getUserStatistics(); }
+    void getTourneyBlinds(const table::PokerGameModelPtr& model, Done done) override {
+        next_->getTourneyBlinds(model, std::move(done));
+    }
+    void getTimeStartTourney(const table::PokerGameModelPtr& model, Done done) override {
+        next_->getTimeStartTourney(model, std::move(done));
+    }
+    void startDeactivateWatch(double minutes) override { next_->startDeactivateWatch(minutes); }
+
+private:
+    Injector& injector_;
+    std::shared_ptr<table::IHandFlowServices> next_;
 };
 
 std::shared_ptr<video::TableVideoService> makeTableVideoService(Injector& injector) {
@@ -354,6 +386,11 @@ void mapVideoWiring(Injector& injector) {
     if (auto mediators = injector.tryGetInstance<inject::MediatorMap>()) {
         mediators->map<video::PopupClaimVideo>().toMediator<video::PopupClaimVideoMediator>();
     }
+}
+
+std::shared_ptr<table::IHandFlowServices> videoHandFlowServices(
+    Injector& injector, std::shared_ptr<table::IHandFlowServices> next) {
+    return std::make_shared<VideoHandFlow>(injector, std::move(next));
 }
 
 }  // namespace qx::app

@@ -1,6 +1,7 @@
 // The shell's live-video mappings over an injector holding what the shell gives them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "resources/AssetUtil.h"
 #include "server/providers/MediaProvider.h"
 #include "server/providers/PokerUserProvider.h"
+#include "server/session/KeepAliveService.h"
 #include "server/session/Neighbours.h"
 #include "table/model/TableFixture.h"
 #include "table/session/game/SessionNeighbours.h"
@@ -117,6 +119,49 @@ TEST_F(VideoWiringTest, ASeatsStreamIsAskedForThroughTheCommandMapOnlyWhileItsPl
     }
     runtime.advance(10);
     EXPECT_EQ(requests->asked, std::vector<std::string>{"1@9101 30s"});
+}
+
+TEST_F(VideoWiringTest, TheHandFlowPreparesTheTableVideoAndAtTheStartLeavesTheSeatOnlyOnASlowConnection) {
+    connect();
+    struct KeepAlive final : server::IKeepAliveService {
+        void start() override {}
+        void stop() override {}
+        double getLastAverageData(int) const override { return mean; }
+        double mean = std::nan("");
+    };
+    auto keepAlive = std::make_shared<KeepAlive>();
+    injector().map<server::IKeepAliveService>().toValue(keepAlive);
+    texts->setStringByTag("prompt.videoConnectionSitWarning", "Slow");
+    int left = 0;
+    dispatcher.addEventListener(std::string(table::GameEvent::ON_LEAVE_PLACE),
+                                [&](events::Event&) { ++left; });
+    table::test::TableFixture t{false};
+    t.table->isVideo = true;
+    auto next = std::make_shared<table::test::FakeServices>();
+    const auto flow = videoHandFlowServices(injector(), next);
+
+    flow->prepareVideoService(t.model);
+    const auto video = injector().getInstance<video::TableVideoService>();
+    EXPECT_EQ(video->game(), t.model);
+    flow->reBuy(t.model);
+    flow->startDeactivateWatch(5);
+    EXPECT_EQ(next->calls, (std::vector<std::string>{"reBuy", "deactivateWatch"})) << "not video: handed on";
+
+    struct Case {
+        double mean;
+        int left;
+    };
+    for (const Case& c : {Case{std::nan(""), 0}, Case{1000, 0}, Case{1000.5, 1}}) {
+        SCOPED_TRACE(c.mean);
+        keepAlive->mean = c.mean;
+        left = 0;
+        toasts->shown.clear();
+        flow->checkConnectionStatusOnVideoGame(t.model);
+        EXPECT_EQ(left, c.left);
+        EXPECT_EQ(toasts->shown.size(), static_cast<std::size_t>(c.left));
+    }
+    EXPECT_EQ(toasts->shown, std::vector<std::string>{"Slow | prompt_iconWarning"});
+    video->destroy();
 }
 
 TEST_F(VideoWiringTest, TheTableSessionsTeardownStopsTheSharedSensorAndEmptiesTheSharedController) {
