@@ -52,12 +52,12 @@ struct SeatRequests final : video::IMediaService {
 // broker connection.
 class VideoWiringTest : public ::testing::Test {
 protected:
-    explicit VideoWiringTest(const std::string& properties = {}) {
+    explicit VideoWiringTest(const std::string& settings = {}) {
         context.install(extension);
         auto& injector = context.injector();
         mapLoggerProvider(injector, log);
-        this->properties->prepareConfigs(properties);
-        injector.map<ApplicationProperties>().toValue(this->properties);
+        properties->prepareConfigs(settings);
+        injector.map<ApplicationProperties>().toValue(properties);
         injector.map<locale::ILocaleUtil>().toValue(texts);
         injector.map<theme::IPromptManager>().toValue(toasts);
         injector.map<theme::PopupManager>().toValue(std::make_shared<theme::PopupManager>());
