@@ -5,11 +5,11 @@
 #include "app/SceneMediators.h"
 #include "app/StartupSteps.h"
 #include "app/UiWiring.h"
+#include "app/VideoWiring.h"
 #include "app/base/ApplicationEvent.h"
 #include "app/base/ApplicationProperties.h"
 #include "app/base/Model.h"
 #include "app/standin/LogoutCommand.h"
-#include "app/standin/SessionListenerStandIns.h"
 #include "app/standin/SocialEvent.h"
 #include "app/standin/SocialService.h"
 #include "core/input/PriorityKeyDownEventDispatcher.h"
@@ -47,8 +47,7 @@ void ServiceConfig::configure() {
     // A run given a server maps the real steps over these (ApplicationContext::Options::server).
     mapStandInSteps(injector_);
     mapUiSteps(injector_);
-    injector_.map<IVideoBanService>().toSingleton<VideoBanService>();
-    injector_.map<IWarningVideoBanService>().toSingleton<WarningVideoService>();
+    mapVideoWiring(injector_);
 }
 
 void MediatorsConfig::configure() {

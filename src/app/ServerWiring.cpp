@@ -13,7 +13,6 @@
 #include "app/standin/RestoreGameAfterReconnectCommand.h"
 #include "app/standin/SnGTourneyGameService.h"
 #include "app/standin/SocialService.h"
-#include "app/standin/TableVideoService.h"
 #include "core/errors/Error.h"
 #include "device/Analytics.h"
 #include "device/Application.h"
@@ -304,7 +303,6 @@ void mapServerWiring(inject::Injector& injector, const ServerPlatform& platform)
     injector.map<server::ISoundService>().toSingleton<Sounds>();
     injector.map<server::IFriendsService>().toSingleton<FriendsPushes>();
     mapSingletonUnlessMapped<table::IGameInfoService, table::GameInfoService>(injector);
-    mapSingletonUnlessMapped<server::ITableVideoService, TableVideoService>(injector);
     mapSingletonUnlessMapped<server::ISnGTourneyGameService, SnGTourneyGameService>(injector);
     mapSingletonUnlessMapped<server::IPrivateChatService, PrivateChatService>(injector);
     mapSessionSteps(injector);

@@ -107,8 +107,7 @@ protected:
         mapStarter<IDestroySessionListener>("DestroySessionListener");
         mapStarter<IGameBanListener>("GameBanListener");
         mapStarter<ITechnicalWorksListener>("TechnicalWorksListener");
-        injector.map<IVideoBanService>().toSingleton<VideoBanService>();
-        injector.map<IWarningVideoBanService>().toSingleton<WarningVideoService>();
+        mapVideoStarters();
         context.commandMap()
             .map<ApplicationEvent>(ApplicationEvent::INIT_APPLICATION)
             .toCommand<InitApplicationWrapperCommand>();
@@ -137,6 +136,23 @@ protected:
             void stop() override {}
         };
         context.injector().map<I>().toValue(std::make_shared<Starter>(context.injector(), name));
+    }
+
+    // The two video listeners, started with the session's.
+    void mapVideoStarters() {
+        struct BanStarter final : StandInNeighbour<IVideoBanService> {
+            using StandInNeighbour::StandInNeighbour;
+            void start() override { said(); }
+            void bannedForGame() override {}
+        };
+        struct WarningStarter final : StandInNeighbour<IWarningVideoBanService> {
+            using StandInNeighbour::StandInNeighbour;
+            void start() override { said(); }
+        };
+        auto& injector = context.injector();
+        injector.map<IVideoBanService>().toValue(std::make_shared<BanStarter>(injector, "VideoBanService"));
+        injector.map<IWarningVideoBanService>().toValue(
+            std::make_shared<WarningStarter>(injector, "WarningVideoService"));
     }
 
     void dispatch(const char* type, EventData data = {}) {

@@ -25,6 +25,7 @@ public:
     void dispose() override { calls.push_back("dispose"); }
     double decodedFrames() const override { return frames; }
     double bytesLoaded() const override { return bytes; }
+    media::PicturePtr lastPicture() const override { return nullptr; }
     sigc::signal<void(const Amf0Value&)>& status() override { return status_; }
     void setMetaDataHandler(std::function<void(const Amf0Value&)> handler) override {
         metaData = std::move(handler);

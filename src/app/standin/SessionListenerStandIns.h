@@ -23,17 +23,4 @@ private:
     logging::LoggerPtr logger_;
 };
 
-class VideoBanService final : public StandInNeighbour<IVideoBanService> {
-public:
-    explicit VideoBanService(inject::Injector& injector) : StandInNeighbour(injector, "VideoBanService") {}
-    void start() override { said(); }
-    void bannedForGame() override { said(); }
-};
-class WarningVideoService final : public StandInNeighbour<IWarningVideoBanService> {
-public:
-    explicit WarningVideoService(inject::Injector& injector)
-        : StandInNeighbour(injector, "WarningVideoService") {}
-    void start() override { said(); }
-};
-
 }  // namespace qx::app

@@ -24,14 +24,17 @@ class VideoFrameRenderController;
 
 // What every video frame of the run shares: the runtime whose frames drive it, the
 // rate sensor, the controller that grants the uploads, the asset scale, the console
-// and the reader of a played stream's last decoded picture.
+// and the reader of a played stream's last decoded picture (the stream's own, unless
+// a test puts another).
 struct VideoFrameServices {
     runtime::IRuntime* runtime = nullptr;
     FrameRateSensor* sensor = nullptr;
     VideoFrameRenderController* controller = nullptr;
     double scaleFactor = 1;
     logging::LoggerPtr logger;
-    std::function<media::PicturePtr(IRuntimeStream&)> streamPicture;
+    std::function<media::PicturePtr(IRuntimeStream&)> streamPicture = [](IRuntimeStream& stream) {
+        return stream.lastPicture();
+    };
 };
 
 // Draws a live source (the own camera or a played stream) into a texture stretched

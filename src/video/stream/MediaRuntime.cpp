@@ -68,6 +68,7 @@ public:
         return static_cast<double>(play_ ? play_->decodedFrames() : publish_ ? publish_->decodedFrames() : 0);
     }
     double bytesLoaded() const override { return static_cast<double>(play_ ? play_->bytesReceived() : 0); }
+    media::PicturePtr lastPicture() const override { return play_ ? play_->lastPicture() : nullptr; }
     sigc::signal<void(const Amf0Value&)>& status() override { return status_; }
     void setMetaDataHandler(std::function<void(const Amf0Value&)> handler) override {
         metaData_ = std::move(handler);

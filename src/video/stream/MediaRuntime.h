@@ -51,6 +51,9 @@ public:
     virtual void dispose() = 0;
     virtual double decodedFrames() const = 0;
     virtual double bytesLoaded() const = 0;
+    // The latest decoded picture of a played stream, shared and never copied; none
+    // before the first picture and for a published stream.
+    virtual media::PicturePtr lastPicture() const = 0;
     virtual sigc::signal<void(const Amf0Value&)>& status() = 0;
     // The receiver of the stream's "onMetaData".
     virtual void setMetaDataHandler(std::function<void(const Amf0Value&)> handler) = 0;

@@ -88,9 +88,6 @@ struct VideoFrameTest : ::testing::Test {
         services.controller = &controller;
         services.scaleFactor = 1;
         services.logger = w.log;
-        services.streamPicture = [](IRuntimeStream& s) {
-            return static_cast<testing::ManualStream&>(s).picture;
-        };
         w.environment.video = &services;
     }
     ~VideoFrameTest() override { w.theme.stage.removeChildren(); }

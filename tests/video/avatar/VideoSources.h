@@ -68,6 +68,7 @@ public:
     void dispose() override {}
     double decodedFrames() const override { return frames; }
     double bytesLoaded() const override { return 0; }
+    media::PicturePtr lastPicture() const override { return picture; }
     sigc::signal<void(const Amf0Value&)>& status() override { return status_; }
     void setMetaDataHandler(std::function<void(const Amf0Value&)>) override {}
 

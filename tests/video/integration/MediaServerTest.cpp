@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@
 #include "platform/media/TestPatternCamera.h"
 #include "platform/net/QtTcpSocket.h"
 #include "platform/runtime/qt/QtRuntime.h"
+#include "video/avatar/FrameRateSensor.h"
+#include "video/avatar/VideoFrame.h"
+#include "video/avatar/VideoFrameRenderController.h"
 #include "video/stream/PlayStream.h"
 #include "video/stream/PublishStream.h"
 #include "video/stream/StreamEvents.h"
@@ -162,6 +166,49 @@ TEST_F(MediaServerTest, OneAddressCarriesEightPlayedStreamsAndThePublishedOne) {
         << events.played.size() << " streams played";
     EXPECT_TRUE(events.errors.empty());
     EXPECT_TRUE(events.cameraProblems.empty());
+    connection->dispose();
+}
+
+TEST_F(MediaServerTest, APlayedTestPatternStreamReachesAVideoFrameThroughItsLastPicture) {
+    auto connection = makeConnection(servers.fakeUrl("video/frame"));
+    connection->addStream(std::make_unique<PlayStream>(rt, 3, "pattern-seat3", "g3"));
+    connection->connect();
+    ASSERT_TRUE(runUntil(rt, [&] { return successes == 1; })) << ::testing::PrintToString(failures);
+    connection->playStreams();
+    VideoStream* stream = connection->getStreamByIndex(3);
+    ASSERT_NE(stream, nullptr);
+    IRuntimeStream* played = stream->streamRawData().stream;
+    ASSERT_NE(played, nullptr);
+    ASSERT_TRUE(runUntil(
+        rt, [&] { return played->lastPicture() != nullptr; }, 20'000));
+    const auto picture = played->lastPicture();
+    EXPECT_EQ(played->lastPicture(), picture) << "read again unchanged: the same picture, no copy";
+
+    FrameRateSensor sensor(rt);
+    VideoFrameRenderController controller(rt);
+    VideoFrameServices services;  // the stream's own picture reader
+    services.runtime = &rt;
+    services.sensor = &sensor;
+    services.controller = &controller;
+    VideoFrame frame(services, 160, 120);
+    frame.show(stream->streamRawData());
+    frame.draw();
+    ASSERT_NE(frame.video(), nullptr);
+    const scene::Bitmap& drawn = frame.video()->bitmap();
+    ASSERT_EQ(drawn.width(), 160);
+    ASSERT_EQ(drawn.height(), 120);
+    // The pattern: opaque, and not one flat colour.
+    std::set<std::uint32_t> colours;
+    for (int x = 0; x < 160; x += 8) {
+        const scene::Color c = drawn.pixel(x, 30);
+        EXPECT_EQ(c.a, 255) << "x " << x;
+        colours.insert(static_cast<std::uint32_t>(c.r) << 16 | static_cast<std::uint32_t>(c.g) << 8 | c.b);
+    }
+    EXPECT_GT(colours.size(), 2u);
+    frame.upload();
+    EXPECT_NE(frame.texture(), nullptr);
+    EXPECT_EQ(frame.errorCount(), 0);
+    frame.clearStream();
     connection->dispose();
 }
 
