@@ -45,6 +45,11 @@ constexpr int kTable = 9201;
 constexpr int kSeat = 4;
 const std::string kScenarios = QX_SANDBOX_SCENARIO_DIR;
 
+// Each fixture's broker, sandbox and scenario go by one name.
+std::string scenarioOf(const std::string& name) {
+    return name == "visit" ? "table-visit.json" : name + ".json";
+}
+
 // The tourney and camera guards approve; leaving the table goes through recording
 // stand-ins of the lobby, the entry popup, the sit-and-go side and the rate-us prompt.
 class VisitNeighbours final : public ITakePlaceIsTourneyComingGuard,
@@ -118,11 +123,18 @@ private:
 
 class TableVisitTest : public ::testing::Test {
 protected:
+    // The scenario of the sandbox and the signed-in player it knows.
+    explicit TableVisitTest(const std::string& name = "visit", std::string player = "sb-visit")
+        : broker(name),
+          sandbox(broker, name, {kScenarios + "/" + scenarioOf(name)}),
+          player_(std::move(player)) {}
+
     // The popups' stage comes first: it makes the GUI application the runtime needs.
     theme::testing::PopupWorld popups{true};
     runtime::QtRuntime runtime;
-    qx::testing::PrivateBroker broker{"visit"};
-    qx::testing::PrivateSandbox sandbox{broker, "visit", {kScenarios + "/table-visit.json"}};
+    qx::testing::PrivateBroker broker;
+    qx::testing::PrivateSandbox sandbox;
+    std::string player_;
     net::QtTcpSocketFactory sockets;
     inject::Injector injector;
     std::shared_ptr<QXEventDispatcher> bus = std::make_shared<QXEventDispatcher>();
@@ -142,9 +154,9 @@ protected:
 
     void SetUp() override {
         connect();
-        n->guid = "sb-visit";
+        n->guid = player_;
         auto me = std::make_shared<test::SessionUsers>();
-        me->me = "sb-visit";
+        me->me = player_;
         currencies->amounts[IOwnCurrencies::CHIPS] = 999;
         popups.manager = std::make_unique<theme::PopupManager>([&] {
             auto environment = popups.environment();
@@ -274,21 +286,31 @@ protected:
         }
         return out;
     }
-    void post(const json& game) {
+    // A push on the table's topic: a game record (method 3) or a player record (method 1).
+    void post(const json& game) { push(3, {{"game", game}}); }
+    void postPlayer(const json& player) { push(1, {{"player", player}}); }
+    void push(int method, const json& body) {
         const json push = {{"providerName", "GameProvider"},
-                           {"methodName", 3},
+                           {"methodName", method},
                            {"topic", "GameTable_" + std::to_string(kTable)},
-                           {"body", {{"game", game}}}};
+                           {"body", body}};
         const std::string url = "http://127.0.0.1:" + std::to_string(sandbox.httpPort()) + "/push";
         ASSERT_EQ(qx::testing::postJson(url, push.dump()), 202);
     }
-    void postPlayer(const json& player) {
-        const json push = {{"providerName", "GameProvider"},
-                           {"methodName", 1},
-                           {"topic", "GameTable_" + std::to_string(kTable)},
-                           {"body", {{"player", player}}}};
-        const std::string url = "http://127.0.0.1:" + std::to_string(sandbox.httpPort()) + "/push";
-        ASSERT_EQ(qx::testing::postJson(url, push.dump()), 202);
+    void enterByCriteria() {
+        auto criteria = std::make_shared<TableCriteria>(TableCriteriaFactory().createCriteria(
+            PokerType::HOLDEM, GameType::REGULAR, VideoType::NOT_VIDEO, TableType::ANY, PlaceType::NINE));
+        criteria->setAmount(480);
+        EnterGameEvent enter(EnterGameTablePayload::withCriteria(criteria));
+        bus->dispatchEvent(enter);
+    }
+    // The hand events on the application bus, in order.
+    Strings hand;
+    void listenToHands() {
+        for (const char* type : {"game_start", "round_start", "round_complete", "finish_game", "end_game"}) {
+            bus->addEventListener(
+                type, [this](events::Event& e) { hand.push_back(e.type()); }, 100);
+        }
     }
     // Runs the loop, validating the popups' stage as a frame would, until done.
     bool until(const std::function<bool()>& done, std::chrono::milliseconds deadline = 15s) {
@@ -313,11 +335,7 @@ protected:
 
 TEST_F(TableVisitTest, AWholeVisitFromTheCriteriaToTheLeave) {
     // Entered by criteria, joined.
-    auto criteria = std::make_shared<TableCriteria>(TableCriteriaFactory().createCriteria(
-        PokerType::HOLDEM, GameType::REGULAR, VideoType::NOT_VIDEO, TableType::ANY, PlaceType::NINE));
-    criteria->setAmount(480);
-    EnterGameEvent enter(EnterGameTablePayload::withCriteria(criteria));
-    bus->dispatchEvent(enter);
+    enterByCriteria();
     ASSERT_TRUE(until([&] { return current() != nullptr && n->called("chat.subscribe 9201"); })) << logText();
     const auto model = current();
     EXPECT_EQ(model->tableId(), kTable);
@@ -336,11 +354,7 @@ TEST_F(TableVisitTest, AWholeVisitFromTheCriteriaToTheLeave) {
     EXPECT_EQ(model->autoReBuyAmount(), 480);
 
     // A hand dealt to the player, who goes all in on the turn and loses to seat 0.
-    Strings hand;
-    for (const char* type : {"game_start", "round_start", "round_complete", "finish_game", "end_game"}) {
-        bus->addEventListener(
-            type, [&hand](events::Event& e) { hand.push_back(e.type()); }, 100);
-    }
+    listenToHands();
     post({{"id", 601},
           {"currentRound", "PRE_FLOP"},
           {"roundStart", true},
@@ -413,6 +427,34 @@ TEST_F(TableVisitTest, AWholeVisitFromTheCriteriaToTheLeave) {
     EXPECT_EQ(around->calls, (Strings{"lobby"}));
     EXPECT_EQ(injector.getInstance<inject::RelaxedEventMap>()->rememberedEvent(ApplicationEvent::CREATE_GAME),
               nullptr);
+}
+
+// The desktop's sandbox: scripted players sit down after the join and a hand is dealt
+// every 17 seconds by timed pushes, whether the player sits or not.
+class DesktopTableTest : public TableVisitTest {
+protected:
+    DesktopTableTest() : TableVisitTest("desktop", "desktop-user-1") {}
+};
+
+TEST_F(DesktopTableTest, AfterTheJoinPlayersSitAndHandsAreDealt) {
+    enterByCriteria();
+    ASSERT_TRUE(until([&] { return current() != nullptr; })) << logText();
+    // The table's snapshot holds a hand already ended; the first dealt comes 2 s after the join.
+    listenToHands();
+    const auto model = current();
+    EXPECT_EQ(model->tableId(), 7001);
+    ASSERT_TRUE(until([&] {
+        return model->getPlayerByIndex(0) && model->getPlayerByIndex(1) && model->getPlayerByIndex(3) &&
+               model->getPlayerByIndex(4);
+    })) << logText();
+    EXPECT_EQ(model->getPlayerByIndex(2), nullptr) << "the player's seat stays free";
+    const auto ends = [&] { return std::count(hand.begin(), hand.end(), "end_game"); };
+    ASSERT_TRUE(until([&] { return ends() == 2; }, 60s)) << logText();
+    const Strings one = {"game_start",  "round_start", "round_complete",
+                         "round_start", "finish_game", "end_game"};
+    Strings two = one;
+    two.insert(two.end(), one.begin(), one.end());
+    EXPECT_EQ(hand, two);
 }
 
 }  // namespace
