@@ -287,15 +287,15 @@ protected:
         return out;
     }
     // A push on the table's topic: a game record (method 3) or a player record (method 1).
-    void post(const json& game) { push(3, {{"game", game}}); }
-    void postPlayer(const json& player) { push(1, {{"player", player}}); }
+    void post(const json& record) { push(3, {{"game", record}}); }
+    void postPlayer(const json& record) { push(1, {{"player", record}}); }
     void push(int method, const json& body) {
-        const json push = {{"providerName", "GameProvider"},
-                           {"methodName", method},
-                           {"topic", "GameTable_" + std::to_string(kTable)},
-                           {"body", body}};
+        const json message = {{"providerName", "GameProvider"},
+                              {"methodName", method},
+                              {"topic", "GameTable_" + std::to_string(kTable)},
+                              {"body", body}};
         const std::string url = "http://127.0.0.1:" + std::to_string(sandbox.httpPort()) + "/push";
-        ASSERT_EQ(qx::testing::postJson(url, push.dump()), 202);
+        ASSERT_EQ(qx::testing::postJson(url, message.dump()), 202);
     }
     void enterByCriteria() {
         auto criteria = std::make_shared<TableCriteria>(TableCriteriaFactory().createCriteria(
