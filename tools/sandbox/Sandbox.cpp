@@ -197,11 +197,22 @@ void Sandbox::onRequest(const Message& request) {
         const std::string queue = request.replyTo;
         schedule(reply->delayMs, [this, queue, answer] { peer_->publish("", queue, answer); });
     }
-    for (const Push& push : scenario_.pushes) {
-        if (push.afterProvider == provider && push.afterOperation == operation &&
-            matches(push.afterMatch, body)) {
-            const std::string queue = request.replyTo;
+    for (Push& push : scenario_.pushes) {
+        if (push.afterProvider != provider || push.afterOperation != operation ||
+            !matches(push.afterMatch, body)) {
+            continue;
+        }
+        const std::string queue = request.replyTo;
+        if (push.everyMs == 0) {
             schedule(push.delayMs, [this, push, queue] { sendPush(push, queue); });
+        } else if (!push.timerStarted) {
+            push.timerStarted = true;
+            schedule(push.delayMs, [this, push, queue] {
+                sendPush(push, queue);
+                if (push.count != 1) {
+                    scheduleTimer(push, push.count == 0 ? 0 : push.count - 1);
+                }
+            });
         }
     }
 }
@@ -393,7 +404,7 @@ int Sandbox::run() {
     std::thread httpThread([this] { http_.listen_after_bind(); });
 
     for (const Push& push : scenario_.pushes) {
-        if (push.everyMs > 0) {
+        if (push.everyMs > 0 && !push.afterOperation) {
             scheduleTimer(push, push.count);
         }
     }

@@ -44,13 +44,15 @@ struct Push {
     std::optional<std::string> topic;  // routing key on "qxv"; none: straight to the reply queue
     std::optional<std::string> replyQueue;
     nlohmann::json headers = nlohmann::json::object();
-    // Triggers: after an operation, or on a timer.
+    // Triggers: after an operation, or on a timer. A timer with a trigger starts at the
+    // first request that fits it (its first push delayMs later), and only then.
     std::optional<std::string> afterProvider;
     std::optional<std::string> afterOperation;
     nlohmann::json afterMatch = nlohmann::json::object();  // as Reply::match, for the trigger
     std::int64_t delayMs = 0;
     std::int64_t everyMs = 0;
     std::int64_t count = 0;  // timer pushes: 0 is no end
+    bool timerStarted = false;
 };
 
 struct Scenario {

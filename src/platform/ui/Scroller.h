@@ -163,6 +163,12 @@ public:
     const StyleSlot& styleSlot() const override { return classStyleSlot(); }
     void setLayout(std::shared_ptr<class ILayout> layout);
     scene::Container& content() const;
+    // After the content's last child: the index a plain container would pass counts the
+    // scroller's own parts, not the content.
+    template <class T>
+    T& addChild(std::unique_ptr<T> child) {
+        return addChildAt(std::move(child), content().numChildren());
+    }
 
 protected:
     void insertChild(std::unique_ptr<scene::Node> child, std::size_t index) override;

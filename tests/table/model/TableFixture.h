@@ -6,6 +6,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,8 @@ public:
     int tableId = 77;
     int users = 0;
     int blind = 50;
+    double stack = 0;
+    bool friendSitting = false;
     std::string tourneyStatusValue = "REGISTRATION";
     double start = std::numeric_limits<double>::quiet_NaN();
     runtime::IRuntime* clock = nullptr;
@@ -72,11 +75,19 @@ public:
     double minDeposit() const override { return 4000; }
     double maxDeposit() const override { return 20000; }
     std::string pokerType() const override { return type; }
+    std::string gameType() const override { return tourney ? "SIT_N_GO" : "REGULAR"; }
     bool fast() const override { return false; }
     bool video() const override { return isVideo; }
     int usersCount() const override { return users; }
+    int placesCount() const override { return places; }
     int tablePlacesCount() const override { return places; }
+    double averageStack() const override { return stack; }
+    void setAverageStack(double value) override { stack = value; }
     bool isTourney() const override { return tourney; }
+    bool isFriendSitting() const override { return friendSitting; }
+    void setIsFriendSitting(bool value) override { friendSitting = value; }
+    std::unique_ptr<ITableModel> clone() const override { throw std::logic_error("not cloned in tests"); }
+    void destroy() override { removeAllListeners(); }
 
     std::string status() const override { return tourneyStatusValue; }
     void setStatus(const std::string& status) override {

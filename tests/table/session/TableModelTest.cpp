@@ -60,6 +60,35 @@ TEST(TableModelTest, InitFillsFromTheRecordAndCountsChangesOnce) {
     EXPECT_FALSE(table.hasEventListener(table_event::UPDATE_USERS_COUNT));
 }
 
+// What the rest of the system holds: the description behind the game model's interface.
+TEST(TableModelTest, TheInterfaceWritesCopiesAndDestroysAsTheModelDoes) {
+    std::unique_ptr<ITableModel> table = TableFactory().getTableByContract(cashRecord());
+    std::vector<std::string> events;
+    for (const char* type : {table_event::UPDATE_USERS_COUNT, table_event::UPDATE_FRIENDS_AT_TABLE}) {
+        table->addEventListener(type, [&events](events::Event& e) { events.push_back(e.type()); });
+    }
+    EXPECT_EQ(table->gameType(), "REGULAR");
+    EXPECT_EQ(table->placesCount(), 5);
+    table->setUsersCount(4);
+    table->setUsersCount(4);
+    table->setIsFriendSitting(true);
+    table->setAverageStack(99);
+    EXPECT_EQ(events, (std::vector<std::string>{"update_users_count", "friends_at_table"}));
+    EXPECT_TRUE(table->isFriendSitting());
+
+    const std::unique_ptr<ITableModel> copy = table->clone();
+    ASSERT_NE(dynamic_cast<TableModel*>(copy.get()), nullptr);
+    EXPECT_EQ(std::make_tuple(copy->id(), copy->name(), copy->gameType(), copy->placesCount(),
+                              copy->tablePlacesCount(), copy->usersCount(), copy->averageStack()),
+              std::make_tuple(12, std::string("Table 12"), std::string("REGULAR"), 5, 5, 4, 99.0));
+    EXPECT_FALSE(copy->isFriendSitting());
+    EXPECT_FALSE(copy->hasEventListener(table_event::UPDATE_FRIENDS_AT_TABLE));
+
+    table->destroy();
+    table->setUsersCount(1);
+    EXPECT_EQ(events.size(), 2u) << "no listener is left after destroy";
+}
+
 TEST(TableModelTest, BadKindsRefuseTheRecordAndSetNothing) {
     struct Row {
         const char* pokerType;

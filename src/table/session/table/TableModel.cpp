@@ -34,7 +34,7 @@ void TableModel::init(const TableContract& record) {
     averageStack_ = record.averageStack;
 }
 
-std::unique_ptr<TableModel> TableModel::clone() const {
+std::unique_ptr<ITableModel> TableModel::clone() const {
     auto copy = makeEmpty();
     copy->internalClone(*this);
     return copy;

@@ -24,9 +24,8 @@ public:
     // Throws std::invalid_argument "Invalid poker type: …" / "Invalid game type: …"
     // and sets nothing when the record names neither.
     virtual void init(const TableContract& record);
-    virtual std::unique_ptr<TableModel> clone() const;
-    // Removes every listener.
-    virtual void destroy() { removeAllListeners(); }
+    std::unique_ptr<ITableModel> clone() const override;
+    void destroy() override { removeAllListeners(); }
 
     int id() const override { return id_; }
     void setId(int id) { id_ = id; }
@@ -36,20 +35,18 @@ public:
     double minDeposit() const override { return minDeposit_; }
     double maxDeposit() const override { return maxDeposit_; }
     std::string pokerType() const override { return pokerType_; }
-    const std::string& gameType() const { return gameType_; }
+    std::string gameType() const override { return gameType_; }
     bool fast() const override { return fast_; }
     bool video() const override { return video_; }
     int usersCount() const override { return usersCount_; }
-    // A different value raises "update_users_count".
-    void setUsersCount(int count);
-    int placesCount() const { return placesCount_; }
+    void setUsersCount(int count) override;
+    int placesCount() const override { return placesCount_; }
     int tablePlacesCount() const override { return tablePlacesCount_; }
-    double averageStack() const { return averageStack_; }
-    void setAverageStack(double stack) { averageStack_ = stack; }
+    double averageStack() const override { return averageStack_; }
+    void setAverageStack(double stack) override { averageStack_ = stack; }
     bool isTourney() const override { return isTourney_; }
-    bool isFriendSitting() const { return isFriendSitting_; }
-    // A different value raises "friends_at_table".
-    void setIsFriendSitting(bool sitting);
+    bool isFriendSitting() const override { return isFriendSitting_; }
+    void setIsFriendSitting(bool sitting) override;
 
     // Tables with someone seated.
     static std::vector<const TableModel*> filterByPlayersAmount(const std::vector<const TableModel*>& tables);

@@ -42,6 +42,21 @@ struct Scrolling : testing::UiFixture {
     }
 };
 
+TEST_F(Scrolling, ChildrenAreLaidOutInTheOrderTheyWereAdded) {
+    auto& c = container(0);
+    for (const double height : {10.0, 20.0, 30.0}) {
+        c.addChild(std::make_unique<scene::Quad>(100, height, scene::Color::rgb(0x303030)));
+    }
+    frame();
+    ASSERT_EQ(c.content().numChildren(), 3u);
+    std::vector<double> tops;
+    for (std::size_t i = 0; i < 3; ++i) {
+        tops.push_back(c.content().childAt(i)->y());
+        EXPECT_DOUBLE_EQ(c.content().childAt(i)->height(), 10.0 * double(i + 1));
+    }
+    EXPECT_EQ(tops, (std::vector<double>{0, 10, 30}));
+}
+
 TEST_F(Scrolling, DragFollowsTheFingerAndChildrenLetTheTouchGo) {
     auto& c = container(60);
     auto button = std::make_unique<Button>();
