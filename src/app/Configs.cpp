@@ -4,6 +4,7 @@
 #include "app/InitApplicationWrapperCommand.h"
 #include "app/SceneMediators.h"
 #include "app/StartupSteps.h"
+#include "app/TableSessionWiring.h"
 #include "app/UiWiring.h"
 #include "app/base/ApplicationEvent.h"
 #include "app/base/ApplicationProperties.h"
@@ -12,6 +13,7 @@
 #include "app/standin/SessionListenerStandIns.h"
 #include "app/standin/SocialEvent.h"
 #include "app/standin/SocialService.h"
+#include "app/standin/TableVideoNeighbours.h"
 #include "core/input/PriorityKeyDownEventDispatcher.h"
 #include "platform/inject/CommandMap.h"
 #include "platform/inject/MediatorMap.h"
@@ -47,6 +49,8 @@ void ServiceConfig::configure() {
     // A run given a server maps the real steps over these (ApplicationContext::Options::server).
     mapStandInSteps(injector_);
     mapUiSteps(injector_);
+    mapTableSessionWiring(injector_);
+    mapTableVideoStandIns(injector_);
     injector_.map<IVideoBanService>().toSingleton<VideoBanService>();
     injector_.map<IWarningVideoBanService>().toSingleton<WarningVideoService>();
 }

@@ -130,15 +130,16 @@ TEST_F(StartupRunTest, AStartUpSignsInRegistersChecksTheVersionKeepsAliveLoadsTh
     const auto ops = server::testing::operationsOf(
         sandbox.log(), socialId,
         context.context().injector().getInstance<server::ServerAuthModel>()->replyQueue());
-    // The last requests go to three providers at once: their order is the broker's.
-    ASSERT_EQ(ops.size(), 13u) << ::testing::PrintToString(ops);
+    // The last requests go to four providers at once: their order is the broker's. The
+    // table restore asks where the server holds the player.
+    ASSERT_EQ(ops.size(), 14u) << ::testing::PrintToString(ops);
     EXPECT_THAT(
         std::vector<std::string>(ops.begin(), ops.begin() + 10),
         ElementsAre("lookup", "authUser", "register", "getMobileVersion", "keepAlive", "getMyUserInfo",
                     "getTableBlindes", "getUserCurrencies", "getUserRespects", "getAvailableRespects"));
-    EXPECT_THAT(
-        std::vector<std::string>(ops.begin() + 10, ops.end()),
-        ::testing::UnorderedElementsAre("getRoomLastMessages", "getMissedNotifications", "differentReview"));
+    EXPECT_THAT(std::vector<std::string>(ops.begin() + 10, ops.end()),
+                ::testing::UnorderedElementsAre("getRoomLastMessages", "getMissedNotifications",
+                                                "differentReview", "getTableByGUID"));
     const auto log = sandbox.log();
     const auto userInfo = std::find_if(log.begin(), log.end(), [](const nlohmann::json& line) {
         return line.value("operation", "") == "getMyUserInfo";
