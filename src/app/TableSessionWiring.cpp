@@ -224,6 +224,7 @@ void mapTableSessionWiring(inject::Injector& injector) {
 
 void mapTableSessionSteps(inject::Injector& injector) {
     mapStepCommand<table::RestoreGameCommand>(injector, step::RESTORE_GAME);
+    injector.map<QuickGameEntry>().toSingleton();
 }
 
 void subscribeFriendTables(inject::Injector& injector) {

@@ -12,8 +12,8 @@ namespace qx::app {
 // popup services are mapped.
 void mapTableSessionWiring(inject::Injector& injector);
 
-// The start-up's table restore, for a run with a server (its lookup needs the game
-// provider); the shell's inert step stays in a run without one.
+// The start-up's table restore and the lobby stand-in's first quick game, for a run with
+// a server (both ask the game provider); a run without one keeps the inert restore step.
 void mapTableSessionSteps(inject::Injector& injector);
 
 // Push 20 (a friend's table changed) is heard with the other friend pushes.

@@ -29,6 +29,8 @@
 #include "server/connection/IConnectionService.h"
 #include "server/session/ServerAuthModel.h"
 #include "server/session/SessionFakes.h"
+#include "table/model/flow/PokerGameModelWrapper.h"
+#include "table/model/game/PokerGameModel.h"
 
 namespace qx::app {
 namespace {
@@ -43,7 +45,8 @@ protected:
     static void SetUpTestSuite() { qx::testing::ensureQtApplication(); }
 };
 
-TEST_F(StartupRunTest, AStartUpSignsInRegistersChecksTheVersionKeepsAliveLoadsTheConfigAndReachesTheLobby) {
+TEST_F(StartupRunTest,
+       AStartUpSignsInRegistersChecksTheVersionKeepsAliveLoadsTheConfigReachesTheLobbyAndEntersATable) {
     qx::testing::PrivateBroker broker("startup");
     qx::testing::PrivateSandbox sandbox(broker, "startup", {kScenarios + "/desktop.json"});
     const auto& account = broker.account();
@@ -124,22 +127,34 @@ TEST_F(StartupRunTest, AStartUpSignsInRegistersChecksTheVersionKeepsAliveLoadsTh
                     return line.value("operation", "") == operation;
                 });
             };
-            return seen("differentReview") && seen("getRoomLastMessages") && seen("getMissedNotifications");
+            return seen("differentReview") && seen("getRoomLastMessages") && seen("getMissedNotifications") &&
+                   seen("getGamePots");
         },
         10s));
+    // The lobby's quick game took the player to a table, which the session now follows.
+    auto& injector = context.context().injector();
+    ASSERT_TRUE(qx::testing::runLoopUntil(
+        [&] {
+            const auto game = injector.getInstance<table::PokerGameModelWrapper>()->pokerGameModel();
+            return game && game->tableNotNull() && game->tableId() == 7001 && game->getPlayerByIndex(4);
+        },
+        10s))
+        << context.logBuffer().localeCache();
     const auto ops = server::testing::operationsOf(
         sandbox.log(), socialId,
         context.context().injector().getInstance<server::ServerAuthModel>()->replyQueue());
     // The last requests go to four providers at once: their order is the broker's. The
-    // table restore asks where the server holds the player.
-    ASSERT_EQ(ops.size(), 14u) << ::testing::PrintToString(ops);
+    // table restore asks where the server holds the player; the quick game finds a table
+    // and joins it.
+    ASSERT_EQ(ops.size(), 18u) << ::testing::PrintToString(ops);
     EXPECT_THAT(
         std::vector<std::string>(ops.begin(), ops.begin() + 10),
         ElementsAre("lookup", "authUser", "register", "getMobileVersion", "keepAlive", "getMyUserInfo",
                     "getTableBlindes", "getUserCurrencies", "getUserRespects", "getAvailableRespects"));
     EXPECT_THAT(std::vector<std::string>(ops.begin() + 10, ops.end()),
                 ::testing::UnorderedElementsAre("getRoomLastMessages", "getMissedNotifications",
-                                                "differentReview", "getTableByGUID"));
+                                                "differentReview", "getTableByGUID", "takeActiveTablePlayer",
+                                                "getCurrentGame", "getTablePlayers", "getGamePots"));
     const auto log = sandbox.log();
     const auto userInfo = std::find_if(log.begin(), log.end(), [](const nlohmann::json& line) {
         return line.value("operation", "") == "getMyUserInfo";
