@@ -16,6 +16,7 @@
 #include "app/UserAds.h"
 #include "app/base/ApplicationEvent.h"
 #include "app/base/Config.h"
+#include "app/standin/SocialEvent.h"
 #include "core/events/QXEvent.h"
 #include "device/ads/IRewardedVideoAdsService.h"
 #include "fixtures/TestServers.h"
@@ -176,6 +177,17 @@ TEST_F(StartupRunTest,
     EXPECT_TRUE(context.context().injector().getInstance<device::IRewardedVideoAdsService>()->isAvailable());
     ASSERT_FALSE(tracker->properties.empty());
     EXPECT_EQ(tracker->properties.front(), std::make_pair(std::string("stage_version"), std::string("dev")));
+
+    // A sign-out ends the table, so the start-up after it shows the lobby again.
+    events.clear();
+    context.dispatcher().dispatchEventClassWith<SocialEvent>(SocialEvent::ON_USER_LOGOUT);
+    ASSERT_TRUE(qx::testing::runLoopUntil(
+        [&] {
+            return std::find(events.begin(), events.end(), ApplicationEvent::CREATE_LOBBY) != events.end();
+        },
+        30s))
+        << context.logBuffer().localeCache();
+    EXPECT_EQ(injector.getInstance<table::PokerGameModelWrapper>()->pokerGameModel(), nullptr);
     context.context().injector().getInstance<server::IConnectionService>()->disconnect();
 }
 
