@@ -4,6 +4,7 @@
 #include "app/InitApplicationWrapperCommand.h"
 #include "app/SceneMediators.h"
 #include "app/StartupSteps.h"
+#include "app/TableSessionWiring.h"
 #include "app/UiWiring.h"
 #include "app/VideoWiring.h"
 #include "app/base/ApplicationEvent.h"
@@ -47,6 +48,7 @@ void ServiceConfig::configure() {
     // A run given a server maps the real steps over these (ApplicationContext::Options::server).
     mapStandInSteps(injector_);
     mapUiSteps(injector_);
+    mapTableSessionWiring(injector_);
     mapVideoWiring(injector_);
 }
 

@@ -1,6 +1,7 @@
 #include "app/InitUserCommand.h"
 
 #include "app/StartupSteps.h"
+#include "app/TableSessionWiring.h"
 #include "app/standin/StandInStep.h"
 #include "server/connection/IConnectionService.h"
 #include "server/providers/IChatProvider.h"
@@ -96,6 +97,7 @@ void InitUserCommand::subscribeAll() {
     runOrStandIn(in, kVipUpdates);
     runOrStandIn(in, kVipBonus);
     in.getInstance<FriendsService>()->initializeSubscriptions();
+    subscribeFriendTables(in);
     in.getInstance<IUserApplicationService>()->subscribeOnOurSocialProfileUnlocked();
     connection->getProviderAs<server::IPokerUserProvider>("PokerUserProvider")
         ->getMissedNotifications()

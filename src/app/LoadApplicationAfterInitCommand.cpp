@@ -1,18 +1,18 @@
 #include "app/LoadApplicationAfterInitCommand.h"
 
+#include "app/StartupSteps.h"
 #include "app/standin/CheckGroupIsMemberCommand.h"
 #include "app/standin/CreateLobbyCommand.h"
 #include "app/standin/GetPrivateChatUsersCommand.h"
 #include "app/standin/IsSocialAuthGuard.h"
-#include "app/standin/NoCurrentGameGuard.h"
 #include "app/standin/NotGroupMemberGuard.h"
 #include "app/standin/PrepareFriendsCommand.h"
-#include "app/standin/RestoreGameCommand.h"
 #include "app/standin/ShowFirstLobbyPopupsCommand.h"
 #include "app/standin/ShowGuestUserAuthNotificationCommand.h"
 #include "app/standin/SocialEvent.h"
 #include "app/standin/SocialService.h"
 #include "app/standin/ValidateRegisterSnGCommand.h"
+#include "table/session/join/SessionGuards.h"
 
 namespace qx::app {
 
@@ -35,14 +35,14 @@ LoadApplicationAfterInitCommand::LoadApplicationAfterInitCommand(inject::Injecto
         cancel();
     });
     addStep<ValidateRegisterSnGCommand>();
-    addStep<RestoreGameCommand>();
-    addStep<CreateLobbyCommand>().withGuards<NoCurrentGameGuard>();
+    addStep<StartupStep<step::RESTORE_GAME>>();
+    addStep<CreateLobbyCommand>().withGuards<table::NoCurrentGameGuard>();
     addStep<PrepareFriendsCommand>();
     addStep<ShowGuestUserAuthNotificationCommand>();
     addStep<GetPrivateChatUsersCommand>();
     addStep<CheckGroupIsMemberCommand>()
         .withGuards<IsSocialAuthGuard, NotGroupMemberGuard, GroupNetworkGuard>();
-    addStep<ShowFirstLobbyPopupsCommand>().withGuards<NoCurrentGameGuard>();
+    addStep<ShowFirstLobbyPopupsCommand>().withGuards<table::NoCurrentGameGuard>();
     registerCompleteCallback([this](const inject::CommandOutcome& outcome) {
         stopListening();
         logger_->debug("complete: {0}", outcome.success);

@@ -5,12 +5,12 @@
 #include "app/GetMyUserInfoCommand.h"
 #include "app/InitUserCommand.h"
 #include "app/StartupSteps.h"
+#include "app/TableSessionWiring.h"
 #include "app/UserAds.h"
 #include "app/base/ApplicationProperties.h"
 #include "app/standin/GetUserAchievementsCommand.h"
 #include "app/standin/GetUserCollectionsCommand.h"
 #include "app/standin/PrivateChatService.h"
-#include "app/standin/RestoreGameAfterReconnectCommand.h"
 #include "app/standin/SnGTourneyGameService.h"
 #include "app/standin/SocialService.h"
 #include "core/errors/Error.h"
@@ -220,7 +220,10 @@ private:
 class FriendsPushes final : public server::IFriendsService {
 public:
     explicit FriendsPushes(inject::Injector& injector) : injector_(injector) {}
-    void subscribe() override { injector_.getInstance<FriendsService>()->initializeSubscriptions(); }
+    void subscribe() override {
+        injector_.getInstance<FriendsService>()->initializeSubscriptions();
+        subscribeFriendTables(injector_);
+    }
 
 private:
     inject::Injector& injector_;
@@ -288,10 +291,6 @@ void mapServerWiring(inject::Injector& injector, const ServerPlatform& platform)
         if (!commands->hasMappingsFor(UserEvent::GET_USER_COLLECTIONS)) {
             commands->map(UserEvent::GET_USER_COLLECTIONS).toCommand<GetUserCollectionsCommand>();
         }
-        if (!commands->hasMappingsFor(server::ServerReconnectCommand::RESTORE_GAME_AFTER_RECONNECT)) {
-            commands->map(server::ServerReconnectCommand::RESTORE_GAME_AFTER_RECONNECT)
-                .toCommand<RestoreGameAfterReconnectCommand>();
-        }
     }
 
     injector.map<server::ISocialService>().toSingleton<SocialSignIn>();
@@ -308,6 +307,7 @@ void mapServerWiring(inject::Injector& injector, const ServerPlatform& platform)
     mapSessionSteps(injector);
     mapStepCommand<GetMyUserInfoCommand>(injector, step::GET_MY_USER_INFO);
     mapStepCommand<InitUserCommand>(injector, step::INIT_USER);
+    mapTableSessionSteps(injector);
     mapAds(injector);
 }
 

@@ -78,6 +78,7 @@ void mapStandInSteps(inject::Injector& injector) {
     names.push_back(step::GET_MY_USER_INFO);
     names.push_back(step::CLEAR_POPUPS);
     names.push_back(step::INIT_USER);
+    names.push_back(step::RESTORE_GAME);
     // The user initialisation's steps of features not built yet.
     names.push_back(InitUserCommand::GET_CHAT_USER);
     names.push_back(InitUserCommand::GET_USER_BLACK_LIST);

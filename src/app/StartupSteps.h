@@ -27,6 +27,8 @@ inline constexpr char GET_TABLE_BLINDS[] = "GetTableBlindsCommand";
 inline constexpr char GET_MY_USER_INFO[] = "GetMyUserInfoCommand";
 inline constexpr char CLEAR_POPUPS[] = "ClearPopupsCommand";
 inline constexpr char INIT_USER[] = "InitUserCommand";
+// After the start-up: the table where the server still holds the player.
+inline constexpr char RESTORE_GAME[] = "RestoreGameCommand";
 static_assert(std::string_view(GET_MY_USER_INFO) == server::GetMyUserInfoStep::NAME &&
               std::string_view(CLEAR_POPUPS) == server::ClearPopupsStep::NAME &&
               std::string_view(INIT_USER) == server::InitUserStep::NAME);

@@ -12,11 +12,23 @@
 #include "app/standin/LobbyView.h"
 #include "core/events/QXEvent.h"
 #include "core/locale/ILocaleUtil.h"
+#include "core/utils/Random.h"
 #include "device/SoundName.h"
+#include "platform/inject/RelaxedEventMap.h"
 #include "platform/runtime/ManualRuntime.h"
 #include "platform/ui/FontRegistry.h"
 #include "resources/AssetUtil.h"
 #include "resources/TempDir.h"
+#include "table/model/flow/PokerGameModelWrapper.h"
+#include "table/model/flow/TableServices.h"
+#include "table/session/actions/SessionNeighbours.h"
+#include "table/session/away/AwayCommands.h"
+#include "table/session/criteria/TableCriteriaFactory.h"
+#include "table/session/game/SessionNeighbours.h"
+#include "table/session/join/SessionGuards.h"
+#include "table/session/leave/DeactivateGameListener.h"
+#include "table/session/leave/LeaveNeighbours.h"
+#include "table/session/table/TableFactory.h"
 #include "theme/popups/PromptManager.h"
 #include "users/neighbours/Neighbours.h"
 
@@ -145,6 +157,87 @@ TEST_F(ApplicationContextTest, AnUncaughtErrorIsOneFatalLine) {
     EXPECT_NE(context->logBuffer().localeCache().find(
                   "FATAL [ApplicationContext] trackUncaughtError. type: Error, data: Error #7: boom"),
               std::string::npos);
+}
+
+}  // namespace
+}  // namespace qx::app
+
+namespace qx::app {
+namespace {
+
+template <class I>
+std::pair<const char*, std::function<bool(inject::Injector&)>> resolves(const char* name) {
+    return {name, [](inject::Injector& injector) { return injector.getInstance<I>() != nullptr; }};
+}
+
+TEST_F(ApplicationContextTest, TheTableSessionFindsEveryNeighbourInTheShellAndTourneyTablesGetTheirModel) {
+    start();
+    runtime.advance(2000);
+    ASSERT_EQ(events.back(), "create_lobby");
+    auto& injector = context->context().injector();
+    // What the session's commands ask for that a run without a server can give.
+    const std::vector<std::pair<const char*, std::function<bool(inject::Injector&)>>> neighbours = {
+        resolves<table::PokerGameModelWrapper>("PokerGameModelWrapper"),
+        resolves<table::ITableCriteriaFactory>("ITableCriteriaFactory"),
+        resolves<table::IDeactivateGameListener>("IDeactivateGameListener"),
+        resolves<table::IHandFlowServices>("IHandFlowServices"),
+        resolves<table::ICurrencyService>("ICurrencyService"),
+        resolves<table::TipWishes>("TipWishes"),
+        resolves<Random>("Random"),
+        resolves<table::IRebuySetting>("IRebuySetting"),
+        resolves<table::ISessionPrompts>("ISessionPrompts"),
+        resolves<table::IDestroyCurrentPokerGame>("IDestroyCurrentPokerGame"),
+        resolves<table::IBackToEntryPoint>("IBackToEntryPoint"),
+        resolves<table::IGetMyCurrentTable>("IGetMyCurrentTable"),
+        resolves<table::INeedCameraGuard>("INeedCameraGuard"),
+        resolves<table::IKeyDownBlocker>("IKeyDownBlocker"),
+        resolves<table::IBoardChatService>("IBoardChatService"),
+        resolves<table::IBoardChatUsersService>("IBoardChatUsersService"),
+        resolves<table::ITableVideoService>("ITableVideoService"),
+        resolves<table::ICameraService>("ICameraService"),
+        resolves<table::ITourneyService>("ITourneyService"),
+        resolves<table::ISnGTourneyGameService>("ISnGTourneyGameService"),
+        resolves<table::ISnGLeaving>("ISnGLeaving"),
+        resolves<table::ITakePlaceIsTourneyComingGuard>("ITakePlaceIsTourneyComingGuard"),
+        resolves<table::ILobbyService>("ILobbyService"),
+        resolves<table::ICreateLobby>("ICreateLobby"),
+        resolves<table::IEntryPointPopups>("IEntryPointPopups"),
+        resolves<table::IMarketView>("IMarketView"),
+        resolves<table::IRateUs>("IRateUs"),
+    };
+    for (const auto& [name, resolve] : neighbours) {
+        SCOPED_TRACE(name);
+        EXPECT_NO_THROW(EXPECT_TRUE(resolve(injector)));
+    }
+    EXPECT_TRUE(injector.getInstance<inject::RelaxedEventMap>()->isRemembered(ApplicationEvent::CREATE_GAME));
+    // The desktop camera stands in as granted and available.
+    EXPECT_TRUE(table::cameraAtHand(injector.getInstance<table::ICameraService>().get()));
+
+    // A sit-and-go table is a tourney's description, which the game model's tourney pushes need.
+    table::TableContract record;
+    record.id = 12;
+    record.pokerType = "HOLDEM";
+    record.gameType = "SIT_N_GO";
+    record.tourneyStatus = "REGISTRATION";
+    auto tourney = injector.getInstance<table::ITableFactory>()->getTableByContract(record);
+    const auto* described = dynamic_cast<const table::ITourneyTableModel*>(tourney.get());
+    ASSERT_NE(described, nullptr);
+    EXPECT_TRUE(described->isTourney());
+    EXPECT_EQ(described->id(), 12);
+    EXPECT_EQ(described->status(), "REGISTRATION");
+    EXPECT_NE(dynamic_cast<const table::ITourneyTableModel*>(tourney->clone().get()), nullptr);
+    record.gameType = "REGULAR";
+    EXPECT_EQ(dynamic_cast<const table::ITourneyTableModel*>(
+                  injector.getInstance<table::ITableFactory>()->getTableByContract(record).get()),
+              nullptr);
+
+    // Leaving with no table current tears nothing down and still completes.
+    std::optional<bool> destroyed;
+    injector.getInstance<table::IDestroyCurrentPokerGame>()->destroyCurrentPokerGame(
+        [&](bool success) { destroyed = success; });
+    runtime.advance(16);
+    EXPECT_EQ(destroyed, true);
+    EXPECT_EQ(injector.getInstance<table::PokerGameModelWrapper>()->pokerGameModel(), nullptr);
 }
 
 }  // namespace

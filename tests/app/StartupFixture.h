@@ -26,6 +26,7 @@
 #include "core/logging/LogMessageParser.h"
 #include "platform/inject/Context.h"
 #include "platform/runtime/ManualRuntime.h"
+#include "table/model/flow/PokerGameModelWrapper.h"
 
 namespace qx::app::testing {
 
@@ -103,6 +104,7 @@ protected:
         injector.map<PropertiesSource>().toValue(
             std::make_shared<PropertiesSource>(PropertiesSource{std::string(Config::devConfig()), {}}));
         injector.map<SocialService>().toSingleton();
+        injector.map<table::PokerGameModelWrapper>().toSingleton();
         mapStandInSteps(injector);
         mapStarter<IDestroySessionListener>("DestroySessionListener");
         mapStarter<IGameBanListener>("GameBanListener");

@@ -16,6 +16,7 @@
 #include "app/UserAds.h"
 #include "app/base/ApplicationEvent.h"
 #include "app/base/Config.h"
+#include "app/standin/SocialEvent.h"
 #include "core/events/QXEvent.h"
 #include "device/PublicIPAddress.h"
 #include "device/ads/IRewardedVideoAdsService.h"
@@ -32,6 +33,8 @@
 #include "server/session/SessionFakes.h"
 #include "support/LoopbackServer.h"
 #include "support/SampleVideo.h"
+#include "table/model/flow/PokerGameModelWrapper.h"
+#include "table/model/game/PokerGameModel.h"
 
 namespace qx::app {
 namespace {
@@ -46,7 +49,8 @@ protected:
     static void SetUpTestSuite() { qx::testing::ensureQtApplication(); }
 };
 
-TEST_F(StartupRunTest, AStartUpSignsInRegistersChecksTheVersionKeepsAliveLoadsTheConfigAndReachesTheLobby) {
+TEST_F(StartupRunTest,
+       AStartUpSignsInRegistersChecksTheVersionKeepsAliveLoadsTheConfigReachesTheLobbyAndEntersATable) {
     qx::testing::PrivateBroker broker("startup");
     qx::testing::PrivateSandbox sandbox(broker, "startup", {kScenarios + "/desktop.json"});
     // The partners' video host: every promo video is the same short sample.
@@ -139,21 +143,34 @@ TEST_F(StartupRunTest, AStartUpSignsInRegistersChecksTheVersionKeepsAliveLoadsTh
                     return line.value("operation", "") == operation;
                 });
             };
-            return seen("differentReview") && seen("getRoomLastMessages") && seen("getMissedNotifications");
+            return seen("differentReview") && seen("getRoomLastMessages") && seen("getMissedNotifications") &&
+                   seen("getGamePots");
         },
         10s));
+    // The lobby's quick game took the player to a table, which the session now follows.
+    auto& injector = context.context().injector();
+    ASSERT_TRUE(qx::testing::runLoopUntil(
+        [&] {
+            const auto game = injector.getInstance<table::PokerGameModelWrapper>()->pokerGameModel();
+            return game && game->tableNotNull() && game->tableId() == 7001 && game->getPlayerByIndex(4);
+        },
+        10s))
+        << context.logBuffer().localeCache();
     const auto ops = server::testing::operationsOf(
         sandbox.log(), socialId,
         context.context().injector().getInstance<server::ServerAuthModel>()->replyQueue());
-    // The last requests go to three providers at once: their order is the broker's.
-    ASSERT_EQ(ops.size(), 13u) << ::testing::PrintToString(ops);
+    // The last requests go to four providers at once: their order is the broker's. The
+    // table restore asks where the server holds the player; the quick game finds a table
+    // and joins it.
+    ASSERT_EQ(ops.size(), 18u) << ::testing::PrintToString(ops);
     EXPECT_THAT(
         std::vector<std::string>(ops.begin(), ops.begin() + 10),
         ElementsAre("lookup", "authUser", "register", "getMobileVersion", "keepAlive", "getMyUserInfo",
                     "getTableBlindes", "getUserCurrencies", "getUserRespects", "getAvailableRespects"));
-    EXPECT_THAT(
-        std::vector<std::string>(ops.begin() + 10, ops.end()),
-        ::testing::UnorderedElementsAre("getRoomLastMessages", "getMissedNotifications", "differentReview"));
+    EXPECT_THAT(std::vector<std::string>(ops.begin() + 10, ops.end()),
+                ::testing::UnorderedElementsAre("getRoomLastMessages", "getMissedNotifications",
+                                                "differentReview", "getTableByGUID", "takeActiveTablePlayer",
+                                                "getCurrentGame", "getTablePlayers", "getGamePots"));
     const auto log = sandbox.log();
     const auto userInfo = std::find_if(log.begin(), log.end(), [](const nlohmann::json& line) {
         return line.value("operation", "") == "getMyUserInfo";
@@ -175,6 +192,17 @@ TEST_F(StartupRunTest, AStartUpSignsInRegistersChecksTheVersionKeepsAliveLoadsTh
     EXPECT_TRUE(context.context().injector().getInstance<device::IRewardedVideoAdsService>()->isAvailable());
     ASSERT_FALSE(tracker->properties.empty());
     EXPECT_EQ(tracker->properties.front(), std::make_pair(std::string("stage_version"), std::string("dev")));
+
+    // A sign-out ends the table, so the start-up after it shows the lobby again.
+    events.clear();
+    context.dispatcher().dispatchEventClassWith<SocialEvent>(SocialEvent::ON_USER_LOGOUT);
+    ASSERT_TRUE(qx::testing::runLoopUntil(
+        [&] {
+            return std::find(events.begin(), events.end(), ApplicationEvent::CREATE_LOBBY) != events.end();
+        },
+        30s))
+        << context.logBuffer().localeCache();
+    EXPECT_EQ(injector.getInstance<table::PokerGameModelWrapper>()->pokerGameModel(), nullptr);
     context.context().injector().getInstance<server::IConnectionService>()->disconnect();
 }
 

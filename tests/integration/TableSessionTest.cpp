@@ -1,7 +1,7 @@
 // The table session against the broker and the sandbox: a visit entered by criteria
 // and left again, a start-up restore at a reserved seat and its rebuild after a
-// reconnect, and a room following its topic. The seat-taking and the player's own
-// acts are recording fakes here.
+// reconnect, and a room following its topic. The player's own acts go to the server;
+// the other neighbours are recording fakes here.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -32,6 +32,7 @@
 #include "table/model/events/TableEvents.h"
 #include "table/model/flow/PokerGameModelWrapper.h"
 #include "table/session/SessionFixture.h"
+#include "table/session/actions/PlayerActionService.h"
 #include "table/session/criteria/TableCriteriaFactory.h"
 #include "table/session/entry/EntryCommands.h"
 #include "table/session/join/RestoreReservedPlaceCommand.h"
@@ -45,24 +46,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using nlohmann::json;
-
-// The join's own-record request over the game provider; freeing the seat is noted.
-class ProviderJoinActions final : public IJoinPlayerActions {
-public:
-    explicit ProviderJoinActions(server::IGameProvider& game) : game_(game) {}
-    void freePlayer(std::int32_t tableId) override { game_.freePlayer(tableId).execute(); }
-    void getPlayerByGuid(const std::string& guid, std::shared_ptr<server::IResponder> responder,
-                         double timeOut) override {
-        game_.getPlayerByGuid(guid)
-            .addResponder(std::move(responder))
-            .setResultClassType<UpdatePokerPlayerContract>()
-            .timeOut(timeOut)
-            .execute();
-    }
-
-private:
-    server::IGameProvider& game_;
-};
 
 class TableSessionIntegration : public ::testing::Test {
 protected:
@@ -138,13 +121,11 @@ protected:
         injector.map<ISnGTourneyGameService>().toValue(n);
         injector.map<ILobbyService>().toValue(n);
         injector.map<IKeyDownBlocker>().toValue(n);
-        injector.map<ILeavePlace>().toValue(n);
         injector.map<ISessionUser>().toValue(n);
         injector.map<IHandFlowServices>().toValue(n);
         injector.map<ICurrencyService>().toValue(n);
-        injector.map<IPlayerActionService>().toValue(n);
+        injector.map<IPlayerActionService>().toValue(std::make_shared<PlayerActionService>(game));
         injector.map<theme::IPromptManager>().toValue(n);
-        injector.map<IJoinPlayerActions>().toValue(std::make_shared<ProviderJoinActions>(*game));
         injector.map<IGameService>().toSingleton<GameService>();
         mapEnterGame(commands);
         commands.map(std::string(GameEvent::RESTORE_GAME_AFTER_RECONNECT))
@@ -220,7 +201,7 @@ TEST_F(TableSessionIntegration, AVisitEnteredByCriteriaAndLeft) {
 
     direct.map<DestroyCurrentPokerGameCommand>().execute();
     EXPECT_EQ(current(), nullptr);
-    EXPECT_TRUE(n->called("leavePlace"));
+    EXPECT_TRUE(n->called("chat.unSubscribe 9101"));
     EXPECT_EQ(relaxed.rememberedEvent(ApplicationEvent::CREATE_GAME), nullptr);
 }
 

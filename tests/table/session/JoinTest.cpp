@@ -32,7 +32,7 @@ protected:
     std::vector<std::string> gameCalls() const {
         std::vector<std::string> out;
         for (const auto& c : n->calls) {
-            if (c.rfind("games.", 0) == 0 || c.rfind("freePlayer", 0) == 0 ||
+            if (c.rfind("games.", 0) == 0 || c.rfind("validateFreePlayer", 0) == 0 ||
                 c.rfind("getPlayerByGuid", 0) == 0) {
                 out.push_back(c);
             }
@@ -107,7 +107,7 @@ TEST_F(JoinTest, VideoChecksFreeTheSeatWhereThePlayerCannotTakePart) {
         auto model = newModel(table(7 + static_cast<int>(&row - rows), 5, true));
         join(model);
         answerSnapshots(json::array({player("me", 1)}));
-        EXPECT_EQ(n->count("freePlayer " + std::to_string(model->tableId())), row.freed);
+        EXPECT_EQ(n->count("validateFreePlayer " + std::to_string(model->tableId())), row.freed);
         ASSERT_EQ(n->playerRequests.size(), 1u);
         EXPECT_TRUE(n->prompts.empty());
     }
@@ -169,7 +169,7 @@ TEST_F(JoinTest, ThreeRepliesWithoutTheOwnPlayerFailTheJoin) {
                      "GameTable_7");
             EXPECT_FALSE(model->mePokerPlayerNotNull());
         }
-        n->playerRequests.back()->resultHandler(server::Result(UpdatePokerPlayerContract{}));
+        n->playerRequests.back().resultHandler(nlohmann::json::object());
     }
     EXPECT_EQ(n->count("getPlayerByGuid me"), 3);
     EXPECT_EQ(outcome, false);

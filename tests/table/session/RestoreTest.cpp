@@ -115,7 +115,7 @@ TEST_F(RestoreTest, AReconnectRebuildsTheTableKeepingTheSeatAndTheRebuyAmounts) 
     EXPECT_EQ(rebuilt->autoReBuyAmount(), 4000);  // the join's own players step sets it again
     EXPECT_EQ(rebuilt->delayReBuyAmount(), 200);
     EXPECT_TRUE(rebuilt->isAutoReBuy());
-    EXPECT_FALSE(n->called("leavePlace"));
+    EXPECT_FALSE(n->called("validateFreePlayer 7"));
     EXPECT_EQ(count("getTableByTableId"), 1u);
     EXPECT_GT(client.sent.size(), before);
     EXPECT_EQ(networkViewHidden, 1);
@@ -154,7 +154,7 @@ TEST_F(RestoreTest, AFailedRebuildTearsTheStaleTableDownAndShowsTheLobby) {
         row.replies();
         EXPECT_LE(count("getTableByTableId"), row.requests);
         EXPECT_EQ(current(), nullptr);
-        EXPECT_FALSE(n->called("leavePlace"));
+        EXPECT_FALSE(n->called("validateFreePlayer 7"));
         EXPECT_TRUE(n->called("lobby.create"));
         EXPECT_TRUE(mapped());
     }

@@ -67,8 +67,6 @@ class RecordingNeighbours final : public IBoardChatService,
                                   public ILobbyService,
                                   public IEntryPointPopups,
                                   public IKeyDownBlocker,
-                                  public IJoinPlayerActions,
-                                  public ILeavePlace,
                                   public ISessionUser,
                                   public theme::IPromptManager,
                                   public IHandFlowServices,
@@ -86,10 +84,10 @@ public:
     std::string status = "REGISTRATION";
     bool tourneyIsComingApproves = true;
     bool sngSucceeds = true;
-    // Seat leaving: answered at once unless held.
+    // Seat releases ("validateFreePlayer"): answered at once unless held.
     bool holdLeave = false;
     bool leaveSucceeds = true;
-    std::vector<ILeavePlace::Done> heldLeaves;
+    std::vector<ActionResponder> heldLeaves;
     // The player.
     std::string guid = "me";
     bool vip = false;
@@ -97,8 +95,8 @@ public:
     bool banned = false;
     bool rebuy = true;
     std::set<std::int32_t> friendTables;
-    // The join's own-record requests.
-    std::vector<std::shared_ptr<server::IResponder>> playerRequests;
+    // The own-record requests ("getPlayerByGuid").
+    std::vector<ActionResponder> playerRequests;
 
     void note(std::string text) { calls.push_back(std::move(text)); }
     bool called(const std::string& text) const {
@@ -147,20 +145,6 @@ public:
     void disposeMiniGamesAssets() override { note("miniGames.disposeAssets"); }
     void showPopup(const std::string& popupClass, EventData) override { note("popup " + popupClass); }
     void setStopPropagation(bool value) override { note(value ? "keys.block" : "keys.free"); }
-    void freePlayer(std::int32_t id) override { note("freePlayer " + std::to_string(id)); }
-    void getPlayerByGuid(const std::string& g, std::shared_ptr<server::IResponder> responder,
-                         double) override {
-        note("getPlayerByGuid " + g);
-        playerRequests.push_back(std::move(responder));
-    }
-    void leavePlace(const std::shared_ptr<PokerGameModel>&, ILeavePlace::Done done) override {
-        note("leavePlace");
-        if (holdLeave) {
-            heldLeaves.push_back(std::move(done));
-        } else {
-            done(leaveSucceeds);
-        }
-    }
     std::string globalUserId() const override { return guid; }
     bool isVIP() const override { return vip; }
     void setIsVIP(bool value) override { vip = value; }
@@ -197,11 +181,24 @@ public:
     void movePlayerBack(int, ActionResponder) override { note("movePlayerBack"); }
     void reservePlayer(int, int, ActionResponder) override { note("reservePlayer"); }
     void takePlayer(std::uint32_t, double, ActionResponder) override { note("takePlayer"); }
-    void freePlayer(std::uint32_t id, ActionResponder) override {
+    void freePlayer(std::uint32_t id, ActionResponder responder) override {
         note("validateFreePlayer " + std::to_string(id));
+        if (holdLeave) {
+            heldLeaves.push_back(std::move(responder));
+        } else {
+            answerRelease(responder, leaveSucceeds);
+        }
     }
-    void getPlayerByGuid(const std::string& g, ActionResponder, int) override {
-        note("action getPlayerByGuid " + g);
+    static void answerRelease(const ActionResponder& responder, bool success) {
+        if (success && responder.resultHandler) {
+            responder.resultHandler(nlohmann::json::object());
+        } else if (!success && responder.errorHandler) {
+            responder.errorHandler(ActionError{3, "refused"});
+        }
+    }
+    void getPlayerByGuid(const std::string& g, ActionResponder responder, int) override {
+        note("getPlayerByGuid " + g);
+        playerRequests.push_back(std::move(responder));
     }
     void sendTips(std::uint32_t, const std::string& tag) override { note("sendTips " + tag); }
 };
@@ -344,8 +341,6 @@ public:
         injector.map<ILobbyService>().toValue(n);
         injector.map<IEntryPointPopups>().toValue(n);
         injector.map<IKeyDownBlocker>().toValue(n);
-        injector.map<IJoinPlayerActions>().toValue(n);
-        injector.map<ILeavePlace>().toValue(n);
         injector.map<ISessionUser>().toValue(n);
         injector.map<theme::IPromptManager>().toValue(n);
         injector.map<IHandFlowServices>().toValue(n);
@@ -404,10 +399,7 @@ public:
     }
     // Answers the join's request of the own record.
     void answerMe(const nlohmann::json& record) {
-        UpdatePokerPlayerContract me;
-        records::DecodeReport report;
-        records::decodeInto(nlohmann::json{{"player", record}}, me, report);
-        n->playerRequests.back()->resultHandler(server::Result(me));
+        n->playerRequests.back().resultHandler(nlohmann::json{{"player", record}});
     }
     std::shared_ptr<PokerGameModel> current() {
         return injector.getInstance<PokerGameModelWrapper>()->pokerGameModel();

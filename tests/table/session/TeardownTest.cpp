@@ -45,10 +45,11 @@ TEST_F(TeardownTest, ATableIsLeftWithNothingOfItKept) {
     model->addEventListener(PokerGameEvent::DESTROY_GAME, [&](events::Event&) { ++destroyed; });
     tearDown();
     EXPECT_EQ(outcome, true);
-    EXPECT_EQ(n->calls, (std::vector<std::string>{
-                            "video.destroy", "tourney.removeNotification", "video.stopSensor",
-                            "video.removeAllFrames", "games.unSubscribeOnGameTopic", "chat.unSubscribe 7",
-                            "chatUsers.removeActivity", "games.removeGameListeners", "leavePlace"}));
+    EXPECT_EQ(n->calls,
+              (std::vector<std::string>{"video.destroy", "tourney.removeNotification", "video.stopSensor",
+                                        "video.removeAllFrames", "games.unSubscribeOnGameTopic",
+                                        "chat.unSubscribe 7", "chatUsers.removeActivity",
+                                        "games.removeGameListeners", "validateFreePlayer 7"}));
     EXPECT_EQ(destroyed, 1);
     EXPECT_EQ(current(), nullptr);
     EXPECT_FALSE(commands.hasMappingsFor("game_start"));
@@ -62,7 +63,7 @@ TEST_F(TeardownTest, KeepingTheSeatAndAFailedRelease) {
     joined(table(7, 5), json::array({player("me", 1)}));
     tearDown(true);
     EXPECT_EQ(outcome, true);
-    EXPECT_FALSE(n->called("leavePlace"));
+    EXPECT_FALSE(n->called("validateFreePlayer 7"));
 
     // The release is awaited while the model stays current; its failure fails the
     // teardown only after everything else.
@@ -72,7 +73,7 @@ TEST_F(TeardownTest, KeepingTheSeatAndAFailedRelease) {
     tearDown();
     EXPECT_FALSE(outcome.has_value());
     EXPECT_NE(current(), nullptr);
-    n->heldLeaves.back()(false);
+    RecordingNeighbours::answerRelease(n->heldLeaves.back(), false);
     EXPECT_EQ(outcome, false);
     EXPECT_EQ(current(), nullptr);
 }

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/events/EventData.h"
-#include "server/IResponder.h"
 
 namespace qx::table {
 
@@ -106,25 +105,6 @@ class IKeyDownBlocker {
 public:
     virtual ~IKeyDownBlocker() = default;
     virtual void setStopPropagation(bool value) = 0;
-};
-
-// What the join asks of the player-action service: freeing the seat (no answer
-// awaited) and the own player's record.
-class IJoinPlayerActions {
-public:
-    virtual ~IJoinPlayerActions() = default;
-    virtual void freePlayer(std::int32_t tableId) = 0;
-    virtual void getPlayerByGuid(const std::string& guid, std::shared_ptr<server::IResponder> responder,
-                                 double timeOut) = 0;
-};
-
-// LeavePlaceCommand of the seat-taking: frees the own seat when the player is at the
-// table; `done` is called once.
-class ILeavePlace {
-public:
-    using Done = std::function<void(bool success)>;
-    virtual ~ILeavePlace() = default;
-    virtual void leavePlace(const std::shared_ptr<PokerGameModel>& model, Done done) = 0;
 };
 
 // The signed-in player as the table session reads it.

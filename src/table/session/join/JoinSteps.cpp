@@ -1,6 +1,7 @@
 #include "table/session/join/JoinSteps.h"
 
 #include "core/utils/StringUtil.h"
+#include "table/model/flow/TableServices.h"
 #include "table/model/records/GameContract.h"
 #include "table/model/records/PlayerContracts.h"
 #include "table/session/game/IGameService.h"
@@ -32,34 +33,45 @@ JoinRequestStep::JoinRequestStep(inject::Injector& injector, const std::type_inf
 }
 
 void JoinRequestStep::executeInternal() {
+    send(timeOut_);
+}
+
+std::shared_ptr<server::IResponder> JoinRequestStep::responder() {
     // A reply after the step ended or was cancelled completes nothing.
-    auto responder = server::Responder::make(guarded([this](const server::Result& data) {
-                                                 if (apply(data)) {
-                                                     dispatchComplete(true);
-                                                 } else {
-                                                     dispatchFail();
-                                                 }
-                                             }),
-                                             guarded([this](const server::OperationError& error) {
-                                                 logger_->error("error: {0}", error.toString());
-                                                 if (error.isConnectionError()) {
-                                                     dispatchComplete(false);
-                                                 } else {
-                                                     dispatchFail();
-                                                 }
-                                             }),
-                                             guarded([this] {
-                                                 logger_->error("time out");
-                                                 dispatchFail();
-                                             }));
-    send(std::move(responder), timeOut_);
+    return server::Responder::make(guarded([this](const server::Result& data) { replied(data); }),
+                                   guarded([this](const server::OperationError& error) {
+                                       failed(error.toString(), error.isConnectionError());
+                                   }),
+                                   guarded([this] { timedOut(); }));
+}
+
+void JoinRequestStep::replied(const server::Result& data) {
+    if (apply(data)) {
+        dispatchComplete(true);
+    } else {
+        dispatchFail();
+    }
+}
+
+void JoinRequestStep::failed(const std::string& error, bool connectionError) {
+    logger_->error("error: {0}", error);
+    if (connectionError) {
+        dispatchComplete(false);
+    } else {
+        dispatchFail();
+    }
+}
+
+void JoinRequestStep::timedOut() {
+    logger_->error("time out");
+    dispatchFail();
 }
 
 GetCurrentGameCommand::GetCurrentGameCommand(inject::Injector& injector)
     : JoinRequestStep(injector, typeid(GetCurrentGameCommand), TIME_OUT_SECONDS) {}
 
-void GetCurrentGameCommand::send(std::shared_ptr<server::IResponder> responder, double timeOut) {
-    games_->getCurrentGame(model_->tableId(), std::move(responder), timeOut);
+void GetCurrentGameCommand::send(double timeOut) {
+    games_->getCurrentGame(model_->tableId(), responder(), timeOut);
 }
 
 bool GetCurrentGameCommand::apply(const server::Result& data) {
@@ -73,8 +85,8 @@ bool GetCurrentGameCommand::apply(const server::Result& data) {
 GetTablePlayersCommand::GetTablePlayersCommand(inject::Injector& injector)
     : JoinRequestStep(injector, typeid(GetTablePlayersCommand), TIME_OUT_SECONDS) {}
 
-void GetTablePlayersCommand::send(std::shared_ptr<server::IResponder> responder, double timeOut) {
-    games_->getTablePlayers(model_->tableId(), std::move(responder), timeOut);
+void GetTablePlayersCommand::send(double timeOut) {
+    games_->getTablePlayers(model_->tableId(), responder(), timeOut);
 }
 
 bool GetTablePlayersCommand::apply(const server::Result& data) {
@@ -91,8 +103,8 @@ bool GetTablePlayersCommand::apply(const server::Result& data) {
 GetGamePotsCommand::GetGamePotsCommand(inject::Injector& injector)
     : JoinRequestStep(injector, typeid(GetGamePotsCommand), TIME_OUT_SECONDS) {}
 
-void GetGamePotsCommand::send(std::shared_ptr<server::IResponder> responder, double timeOut) {
-    games_->getGamePots(model_->tableId(), std::move(responder), timeOut);
+void GetGamePotsCommand::send(double timeOut) {
+    games_->getGamePots(model_->tableId(), responder(), timeOut);
 }
 
 bool GetGamePotsCommand::apply(const server::Result& data) {
@@ -105,12 +117,21 @@ bool GetGamePotsCommand::apply(const server::Result& data) {
 
 GetMePlayerByGuidCommand::GetMePlayerByGuidCommand(inject::Injector& injector)
     : JoinRequestStep(injector, typeid(GetMePlayerByGuidCommand), TIME_OUT_SECONDS),
-      actions_(injector.getInstance<IJoinPlayerActions>()),
+      actions_(injector.getInstance<IPlayerActionService>()),
       // Taken once: a push may take the own player away before a retry.
       guid_(model_->mePokerPlayerNotNull() ? model_->mePokerPlayer()->globalUserId() : std::string()) {}
 
-void GetMePlayerByGuidCommand::send(std::shared_ptr<server::IResponder> responder, double timeOut) {
-    actions_->getPlayerByGuid(guid_, std::move(responder), timeOut);
+void GetMePlayerByGuidCommand::send(double timeOut) {
+    ActionResponder answer;
+    answer.resultHandler = guarded([this](const nlohmann::json& body) {
+        records::DecodeReport report;
+        replied(server::Result(
+            records::decode<UpdatePokerPlayerContract>(body, report).value_or(UpdatePokerPlayerContract{})));
+    });
+    answer.errorHandler =
+        guarded([this](const ActionError& error) { failed(error.toString(), error.isConnectionError()); });
+    answer.timeOutHandler = guarded([this] { timedOut(); });
+    actions_->getPlayerByGuid(guid_, std::move(answer), static_cast<int>(timeOut));
 }
 
 bool GetMePlayerByGuidCommand::apply(const server::Result& data) {
@@ -125,12 +146,13 @@ bool GetMePlayerByGuidCommand::apply(const server::Result& data) {
 
 FreePlaceStep::FreePlaceStep(inject::Injector& injector)
     : model_(injector.getInstance<PokerGameModel>()),
-      actions_(injector.getInstance<IJoinPlayerActions>()),
+      actions_(injector.getInstance<IPlayerActionService>()),
       logger_(injector.getInstanceFor<logging::ILogger>(inject::InjectionTarget(typeid(FreePlaceStep)))) {}
 
 void FreePlaceStep::execute() {
     logger_->warn("free place");
-    actions_->freePlayer(model_->tableId());
+    // Nothing awaits the answer.
+    actions_->freePlayer(static_cast<std::uint32_t>(model_->tableId()), {});
 }
 
 SubscribeOnGameChatCommand::SubscribeOnGameChatCommand(inject::Injector& injector)

@@ -13,7 +13,7 @@
 namespace qx::table {
 
 class IGameService;
-class IJoinPlayerActions;
+class IPlayerActionService;
 class ISessionUser;
 class ICameraService;
 class IBoardChatService;
@@ -40,10 +40,15 @@ public:
 
 protected:
     JoinRequestStep(inject::Injector& injector, const std::type_info& type, double timeOut);
-    // Sends one attempt.
-    virtual void send(std::shared_ptr<server::IResponder> responder, double timeOut) = 0;
+    // Sends one attempt; its answer goes to replied, failed or timedOut.
+    virtual void send(double timeOut) = 0;
     // Applies a reply; false counts it as a failed attempt.
     virtual bool apply(const server::Result& data) = 0;
+    // The answers of the attempt under way, wrapped so that none arrives after the step ended.
+    std::shared_ptr<server::IResponder> responder();
+    void replied(const server::Result& data);
+    void failed(const std::string& error, bool connectionError);
+    void timedOut();
 
     PokerGameModelPtr model_;
     std::shared_ptr<IGameService> games_;
@@ -59,7 +64,7 @@ public:
     explicit GetCurrentGameCommand(inject::Injector& injector);
 
 protected:
-    void send(std::shared_ptr<server::IResponder> responder, double timeOut) override;
+    void send(double timeOut) override;
     bool apply(const server::Result& data) override;
 };
 
@@ -69,7 +74,7 @@ public:
     explicit GetTablePlayersCommand(inject::Injector& injector);
 
 protected:
-    void send(std::shared_ptr<server::IResponder> responder, double timeOut) override;
+    void send(double timeOut) override;
     bool apply(const server::Result& data) override;
 };
 
@@ -79,7 +84,7 @@ public:
     explicit GetGamePotsCommand(inject::Injector& injector);
 
 protected:
-    void send(std::shared_ptr<server::IResponder> responder, double timeOut) override;
+    void send(double timeOut) override;
     bool apply(const server::Result& data) override;
 };
 
@@ -89,11 +94,11 @@ public:
     explicit GetMePlayerByGuidCommand(inject::Injector& injector);
 
 protected:
-    void send(std::shared_ptr<server::IResponder> responder, double timeOut) override;
+    void send(double timeOut) override;
     bool apply(const server::Result& data) override;
 
 private:
-    std::shared_ptr<IJoinPlayerActions> actions_;
+    std::shared_ptr<IPlayerActionService> actions_;
     std::string guid_;
 };
 
@@ -108,7 +113,7 @@ protected:
 
 private:
     PokerGameModelPtr model_;
-    std::shared_ptr<IJoinPlayerActions> actions_;
+    std::shared_ptr<IPlayerActionService> actions_;
     logging::LoggerPtr logger_;
 };
 class CheckVideoBanAndFreePlaceCommand final : public FreePlaceStep {

@@ -8,6 +8,7 @@
 #include "table/session/game/IGameService.h"
 #include "table/session/game/SessionNeighbours.h"
 #include "table/session/join/CreateGameCommand.h"
+#include "table/session/seat/LeavePlaceCommand.h"
 #include "table/session/teardown/EntryPointValues.h"
 #include "users/model/UserApplicationModel.h"
 
@@ -33,7 +34,7 @@ DestroyCurrentPokerGameCommand::DestroyCurrentPokerGameCommand(inject::Injector&
     addStep<UnSubscribeOnGameUpdateCommand>().withPayload<PokerGameModel>(model_);
     const auto ignore = injector.tryGetInstance<bool>(IGNORE_LEAVE_PLACE);
     if (!ignore || !*ignore) {
-        addStep<LeavePlaceStep>().withPayload<PokerGameModel>(model_);
+        addStep<LeavePlaceCommand>().withPayload<PokerGameModel>(model_);
     }
 }
 
@@ -72,13 +73,6 @@ void UnSubscribeOnGameUpdateCommand::execute() {
     if (tourneys_ && model_->tableNotNull() && model_->isTourney()) {
         tourneys_->unSubscribeOnTourneyGameUpdate(tableId, model_);
     }
-}
-
-LeavePlaceStep::LeavePlaceStep(inject::Injector& injector)
-    : model_(injector.getInstance<PokerGameModel>()), leave_(injector.getInstance<ILeavePlace>()) {}
-
-void LeavePlaceStep::execute() {
-    leave_->leavePlace(model_, guarded([this](bool success) { dispatchComplete(success); }));
 }
 
 BackToEntryPointCommand::BackToEntryPointCommand(inject::Injector& injector)

@@ -20,7 +20,6 @@ namespace qx::table {
 class IGameService;
 class ITourneyService;
 class ITableVideoService;
-class ILeavePlace;
 class IEntryPointPopups;
 class PokerGameModelWrapper;
 
@@ -55,17 +54,6 @@ private:
     std::shared_ptr<IGameService> games_;
     std::shared_ptr<ITourneyService> tourneys_;
     std::shared_ptr<inject::CommandMap> commandMap_;
-};
-
-// The seat-taking's LeavePlaceCommand as a step. Payload: the game model.
-class LeavePlaceStep final : public inject::AsyncCommand {
-public:
-    explicit LeavePlaceStep(inject::Injector& injector);
-    void execute() override;
-
-private:
-    PokerGameModelPtr model_;
-    std::shared_ptr<ILeavePlace> leave_;
 };
 
 // Reopens the popup the table was entered from, at most one, then clears the record.
