@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/ApplicationContext.h"
+#include "app/LocalSignInTap.h"
 #include "app/ScreenSetup.h"
 #include "app/ServerWiring.h"
 #include "app/UserAds.h"
@@ -76,6 +77,10 @@ TEST_F(StartupRunTest, AStartUpSignsInRegistersChecksTheVersionKeepsAliveLoadsTh
         injector.remap<server::ISignInTracker>().toValue(tracker);
     };
     ApplicationContext context(runtime, stage, &screen, console, std::move(options));
+    int panels = 0;
+    context.dispatcher().addEventListener(ApplicationEvent::SHOW_SOCIAL_AUTH_PANEL,
+                                          [&](events::Event&) { ++panels; });
+    testing::tapLocalRealmOnEachPanel(context.dispatcher(), runtime);
     std::vector<std::string> events;
     std::vector<double> progress;
     for (const char* type : {ApplicationEvent::INIT_APPLICATION_COMPLETE,
@@ -97,6 +102,7 @@ TEST_F(StartupRunTest, AStartUpSignsInRegistersChecksTheVersionKeepsAliveLoadsTh
     EXPECT_THAT(events,
                 ElementsAre(ApplicationEvent::INIT_APPLICATION_COMPLETE, ApplicationEvent::CREATE_LOBBY))
         << console.str() << context.logBuffer().localeCache();
+    EXPECT_EQ(panels, 1) << "a first launch has no sign-in record";
     // Each finished step adds one eighteenth; the steps' own reports lie in between.
     std::vector<double> whole;
     // The resources step's copies report in between, the last at 16/18 just before the step.
@@ -124,21 +130,23 @@ TEST_F(StartupRunTest, AStartUpSignsInRegistersChecksTheVersionKeepsAliveLoadsTh
                     return line.value("operation", "") == operation;
                 });
             };
-            return seen("differentReview") && seen("getRoomLastMessages") && seen("getMissedNotifications");
+            return seen("differentReview") && seen("getRoomLastMessages") && seen("getMissedNotifications") &&
+                   seen("getPokerFriendsGlobalIds");
         },
         10s));
     const auto ops = server::testing::operationsOf(
         sandbox.log(), socialId,
         context.context().injector().getInstance<server::ServerAuthModel>()->replyQueue());
-    // The last requests go to three providers at once: their order is the broker's.
-    ASSERT_EQ(ops.size(), 13u) << ::testing::PrintToString(ops);
-    EXPECT_THAT(
-        std::vector<std::string>(ops.begin(), ops.begin() + 10),
-        ElementsAre("lookup", "authUser", "register", "getMobileVersion", "keepAlive", "getMyUserInfo",
-                    "getTableBlindes", "getUserCurrencies", "getUserRespects", "getAvailableRespects"));
-    EXPECT_THAT(
-        std::vector<std::string>(ops.begin() + 10, ops.end()),
-        ::testing::UnorderedElementsAre("getRoomLastMessages", "getMissedNotifications", "differentReview"));
+    // The last requests go to three providers at once: their order is the broker's. The friends
+    // of the local test realm are only the poker friends.
+    ASSERT_EQ(ops.size(), 15u) << ::testing::PrintToString(ops);
+    EXPECT_THAT(std::vector<std::string>(ops.begin(), ops.begin() + 11),
+                ElementsAre("lookup", "authUser", "register", "getMobileVersion", "keepAlive",
+                            "updateSocialProfile", "getMyUserInfo", "getTableBlindes", "getUserCurrencies",
+                            "getUserRespects", "getAvailableRespects"));
+    EXPECT_THAT(std::vector<std::string>(ops.begin() + 11, ops.end()),
+                ::testing::UnorderedElementsAre("getRoomLastMessages", "getMissedNotifications",
+                                                "getPokerFriendsGlobalIds", "differentReview"));
     const auto log = sandbox.log();
     const auto userInfo = std::find_if(log.begin(), log.end(), [](const nlohmann::json& line) {
         return line.value("operation", "") == "getMyUserInfo";

@@ -4,8 +4,10 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "../LocalSignInTap.h"
 #include "app/ApplicationContext.h"
 #include "app/InitApplicationErrorData.h"
+#include "app/InitApplicationWrapperCommand.h"
 #include "app/MainViewContainer.h"
 #include "app/OverlayViews.h"
 #include "app/PreloaderView.h"
@@ -58,6 +60,7 @@ protected:
         context = std::make_unique<ApplicationContext>(
             runtime, stage, screen.get(), console,
             ApplicationContext::Options{PropertiesSource{std::string(Config::devConfig()), {}}});
+        testing::tapLocalRealmOnEachPanel(context->dispatcher(), runtime);
         for (const char* type : {ApplicationEvent::INIT_APPLICATION_TRY_AGAIN,
                                  TransitionEvent::ON_SHOW_TRANSITION, TransitionEvent::ON_HIDE_TRANSITION}) {
             context->dispatcher().addEventListener(type,
@@ -272,8 +275,7 @@ TEST_F(ShellViewsTest, ANoticesSignOutClosesThePopupsAndStartsTheRunAfterLogout)
     auto popups = injector.getInstance<theme::PopupManager>();
     std::vector<bool> afterLogout;
     context->dispatcher().addEventListener(ApplicationEvent::INIT_APPLICATION, [&](events::Event& e) {
-        const auto* data = static_cast<QXEvent&>(e).data().get<nlohmann::json>();
-        afterLogout.push_back(data && data->value("afterLogoutInitialize", false));
+        afterLogout.push_back(isAfterLogoutInitialize(static_cast<QXEvent&>(e).data()));
     });
     dispatch("destroy_session");
     ASSERT_EQ(popups->popupsCount(), 1u);
