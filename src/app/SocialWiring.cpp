@@ -8,6 +8,8 @@
 #include "app/StartupSteps.h"
 #include "app/base/ApplicationEvent.h"
 #include "app/standin/ClearNotificationsCommand.h"
+#include "app/standin/MarketService.h"
+#include "app/standin/RateUsData.h"
 #include "core/logging/ILogger.h"
 #include "core/utils/Random.h"
 #include "core/utils/SystemUtil.h"
@@ -22,6 +24,7 @@
 #include "social/IUserInfoService.h"
 #include "social/LocalStorageService.h"
 #include "social/LogoutCommand.h"
+#include "social/LogoutNeighbours.h"
 #include "social/SocialAuthPanel.h"
 #include "social/SocialAuthPanelMediator.h"
 #include "social/SocialCommands.h"
@@ -29,6 +32,8 @@
 #include "social/SocialImplFactory.h"
 #include "social/SocialModel.h"
 #include "social/SocialService.h"
+#include "table/model/flow/PokerGameModelWrapper.h"
+#include "table/session/teardown/TeardownCommands.h"
 #include "users/service/IUserInfoService.h"
 #include "users/social/ISocialService.h"
 
@@ -135,6 +140,19 @@ private:
     logging::LoggerPtr logger_;
 };
 
+// The logout's question whether a table is current; the table session holds the wrapper.
+class CurrentGame final : public social::IPokerGameModelWrapper {
+public:
+    explicit CurrentGame(inject::Injector& injector) : injector_(injector) {}
+    bool hasPokerGameModel() const override {
+        const auto wrapper = injector_.tryGetInstance<table::PokerGameModelWrapper>();
+        return wrapper && wrapper->pokerGameModel() != nullptr;
+    }
+
+private:
+    inject::Injector& injector_;
+};
+
 void mapAccountManager(inject::Injector& injector) {
     const runtime::Platform platform = injector.getInstance<runtime::IRuntime>()->platform().platform;
     if (platform == runtime::Platform::Android) {
@@ -166,7 +184,13 @@ void mapSocialWiring(inject::Injector& injector) {
     injector.map<qx::ISocialService>().toSingleton<UsersSocial>();
     injector.map<social::IUserInfoService>().toSingleton<SocialUserInfo>();
 
-    // The logout's last step: the notifications are not built yet.
+    // The logout's neighbours: the table session's teardown; the lobby's rate-us prompt, the
+    // market and the notifications are not built yet. No sit-and-go registration exists to leave.
+    injector.map<social::IPokerGameModelWrapper>().toSingleton<CurrentGame>();
+    mapStepCommand<table::DestroyCurrentPokerGameCommand>(injector,
+                                                          social::DestroyCurrentPokerGameStep::name);
+    injector.map<social::IRateUsData>().toSingleton<RateUsData>();
+    injector.map<social::IMarketService>().toSingleton<MarketService>();
     mapStepCommand<ClearNotificationsCommand>(injector, social::ClearNotificationsStep::name);
 
     if (auto commands = injector.tryGetInstance<inject::CommandMap>()) {

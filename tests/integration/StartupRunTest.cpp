@@ -2,14 +2,13 @@
 // wired as the desktop client wires it.
 #include <gmock/gmock.h>
 
-#include <QByteArray>
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "DesktopClientRun.h"
 #include "app/ApplicationContext.h"
 #include "app/LocalSignInTap.h"
 #include "app/ScreenSetup.h"
@@ -47,21 +46,10 @@ protected:
 TEST_F(StartupRunTest, AStartUpSignsInRegistersChecksTheVersionKeepsAliveLoadsTheConfigAndReachesTheLobby) {
     qx::testing::PrivateBroker broker("startup");
     qx::testing::PrivateSandbox sandbox(broker, "startup", {kScenarios + "/desktop.json"});
-    const auto& account = broker.account();
     const std::string socialId = qx::testing::uniqueName("startup");
     const std::string overrides =
-        "localNickName = " + socialId + "\n" + "stage_version=dev\nserverPath = " + account.host +
-        "\nserverPort = " + std::to_string(account.port) + "\nlogin = " + account.login +
-        "\npassCode = " + account.password + "\nvirtualHost = " + account.virtualHost +
-        "\nremoteService = " + sandbox.lookupUrl() +
-        "\nconnectionTimeOutSeconds = 5\nkeepAliveTimeOutSeconds = 5\nkeepAliveDelaySeconds = 60\n" +
-        "ipApiUrl = http://127.0.0.1:" + std::to_string(sandbox.httpPort()) + "/ip\n" +
-        "geolocationApiUrl = http://127.0.0.1:" + std::to_string(sandbox.httpPort()) + "\n";
-
-    // A first launch: the resource folder and the device store in storage of its own.
-    const std::filesystem::path data = std::filesystem::path(QX_BINARY_DIR) / "test-data" / "startup-run";
-    std::filesystem::remove_all(data);
-    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.string()));
+        "localNickName = " + socialId + "\n" + testing::serverOverrides(broker, sandbox);
+    testing::firstLaunchDataHome("startup-run");
     runtime::QtRuntime runtime;
     scene::Stage stage;
     FixedScreen screen(1280, 720);
