@@ -22,6 +22,7 @@
 #include "social/DevAccountManager.h"
 #include "social/IStageOrientation.h"
 #include "social/IUserInfoService.h"
+#include "social/IosAccountManager.h"
 #include "social/LocalStorageService.h"
 #include "social/LogoutCommand.h"
 #include "social/LogoutNeighbours.h"
@@ -157,10 +158,11 @@ void mapAccountManager(inject::Injector& injector) {
     const runtime::Platform platform = injector.getInstance<runtime::IRuntime>()->platform().platform;
     if (platform == runtime::Platform::Android) {
         injector.map<social::IAccountManager>().toSingleton<social::AndroidAccountManager>();
-    } else if (platform == runtime::Platform::Desktop) {
+    } else if (platform == runtime::Platform::IOS) {
+        injector.map<social::IAccountManager>().toSingleton<social::IosAccountManager>();
+    } else {
         injector.map<social::IAccountManager>().toSingleton<social::DevAccountManager>();
     }
-    // iOS: the device's account identifiers are not read yet; its guest is refused.
 }
 
 }  // namespace

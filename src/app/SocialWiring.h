@@ -10,7 +10,8 @@ namespace qx::app {
 // the profile requests the sign-in sends, the panel's mediator, the commands of a
 // realm's choice and of the logout, and the logout's steps above the sign-in (inert
 // where their features are not built). The device's identity is the platform's: the
-// development properties on the desktop, the device extension on Android.
+// development properties on the desktop, the device extension on Android, the device's
+// identifier facility on iOS.
 // Called once by the service configuration, after the steps' stand-ins.
 void mapSocialWiring(inject::Injector& injector);
 
