@@ -68,6 +68,8 @@ struct UserAds::Parts {
         : runtime(rt),
           platform(rt.platform().platform),
           properties(std::move(props)),
+          keys(injector.getInstance<PriorityKeyDownEventDispatcher>()),
+          browser(injector.getInstance<sdk::IUrlOpener>()),
           settings(promoSettingsFromProperties(*properties)),
           olympTrade(settings),
           binomo(settings, platform == runtime::Platform::IOS),
@@ -81,9 +83,7 @@ struct UserAds::Parts {
               },
               closeButton(injector, stage)),
           random(std::make_unique<SeededRandomSource>()),
-          rewarded(rt, *injector.getInstance<CurrentDateTimeUtil>()),
-          keys(injector.getInstance<PriorityKeyDownEventDispatcher>()),
-          browser(injector.getInstance<sdk::IUrlOpener>()) {
+          rewarded(rt, *injector.getInstance<CurrentDateTimeUtil>()) {
         if (isPhone()) {
             wall = std::make_unique<device::IronSourceOfferWallAdsService>(rt, kit);
         } else {
@@ -101,6 +101,9 @@ struct UserAds::Parts {
     runtime::IRuntime& runtime;
     runtime::Platform platform;
     std::shared_ptr<ApplicationProperties> properties;
+    // The rewarded video follows the keys and opens the browser until it is disposed.
+    std::shared_ptr<PriorityKeyDownEventDispatcher> keys;
+    std::shared_ptr<sdk::IUrlOpener> browser;
     device::PromoSettings settings;
     device::OlympTradeHelper olympTrade;
     device::BinomoHelper binomo;
@@ -110,8 +113,6 @@ struct UserAds::Parts {
     Random random;
     device::RewardedVideoAdsService rewarded;
     std::unique_ptr<device::IOfferWallAdsService> wall;
-    std::shared_ptr<PriorityKeyDownEventDispatcher> keys;
-    std::shared_ptr<sdk::IUrlOpener> browser;
     sigc::connection pictures;
 };
 
