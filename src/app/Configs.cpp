@@ -3,6 +3,7 @@
 #include "app/HideManager.h"
 #include "app/InitApplicationWrapperCommand.h"
 #include "app/SceneMediators.h"
+#include "app/SocialWiring.h"
 #include "app/StartupSteps.h"
 #include "app/TableSessionWiring.h"
 #include "app/UiWiring.h"
@@ -10,9 +11,7 @@
 #include "app/base/ApplicationEvent.h"
 #include "app/base/ApplicationProperties.h"
 #include "app/base/Model.h"
-#include "app/standin/LogoutCommand.h"
-#include "app/standin/SocialEvent.h"
-#include "app/standin/SocialService.h"
+#include "app/standin/SessionListenerStandIns.h"
 #include "core/input/PriorityKeyDownEventDispatcher.h"
 #include "platform/inject/CommandMap.h"
 #include "platform/inject/MediatorMap.h"
@@ -29,7 +28,6 @@ void CommandsConfig::configure() {
     auto commands = injector_.getInstance<inject::CommandMap>();
     commands->map<ApplicationEvent>(ApplicationEvent::INIT_APPLICATION)
         .toCommand<InitApplicationWrapperCommand>();
-    commands->map<SocialEvent>(SocialEvent::ON_USER_LOGOUT).toCommand<LogoutCommand>();
 }
 
 void ModelsConfig::configure() {
@@ -44,9 +42,9 @@ void ServiceConfig::configure() {
     injector_.map<PriorityKeyDownEventDispatcher>().toValue(
         std::make_shared<PriorityKeyDownEventDispatcher>(injector_.getInstance<runtime::IRuntime>().get()));
     mapUiServices(injector_);
-    injector_.map<SocialService>().toSingleton();
     // A run given a server maps the real steps over these (ApplicationContext::Options::server).
     mapStandInSteps(injector_);
+    mapSocialWiring(injector_);
     mapUiSteps(injector_);
     mapTableSessionWiring(injector_);
     mapVideoWiring(injector_);

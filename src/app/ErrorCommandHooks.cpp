@@ -4,14 +4,12 @@
 #include "app/StartupSteps.h"
 #include "app/base/ApplicationEvent.h"
 #include "app/base/StartupErrors.h"
-#include "app/standin/DisposeUserApplicationCommand.h"
-#include "app/standin/IsSocialAuthGuard.h"
-#include "app/standin/SocialLogoutCommand.h"
 #include "core/format/DateTimeFormatter.h"
 #include "core/time/TimeUtil.h"
 #include "device/IMobileStatusManager.h"
 #include "platform/inject/ErrorHookMap.h"
 #include "server/session/ServerAuthModel.h"
+#include "social/SocialCommands.h"
 
 namespace qx::app {
 
@@ -30,10 +28,10 @@ ErrorCommandHook::ErrorCommandHook(inject::Injector& injector, Spec spec)
                 addStep<StartupStep<step::SERVER_DISCONNECT>>();
                 break;
             case Tidy::SocialLogout:
-                addStep<SocialLogoutCommand>().withGuards<IsSocialAuthGuard>();
+                addStep<social::SocialLogoutCommand>().withGuards<social::IsSocialAuthGuard>();
                 break;
             case Tidy::DisposeUser:
-                addStep<DisposeUserApplicationCommand>();
+                addStep<StartupStep<step::DISPOSE_USER_APPLICATION>>();
                 break;
         }
     }

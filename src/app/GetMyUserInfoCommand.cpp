@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "app/base/StartupErrors.h"
-#include "app/standin/SocialService.h"
 #include "core/time/CurrentDateTimeUtil.h"
 #include "core/time/TimeUtil.h"
 #include "platform/runtime/IRuntime.h"
 #include "server/IResponder.h"
 #include "server/OperationError.h"
+#include "social/SocialService.h"
 #include "users/model/UserApplicationModel.h"
 #include "users/records/UserContracts.h"
 #include "users/service/IUserInfoService.h"
@@ -39,7 +39,7 @@ GetMyUserInfoCommand::GetMyUserInfoCommand(inject::Injector& injector)
     : injector_(injector),
       service_(injector.getInstance<IUserInfoService>()),
       user_(injector.getInstance<UserApplicationModel>()),
-      social_(injector.getInstance<SocialService>()),
+      social_(injector.getInstance<social::SocialService>()),
       clock_(injector.getInstance<CurrentDateTimeUtil>()),
       runtime_(injector.getInstance<runtime::IRuntime>()),
       logger_(injector.getInstance<logging::ILogger>()) {}
@@ -80,9 +80,9 @@ void GetMyUserInfoCommand::executeInternal() {
             logger_->error("time out");
             failAttempt();
         }));
-    // The local sign-in has no e-mail.
-    service_->getMyUserInfo(std::move(responder), social_->realm(), mobileOS(*runtime_), std::string(),
-                            TIME_OUT_SECONDS);
+    const auto& social = social_->userSocialModel();
+    service_->getMyUserInfo(std::move(responder), social_->realm(), mobileOS(*runtime_),
+                            social ? social->email : std::nullopt, TIME_OUT_SECONDS);
 }
 
 void GetMyUserInfoCommand::failAttempt() {
@@ -92,9 +92,9 @@ void GetMyUserInfoCommand::failAttempt() {
 void GetMyUserInfoCommand::apply(const GetMyUserInfoContract& info) {
     logger_->debug("complete");
     UserProfileContract profile = *info.profile;
-    // The local sign-in has no photos of its own.
-    profile.photoBig.reset();
-    profile.photoSmall.reset();
+    const auto& social = social_->userSocialModel();
+    profile.photoBig = social ? social->photoBig : std::nullopt;
+    profile.photoSmall = social ? social->photoSmall : std::nullopt;
     if (std::isfinite(info.serverTimeMilliseconds)) {
         clock_->setServerUTCDateTime(info.serverTimeMilliseconds);
     } else {

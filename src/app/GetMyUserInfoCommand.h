@@ -16,9 +16,11 @@ class IRuntime;
 }
 }  // namespace qx
 
-namespace qx::app {
-
+namespace qx::social {
 class SocialService;
+}
+
+namespace qx::app {
 
 // What the player's own information sets up beyond the user model: the partners'
 // promo videos, the rewarded video, the offer wall (mapped where the ads are built).
@@ -48,7 +50,7 @@ private:
     inject::Injector& injector_;
     std::shared_ptr<IUserInfoService> service_;
     std::shared_ptr<UserApplicationModel> user_;
-    std::shared_ptr<SocialService> social_;
+    std::shared_ptr<social::SocialService> social_;
     std::shared_ptr<CurrentDateTimeUtil> clock_;
     std::shared_ptr<runtime::IRuntime> runtime_;
     logging::LoggerPtr logger_;

@@ -7,12 +7,10 @@
 #include "app/StartupSteps.h"
 #include "app/base/ApplicationEvent.h"
 #include "app/base/StartupErrors.h"
-#include "app/standin/BootstrapGetMyUserSocialModelCommand.h"
-#include "app/standin/BootstrapSocialAuthCommand.h"
-#include "app/standin/BootstrapUpdateSocialProfileCommand.h"
 #include "app/standin/SessionListeners.h"
 #include "core/errors/Error.h"
 #include "platform/runtime/Boundary.h"
+#include "social/SocialCommands.h"
 
 namespace qx::app {
 
@@ -65,8 +63,8 @@ void InitApplicationCommandSequence::addSteps() {
                                                                  [this](events::Event&) { onNetworkLost(); });
             }
         });
-    addStep<BootstrapSocialAuthCommand>();
-    addStep<BootstrapGetMyUserSocialModelCommand>();
+    addStep<social::BootstrapSocialAuthCommand>();
+    addStep<social::BootstrapGetMyUserSocialModelCommand>();
     addStep<StartupStep<step::PREPARE_REMOTE_SERVICE>>();
     addStep<StartupStep<step::SERVER_CONNECT>>().withHook([this](const inject::CommandOutcome& outcome) {
         if (outcome.success) {
@@ -78,7 +76,7 @@ void InitApplicationCommandSequence::addSteps() {
     addStep<StartupStep<step::SERVER_REGISTER>>();
     addStep<CheckAppVersionCommand>();
     addStep<StartupStep<step::START_SEND_KEEP_ALIVE>>();
-    addStep<BootstrapUpdateSocialProfileCommand>();
+    addStep<social::BootstrapUpdateSocialProfileCommand>();
     addStep<StartupStep<step::GET_MY_USER_INFO>>();
     ProgressCallback onProgress = [this, alive = std::weak_ptr<bool>(alive_)](double p) {
         if (alive.expired() || ended_) {

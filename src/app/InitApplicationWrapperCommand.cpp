@@ -7,10 +7,14 @@
 #include "app/base/ApplicationEvent.h"
 #include "device/SoundService.h"
 #include "server/session/ServerReconnectCommand.h"
+#include "social/LogoutCommand.h"
 
 namespace qx::app {
 
 bool isAfterLogoutInitialize(const EventData& data) {
+    if (const auto* logout = data.get<social::InitApplicationData>()) {
+        return logout->afterLogoutInitialize;
+    }
     if (const auto* object = data.get<nlohmann::json>()) {
         if (object->is_object()) {
             const auto it = object->find("afterLogoutInitialize");

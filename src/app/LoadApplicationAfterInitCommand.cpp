@@ -1,23 +1,21 @@
 #include "app/LoadApplicationAfterInitCommand.h"
 
 #include "app/StartupSteps.h"
-#include "app/standin/CheckGroupIsMemberCommand.h"
 #include "app/standin/CreateLobbyCommand.h"
 #include "app/standin/GetPrivateChatUsersCommand.h"
-#include "app/standin/IsSocialAuthGuard.h"
-#include "app/standin/NotGroupMemberGuard.h"
-#include "app/standin/PrepareFriendsCommand.h"
 #include "app/standin/ShowFirstLobbyPopupsCommand.h"
 #include "app/standin/ShowGuestUserAuthNotificationCommand.h"
-#include "app/standin/SocialEvent.h"
-#include "app/standin/SocialService.h"
 #include "app/standin/ValidateRegisterSnGCommand.h"
+#include "social/SocialCommands.h"
+#include "social/SocialEvent.h"
+#include "social/SocialService.h"
 #include "table/session/join/SessionGuards.h"
+#include "users/model/UserApplicationModel.h"
 
 namespace qx::app {
 
 GroupNetworkGuard::GroupNetworkGuard(inject::Injector& injector) {
-    if (auto social = injector.tryGetInstance<SocialService>()) {
+    if (auto social = injector.tryGetInstance<social::SocialService>(); social && social->isAuthorized()) {
         realm_ = social->realm();
     }
 }
@@ -26,22 +24,33 @@ bool GroupNetworkGuard::approve() {
     return realm_ == "VK_MOBILE" || realm_ == "OK_MOBILE";
 }
 
+NotGroupMemberGuard::NotGroupMemberGuard(inject::Injector& injector) {
+    if (auto me = injector.tryGetInstance<UserApplicationModel>()) {
+        member_ = me->profile().groupMember();
+    }
+}
+
+bool NotGroupMemberGuard::approve() {
+    return !member_;
+}
+
 LoadApplicationAfterInitCommand::LoadApplicationAfterInitCommand(inject::Injector& injector)
     : SequenceCommand(injector, Mode::RunEveryStep),
       dispatcher_(injector.getInstance<IQXEventDispatcher>()),
       logger_(injector.getInstance<logging::ILogger>()) {
-    logoutListener_ = dispatcher_->addEventListener(SocialEvent::ON_USER_LOGOUT, [this](events::Event&) {
-        stopListening();
-        cancel();
-    });
+    logoutListener_ =
+        dispatcher_->addEventListener(social::SocialEvent::ON_USER_LOGOUT, [this](events::Event&) {
+            stopListening();
+            cancel();
+        });
     addStep<ValidateRegisterSnGCommand>();
     addStep<StartupStep<step::RESTORE_GAME>>();
     addStep<CreateLobbyCommand>().withGuards<table::NoCurrentGameGuard>();
-    addStep<PrepareFriendsCommand>();
+    addStep<StartupStep<step::PREPARE_FRIENDS>>();
     addStep<ShowGuestUserAuthNotificationCommand>();
     addStep<GetPrivateChatUsersCommand>();
-    addStep<CheckGroupIsMemberCommand>()
-        .withGuards<IsSocialAuthGuard, NotGroupMemberGuard, GroupNetworkGuard>();
+    addStep<social::CheckGroupIsMemberCommand>()
+        .withGuards<social::IsSocialAuthGuard, NotGroupMemberGuard, GroupNetworkGuard>();
     addStep<ShowFirstLobbyPopupsCommand>().withGuards<table::NoCurrentGameGuard>();
     registerCompleteCallback([this](const inject::CommandOutcome& outcome) {
         stopListening();
@@ -60,7 +69,7 @@ void LoadApplicationAfterInitCommand::execute() {
 
 void LoadApplicationAfterInitCommand::stopListening() {
     if (logoutListener_ != 0) {
-        dispatcher_->removeEventListener(SocialEvent::ON_USER_LOGOUT, logoutListener_);
+        dispatcher_->removeEventListener(social::SocialEvent::ON_USER_LOGOUT, logoutListener_);
         logoutListener_ = 0;
     }
 }

@@ -35,4 +35,14 @@ private:
     std::string realm_;
 };
 
+// The group check is for a player whom the server does not list as a member yet.
+class NotGroupMemberGuard final : public inject::IGuard {
+public:
+    explicit NotGroupMemberGuard(inject::Injector& injector);
+    bool approve() override;
+
+private:
+    bool member_ = false;
+};
+
 }  // namespace qx::app

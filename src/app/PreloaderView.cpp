@@ -6,6 +6,7 @@
 #include "platform/motion/NodeProperties.h"
 #include "platform/scene/Quad.h"
 #include "platform/scene/VectorText.h"
+#include "social/SocialAuthPanel.h"
 
 namespace qx::app {
 
@@ -121,6 +122,33 @@ void PreloaderView::layout(double stageWidth, double stageHeight) {
         }
     }
     placeProgress();
+    placeSocialAuthPanel();
+}
+
+void PreloaderView::showSocialAuthPanel(const std::vector<social::SocialAuthType>& authTypes,
+                                        const locale::ILocaleUtil& texts, double textureScale) {
+    if (panel_) {
+        return;
+    }
+    panel_ = &addChild(std::make_unique<social::SocialAuthPanel>(authTypes, texts, height_, textureScale));
+    // Its size is known once the toolkit has validated it.
+    panel_->resized().connect([this] { placeSocialAuthPanel(); });
+    placeSocialAuthPanel();
+}
+
+void PreloaderView::hideSocialAuthPanel() {
+    if (!panel_) {
+        return;
+    }
+    auto node = removeChild(*panel_);
+    panel_ = nullptr;
+    static_cast<social::SocialAuthPanel&>(*node).dispose();
+}
+
+void PreloaderView::placeSocialAuthPanel() {
+    if (panel_) {
+        panel_->setPosition((width_ - panel_->width()) / 2, height_ - panel_->height());
+    }
 }
 
 void PreloaderView::placeProgress() {

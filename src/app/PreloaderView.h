@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/inject/StageTree.h"
 #include "platform/scene/Container.h"
+#include "social/SocialAuthType.h"
 
 namespace qx::scene {
 class Quad;
@@ -12,6 +14,12 @@ class VectorText;
 }  // namespace qx::scene
 namespace qx::motion {
 class Juggler;
+}
+namespace qx::locale {
+class ILocaleUtil;
+}
+namespace qx::social {
+class SocialAuthPanel;
 }
 
 namespace qx::app {
@@ -49,7 +57,8 @@ private:
 };
 
 // The start-up screen: background art and logo, the status label, the progress bar
-// (shown on request) and, for an outdated version, the store button.
+// (shown on request), the sign-in panel (at most one, at the bottom centre) and, for
+// an outdated version, the store button.
 class PreloaderView final : public scene::Container {
 public:
     enum class Store { GooglePlay, AppStore, Amazon, Samsung };
@@ -66,14 +75,21 @@ public:
     void showStatusLabel(const std::string& text);
     void hideStatusLabel() { showStatusLabel({}); }
     void addVisitMarketButton(Store store);
+    // Makes the panel of these realms unless one is shown; its texts are the preloader's.
+    void showSocialAuthPanel(const std::vector<social::SocialAuthType>& authTypes,
+                             const locale::ILocaleUtil& texts, double textureScale);
+    // Takes the panel off the screen and disposes it, if there is one.
+    void hideSocialAuthPanel();
 
     const std::string& statusText() const;
     PreloaderProgressView* progressView() const { return progressShown_ ? progress_ : nullptr; }
+    social::SocialAuthPanel* socialAuthPanel() const { return panel_; }
     // Its mediator hears taps on it.
     scene::Node* visitMarketButton() const { return market_; }
 
 private:
     void placeProgress();
+    void placeSocialAuthPanel();
 
     double width_ = 0, height_ = 0;
     scene::Quad* background_ = nullptr;
@@ -84,6 +100,7 @@ private:
     PreloaderProgressView* progress_ = nullptr;
     bool progressShown_ = false;
     scene::Container* market_ = nullptr;
+    social::SocialAuthPanel* panel_ = nullptr;
 };
 
 }  // namespace qx::app

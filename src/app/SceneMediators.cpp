@@ -10,6 +10,8 @@
 #include "core/events/QXEvent.h"
 #include "platform/scene/Stage.h"
 #include "server/session/ServerReconnectCommand.h"
+#include "social/SocialAuthPanel.h"
+#include "social/SocialAuthType.h"
 #include "table/model/events/TableEvents.h"
 
 namespace qx::app {
@@ -164,11 +166,20 @@ void PreloaderViewMediator::initialize() {
     };
     addContextListener(ApplicationEvent::CREATE_PRELOADER, loading);
     addContextListener(ApplicationEvent::CHECK_NETWORK_IS_CONNECTED, loading);
-    // The sign-in panel is the sign-in's own view; the bar makes room for it meanwhile.
-    addContextListener(ApplicationEvent::SHOW_SOCIAL_AUTH_PANEL,
-                       [this](events::Event&) { view().hideProgressView(); });
-    addContextListener(ApplicationEvent::SOCIAL_COMPLETE_AUTH,
-                       [this](events::Event&) { view().showProgressView(); });
+    // The sign-in panel takes the bar's place while the player chooses.
+    addContextListener(ApplicationEvent::SHOW_SOCIAL_AUTH_PANEL, [this](events::Event& event) {
+        if (const auto* data = dataOf(event).get<social::SocialAuthPanelData>()) {
+            // A removal still waiting for the foreground keeps the panel that is there.
+            panelRemoval_.disconnect();
+            auto stage = injector().tryGetInstance<scene::Stage>();
+            view().showSocialAuthPanel(data->authTypes, *locale_, stage ? stage->scaleSet() : 1);
+        }
+        view().hideProgressView();
+    });
+    addContextListener(ApplicationEvent::SOCIAL_COMPLETE_AUTH, [this](events::Event&) {
+        removeSocialAuthPanel();
+        view().showProgressView();
+    });
     addContextListener(ApplicationEvent::CHECK_NETWORK_NOT_CONNECTED, [this](events::Event&) {
         view().showStatusLabel(locale_->getPhrase("errors.network_fail"));
         view().hideProgressView();
@@ -182,6 +193,7 @@ void PreloaderViewMediator::initialize() {
             return;
         }
         view().showStatusLabel(error->error);
+        removeSocialAuthPanel();
         view().hideProgressView();
         if (error->visitMarket) {
             view().addVisitMarketButton(storeOf());
@@ -198,6 +210,7 @@ void PreloaderViewMediator::initialize() {
         parallelLaunch_ = true;
         restartAvailable_ = false;
         view().showStatusLabel(locale_->getPhrase("errors.parallelLaunch"));
+        removeSocialAuthPanel();
         view().hideProgressView();
     });
     tap_ = std::make_unique<scene::TapGesture>(view(), runtime());
@@ -221,7 +234,22 @@ PreloaderView::Store PreloaderViewMediator::storeOf() {
     }
 }
 
+void PreloaderViewMediator::removeSocialAuthPanel() {
+    if (runtime().isActive()) {
+        panelRemoval_.disconnect();
+        view().hideSocialAuthPanel();
+        return;
+    }
+    if (!panelRemoval_.connected() && view().socialAuthPanel()) {
+        panelRemoval_ = runtime().activated().connect([this] {
+            panelRemoval_.disconnect();
+            view().hideSocialAuthPanel();
+        });
+    }
+}
+
 void PreloaderViewMediator::destroy() {
+    panelRemoval_.disconnect();
     tap_.reset();
     marketTap_.reset();
 }

@@ -11,6 +11,7 @@
 #include "core/locale/ILocaleUtil.h"
 #include "device/IMobileStatusManager.h"
 #include "platform/inject/Mediator.h"
+#include "platform/inject/ScopedConnection.h"
 #include "platform/motion/Juggler.h"
 #include "platform/scene/Gestures.h"
 #include "server/session/Neighbours.h"
@@ -68,6 +69,8 @@ public:
 
 private:
     PreloaderView::Store storeOf();
+    // At once while the application is active, else as soon as it is again.
+    void removeSocialAuthPanel();
 
     std::shared_ptr<IQXEventDispatcher> dispatcher_;
     std::shared_ptr<locale::ILocaleUtil> locale_;
@@ -75,6 +78,7 @@ private:
     std::unique_ptr<scene::TapGesture> tap_, marketTap_;
     bool restartAvailable_ = false;
     bool parallelLaunch_ = false;
+    inject::ScopedConnection panelRemoval_;
 };
 
 // The progress bar: reset when shown and at each new run, stopped on a failure.

@@ -12,7 +12,6 @@
 #include "app/standin/GetUserCollectionsCommand.h"
 #include "app/standin/PrivateChatService.h"
 #include "app/standin/SnGTourneyGameService.h"
-#include "app/standin/SocialService.h"
 #include "core/errors/Error.h"
 #include "device/Analytics.h"
 #include "device/Application.h"
@@ -33,9 +32,10 @@
 #include "server/provider/ProviderManager.h"
 #include "server/session/Neighbours.h"
 #include "server/session/ServerReconnectCommand.h"
-#include "social/UserSocialModel.h"
 #include "table/session/blinds/GameInfoService.h"
 #include "users/UsersConfig.h"
+#include "users/commands/LoadCommands.h"
+#include "users/friends/FriendsCommands.h"
 #include "users/friends/FriendsService.h"
 #include "users/model/UserApplicationModel.h"
 #include "users/neighbours/Neighbours.h"
@@ -58,33 +58,6 @@ void mapSingletonUnlessMapped(inject::Injector& injector) {
         injector.map<T>().template toSingleton<Impl>();
     }
 }
-
-// The shell's local sign-in as the session sees it.
-class SocialSignIn final : public server::ISocialService {
-public:
-    explicit SocialSignIn(inject::Injector& injector) : social_(injector.getInstance<SocialService>()) {}
-
-    server::AuthData authData() const override {
-        if (!social_->isAuth()) {
-            throw Error("Social must be non null");
-        }
-        return {social_->realm(), social_->socialId(), social_->authKey(), true, std::nullopt};
-    }
-    bool isAuthorized() const override { return social_->isAuth(); }
-    std::string realm() const override { return social_->realm(); }
-    std::string socialNetType() const override { return social_->type(); }
-    std::string userIdSocial() const override { return social_->socialId(); }
-    nlohmann::json userSocialModel() const override {
-        social::UserSocialModel model;
-        model.userIdSocial = social_->socialId();
-        model.nickName = social_->nickName();
-        model.socialNetType = social_->type();
-        return model.toJson();
-    }
-
-private:
-    std::shared_ptr<SocialService> social_;
-};
 
 class SignedInUser final : public server::IUserApplicationModel {
 public:
@@ -283,6 +256,8 @@ void mapServerWiring(inject::Injector& injector, const ServerPlatform& platform)
             users::mapUsersCommands(*commands);
         }
     }
+    mapStepCommand<DisposeUserApplicationCommand>(injector, step::DISPOSE_USER_APPLICATION);
+    mapStepCommand<PrepareFriendsCommand>(injector, step::PREPARE_FRIENDS);
     if (auto commands = injector.tryGetInstance<inject::CommandMap>()) {
         // The achievements' and collections' own loads are not built yet.
         if (!commands->hasMappingsFor(UserEvent::GET_USER_ACHIEVEMENTS)) {
@@ -293,7 +268,6 @@ void mapServerWiring(inject::Injector& injector, const ServerPlatform& platform)
         }
     }
 
-    injector.map<server::ISocialService>().toSingleton<SocialSignIn>();
     injector.map<server::IUserApplicationModel>().toSingleton<SignedInUser>();
     injector.map<server::IUserInfoService>().toSingleton<UserCreation>();
     injector.map<server::ISignInTracker>().toSingleton<SignInTracker>();

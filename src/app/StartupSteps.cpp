@@ -83,11 +83,13 @@ void mapStandInSteps(inject::Injector& injector) {
     names.push_back(InitUserCommand::GET_CHAT_USER);
     names.push_back(InitUserCommand::GET_USER_BLACK_LIST);
     names.push_back(InitUserCommand::INIT_BONUSES);
-    injector.remap<inject::CommandFactory>(step::SERVER_DISCONNECT)
-        .toValue(std::make_shared<inject::CommandFactory>(
-            [](inject::Injector& i) -> std::unique_ptr<inject::ICommand> {
-                return std::make_unique<StandInCommand>(i, step::SERVER_DISCONNECT);
+    names.push_back(step::PREPARE_FRIENDS);
+    for (const char* name : {step::SERVER_DISCONNECT, step::DISPOSE_USER_APPLICATION}) {
+        injector.remap<inject::CommandFactory>(name).toValue(std::make_shared<inject::CommandFactory>(
+            [name](inject::Injector& i) -> std::unique_ptr<inject::ICommand> {
+                return std::make_unique<StandInCommand>(i, name);
             }));
+    }
     for (const char* name : names) {
         injector.remap<inject::CommandFactory>(name).toValue(std::make_shared<inject::CommandFactory>(
             [name](inject::Injector& i) -> std::unique_ptr<inject::ICommand> {

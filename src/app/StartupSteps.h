@@ -29,6 +29,9 @@ inline constexpr char CLEAR_POPUPS[] = "ClearPopupsCommand";
 inline constexpr char INIT_USER[] = "InitUserCommand";
 // After the start-up: the table where the server still holds the player.
 inline constexpr char RESTORE_GAME[] = "RestoreGameCommand";
+// The user data's commands of the tidying, the logout and the after-start loading.
+inline constexpr char DISPOSE_USER_APPLICATION[] = "DisposeUserApplicationCommand";
+inline constexpr char PREPARE_FRIENDS[] = "PrepareFriendsCommand";
 static_assert(std::string_view(GET_MY_USER_INFO) == server::GetMyUserInfoStep::NAME &&
               std::string_view(CLEAR_POPUPS) == server::ClearPopupsStep::NAME &&
               std::string_view(INIT_USER) == server::InitUserStep::NAME);

@@ -7,7 +7,6 @@
 #include "app/StartupSteps.h"
 #include "app/base/ApplicationProperties.h"
 #include "app/base/Model.h"
-#include "app/standin/SocialEvent.h"
 #include "core/events/IQXEventDispatcher.h"
 #include "core/input/PriorityKeyDownEventDispatcher.h"
 #include "core/locale/ILocaleResources.h"
@@ -35,6 +34,7 @@
 #include "resources/ResourcesModel.h"
 #include "server/session/ExternalStepCommand.h"
 #include "server/session/Neighbours.h"
+#include "social/SocialEvent.h"
 #include "table/scene/animation/TweenFactory.h"
 #include "table/scene/cards/CardMeshBatchKeeper.h"
 #include "table/scene/cards/CardsFactory.h"
@@ -95,7 +95,9 @@ class ShellUserLogout final : public theme::IUserLogout {
 public:
     explicit ShellUserLogout(inject::Injector& injector)
         : dispatcher_(injector.getInstance<IQXEventDispatcher>()) {}
-    void logout() override { dispatcher_->dispatchEventClassWith<SocialEvent>(SocialEvent::ON_USER_LOGOUT); }
+    void logout() override {
+        dispatcher_->dispatchEventClassWith<social::SocialEvent>(social::SocialEvent::ON_USER_LOGOUT);
+    }
 
 private:
     std::shared_ptr<IQXEventDispatcher> dispatcher_;

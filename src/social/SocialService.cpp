@@ -98,6 +98,7 @@ void SocialService::groupIsMember(const std::string& userId, IIsGroupMemberSocia
 }
 
 void SocialService::logout() {
+    logger_->info("logout, realm: {0}", social().realm());
     social().logout();
     dropped_.push_back(std::move(social_));
     removeRecord();

@@ -48,7 +48,9 @@ void mapUsersStandIns(inject::Injector& injector) {
     const auto log = injector.getInstance<logging::ILogger>();
     injector.map<IPromptManager>().toValue(std::make_shared<StandInPromptManager>(log));
     injector.map<INotificationService>().toValue(std::make_shared<StandInNotificationService>(log));
-    injector.map<ISocialService>().toValue(std::make_shared<StandInSocialService>(log));
+    if (!injector.hasMapping<ISocialService>()) {
+        injector.map<ISocialService>().toValue(std::make_shared<StandInSocialService>(log));
+    }
 }
 
 }  // namespace qx::users

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "LocalSignInTap.h"
 #include "app/ApplicationContext.h"
 #include "app/MainViewContainer.h"
 #include "app/PreloaderView.h"
@@ -47,6 +48,7 @@ protected:
         options.server = std::move(server);
         context =
             std::make_unique<ApplicationContext>(runtime, stage, screen.get(), console, std::move(options));
+        testing::tapLocalRealmOnEachPanel(context->dispatcher(), runtime);
         for (const char* type :
              {ApplicationEvent::INIT_APPLICATION, ApplicationEvent::CREATE_PRELOADER,
               ApplicationEvent::INIT_APPLICATION_COMPLETE, ApplicationEvent::CREATE_LOBBY}) {

@@ -9,8 +9,12 @@
 #include "app/GetMyUserInfoCommand.h"
 #include "app/base/ApplicationProperties.h"
 #include "app/base/StartupErrors.h"
-#include "app/standin/SocialService.h"
+#include "core/utils/Random.h"
+#include "platform/storage/MemorySecureStore.h"
 #include "server/OperationError.h"
+#include "social/DevAccountManager.h"
+#include "social/LocalStorageService.h"
+#include "social/SocialService.h"
 #include "users/UsersFixture.h"
 #include "users/records/UserContracts.h"
 #include "users/service/IUserInfoService.h"
@@ -24,11 +28,13 @@ public:
     struct Request {
         std::shared_ptr<server::IResponder> responder;
         std::string realm, mobileOS;
+        std::optional<std::string> email;
         double timeOut = 0;
     };
     void getMyUserInfo(std::shared_ptr<server::IResponder> responder, const std::string& realm,
-                       const std::string& os, const std::optional<std::string>&, double timeOut) override {
-        requests.push_back({std::move(responder), realm, os, timeOut});
+                       const std::string& os, const std::optional<std::string>& email,
+                       double timeOut) override {
+        requests.push_back({std::move(responder), realm, os, email, timeOut});
     }
     void updateTutorialStep() override { ++tutorialUpdates; }
     void createUser(std::shared_ptr<server::IResponder>, double, const nlohmann::json&, bool) override {}
@@ -73,9 +79,17 @@ protected:
         injector.map<IUserInfoService>().toValue(service);
         injector.map<IUserAdsSetUp>().toValue(ads);
         auto properties = std::make_shared<ApplicationProperties>();
+        properties->prepareConfigs("localNickName = DevGuest\nlocalAuthKey = Desk test key, ok\n");
         injector.map<ApplicationProperties>().toValue(properties);
-        injector.map<SocialService>().toSingleton();
-        injector.getInstance<SocialService>()->signInLocal();
+        injector.map<storage::ISecureStore>().toValue(std::make_shared<storage::MemorySecureStore>());
+        injector.map<Random>().toValue(std::make_shared<Random>(1));
+        injector.map<social::IAccountManager>().toSingleton<social::DevAccountManager>();
+        injector.map<social::LocalStorageService>().toSingleton();
+        injector.map<social::SocialService>().toSingleton();
+        // Steps 5 and 6 of the local test realm, which answers inside its calls.
+        auto social = injector.getInstance<social::SocialService>();
+        social->auth("LOCAL_MOBILE");
+        social->getMyUserModel();
     }
 
     // Runs the command; answer(k) answers the k-th request.
@@ -115,6 +129,7 @@ TEST_F(GetMyUserInfoCommandTest, AValidReplyFillsTheUserSetsTheClockAndTheAdsAnd
     EXPECT_EQ(service->requests[0].realm, "LOCAL_MOBILE");
     EXPECT_EQ(service->requests[0].mobileOS, "PC");
     EXPECT_EQ(service->requests[0].timeOut, 10);
+    EXPECT_EQ(service->requests[0].email, std::nullopt);  // the local profile has none
     auto info = validInfo();
     info.isPaid = true;
     answer(info);
@@ -122,6 +137,8 @@ TEST_F(GetMyUserInfoCommandTest, AValidReplyFillsTheUserSetsTheClockAndTheAdsAnd
     EXPECT_TRUE(outcome->success);
     EXPECT_EQ(me()->globalUserId(), "me-1");
     EXPECT_TRUE(me()->freeNickChange());
+    // The photos are the social profile's: the local one has none.
+    EXPECT_EQ(me()->profile().photoBigUrl(), "");
     EXPECT_EQ(clock->getServerDateTime(), 1798000000000);
     EXPECT_EQ(service->tutorialUpdates, 0);
     EXPECT_EQ(ads->paid, std::vector<bool>{true});

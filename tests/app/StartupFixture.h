@@ -7,26 +7,30 @@
 #include <string>
 #include <vector>
 
+#include "LocalSignInTap.h"
 #include "app/InitApplicationErrorData.h"
 #include "app/InitApplicationWrapperCommand.h"
+#include "app/SocialWiring.h"
 #include "app/StartupSteps.h"
 #include "app/base/ApplicationEvent.h"
 #include "app/base/ApplicationProperties.h"
 #include "app/base/Config.h"
 #include "app/base/LoggerDependencyProvider.h"
 #include "app/base/QXEventDispatcherExtension.h"
-#include "app/standin/LogoutCommand.h"
 #include "app/standin/SessionListenerStandIns.h"
-#include "app/standin/SocialEvent.h"
-#include "app/standin/SocialService.h"
 #include "core/events/QXEventDispatcher.h"
 #include "core/locale/DeviceService.h"
 #include "core/locale/LocaleUtil.h"
 #include "core/logging/CapturingLogger.h"
 #include "core/logging/LogMessageParser.h"
+#include "core/time/CurrentDateTimeUtil.h"
 #include "platform/inject/Context.h"
 #include "platform/runtime/ManualRuntime.h"
+#include "platform/storage/MemorySecureStore.h"
+#include "social/SocialEvent.h"
+#include "social/SocialService.h"
 #include "table/model/flow/PokerGameModelWrapper.h"
+#include "theme/popups/PopupManager.h"
 
 namespace qx::app::testing {
 
@@ -68,6 +72,18 @@ public:
         }
         return names;
     }
+    // The stand-ins and the sign-outs of the social service, in order.
+    std::vector<std::string> standInsAndSignOuts() const {
+        std::vector<std::string> names;
+        for (const Line& line : lines_) {
+            if (line.level == logging::LogLevel::Warn && line.text.rfind("stand-in: ", 0) == 0) {
+                names.push_back(line.text.substr(10));
+            } else if (line.source == "SocialService" && line.text.rfind("logout", 0) == 0) {
+                names.push_back("SocialLogoutCommand");
+            }
+        }
+        return names;
+    }
     void clear() { lines_.clear(); }
 
 private:
@@ -103,9 +119,12 @@ protected:
         injector.map<ApplicationProperties>().toValue(properties);
         injector.map<PropertiesSource>().toValue(
             std::make_shared<PropertiesSource>(PropertiesSource{std::string(Config::devConfig()), {}}));
-        injector.map<SocialService>().toSingleton();
+        injector.map<storage::ISecureStore>().toValue(store);
+        injector.map<CurrentDateTimeUtil>().toValue(clock);
+        injector.map<theme::PopupManager>().toValue(std::make_shared<theme::PopupManager>());
         injector.map<table::PokerGameModelWrapper>().toSingleton();
         mapStandInSteps(injector);
+        mapSocialWiring(injector);
         mapStarter<IDestroySessionListener>("DestroySessionListener");
         mapStarter<IGameBanListener>("GameBanListener");
         mapStarter<ITechnicalWorksListener>("TechnicalWorksListener");
@@ -113,7 +132,9 @@ protected:
         context.commandMap()
             .map<ApplicationEvent>(ApplicationEvent::INIT_APPLICATION)
             .toCommand<InitApplicationWrapperCommand>();
-        context.commandMap().map<SocialEvent>(SocialEvent::ON_USER_LOGOUT).toCommand<LogoutCommand>();
+        dispatcher.addEventListener(ApplicationEvent::SHOW_SOCIAL_AUTH_PANEL,
+                                    [this](events::Event&) { ++panels; });
+        tapLocalRealmOnEachPanel(dispatcher, runtime);
         for (const char* type :
              {ApplicationEvent::CREATE_PRELOADER, ApplicationEvent::INIT_APPLICATION_COMPLETE,
               ApplicationEvent::INIT_APPLICATION_ERROR, ApplicationEvent::CREATE_LOBBY}) {
@@ -171,6 +192,10 @@ protected:
     std::shared_ptr<locale::DeviceService> device =
         std::make_shared<locale::DeviceService>(runtime, locale::DeviceService::Options{});
     std::shared_ptr<ApplicationProperties> properties = std::make_shared<ApplicationProperties>();
+    std::shared_ptr<storage::MemorySecureStore> store = std::make_shared<storage::MemorySecureStore>();
+    std::shared_ptr<CurrentDateTimeUtil> clock =
+        std::make_shared<CurrentDateTimeUtil>(runtime, [](std::string_view) {});
+    int panels = 0;
     std::vector<std::string> events;
     std::vector<double> progress;
     std::vector<InitApplicationErrorData> errors;

@@ -55,12 +55,12 @@ TEST_F(StartupSequenceTest, AWholeRunReportsEachEighteenthThenCompletesArmsTheRe
     EXPECT_TRUE(properties->hasProperty("localNickName"));  // the configuration step ran
     // The five listeners start by the hook of step 8, right after step 9 has sent its sign-in.
     const std::vector<std::string> expected = {
-        "NetworkConnectedListenerCommand", "BootstrapSocialAuthCommand", "SocialService",
-        "BootstrapGetMyUserSocialModelCommand", "PrepareRemoteServiceCommand", "ServerConnectCommand",
+        "NetworkConnectedListenerCommand", "PrepareRemoteServiceCommand", "ServerConnectCommand",
         "ServerAuthCommand", "DestroySessionListener", "GameBanListener", "TechnicalWorksListener",
         "VideoBanService", "WarningVideoService", "BootstrapCreateNewUserSequenceCommand",
         "ServerRegisterCommand", "ApplicationService", "StartSendKeepAliveCommand",
-        "BootstrapUpdateSocialProfileCommand", "GetMyUserInfoCommand", "BootstrapPrepareResourcesCommand",
+        // step 14's request: no user data without a server
+        "IUserInfoService", "GetMyUserInfoCommand", "BootstrapPrepareResourcesCommand",
         // the server configurations, none loaded yet
         "GetGiftsConfigCommand", "GetCollectionsConfigCommand", "GetAchievementsConfigCommand",
         "GetLevelsConfigCommand", "GetVIPConfigCommand", "GetTableBlindsCommand", "GetRespectsConfigCommand",
@@ -69,6 +69,8 @@ TEST_F(StartupSequenceTest, AWholeRunReportsEachEighteenthThenCompletesArmsTheRe
         "ValidateRegisterSnGCommand", "RestoreGameCommand", "CreateLobbyCommand", "PrepareFriendsCommand",
         "ShowGuestUserAuthNotificationCommand", "GetPrivateChatUsersCommand", "ShowFirstLobbyPopupsCommand"};
     EXPECT_EQ(log.standIns(), expected);
+    // No record yet: the panel showed once and the local test realm signed in.
+    EXPECT_EQ(panels, 1);
     // The preloader texts of the current language are in the keyed texts.
     EXPECT_EQ(texts->getPhrase("errors.auth"), "Connection failed. Tap to try again");
 
@@ -100,12 +102,15 @@ TEST_F(StartupSequenceTest, TheAfterLogoutFlagComesOnlyFromATrueAfterLogoutIniti
 }
 
 TEST_F(StartupSequenceTest, AfterLogoutConfigResourcesAndServerConfigsAreSkippedAndProgressStillReaches18) {
+    // What an earlier run's configuration left; the local sign-in reads it.
+    properties->prepareConfigs("localNickName = Earlier\nlocalAuthKey = earlier key\n");
     dispatch(ApplicationEvent::INIT_APPLICATION, nlohmann::json{{"afterLogoutInitialize", true}});
     settle();
     expectEighteenths(progress);
     EXPECT_THAT(events,
                 ElementsAre("init_application_preloader", "init_application_complete", "create_lobby"));
-    EXPECT_EQ(properties->size(), 0u);  // the configuration step did not run
+    EXPECT_EQ(properties->size(), 2u);  // the configuration step did not run
+    EXPECT_EQ(properties->getProperty("localNickName"), "Earlier");
     const auto standIns = log.standIns();
     for (const char* skipped :
          {"BootstrapPrepareResourcesCommand", "GetGiftsConfigCommand", "GetBanReasonsCommand"}) {
@@ -117,16 +122,19 @@ TEST_F(StartupSequenceTest, AfterLogoutConfigResourcesAndServerConfigsAreSkipped
 TEST_F(StartupSequenceTest, ASignOutStartsTheShortRunAfterLogoutWhichStillReaches18) {
     dispatch(ApplicationEvent::INIT_APPLICATION);
     settle();
-    auto social = context.injector().getInstance<SocialService>();
-    EXPECT_EQ(social->realm(), "LOCAL_MOBILE");
-    EXPECT_EQ(social->type(), "LOCAL");
-    EXPECT_EQ(social->nickName(), properties->getProperty("localNickName"));
+    auto service = context.injector().getInstance<social::SocialService>();
+    EXPECT_EQ(service->realm(), "LOCAL_MOBILE");
+    EXPECT_EQ(service->socialNetType(), "LOCAL");
+    ASSERT_TRUE(service->userSocialModel());
+    EXPECT_EQ(service->userSocialModel()->nickName, properties->getProperty("localNickName"));
+    EXPECT_TRUE(store->read(service->storageKey()).has_value());
     progress.clear();
     events.clear();
     log.clear();
-    SocialEvent logout(SocialEvent::ON_USER_LOGOUT);
+    social::SocialEvent logout(social::SocialEvent::ON_USER_LOGOUT);
     dispatcher.dispatchEvent(logout);
-    EXPECT_FALSE(social->isAuth());
+    EXPECT_FALSE(service->isAuthorized());
+    EXPECT_FALSE(store->read(service->storageKey()).has_value());
     settle();
     expectEighteenths(progress);
     EXPECT_THAT(events,
@@ -134,7 +142,9 @@ TEST_F(StartupSequenceTest, ASignOutStartsTheShortRunAfterLogoutWhichStillReache
     const auto standIns = log.standIns();
     EXPECT_EQ(std::count(standIns.begin(), standIns.end(), "BootstrapPrepareResourcesCommand"), 0);
     EXPECT_EQ(std::count(standIns.begin(), standIns.end(), "ServerDisconnectCommand"), 1);
-    EXPECT_TRUE(social->isAuth());
+    // The record went with the sign-out: the short run asked the panel again.
+    EXPECT_EQ(panels, 2);
+    EXPECT_TRUE(service->isAuthorized());
     EXPECT_TRUE(reconnectArmed());
 }
 
@@ -144,7 +154,7 @@ TEST_F(StartupSequenceTest, ASignOutDuringTheAfterStartLoadingStopsItBeforeItsNe
         if (!signedOut) {
             signedOut = true;
             runtime.post([this] {
-                SocialEvent logout(SocialEvent::ON_USER_LOGOUT);
+                social::SocialEvent logout(social::SocialEvent::ON_USER_LOGOUT);
                 dispatcher.dispatchEvent(logout);
             });
         }
@@ -313,15 +323,20 @@ TEST_F(ErrorHookTest, EachErrorEndsInItsHookWithItsTidyingMessageRestartAndStore
          false},
     };
     auto& logger = *log.getLogger("InitApplicationCommandSequence");
+    auto service = context.injector().getInstance<qx::social::SocialService>();
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
+        // Signed in again for each case: a hook's sign-out needs a signed-in player.
+        if (!service->isAuthorized()) {
+            service->auth("LOCAL_MOBILE");
+        }
         log.clear();
         errors.clear();
         runStartupErrorHook(c.error, context.directCommandMap(), logger);
         settle();
         ASSERT_EQ(errors.size(), 1u) << "case " << i;
         EXPECT_EQ(errors[0], (InitApplicationErrorData{c.message, c.restart, c.store})) << "case " << i;
-        EXPECT_EQ(log.standIns(), c.steps) << "case " << i;
+        EXPECT_EQ(log.standInsAndSignOuts(), c.steps) << "case " << i;
         bool hookSpoke = false;
         for (const auto& line : log.lines()) {
             hookSpoke |= line.source == c.hook;

@@ -2,21 +2,21 @@
 // wired as the desktop client wires it.
 #include <gmock/gmock.h>
 
-#include <QByteArray>
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "DesktopClientRun.h"
 #include "app/ApplicationContext.h"
+#include "app/LocalSignInTap.h"
 #include "app/ScreenSetup.h"
 #include "app/ServerWiring.h"
 #include "app/UserAds.h"
 #include "app/base/ApplicationEvent.h"
 #include "app/base/Config.h"
-#include "app/standin/SocialEvent.h"
+#include "social/SocialEvent.h"
 #include "core/events/QXEvent.h"
 #include "device/PublicIPAddress.h"
 #include "device/ads/IRewardedVideoAdsService.h"
@@ -59,22 +59,10 @@ TEST_F(StartupRunTest,
     videos.server().Get(R"(/.*\.flv)", [](const httplib::Request&, httplib::Response& res) {
         res.set_content(qx::testing::sampleFlv(), "video/x-flv");
     });
-    const auto& account = broker.account();
     const std::string socialId = qx::testing::uniqueName("startup");
-    const std::string overrides =
-        "localNickName = " + socialId + "\n" + "stage_version=dev\nserverPath = " + account.host +
-        "\nserverPort = " + std::to_string(account.port) + "\nlogin = " + account.login +
-        "\npassCode = " + account.password + "\nvirtualHost = " + account.virtualHost +
-        "\nremoteService = " + sandbox.lookupUrl() +
-        "\nconnectionTimeOutSeconds = 5\nkeepAliveTimeOutSeconds = 5\nkeepAliveDelaySeconds = 60\n" +
-        "ipApiUrl = http://127.0.0.1:" + std::to_string(sandbox.httpPort()) + "/ip\n" +
-        "geolocationApiUrl = http://127.0.0.1:" + std::to_string(sandbox.httpPort()) + "\n" +
-        "promoVideoHost = " + videos.url("") + "\n";
-
-    // A first launch: the resource folder and the device store in storage of its own.
-    const std::filesystem::path data = std::filesystem::path(QX_BINARY_DIR) / "test-data" / "startup-run";
-    std::filesystem::remove_all(data);
-    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.string()));
+    const std::string overrides = "localNickName = " + socialId + "\n" + testing::serverOverrides(broker, sandbox) +
+                                  "promoVideoHost = " + videos.url("") + "\n";
+    testing::firstLaunchDataHome("startup-run");
     runtime::QtRuntime runtime;
     scene::Stage stage;
     FixedScreen screen(1280, 720);
@@ -90,6 +78,10 @@ TEST_F(StartupRunTest,
         injector.remap<server::ISignInTracker>().toValue(tracker);
     };
     ApplicationContext context(runtime, stage, &screen, console, std::move(options));
+    int panels = 0;
+    context.dispatcher().addEventListener(ApplicationEvent::SHOW_SOCIAL_AUTH_PANEL,
+                                          [&](events::Event&) { ++panels; });
+    testing::tapLocalRealmOnEachPanel(context.dispatcher(), runtime);
     std::vector<std::string> events;
     std::vector<double> progress;
     for (const char* type : {ApplicationEvent::INIT_APPLICATION_COMPLETE,
@@ -111,6 +103,7 @@ TEST_F(StartupRunTest,
     EXPECT_THAT(events,
                 ElementsAre(ApplicationEvent::INIT_APPLICATION_COMPLETE, ApplicationEvent::CREATE_LOBBY))
         << console.str() << context.logBuffer().localeCache();
+    EXPECT_EQ(panels, 1) << "a first launch has no sign-in record";
     // Each finished step adds one eighteenth; the steps' own reports lie in between.
     std::vector<double> whole;
     // The resources step's copies report in between, the last at 16/18 just before the step.
@@ -144,7 +137,7 @@ TEST_F(StartupRunTest,
                 });
             };
             return seen("differentReview") && seen("getRoomLastMessages") && seen("getMissedNotifications") &&
-                   seen("getGamePots");
+                   seen("getGamePots") && seen("getPokerFriendsGlobalIds");
         },
         10s));
     // The lobby's quick game took the player to a table, which the session now follows.
@@ -161,16 +154,17 @@ TEST_F(StartupRunTest,
         context.context().injector().getInstance<server::ServerAuthModel>()->replyQueue());
     // The last requests go to four providers at once: their order is the broker's. The
     // table restore asks where the server holds the player; the quick game finds a table
-    // and joins it.
-    ASSERT_EQ(ops.size(), 18u) << ::testing::PrintToString(ops);
-    EXPECT_THAT(
-        std::vector<std::string>(ops.begin(), ops.begin() + 10),
-        ElementsAre("lookup", "authUser", "register", "getMobileVersion", "keepAlive", "getMyUserInfo",
-                    "getTableBlindes", "getUserCurrencies", "getUserRespects", "getAvailableRespects"));
-    EXPECT_THAT(std::vector<std::string>(ops.begin() + 10, ops.end()),
+    // and joins it. The friends of the local test realm are only the poker friends.
+    ASSERT_EQ(ops.size(), 20u) << ::testing::PrintToString(ops);
+    EXPECT_THAT(std::vector<std::string>(ops.begin(), ops.begin() + 11),
+                ElementsAre("lookup", "authUser", "register", "getMobileVersion", "keepAlive",
+                            "updateSocialProfile", "getMyUserInfo", "getTableBlindes", "getUserCurrencies",
+                            "getUserRespects", "getAvailableRespects"));
+    EXPECT_THAT(std::vector<std::string>(ops.begin() + 11, ops.end()),
                 ::testing::UnorderedElementsAre("getRoomLastMessages", "getMissedNotifications",
-                                                "differentReview", "getTableByGUID", "takeActiveTablePlayer",
-                                                "getCurrentGame", "getTablePlayers", "getGamePots"));
+                                                "getPokerFriendsGlobalIds", "differentReview", "getTableByGUID",
+                                                "takeActiveTablePlayer", "getCurrentGame", "getTablePlayers",
+                                                "getGamePots"));
     const auto log = sandbox.log();
     const auto userInfo = std::find_if(log.begin(), log.end(), [](const nlohmann::json& line) {
         return line.value("operation", "") == "getMyUserInfo";
@@ -195,7 +189,7 @@ TEST_F(StartupRunTest,
 
     // A sign-out ends the table, so the start-up after it shows the lobby again.
     events.clear();
-    context.dispatcher().dispatchEventClassWith<SocialEvent>(SocialEvent::ON_USER_LOGOUT);
+    context.dispatcher().dispatchEventClassWith<social::SocialEvent>(social::SocialEvent::ON_USER_LOGOUT);
     ASSERT_TRUE(qx::testing::runLoopUntil(
         [&] {
             return std::find(events.begin(), events.end(), ApplicationEvent::CREATE_LOBBY) != events.end();

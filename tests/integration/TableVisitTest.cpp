@@ -75,18 +75,12 @@ public:
     void openRateUsPopup() override {}
 };
 
-// The teardown and the join's seat freeing through the session's own commands.
-class SessionTeardown final : public IDestroyCurrentPokerGame, public ILeavePlace {
+// The teardown through the session's own command.
+class SessionTeardown final : public IDestroyCurrentPokerGame {
 public:
     explicit SessionTeardown(inject::DirectCommandMap& direct) : direct_(direct) {}
     void destroyCurrentPokerGame(StepDone done) override {
         direct_.map<DestroyCurrentPokerGameCommand>()
-            .withCompleteCallback([done](const inject::CommandOutcome& o) { done(o.success); })
-            .execute();
-    }
-    void leavePlace(const std::shared_ptr<PokerGameModel>& model, Done done) override {
-        direct_.map<LeavePlaceCommand>()
-            .withPayload<PokerGameModel>(model)
             .withCompleteCallback([done](const inject::CommandOutcome& o) { done(o.success); })
             .execute();
     }
@@ -194,7 +188,6 @@ protected:
         injector.map<IPlayerActionService>().toValue(std::make_shared<PlayerActionService>(game));
         auto teardown = std::make_shared<SessionTeardown>(direct);
         injector.map<IDestroyCurrentPokerGame>().toValue(teardown);
-        injector.map<ILeavePlace>().toValue(teardown);
         injector.map<IHandFlowServices>().toValue(std::make_shared<VisitHandFlowServices>(injector, n));
         injector.map<IDeactivateGameListener>().toValue(
             std::make_shared<DeactivateGameListener>(runtime, bus, log));
@@ -208,7 +201,6 @@ protected:
         injector.map<ISnGTourneyGameService>().toValue(n);
         injector.map<ILobbyService>().toValue(n);
         injector.map<IKeyDownBlocker>().toValue(n);
-        injector.map<IJoinPlayerActions>().toValue(n);
         injector.map<ICurrencyService>().toValue(n);
         injector.map<theme::IPromptManager>().toValue(n);
         injector.map<IOwnCurrencies>().toValue(currencies);

@@ -2,7 +2,8 @@
 //   qxpoker [--properties FILE] [--size WxH]            opens the window
 //   qxpoker --headless --snapshot FILE [...]            runs the start-up without a display, writes the
 //                                                       stage as PNG and exits 0 on the lobby, 1 on a failed
-//                                                       start-up
+//                                                       start-up; the sign-in panel is answered with the
+//                                                       local test realm
 #include <QGuiApplication>
 #include <cstdio>
 #include <fstream>
@@ -25,6 +26,7 @@
 #include "platform/scene/Stage.h"
 #include "platform/sdk/IUrlOpener.h"
 #include "platform/sdk/NetworkInformation.h"
+#include "social/SocialAuthType.h"
 
 namespace {
 
@@ -151,6 +153,15 @@ int main(int argc, char** argv) {
                                                [&](events::Event&) { snapshotAndExit(0); });
         context->dispatcher().addEventListener(ApplicationEvent::INIT_APPLICATION_ERROR,
                                                [&](events::Event&) { snapshotAndExit(1); });
+        // Nobody taps without a display: the development sign-in is chosen, as its button would.
+        context->dispatcher().addEventListener(ApplicationEvent::SHOW_SOCIAL_AUTH_PANEL, [&](events::Event&) {
+            runtime.post([&] {
+                if (context) {
+                    context->dispatcher().dispatchEventClassWith<ApplicationEvent>(
+                        ApplicationEvent::ON_USER_SOCIAL_CHANGE, social::SocialChangeData{"LOCAL_MOBILE"});
+                }
+            });
+        });
     }
     const int code = runtime.run();
     context = nullptr;

@@ -145,6 +145,14 @@ public:
     int usersCount() const override { return TableModel::usersCount(); }
     int tablePlacesCount() const override { return TableModel::tablePlacesCount(); }
     bool isTourney() const override { return TableModel::isTourney(); }
+    std::string gameType() const override { return TableModel::gameType(); }
+    int placesCount() const override { return TableModel::placesCount(); }
+    double averageStack() const override { return TableModel::averageStack(); }
+    void setAverageStack(double stack) override { TableModel::setAverageStack(stack); }
+    bool isFriendSitting() const override { return TableModel::isFriendSitting(); }
+    void setIsFriendSitting(bool sitting) override { TableModel::setIsFriendSitting(sitting); }
+    std::unique_ptr<table::ITableModel> clone() const override { return TableModel::clone(); }
+    void destroy() override { TableModel::destroy(); }
 
     std::string status() const override { return status_; }
     void setStatus(const std::string& status) override { status_ = status; }

@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
 #include <QGuiApplication>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "../LocalSignInTap.h"
 #include "app/ApplicationContext.h"
 #include "app/InitApplicationErrorData.h"
+#include "app/InitApplicationWrapperCommand.h"
 #include "app/MainViewContainer.h"
 #include "app/OverlayViews.h"
 #include "app/PreloaderView.h"
@@ -21,6 +24,8 @@
 #include "server/session/ExternalStepCommand.h"
 #include "server/session/Neighbours.h"
 #include "server/session/ServerReconnectCommand.h"
+#include "social/SocialAuthPanel.h"
+#include "social/SocialAuthType.h"
 #include "support/Golden.h"
 #include "theme/notices/IUserLogout.h"
 #include "theme/notices/PopupDestroySession.h"
@@ -58,6 +63,7 @@ protected:
         context = std::make_unique<ApplicationContext>(
             runtime, stage, screen.get(), console,
             ApplicationContext::Options{PropertiesSource{std::string(Config::devConfig()), {}}});
+        signInTap = testing::tapLocalRealmOnEachPanel(context->dispatcher(), runtime);
         for (const char* type : {ApplicationEvent::INIT_APPLICATION_TRY_AGAIN,
                                  TransitionEvent::ON_SHOW_TRANSITION, TransitionEvent::ON_HIDE_TRANSITION}) {
             context->dispatcher().addEventListener(type,
@@ -105,7 +111,93 @@ protected:
     std::unique_ptr<FixedScreen> screen;
     std::unique_ptr<ApplicationContext> context;
     std::vector<std::string> events;
+    events::ListenerId signInTap = 0;
 };
+
+// The preloader as the player meets it without a sign-in record: the panel, no bar.
+class PreloaderPanelTest : public ShellViewsTest {
+protected:
+    void SetUp() override {
+        start(1280, 720);
+        // The test taps by itself.
+        context->dispatcher().removeEventListener(ApplicationEvent::SHOW_SOCIAL_AUTH_PANEL, signInTap);
+        context->dispatcher().addEventListener(
+            ApplicationEvent::ON_USER_SOCIAL_CHANGE, [this](events::Event& e) {
+                const auto* change = static_cast<QXEvent&>(e).data().get<social::SocialChangeData>();
+                changes.push_back(change ? change->realm : "?");
+            });
+    }
+    void showPanel() {
+        dispatch(ApplicationEvent::SHOW_SOCIAL_AUTH_PANEL,
+                 social::SocialAuthPanelData{
+                     {social::SocialAuthType("LOCAL_MOBILE"), social::SocialAuthType("FB_MOBILE")}});
+        runtime.advance(100);  // validated, placed
+    }
+    void tapButton(std::size_t index) {
+        scene::Node& button = *preloader().socialAuthPanel()->buttons().at(index);
+        const scene::Point at = button.localToGlobal({button.width() / 2, button.height() / 2});
+        tap(at.x, at.y);
+    }
+    PreloaderView& preloader() { return *context->sceneRoot().mainViewContainer()->preloaderView(); }
+
+    std::vector<std::string> changes;
+};
+
+TEST_F(PreloaderPanelTest, OnePanelAtTheBottomCentreInPlaceOfTheBarUntilTheSignInEndsOrFailsOrMovesAway) {
+    struct Case {
+        const char* name;
+        std::function<void()> end;
+        bool barAfter;
+    };
+    const std::vector<Case> cases = {
+        {"signed in", [this] { dispatch(ApplicationEvent::SOCIAL_COMPLETE_AUTH); }, true},
+        {"start-up failed", [this] { fail("Connection failed. Use another account to enter", true); }, false},
+        // Last: the parallel-launch text stays for the preloader's life.
+        {"parallel launch", [this] { dispatch("destroy_session"); }, false},
+    };
+    PreloaderView& view = showPreloader();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dispatch(ApplicationEvent::CREATE_PRELOADER);
+        ASSERT_NE(view.progressView(), nullptr);
+        showPanel();
+        social::SocialAuthPanel* panel = view.socialAuthPanel();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(view.progressView(), nullptr);
+        ASSERT_EQ(panel->buttons().size(), 2u);
+        EXPECT_EQ(panel->buttons()[0]->name(), "LOCAL_MOBILE");
+        EXPECT_NEAR(panel->x() + panel->width() / 2, context->sceneRoot().stageWidth() / 2.0, 1e-6);
+        EXPECT_NEAR(panel->y() + panel->height(), context->sceneRoot().stageHeight(), 1e-6);
+        EXPECT_GT(panel->height(), 320 * 0.14);
+        showPanel();  // one shows already
+        EXPECT_EQ(view.socialAuthPanel(), panel);
+        c.end();
+        EXPECT_EQ(view.socialAuthPanel(), nullptr);
+        EXPECT_EQ(view.progressView() != nullptr, c.barAfter);
+    }
+}
+
+TEST_F(PreloaderPanelTest, ATapOnARealmAsksOnceUntilTheSignInIsCancelled) {
+    showPreloader();
+    showPanel();
+    tapButton(1);
+    tapButton(0);  // the first sign-in is still running
+    EXPECT_EQ(changes, std::vector<std::string>{"FB_MOBILE"});
+    dispatch(ApplicationEvent::SOCIAL_CANCEL_AUTH);
+    tapButton(0);
+    EXPECT_EQ(changes, (std::vector<std::string>{"FB_MOBILE", "LOCAL_MOBILE"}));
+}
+
+TEST_F(PreloaderPanelTest, ARemovalInTheBackgroundWaitsForTheForeground) {
+    PreloaderView& view = showPreloader();
+    showPanel();
+    runtime.setActive(false);
+    dispatch(ApplicationEvent::SOCIAL_COMPLETE_AUTH);
+    EXPECT_NE(view.socialAuthPanel(), nullptr);
+    EXPECT_NE(view.progressView(), nullptr);
+    runtime.setActive(true);
+    EXPECT_EQ(view.socialAuthPanel(), nullptr);
+}
 
 TEST_F(ShellViewsTest, TheProgressBarShowsTheRoundedPercentAndMovesOverOneSecond) {
     PreloaderView& view = showPreloader();
@@ -272,8 +364,7 @@ TEST_F(ShellViewsTest, ANoticesSignOutClosesThePopupsAndStartsTheRunAfterLogout)
     auto popups = injector.getInstance<theme::PopupManager>();
     std::vector<bool> afterLogout;
     context->dispatcher().addEventListener(ApplicationEvent::INIT_APPLICATION, [&](events::Event& e) {
-        const auto* data = static_cast<QXEvent&>(e).data().get<nlohmann::json>();
-        afterLogout.push_back(data && data->value("afterLogoutInitialize", false));
+        afterLogout.push_back(isAfterLogoutInitialize(static_cast<QXEvent&>(e).data()));
     });
     dispatch("destroy_session");
     ASSERT_EQ(popups->popupsCount(), 1u);
@@ -358,6 +449,13 @@ TEST_P(ShellGoldenTest, ThePreloaderAndTheOverlaysAsAPlayerSeesThem) {
     send(TransitionEvent::SHOW_TRANSITION);
     runtime.advance(600);
     expectGolden("transition" + suffix());
+}
+
+TEST_F(PreloaderPanelTest, TheSignInPanelOnThePreloaderAsAPlayerSeesIt) {
+    showPreloader();
+    showPanel();
+    runtime.advance(100);
+    expectGolden("preloader_social_1280x720");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ShellGoldenTest,
