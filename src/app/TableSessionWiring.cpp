@@ -1,11 +1,10 @@
 #include "app/TableSessionWiring.h"
 
-#include "app/VideoWiring.h"
-
 #include <any>
 #include <optional>
 
 #include "app/StartupSteps.h"
+#include "app/VideoWiring.h"
 #include "app/base/ApplicationEvent.h"
 #include "app/standin/SnGTourneyGameService.h"
 #include "app/standin/TableSessionNeighbours.h"
@@ -163,7 +162,10 @@ void mapSessionServices(inject::Injector& injector) {
             i, videoHandFlowServices(i, std::make_shared<HandFlowNeighbours>(i)));
     });
     injector.map<table::TipWishes>().toSingleton();
-    injector.map<Random>().toValue(std::make_shared<Random>(std::make_unique<SeededRandomSource>()));
+    // One random source for the run, whichever wiring asks first.
+    if (!injector.hasMapping<Random>()) {
+        injector.map<Random>().toValue(std::make_shared<Random>(std::make_unique<SeededRandomSource>()));
+    }
 }
 
 void mapSessionAdapters(inject::Injector& injector) {

@@ -180,19 +180,25 @@ private:
 };
 
 // The table's video as the table session tears it down.
+// The video service is found when the teardown asks for it: it needs the server's
+// sockets, and a run without a server has no table video to end.
 class SessionTableVideo final : public table::ITableVideoService {
 public:
     explicit SessionTableVideo(Injector& injector)
-        : service_(injector.getInstance<video::TableVideoService>()),
+        : injector_(injector),
           sensor_(injector.getInstance<video::FrameRateSensor>()),
           controller_(injector.getInstance<video::VideoFrameRenderController>()) {}
 
-    void destroy() override { service_->destroy(); }
+    void destroy() override {
+        if (injector_.hasMapping<net::ITcpSocketFactory>()) {
+            injector_.getInstance<video::TableVideoService>()->destroy();
+        }
+    }
     void stopFrameRateSensor() override { sensor_->stop(); }
     void removeAllFrames() override { controller_->removeAllFrames(); }
 
 private:
-    std::shared_ptr<video::TableVideoService> service_;
+    Injector& injector_;
     std::shared_ptr<video::FrameRateSensor> sensor_;
     std::shared_ptr<video::VideoFrameRenderController> controller_;
 };

@@ -177,7 +177,8 @@ TEST_F(ApplicationContextTest, TheTableSessionFindsEveryNeighbourInTheShellAndTo
     runtime.advance(2000);
     ASSERT_EQ(events.back(), "create_lobby");
     auto& injector = context->context().injector();
-    // What the session's commands ask for that a run without a server can give.
+    // What the session's commands ask for that a run without a server can give (the table
+    // video needs the server's sockets; its own wiring test covers it).
     const std::vector<std::pair<const char*, std::function<bool(inject::Injector&)>>> neighbours = {
         resolves<table::PokerGameModelWrapper>("PokerGameModelWrapper"),
         resolves<table::ITableCriteriaFactory>("ITableCriteriaFactory"),
@@ -195,7 +196,6 @@ TEST_F(ApplicationContextTest, TheTableSessionFindsEveryNeighbourInTheShellAndTo
         resolves<table::IKeyDownBlocker>("IKeyDownBlocker"),
         resolves<table::IBoardChatService>("IBoardChatService"),
         resolves<table::IBoardChatUsersService>("IBoardChatUsersService"),
-        resolves<table::ITableVideoService>("ITableVideoService"),
         resolves<table::ICameraService>("ICameraService"),
         resolves<table::ITourneyService>("ITourneyService"),
         resolves<table::ISnGTourneyGameService>("ISnGTourneyGameService"),

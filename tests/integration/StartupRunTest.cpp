@@ -16,7 +16,6 @@
 #include "app/UserAds.h"
 #include "app/base/ApplicationEvent.h"
 #include "app/base/Config.h"
-#include "social/SocialEvent.h"
 #include "core/events/QXEvent.h"
 #include "device/PublicIPAddress.h"
 #include "device/ads/IRewardedVideoAdsService.h"
@@ -31,6 +30,7 @@
 #include "server/connection/IConnectionService.h"
 #include "server/session/ServerAuthModel.h"
 #include "server/session/SessionFakes.h"
+#include "social/SocialEvent.h"
 #include "support/LoopbackServer.h"
 #include "support/SampleVideo.h"
 #include "table/model/flow/PokerGameModelWrapper.h"
@@ -60,7 +60,8 @@ TEST_F(StartupRunTest,
         res.set_content(qx::testing::sampleFlv(), "video/x-flv");
     });
     const std::string socialId = qx::testing::uniqueName("startup");
-    const std::string overrides = "localNickName = " + socialId + "\n" + testing::serverOverrides(broker, sandbox) +
+    const std::string overrides = "localNickName = " + socialId + "\n" +
+                                  testing::serverOverrides(broker, sandbox) +
                                   "promoVideoHost = " + videos.url("") + "\n";
     testing::firstLaunchDataHome("startup-run");
     runtime::QtRuntime runtime;
@@ -139,7 +140,10 @@ TEST_F(StartupRunTest,
             return seen("differentReview") && seen("getRoomLastMessages") && seen("getMissedNotifications") &&
                    seen("getGamePots") && seen("getPokerFriendsGlobalIds");
         },
-        10s));
+        10s))
+        << ::testing::PrintToString(server::testing::operationsOf(
+               sandbox.log(), socialId,
+               context.context().injector().getInstance<server::ServerAuthModel>()->replyQueue()));
     // The lobby's quick game took the player to a table, which the session now follows.
     auto& injector = context.context().injector();
     ASSERT_TRUE(qx::testing::runLoopUntil(
@@ -162,9 +166,9 @@ TEST_F(StartupRunTest,
                             "getUserRespects", "getAvailableRespects"));
     EXPECT_THAT(std::vector<std::string>(ops.begin() + 11, ops.end()),
                 ::testing::UnorderedElementsAre("getRoomLastMessages", "getMissedNotifications",
-                                                "getPokerFriendsGlobalIds", "differentReview", "getTableByGUID",
-                                                "takeActiveTablePlayer", "getCurrentGame", "getTablePlayers",
-                                                "getGamePots"));
+                                                "getPokerFriendsGlobalIds", "differentReview",
+                                                "getTableByGUID", "takeActiveTablePlayer", "getCurrentGame",
+                                                "getTablePlayers", "getGamePots"));
     const auto log = sandbox.log();
     const auto userInfo = std::find_if(log.begin(), log.end(), [](const nlohmann::json& line) {
         return line.value("operation", "") == "getMyUserInfo";
