@@ -183,7 +183,7 @@ TEST_F(StartupRunTest,
     });
     ASSERT_NE(review, log.end());
     const std::string reviewBody = review->value("body", nlohmann::json::object()).dump();
-    for (const char* part : {"\"binomo\"", "\"DE\"", "\"127.0.0.1\""}) {
+    for (const char* part : {"\"binomo\"", "\"IN\"", "\"127.0.0.1\""}) {
         EXPECT_NE(reviewBody.find(part), std::string::npos) << part << " in " << reviewBody;
     }
     // The ads are set up from the reply: a player who has not paid is offered the rewarded video.
