@@ -126,7 +126,7 @@ struct FakeParts : IGameRoomParts {
         return std::make_unique<qx::scene::Quad>(right, height, qx::scene::Color::rgb(0x202020));
     }
     std::unique_ptr<ScreenKeeper> initializePokerGame(NewTableView& table, qx::scene::Node*,
-                                                    const PokerGameModelPtr& game, bool isVip) override {
+                                                      const PokerGameModelPtr& game, bool isVip) override {
         log.push_back("init " + std::to_string(game->tableId()) + (isVip ? " vip" : ""));
         const MetaTable layout(world.metrics, *layouts, game->placesCount(), game->videoTable(), false);
         table.init(layout, game->tableName());
