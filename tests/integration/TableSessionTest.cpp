@@ -113,14 +113,7 @@ protected:
         injector.map<PokerGameModelWrapper>().toSingleton();
         injector.map<ITableFactory>().toValue(std::make_shared<TableFactory>());
         injector.map<ITableService>().toSingleton<TableService>();
-        injector.map<IBoardChatService>().toValue(n);
-        injector.map<IBoardChatUsersService>().toValue(n);
-        injector.map<ITableVideoService>().toValue(n);
-        injector.map<ICameraService>().toValue(n);
-        injector.map<ITourneyService>().toValue(n);
-        injector.map<ISnGTourneyGameService>().toValue(n);
-        injector.map<ILobbyService>().toValue(n);
-        injector.map<IKeyDownBlocker>().toValue(n);
+        test::mapTableNeighbours(injector, n);
         injector.map<ISessionUser>().toValue(n);
         injector.map<IHandFlowServices>().toValue(n);
         injector.map<ICurrencyService>().toValue(n);

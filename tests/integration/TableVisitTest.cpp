@@ -193,14 +193,7 @@ protected:
             std::make_shared<DeactivateGameListener>(runtime, bus, log));
         // The neighbours.
         injector.remap<ISessionUser>().toValue(n);
-        injector.map<IBoardChatService>().toValue(n);
-        injector.map<IBoardChatUsersService>().toValue(n);
-        injector.map<ITableVideoService>().toValue(n);
-        injector.map<ICameraService>().toValue(n);
-        injector.map<ITourneyService>().toValue(n);
-        injector.map<ISnGTourneyGameService>().toValue(n);
-        injector.map<ILobbyService>().toValue(n);
-        injector.map<IKeyDownBlocker>().toValue(n);
+        test::mapTableNeighbours(injector, n);
         injector.map<ICurrencyService>().toValue(n);
         injector.map<theme::IPromptManager>().toValue(n);
         injector.map<IOwnCurrencies>().toValue(currencies);

@@ -203,6 +203,19 @@ public:
     void sendTips(std::uint32_t, const std::string& tag) override { note("sendTips " + tag); }
 };
 
+// The neighbours around a table that every session test records: chat, video, camera,
+// tourneys, lobby and the key blocker.
+inline void mapTableNeighbours(inject::Injector& injector, const std::shared_ptr<RecordingNeighbours>& n) {
+    injector.map<IBoardChatService>().toValue(n);
+    injector.map<IBoardChatUsersService>().toValue(n);
+    injector.map<ITableVideoService>().toValue(n);
+    injector.map<ICameraService>().toValue(n);
+    injector.map<ITourneyService>().toValue(n);
+    injector.map<ISnGTourneyGameService>().toValue(n);
+    injector.map<ILobbyService>().toValue(n);
+    injector.map<IKeyDownBlocker>().toValue(n);
+}
+
 // The real game service, with every call noted in order.
 class RecordingGameService final : public IGameService {
 public:
@@ -332,15 +345,8 @@ public:
     }
 
     void mapNeighbours() {
-        injector.map<IBoardChatService>().toValue(n);
-        injector.map<IBoardChatUsersService>().toValue(n);
-        injector.map<ITableVideoService>().toValue(n);
-        injector.map<ICameraService>().toValue(n);
-        injector.map<ITourneyService>().toValue(n);
-        injector.map<ISnGTourneyGameService>().toValue(n);
-        injector.map<ILobbyService>().toValue(n);
+        mapTableNeighbours(injector, n);
         injector.map<IEntryPointPopups>().toValue(n);
-        injector.map<IKeyDownBlocker>().toValue(n);
         injector.map<ISessionUser>().toValue(n);
         injector.map<theme::IPromptManager>().toValue(n);
         injector.map<IHandFlowServices>().toValue(n);
