@@ -10,11 +10,13 @@
 #include <sstream>
 
 #include "app/ApplicationContext.h"
+#include "app/LocalSignInTap.h"
 #include "app/ScreenSetup.h"
 #include "app/ServerWiring.h"
 #include "app/base/ApplicationEvent.h"
 #include "app/base/Config.h"
 #include "fixtures/TestServers.h"
+#include "integration/DesktopClientRun.h"
 #include "platform/net/QtHttpClient.h"
 #include "platform/net/QtTcpSocket.h"
 #include "platform/runtime/qt/QtRuntime.h"
@@ -52,6 +54,8 @@ public:
         app::ApplicationContext context(runtime, stage, &screen, console, std::move(options));
         bool lobby = false;
         bool failed = false;
+        // A first launch shows the sign-in panel: the player taps the local test realm.
+        app::testing::tapLocalRealmOnEachPanel(context.dispatcher(), runtime);
         context.dispatcher().addEventListener(ApplicationEvent::CREATE_LOBBY,
                                               [&](events::Event&) { lobby = true; });
         context.dispatcher().addEventListener(ApplicationEvent::INIT_APPLICATION_ERROR,
@@ -67,14 +71,8 @@ private:
     SandboxStartUp()
         : broker_("startup-bench"),
           sandbox_(broker_, "startup-bench", {std::string(QX_SANDBOX_SCENARIO_DIR) + "/desktop.json"}) {
-        const auto& account = broker_.account();
-        overrides_ = "localNickName = " + qx::testing::uniqueName("bench") +
-                     "\nstage_version=dev\nserverPath = " + account.host +
-                     "\nserverPort = " + std::to_string(account.port) + "\nlogin = " + account.login +
-                     "\npassCode = " + account.password + "\nvirtualHost = " + account.virtualHost +
-                     "\nremoteService = " + sandbox_.lookupUrl() +
-                     "\nipApiUrl = http://127.0.0.1:" + std::to_string(sandbox_.httpPort()) + "/ip\n" +
-                     "geolocationApiUrl = http://127.0.0.1:" + std::to_string(sandbox_.httpPort()) + "\n";
+        overrides_ = "localNickName = " + qx::testing::uniqueName("bench") + "\n" +
+                     app::testing::serverOverrides(broker_, sandbox_);
         const std::filesystem::path data =
             std::filesystem::temp_directory_path() / ("qx-startup-bench-" + std::to_string(::getpid()));
         std::filesystem::remove_all(data);
