@@ -1,5 +1,6 @@
 #include "app/Configs.h"
 
+#include "app/GameScreenWiring.h"
 #include "app/HideManager.h"
 #include "app/InitApplicationWrapperCommand.h"
 #include "app/SceneMediators.h"
@@ -57,6 +58,7 @@ void MediatorsConfig::configure() {
     mediators->map<PreloaderView>().toMediator<PreloaderViewMediator>();
     mediators->map<PreloaderProgressView>().toMediator<PreloaderProgressViewMediator>();
     theme::mapNoticeMediators(*mediators);
+    mapGameScreenWiring(injector_, *mediators);
 }
 
 }  // namespace qx::app
