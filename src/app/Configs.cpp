@@ -4,6 +4,7 @@
 #include "app/HideManager.h"
 #include "app/InitApplicationWrapperCommand.h"
 #include "app/SceneMediators.h"
+#include "app/SimulatorWiring.h"
 #include "app/SocialWiring.h"
 #include "app/StartupSteps.h"
 #include "app/TableSessionWiring.h"
@@ -47,6 +48,7 @@ void ServiceConfig::configure() {
     mapStandInSteps(injector_);
     mapSocialWiring(injector_);
     mapUiSteps(injector_);
+    mapSimulatorWiring(injector_);
     mapTableSessionWiring(injector_);
     mapVideoWiring(injector_);
 }
