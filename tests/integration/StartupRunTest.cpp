@@ -153,9 +153,26 @@ TEST_F(StartupRunTest,
         },
         10s))
         << context.logBuffer().localeCache();
-    const auto ops = server::testing::operationsOf(
+    auto ops = server::testing::operationsOf(
         sandbox.log(), socialId,
         context.context().injector().getInstance<server::ServerAuthModel>()->replyQueue());
+    // The table is a video table: each seated player's seat asks for its stream (this
+    // sandbox has no media server, so the asks fail and are retried); the free seat asks nothing.
+    std::erase(ops, "getStreamByPlayerIndex");
+    const auto streamAsked = [&] {
+        const auto now = sandbox.log();
+        return std::any_of(now.begin(), now.end(), [](const nlohmann::json& line) {
+            return line.value("operation", "") == "getStreamByPlayerIndex";
+        });
+    };
+    EXPECT_TRUE(qx::testing::runLoopUntil(streamAsked, 10s));
+    for (const nlohmann::json& line : sandbox.log()) {
+        if (line.value("operation", "") == "getStreamByPlayerIndex") {
+            const nlohmann::json body = line.value("body", nlohmann::json::object());
+            EXPECT_EQ(body.value("gameTableId", 0), 7001) << body.dump();
+            EXPECT_THAT(body.value("index", -1), ::testing::AnyOf(0, 1, 3, 4)) << body.dump();
+        }
+    }
     // The last requests go to four providers at once: their order is the broker's. The
     // table restore asks where the server holds the player; the quick game finds a table
     // and joins it. The friends of the local test realm are only the poker friends.

@@ -4,7 +4,12 @@
 //                                                       stage as PNG and exits 0 on the lobby, 1 on a failed
 //                                                       start-up; the sign-in panel is answered with the
 //                                                       local test realm
+//   qxpoker --headless --snapshot FILE --after MS [...] the same, but the stage is written MS milliseconds
+//                                                       after the first table opens ("create_game"); a lobby
+//                                                       with no table within a minute exits 1
 #include <QGuiApplication>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -20,6 +25,7 @@
 #include "app/base/Config.h"
 #include "platform/net/QtHttpClient.h"
 #include "platform/net/QtTcpSocket.h"
+#include "platform/runtime/IRuntime.h"
 #include "platform/runtime/qt/QtRuntime.h"
 #include "platform/scene/Renderer.h"
 #include "platform/scene/SceneWindow.h"
@@ -32,13 +38,31 @@ namespace {
 
 using namespace qx;
 
+// How long a headless run with --after waits, from the lobby, for a table to open.
+constexpr std::int64_t kTableBoundMs = 60'000;
+// The longest --after: an hour.
+constexpr std::int64_t kMaxAfterMs = 3'600'000;
+
+constexpr const char* kUsage =
+    "usage: qxpoker [--properties FILE] [--size WxH] [--headless --snapshot FILE [--after MS]]\n";
+
 struct Arguments {
     std::string propertiesFile;
     int width = 1280;
     int height = 720;
     bool headless = false;
     std::string snapshot;
+    std::optional<std::int64_t> afterMs;
 };
+
+std::optional<std::int64_t> milliseconds(std::string_view text) {
+    std::int64_t value = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 0 || value > kMaxAfterMs) {
+        return std::nullopt;
+    }
+    return value;
+}
 
 std::optional<Arguments> parse(int argc, char** argv) {
     Arguments args;
@@ -59,11 +83,16 @@ std::optional<Arguments> parse(int argc, char** argv) {
             args.headless = true;
         } else if (arg == "--snapshot" && i + 1 < argc) {
             args.snapshot = argv[++i];
+        } else if (arg == "--after" && i + 1 < argc) {
+            args.afterMs = milliseconds(argv[++i]);
+            if (!args.afterMs) {
+                return std::nullopt;
+            }
         } else {
             return std::nullopt;
         }
     }
-    if (args.headless && args.snapshot.empty()) {
+    if ((args.headless && args.snapshot.empty()) || (args.afterMs && !args.headless)) {
         return std::nullopt;
     }
     return args;
@@ -85,8 +114,7 @@ bool readFile(const std::string& path, std::string& text) {
 int main(int argc, char** argv) {
     const auto args = parse(argc, argv);
     if (!args) {
-        std::fprintf(stderr,
-                     "usage: qxpoker [--properties FILE] [--size WxH] [--headless --snapshot FILE]\n");
+        std::fputs(kUsage, stderr);
         return 2;
     }
     app::PropertiesSource properties{std::string(Config::devConfig()), {}};
@@ -118,7 +146,18 @@ int main(int argc, char** argv) {
     std::unique_ptr<app::ApplicationContext> owned;
     int exitCode = 0;
     std::unique_ptr<scene::SceneWindow> window;
+    // The picture is taken once, whatever comes after the first reason to take it.
+    bool finishing = false;
+    bool tableOpened = false;
+    runtime::ScopedTimer tableBound;
+    runtime::ScopedTimer snapshotDelay;
     auto snapshotAndExit = [&](int code) {
+        if (finishing) {
+            return;
+        }
+        finishing = true;
+        tableBound.clear();
+        snapshotDelay.clear();
         runtime.post([&, code] {
             if (!renderer.renderStage(stage).savePng(args->snapshot)) {
                 std::fprintf(stderr, "qxpoker: cannot write %s\n", args->snapshot.c_str());
@@ -149,8 +188,26 @@ int main(int argc, char** argv) {
     }
     context = owned.get();
     if (args->headless) {
-        context->dispatcher().addEventListener(ApplicationEvent::CREATE_LOBBY,
-                                               [&](events::Event&) { snapshotAndExit(0); });
+        context->dispatcher().addEventListener(ApplicationEvent::CREATE_LOBBY, [&](events::Event&) {
+            if (!args->afterMs) {
+                snapshotAndExit(0);
+            } else if (!tableOpened && !tableBound.active() && !finishing) {
+                tableBound = runtime::ScopedTimer(runtime, runtime.setTimeout(kTableBoundMs, [&] {
+                    std::fprintf(stderr, "qxpoker: no table opened within %lld s of the lobby\n",
+                                 static_cast<long long>(kTableBoundMs / 1000));
+                    snapshotAndExit(1);
+                }));
+            }
+        });
+        context->dispatcher().addEventListener(ApplicationEvent::CREATE_GAME, [&](events::Event&) {
+            if (!args->afterMs || tableOpened || finishing) {
+                return;
+            }
+            tableOpened = true;
+            tableBound.clear();
+            snapshotDelay = runtime::ScopedTimer(
+                runtime, runtime.setTimeout(*args->afterMs, [&] { snapshotAndExit(0); }));
+        });
         context->dispatcher().addEventListener(ApplicationEvent::INIT_APPLICATION_ERROR,
                                                [&](events::Event&) { snapshotAndExit(1); });
         // Nobody taps without a display: the development sign-in is chosen, as its button would.
