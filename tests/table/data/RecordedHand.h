@@ -11,6 +11,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "table/model/TableFixture.h"
@@ -55,16 +56,16 @@ inline RecordedHand readRecordedHand(const std::string& path = "tests/table/data
     return hand;
 }
 
-// The fuzzer's letter of a record kind; 0 for the client's acts.
+// The letter of a record kind as the fixture delivers it (the push fuzzer's too); 0 for
+// the client's acts.
 inline char recordLetter(const std::string& kind) {
-    if (kind == "game")
-        return 'g';
-    if (kind == "player")
-        return 'p';
-    if (kind == "players")
-        return 'l';
-    if (kind == "cards")
-        return 'c';
+    constexpr std::pair<const char*, char> letters[] = {
+        {"game", 'g'}, {"player", 'p'}, {"players", 'l'}, {"cards", 'c'}};
+    for (const auto& [name, letter] : letters) {
+        if (kind == name) {
+            return letter;
+        }
+    }
     return 0;
 }
 
