@@ -167,30 +167,12 @@ struct State {
 
 void apply(TableFixture& t, State& state, char kind, const nlohmann::json& body) {
     switch (kind) {
-        case 'g': {
-            if (const auto record = t.read<GameContractWrapper>(body)) {
-                t.model->onGameUpdate(&*record);
-            }
+        case 'g':
+        case 'p':
+        case 'l':
+        case 'c':
+            t.deliver(kind, body);
             break;
-        }
-        case 'p': {
-            if (const auto record = t.read<UpdatePokerPlayerContract>(body)) {
-                t.model->onPlayerUpdate(&*record);
-            }
-            break;
-        }
-        case 'l': {
-            if (const auto record = t.read<PokerPlayersContract>(body)) {
-                t.model->setPlayers(record->players.value_or(std::vector<PokerPlayerContract>{}));
-            }
-            break;
-        }
-        case 'c': {
-            if (const auto record = t.read<UpdatePokerPlayerCardContract>(body)) {
-                t.model->onPlayerCardsUpdate(&*record);
-            }
-            break;
-        }
         case 'a':
         case 'e':
         case 't':
@@ -211,7 +193,7 @@ void apply(TableFixture& t, State& state, char kind, const nlohmann::json& body)
             // The table is entered once, and never after it was left.
             if (!state.entered && t.model->isGameValid()) {
                 state.entered = true;
-                t.direct.map<InitGameCommand>().withPayload<PokerGameModel>(t.model).execute();
+                t.enter();
             }
             break;
         case 'm':

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TableFixture.h"
+#include "table/data/RecordedHand.h"
 
 namespace qx::table::test {
 namespace {
@@ -13,53 +14,16 @@ std::string joined(const std::vector<std::string>& lines) {
     return text;
 }
 
-// me (seat 0) holds As Ah, "a" (seat 2) and "b" (seat 4) face down.
-constexpr const char* PLAYERS = R"({"players": [
-  {"guid": "me", "index": 0, "status": 4, "balance": 1500, "commonBalance": 2000, "action": 7,
-   "playerCards": {"values": "12,38", "count": 2}},
-  {"guid": "a", "index": 2, "status": 4, "balance": 5000, "action": 7, "playerCards": {"count": 2}},
-  {"guid": "b", "index": 4, "status": 4, "balance": 5000, "action": 7, "playerCards": {"count": 2}}]})";
-
 TEST(HandFlow, ReplayedHandGivesTheGoldenEventLog) {
     TableFixture t(false);
-    t.push(R"({"game": {"id": 9, "activeIndex": -1, "dealerIndex": -1, "endDate": "x"}})");
-    t.players(PLAYERS);
-    bool entered = false;
-    t.direct.map<InitGameCommand>()
-        .withPayload<PokerGameModel>(t.model)
-        .withCompleteCallback([&](const inject::CommandOutcome& o) { entered = o.success; })
-        .execute();
-    EXPECT_TRUE(entered);
-    t.mapHand();
-    for (const auto& guid : {"me", "a", "b"}) {
-        t.watchPlayer(guid);
-    }
-    t.events.clear();
-
-    t.push(R"({"game": {"id": 10, "currentRound": "PRE_FLOP", "roundStart": true, "activeIndex": 2,
-               "dealerIndex": 0, "startDate": "s"}})");
-    t.runtime.advance(1000);
-    t.pushPlayer(
-        R"({"player": {"guid": "a", "index": 2, "status": 4, "balance": 4900, "bet": 100, "action": 4}})");
-    t.pushPlayer(
-        R"({"player": {"guid": "b", "index": 4, "status": 4, "balance": 4900, "bet": 100, "action": 4}})");
-    t.push(R"({"game": {"id": 10, "currentRound": "PRE_FLOP", "roundEnd": true, "activeIndex": -1,
-               "dealerIndex": 0, "startDate": "s",
-               "pots": [{"id": 1, "gameId": 10, "amount": 200, "currentPlace": 0}]}})");
-    t.runtime.advance(1000);
-    t.push(R"({"game": {"id": 10, "currentRound": "FLOP", "roundStart": true, "activeIndex": 4,
-               "dealerIndex": 0, "startDate": "s", "cards": "0,13,26",
-               "pots": [{"id": 1, "gameId": 10, "amount": 200, "currentPlace": 0}]}})");
-    t.runtime.advance(300);
-    t.pushPlayer(R"({"player": {"guid": "b", "index": 4, "status": 4, "balance": 4900, "action": 2}})");
-    t.push(R"({"game": {"id": 10, "currentRound": "SHOWDOWN", "roundEnd": true, "activeIndex": -1,
-               "dealerIndex": 0, "startDate": "s", "cards": "0,13,26,39,5",
-               "pots": [{"id": 1, "gameId": 10, "amount": 201, "playerIndexes": "0,2", "currentPlace": 0},
-                        {"id": 2, "gameId": 10, "amount": 50, "playerIndexes": "", "currentPlace": 1}]}})");
-    t.runtime.advance(3500);
-    t.push(R"({"game": {"id": 10, "currentRound": "SHOWDOWN", "activeIndex": -1, "dealerIndex": 0,
-               "startDate": "s", "endDate": "e", "cards": "0,13,26,39,5"}})");
-    t.runtime.advance(2000);
+    play(t, readRecordedHand(), [&t](const HandStep& step) {
+        if (step.kind == "map") {
+            for (const auto& guid : {"me", "a", "b"}) {
+                t.watchPlayer(guid);
+            }
+            t.events.clear();
+        }
+    });
 
     EXPECT_EQ(joined(t.events),
               "0 model:update_active_index\n"
@@ -163,7 +127,7 @@ TEST(GameModelEvents, StalePotsAreDroppedAndClearResetsTheActiveSeat) {
 
 TEST(TablePlayers, SeatChangesLeaveNoGhostAndBadCodesChangeNothing) {
     TableFixture t;
-    t.players(PLAYERS);
+    t.deliver('l', readRecordedHand().players());
     t.direct.map<InitPlayersCommand>().withPayload<PokerGameModel>(t.model).execute();
     t.events.clear();
     // "a" moves from seat 2 to seat 3.
@@ -184,7 +148,7 @@ TEST(TablePlayers, SeatChangesLeaveNoGhostAndBadCodesChangeNothing) {
 
 TEST(HandSequences, DestroyDuringTheDealCancelsTheHandStart) {
     TableFixture t;
-    t.players(PLAYERS);
+    t.deliver('l', readRecordedHand().players());
     t.push(R"({"game": {"id": 10, "currentRound": "PRE_FLOP", "roundStart": true, "activeIndex": 2}})");
     t.runtime.advance(500);
     t.model->destroy();

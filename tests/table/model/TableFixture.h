@@ -186,12 +186,20 @@ public:
     void trySendNotEnoughChipsEvent(const std::string& type) override { calls.push_back(type); }
 };
 
+// What a drawn table brings to the fixture: its clock (the scene's frames) and its
+// layouts, so that the game's seats know their points.
+struct DrawnTableParts {
+    runtime::ManualRuntime* clock = nullptr;
+    std::shared_ptr<IMetaTableFactory> layouts;
+};
+
 // One entered table on ManualRuntime with the hand events mapped, a scene that
 // answers the board (after 300 ms) and the awards (after 3.5 s), and a log of
 // every event on the bus and on the model with its time.
 class TableFixture {
 public:
-    runtime::ManualRuntime runtime;
+    runtime::ManualRuntime ownRuntime;
+    runtime::ManualRuntime& runtime;
     inject::Injector injector;
     std::shared_ptr<QXEventDispatcher> bus = std::make_shared<QXEventDispatcher>();
     std::shared_ptr<logging::CapturingLogger> log = std::make_shared<logging::CapturingLogger>();
@@ -208,7 +216,12 @@ public:
     // Adds the data of the bus copies to their lines (pots, refund seat).
     bool busDetail = false;
 
-    explicit TableFixture(bool mapHandEvents = true, std::string pokerType = "HOLDEM", int places = 5) {
+    explicit TableFixture(bool mapHandEvents = true, std::string pokerType = "HOLDEM", int places = 5,
+                          DrawnTableParts drawn = {})
+        : runtime(drawn.clock ? *drawn.clock : ownRuntime) {
+        if (drawn.layouts) {
+            injector.map<IMetaTableFactory>().toValue(drawn.layouts);
+        }
         table->type = std::move(pokerType);
         table->places = places;
         table->clock = &runtime;
@@ -237,6 +250,16 @@ public:
         commandMap.map<GameModelEvent>("round_complete").toCommand<RoundCompleteCommand>();
         commandMap.map<GameModelEvent>("finish_game").toCommand<FinishGameCommand>();
         commandMap.map<GameModelEvent>("end_game").toCommand<EndGameCommand>();
+    }
+
+    // The table entry as the session runs it; false when it failed.
+    bool enter() {
+        bool entered = false;
+        direct.map<InitGameCommand>()
+            .withPayload<PokerGameModel>(model)
+            .withCompleteCallback([&entered](const inject::CommandOutcome& o) { entered = o.success; })
+            .execute();
+        return entered;
     }
 
     void note(const std::string& text) {
@@ -338,26 +361,38 @@ public:
         return record;
     }
 
-    void push(const std::string& json) {
-        if (const auto wrapper = read<GameContractWrapper>(nlohmann::json::parse(json))) {
-            model->onGameUpdate(&*wrapper);
+    // A record as the providers deliver it: g a game push, p a player push, c a
+    // player-cards push, l the players list; other kinds are not records.
+    void deliver(char kind, const nlohmann::json& body) {
+        switch (kind) {
+            case 'g':
+                if (const auto wrapper = read<GameContractWrapper>(body)) {
+                    model->onGameUpdate(&*wrapper);
+                }
+                break;
+            case 'p':
+                if (const auto update = read<UpdatePokerPlayerContract>(body)) {
+                    model->onPlayerUpdate(&*update);
+                }
+                break;
+            case 'c':
+                if (const auto update = read<UpdatePokerPlayerCardContract>(body)) {
+                    model->onPlayerCardsUpdate(&*update);
+                }
+                break;
+            case 'l':
+                if (const auto list = read<PokerPlayersContract>(body)) {
+                    model->setPlayers(list->players.value_or(std::vector<PokerPlayerContract>{}));
+                }
+                break;
+            default:
+                break;
         }
     }
-    void pushPlayer(const std::string& json) {
-        if (const auto update = read<UpdatePokerPlayerContract>(nlohmann::json::parse(json))) {
-            model->onPlayerUpdate(&*update);
-        }
-    }
-    void pushCards(const std::string& json) {
-        if (const auto update = read<UpdatePokerPlayerCardContract>(nlohmann::json::parse(json))) {
-            model->onPlayerCardsUpdate(&*update);
-        }
-    }
-    void players(const std::string& json) {
-        if (const auto list = read<PokerPlayersContract>(nlohmann::json::parse(json))) {
-            model->setPlayers(list->players.value_or(std::vector<PokerPlayerContract>{}));
-        }
-    }
+    void push(const std::string& json) { deliver('g', nlohmann::json::parse(json)); }
+    void pushPlayer(const std::string& json) { deliver('p', nlohmann::json::parse(json)); }
+    void pushCards(const std::string& json) { deliver('c', nlohmann::json::parse(json)); }
+    void players(const std::string& json) { deliver('l', nlohmann::json::parse(json)); }
 };
 
 }  // namespace qx::table::test

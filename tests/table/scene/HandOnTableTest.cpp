@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 
+#include "table/data/RecordedHand.h"
 #include "table/model/TableFixture.h"
 #include "table/scene/cards/DistributeFromCroupierToBoardBehaviour.h"
 #include "table/scene/cards/PocketView.h"
@@ -54,16 +55,6 @@ struct PlateStandIn final : IBankView {
     StackOfChips* getChips() override { return nullptr; }
 };
 
-}  // namespace
-
-constexpr const char* PLAYERS = R"({"players": [
-  {"guid": "me", "index": 0, "status": 4, "balance": 1500, "commonBalance": 2000, "action": 7,
-   "playerCards": {"values": "12,38", "count": 2}},
-  {"guid": "a", "index": 2, "status": 4, "balance": 5000, "action": 7, "playerCards": {"count": 2}},
-  {"guid": "b", "index": 4, "status": 4, "balance": 5000, "action": 7, "playerCards": {"count": 2}}]})";
-
-namespace {
-
 TEST(HandOnTable, TheRecordedHandDrivesTheSceneAndEverythingComesBack) {
     table::test::TableFixture t(false);
     t.sceneAnswers = false;
@@ -88,7 +79,7 @@ TEST(HandOnTable, TheRecordedHandDrivesTheSceneAndEverythingComesBack) {
     };
 
     t.push(R"({"game": {"id": 9, "activeIndex": -1, "dealerIndex": -1, "endDate": "x"}})");
-    t.players(PLAYERS);
+    t.deliver('l', table::test::readRecordedHand().players());
     t.direct.map<InitGameCommand>().withPayload<PokerGameModel>(t.model).execute();
     t.mapHand();
 
@@ -222,7 +213,7 @@ namespace {
 TEST(HandOnTable, ThePanelReadsTheTurnFromTheGame) {
     table::test::TableFixture t(false);
     t.push(R"({"game": {"id": 9, "activeIndex": -1, "dealerIndex": -1, "endDate": "x"}})");
-    t.players(PLAYERS);
+    t.deliver('l', table::test::readRecordedHand().players());
     t.direct.map<InitGameCommand>().withPayload<PokerGameModel>(t.model).execute();
     t.pushPlayer(
         R"({"player": {"guid": "a", "index": 2, "status": 4, "balance": 4900, "bet": 100, "action": 4}})");
@@ -249,7 +240,7 @@ namespace {
 TEST(HandOnTable, ThePanelFollowsTheOwnTurnAndFold) {
     table::test::TableFixture t(false);
     t.push(R"({"game": {"id": 9, "activeIndex": -1, "dealerIndex": -1, "endDate": "x"}})");
-    t.players(PLAYERS);
+    t.deliver('l', table::test::readRecordedHand().players());
     t.direct.map<InitGameCommand>().withPayload<PokerGameModel>(t.model).execute();
     testing::RecordingPanel panel;
     std::vector<double> sent;

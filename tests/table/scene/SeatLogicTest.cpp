@@ -485,6 +485,27 @@ TEST_F(OwnCombination, ANewHandForgetsTheLastCombination) {
     }
 }
 
+TEST_F(OwnCombination, ACombinationNamedDuringTheNextDealLeavesTheFlyingCardsShown) {
+    for (const std::string_view clearing :
+         {PokerGameEvent::BEFORE_GAME, PokerGameEvent::REFUND_CARDS_TO_DECK}) {
+        SCOPED_TRACE(std::string(clearing));
+        TearDownSeats();
+        open();
+        table->sit("me", 0);
+        dealOwn();
+        table->raise(clearing);
+        seat(0).clearCards();
+        for (int k : {0, 1}) {
+            table->player("me").distributePocketCards(k == 0 ? 12 : 25, 0.4 * k, true);
+        }
+        // The hand is named before its cards land.
+        combination("combination.pair");
+        world.runtime.advance(300);
+        ASSERT_EQ(seat(0).pocket().closedCards().size(), 2u);
+        EXPECT_GT(seat(0).pocket().closedCards()[0]->view().alpha(), 0.5) << "the first card flies shown";
+    }
+}
+
 TEST_F(OwnCombination, WithTheSettingOffNoHintShows) {
     open();
     table->comboOn = false;

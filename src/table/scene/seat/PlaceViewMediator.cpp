@@ -72,8 +72,11 @@ void PlaceViewMediator::bindGame(std::shared_ptr<PokerGameModel> model) {
     onGame(PokerGameEvent::BEFORE_GAME, [this](events::Event&) {
         view_.clearCards();
         view_.hideLossState();
-        // The last hand's combination must not be named beside the new hand's cards.
+        // The last hand's combination must not be named beside the new hand's cards, and
+        // the new hand's is heard only once its cards are dealt: heard during the deal it
+        // would fade out the cards still flying in.
         comboKey_.clear();
+        newCombination_.reset();
     });
     onGame(PokerGameEvent::AFTER_GAME, [this](events::Event&) { view_.clearCards(); });
     onGame(PlaceEvent::TAKE_PLACE, [this](events::Event& e) {

@@ -28,6 +28,8 @@ struct DrawnTable {
         bool vip = false;
         // The pot plate's chips picture from the market set, and sit labels.
         bool dressed = true;
+        // The seats are placed by their logic from the game's layout, not here.
+        bool seatsFromGame = false;
     };
 
     explicit DrawnTable(Kind k)
@@ -52,7 +54,7 @@ struct DrawnTable {
         view = &root().addChild(std::make_unique<NewTableView>(*services));
         view->setPosition((568 - kTableW) / 2, 78);
         view->init(layout, "Table " + std::to_string(k.dressed ? 42 : k.seats));
-        for (auto* place : view->places()) {
+        for (auto* place : k.seatsFromGame ? std::vector<PlaceView*>{} : view->places()) {
             const auto i = static_cast<std::size_t>(place->index());
             place->init(layout.croupierPointPosition(), layout.dealerPositions()[i],
                         layout.seatPositions()[i], layout.sightPositions()[i], layout.betPositions()[i],

@@ -2,11 +2,12 @@
 
 // The pieces the table's cards and chips need, on a deterministic runtime with 10 ms
 // frames: the generated main atlas of one scale set, the picture cache, the tween
-// maker, recording sounds and fixed metrics.
+// maker (with a listener), recording sounds and fixed metrics.
 
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "table/scene/chips/ChipsFactory.h"
 #include "table/scene/common/IGameObjectDescriptor.h"
 #include "table/scene/common/ISoundEffects.h"
+#include "table/scene/common/RecordingTweens.h"
 
 namespace qx::table::scene::testing {
 
@@ -41,8 +43,13 @@ struct RecordingSounds : ISoundEffects {
     };
     std::vector<Play> plays;
     std::vector<std::string> stops;
+    // Told of each play as it happens.
+    std::function<void(const std::string& name)> onPlay;
     void playSound(const std::string& name, int loops, bool allowMultiple) override {
         plays.push_back({name, loops, allowMultiple});
+        if (onPlay) {
+            onPlay(name);
+        }
     }
     void stopSound(const std::string& name) override { stops.push_back(name); }
 };
@@ -84,7 +91,8 @@ struct SceneWorld {
     runtime::ManualRuntime ownRuntime{10};
     runtime::ManualRuntime& runtime;
     motion::Juggler juggler{runtime};
-    TweenFactory tweens{juggler};
+    TweenFactory tweenMaker{juggler};
+    RecordingTweens tweens{tweenMaker};
     CardMeshBatchKeeper pictures{theme.sets.main()};
     RecordingSounds sounds;
     FixedMetrics fixed;
