@@ -11,6 +11,8 @@
 #include "DesktopClientRun.h"
 #include "app/ApplicationContext.h"
 #include "app/LocalSignInTap.h"
+#include "app/MainViewContainer.h"
+#include "app/SceneRoot.h"
 #include "app/ScreenSetup.h"
 #include "app/ServerWiring.h"
 #include "app/UserAds.h"
@@ -35,6 +37,7 @@
 #include "support/SampleVideo.h"
 #include "table/model/flow/PokerGameModelWrapper.h"
 #include "table/model/game/PokerGameModel.h"
+#include "table/scene/screen/GameScreenDrawers.h"
 
 namespace qx::app {
 namespace {
@@ -153,9 +156,40 @@ TEST_F(StartupRunTest,
         },
         10s))
         << context.logBuffer().localeCache();
-    const auto ops = server::testing::operationsOf(
+    // The table is on the stage, the scripted players in their seats.
+    const auto seated = [&] {
+        std::vector<int> shown;
+        auto* game = context.sceneRoot().mainViewContainer()->gameView();
+        auto* room = game ? game->screen().currentRoom() : nullptr;
+        if (room && room->tableView().isOnStage()) {
+            for (const auto* place : room->tableView().places()) {
+                if (place->playerShown()) {
+                    shown.push_back(place->index());
+                }
+            }
+        }
+        return shown;
+    };
+    EXPECT_TRUE(qx::testing::runLoopUntil([&] { return seated().size() >= 4; }, 10s))
+        << ::testing::PrintToString(seated());
+    EXPECT_THAT(seated(), ::testing::IsSupersetOf({0, 1, 3, 4}));
+    EXPECT_EQ(context.sceneRoot().mainViewContainer()->lobbyView(), nullptr);
+    auto ops = server::testing::operationsOf(
         sandbox.log(), socialId,
         context.context().injector().getInstance<server::ServerAuthModel>()->replyQueue());
+    // The seats ask for their players' avatars, once each, beside the rest.
+    std::vector<std::string> avatars;
+    for (const auto& line : sandbox.log()) {
+        if (line.value("operation", "") == "getUserAvatar") {
+            avatars.push_back(line.value("body", nlohmann::json::object()).value("strangeUserID", ""));
+        }
+    }
+    std::sort(avatars.begin(), avatars.end());
+    EXPECT_TRUE(std::adjacent_find(avatars.begin(), avatars.end()) == avatars.end())
+        << ::testing::PrintToString(avatars);
+    EXPECT_THAT(avatars, ::testing::IsSupersetOf(
+                             {"desktop-bot-ana", "desktop-bot-ben", "desktop-bot-cleo", "desktop-bot-dan"}));
+    ops.erase(std::remove(ops.begin(), ops.end(), "getUserAvatar"), ops.end());
     // The last requests go to four providers at once: their order is the broker's. The
     // table restore asks where the server holds the player; the quick game finds a table
     // and joins it. The friends of the local test realm are only the poker friends.
