@@ -7,6 +7,7 @@
 #include "app/base/ApplicationEvent.h"
 #include "app/standin/ChatUserService.h"
 #include "app/standin/GameScreenPopups.h"
+#include "app/standin/RespectsService.h"
 #include "app/standin/SeatOwnUser.h"
 #include "app/standin/SeatPopups.h"
 #include "core/events/IQXEventDispatcher.h"
@@ -54,6 +55,10 @@
 #include "table/session/criteria/TableCriteriaFactory.h"
 #include "users/model/UserApplicationModel.h"
 #include "video/avatar/AvatarEnvironment.h"
+#include "video/avatar/AvatarGiftViewMediator.h"
+#include "video/avatar/AvatarMediator.h"
+#include "video/avatar/GameAvatarMediator.h"
+#include "video/avatar/ResourceGiftUrls.h"
 #include "video/avatar/VideoFrame.h"
 
 namespace qx::app {
@@ -462,6 +467,14 @@ void mapGameScreenWiring(Injector& injector, inject::MediatorMap& mediators) {
         return services;
     });
     ts::mapSeatMediators(mediators);
+    // The seats' avatars: photo and name, gifts and respect star.
+    injector.map<video::IRespectsService>().toSingleton<RespectsService>();
+    injector.map<video::IGiftUrls>().toFactory([](Injector& i) -> std::shared_ptr<video::IGiftUrls> {
+        return std::make_shared<video::ResourceGiftUrls>(i.getInstance<resources::ResourceService>());
+    });
+    mediators.map<video::Avatar>().toMediator<video::AvatarMediator>();
+    mediators.map<video::GameAvatar>().toMediator<video::GameAvatarMediator>();
+    mediators.map<video::AvatarGiftView>().toMediator<video::AvatarGiftViewMediator>();
     ts::mapPanelViews(injector, mediators);
     // A game's layout is made when it enters a table, after the resources step measured the table.
     auto layouts = std::make_shared<std::shared_ptr<table::IMetaTableFactory>>();
