@@ -395,8 +395,8 @@ private:
 TableLogic::TableLogic(TableScene& scene, ts::NewTableView& table, ts::ActionPanelView* panel,
                        const table::PokerGameModelPtr& game)
     : table_(std::make_unique<ts::NewTableViewMediator>(
-          table,
-          ts::NewTableViewMediator::Services{scene.users(), scene.loggerFor(typeid(ts::NewTableView))})),
+          table, ts::NewTableViewMediator::Services{scene.users(),
+                                                    scene.loggerFor(typeid(ts::NewTableViewMediator))})),
       bus_(std::make_unique<ts::BusListeners>(scene.bus())) {
     table_->bindGame(game);
     if (auto* board = table.board()) {

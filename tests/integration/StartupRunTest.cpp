@@ -174,22 +174,45 @@ TEST_F(StartupRunTest,
         << ::testing::PrintToString(seated());
     EXPECT_THAT(seated(), ::testing::IsSupersetOf({0, 1, 3, 4}));
     EXPECT_EQ(context.sceneRoot().mainViewContainer()->lobbyView(), nullptr);
+    // The seats' own requests follow the players' arrival.
+    const auto askedPerSeat = [&] {
+        std::size_t asked = 0;
+        for (const auto& line : sandbox.log()) {
+            const std::string operation = line.value("operation", "");
+            asked += (operation == "getUserAvatar" || operation == "getUserRespects") &&
+                     line.dump().find("desktop-bot-") != std::string::npos;
+        }
+        return asked;
+    };
+    EXPECT_TRUE(qx::testing::runLoopUntil([&] { return askedPerSeat() >= 8; }, 10s));
+    const auto requests = sandbox.log();
     auto ops = server::testing::operationsOf(
-        sandbox.log(), socialId,
+        requests, socialId,
         context.context().injector().getInstance<server::ServerAuthModel>()->replyQueue());
-    // The seats ask for their players' avatars, once each, beside the rest.
-    std::vector<std::string> avatars;
-    for (const auto& line : sandbox.log()) {
-        if (line.value("operation", "") == "getUserAvatar") {
-            avatars.push_back(line.value("body", nlohmann::json::object()).value("strangeUserID", ""));
+    // Beside the rest, the seats ask for each scripted player's avatar and respects, once each.
+    for (const auto& [operation, key] :
+         {std::pair<std::string, std::string>{"getUserAvatar", "strangeUserID"},
+          std::pair<std::string, std::string>{"getUserRespects", "targetUserId"}}) {
+        SCOPED_TRACE(operation);
+        std::vector<std::string> users;
+        for (const auto& line : requests) {
+            const auto body = line.value("body", nlohmann::json::object());
+            if (line.value("operation", "") == operation &&
+                body.value(key, "") != body.value("globalUserId", std::string("-"))) {
+                users.push_back(body.value(key, ""));
+            }
+        }
+        std::sort(users.begin(), users.end());
+        EXPECT_TRUE(std::adjacent_find(users.begin(), users.end()) == users.end())
+            << ::testing::PrintToString(users);
+        EXPECT_THAT(users, ::testing::IsSupersetOf({"desktop-bot-ana", "desktop-bot-ben", "desktop-bot-cleo",
+                                                    "desktop-bot-dan"}));
+        for (std::size_t n = 0; n < users.size(); ++n) {
+            const auto last = std::find(ops.rbegin(), ops.rend(), operation);
+            ASSERT_NE(last, ops.rend());
+            ops.erase(std::next(last).base());
         }
     }
-    std::sort(avatars.begin(), avatars.end());
-    EXPECT_TRUE(std::adjacent_find(avatars.begin(), avatars.end()) == avatars.end())
-        << ::testing::PrintToString(avatars);
-    EXPECT_THAT(avatars, ::testing::IsSupersetOf(
-                             {"desktop-bot-ana", "desktop-bot-ben", "desktop-bot-cleo", "desktop-bot-dan"}));
-    ops.erase(std::remove(ops.begin(), ops.end(), "getUserAvatar"), ops.end());
     // The last requests go to four providers at once: their order is the broker's. The
     // table restore asks where the server holds the player; the quick game finds a table
     // and joins it. The friends of the local test realm are only the poker friends.
