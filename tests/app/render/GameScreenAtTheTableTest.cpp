@@ -1,6 +1,7 @@
-// The whole stage of the shell at a table, drawn offscreen: the start-up reached the
-// lobby stand-in, the quick game's table came in, and a hand was dealt and flopped.
-#include <gtest/gtest.h>
+// The shell at the desktop table, offscreen: the start-up reached the lobby stand-in,
+// the quick game's table came in, and its hand is played by the table's pushes. The
+// whole stage drawn after the flop, and the player's own move on to the server.
+#include <gmock/gmock.h>
 
 #include <QGuiApplication>
 #include <map>
@@ -13,6 +14,7 @@
 #include "app/SceneRoot.h"
 #include "app/base/ApplicationEvent.h"
 #include "app/base/Config.h"
+#include "core/events/QXEvent.h"
 #include "platform/inject/CommandMap.h"
 #include "platform/inject/DirectCommandMap.h"
 #include "platform/net/FakeHttpClient.h"
@@ -21,15 +23,18 @@
 #include "resources/TempDir.h"
 #include "server/FakeProviderClient.h"
 #include "server/providers/AuthProvider.h"
+#include "server/providers/GameProvider.h"
 #include "server/providers/PokerUserProvider.h"
 #include "server/providers/UserProvider.h"
 #include "server/records/Record.h"
 #include "support/Golden.h"
+#include "table/model/events/TableEvents.h"
 #include "table/model/flow/InitGameCommand.h"
 #include "table/model/flow/PokerGameModelWrapper.h"
 #include "table/model/game/PokerGameModel.h"
 #include "table/model/records/GameContract.h"
 #include "table/model/records/PlayerContracts.h"
+#include "table/scene/controls/ActionPanelView.h"
 #include "table/scene/screen/GameScreenDrawers.h"
 #include "table/session/join/CreateGameCommand.h"
 #include "table/session/table/TableFactory.h"
@@ -53,7 +58,7 @@ void ensureGuiApplication() {
 constexpr const char* ME = "desktop-user-1";
 
 // The desktop table 7001 joined as the session joins it, its pushes played by hand.
-class GameScreenGoldenTest : public ::testing::Test {
+class GameScreenAtTheTableTest : public ::testing::Test {
 protected:
     void SetUp() override {
         runtime.setStorageRoot(storage.root().string());
@@ -174,7 +179,7 @@ protected:
     std::size_t answered = 0;
 };
 
-TEST_F(GameScreenGoldenTest, TheTableAfterTheFlopFillsTheStage) {
+TEST_F(GameScreenAtTheTableTest, TheTableAfterTheFlopFillsTheStage) {
     joinTable();
     game(R"({"game": {"id": 700, "gameTableId": 7001, "gameType": "REGULAR", "dealerIndex": 0,
                       "startDate": "s", "activeIndex": 3, "currentRound": "PRE_FLOP", "roundStart": true}})");
@@ -206,6 +211,34 @@ TEST_F(GameScreenGoldenTest, TheTableAfterTheFlopFillsTheStage) {
     EXPECT_EQ(context->sceneRoot().mainViewContainer()->lobbyView(), nullptr);
     scene::Renderer renderer;
     qx::testing::expectMatchesGolden(renderer.renderStage(stage), "tests/app/golden", "table_flop_1280x720");
+}
+
+TEST_F(GameScreenAtTheTableTest, OnTheOwnTurnATapOnAMoveReachesTheServer) {
+    auto games = std::make_shared<server::GameProvider>(runtime);
+    client.attach(*games);
+    injector().map<server::IGameProvider>().toValue(games);
+    joinTable();
+    game(R"({"game": {"id": 700, "gameTableId": 7001, "gameType": "REGULAR", "dealerIndex": 0,
+                      "startDate": "s", "activeIndex": 2, "currentRound": "PRE_FLOP", "roundStart": true}})");
+    runtime.advance(3000);
+    auto* panel = dynamic_cast<table::scene::ActionPanelView*>(
+        context->sceneRoot().mainViewContainer()->gameView()->screen().currentRoom()->actionPanel());
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->buttons().size(), 3u) << "fold, check or call, bet or raise";
+    scene::Node& fold = *panel->buttons().front();
+    const scene::Point at = fold.localToGlobal({fold.width() / 2, fold.height() / 2});
+    const auto t = runtime.millisecondsSinceStart();
+    stage.processTouch(1, scene::TouchPhase::Began, at, t);
+    stage.processTouch(1, scene::TouchPhase::Ended, at, t + 50);
+    runtime.advance(100);
+    std::vector<nlohmann::json> sent;
+    for (const auto& request : client.sent) {
+        if (request->destination() == "game_provider") {
+            sent.push_back(request->message());
+        }
+    }
+    EXPECT_THAT(sent, ::testing::Contains(nlohmann::json{{"amount", -1}, {"gameTableId", 7001}}));
+    EXPECT_TRUE(panel->buttons().empty()) << "the panel hides after a move";
 }
 
 }  // namespace
