@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "app/Configs.h"
+#include "app/GameScreenWiring.h"
 #include "app/MainViewContainer.h"
 #include "app/SceneRoot.h"
 #include "app/UiWiring.h"
@@ -61,6 +62,12 @@ ApplicationContext::ApplicationContext(runtime::IRuntime& runtime, scene::Stage&
         std::make_shared<PropertiesSource>(std::move(options.properties)));
     injector.map<logging::LocaleLogManager>().toValue(logBuffer_);
     injector.map<motion::Juggler>().toValue(juggler_);
+    injector.map<ui::Toolkit>().toValue(*toolkit_);
+    injector.map<GameScreenMetrics>().toValue(std::make_shared<GameScreenMetrics>([this] {
+        return table::scene::ScreenMetrics{static_cast<double>(viewPort_.stageWidth),
+                                           static_cast<double>(viewPort_.stageHeight), isLongIPhone(),
+                                           static_cast<double>(viewPort_.longIPhoneIndent)};
+    }));
     injector.map<CurrentDateTimeUtil>().toValue(clock_);
     injector.map<ThemeFactory>().toValue(std::make_shared<ThemeFactory>(theme::PelvanoMobileTheme::factory(
         fonts_, logging_.application().getLogger("PelvanoMobileTheme"), logBuffer_)));

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "app/GameScreenWiring.h"
 #include "app/InitApplicationErrorData.h"
 #include "app/OverlayViews.h"
 #include "app/base/ApplicationEvent.h"
@@ -13,6 +14,7 @@
 #include "social/SocialAuthPanel.h"
 #include "social/SocialAuthType.h"
 #include "table/model/events/TableEvents.h"
+#include "table/scene/screen/GameScreenDrawers.h"
 
 namespace qx::app {
 
@@ -131,20 +133,55 @@ void SceneRootMediator::initialize() {
 }
 
 MainViewContainerMediator::MainViewContainerMediator(inject::Injector& injector)
-    : ViewMediator(injector), dispatcher_(injector.getInstance<IQXEventDispatcher>()) {}
+    : ViewMediator(injector),
+      dispatcher_(injector.getInstance<IQXEventDispatcher>()),
+      hide_(injector.tryGetInstance<HideManager>()) {}
 
 void MainViewContainerMediator::initialize() {
     addContextListener(ApplicationEvent::CREATE_PRELOADER, [this](events::Event&) {
         view().createPreloaderView();
+        disposeGameView();
+        view().disposeLobbyView();
+    });
+    addContextListener(ApplicationEvent::CREATE_GAME, [this](events::Event&) {
+        createGameView();
+        view().disposePreloaderView();
         view().disposeLobbyView();
     });
     addContextListener(ApplicationEvent::CREATE_LOBBY, [this](events::Event&) {
         view().createLobbyView();
         view().disposePreloaderView();
+        disposeGameView();
     });
-    addContextListener("on_user_logout", [this](events::Event&) { view().disposeLobbyView(); });
+    addContextListener("on_user_logout", [this](events::Event&) {
+        view().disposeLobbyView();
+        disposeGameView();
+    });
     dispatcher_->dispatchEventClassWith<ApplicationEvent>(
         ApplicationEvent::INIT_MAIN_VIEW_CONTAINER_COMPLETE);
+}
+
+void MainViewContainerMediator::createGameView() {
+    if (view().gameView()) {
+        return;
+    }
+    view().createGameView([this] { return createGameScreen(injector()); });
+    if (hide_) {
+        hide_->addSprite(view().gameView()->leftDrawer());
+        hide_->addSprite(view().gameView()->overlaySkin());
+    }
+}
+
+void MainViewContainerMediator::disposeGameView() {
+    table::scene::GameScreenDrawers* game = view().gameView();
+    if (!game) {
+        return;
+    }
+    if (hide_) {
+        hide_->removeSprite(game->leftDrawer());
+        hide_->removeSprite(game->overlaySkin());
+    }
+    view().disposeGameView();
 }
 
 PreloaderViewMediator::PreloaderViewMediator(inject::Injector& injector)

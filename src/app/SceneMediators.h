@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/HideManager.h"
 #include "app/LogGesture.h"
 #include "app/MainViewContainer.h"
 #include "app/PreloaderView.h"
@@ -47,14 +48,18 @@ private:
     bool started_ = false;
 };
 
-// Switches the main screens: preloader, lobby.
+// Switches the main screens: preloader, lobby, game.
 class MainViewContainerMediator final : public inject::ViewMediator<MainViewContainer> {
 public:
     explicit MainViewContainerMediator(inject::Injector& injector);
     void initialize() override;
 
 private:
+    void createGameView();
+    void disposeGameView();
+
     std::shared_ptr<IQXEventDispatcher> dispatcher_;
+    std::shared_ptr<HideManager> hide_;
 };
 
 // The start-up's screen: progress, network state, the failure message (a tap on

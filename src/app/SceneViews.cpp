@@ -6,6 +6,7 @@
 #include "app/SceneRoot.h"
 #include "app/standin/LobbyView.h"
 #include "core/errors/Error.h"
+#include "table/scene/screen/GameScreenDrawers.h"
 #include "theme/popups/ViewContainer.h"
 
 namespace qx::app {
@@ -132,6 +133,22 @@ void MainViewContainer::createPreloaderView() {
 void MainViewContainer::createLobbyView() {
     if (!lobby_) {
         lobby_ = &addChild(std::make_unique<LobbyView>());
+    }
+}
+
+void MainViewContainer::createGameView(
+    const std::function<std::unique_ptr<table::scene::GameScreenDrawers>()>& make) {
+    if (!game_) {
+        game_ = &addChild(make());
+    }
+}
+
+void MainViewContainer::disposeGameView() {
+    if (game_) {
+        table::scene::GameScreenDrawers& game = *game_;
+        game_ = nullptr;
+        game.dispose();
+        auto gone = removeChild(game);
     }
 }
 

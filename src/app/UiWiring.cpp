@@ -319,6 +319,12 @@ void mapResourceSteps(inject::Injector& injector) {
             }
             return pieces->cards;
         });
+    // The table's other animations share the cards' tween maker (one per run).
+    injector.map<table::scene::ITweenFactory>().toFactory(
+        [pieces](inject::Injector& i) -> std::shared_ptr<table::scene::ITweenFactory> {
+            i.getInstance<resources::ICardsFactory>();
+            return std::shared_ptr<table::scene::ITweenFactory>(pieces, pieces->tweens.get());
+        });
     mapStepTo<resources::BootstrapPrepareResourcesCommand>(injector, step::PREPARE_RESOURCES);
 }
 

@@ -11,6 +11,8 @@
 #include "DesktopClientRun.h"
 #include "app/ApplicationContext.h"
 #include "app/LocalSignInTap.h"
+#include "app/MainViewContainer.h"
+#include "app/SceneRoot.h"
 #include "app/ScreenSetup.h"
 #include "app/ServerWiring.h"
 #include "app/UserAds.h"
@@ -35,6 +37,7 @@
 #include "support/SampleVideo.h"
 #include "table/model/flow/PokerGameModelWrapper.h"
 #include "table/model/game/PokerGameModel.h"
+#include "table/scene/screen/GameScreenDrawers.h"
 
 namespace qx::app {
 namespace {
@@ -153,8 +156,38 @@ TEST_F(StartupRunTest,
         },
         10s))
         << context.logBuffer().localeCache();
+    // The table is on the stage, the scripted players in their seats.
+    const auto seated = [&] {
+        std::vector<int> shown;
+        auto* game = context.sceneRoot().mainViewContainer()->gameView();
+        auto* room = game ? game->screen().currentRoom() : nullptr;
+        if (room && room->tableView().isOnStage()) {
+            for (const auto* place : room->tableView().places()) {
+                if (place->playerShown()) {
+                    shown.push_back(place->index());
+                }
+            }
+        }
+        return shown;
+    };
+    EXPECT_TRUE(qx::testing::runLoopUntil([&] { return seated().size() >= 4; }, 10s))
+        << ::testing::PrintToString(seated());
+    EXPECT_THAT(seated(), ::testing::IsSupersetOf({0, 1, 3, 4}));
+    EXPECT_EQ(context.sceneRoot().mainViewContainer()->lobbyView(), nullptr);
+    // The seats' own requests follow the players' arrival.
+    const auto askedPerSeat = [&] {
+        std::size_t asked = 0;
+        for (const auto& line : sandbox.log()) {
+            const std::string operation = line.value("operation", "");
+            asked += (operation == "getUserAvatar" || operation == "getUserRespects") &&
+                     line.dump().find("desktop-bot-") != std::string::npos;
+        }
+        return asked;
+    };
+    EXPECT_TRUE(qx::testing::runLoopUntil([&] { return askedPerSeat() >= 8; }, 10s));
+    const auto requests = sandbox.log();
     auto ops = server::testing::operationsOf(
-        sandbox.log(), socialId,
+        requests, socialId,
         context.context().injector().getInstance<server::ServerAuthModel>()->replyQueue());
     // The table is a video table: each seated player's seat asks for its stream (this
     // sandbox has no media server, so the asks fail and are retried); the free seat asks nothing.
@@ -171,6 +204,30 @@ TEST_F(StartupRunTest,
             const nlohmann::json body = line.value("body", nlohmann::json::object());
             EXPECT_EQ(body.value("gameTableId", 0), 7001) << body.dump();
             EXPECT_THAT(body.value("index", -1), ::testing::AnyOf(0, 1, 3, 4)) << body.dump();
+        }
+    }
+    // Beside the rest, the seats ask for each scripted player's avatar and respects, once each.
+    for (const auto& [operation, key] :
+         {std::pair<std::string, std::string>{"getUserAvatar", "strangeUserID"},
+          std::pair<std::string, std::string>{"getUserRespects", "targetUserId"}}) {
+        SCOPED_TRACE(operation);
+        std::vector<std::string> users;
+        for (const auto& line : requests) {
+            const auto body = line.value("body", nlohmann::json::object());
+            if (line.value("operation", "") == operation &&
+                body.value(key, "") != body.value("globalUserId", std::string("-"))) {
+                users.push_back(body.value(key, ""));
+            }
+        }
+        std::sort(users.begin(), users.end());
+        EXPECT_TRUE(std::adjacent_find(users.begin(), users.end()) == users.end())
+            << ::testing::PrintToString(users);
+        EXPECT_THAT(users, ::testing::IsSupersetOf({"desktop-bot-ana", "desktop-bot-ben", "desktop-bot-cleo",
+                                                    "desktop-bot-dan"}));
+        for (std::size_t n = 0; n < users.size(); ++n) {
+            const auto last = std::find(ops.rbegin(), ops.rend(), operation);
+            ASSERT_NE(last, ops.rend());
+            ops.erase(std::next(last).base());
         }
     }
     // The last requests go to four providers at once: their order is the broker's. The
