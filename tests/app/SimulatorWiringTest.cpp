@@ -13,6 +13,7 @@
 #include "app/ApplicationContext.h"
 #include "app/ScreenSetup.h"
 #include "app/base/Config.h"
+#include "platform/net/FakeHttpClient.h"
 #include "platform/net/FakeTcpSocket.h"
 #include "platform/runtime/ManualRuntime.h"
 #include "platform/ui/Button.h"
@@ -57,6 +58,8 @@ protected:
             PropertiesSource{std::string(Config::devConfig()), "stage_version=dev\n"}};
         options.server = [this](inject::Injector& injector) {
             injector.map<net::ITcpSocketFactory>().toValue(std::make_shared<net::FakeTcpSocketFactory>());
+            // The seats' photos load over HTTP; nothing answers here.
+            injector.map<net::IHttpClient>().toValue(std::make_shared<net::FakeHttpClient>(runtime));
             injector.remap<video::IMediaService>().toValue(streams);
             // The signed-in player and the users' service, as a run with a server has them.
             injector.map<UserApplicationModel>().toSingleton();
@@ -138,7 +141,7 @@ TEST_F(SimulatorWiringTest, SimulateSeatsTheFakeVideoTableWithoutAServerAndTheNe
 
     EXPECT_NE(log().find("WARN [SettingsPopup] stand-in: ISettingsPopup"), std::string::npos) << log();
     const auto model = injector().getInstance<table::PokerGameModelWrapper>()->pokerGameModel();
-    ASSERT_NE(model, nullptr);
+    ASSERT_NE(model, nullptr) << log();
     EXPECT_EQ(model->tableId(), table::SimulateGameCommand::TABLE_ID);
     EXPECT_TRUE(model->table()->video());
     EXPECT_EQ(model->pokerPlayers().size(), 5u);

@@ -1,5 +1,6 @@
 #include "table/model/flow/InitGameCommand.h"
 
+#include "platform/async/Promise.h"
 #include "platform/inject/DirectCommandMap.h"
 #include "table/model/enums/GameEnums.h"
 #include "table/model/flow/CheckConnectionStatusStep.h"
@@ -44,6 +45,9 @@ void InitGameCommand::completed(const inject::CommandOutcome& outcome) {
     const int id = model_->tableNotNull() ? model_->tableId() : 0;
     if (!outcome.success) {
         log_->warn("fail id: {0}", id);
+        if (outcome.error) {
+            log_->warn("reason: {0}", async::describe(outcome.error));
+        }
         return;
     }
     if (model_->roundEnd() && model_->currentRound() == RoundTypes::SHOWDOWN && model_->endDate().empty()) {
