@@ -40,11 +40,14 @@ QColor toQColor(Color c) {
     return QColor(c.r, c.g, c.b, c.a);
 }
 
-// Everything a leaf's pixels depend on apart from where it lands in whole device pixels.
+// Everything a picture's pixels depend on apart from where it lands in whole device pixels.
+// Its own fields rather than its revision, which also moves with a mask drawn over it.
 struct LayerKey {
-    std::uint64_t version = 0;  // the node's content revision
     const void* texture = nullptr;
-    std::optional<Rect> grid;  // a texture's grid may change under an unchanged node
+    double width = 0, height = 0;
+    int fill = 0;
+    bool smoothing = false;
+    std::optional<Rect> grid;
     std::uint32_t tint = 0;
     double a = 0, b = 0, c = 0, d = 0;
     double fx = 0, fy = 0;  // the device translation's fraction
@@ -256,7 +259,17 @@ struct Renderer::Impl {
     }
 
     static LayerKey layerKey(const Image& img, Color tint, const std::optional<Rect>& grid, const Matrix& m) {
-        return LayerKey{img.contentRevision(), img.texture().get(), grid, tint.toArgb(), m.a, m.b, m.c, m.d};
+        return LayerKey{img.texture().get(),
+                        img.intrinsicWidth(),
+                        img.intrinsicHeight(),
+                        static_cast<int>(img.fill()),
+                        img.smoothing(),
+                        grid,
+                        tint.toArgb(),
+                        m.a,
+                        m.b,
+                        m.c,
+                        m.d};
     }
 
     // Upright and scaled: a smooth scale per frame is the painter's slowest path, so keep a
@@ -548,10 +561,8 @@ struct Renderer::Impl {
                             }
                         }
                     }
-                    q.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-                    q.setTransform(QTransform());
-                    q.setOpacity(1);
-                    q.drawImage(0, 0, coverage);
+                    q.end();
+                    keepCovered(layer, coverage);
                 }
             }
             ++stats.compositeRenders;
@@ -568,6 +579,26 @@ struct Renderer::Impl {
         p.setRenderHint(QPainter::Antialiasing, m.b != 0 || m.c != 0);
         p.drawImage(QRectF(b.x, b.y, layer.width() / s, layer.height() / s), layer);
         ++stats.nodesDrawn;
+    }
+
+    // The layer's pixels scaled by the mask's alpha: the raster engine's DestinationIn, with its
+    // rounding, without handing the rows to Qt's thread pool.
+    static void keepCovered(QImage& layer, const QImage& coverage) {
+        for (int y = 0; y < layer.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(layer.scanLine(y));
+            const auto* mask = reinterpret_cast<const QRgb*>(coverage.constScanLine(y));
+            for (int x = 0; x < layer.width(); ++x) {
+                const std::uint32_t a = qAlpha(mask[x]);
+                if (a == 255) {
+                    continue;
+                }
+                std::uint64_t t =
+                    ((std::uint64_t(line[x]) | (std::uint64_t(line[x]) << 24)) & 0x00ff00ff00ff00ffULL) * a;
+                t = (t + ((t >> 8) & 0x00ff00ff00ff00ffULL) + 0x0080008000800080ULL) >> 8;
+                t &= 0x00ff00ff00ff00ffULL;
+                line[x] = static_cast<QRgb>(t | (t >> 24));
+            }
+        }
     }
 
     // The shapes of a mask, opaque wherever it draws anything.

@@ -305,6 +305,46 @@ TEST(RepeatedDrawTest, KeptPicturesFollowWhatChanges) {
     }
 }
 
+TEST(RepeatedDrawTest, AMaskDrainingOverAPictureKeepsThePicture) {
+    // A ring's sweep: the mask changes every frame, the picture under it does not.
+    struct Ring {
+        Container root;
+        NineSliceImage* ring = nullptr;
+        explicit Ring(double maskWidth) {
+            ring =
+                &root.addChild(std::make_unique<NineSliceImage>(testing::panelTexture(), Rect{8, 8, 8, 8}));
+            ring->setSize(64, 48);
+            ring->setPosition(3.4, 2.2);
+            drain(maskWidth);
+        }
+        void drain(double maskWidth) {
+            ring->setMaskNode(std::make_unique<Quad>(maskWidth, 48, Color::white()));
+        }
+        Bitmap draw(Renderer& renderer) {
+            Bitmap target(110, 80);
+            renderer.render(root, target, 1.5, Color::black());
+            return target;
+        }
+    };
+    Ring drained(60);
+    Renderer renderer;
+    drained.draw(renderer);
+    drained.draw(renderer);
+    // The layer made on the second frame serves every later one, each drawn twice.
+    for (const double width : {50.0, 37.5, 20.25}) {
+        SCOPED_TRACE(width);
+        drained.drain(width);
+        Ring fresh(width);
+        Renderer direct;
+        const Bitmap expected = fresh.draw(direct);
+        for (int frame = 0; frame < 2; ++frame) {
+            expectSamePicture(drained.draw(renderer), expected, 2);
+            EXPECT_EQ(renderer.lastStats().compositeRenders, 1);
+            EXPECT_EQ(renderer.lastStats().layerBuilds, 0);
+        }
+    }
+}
+
 TEST_F(RenderTest, VectorTextIsRasterisedOnce) {
     if (!QGuiApplication::instance()) {
         static int argc = 1;
