@@ -307,9 +307,15 @@ struct Renderer::Impl {
     static void blit(QPainter& p, QPoint at, const QImage& image, double alpha, bool antialiased) {
         p.setTransform(QTransform());
         p.setOpacity(alpha);
-        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        // A window of a high-density screen scales our pixels up once more: smoothly then.
+        p.setRenderHint(QPainter::SmoothPixmapTransform, !atDevicePixels(p));
         p.setRenderHint(QPainter::Antialiasing, antialiased);
         p.drawImage(at, image);
+    }
+
+    // Whether the painter's units are the pixels of its device (an image, a window at density 1).
+    static bool atDevicePixels(const QPainter& p) {
+        return p.device() && p.device()->devicePixelRatio() == 1;
     }
 
     // Draws with paint(painter, matrix, opacity) directly, and once the same draw comes a
@@ -318,7 +324,7 @@ struct Renderer::Impl {
     template <class Paint>
     void drawRepeated(QPainter& p, const Node& n, const Matrix& m, double alpha, LayerKey key,
                       const Rect& local, Paint&& paint) {
-        if (!(std::abs(m.tx) < kMaxDeviceOffset && std::abs(m.ty) < kMaxDeviceOffset)) {
+        if (!(std::abs(m.tx) < kMaxDeviceOffset && std::abs(m.ty) < kMaxDeviceOffset) || !atDevicePixels(p)) {
             paint(p, m, alpha);
             return;
         }
