@@ -219,7 +219,7 @@ struct Renderer::Impl {
             return;
         }
         const Source src = sourceOf(*tex, tint);
-        if (fill == Image::Fill::Stretch) {
+        if (fill == Image::Fill::Stretch || !grid) {
             const QRectF dest = stretchedRect(img);
             if (img.smoothing() && m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0 &&
                 drawScaledCopy(p, img, src, dest, m, alpha, tint)) {
