@@ -18,6 +18,10 @@ namespace qx::scene {
 namespace {
 
 constexpr int kMaxLayerPixels = 4096;
+// A kept device layer is at most this many pixels (a full 1080p screen).
+constexpr long kMaxDeviceLayerArea = 1920L * 1080;
+// Translations beyond this many device pixels are drawn directly (far outside any target).
+constexpr double kMaxDeviceOffset = 1 << 24;
 
 // Rasters are made at a density rounded up to a quarter, so that a small change of
 // scale does not rasterise again.
@@ -36,6 +40,20 @@ QColor toQColor(Color c) {
     return QColor(c.r, c.g, c.b, c.a);
 }
 
+// Everything a picture's pixels depend on apart from where it lands in whole device pixels.
+// Its own fields rather than its revision, which also moves with a mask drawn over it.
+struct LayerKey {
+    const void* texture = nullptr;
+    double width = 0, height = 0;
+    int fill = 0;
+    bool smoothing = false;
+    std::optional<Rect> grid;
+    std::uint32_t tint = 0;
+    double a = 0, b = 0, c = 0, d = 0;
+    double fx = 0, fy = 0;  // the device translation's fraction
+    friend bool operator==(const LayerKey&, const LayerKey&) = default;
+};
+
 struct RasterCache : RenderCache {
     std::uint64_t version = 0;
     double scale = 0;
@@ -43,6 +61,11 @@ struct RasterCache : RenderCache {
     QImage image;
     Rect box;                      // local units the image covers
     const void* source = nullptr;  // the texture a scaled copy was made of
+    // A leaf drawn alike on consecutive frames, kept at device pixels.
+    LayerKey layerKey;
+    QImage layer;             // null until the draw repeats
+    QPoint layerOffset;       // the layer's top left from the whole part of the translation
+    bool layerTried = false;  // made, or found too large to keep
 };
 
 RasterCache& rasterCacheOf(const Node& n) {
@@ -181,69 +204,198 @@ struct Renderer::Impl {
         if (!tex || w == 0 || h == 0) {
             return;
         }
-        const Source src = sourceOf(*tex, tint);
-        const double s = tex->scale();
-        const double tw = tex->width(), th = tex->height();
-        p.setTransform(toQt(m));
-        p.setOpacity(alpha);
-        p.setRenderHint(QPainter::SmoothPixmapTransform, img.smoothing());
-        // Edge antialiasing costs a slow path; only turned pictures need it.
-        p.setRenderHint(QPainter::Antialiasing, m.b != 0 || m.c != 0);
         ++stats.nodesDrawn;
-
         auto fill = img.fill();
         const auto grid = img.effectiveGrid();
         if (fill == Image::Fill::Stretch && grid) {
             fill = Image::Fill::NineSlice;
         }
         if (fill == Image::Fill::Tile) {
+            preparePicture(p, img, m, alpha);
             QBrush brush(tex->impl().tintedContent(tint));
+            const double s = tex->scale();
             brush.setTransform(QTransform::fromScale(img.tileScale() / s, img.tileScale() / s));
             p.fillRect(QRectF(0, 0, w, h), brush);
             return;
         }
+        const Source src = sourceOf(*tex, tint);
         if (fill == Image::Fill::Stretch || !grid) {
-            const auto& frame = tex->frame();
-            const double sx = w / tw, sy = h / th;
-            const double ox = frame ? -frame->x : 0, oy = frame ? -frame->y : 0;
-            const QRectF dest(ox * sx, oy * sy, tex->pixelWidth() / s * sx, tex->pixelHeight() / s * sy);
-            if (img.smoothing() && m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0) {
-                // Upright and scaled: a smooth scale per frame is the painter's slowest path, so
-                // keep a copy at the device size and blit it.
-                const int iw = static_cast<int>(std::lround(dest.width() * m.a));
-                const int ih = static_cast<int>(std::lround(dest.height() * m.d));
-                if (iw > 0 && ih > 0 && (iw != src.rect.width() || ih != src.rect.height()) &&
-                    iw <= kMaxLayerPixels && ih <= kMaxLayerPixels) {
-                    RasterCache& cache = rasterCacheOf(img);
-                    if (cache.source != tex.get() || cache.tint != tint.toArgb() ||
-                        cache.image.width() != iw || cache.image.height() != ih) {
-                        cache.image = src.image->copy(src.rect.toRect())
-                                          .scaled(iw, ih, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-                        cache.source = tex.get();
-                        cache.tint = tint.toArgb();
-                    }
-                    p.setTransform(QTransform());
-                    p.drawImage(QPointF(std::round(m.tx + dest.x() * m.a), std::round(m.ty + dest.y() * m.d)),
-                                cache.image);
-                    return;
-                }
+            const QRectF dest = stretchedRect(img);
+            if (img.smoothing() && m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0 &&
+                drawScaledCopy(p, img, src, dest, m, alpha, tint)) {
+                return;
             }
-            p.drawImage(dest, *src.image, src.rect);
+            drawRepeated(p, img, m, alpha, layerKey(img, tint, grid, m),
+                         Rect{dest.x(), dest.y(), dest.width(), dest.height()},
+                         [&](QPainter& q, const Matrix& at, double opacity) {
+                             preparePicture(q, img, at, opacity);
+                             q.drawImage(dest, *src.image, src.rect);
+                         });
             return;
         }
+        drawRepeated(p, img, m, alpha, layerKey(img, tint, grid, m), Rect{0, 0, w, h},
+                     [&](QPainter& q, const Matrix& at, double opacity) {
+                         preparePicture(q, img, at, opacity);
+                         drawSlices(q, img, src, fill, *grid);
+                     });
+    }
+
+    static void preparePicture(QPainter& p, const Image& img, const Matrix& m, double alpha) {
+        p.setTransform(toQt(m));
+        p.setOpacity(alpha);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, img.smoothing());
+        // Edge antialiasing costs a slow path; only turned pictures need it.
+        p.setRenderHint(QPainter::Antialiasing, m.b != 0 || m.c != 0);
+    }
+
+    // The texture's content box in the image's units (a trimmed region sits inside its frame).
+    static QRectF stretchedRect(const Image& img) {
+        const auto& tex = *img.texture();
+        const double s = tex.scale();
+        const double sx = img.intrinsicWidth() / tex.width(), sy = img.intrinsicHeight() / tex.height();
+        const auto& frame = tex.frame();
+        const double ox = frame ? -frame->x : 0, oy = frame ? -frame->y : 0;
+        return QRectF(ox * sx, oy * sy, tex.pixelWidth() / s * sx, tex.pixelHeight() / s * sy);
+    }
+
+    static LayerKey layerKey(const Image& img, Color tint, const std::optional<Rect>& grid, const Matrix& m) {
+        return LayerKey{img.texture().get(),
+                        img.intrinsicWidth(),
+                        img.intrinsicHeight(),
+                        static_cast<int>(img.fill()),
+                        img.smoothing(),
+                        grid,
+                        tint.toArgb(),
+                        m.a,
+                        m.b,
+                        m.c,
+                        m.d};
+    }
+
+    // Upright and scaled: a smooth scale per frame is the painter's slowest path, so keep a
+    // copy at the device size and blit it. False when the copy would be no better.
+    bool drawScaledCopy(QPainter& p, const Image& img, const Source& src, const QRectF& dest, const Matrix& m,
+                        double alpha, Color tint) {
+        const int iw = static_cast<int>(std::lround(dest.width() * m.a));
+        const int ih = static_cast<int>(std::lround(dest.height() * m.d));
+        if (iw <= 0 || ih <= 0 || (iw == src.rect.width() && ih == src.rect.height()) ||
+            iw > kMaxLayerPixels || ih > kMaxLayerPixels) {
+            return false;
+        }
+        RasterCache& cache = rasterCacheOf(img);
+        cache.layer = QImage();
+        cache.layerKey = {};
+        if (cache.source != img.texture().get() || cache.tint != tint.toArgb() || cache.image.width() != iw ||
+            cache.image.height() != ih) {
+            // A whole picture (a video frame, say) is scaled as it is, without a copy first.
+            const QRect r = src.rect.toRect();
+            const QImage whole = r == src.image->rect() ? *src.image : src.image->copy(r);
+            cache.image = whole.scaled(iw, ih, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            cache.source = img.texture().get();
+            cache.tint = tint.toArgb();
+        }
+        blit(p,
+             QPoint(static_cast<int>(std::round(m.tx + dest.x() * m.a)),
+                    static_cast<int>(std::round(m.ty + dest.y() * m.d))),
+             cache.image, alpha, false);
+        return true;
+    }
+
+    // A picture at whole device pixels. Without smoothing the raster engine takes its plain
+    // blending path; with it, a large picture is split across Qt's thread pool and waited for.
+    // Antialiasing as the direct draw had it: it shapes the edges of a clip path.
+    static void blit(QPainter& p, QPoint at, const QImage& image, double alpha, bool antialiased) {
+        p.setTransform(QTransform());
+        p.setOpacity(alpha);
+        // A window of a high-density screen scales our pixels up once more: smoothly then.
+        p.setRenderHint(QPainter::SmoothPixmapTransform, !atDevicePixels(p));
+        p.setRenderHint(QPainter::Antialiasing, antialiased);
+        p.drawImage(at, image);
+    }
+
+    // Whether the painter's units are the pixels of its device (an image, a window at density 1).
+    static bool atDevicePixels(const QPainter& p) {
+        return p.device() && p.device()->devicePixelRatio() == 1;
+    }
+
+    // Draws with paint(painter, matrix, opacity) directly, and once the same draw comes a
+    // second time in a row, from a layer at device pixels that later frames blit: turned,
+    // mirrored and sliced pictures cost the painter's slow paths on every frame otherwise.
+    template <class Paint>
+    void drawRepeated(QPainter& p, const Node& n, const Matrix& m, double alpha, LayerKey key,
+                      const Rect& local, Paint&& paint) {
+        if (!(std::abs(m.tx) < kMaxDeviceOffset && std::abs(m.ty) < kMaxDeviceOffset) || !atDevicePixels(p)) {
+            paint(p, m, alpha);
+            return;
+        }
+        const double wx = std::floor(m.tx), wy = std::floor(m.ty);
+        key.fx = m.tx - wx;
+        key.fy = m.ty - wy;
+        RasterCache& cache = rasterCacheOf(n);
+        if (!(cache.layerKey == key)) {
+            cache.layerKey = key;
+            cache.layer = QImage();
+            cache.layerTried = false;
+            paint(p, m, alpha);
+            return;
+        }
+        if (!cache.layerTried) {
+            cache.layerTried = true;
+            buildLayer(cache, local, paint);
+        }
+        if (cache.layer.isNull()) {
+            paint(p, m, alpha);
+            return;
+        }
+        blit(p, QPoint(static_cast<int>(wx), static_cast<int>(wy)) + cache.layerOffset, cache.layer, alpha,
+             m.b != 0 || m.c != 0);
+    }
+
+    template <class Paint>
+    void buildLayer(RasterCache& cache, const Rect& local, Paint&& paint) {
+        const LayerKey& key = cache.layerKey;
+        Matrix at{key.a, key.b, key.c, key.d, key.fx, key.fy};
+        const Rect box = at.mapRect(local);
+        // A pixel of margin on each side for antialiased and filtered edges.
+        const double x0 = std::floor(box.x) - 1, y0 = std::floor(box.y) - 1;
+        const double x1 = std::ceil(box.right()) + 1, y1 = std::ceil(box.bottom()) + 1;
+        const double lw = x1 - x0, lh = y1 - y0;
+        if (!(lw > 0 && lh > 0 && lw <= kMaxLayerPixels && lh <= kMaxLayerPixels &&
+              lw * lh <= kMaxDeviceLayerArea)) {
+            return;
+        }
+        QImage layer(static_cast<int>(lw), static_cast<int>(lh), QImage::Format_ARGB32_Premultiplied);
+        layer.fill(Qt::transparent);
+        at.tx -= x0;
+        at.ty -= y0;
+        {
+            QPainter q(&layer);
+            paint(q, at, 1.0);
+        }
+        cache.layer = std::move(layer);
+        cache.layerOffset = QPoint(static_cast<int>(x0), static_cast<int>(y0));
+        ++stats.layerBuilds;
+    }
+
+    // Splits the texture at the grid: corners keep their size, edges and the middle stretch.
+    static void drawSlices(QPainter& p, const Image& img, const Source& src, Image::Fill fill,
+                           const Rect& grid) {
+        const auto& tex = *img.texture();
+        const double s = tex.scale();
+        const double w = img.intrinsicWidth(), h = img.intrinsicHeight();
         double xs[4], xd[4], ys[4], yd[4];
-        const double contentW = tex->pixelWidth() / s, contentH = tex->pixelHeight() / s;
+        const double contentW = tex.pixelWidth() / s, contentH = tex.pixelHeight() / s;
         if (fill == Image::Fill::ThreeSliceHorizontal) {
-            sliceAxis(grid->x, grid->width, contentW, w, h / contentH, xs, xd);
+            sliceAxis(grid.x, grid.width, contentW, w, h / contentH, xs, xd);
             ys[0] = ys[1] = 0, ys[2] = ys[3] = contentH;
             yd[0] = yd[1] = 0, yd[2] = yd[3] = h;
         } else if (fill == Image::Fill::ThreeSliceVertical) {
-            sliceAxis(grid->y, grid->height, contentH, h, w / contentW, ys, yd);
+            sliceAxis(grid.y, grid.height, contentH, h, w / contentW, ys, yd);
             xs[0] = xs[1] = 0, xs[2] = xs[3] = contentW;
             xd[0] = xd[1] = 0, xd[2] = xd[3] = w;
         } else {
-            sliceAxis(grid->x, grid->width, contentW, w, 1, xs, xd);
-            sliceAxis(grid->y, grid->height, contentH, h, 1, ys, yd);
+            sliceAxis(grid.x, grid.width, contentW, w, 1, xs, xd);
+            sliceAxis(grid.y, grid.height, contentH, h, 1, ys, yd);
         }
         for (int row = 0; row < 3; ++row) {
             for (int col = 0; col < 3; ++col) {
@@ -415,10 +567,8 @@ struct Renderer::Impl {
                             }
                         }
                     }
-                    q.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-                    q.setTransform(QTransform());
-                    q.setOpacity(1);
-                    q.drawImage(0, 0, coverage);
+                    q.end();
+                    keepCovered(layer, coverage);
                 }
             }
             ++stats.compositeRenders;
@@ -435,6 +585,26 @@ struct Renderer::Impl {
         p.setRenderHint(QPainter::Antialiasing, m.b != 0 || m.c != 0);
         p.drawImage(QRectF(b.x, b.y, layer.width() / s, layer.height() / s), layer);
         ++stats.nodesDrawn;
+    }
+
+    // The layer's pixels scaled by the mask's alpha: the raster engine's DestinationIn, with its
+    // rounding, without handing the rows to Qt's thread pool.
+    static void keepCovered(QImage& layer, const QImage& coverage) {
+        for (int y = 0; y < layer.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(layer.scanLine(y));
+            const auto* mask = reinterpret_cast<const QRgb*>(coverage.constScanLine(y));
+            for (int x = 0; x < layer.width(); ++x) {
+                const std::uint32_t a = qAlpha(mask[x]);
+                if (a == 255) {
+                    continue;
+                }
+                std::uint64_t t =
+                    ((std::uint64_t(line[x]) | (std::uint64_t(line[x]) << 24)) & 0x00ff00ff00ff00ffULL) * a;
+                t = (t + ((t >> 8) & 0x00ff00ff00ff00ffULL) + 0x0080008000800080ULL) >> 8;
+                t &= 0x00ff00ff00ff00ffULL;
+                line[x] = static_cast<QRgb>(t | (t >> 24));
+            }
+        }
     }
 
     // The shapes of a mask, opaque wherever it draws anything.

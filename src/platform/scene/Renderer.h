@@ -20,6 +20,7 @@ public:
         int nodesDrawn = 0;
         int textRasterisations = 0;
         int compositeRenders = 0;
+        int layerBuilds = 0;  // repeated draws kept at device pixels
     };
     struct Impl;
 

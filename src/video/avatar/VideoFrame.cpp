@@ -143,7 +143,6 @@ void VideoFrame::draw() {
     if (!display_) {
         return;
     }
-    buffer_ = scene::Bitmap(display_->width(), display_->height(), scene::Color{255, 0, 0, 0});
     media::PicturePtr latest;
     bool copied = true;
     if (source_.camera) {
@@ -154,15 +153,18 @@ void VideoFrame::draw() {
     } else {
         copied = false;
     }
+    if (latest) {
+        display_->update(latest);
+        buffer_ = display_->bitmap();
+    } else {
+        // Nothing to show: a clear picture (made only then; a shown picture is shared, not copied).
+        buffer_ = scene::Bitmap(display_->width(), display_->height(), scene::Color{255, 0, 0, 0});
+    }
     if (!copied) {
         if (services_.logger) {
             services_.logger->debug("ERROR [VideoFrame]: bitmapData.draw no picture");
         }
         return;
-    }
-    if (latest) {
-        display_->update(latest);
-        buffer_ = display_->bitmap();
     }
     if (source_.stream && buffer_.width() > 1 && buffer_.height() > 1 && buffer_.pixel(1, 1).a == 0) {
         if (++errors_ == ERROR_ATTEMPTS) {

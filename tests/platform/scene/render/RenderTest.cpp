@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <functional>
 #include <numbers>
+#include <vector>
 
 #include "platform/scene/BitmapText.h"
 #include "platform/scene/Image.h"
@@ -202,6 +204,145 @@ TEST_F(RenderTest, CachedLayersAndTextsAreRasterisedOncePerChange) {
     renderer.render(root, target);
     EXPECT_EQ(renderer.lastStats().compositeRenders, 1);
     EXPECT_EQ(renderer.lastStats().textRasterisations, 1);
+}
+
+// Pictures that take the painter's slow paths, at fractions of a device pixel: turned,
+// mirrored, nine- and three-sliced, unsmoothed and stretched, and one at its own size;
+// all under a tinted, half-transparent group.
+struct SlowPictures {
+    static constexpr double kScale = 1.5;  // device pixels per unit
+    Container root;
+    Container* group = nullptr;
+    std::vector<Image*> pictures;
+
+    SlowPictures() {
+        root.addChild(std::make_unique<Quad>(200, 90, Color::rgb(0x303030)));
+        group = &root.addChild(std::make_unique<Container>());
+        group->setPosition(3.3, 2.7);
+        group->setAlpha(0.8);
+        group->setTint(Color::rgb(0xFFE0C0));
+        auto quarters = testing::quartersTexture();
+        auto& turned = add(std::make_unique<Image>(quarters), 30, 30);
+        turned.setPivot(16, 16);
+        turned.setRotation(kPi / 7);
+        auto& mirrored = add(std::make_unique<Image>(quarters), 50, 4);
+        mirrored.setScaleX(-1.3);
+        add(std::make_unique<NineSliceImage>(testing::panelTexture(), Rect{8, 8, 8, 8}), 60.2, 6.1)
+            .setSize(50, 34);
+        add(std::make_unique<ThreeSliceImage>(testing::panelTexture(), ThreeSliceImage::Direction::Horizontal,
+                                              8, 8),
+            115.6, 5.4)
+            .setSize(60, 20);
+        auto& blocky = add(std::make_unique<Image>(quarters), 116.4, 30.9);
+        blocky.setSmoothing(false);
+        blocky.setScale(1.7);
+        add(std::make_unique<Image>(testing::quartersTexture(48)), 12.1, 44.8).setScale(1 / kScale);
+    }
+    Image& add(std::unique_ptr<Image> picture, double x, double y) {
+        picture->setPosition(x, y);
+        pictures.push_back(picture.get());
+        return group->addChild(std::move(picture));
+    }
+    Bitmap draw(Renderer& renderer) {
+        Bitmap target(300, 135);
+        renderer.render(root, target, kScale, Color::black());
+        return target;
+    }
+};
+
+void expectSamePicture(const Bitmap& actual, const Bitmap& expected, int tolerance) {
+    const auto diff = Bitmap::compare(actual, expected, tolerance);
+    EXPECT_EQ(diff.differingPixels, 0) << "max delta " << diff.maxChannelDelta;
+}
+
+TEST(RepeatedDrawTest, ASecondFrameAlikeKeepsEachSlowPictureAtDevicePixels) {
+    SlowPictures scene;
+    Renderer renderer;
+    const Bitmap direct = scene.draw(renderer);
+    EXPECT_EQ(renderer.lastStats().layerBuilds, 0);
+    const Bitmap kept = scene.draw(renderer);
+    EXPECT_EQ(renderer.lastStats().layerBuilds, static_cast<int>(scene.pictures.size()));
+    expectSamePicture(kept, direct, 2);
+    const Bitmap again = scene.draw(renderer);
+    EXPECT_EQ(renderer.lastStats().layerBuilds, 0);
+    expectSamePicture(again, kept, 0);
+}
+
+TEST(RepeatedDrawTest, KeptPicturesFollowWhatChanges) {
+    const int all = static_cast<int>(SlowPictures().pictures.size());
+    struct Case {
+        const char* name;
+        std::function<void(SlowPictures&)> change;
+        int builtNext;       // layers made on the frame after the change
+        int builtAfterThat;  // and on the one after
+    };
+    const Case cases[] = {
+        {"moved by whole device pixels", [](SlowPictures& s) { s.group->setPosition(3.3 + 2, 2.7 + 4); }, 0,
+         0},
+        {"faded", [](SlowPictures& s) { s.group->setAlpha(0.35); }, 0, 0},
+        {"moved by a fraction of a pixel", [](SlowPictures& s) { s.group->setX(3.3 + 0.3); }, 0, all},
+        {"tinted otherwise", [](SlowPictures& s) { s.group->setTint(Color::rgb(0x80C0FF)); }, 0, all},
+        {"one resized", [](SlowPictures& s) { s.pictures[2]->setSize(40, 30); }, 0, 1},
+        {"one turned further", [](SlowPictures& s) { s.pictures[0]->setRotation(kPi / 5); }, 0, 1},
+        {"one given another texture",
+         [](SlowPictures& s) { s.pictures[1]->setTexture(testing::quartersTexture(32, 1)); }, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SlowPictures scene;
+        Renderer renderer;
+        scene.draw(renderer);
+        scene.draw(renderer);  // every picture kept
+        c.change(scene);
+        SlowPictures expected;
+        c.change(expected);
+        Renderer fresh;
+        const Bitmap reference = expected.draw(fresh);
+        expectSamePicture(scene.draw(renderer), reference, 2);
+        EXPECT_EQ(renderer.lastStats().layerBuilds, c.builtNext);
+        expectSamePicture(scene.draw(renderer), reference, 2);
+        EXPECT_EQ(renderer.lastStats().layerBuilds, c.builtAfterThat);
+    }
+}
+
+TEST(RepeatedDrawTest, AMaskDrainingOverAPictureKeepsThePicture) {
+    // A ring's sweep: the mask changes every frame, the picture under it does not.
+    struct Ring {
+        Container root;
+        NineSliceImage* ring = nullptr;
+        explicit Ring(double maskWidth) {
+            ring =
+                &root.addChild(std::make_unique<NineSliceImage>(testing::panelTexture(), Rect{8, 8, 8, 8}));
+            ring->setSize(64, 48);
+            ring->setPosition(3.4, 2.2);
+            drain(maskWidth);
+        }
+        void drain(double maskWidth) {
+            ring->setMaskNode(std::make_unique<Quad>(maskWidth, 48, Color::white()));
+        }
+        Bitmap draw(Renderer& renderer) {
+            Bitmap target(110, 80);
+            renderer.render(root, target, 1.5, Color::black());
+            return target;
+        }
+    };
+    Ring drained(60);
+    Renderer renderer;
+    drained.draw(renderer);
+    drained.draw(renderer);
+    // The layer made on the second frame serves every later one, each drawn twice.
+    for (const double width : {50.0, 37.5, 20.25}) {
+        SCOPED_TRACE(width);
+        drained.drain(width);
+        Ring fresh(width);
+        Renderer direct;
+        const Bitmap expected = fresh.draw(direct);
+        for (int frame = 0; frame < 2; ++frame) {
+            expectSamePicture(drained.draw(renderer), expected, 2);
+            EXPECT_EQ(renderer.lastStats().compositeRenders, 1);
+            EXPECT_EQ(renderer.lastStats().layerBuilds, 0);
+        }
+    }
 }
 
 TEST_F(RenderTest, VectorTextIsRasterisedOnce) {
