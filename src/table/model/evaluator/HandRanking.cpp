@@ -183,8 +183,9 @@ template <int N, bool Indexes>
     return std::popcount(bits) == N;
 }
 
-[[gnu::always_inline]] inline std::uint32_t strengthOf(const HandTables& tables, const Tally& t,
-                                                       int& flushSuit) {
+// The class of a tallied hand.
+[[gnu::always_inline]] inline std::uint32_t classOfTally(const HandTables& tables, const Tally& t,
+                                                         int& flushSuit) {
     const auto suitCounts = static_cast<std::uint32_t>(t.sum >> 32);
     const std::uint32_t flushBytes = (suitCounts + 0x7B7B7B7Bu) & 0x80808080u;  // bytes >= 5
     if (flushBytes != 0) [[unlikely]] {
@@ -192,7 +193,8 @@ template <int N, bool Indexes>
         return tables.flush[(t.bits >> (16 * flushSuit + 1)) & 0x1FFFu];
     }
     flushSuit = -1;
-    return tables.byCounts[tables.lowBase[t.sum & 0xFFFFu] + tables.highIndex[(t.sum >> 16) & 0xFFFFu]];
+    return tables.byCounts[tables.lowBase[t.sum & 0xFFFFu] + tables.highIndex[(t.sum >> 16) & 0xFFFFu]] &
+           HandTables::CLASS_MASK;
 }
 
 // The cards of `suit` whose rank bits meet `ranks` (a low ace counts as the ace).
@@ -329,7 +331,8 @@ void rankLiterally(const int* values, int count, HandRanking& out) {
             out.flushSuit = static_cast<std::int8_t>(s);
         }
     }
-    out.strength = rankByRules(counts, out.flushSuit >= 0 ? suitRanks[out.flushSuit] : 0, count);
+    out.strength = HandTables::get().classOf(
+        rankByRules(counts, out.flushSuit >= 0 ? suitRanks[out.flushSuit] : 0, count));
     out.ranked = true;
 }
 
@@ -441,11 +444,12 @@ template <int N, bool Name>
         return false;
     }
     int flushSuit;
-    ranking.strength = strengthOf(HandTables::get(), t, flushSuit);
+    const HandTables& tables = HandTables::get();
+    ranking.strength = classOfTally(tables, t, flushSuit);
     ranking.flushSuit = static_cast<std::int8_t>(flushSuit);
     ranking.ranked = true;
     if constexpr (Name) {
-        writeIndexes(chooseCards(values, N, ranking.strength, flushSuit, t), t, *cards);
+        writeIndexes(chooseCards(values, N, tables.strengthOf[ranking.strength], flushSuit, t), t, *cards);
     }
     return true;
 }
@@ -562,8 +566,8 @@ template <int NB>
                     const auto& [k, l, m] = triples[t];
                     if (boardSuit[k] == suit && boardSuit[l] == suit && boardSuit[m] == suit) {
                         const std::uint32_t rankClass =
-                            tables.omahaSuited[pairRanks | (1u << boardRank[k]) | (1u << boardRank[l]) |
-                                               (1u << boardRank[m])];
+                            tables.flush[pairRanks | (1u << boardRank[k]) | (1u << boardRank[l]) |
+                                         (1u << boardRank[m])];
                         key =
                             std::max(key, (rankClass << 8) | static_cast<std::uint32_t>(255 - (q * NT + t)));
                     }
@@ -602,8 +606,8 @@ template <int NB>
                     const auto& [k, l, m] = triples[t];
                     std::uint32_t rankClass = tripleRow[t][pairIndex];
                     if (boardSuit[k] == suit && boardSuit[l] == suit && boardSuit[m] == suit) {
-                        rankClass = tables.omahaSuited[pairRanks | (1u << boardRank[k]) |
-                                                       (1u << boardRank[l]) | (1u << boardRank[m])];
+                        rankClass = tables.flush[pairRanks | (1u << boardRank[k]) | (1u << boardRank[l]) |
+                                                 (1u << boardRank[m])];
                     }
                     even = std::max(even, (rankClass << 8) | (place - static_cast<std::uint32_t>(t)));
                 }
@@ -816,27 +820,24 @@ template <int NP, int NB>
     }
     const std::uint64_t keys = sums[1];
     const std::uint32_t flushBytes = (static_cast<std::uint32_t>(keys >> 32) + 0x7B7B7B7Bu) & 0x80808080u;
+    std::uint32_t rankClass;
+    Bytes suitOk = ~Bytes{};
     if (flushBytes != 0) [[unlikely]] {
         const int suit = lowBit(flushBytes) >> 3;
-        const std::uint32_t strength = tables.flush[(sums[0] >> (RANKS * suit)) & 0x1FFFu];
-        const std::uint32_t first = (strength >> HandRanking::FIRST_SHIFT) & HandRanking::RANK_SET_MASK;
-        const Bytes suits = bytesOf(sums[2]) >> 4;
-        const Bytes ofSuit = reinterpret_cast<Bytes>(suits == static_cast<std::uint8_t>(suit));
-        category = HandRanking::categoryOf(strength);
-        comboCount = writeNamed(sums, ((first >> 1) | ((first & 1u) << Rank::ACE)) & 0x1FFFu, 0, ofSuit, N,
-                                combo, hand);
-        return true;
+        rankClass = tables.flush[(sums[0] >> (RANKS * suit)) & 0x1FFFu];
+        suitOk = reinterpret_cast<Bytes>((bytesOf(sums[2]) >> 4) == static_cast<std::uint8_t>(suit));
+    } else {
+        rankClass =
+            tables.byCounts[tables.lowBase[keys & 0xFFFFu] + tables.highIndex[(keys >> 16) & 0xFFFFu]];
+        if ((rankClass & HandTables::NAME_BY_ORDER) != 0) [[unlikely]] {
+            return false;
+        }
     }
-    const std::uint32_t naming =
-        tables.naming[tables.lowBase[keys & 0xFFFFu] + tables.highIndex[(keys >> 16) & 0xFFFFu]];
-    if ((naming & HandTables::NAME_BY_ORDER) != 0) [[unlikely]] {
-        return false;
-    }
-    category = static_cast<int>(naming >> HandTables::NAMING_CATEGORY_SHIFT);
-    const Bytes everySuit = ~Bytes{};
+    const std::uint64_t naming = tables.naming[rankClass];
+    category = static_cast<int>((naming >> HandTables::NAMING_CATEGORY_SHIFT) & 0xFu);
     comboCount =
-        writeNamed(sums, naming & 0x1FFFu, tables.kickerRanks[(naming >> HandTables::KICKER_SHIFT) & 0x7FFu],
-                   everySuit, N, combo, hand);
+        writeNamed(sums, naming & 0x1FFFu, static_cast<std::uint32_t>(naming >> HandTables::KICKERS_SHIFT),
+                   suitOk, N, combo, hand);
     return true;
 }
 
@@ -861,7 +862,8 @@ template <int N>
         out.flushSuit = static_cast<std::int8_t>(suit);
     } else {
         out.strength =
-            tables.byCounts[tables.lowBase[keys & 0xFFFFu] + tables.highIndex[(keys >> 16) & 0xFFFFu]];
+            tables.byCounts[tables.lowBase[keys & 0xFFFFu] + tables.highIndex[(keys >> 16) & 0xFFFFu]] &
+            HandTables::CLASS_MASK;
         out.flushSuit = -1;
     }
     out.ranked = true;
@@ -869,6 +871,10 @@ template <int N>
 }
 
 }  // namespace
+
+std::uint32_t HandRanking::packed() const {
+    return HandTables::get().strengthOf[strength];
+}
 
 QX_EVALUATOR_CLONES void HandRanking::rank(const int* values, int count, HandRanking& out) {
     const int n = std::clamp(count, 0, MAX_CARDS);
@@ -897,7 +903,8 @@ void evaluateByOrder(const int* values, int n, Combination& out) {
                          (n == 5 && tally<5, true>(values, t));
     if (byTable) {
         int flushSuit;
-        const std::uint32_t strength = strengthOf(HandTables::get(), t, flushSuit);
+        const HandTables& tables = HandTables::get();
+        const std::uint32_t strength = tables.strengthOf[classOfTally(tables, t, flushSuit)];
         CombinationWriter::setNamed(out, HandRanking::categoryOf(strength),
                                     writeValues(values, chooseCards(values, n, strength, flushSuit, t), t,
                                                 CombinationWriter::combo(out), CombinationWriter::hand(out)));
