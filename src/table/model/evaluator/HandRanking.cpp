@@ -671,19 +671,6 @@ constexpr auto PLACE_TERMS = [] {
     return table;
 }();
 
-// The first two lanes alone, for the rank.
-struct alignas(16) RankTerms {
-    std::uint64_t lane[2];
-};
-constexpr auto RANK_TERMS = [] {
-    std::array<RankTerms, CARD_SLOTS> table{};
-    for (int v = 0; v < CARDS; ++v) {
-        table[v].lane[0] = std::uint64_t{1} << v;
-        table[v].lane[1] = CARD_ADD[v];
-    }
-    return table;
-}();
-
 // Each byte of a byte as a byte of 0xFF (bit set) or 0.
 constexpr auto BYTE_BITS = [] {
     std::array<std::uint64_t, 256> table{};
@@ -841,28 +828,35 @@ template <int NP, int NB>
     return true;
 }
 
-// The strength alone; false as the tally's.
+// The class alone, false as the tally's: scalar sums, each card one table read
+// and one shift, so nothing waits for a move out of a vector register.
 template <int N>
-[[gnu::always_inline]] inline bool rankByLanes(const int* values, HandRanking& out) {
+[[gnu::always_inline]] inline bool rankByKeys(const int* values, HandRanking& out) {
     const HandTables& tables = HandTables::get();
-    std::uint64_t v[N];
-    slotsOf<N, 0>(values, nullptr, v);
-    Pair sums = {};
+    std::uint64_t sum = 0;
+    std::uint64_t cards = 0;  // value v is bit v
     for (int i = 0; i < N; ++i) {
-        addFrom(sums, &RANK_TERMS[v[i]]);
+        // A value outside 0..51 reads slot 52, which adds nothing and whose bit the
+        // card count below does not count.
+        std::uint64_t v = static_cast<std::uint32_t>(values[i]);
+        asm("" : "+r"(v));  // a compare and a move: no trip through a vector register
+        v = std::min<std::uint64_t>(v, CARDS);
+        sum += CARD_ADD[v];
+        cards |= std::uint64_t{1} << v;
     }
-    if (std::popcount(sums[0]) != N) {
+    // A value outside 0..51 or a repeated card.
+    constexpr std::uint64_t DECK = (std::uint64_t{1} << CARDS) - 1;
+    if (std::popcount(cards & DECK) != N) [[unlikely]] {
         return false;
     }
-    const std::uint64_t keys = sums[1];
-    const std::uint32_t flushBytes = (static_cast<std::uint32_t>(keys >> 32) + 0x7B7B7B7Bu) & 0x80808080u;
+    const std::uint32_t flushBytes = (static_cast<std::uint32_t>(sum >> 32) + 0x7B7B7B7Bu) & 0x80808080u;
     if (flushBytes != 0) [[unlikely]] {
         const int suit = lowBit(flushBytes) >> 3;
-        out.strength = tables.flush[(sums[0] >> (RANKS * suit)) & 0x1FFFu];
+        out.strength = tables.flush[(cards >> (RANKS * suit)) & 0x1FFFu];
         out.flushSuit = static_cast<std::int8_t>(suit);
     } else {
         out.strength =
-            tables.byCounts[tables.lowBase[keys & 0xFFFFu] + tables.highIndex[(keys >> 16) & 0xFFFFu]] &
+            tables.byCounts[tables.lowBase[sum & 0xFFFFu] + tables.highIndex[(sum >> 16) & 0xFFFFu]] &
             HandTables::CLASS_MASK;
         out.flushSuit = -1;
     }
@@ -876,13 +870,26 @@ std::uint32_t HandRanking::packed() const {
     return HandTables::get().strengthOf[strength];
 }
 
-QX_EVALUATOR_CLONES void HandRanking::rank(const int* values, int count, HandRanking& out) {
-    const int n = std::clamp(count, 0, MAX_CARDS);
-    const bool byLanes = (n == 7 && rankByLanes<7>(values, out)) || (n == 6 && rankByLanes<6>(values, out)) ||
-                         (n == 5 && rankByLanes<5>(values, out));
-    if (!byLanes) {
+namespace {
+
+// Every count but seven, apart from the usual hand so that its path saves no
+// registers.
+[[gnu::noinline]] void rankOther(const int* values, int count, HandRanking& out) {
+    const int n = std::clamp(count, 0, HandRanking::MAX_CARDS);
+    const bool byKeys = (n == 7 && rankByKeys<7>(values, out)) || (n == 6 && rankByKeys<6>(values, out)) ||
+                        (n == 5 && rankByKeys<5>(values, out));
+    if (!byKeys) {
         rankLiterally(values, n, out);
     }
+}
+
+}  // namespace
+
+QX_EVALUATOR_CLONES void HandRanking::rank(const int* values, int count, HandRanking& out) {
+    if (count == MAX_CARDS && rankByKeys<MAX_CARDS>(values, out)) [[likely]] {
+        return;
+    }
+    rankOther(values, count, out);
 }
 
 QX_EVALUATOR_CLONES void HandRanking::evaluate(const int* values, int count, HandRanking& ranking,
