@@ -905,6 +905,7 @@ namespace {
 
 // Named by the tables' count patterns, with input order where it decides.
 void evaluateByOrder(const int* values, int n, Combination& out) {
+    out = Combination();  // the writes below leave entries past the hand as they are
     Tally t;
     const bool byTable = (n == 7 && tally<7, true>(values, t)) || (n == 6 && tally<6, true>(values, t)) ||
                          (n == 5 && tally<5, true>(values, t));
@@ -948,8 +949,12 @@ QX_EVALUATOR_CLONES void HandRanking::evaluate(const int* values, int count, Com
     }
 }
 
-QX_EVALUATOR_CLONES void HandRanking::evaluateHoldem(const int* pocket, int pocketCount, const int* board,
-                                                     int boardCount, Combination& out) {
+namespace {
+
+// Every hold'em hand but the seven known cards of the river, apart from those so
+// that their path saves no registers.
+[[gnu::noinline]] void evaluateHoldemOther(const int* pocket, int pocketCount, const int* board,
+                                           int boardCount, Combination& out) {
     if (pocketCount == 2) [[likely]] {
         const bool byLanes = (boardCount == 5 && evaluateByLanes<2, 5>(pocket, board, out)) ||
                              (boardCount == 4 && evaluateByLanes<2, 4>(pocket, board, out)) ||
@@ -958,12 +963,23 @@ QX_EVALUATOR_CLONES void HandRanking::evaluateHoldem(const int* pocket, int pock
             return;
         }
     }
-    int values[MAX_CARDS];
-    const int np = std::clamp(pocketCount, 0, MAX_CARDS);
-    const int nb = std::clamp(boardCount, 0, MAX_CARDS - np);
+    int values[HandRanking::MAX_CARDS];
+    const int np = std::clamp(pocketCount, 0, HandRanking::MAX_CARDS);
+    const int nb = std::clamp(boardCount, 0, HandRanking::MAX_CARDS - np);
     std::copy(pocket, pocket + np, values);
     std::copy(board, board + nb, values + np);
     evaluateByOrder(values, np + nb, out);
+}
+
+}  // namespace
+
+QX_EVALUATOR_CLONES Combination HandRanking::evaluateHoldem(const int* pocket, int pocketCount,
+                                                            const int* board, int boardCount) {
+    Combination out{Combination::Unfilled{}};
+    if (!(pocketCount == 2 && boardCount == 5 && evaluateByLanes<2, 5>(pocket, board, out))) {
+        evaluateHoldemOther(pocket, pocketCount, board, boardCount, out);
+    }
+    return out;
 }
 
 namespace {

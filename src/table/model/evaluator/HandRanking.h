@@ -72,8 +72,7 @@ struct HandRanking {
     // one when a card is hidden): what the hold'em and Omaha helpers return.
     static void evaluate(const int* values, int count, Combination& out);
     // The same of pocket cards followed by the board (at most MAX_CARDS in all).
-    static void evaluateHoldem(const int* pocket, int pocketCount, const int* board, int boardCount,
-                               Combination& out);
+    static Combination evaluateHoldem(const int* pocket, int pocketCount, const int* board, int boardCount);
     // The strongest set of two of `pocket` (at most six known cards) and three of
     // `board` (three to five known cards), the first enumerated among equals
     // (i < j outer, k < l < m inner); writes the five values in that order.
