@@ -985,8 +985,10 @@ QX_EVALUATOR_CLONES Combination HandRanking::evaluateHoldem(const int* pocket, i
 namespace {
 
 // The Omaha search: the best set's cards and its class, or false (cards written as
-// the rules or the contract's edge give them) when no class applies.
-bool searchOmaha(const int* p, int np, const int* b, int nb, int* out, std::uint32_t& rankClass) {
+// the rules or the contract's edge give them) when no class applies. Inlined into
+// its callers, so that it is built for each processor they are built for.
+[[gnu::always_inline]] inline bool searchOmaha(const int* p, int np, const int* b, int nb, int* out,
+                                               std::uint32_t& rankClass) {
     np = std::clamp(np, 0, 6);
     nb = std::clamp(nb, 0, 5);
     unsigned top = 0;
