@@ -872,9 +872,9 @@ std::uint32_t HandRanking::packed() const {
 
 namespace {
 
-// Every count but seven, apart from the usual hand so that its path saves no
-// registers.
-[[gnu::noinline]] void rankOther(const int* values, int count, HandRanking& out) {
+// Every count but seven. Inlined, so that it is built for each processor its
+// caller is built for.
+[[gnu::always_inline]] inline void rankOther(const int* values, int count, HandRanking& out) {
     const int n = std::clamp(count, 0, HandRanking::MAX_CARDS);
     const bool byKeys = (n == 7 && rankByKeys<7>(values, out)) || (n == 6 && rankByKeys<6>(values, out)) ||
                         (n == 5 && rankByKeys<5>(values, out));
@@ -951,10 +951,10 @@ QX_EVALUATOR_CLONES void HandRanking::evaluate(const int* values, int count, Com
 
 namespace {
 
-// Every hold'em hand but the seven known cards of the river, apart from those so
-// that their path saves no registers.
-[[gnu::noinline]] void evaluateHoldemOther(const int* pocket, int pocketCount, const int* board,
-                                           int boardCount, Combination& out) {
+// Every hold'em hand but the seven known cards of the river. Inlined, so that it
+// is built for each processor its caller is built for.
+[[gnu::always_inline]] inline void evaluateHoldemOther(const int* pocket, int pocketCount, const int* board,
+                                                       int boardCount, Combination& out) {
     if (pocketCount == 2) [[likely]] {
         const bool byLanes = (boardCount == 5 && evaluateByLanes<2, 5>(pocket, board, out)) ||
                              (boardCount == 4 && evaluateByLanes<2, 4>(pocket, board, out)) ||
