@@ -1039,13 +1039,37 @@ QX_EVALUATOR_CLONES void HandRanking::bestOmahaSet(const int* p, int np, const i
     searchOmaha(p, np, b, nb, out, rankClass);
 }
 
+namespace {
+
+// Five different known cards of a known class named by the vector path. Five cards
+// never need input order to choose among cards of one rank, and a flush of five
+// holds every card, so the class's naming alone picks them.
+[[gnu::always_inline]] inline void nameFive(const int* hand, std::uint32_t rankClass, Combination& out) {
+    constexpr int N = HandRanking::MAX_HAND;
+    std::uint64_t v[N];
+    slotsOf<N, 0>(hand, nullptr, v);
+    Lanes sums = {};
+    for (int i = 0; i < N; ++i) {
+        addFrom(sums, &PLACE_TERMS[i][v[i]]);
+    }
+    const std::uint64_t naming = HandTables::get().naming[rankClass];
+    const unsigned comboCount =
+        writeNamed(sums, naming & 0x1FFFu, static_cast<std::uint32_t>(naming >> HandTables::KICKERS_SHIFT),
+                   ~Bytes{}, N, CombinationWriter::combo(out), CombinationWriter::hand(out));
+    CombinationWriter::setNamed(out, static_cast<int>((naming >> HandTables::NAMING_CATEGORY_SHIFT) & 0xFu),
+                                comboCount);
+}
+
+}  // namespace
+
 QX_EVALUATOR_CLONES void HandRanking::evaluateOmaha(const int* p, int np, const int* b, int nb,
                                                     Combination& out) {
     int hand[MAX_HAND];
     std::uint32_t rankClass;
-    // Five cards never need input order to choose among cards of one rank, so the
-    // winner is named by the vector path.
-    searchOmaha(p, np, b, nb, hand, rankClass);
+    if (searchOmaha(p, np, b, nb, hand, rankClass)) [[likely]] {
+        nameFive(hand, rankClass, out);
+        return;
+    }
     evaluate(hand, MAX_HAND, out);
 }
 
