@@ -338,6 +338,9 @@ TEST_P(HoldemAgainstReference, AgreesOnEverySeededDeal) {
     std::mt19937 faults(9 + boardSize);
     CombinationHelper helper;
     HoldemCombinationHelper holdem;
+    CombinationHelper previous;
+    Ref previousRef;
+    bool havePrevious = false;
     for (int n = 0; n < DEALS; ++n) {
         std::vector<int> dealt = deal(rng, 2 + boardSize);
         const Fault fault = spoil(faults, dealt);
@@ -346,6 +349,17 @@ TEST_P(HoldemAgainstReference, AgreesOnEverySeededDeal) {
         ASSERT_EQ(helper.type(), ref.type) << n;
         ASSERT_EQ(helper.flushStraightCombo(), ref.flushStraight) << n;
         ASSERT_EQ(helper.samesCombo(), ref.sames) << n;
+        // Each deal against the one before: stronger, weaker or equal as the rules say.
+        if (fault != Fault::HIDDEN) {
+            if (havePrevious) {
+                const int rule = refBest(ref, previousRef);
+                const int ours = CombinationHelper::bestCombo(helper, previous);
+                ASSERT_EQ((rule > 0) - (rule < 0), (ours > 0) - (ours < 0)) << n;
+            }
+            previous = helper;
+            previousRef = ref;
+            havePrevious = true;
+        }
         // The rank alone takes a path of its own through the tables.
         ASSERT_EQ(HandRanking::rank(dealt.data(), static_cast<int>(dealt.size())).strength,
                   helper.ranking().strength)

@@ -21,13 +21,15 @@ public:
     static constexpr int ASCENDING_SORT = 1;
     static constexpr int DESCENDING_SORT = -1;
 
-    Combination() = default;
+    Combination() : combo_(), hand_() {}
     // The cards of an evaluation, by their indexes into the evaluated values.
     // Inline: it runs once per evaluation, on the evaluator's hot path.
     Combination(const int* values, const HandRanking& ranking, const HandCards& cards)
         : category_(ranking.type()),
           tag_(tagOf(category_)),
+          combo_(),
           comboCount_(cards.comboCount),
+          hand_(),
           handCount_(cards.handCount) {
         if (handCount_ == 0) {
             return;  // nothing named: `values` may be empty
@@ -70,6 +72,11 @@ private:
     friend struct HandRanking;        // fills a combination in place
     friend struct CombinationWriter;  // the evaluator's own access, defined beside it
 
+    // For the evaluator's usual path, which writes every card entry but the last
+    // of the hand: so no entry is written twice.
+    struct Unfilled {};
+    explicit Combination(Unfilled) { hand_[HAND_ROOM - 1] = 0; }
+
     // The evaluator writes five cards and then up to four kickers without testing
     // how many it needs; the room past the hand is never read.
     static constexpr int HAND_ROOM = HandRanking::MAX_HAND + HandRanking::MAX_HAND - 1;
@@ -109,9 +116,10 @@ private:
     bool ownTag_ = false;
     std::string tagText_;
     // One more than a hand can hold: the evaluator writes eight values at once.
-    int combo_[HandRanking::MAX_CARDS + 1] = {};
+    // Set by every constructor (the evaluator's own writes them all).
+    int combo_[HandRanking::MAX_CARDS + 1];
     std::uint8_t comboCount_ = 0;
-    int hand_[HAND_ROOM] = {};
+    int hand_[HAND_ROOM];
     std::uint8_t handCount_ = 0;
 };
 

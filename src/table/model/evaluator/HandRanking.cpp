@@ -183,8 +183,9 @@ template <int N, bool Indexes>
     return std::popcount(bits) == N;
 }
 
-[[gnu::always_inline]] inline std::uint32_t strengthOf(const HandTables& tables, const Tally& t,
-                                                       int& flushSuit) {
+// The class of a tallied hand.
+[[gnu::always_inline]] inline std::uint32_t classOfTally(const HandTables& tables, const Tally& t,
+                                                         int& flushSuit) {
     const auto suitCounts = static_cast<std::uint32_t>(t.sum >> 32);
     const std::uint32_t flushBytes = (suitCounts + 0x7B7B7B7Bu) & 0x80808080u;  // bytes >= 5
     if (flushBytes != 0) [[unlikely]] {
@@ -192,7 +193,8 @@ template <int N, bool Indexes>
         return tables.flush[(t.bits >> (16 * flushSuit + 1)) & 0x1FFFu];
     }
     flushSuit = -1;
-    return tables.byCounts[tables.lowBase[t.sum & 0xFFFFu] + tables.highIndex[(t.sum >> 16) & 0xFFFFu]];
+    return tables.byCounts[tables.lowBase[t.sum & 0xFFFFu] + tables.highIndex[(t.sum >> 16) & 0xFFFFu]] &
+           HandTables::CLASS_MASK;
 }
 
 // The cards of `suit` whose rank bits meet `ranks` (a low ace counts as the ace).
@@ -329,7 +331,8 @@ void rankLiterally(const int* values, int count, HandRanking& out) {
             out.flushSuit = static_cast<std::int8_t>(s);
         }
     }
-    out.strength = rankByRules(counts, out.flushSuit >= 0 ? suitRanks[out.flushSuit] : 0, count);
+    out.strength = HandTables::get().classOf(
+        rankByRules(counts, out.flushSuit >= 0 ? suitRanks[out.flushSuit] : 0, count));
     out.ranked = true;
 }
 
@@ -441,11 +444,12 @@ template <int N, bool Name>
         return false;
     }
     int flushSuit;
-    ranking.strength = strengthOf(HandTables::get(), t, flushSuit);
+    const HandTables& tables = HandTables::get();
+    ranking.strength = classOfTally(tables, t, flushSuit);
     ranking.flushSuit = static_cast<std::int8_t>(flushSuit);
     ranking.ranked = true;
     if constexpr (Name) {
-        writeIndexes(chooseCards(values, N, ranking.strength, flushSuit, t), t, *cards);
+        writeIndexes(chooseCards(values, N, tables.strengthOf[ranking.strength], flushSuit, t), t, *cards);
     }
     return true;
 }
@@ -562,8 +566,8 @@ template <int NB>
                     const auto& [k, l, m] = triples[t];
                     if (boardSuit[k] == suit && boardSuit[l] == suit && boardSuit[m] == suit) {
                         const std::uint32_t rankClass =
-                            tables.omahaSuited[pairRanks | (1u << boardRank[k]) | (1u << boardRank[l]) |
-                                               (1u << boardRank[m])];
+                            tables.flush[pairRanks | (1u << boardRank[k]) | (1u << boardRank[l]) |
+                                         (1u << boardRank[m])];
                         key =
                             std::max(key, (rankClass << 8) | static_cast<std::uint32_t>(255 - (q * NT + t)));
                     }
@@ -602,8 +606,8 @@ template <int NB>
                     const auto& [k, l, m] = triples[t];
                     std::uint32_t rankClass = tripleRow[t][pairIndex];
                     if (boardSuit[k] == suit && boardSuit[l] == suit && boardSuit[m] == suit) {
-                        rankClass = tables.omahaSuited[pairRanks | (1u << boardRank[k]) |
-                                                       (1u << boardRank[l]) | (1u << boardRank[m])];
+                        rankClass = tables.flush[pairRanks | (1u << boardRank[k]) | (1u << boardRank[l]) |
+                                                 (1u << boardRank[m])];
                     }
                     even = std::max(even, (rankClass << 8) | (place - static_cast<std::uint32_t>(t)));
                 }
@@ -663,19 +667,6 @@ constexpr auto PLACE_TERMS = [] {
             table[i][v].lane[2] = (rank | suit << 4) << (8 * i);
             table[i][v].lane[3] = suit << (4 * rank);
         }
-    }
-    return table;
-}();
-
-// The first two lanes alone, for the rank.
-struct alignas(16) RankTerms {
-    std::uint64_t lane[2];
-};
-constexpr auto RANK_TERMS = [] {
-    std::array<RankTerms, CARD_SLOTS> table{};
-    for (int v = 0; v < CARDS; ++v) {
-        table[v].lane[0] = std::uint64_t{1} << v;
-        table[v].lane[1] = CARD_ADD[v];
     }
     return table;
 }();
@@ -816,52 +807,57 @@ template <int NP, int NB>
     }
     const std::uint64_t keys = sums[1];
     const std::uint32_t flushBytes = (static_cast<std::uint32_t>(keys >> 32) + 0x7B7B7B7Bu) & 0x80808080u;
+    std::uint32_t rankClass;
+    Bytes suitOk = ~Bytes{};
     if (flushBytes != 0) [[unlikely]] {
         const int suit = lowBit(flushBytes) >> 3;
-        const std::uint32_t strength = tables.flush[(sums[0] >> (RANKS * suit)) & 0x1FFFu];
-        const std::uint32_t first = (strength >> HandRanking::FIRST_SHIFT) & HandRanking::RANK_SET_MASK;
-        const Bytes suits = bytesOf(sums[2]) >> 4;
-        const Bytes ofSuit = reinterpret_cast<Bytes>(suits == static_cast<std::uint8_t>(suit));
-        category = HandRanking::categoryOf(strength);
-        comboCount = writeNamed(sums, ((first >> 1) | ((first & 1u) << Rank::ACE)) & 0x1FFFu, 0, ofSuit, N,
-                                combo, hand);
-        return true;
+        rankClass = tables.flush[(sums[0] >> (RANKS * suit)) & 0x1FFFu];
+        suitOk = reinterpret_cast<Bytes>((bytesOf(sums[2]) >> 4) == static_cast<std::uint8_t>(suit));
+    } else {
+        rankClass =
+            tables.byCounts[tables.lowBase[keys & 0xFFFFu] + tables.highIndex[(keys >> 16) & 0xFFFFu]];
+        if ((rankClass & HandTables::NAME_BY_ORDER) != 0) [[unlikely]] {
+            return false;
+        }
     }
-    const std::uint32_t naming =
-        tables.naming[tables.lowBase[keys & 0xFFFFu] + tables.highIndex[(keys >> 16) & 0xFFFFu]];
-    if ((naming & HandTables::NAME_BY_ORDER) != 0) [[unlikely]] {
-        return false;
-    }
-    category = static_cast<int>(naming >> HandTables::NAMING_CATEGORY_SHIFT);
-    const Bytes everySuit = ~Bytes{};
+    const std::uint64_t naming = tables.naming[rankClass];
+    category = static_cast<int>((naming >> HandTables::NAMING_CATEGORY_SHIFT) & 0xFu);
     comboCount =
-        writeNamed(sums, naming & 0x1FFFu, tables.kickerRanks[(naming >> HandTables::KICKER_SHIFT) & 0x7FFu],
-                   everySuit, N, combo, hand);
+        writeNamed(sums, naming & 0x1FFFu, static_cast<std::uint32_t>(naming >> HandTables::KICKERS_SHIFT),
+                   suitOk, N, combo, hand);
     return true;
 }
 
-// The strength alone; false as the tally's.
+// The class alone, false as the tally's: scalar sums, each card one table read
+// and one shift, so nothing waits for a move out of a vector register.
 template <int N>
-[[gnu::always_inline]] inline bool rankByLanes(const int* values, HandRanking& out) {
+[[gnu::always_inline]] inline bool rankByKeys(const int* values, HandRanking& out) {
     const HandTables& tables = HandTables::get();
-    std::uint64_t v[N];
-    slotsOf<N, 0>(values, nullptr, v);
-    Pair sums = {};
+    std::uint64_t sum = 0;
+    std::uint64_t cards = 0;  // value v is bit v
     for (int i = 0; i < N; ++i) {
-        addFrom(sums, &RANK_TERMS[v[i]]);
+        // A value outside 0..51 reads slot 52, which adds nothing and whose bit the
+        // card count below does not count.
+        std::uint64_t v = static_cast<std::uint32_t>(values[i]);
+        asm("" : "+r"(v));  // a compare and a move: no trip through a vector register
+        v = std::min<std::uint64_t>(v, CARDS);
+        sum += CARD_ADD[v];
+        cards |= std::uint64_t{1} << v;
     }
-    if (std::popcount(sums[0]) != N) {
+    // A value outside 0..51 or a repeated card.
+    constexpr std::uint64_t DECK = (std::uint64_t{1} << CARDS) - 1;
+    if (std::popcount(cards & DECK) != N) [[unlikely]] {
         return false;
     }
-    const std::uint64_t keys = sums[1];
-    const std::uint32_t flushBytes = (static_cast<std::uint32_t>(keys >> 32) + 0x7B7B7B7Bu) & 0x80808080u;
+    const std::uint32_t flushBytes = (static_cast<std::uint32_t>(sum >> 32) + 0x7B7B7B7Bu) & 0x80808080u;
     if (flushBytes != 0) [[unlikely]] {
         const int suit = lowBit(flushBytes) >> 3;
-        out.strength = tables.flush[(sums[0] >> (RANKS * suit)) & 0x1FFFu];
+        out.strength = tables.flush[(cards >> (RANKS * suit)) & 0x1FFFu];
         out.flushSuit = static_cast<std::int8_t>(suit);
     } else {
         out.strength =
-            tables.byCounts[tables.lowBase[keys & 0xFFFFu] + tables.highIndex[(keys >> 16) & 0xFFFFu]];
+            tables.byCounts[tables.lowBase[sum & 0xFFFFu] + tables.highIndex[(sum >> 16) & 0xFFFFu]] &
+            HandTables::CLASS_MASK;
         out.flushSuit = -1;
     }
     out.ranked = true;
@@ -870,13 +866,30 @@ template <int N>
 
 }  // namespace
 
-QX_EVALUATOR_CLONES void HandRanking::rank(const int* values, int count, HandRanking& out) {
-    const int n = std::clamp(count, 0, MAX_CARDS);
-    const bool byLanes = (n == 7 && rankByLanes<7>(values, out)) || (n == 6 && rankByLanes<6>(values, out)) ||
-                         (n == 5 && rankByLanes<5>(values, out));
-    if (!byLanes) {
+std::uint32_t HandRanking::packed() const {
+    return HandTables::get().strengthOf[strength];
+}
+
+namespace {
+
+// Every count but seven. Inlined, so that it is built for each processor its
+// caller is built for.
+[[gnu::always_inline]] inline void rankOther(const int* values, int count, HandRanking& out) {
+    const int n = std::clamp(count, 0, HandRanking::MAX_CARDS);
+    const bool byKeys = (n == 7 && rankByKeys<7>(values, out)) || (n == 6 && rankByKeys<6>(values, out)) ||
+                        (n == 5 && rankByKeys<5>(values, out));
+    if (!byKeys) {
         rankLiterally(values, n, out);
     }
+}
+
+}  // namespace
+
+QX_EVALUATOR_CLONES void HandRanking::rank(const int* values, int count, HandRanking& out) {
+    if (count == MAX_CARDS && rankByKeys<MAX_CARDS>(values, out)) [[likely]] {
+        return;
+    }
+    rankOther(values, count, out);
 }
 
 QX_EVALUATOR_CLONES void HandRanking::evaluate(const int* values, int count, HandRanking& ranking,
@@ -892,12 +905,14 @@ namespace {
 
 // Named by the tables' count patterns, with input order where it decides.
 void evaluateByOrder(const int* values, int n, Combination& out) {
+    out = Combination();  // the writes below leave entries past the hand as they are
     Tally t;
     const bool byTable = (n == 7 && tally<7, true>(values, t)) || (n == 6 && tally<6, true>(values, t)) ||
                          (n == 5 && tally<5, true>(values, t));
     if (byTable) {
         int flushSuit;
-        const std::uint32_t strength = strengthOf(HandTables::get(), t, flushSuit);
+        const HandTables& tables = HandTables::get();
+        const std::uint32_t strength = tables.strengthOf[classOfTally(tables, t, flushSuit)];
         CombinationWriter::setNamed(out, HandRanking::categoryOf(strength),
                                     writeValues(values, chooseCards(values, n, strength, flushSuit, t), t,
                                                 CombinationWriter::combo(out), CombinationWriter::hand(out)));
@@ -934,8 +949,12 @@ QX_EVALUATOR_CLONES void HandRanking::evaluate(const int* values, int count, Com
     }
 }
 
-QX_EVALUATOR_CLONES void HandRanking::evaluateHoldem(const int* pocket, int pocketCount, const int* board,
-                                                     int boardCount, Combination& out) {
+namespace {
+
+// Every hold'em hand but the seven known cards of the river. Inlined, so that it
+// is built for each processor its caller is built for.
+[[gnu::always_inline]] inline void evaluateHoldemOther(const int* pocket, int pocketCount, const int* board,
+                                                       int boardCount, Combination& out) {
     if (pocketCount == 2) [[likely]] {
         const bool byLanes = (boardCount == 5 && evaluateByLanes<2, 5>(pocket, board, out)) ||
                              (boardCount == 4 && evaluateByLanes<2, 4>(pocket, board, out)) ||
@@ -944,19 +963,32 @@ QX_EVALUATOR_CLONES void HandRanking::evaluateHoldem(const int* pocket, int pock
             return;
         }
     }
-    int values[MAX_CARDS];
-    const int np = std::clamp(pocketCount, 0, MAX_CARDS);
-    const int nb = std::clamp(boardCount, 0, MAX_CARDS - np);
+    int values[HandRanking::MAX_CARDS];
+    const int np = std::clamp(pocketCount, 0, HandRanking::MAX_CARDS);
+    const int nb = std::clamp(boardCount, 0, HandRanking::MAX_CARDS - np);
     std::copy(pocket, pocket + np, values);
     std::copy(board, board + nb, values + np);
     evaluateByOrder(values, np + nb, out);
 }
 
+}  // namespace
+
+QX_EVALUATOR_CLONES Combination HandRanking::evaluateHoldem(const int* pocket, int pocketCount,
+                                                            const int* board, int boardCount) {
+    Combination out{Combination::Unfilled{}};
+    if (!(pocketCount == 2 && boardCount == 5 && evaluateByLanes<2, 5>(pocket, board, out))) {
+        evaluateHoldemOther(pocket, pocketCount, board, boardCount, out);
+    }
+    return out;
+}
+
 namespace {
 
 // The Omaha search: the best set's cards and its class, or false (cards written as
-// the rules or the contract's edge give them) when no class applies.
-bool searchOmaha(const int* p, int np, const int* b, int nb, int* out, std::uint32_t& rankClass) {
+// the rules or the contract's edge give them) when no class applies. Inlined into
+// its callers, so that it is built for each processor they are built for.
+[[gnu::always_inline]] inline bool searchOmaha(const int* p, int np, const int* b, int nb, int* out,
+                                               std::uint32_t& rankClass) {
     np = std::clamp(np, 0, 6);
     nb = std::clamp(nb, 0, 5);
     unsigned top = 0;
@@ -1007,13 +1039,37 @@ QX_EVALUATOR_CLONES void HandRanking::bestOmahaSet(const int* p, int np, const i
     searchOmaha(p, np, b, nb, out, rankClass);
 }
 
+namespace {
+
+// Five different known cards of a known class named by the vector path. Five cards
+// never need input order to choose among cards of one rank, and a flush of five
+// holds every card, so the class's naming alone picks them.
+[[gnu::always_inline]] inline void nameFive(const int* hand, std::uint32_t rankClass, Combination& out) {
+    constexpr int N = HandRanking::MAX_HAND;
+    std::uint64_t v[N];
+    slotsOf<N, 0>(hand, nullptr, v);
+    Lanes sums = {};
+    for (int i = 0; i < N; ++i) {
+        addFrom(sums, &PLACE_TERMS[i][v[i]]);
+    }
+    const std::uint64_t naming = HandTables::get().naming[rankClass];
+    const unsigned comboCount =
+        writeNamed(sums, naming & 0x1FFFu, static_cast<std::uint32_t>(naming >> HandTables::KICKERS_SHIFT),
+                   ~Bytes{}, N, CombinationWriter::combo(out), CombinationWriter::hand(out));
+    CombinationWriter::setNamed(out, static_cast<int>((naming >> HandTables::NAMING_CATEGORY_SHIFT) & 0xFu),
+                                comboCount);
+}
+
+}  // namespace
+
 QX_EVALUATOR_CLONES void HandRanking::evaluateOmaha(const int* p, int np, const int* b, int nb,
                                                     Combination& out) {
     int hand[MAX_HAND];
     std::uint32_t rankClass;
-    // Five cards never need input order to choose among cards of one rank, so the
-    // winner is named by the vector path.
-    searchOmaha(p, np, b, nb, hand, rankClass);
+    if (searchOmaha(p, np, b, nb, hand, rankClass)) [[likely]] {
+        nameFive(hand, rankClass, out);
+        return;
+    }
     evaluate(hand, MAX_HAND, out);
 }
 

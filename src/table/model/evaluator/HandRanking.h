@@ -19,31 +19,35 @@ struct HandRanking {
     static constexpr int FIRST_SHIFT = 14;
     static constexpr int CATEGORY_SHIFT = 28;
 
-    // (HIGH_CARD - category) << 28 | first rank set << 14 | second rank set, so
-    // that a higher value is a stronger hand and equal values equally strong ones.
-    // The first set is the run or the flush ranks for categories 1, 2, 5 and 6, the
-    // main ranks for the others; the second set is the pair part of a full house or
-    // the kickers, 0 for categories 1, 2, 5, 6 and 10.
-    std::uint32_t strength = 0;
-    std::int8_t flushSuit = -1;  // suit with five or more cards, or -1
-    // False when a card was hidden (or after a clear): no rank sets, no cards named.
-    bool ranked = false;
-
+    // Packed rank sets: (HIGH_CARD - category) << 28 | first rank set << 14 |
+    // second rank set, so that a higher value is a stronger hand and equal values
+    // equally strong ones. The first set is the run or the flush ranks for
+    // categories 1, 2, 5 and 6, the main ranks for the others; the second set is
+    // the pair part of a full house or the kickers, 0 for categories 1, 2, 5, 6
+    // and 10.
     static constexpr std::uint32_t pack(int category, std::uint32_t first, std::uint32_t second) {
         return static_cast<std::uint32_t>(Category::HIGH_CARD - category) << CATEGORY_SHIFT |
                first << FIRST_SHIFT | second;
     }
-    static constexpr int categoryOf(std::uint32_t strength) {
-        return Category::HIGH_CARD - static_cast<int>(strength >> CATEGORY_SHIFT);
+    static constexpr int categoryOf(std::uint32_t packed) {
+        return Category::HIGH_CARD - static_cast<int>(packed >> CATEGORY_SHIFT);
     }
     static constexpr bool isRunOrFlush(int category) {
         return category <= Category::STRAIGHT && category != Category::FOUR_OF_A_KIND &&
                category != Category::FULL_HOUSE;
     }
 
-    int type() const { return categoryOf(strength); }
-    std::uint32_t first() const { return (strength >> FIRST_SHIFT) & RANK_SET_MASK; }
-    std::uint32_t second() const { return strength & RANK_SET_MASK; }
+    // The class of the packed rank sets (HandTables): a higher class is a stronger
+    // hand, equal classes equally strong ones; 0 is no card at all.
+    std::uint32_t strength = 0;
+    std::int8_t flushSuit = -1;  // suit with five or more cards, or -1
+    // False when a card was hidden (or after a clear): no rank sets, no cards named.
+    bool ranked = false;
+
+    std::uint32_t packed() const;
+    int type() const { return categoryOf(packed()); }
+    std::uint32_t first() const { return (packed() >> FIRST_SHIFT) & RANK_SET_MASK; }
+    std::uint32_t second() const { return packed() & RANK_SET_MASK; }
     // The run (categories 1, 2 and 6) or the five flush ranks (5), else 0.
     std::uint32_t flushStraight() const { return isRunOrFlush(type()) ? first() : 0; }
     // The rank sets that order hands of one category: the main ranks and the second
@@ -68,8 +72,7 @@ struct HandRanking {
     // one when a card is hidden): what the hold'em and Omaha helpers return.
     static void evaluate(const int* values, int count, Combination& out);
     // The same of pocket cards followed by the board (at most MAX_CARDS in all).
-    static void evaluateHoldem(const int* pocket, int pocketCount, const int* board, int boardCount,
-                               Combination& out);
+    static Combination evaluateHoldem(const int* pocket, int pocketCount, const int* board, int boardCount);
     // The strongest set of two of `pocket` (at most six known cards) and three of
     // `board` (three to five known cards), the first enumerated among equals
     // (i < j outer, k < l < m inner); writes the five values in that order.

@@ -73,64 +73,80 @@ std::uint32_t plainRanks(std::uint32_t set) {
     return ((set >> 1) | ((set & 1u) << 12)) & 0x1FFFu;
 }
 
-// The naming word of a count pattern without a flush (HandTables::naming).
-class Namer {
-public:
-    explicit Namer(std::vector<std::uint32_t>& lists) : lists_(lists) { listOf_.fill(-1); }
-
-    std::uint32_t operator()(const int counts[13], std::uint32_t strength) {
-        const int category = HandRanking::categoryOf(strength);
-        const std::uint32_t first =
-            plainRanks((strength >> HandRanking::FIRST_SHIFT) & HandRanking::RANK_SET_MASK);
-        const std::uint32_t second = plainRanks(strength & HandRanking::RANK_SET_MASK);
-        std::uint32_t all = first;
-        std::uint32_t kickers = second;
-        std::uint32_t once = 0;   // ranks of which the hand takes one card
-        std::uint32_t twice = 0;  // ranks of which it takes two
-        if (category == Category::STRAIGHT) {
-            once = first;
-            kickers = 0;
-        } else if (category == Category::FULL_HOUSE) {
-            all = first | second;
-            twice = second;
-            kickers = 0;
-        } else if (category == Category::HIGH_CARD) {
-            all = first != 0 ? 1u << (31 - std::countl_zero(first)) : 0;
-            kickers = first ^ all;
-        }
-        once |= kickers;
-        bool byOrder = false;
-        for (int r = 0; r < 13; ++r) {
-            byOrder = byOrder || (((once >> r) & 1u) != 0 && counts[r] > 1) ||
-                      (((twice >> r) & 1u) != 0 && counts[r] > 2);
-        }
-        return all | listOf(kickers) << HandTables::KICKER_SHIFT |
-               static_cast<std::uint32_t>(category) << HandTables::NAMING_CATEGORY_SHIFT |
-               (byOrder ? HandTables::NAME_BY_ORDER : 0u);
-    }
-
-private:
-    std::uint32_t listOf(std::uint32_t kickers) {
-        if (listOf_[kickers] < 0) {
-            std::uint32_t list = 0;
-            int k = 0;
-            for (int r = 12; r >= 0; --r) {
-                if ((kickers >> r) & 1u) {
-                    list |= static_cast<std::uint32_t>(r) << (8 * k++);
-                }
-            }
-            if (lists_.size() >> (HandTables::NAMING_CATEGORY_SHIFT - HandTables::KICKER_SHIFT) != 0) {
-                throw std::logic_error("evaluator: more kicker lists than the naming word holds");
-            }
-            listOf_[kickers] = static_cast<std::int16_t>(lists_.size());
-            lists_.push_back(list);
-        }
-        return static_cast<std::uint32_t>(listOf_[kickers]);
-    }
-
-    std::vector<std::uint32_t>& lists_;
-    std::array<std::int16_t, 8192> listOf_;
+// What a strength names: the ranks all of whose cards form the combination, the
+// kickers (one card each), and the ranks of which the hand takes one or two cards.
+struct Named {
+    int category = Category::HIGH_CARD;
+    std::uint32_t all = 0;
+    std::uint32_t kickers = 0;
+    std::uint32_t once = 0;
+    std::uint32_t twice = 0;
 };
+
+Named namedBy(std::uint32_t strength) {
+    Named n;
+    n.category = HandRanking::categoryOf(strength);
+    const std::uint32_t first =
+        plainRanks((strength >> HandRanking::FIRST_SHIFT) & HandRanking::RANK_SET_MASK);
+    const std::uint32_t second = plainRanks(strength & HandRanking::RANK_SET_MASK);
+    n.all = first;
+    n.kickers = second;
+    if (n.category == Category::STRAIGHT) {
+        n.once = first;
+        n.kickers = 0;
+    } else if (n.category == Category::FULL_HOUSE) {
+        n.all = first | second;
+        n.twice = second;
+        n.kickers = 0;
+    } else if (n.category == Category::HIGH_CARD) {
+        n.all = first != 0 ? 1u << (31 - std::countl_zero(first)) : 0;
+        n.kickers = first ^ n.all;
+    }
+    n.once |= n.kickers;
+    return n;
+}
+
+// The naming word of a class (HandTables::naming).
+std::uint64_t namingOf(std::uint32_t strength) {
+    const Named n = namedBy(strength);
+    std::uint64_t list = 0;
+    int k = 0;
+    for (int r = 12; r >= 0; --r) {
+        if ((n.kickers >> r) & 1u) {
+            list |= std::uint64_t(r) << (8 * k++);
+        }
+    }
+    return n.all | std::uint64_t(n.category) << HandTables::NAMING_CATEGORY_SHIFT |
+           list << HandTables::KICKERS_SHIFT;
+}
+
+// Whether input order must choose among the cards of a rank the hand names.
+bool namedByOrder(const int counts[13], std::uint32_t strength) {
+    const Named n = namedBy(strength);
+    bool byOrder = false;
+    for (int r = 0; r < 13; ++r) {
+        byOrder = byOrder || (((n.once >> r) & 1u) != 0 && counts[r] > 1) ||
+                  (((n.twice >> r) & 1u) != 0 && counts[r] > 2);
+    }
+    return byOrder;
+}
+
+// Strengths of the count patterns the tables do not hold (a rank held five times
+// or more: only from repeated cards), so that every strength the rules give for
+// up to seven cards has a class.
+void collectRepeated(int rank, int size, int most, int counts[13], std::vector<std::uint32_t>& out) {
+    if (rank == 13) {
+        if (most > MAX_SAME_RANK) {
+            out.push_back(rankByRules(counts, 0, size));
+        }
+        return;
+    }
+    for (int c = 0; size + c <= HandRanking::MAX_CARDS; ++c) {
+        counts[rank] = c;
+        collectRepeated(rank + 1, size + c, std::max(most, c), counts, out);
+    }
+    counts[rank] = 0;
+}
 
 void buildHoldem(HandTables& t) {
     // High patterns by size, so the patterns of at most m cards come first whatever m.
@@ -162,9 +178,9 @@ void buildHoldem(HandTables& t) {
         entries += upToSize[HandRanking::MAX_CARDS - p.size];
     }
 
-    t.byCounts.assign(entries, 0);
-    t.naming.assign(entries, 0);
-    Namer namer(t.kickerRanks);
+    // Strengths first; classes once every strength is known.
+    std::vector<std::uint32_t> strengths(entries, 0);
+    std::vector<bool> byOrder(entries, false);
     for (const Pattern& p : low) {
         const std::uint32_t block = upToSize[HandRanking::MAX_CARDS - p.size];
         for (std::uint32_t h = 0; h < block; ++h) {
@@ -173,11 +189,11 @@ void buildHoldem(HandTables& t) {
                 counts[r] = p.counts[r] + high[h].counts[r];
             }
             const std::uint32_t strength = rankByRules(counts, 0, p.size + high[h].size);
-            t.byCounts[t.lowBase[p.key] + h] = strength;
-            t.naming[t.lowBase[p.key] + h] = namer(counts, strength);
+            strengths[t.lowBase[p.key] + h] = strength;
+            byOrder[t.lowBase[p.key] + h] = namedByOrder(counts, strength);
         }
     }
-
+    std::vector<std::uint32_t> flushStrength(t.flush.size(), 0);
     for (std::uint32_t mask = 0; mask < t.flush.size(); ++mask) {
         const int cards = std::popcount(mask);
         if (cards < 5) {
@@ -187,7 +203,29 @@ void buildHoldem(HandTables& t) {
         for (int r = 0; r < 13; ++r) {
             counts[r] = static_cast<int>((mask >> r) & 1u);
         }
-        t.flush[mask] = rankByRules(counts, (mask << 1) | ((mask >> 12) & 1u), cards);
+        flushStrength[mask] = rankByRules(counts, (mask << 1) | ((mask >> 12) & 1u), cards);
+    }
+
+    std::vector<std::uint32_t> all(strengths);
+    all.insert(all.end(), flushStrength.begin(), flushStrength.end());
+    int counts[13] = {};
+    collectRepeated(0, 0, 0, counts, all);
+    std::sort(all.begin(), all.end());
+    all.erase(std::unique(all.begin(), all.end()), all.end());
+    if (all.size() > HandTables::CLASS_MASK + 1u) {
+        throw std::logic_error("evaluator: more classes than a table entry holds");
+    }
+    t.strengthOf = std::move(all);
+    t.naming.resize(t.strengthOf.size());
+    std::transform(t.strengthOf.begin(), t.strengthOf.end(), t.naming.begin(), namingOf);
+
+    t.byCounts.resize(entries);
+    for (std::uint32_t e = 0; e < entries; ++e) {
+        t.byCounts[e] = static_cast<std::uint16_t>(t.classOf(strengths[e]) |
+                                                   (byOrder[e] ? HandTables::NAME_BY_ORDER : 0));
+    }
+    for (std::uint32_t mask = 0; mask < t.flush.size(); ++mask) {
+        t.flush[mask] = static_cast<std::uint16_t>(t.classOf(flushStrength[mask]));
     }
 }
 
@@ -219,7 +257,9 @@ void buildOmaha(HandTables& t) {
         }
     }
 
-    std::vector<std::uint32_t> byRanks(PAIRS * TRIPLES, 0);
+    // The five ranks' class is the count pattern's, read from the hold'em tables.
+    // Five of a rank cannot be dealt; it keeps class 0.
+    t.omahaByRanks.assign(PAIRS * TRIPLES, 0);
     for (int pi = 0; pi < PAIRS; ++pi) {
         for (int ti = 0; ti < TRIPLES; ++ti) {
             int counts[13] = {};
@@ -228,30 +268,19 @@ void buildOmaha(HandTables& t) {
             for (int k = 0; k < 3; ++k) {
                 ++counts[tripleRanks[3 * ti + k]];
             }
-            // Five of a rank cannot be dealt; it keeps strength 0.
-            if (*std::max_element(counts, counts + 13) <= MAX_SAME_RANK) {
-                byRanks[ti * PAIRS + pi] = rankByRules(counts, 0, 5);
+            if (*std::max_element(counts, counts + 13) > MAX_SAME_RANK) {
+                continue;
             }
+            std::uint32_t low = 0;
+            std::uint32_t high = 0;
+            for (int r = 0; r < 13; ++r) {
+                (r < HandTables::LOW_RANKS ? low : high) +=
+                    static_cast<std::uint32_t>(counts[r]) * HandTables::KEY_WEIGHT[r];
+            }
+            t.omahaByRanks[ti * PAIRS + pi] =
+                t.byCounts[t.lowBase[low] + t.highIndex[high]] & HandTables::CLASS_MASK;
         }
     }
-    std::vector<std::uint32_t> suited(t.omahaSuited.size(), 0);
-    for (std::uint32_t mask = 0; mask < suited.size(); ++mask) {
-        if (std::popcount(mask) == 5) {
-            suited[mask] = t.flush[mask];
-        }
-    }
-    std::vector<std::uint32_t> distinct(byRanks);
-    distinct.insert(distinct.end(), suited.begin(), suited.end());
-    std::sort(distinct.begin(), distinct.end());
-    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
-    auto classOf = [&](std::uint32_t strength) {
-        return static_cast<std::uint16_t>(std::lower_bound(distinct.begin(), distinct.end(), strength) -
-                                          distinct.begin());
-    };
-    t.omahaByRanks.resize(byRanks.size());
-    std::transform(byRanks.begin(), byRanks.end(), t.omahaByRanks.begin(), classOf);
-    std::transform(suited.begin(), suited.end(), t.omahaSuited.begin(), classOf);
-    t.omahaStrength = std::move(distinct);
 }
 
 }  // namespace
@@ -325,9 +354,16 @@ const HandTables& HandTables::shared() {
     return *tables;
 }
 
+std::uint32_t HandTables::classOf(std::uint32_t strength) const {
+    // Every strength the rules give for up to seven cards is listed.
+    const auto at = std::lower_bound(strengthOf.begin(), strengthOf.end(), strength);
+    return static_cast<std::uint32_t>(std::min<std::ptrdiff_t>(
+        at - strengthOf.begin(), static_cast<std::ptrdiff_t>(strengthOf.size()) - 1));
+}
+
 std::size_t HandTables::bytes() const {
-    return sizeof(HandTables) + byCounts.size() * sizeof(byCounts[0]) + naming.size() * sizeof(naming[0]) +
-           kickerRanks.size() * sizeof(kickerRanks[0]) + omahaStrength.size() * sizeof(omahaStrength[0]) +
+    return sizeof(HandTables) + byCounts.size() * sizeof(byCounts[0]) +
+           strengthOf.size() * sizeof(strengthOf[0]) + naming.size() * sizeof(naming[0]) +
            omahaByRanks.size() * sizeof(omahaByRanks[0]);
 }
 

@@ -18,7 +18,12 @@ std::uint32_t rankByRules(const int counts[13], std::uint32_t flushRanks, int ca
 // Lookup tables of the evaluator, built from the rules on first use and never
 // changed after.
 //
-// Without a flush, a hand's strength follows from its rank counts alone. Each card
+// Every strength the rules can give (packed as HandRanking::pack) has a class: its
+// place among all of them, so a higher class is a stronger hand and equal classes
+// equally strong ones. The tables hold 16-bit classes, which keeps what an
+// evaluation reads small enough to stay in the processor's second-level cache.
+//
+// Without a flush, a hand's class follows from its rank counts alone. Each card
 // adds its rank's weight to one of two keys, one for the ranks two to seven and one
 // for eight to ace. The weights (for each rank in turn the smallest that keeps the
 // keys apart; the build checks it) give every count pattern of a half (at most
@@ -38,33 +43,35 @@ struct HandTables {
     static constexpr int RANK_PAIRS = 91;     // multisets of two of 13 ranks
     static constexpr int RANK_TRIPLES = 455;  // multisets of three
 
+    // Set in a `byCounts` entry when a rank the hand names holds more cards than
+    // the hand takes of it (a straight over a pair, the pair part of two sets, a
+    // kicker with a second card), so that input order decides which are named.
+    static constexpr std::uint16_t NAME_BY_ORDER = 1u << 15;
+    static constexpr std::uint16_t CLASS_MASK = NAME_BY_ORDER - 1;
+
     // Hold'em and the named hand of Omaha.
-    std::vector<std::uint32_t> byCounts;               // strength by count pattern, no flush
+    std::vector<std::uint16_t> byCounts;               // class | NAME_BY_ORDER by count pattern, no flush
     std::array<std::uint32_t, LOW_KEYS> lowBase{};     // first entry of the low pattern's block
     std::array<std::uint16_t, HIGH_KEYS> highIndex{};  // place of the high pattern in a block
-    std::array<std::uint32_t, 8192> flush{};           // strength by a suit's ranks (rank r is bit r)
+    std::array<std::uint16_t, 8192> flush{};           // class by a suit's ranks (rank r is bit r)
 
-    // What names the cards of a count pattern, beside its strength in `byCounts`:
-    // bits 0..12 the ranks all of whose cards form the combination (rank r is bit
-    // r), bits 13..23 the place of the kickers' rank list in `kickerRanks`, bits
-    // 24..27 the category, and NAME_BY_ORDER when a chosen rank holds more cards
-    // than the hand takes of it (a straight over a pair, the pair part of two
-    // sets, a kicker with a second card), so that input order decides.
-    static constexpr std::uint32_t NAME_BY_ORDER = 1u << 28;
-    static constexpr int KICKER_SHIFT = 13;
-    static constexpr int NAMING_CATEGORY_SHIFT = 24;
-    std::vector<std::uint32_t> naming;
-    // Up to four kicker ranks, highest first, one per byte; unused bytes 0.
-    std::vector<std::uint32_t> kickerRanks;
+    // By class: the packed strength, and what names the cards: bits 0..12 the
+    // ranks all of whose cards (of the flush suit, for a flush) form the
+    // combination (rank r is bit r), bits 13..16 the category, bits 32..63 up to
+    // four kicker ranks, highest first, one per byte (unused bytes 0).
+    static constexpr int NAMING_CATEGORY_SHIFT = 13;
+    static constexpr int KICKERS_SHIFT = 32;
+    std::vector<std::uint32_t> strengthOf;
+    std::vector<std::uint64_t> naming;
 
-    // The Omaha search: a class (higher is stronger, equal classes equally strong)
-    // of two pocket and three board cards by the pair's and the triple's rank
-    // multisets, and by the five ranks when all five share a suit.
-    // A triple's row holds the classes of all pairs with it, so the six pairs of a
-    // hand read one short stretch per board triple.
-    std::vector<std::uint32_t> omahaStrength;             // by class
+    // The class of a packed strength the rules give.
+    std::uint32_t classOf(std::uint32_t strength) const;
+
+    // The Omaha search: the class of two pocket and three board cards by the pair's
+    // and the triple's rank multisets (`flush` gives it when all five share a
+    // suit). A triple's row holds the classes of all pairs with it, so the six
+    // pairs of a hand read one short stretch per board triple.
     std::vector<std::uint16_t> omahaByRanks;              // tripleRow + pairIndex
-    std::array<std::uint16_t, 8192> omahaSuited{};        // by the five rank bits (rank r is bit r)
     std::array<std::uint16_t, 13 * 13> pairIndex{};       // pair multiset, ranks in either order
     std::array<std::uint16_t, 13 * 13 * 13> tripleRow{};  // triple multiset * RANK_PAIRS, any order
 

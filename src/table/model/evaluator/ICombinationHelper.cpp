@@ -43,13 +43,11 @@ Combination HoldemCombinationHelper::getCombination(std::span<const int> pocketC
     if (count > HandRanking::MAX_CARDS) {
         throw ArgumentError("Too many cards to evaluate: " + std::to_string(count));
     }
-    Combination combo;  // the one object every path returns, so it is built in place
     if (pocketCards.empty()) {
-        return combo;
+        return {};
     }
-    HandRanking::evaluateHoldem(pocketCards.data(), static_cast<int>(pocketCards.size()), boardCards.data(),
-                                static_cast<int>(boardCards.size()), combo);
-    return combo;
+    return HandRanking::evaluateHoldem(pocketCards.data(), static_cast<int>(pocketCards.size()),
+                                       boardCards.data(), static_cast<int>(boardCards.size()));
 }
 
 Combination OmahaCombinationHelper::getCombination(std::span<const int> pocketCards,
