@@ -1,9 +1,10 @@
 // Requests through the broker to the sandbox and back: one at a time (round-trip
-// latency) and a window of 100 in flight (pipelined throughput), once with our client
-// on the Qt loop and once with rabbitmq-c, blocking. The CPU column is the thread's
-// CPU per iteration; user_us and sys_us split it per request. The closing lines give,
-// as medians over the repetitions, the CPU per request and the requests per second of
-// both clients and their ratios.
+// latency) and a window of 100 kept in flight, each reply sending the next request
+// (pipelined throughput), once with our client on the Qt loop and once with rabbitmq-c,
+// blocking; both send the same messages and consume without acks. The CPU column is the
+// thread's CPU per iteration; user_us and sys_us split it per request. The closing lines
+// give, as medians over the repetitions, the CPU per request and the requests per second
+// of both clients and their ratios.
 #include <AmqpPeer.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -27,6 +28,9 @@
 namespace {
 
 constexpr int kWindow = 100;
+// The runtime's frame ticks are the scene's, not the client's: with an hour between
+// them they stay out of the client's CPU, as nothing like them runs beside rabbitmq-c.
+constexpr std::int64_t kNoFramesMs = 3'600'000;
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path);
@@ -118,7 +122,13 @@ public:
         qx::amqp::ConsumeOptions options;
         options.noAck = true;
         channel_->basicConsume(
-            queue_, options, [this](const qx::amqp::Delivery&) { ++replies_; },
+            queue_, options,
+            [this](const qx::amqp::Delivery&) {
+                ++replies_;
+                if (topUp_) {
+                    send();
+                }
+            },
             [&](const std::string&) { consuming = true; });
         spin([&] { return consuming; });
     }
@@ -142,14 +152,18 @@ public:
         spin([&] { return replies_ >= replies; });
     }
     std::uint64_t replies() const { return replies_; }
+    std::uint64_t sent() const { return sent_; }
+    // Whether each reply sends the next request, keeping as many in flight.
+    void setTopUp(bool on) { topUp_ = on; }
 
 private:
-    qx::runtime::QtRuntime runtime_;
+    qx::runtime::QtRuntime runtime_{kNoFramesMs};
     std::string queue_;
     std::unique_ptr<qx::amqp::Connection> connection_;
     std::unique_ptr<qx::amqp::Channel> channel_;
     std::uint64_t sent_ = 0;
     std::uint64_t replies_ = 0;
+    bool topUp_ = false;
 };
 
 // The same requests with rabbitmq-c, blocking.
@@ -162,6 +176,7 @@ public:
         sandbox::Message m;
         m.correlationId = std::to_string(++sent_);
         m.replyTo = queue_;
+        m.priority = 0;
         m.headers["message_type_prop"] = std::int64_t{4};
         m.headers["method_name"] = std::string("keepAlive");
         m.headers["correlation_id"] = m.correlationId;
@@ -246,31 +261,43 @@ void BM_RoundTrip_RabbitmqC(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
+// A window of requests kept in flight: each reply sends the next. The window is filled
+// before the timed loop and drained after it, so every run starts and ends idle.
 void BM_Pipelined_Ours(benchmark::State& state) {
     OurClient& client = ours();
-    const CpuSplit split(state);
-    for (auto _ : state) {
-        const auto target = client.replies() + kWindow;
-        for (int i = 0; i < kWindow; ++i) {
-            client.send();
-        }
-        client.waitFor(target);
+    for (int i = 0; i < kWindow; ++i) {
+        client.send();
     }
-    state.SetItemsProcessed(state.iterations() * kWindow);
+    client.setTopUp(true);
+    {
+        const CpuSplit split(state);
+        for (auto _ : state) {
+            client.waitFor(client.replies() + kWindow);
+        }
+        state.SetItemsProcessed(state.iterations() * kWindow);
+    }
+    client.setTopUp(false);
+    client.waitFor(client.sent());
 }
 
 void BM_Pipelined_RabbitmqC(benchmark::State& state) {
     RabbitmqCClient& client = theirs();
-    const CpuSplit split(state);
-    for (auto _ : state) {
-        for (int i = 0; i < kWindow; ++i) {
-            client.send();
-        }
-        for (int i = 0; i < kWindow; ++i) {
-            client.receive();
-        }
+    for (int i = 0; i < kWindow; ++i) {
+        client.send();
     }
-    state.SetItemsProcessed(state.iterations() * kWindow);
+    {
+        const CpuSplit split(state);
+        for (auto _ : state) {
+            for (int i = 0; i < kWindow; ++i) {
+                client.receive();
+                client.send();
+            }
+        }
+        state.SetItemsProcessed(state.iterations() * kWindow);
+    }
+    for (int i = 0; i < kWindow; ++i) {
+        client.receive();
+    }
 }
 
 BENCHMARK(BM_RoundTrip_Ours)->UseRealTime()->MinTime(2.0);
