@@ -1,16 +1,18 @@
 // Requests through the broker to the sandbox and back: one at a time (round-trip
-// latency) and a window of 100 in flight (pipelined throughput), once with our client
-// on the Qt loop and once with rabbitmq-c, blocking. The CPU column is the thread's
-// CPU per iteration; user_us and sys_us split it per request. The closing lines give,
-// as medians over the repetitions, the CPU per request and the requests per second of
-// both clients and their ratios.
+// latency) and windows of 100 sent at once, each awaited whole (pipelined throughput),
+// with our client on the Qt loop and with rabbitmq-c, blocking, in alternating slices of
+// one run; both send the same messages and consume without acks. The counters give each
+// client's thread CPU per request in us (user and sys split it) and its requests per
+// second. The closing lines give their medians over the repetitions and the ratios.
 #include <AmqpPeer.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -27,6 +29,9 @@
 namespace {
 
 constexpr int kWindow = 100;
+// The runtime's frame ticks are the scene's, not the client's: with an hour between
+// them they stay out of the client's CPU, as nothing like them runs beside rabbitmq-c.
+constexpr std::int64_t kNoFramesMs = 3'600'000;
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path);
@@ -144,7 +149,7 @@ public:
     std::uint64_t replies() const { return replies_; }
 
 private:
-    qx::runtime::QtRuntime runtime_;
+    qx::runtime::QtRuntime runtime_{kNoFramesMs};
     std::string queue_;
     std::unique_ptr<qx::amqp::Connection> connection_;
     std::unique_ptr<qx::amqp::Channel> channel_;
@@ -162,6 +167,7 @@ public:
         sandbox::Message m;
         m.correlationId = std::to_string(++sent_);
         m.replyTo = queue_;
+        m.priority = 0;
         m.headers["message_type_prop"] = std::int64_t{4};
         m.headers["method_name"] = std::string("keepAlive");
         m.headers["correlation_id"] = m.correlationId;
@@ -181,30 +187,57 @@ private:
     std::uint64_t sent_ = 0;
 };
 
-// The thread's user and system CPU over a run, per item, beside the benchmark's total:
-// where the time goes, the library's part or the kernel's.
-class CpuSplit {
-public:
-    explicit CpuSplit(benchmark::State& state) : state_(state) { read(start_); }
-    ~CpuSplit() {
-        rusage end{};
-        read(end);
-        const double items = static_cast<double>(state_.items_processed() > 0 ? state_.items_processed()
-                                                                              : state_.iterations());
-        if (items > 0) {
-            state_.counters["user_us"] = micros(end.ru_utime, start_.ru_utime) / items;
-            state_.counters["sys_us"] = micros(end.ru_stime, start_.ru_stime) / items;
-        }
-    }
-
-private:
-    static void read(rusage& usage) { getrusage(RUSAGE_THREAD, &usage); }
-    static double micros(const timeval& a, const timeval& b) {
-        return static_cast<double>(a.tv_sec - b.tv_sec) * 1e6 + static_cast<double>(a.tv_usec - b.tv_usec);
-    }
-    benchmark::State& state_;
-    rusage start_{};
+// One client's share of a paired run: the thread's CPU (and its user and system parts),
+// the real time and the requests, summed over its slices.
+struct Tally {
+    double cpuUs = 0;
+    double userUs = 0;
+    double sysUs = 0;
+    double realUs = 0;
+    double requests = 0;
 };
+
+double micros(const timeval& t) {
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_usec);
+}
+
+double threadCpuMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+// Runs one slice of a client's requests and adds what it took to the tally.
+template <class Work>
+void slice(Tally& tally, int requests, Work work) {
+    rusage before{};
+    getrusage(RUSAGE_THREAD, &before);
+    const double cpu = threadCpuMicros();
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    const auto end = std::chrono::steady_clock::now();
+    tally.cpuUs += threadCpuMicros() - cpu;
+    rusage after{};
+    getrusage(RUSAGE_THREAD, &after);
+    tally.userUs += micros(after.ru_utime) - micros(before.ru_utime);
+    tally.sysUs += micros(after.ru_stime) - micros(before.ru_stime);
+    tally.realUs += std::chrono::duration<double, std::micro>(end - start).count();
+    tally.requests += requests;
+}
+
+void report(benchmark::State& state, const Tally& ours, const Tally& theirs) {
+    for (const auto& [name, t] :
+         {std::pair<const char*, const Tally&>{"ours", ours}, {"rabbitmq-c", theirs}}) {
+        if (t.requests == 0) {
+            continue;
+        }
+        const std::string n(name);
+        state.counters[n + " us"] = t.cpuUs / t.requests;
+        state.counters[n + " user"] = t.userUs / t.requests;
+        state.counters[n + " sys"] = t.sysUs / t.requests;
+        state.counters[n + " req/s"] = t.requests / t.realUs * 1e6;
+    }
+}
 
 // Made on first use, dropped before the servers and the Qt application go.
 std::unique_ptr<OurClient> oursClient;
@@ -225,116 +258,131 @@ RabbitmqCClient& theirs() {
     return *theirsClient;
 }
 
-void BM_RoundTrip_Ours(benchmark::State& state) {
-    OurClient& client = ours();
-    const CpuSplit split(state);
-    for (auto _ : state) {
-        const auto target = client.replies() + 1;
-        client.send();
-        client.waitFor(target);
-    }
-    state.SetItemsProcessed(state.iterations());
-}
+// Each iteration runs a slice of each client in turn, the order swapped every time, so
+// both see the same load on a shared machine; the counters give each client's CPU per
+// request (with its user and system parts) and its requests per second.
+constexpr int kRoundTripsPerSlice = 50;
+constexpr int kWindowsPerSlice = 2;
 
-void BM_RoundTrip_RabbitmqC(benchmark::State& state) {
-    RabbitmqCClient& client = theirs();
-    const CpuSplit split(state);
+template <class Ours, class Theirs>
+void paired(benchmark::State& state, int requests, Ours runOurs, Theirs runTheirs) {
+    Tally ours;
+    Tally theirs;
+    bool oursFirst = true;
     for (auto _ : state) {
-        client.send();
-        client.receive();
-    }
-    state.SetItemsProcessed(state.iterations());
-}
-
-void BM_Pipelined_Ours(benchmark::State& state) {
-    OurClient& client = ours();
-    const CpuSplit split(state);
-    for (auto _ : state) {
-        const auto target = client.replies() + kWindow;
-        for (int i = 0; i < kWindow; ++i) {
-            client.send();
+        if (oursFirst) {
+            slice(ours, requests, runOurs);
+            slice(theirs, requests, runTheirs);
+        } else {
+            slice(theirs, requests, runTheirs);
+            slice(ours, requests, runOurs);
         }
-        client.waitFor(target);
+        oursFirst = !oursFirst;
     }
-    state.SetItemsProcessed(state.iterations() * kWindow);
+    state.SetItemsProcessed(state.iterations() * 2 * requests);
+    report(state, ours, theirs);
 }
 
-void BM_Pipelined_RabbitmqC(benchmark::State& state) {
-    RabbitmqCClient& client = theirs();
-    const CpuSplit split(state);
-    for (auto _ : state) {
-        for (int i = 0; i < kWindow; ++i) {
-            client.send();
-        }
-        for (int i = 0; i < kWindow; ++i) {
-            client.receive();
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * kWindow);
+void BM_RoundTrip(benchmark::State& state) {
+    OurClient& a = ours();
+    RabbitmqCClient& b = theirs();
+    paired(
+        state, kRoundTripsPerSlice,
+        [&] {
+            for (int i = 0; i < kRoundTripsPerSlice; ++i) {
+                const auto target = a.replies() + 1;
+                a.send();
+                a.waitFor(target);
+            }
+        },
+        [&] {
+            for (int i = 0; i < kRoundTripsPerSlice; ++i) {
+                b.send();
+                b.receive();
+            }
+        });
 }
 
-BENCHMARK(BM_RoundTrip_Ours)->UseRealTime()->MinTime(2.0);
-BENCHMARK(BM_RoundTrip_RabbitmqC)->UseRealTime()->MinTime(2.0);
-BENCHMARK(BM_Pipelined_Ours)->UseRealTime()->MinTime(2.0);
-BENCHMARK(BM_Pipelined_RabbitmqC)->UseRealTime()->MinTime(2.0);
+void BM_Pipelined(benchmark::State& state) {
+    OurClient& a = ours();
+    RabbitmqCClient& b = theirs();
+    paired(
+        state, kWindowsPerSlice * kWindow,
+        [&] {
+            for (int w = 0; w < kWindowsPerSlice; ++w) {
+                const auto target = a.replies() + kWindow;
+                for (int i = 0; i < kWindow; ++i) {
+                    a.send();
+                }
+                a.waitFor(target);
+            }
+        },
+        [&] {
+            for (int w = 0; w < kWindowsPerSlice; ++w) {
+                for (int i = 0; i < kWindow; ++i) {
+                    b.send();
+                }
+                for (int i = 0; i < kWindow; ++i) {
+                    b.receive();
+                }
+            }
+        });
+}
 
-// Keeps each run's CPU and real time, for the verdict at the end: medians over the
-// repetitions (interleaved, so both clients see the same load on a shared machine) of
-// the CPU per request and of the requests per second, ours beside rabbitmq-c's.
+BENCHMARK(BM_RoundTrip)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_Pipelined)->UseRealTime()->MinTime(2.0);
+
+// Keeps each run's counters, for the verdict at the end: medians over the repetitions
+// of each client's CPU per request and requests per second, and their ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred) {
-                const std::string& name = run.run_name.function_name;
-                const double items = static_cast<double>(run.iterations) *
-                                     (name.find("Pipelined") != std::string::npos ? kWindow : 1);
-                samples_[name].cpuUs.push_back(run.cpu_accumulated_time * 1e6 / items);
-                samples_[name].perSecond.push_back(items / run.real_accumulated_time);
+                for (const auto& [name, counter] : run.counters) {
+                    samples_[run.run_name.function_name][name].push_back(counter.value);
+                }
             }
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    void printRatios() const {
-        for (const char* kind : {"RoundTrip", "Pipelined"}) {
-            const auto ours = samples_.find(std::string("BM_") + kind + "_Ours");
-            const auto theirs = samples_.find(std::string("BM_") + kind + "_RabbitmqC");
-            if (ours == samples_.end() || theirs == samples_.end()) {
-                continue;
-            }
-            const double oursCpu = median(ours->second.cpuUs);
-            const double theirsCpu = median(theirs->second.cpuUs);
-            const double oursRate = median(ours->second.perSecond);
-            const double theirsRate = median(theirs->second.perSecond);
-            std::cout << kind << " (medians of " << ours->second.cpuUs.size() << " and "
-                      << theirs->second.cpuUs.size() << " runs): CPU per request ours " << oursCpu
-                      << " us, rabbitmq-c " << theirsCpu << " us, ours / rabbitmq-c = " << oursCpu / theirsCpu
-                      << "; requests per second ours " << oursRate << ", rabbitmq-c " << theirsRate
+    void printRatios() {
+        for (auto& [kind, counters] : samples_) {
+            const double oursCpu = median(counters["ours us"]);
+            const double theirsCpu = median(counters["rabbitmq-c us"]);
+            const double oursRate = median(counters["ours req/s"]);
+            const double theirsRate = median(counters["rabbitmq-c req/s"]);
+            std::cout << kind.substr(3) << " (medians of " << counters["ours us"].size()
+                      << " runs): CPU per request ours " << oursCpu << " us (user "
+                      << median(counters["ours user"]) << ", sys " << median(counters["ours sys"])
+                      << "), rabbitmq-c " << theirsCpu << " us (user " << median(counters["rabbitmq-c user"])
+                      << ", sys " << median(counters["rabbitmq-c sys"])
+                      << "), ours / rabbitmq-c = " << oursCpu / theirsCpu << "; requests per second ours "
+                      << oursRate << ", rabbitmq-c " << theirsRate
                       << ", ours / rabbitmq-c = " << oursRate / theirsRate << '\n';
         }
     }
 
 private:
-    struct Samples {
-        std::vector<double> cpuUs;
-        std::vector<double> perSecond;
-    };
     static double median(std::vector<double> values) {
+        if (values.empty()) {
+            return 0;
+        }
         std::sort(values.begin(), values.end());
         const std::size_t n = values.size();
         return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
     }
-    std::map<std::string, Samples> samples_;
+    std::map<std::string, std::map<std::string, std::vector<double>>> samples_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    // Five interleaved repetitions unless the command line says otherwise (it comes
+    // Nine interleaved repetitions unless the command line says otherwise (it comes
     // after, and the last flag wins).
     std::vector<char*> args(argv, argv + argc);
-    std::string repetitions = "--benchmark_repetitions=5";
+    std::string repetitions = "--benchmark_repetitions=9";
     std::string interleave = "--benchmark_enable_random_interleaving=true";
     args.insert(args.begin() + 1, {repetitions.data(), interleave.data()});
     int count = static_cast<int>(args.size());

@@ -193,6 +193,10 @@ void AmqpPeer::publish(const std::string& exchange, const std::string& routingKe
         props._flags |= AMQP_BASIC_REPLY_TO_FLAG;
         props.reply_to = amqp_cstring_bytes(message.replyTo.c_str());
     }
+    if (message.priority >= 0) {
+        props._flags |= AMQP_BASIC_PRIORITY_FLAG;
+        props.priority = static_cast<std::uint8_t>(message.priority);
+    }
     const int status = amqp_basic_publish(
         conn_, kChannel, amqp_cstring_bytes(exchange.c_str()), amqp_cstring_bytes(routingKey.c_str()), 0, 0,
         &props, amqp_bytes_t{message.body.size(), const_cast<char*>(message.body.data())});

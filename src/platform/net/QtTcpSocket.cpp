@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QAbstractEventDispatcher>
 #include <QEvent>
 #include <QSocketNotifier>
 #include <QTcpSocket>
@@ -37,6 +38,10 @@ const char* toString(SocketErrorKind kind) {
 }
 
 namespace {
+
+// Writes gathered within a turn go out once they reach this much, so a long burst
+// streams to the peer instead of waiting for the turn's end.
+constexpr std::size_t kGatherLimit = 16 * 1024;
 
 SocketErrorKind kindOf(QAbstractSocket::SocketError error) {
     switch (error) {
@@ -110,9 +115,13 @@ struct QtTcpSocket::Impl {
     std::unique_ptr<Notifier> writable;
     std::vector<std::uint8_t> buffer = std::vector<std::uint8_t>(64 * 1024);
     std::vector<std::uint8_t> pending;  // what the kernel has not taken yet
-    bool closing = false;               // close(): the stream ends once pending is out
-    bool ended = true;                  // the end of this connection was told, or it never began
-    std::uint64_t generation = 0;       // of the connection, for what is told later
+    // The loop's turn signals that send what the turn gathered.
+    QMetaObject::Connection beforeWait;
+    QMetaObject::Connection afterWake;
+    bool sentThisTurn = false;     // a write of this turn went out at once
+    bool closing = false;          // close(): the stream ends once pending is out
+    bool ended = true;             // the end of this connection was told, or it never began
+    std::uint64_t generation = 0;  // of the connection, for what is told later
 };
 
 QtTcpSocket::QtTcpSocket() : impl_(std::make_unique<Impl>()) {
@@ -178,9 +187,19 @@ void QtTcpSocket::takeStream() {
     ::setsockopt(fd, SOL_SOCKET, SO_NOSIGPIPE, &one, sizeof one);
 #endif
     d.fd = fd;
+    d.sentThisTurn = false;
     d.readable = std::make_unique<Notifier>(fd, QSocketNotifier::Read, [this] { readAvailable(); });
     d.writable = std::make_unique<Notifier>(fd, QSocketNotifier::Write, [this] { writePending(); });
     d.writable->setEnabled(false);
+    // The dispatcher tells the start of every turn and every wait: what the turn
+    // gathered goes then, so a burst of requests shares one send and nothing waits
+    // while the loop sleeps.
+    if (QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance()) {
+        d.beforeWait = QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, &d.connector,
+                                        [this] { endTurn(); });
+        d.afterWake =
+            QObject::connect(loop, &QAbstractEventDispatcher::awake, &d.connector, [this] { endTurn(); });
+    }
     const std::uint64_t generation = d.generation;
     connected_.emit();
     if (!early.isEmpty() && impl_->generation == generation && impl_->fd >= 0) {
@@ -198,6 +217,8 @@ void QtTcpSocket::releaseStream() {
     if (d.writable) {
         d.writable->setEnabled(false);
     }
+    QObject::disconnect(d.beforeWait);
+    QObject::disconnect(d.afterWake);
     if (d.fd >= 0) {
         ::close(d.fd);
         d.fd = -1;
@@ -237,18 +258,52 @@ void QtTcpSocket::write(std::span<const std::uint8_t> bytes) {
     if (d.fd < 0 || bytes.empty()) {
         return;
     }
+    if (d.pending.empty() && (!d.sentThisTurn || !d.beforeWait)) {
+        // The first write of a turn goes at once: a lone request never waits.
+        d.sentThisTurn = true;
+        ssize_t n = sendSome(d.fd, bytes.data(), bytes.size());
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+            failLater(errno);
+            return;
+        }
+        n = std::max<ssize_t>(n, 0);
+        if (static_cast<std::size_t>(n) < bytes.size()) {
+            d.pending.assign(bytes.begin() + n, bytes.end());
+            d.writable->setEnabled(true);
+        }
+        return;
+    }
+    // The ones after it gather and go together, once enough has gathered or when the
+    // turn ends.
+    d.pending.insert(d.pending.end(), bytes.begin(), bytes.end());
+    if (d.pending.size() >= kGatherLimit) {
+        sendWritten();
+    }
+}
+
+void QtTcpSocket::endTurn() {
+    impl_->sentThisTurn = false;
+    sendWritten();
+}
+
+// What has gathered, in one send; what the kernel does not take waits for the writable
+// notice. Nothing to do while that notice is awaited: it keeps the order.
+void QtTcpSocket::sendWritten() {
+    Impl& d = *impl_;
+    if (d.fd < 0 || d.pending.empty() || d.writable->isEnabled()) {
+        return;
+    }
+    const ssize_t n = sendSome(d.fd, d.pending.data(), d.pending.size());
+    if (n < 0) {
+        if (errno != EAGAIN && errno != EWOULDBLOCK) {
+            d.pending.clear();
+            failLater(errno);
+            return;
+        }
+    } else {
+        d.pending.erase(d.pending.begin(), d.pending.begin() + n);
+    }
     if (!d.pending.empty()) {
-        d.pending.insert(d.pending.end(), bytes.begin(), bytes.end());
-        return;
-    }
-    ssize_t n = sendSome(d.fd, bytes.data(), bytes.size());
-    if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
-        failLater(errno);
-        return;
-    }
-    n = std::max<ssize_t>(n, 0);
-    if (static_cast<std::size_t>(n) < bytes.size()) {
-        d.pending.assign(bytes.begin() + n, bytes.end());
         d.writable->setEnabled(true);
     }
 }
@@ -305,6 +360,7 @@ void QtTcpSocket::close() {
         return;
     }
     d.closing = true;
+    sendWritten();
     if (d.pending.empty()) {
         const std::uint64_t generation = d.generation;
         QTimer::singleShot(0, &d.connector, [this, generation] {
@@ -317,6 +373,10 @@ void QtTcpSocket::close() {
 
 void QtTcpSocket::abort() {
     Impl& d = *impl_;
+    if (d.fd >= 0 && !d.pending.empty() && !d.writable->isEnabled()) {
+        // What this turn wrote goes as it would have gone inside write(): one try.
+        (void)sendSome(d.fd, d.pending.data(), d.pending.size());
+    }
     d.ended = true;
     ++d.generation;
     releaseStream();

@@ -10,10 +10,13 @@ namespace qx::net {
 // ITcpSocket on Qt: QTcpSocket finds the host and connects (lookup, addresses, connect
 // errors); the connected stream is then carried on a descriptor of its own, watched by
 // QSocketNotifiers on the runtime's loop, without QTcpSocket's buffers and signals in
-// the way: a write goes to the kernel inside its call (what it does not take waits for
-// the loop), and reads land in one reused buffer. Nagle's delay is off, since the
-// protocols on top send small request frames and wait for the answer. The end of the
-// stream, by the peer or by an error, is told once. A QCoreApplication must exist.
+// the way: the first write of a turn of the loop goes to the kernel inside its call, so
+// a lone request never waits; the writes after it in the same turn gather and go in one
+// send when the turn ends, before the loop waits, or sooner once 16 KiB have gathered
+// (what the kernel does not take waits for the writable notice; close() and abort()
+// send what has gathered first). Reads land in one reused buffer. Nagle's delay is off,
+// since the protocols on top send small request frames and wait for the answer. The end
+// of the stream, by the peer or by an error, is told once. A QCoreApplication must exist.
 class QtTcpSocket final : public ITcpSocket {
 public:
     QtTcpSocket();
@@ -30,6 +33,8 @@ private:
     void releaseStream();
     void readAvailable();
     void writePending();
+    void sendWritten();
+    void endTurn();
     void failLater(int error);
     // disconnected() without an error, errorOccurred() with one; once per connection.
     void endStream(const std::optional<SocketError>& error);

@@ -165,6 +165,53 @@ TEST(QtTcpSocket, HearsAPeerThatSpeaksFirstAndClosesAfterSendingAllItWrote) {
     EXPECT_EQ(l.socket.state(), ITcpSocket::State::Unconnected);
 }
 
+// Writes after the first of a turn gather for one send; they still reach the peer whole
+// and in order, behind bytes the kernel has not taken yet, and before the stream ends
+// however it is ended.
+TEST(QtTcpSocket, WritesGatheredInATurnArriveInOrderHoweverTheStreamEnds) {
+    enum class End { None, Close, Abort };
+    struct Case {
+        const char* name;
+        bool kernelFullFirst;
+        End end;
+    };
+    const std::vector<Case> cases = {{"small writes", false, End::None},
+                                     {"behind a write the kernel cannot take at once", true, End::None},
+                                     {"then close()", true, End::Close},
+                                     {"then abort()", false, End::Abort}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Loopback l;
+        std::string expected;
+        l.socket.connected().connect([&] {
+            if (c.kernelFullFirst) {
+                expected = std::string(8 * 1024 * 1024, 'z');
+                l.write(expected);
+            }
+            for (int i = 0; i < 2000; ++i) {
+                const std::string frame = "<" + std::to_string(i) + ">";
+                l.write(frame);
+                expected += frame;
+            }
+            if (c.end == End::Close) {
+                l.socket.close();
+            } else if (c.end == End::Abort) {
+                l.socket.abort();
+            }
+        });
+        l.connect();
+        ASSERT_TRUE(runUntil(
+            l.rt,
+            [&] { return !expected.empty() && l.atPeer.size() == static_cast<qsizetype>(expected.size()); },
+            10000));
+        EXPECT_TRUE(l.atPeer == QByteArray::fromStdString(expected));
+        if (c.end != End::None) {
+            EXPECT_TRUE(runUntil(l.rt, [&] { return l.peerSawTheEnd; }));
+            EXPECT_EQ(l.ends, c.end == End::Close ? 1 : 0);
+        }
+    }
+}
+
 TEST(QtTcpSocket, ReportsARefusedConnection) {
     app();
     runtime::QtRuntime rt;
