@@ -3,7 +3,6 @@
 // table with no request to the server, its seats' streams included.
 #include <gmock/gmock.h>
 
-#include <QGuiApplication>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -18,6 +17,7 @@
 #include "platform/runtime/ManualRuntime.h"
 #include "platform/ui/Button.h"
 #include "resources/TempDir.h"
+#include "support/GuiApplication.h"
 #include "table/model/flow/PokerGameModelWrapper.h"
 #include "table/session/simulator/SimulateGameCommand.h"
 #include "table/session/simulator/TestGameView.h"
@@ -40,17 +40,7 @@ struct RecordedStreams final : video::IMediaService {
 
 class SimulatorWiringTest : public ::testing::Test {
 protected:
-    // The page's texts measure with the runtime's fonts (offscreen). The application is
-    // never destroyed: its destructor would reach the font database after the exit
-    // handlers freed it.
-    static void SetUpTestSuite() {
-        if (!QGuiApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "app_tests";
-            static char* argv[] = {name, nullptr};
-            new QGuiApplication(argc, argv);
-        }
-    }
+    static void SetUpTestSuite() { qx::testing::ensureGuiApplication("app_tests"); }
     // One run of the application over the same device folder, up to the lobby.
     void start() {
         runtime.setStorageRoot(storage.root().string());

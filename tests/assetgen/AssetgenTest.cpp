@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include "Fonts.h"
 #include "Glyphs.h"
 #include "Registry.h"
+#include "support/GuiApplication.h"
 
 using namespace qx::assetgen;
 namespace fs = std::filesystem;
@@ -21,18 +21,13 @@ namespace {
 class Assetgen : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "assetgen_tests";
-        static char* argv[] = {name, nullptr};
-        if (!QGuiApplication::instance())
-            app = new QGuiApplication(argc, argv);
+        qx::testing::ensureGuiApplication("assetgen_tests");
         fonts = new FontSet(FontSet::load());
     }
     static void TearDownTestSuite() {
         delete fonts;
         fonts = nullptr;
     }
-    static inline QGuiApplication* app = nullptr;  // lives for the process, as Qt expects
     static inline FontSet* fonts = nullptr;
 };
 

@@ -3,7 +3,6 @@
 // whole stage drawn after the flop, and the player's own move on to the server.
 #include <gmock/gmock.h>
 
-#include <QGuiApplication>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -28,6 +27,7 @@
 #include "server/providers/UserProvider.h"
 #include "server/records/Record.h"
 #include "support/Golden.h"
+#include "support/GuiApplication.h"
 #include "table/model/events/TableEvents.h"
 #include "table/model/flow/InitGameCommand.h"
 #include "table/model/flow/PokerGameModelWrapper.h"
@@ -44,17 +44,6 @@
 namespace qx::app {
 namespace {
 
-void ensureGuiApplication() {
-    if (!QGuiApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "app_render_tests";
-        static char* argv[] = {name, nullptr};
-        static QGuiApplication* app = new QGuiApplication(argc, argv);
-        (void)app;
-    }
-}
-
 constexpr const char* ME = "desktop-user-1";
 
 // The desktop table 7001 joined as the session joins it, its pushes played by hand.
@@ -62,7 +51,7 @@ class GameScreenAtTheTableTest : public ::testing::Test {
 protected:
     void SetUp() override {
         runtime.setStorageRoot(storage.root().string());
-        ensureGuiApplication();
+        qx::testing::ensureGuiApplication("app_render_tests");
         context = std::make_unique<ApplicationContext>(
             runtime, stage, &screen, console,
             ApplicationContext::Options{PropertiesSource{std::string(Config::devConfig()), {}}});

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <QGuiApplication>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -27,6 +26,7 @@
 #include "social/SocialAuthPanel.h"
 #include "social/SocialAuthType.h"
 #include "support/Golden.h"
+#include "support/GuiApplication.h"
 #include "theme/notices/IUserLogout.h"
 #include "theme/notices/PopupDestroySession.h"
 #include "theme/popups/PopupClass.h"
@@ -38,27 +38,13 @@
 namespace qx::app {
 namespace {
 
-// The application is never destroyed: its destructor would reach the font database
-// after the exit handlers freed it.
-void ensureGuiApplication() {
-    if (!QGuiApplication::instance()) {
-        // No display needed: the offscreen platform draws into memory.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "app_render_tests";
-        static char* argv[] = {name, nullptr};
-        static QGuiApplication* app = new QGuiApplication(argc, argv);
-        (void)app;
-    }
-}
-
 // The shell as the executable builds it, on a manual runtime, after its start-up
 // reached the lobby stand-in.
 class ShellViewsTest : public ::testing::Test {
 protected:
     void start(int width, int height) {
         runtime.setStorageRoot(storage.root().string());
-        ensureGuiApplication();
+        qx::testing::ensureGuiApplication("app_render_tests");
         screen = std::make_unique<FixedScreen>(width, height);
         context = std::make_unique<ApplicationContext>(
             runtime, stage, screen.get(), console,

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "Gallery.h"
 #include "core/logging/CapturingLogger.h"
 #include "core/logging/LocaleLogManager.h"
+#include "support/GuiApplication.h"
 #include "theme/common/Describe.h"
 
 namespace qx::theme::testing {
@@ -20,13 +20,7 @@ namespace qx::theme::testing {
 // Vector texts measure with the runtime's fonts. The application is never destroyed: its
 // destructor would reach the font database after the exit handlers freed it.
 inline void ensureGuiApplication() {
-    if (!QGuiApplication::instance()) {
-        static int argc = 1;
-        static char name[] = "theme_tests";
-        static char* argv[] = {name, nullptr};
-        static QGuiApplication* app = new QGuiApplication(argc, argv);
-        (void)app;
-    }
+    qx::testing::ensureGuiApplication("theme_tests");
 }
 
 struct ThemeFixture : ::testing::Test {

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,6 +20,7 @@
 #include "platform/scene/Bitmap.h"
 #include "platform/ui/SceneAssetManager.h"
 #include "resources/ImageService.h"
+#include "support/GuiApplication.h"
 #include "users/model/UserApplicationModel.h"
 #include "users/records/UserContracts.h"
 #include "users/service/UserService.h"
@@ -30,13 +30,7 @@
 namespace qx::video::testing {
 
 inline void ensureGuiApplication() {
-    if (!QGuiApplication::instance()) {
-        static int argc = 1;
-        static char name[] = "video_avatar_tests";
-        static char* argv[] = {name, nullptr};
-        static QGuiApplication* app = new QGuiApplication(argc, argv);
-        (void)app;
-    }
+    qx::testing::ensureGuiApplication("video_avatar_tests");
 }
 
 // A picture of a size, in one colour with a lighter band across its middle.

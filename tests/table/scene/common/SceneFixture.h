@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +14,7 @@
 #include "Gallery.h"
 #include "platform/motion/Juggler.h"
 #include "platform/runtime/ManualRuntime.h"
+#include "support/GuiApplication.h"
 #include "table/scene/animation/TweenFactory.h"
 #include "table/scene/cards/CardMeshBatchKeeper.h"
 #include "table/scene/cards/CardsFactory.h"
@@ -26,13 +26,7 @@
 namespace qx::table::scene::testing {
 
 inline void ensureGuiApplication() {
-    if (!QGuiApplication::instance()) {
-        static int argc = 1;
-        static char name[] = "table_scene_tests";
-        static char* argv[] = {name, nullptr};
-        static QGuiApplication* app = new QGuiApplication(argc, argv);
-        (void)app;
-    }
+    qx::testing::ensureGuiApplication("table_scene_tests");
 }
 
 struct RecordingSounds : ISoundEffects {
