@@ -107,4 +107,13 @@ Rect BitmapText::localBounds() const {
             options_.height > 0 ? options_.height : l.textHeight};
 }
 
+Rect BitmapText::inkBounds() const {
+    Rect ink = localBounds();
+    for (const auto& g : layout().glyphs) {
+        const auto& t = *g.glyph->texture;
+        ink = ink.united({g.x, g.y, t.width() * g.scale, t.height() * g.scale});
+    }
+    return ink;
+}
+
 }  // namespace qx::scene

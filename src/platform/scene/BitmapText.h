@@ -41,6 +41,8 @@ public:
     // Bumped by every change of what the text looks like.
     std::uint64_t contentVersion() const { return version_; }
     Rect localBounds() const override;
+    // The box and every glyph: descenders and wide glyphs may pass the box and are still drawn.
+    Rect inkBounds() const;
 
 private:
     void changed();

@@ -188,10 +188,10 @@ struct Renderer::Impl {
             p.fillRect(QRectF(0, 0, quad->intrinsicWidth(), quad->intrinsicHeight()), QColor(c.r, c.g, c.b));
             ++stats.nodesDrawn;
         } else if (const auto* text = dynamic_cast<const BitmapText*>(&n)) {
-            drawRaster(p, n, m, alpha, tint * text->color(), text->contentVersion(),
+            drawRaster(p, n, text->inkBounds(), m, alpha, tint * text->color(), text->contentVersion(),
                        [&](QPainter& q, double s, Rect& box) { rasterBitmapText(q, *text, s, box); });
         } else if (const auto* vtext = dynamic_cast<const VectorText*>(&n)) {
-            drawRaster(p, n, m, alpha, tint, vtext->contentVersion(),
+            drawRaster(p, n, n.localBounds(), m, alpha, tint, vtext->contentVersion(),
                        [&](QPainter& q, double s, Rect& box) { rasterVectorText(q, *vtext, s, box); });
         } else if (const auto* mesh = dynamic_cast<const Mesh*>(&n)) {
             drawMesh(p, *mesh, m, alpha, tint);
@@ -411,12 +411,15 @@ struct Renderer::Impl {
     }
 
     template <class Raster>
-    void drawRaster(QPainter& p, const Node& n, const Matrix& m, double alpha, Color tint,
+    void drawRaster(QPainter& p, const Node& n, const Rect& drawn, const Matrix& m, double alpha, Color tint,
                     std::uint64_t version, Raster&& raster) {
         const double s = quantize(m.maxScale());
         RasterCache& cache = rasterCacheOf(n);
         if (cache.version != version || cache.scale != s || cache.tint != tint.toArgb()) {
-            Rect box = n.localBounds();
+            // The raster starts on a whole pixel from the node's origin, so ink that passes the
+            // box to the left or top does not shift the text off the pixel grid.
+            const double left = std::floor(drawn.x * s) / s, top = std::floor(drawn.y * s) / s;
+            Rect box{left, top, drawn.right() - left, drawn.bottom() - top};
             const Rect bounds = box;
             if (bounds.isEmpty()) {
                 cache.image = QImage();

@@ -94,6 +94,18 @@ TEST_F(RenderTest, WrappedBitmapTextAligned) {
     expectMatchesGolden(render(158, 136), "bitmap_text_wrapped");
 }
 
+// Labels often get a box of one line's height or less: a glyph passing it, below or to
+// the left, is still drawn whole (a descender was cut off before).
+TEST_F(RenderTest, BitmapTextGlyphsPassingTheirBoxAreDrawnWhole) {
+    auto& text = root.addChild(std::make_unique<BitmapText>(testing::blockFont(), "L"));
+    text.setBoxSize(20, 8);
+    text.setPosition(4, 4);
+    const Bitmap out = render(40, 30);
+    EXPECT_EQ(out.pixel(4 + 1, 4 + 4), Color::white());   // the stem, inside the box
+    EXPECT_EQ(out.pixel(4 + 5, 4 + 14), Color::white());  // the foot, below the box
+    EXPECT_EQ(out.pixel(4 + 15, 4 + 14), Color::rgb(0x303030));
+}
+
 TEST_F(RenderTest, RotatedAndPivotedNodes) {
     auto tex = testing::quartersTexture();
     for (int i = 0; i < 4; ++i) {
