@@ -880,7 +880,9 @@ std::atomic<const HandTables*> builtTables{nullptr};
 // same reason, and built for each processor as its caller is.
 [[gnu::noinline]] QX_EVALUATOR_CLONES void rankOther(const int* values, int count, HandRanking& out) {
     const HandTables& tables = HandTables::get();
-    builtTables.store(&tables, std::memory_order_release);
+    if (builtTables.load(std::memory_order_relaxed) == nullptr) {  // no shared write on every call
+        builtTables.store(&tables, std::memory_order_release);
+    }
     const int n = std::clamp(count, 0, HandRanking::MAX_CARDS);
     const bool byKeys = (n == 7 && rankByKeys<7>(tables, values, out)) ||
                         (n == 6 && rankByKeys<6>(tables, values, out)) ||
