@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstring>
 
@@ -831,8 +832,7 @@ template <int NP, int NB>
 // The class alone, false as the tally's: scalar sums, each card one table read
 // and one shift, so nothing waits for a move out of a vector register.
 template <int N>
-[[gnu::always_inline]] inline bool rankByKeys(const int* values, HandRanking& out) {
-    const HandTables& tables = HandTables::get();
+[[gnu::always_inline]] inline bool rankByKeys(const HandTables& tables, const int* values, HandRanking& out) {
     std::uint64_t sum = 0;
     std::uint64_t cards = 0;  // value v is bit v
     for (int i = 0; i < N; ++i) {
@@ -872,12 +872,21 @@ std::uint32_t HandRanking::packed() const {
 
 namespace {
 
-// Every count but seven. Inlined, so that it is built for each processor its
-// caller is built for.
-[[gnu::always_inline]] inline void rankOther(const int* values, int count, HandRanking& out) {
+// The tables once built: the seven-card path reads this and calls nothing, so it
+// keeps its values in scratch registers and saves none.
+std::atomic<const HandTables*> builtTables{nullptr};
+
+// Everything but seven cards the keys rank with built tables. Out of line for the
+// same reason, and built for each processor as its caller is.
+[[gnu::noinline]] QX_EVALUATOR_CLONES void rankOther(const int* values, int count, HandRanking& out) {
+    const HandTables& tables = HandTables::get();
+    if (builtTables.load(std::memory_order_relaxed) == nullptr) {  // no shared write on every call
+        builtTables.store(&tables, std::memory_order_release);
+    }
     const int n = std::clamp(count, 0, HandRanking::MAX_CARDS);
-    const bool byKeys = (n == 7 && rankByKeys<7>(values, out)) || (n == 6 && rankByKeys<6>(values, out)) ||
-                        (n == 5 && rankByKeys<5>(values, out));
+    const bool byKeys = (n == 7 && rankByKeys<7>(tables, values, out)) ||
+                        (n == 6 && rankByKeys<6>(tables, values, out)) ||
+                        (n == 5 && rankByKeys<5>(tables, values, out));
     if (!byKeys) {
         rankLiterally(values, n, out);
     }
@@ -886,7 +895,8 @@ namespace {
 }  // namespace
 
 QX_EVALUATOR_CLONES void HandRanking::rank(const int* values, int count, HandRanking& out) {
-    if (count == MAX_CARDS && rankByKeys<MAX_CARDS>(values, out)) [[likely]] {
+    const HandTables* tables = builtTables.load(std::memory_order_acquire);
+    if (count == MAX_CARDS && tables != nullptr && rankByKeys<MAX_CARDS>(*tables, values, out)) [[likely]] {
         return;
     }
     rankOther(values, count, out);
