@@ -188,11 +188,14 @@ struct Renderer::Impl {
             p.fillRect(QRectF(0, 0, quad->intrinsicWidth(), quad->intrinsicHeight()), QColor(c.r, c.g, c.b));
             ++stats.nodesDrawn;
         } else if (const auto* text = dynamic_cast<const BitmapText*>(&n)) {
-            drawRaster(p, n, text->inkBounds(), m, alpha, tint * text->color(), text->contentVersion(),
-                       [&](QPainter& q, double s, Rect& box) { rasterBitmapText(q, *text, s, box); });
+            drawRaster(
+                p, n, [text] { return text->inkBounds(); }, m, alpha, tint * text->color(),
+                text->contentVersion(),
+                [&](QPainter& q, double s, Rect& box) { rasterBitmapText(q, *text, s, box); });
         } else if (const auto* vtext = dynamic_cast<const VectorText*>(&n)) {
-            drawRaster(p, n, n.localBounds(), m, alpha, tint, vtext->contentVersion(),
-                       [&](QPainter& q, double s, Rect& box) { rasterVectorText(q, *vtext, s, box); });
+            drawRaster(
+                p, n, [&n] { return n.localBounds(); }, m, alpha, tint, vtext->contentVersion(),
+                [&](QPainter& q, double s, Rect& box) { rasterVectorText(q, *vtext, s, box); });
         } else if (const auto* mesh = dynamic_cast<const Mesh*>(&n)) {
             drawMesh(p, *mesh, m, alpha, tint);
         }
@@ -410,14 +413,16 @@ struct Renderer::Impl {
         }
     }
 
-    template <class Raster>
-    void drawRaster(QPainter& p, const Node& n, const Rect& drawn, const Matrix& m, double alpha, Color tint,
+    // The drawn bounds are asked for only when the raster is made anew, not every frame.
+    template <class Bounds, class Raster>
+    void drawRaster(QPainter& p, const Node& n, Bounds&& boundsOf, const Matrix& m, double alpha, Color tint,
                     std::uint64_t version, Raster&& raster) {
         const double s = quantize(m.maxScale());
         RasterCache& cache = rasterCacheOf(n);
         if (cache.version != version || cache.scale != s || cache.tint != tint.toArgb()) {
             // The raster starts on a whole pixel from the node's origin, so ink that passes the
             // box to the left or top does not shift the text off the pixel grid.
+            const Rect drawn = boundsOf();
             const double left = std::floor(drawn.x * s) / s, top = std::floor(drawn.y * s) / s;
             Rect box{left, top, drawn.right() - left, drawn.bottom() - top};
             const Rect bounds = box;
