@@ -18,40 +18,55 @@ std::uint8_t copyCards(std::span<const int> values, int* out) {
 
 }  // namespace
 
+Combination::Combination(const Combination& other)
+    : header_(other.header_),
+      ownTag_(other.ownTag_ ? std::make_unique<std::string>(*other.ownTag_) : nullptr) {
+    std::copy(std::begin(other.combo_), std::end(other.combo_), combo_);
+    std::copy(std::begin(other.hand_), std::end(other.hand_), hand_);
+}
+
+Combination& Combination::operator=(const Combination& other) {
+    if (this != &other) {
+        *this = Combination(other);
+    }
+    return *this;
+}
+
 void Combination::copyRest(const int* values, const HandCards& cards) {
-    for (int i = HandRanking::MAX_HAND; i < comboCount_; ++i) {
+    for (int i = HandRanking::MAX_HAND; i < header_.comboCount; ++i) {
         combo_[i] = values[cards.combo[i]];
     }
-    for (int i = HandRanking::MAX_HAND; i < handCount_; ++i) {
+    for (int i = HandRanking::MAX_HAND; i < header_.handCount; ++i) {
         hand_[i] = values[cards.hand[i]];
     }
 }
 
 void Combination::setComboNameTag(std::string tag) {
-    tagText_ = std::move(tag);
-    ownTag_ = true;
+    ownTag_ = std::make_unique<std::string>(std::move(tag));
 }
 
 void Combination::setComboCards(std::span<const int> values) {
-    comboCount_ = copyCards(values, combo_);
+    header_.comboCount = copyCards(values, combo_);
 }
 
 void Combination::setHandCards(std::span<const int> values) {
-    handCount_ = copyCards(values, hand_);
+    header_.handCount = copyCards(values, hand_);
 }
 
 void Combination::sortComboCards(int sortType) {
     auto rank = [](int value) { return value % CardModel::QUALITY_RATIO; };
     if (sortType == ASCENDING_SORT) {
-        std::stable_sort(combo_, combo_ + comboCount_, [&](int a, int b) { return rank(a) < rank(b); });
+        std::stable_sort(combo_, combo_ + header_.comboCount,
+                         [&](int a, int b) { return rank(a) < rank(b); });
     } else {
-        std::stable_sort(combo_, combo_ + comboCount_, [&](int a, int b) { return rank(a) > rank(b); });
+        std::stable_sort(combo_, combo_ + header_.comboCount,
+                         [&](int a, int b) { return rank(a) > rank(b); });
     }
 }
 
 std::string Combination::toString() const {
     std::string text;
-    for (int i = 0; i < comboCount_; ++i) {
+    for (int i = 0; i < header_.comboCount; ++i) {
         if (i > 0) {
             text += ' ';
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,17 +22,12 @@ public:
     static constexpr int ASCENDING_SORT = 1;
     static constexpr int DESCENDING_SORT = -1;
 
-    Combination() : combo_(), hand_() {}
+    Combination() : header_(), combo_(), hand_() {}
     // The cards of an evaluation, by their indexes into the evaluated values.
     // Inline: it runs once per evaluation, on the evaluator's hot path.
     Combination(const int* values, const HandRanking& ranking, const HandCards& cards)
-        : category_(ranking.type()),
-          tag_(tagOf(category_)),
-          combo_(),
-          comboCount_(cards.comboCount),
-          hand_(),
-          handCount_(cards.handCount) {
-        if (handCount_ == 0) {
+        : header_{ranking.type(), cards.comboCount, cards.handCount}, combo_(), hand_() {
+        if (header_.handCount == 0) {
             return;  // nothing named: `values` may be empty
         }
         // A fixed five, without a loop exit that depends on the category: entries
@@ -41,23 +37,32 @@ public:
             combo_[i] = values[cards.combo[i]];
             hand_[i] = values[cards.hand[i]];
         }
-        if (comboCount_ > HandRanking::MAX_HAND || handCount_ > HandRanking::MAX_HAND) [[unlikely]] {
+        if (header_.comboCount > HandRanking::MAX_HAND || header_.handCount > HandRanking::MAX_HAND)
+            [[unlikely]] {
             copyRest(values, cards);  // only from repeated cards
         }
     }
+    Combination(const Combination& other);
+    Combination& operator=(const Combination& other);
+    Combination(Combination&&) noexcept = default;
+    Combination& operator=(Combination&&) noexcept = default;
+    ~Combination() = default;
 
-    bool isKnown() const { return category_ != 0; }
+    bool isKnown() const { return header_.category != 0; }
     // 1..10, or 0 when unknown.
-    int category() const { return category_; }
+    int category() const { return header_.category; }
 
-    std::string_view comboNameTag() const { return ownTag_ ? std::string_view(tagText_) : tag_; }
+    // The category's text key, or the one set in its place; empty when unknown.
+    std::string_view comboNameTag() const {
+        return ownTag_ ? std::string_view(*ownTag_) : tagOf(header_.category);
+    }
     void setComboNameTag(std::string tag);
 
-    std::span<const int> comboCards() const { return {combo_, comboCount_}; }
-    std::span<const int> handCards() const { return {hand_, handCount_}; }
+    std::span<const int> comboCards() const { return {combo_, header_.comboCount}; }
+    std::span<const int> handCards() const { return {hand_, header_.handCount}; }
     // New lists of the values, in the present order.
-    std::vector<int> getComboCards() const { return {combo_, combo_ + comboCount_}; }
-    std::vector<int> getHandCards() const { return {hand_, hand_ + handCount_}; }
+    std::vector<int> getComboCards() const { return {combo_, combo_ + header_.comboCount}; }
+    std::vector<int> getHandCards() const { return {hand_, hand_ + header_.handCount}; }
     // At most seven cards each; more throws ArgumentError.
     void setComboCards(std::span<const int> values);
     void setHandCards(std::span<const int> values);
@@ -75,15 +80,14 @@ private:
     // For the evaluator's usual path, which writes every card entry but the last
     // of the hand: so no entry is written twice.
     struct Unfilled {};
-    explicit Combination(Unfilled) { hand_[HAND_ROOM - 1] = 0; }
+    explicit Combination(Unfilled) { hand_[HAND_ROOM - 1] = 0; }  // header and cards left to the evaluator
 
     // The evaluator writes five cards and then up to four kickers without testing
     // how many it needs; the room past the hand is never read.
     static constexpr int HAND_ROOM = HandRanking::MAX_HAND + HandRanking::MAX_HAND - 1;
     static_assert(HAND_ROOM >= HandRanking::MAX_CARDS);
 
-    // The category's key without the range check of the lookup: evaluations only
-    // make categories 1..10.
+    // The category's key; none for an unknown category.
     static std::string_view tagOf(int category) {
         static constexpr std::string_view TAGS[] = {
             {},
@@ -98,29 +102,31 @@ private:
             CombinationLocaleTag::ONE_PAIR,
             CombinationLocaleTag::HIGH_CARD,
         };
-        return category >= Category::ROYAL_FLUSH && category <= Category::HIGH_CARD
-                   ? TAGS[category]
-                   : CombinationLocaleTag::getComboTag(category);
+        return category >= Category::ROYAL_FLUSH && category <= Category::HIGH_CARD ? TAGS[category]
+                                                                                    : std::string_view{};
     }
     void copyRest(const int* values, const HandCards& cards);
+
+public:
+    // The category and both counts, which the evaluator writes in one go.
+    struct Header {
+        int category;
+        std::uint8_t comboCount;
+        std::uint8_t handCount;
+    };
+
+private:
     // Five hand cards, already written by the evaluator.
     void setNamed(int category, unsigned comboCount) {
-        category_ = category;
-        tag_ = tagOf(category);
-        comboCount_ = static_cast<std::uint8_t>(comboCount);
-        handCount_ = HandRanking::MAX_HAND;
+        header_ = {category, static_cast<std::uint8_t>(comboCount), HandRanking::MAX_HAND};
     }
 
-    int category_ = 0;
-    std::string_view tag_;
-    bool ownTag_ = false;
-    std::string tagText_;
+    Header header_;
+    std::unique_ptr<std::string> ownTag_;  // set by setComboNameTag
     // One more than a hand can hold: the evaluator writes eight values at once.
     // Set by every constructor (the evaluator's own writes them all).
     int combo_[HandRanking::MAX_CARDS + 1];
-    std::uint8_t comboCount_ = 0;
     int hand_[HAND_ROOM];
-    std::uint8_t handCount_ = 0;
 };
 
 }  // namespace qx::table

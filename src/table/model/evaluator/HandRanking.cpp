@@ -29,6 +29,17 @@
 #define QX_EVALUATOR_CLONES
 #endif
 
+// Seven known cards have a path of their own on x86-64 processors with AVX2,
+// chosen at run time (the clone built for them inlines it).
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define QX_EVALUATOR_AVX2 1
+#define QX_AVX2 __attribute__((target("avx2,bmi,bmi2,popcnt,lzcnt")))
+#define QX_AVX2_INLINE __attribute__((target("avx2,bmi,bmi2,popcnt,lzcnt"), always_inline)) inline
+#include <immintrin.h>
+#else
+#define QX_EVALUATOR_AVX2 0
+#endif
+
 namespace qx::table {
 
 // The evaluator writes a combination's cards in place.
@@ -38,6 +49,8 @@ struct CombinationWriter {
     static void setNamed(Combination& c, int category, unsigned comboCount) {
         c.setNamed(category, comboCount);
     }
+    static void setHeader(Combination& c, const Combination::Header& header) { c.header_ = header; }
+    static Combination unfilled() { return Combination(Combination::Unfilled{}); }
 };
 
 namespace {
@@ -864,6 +877,242 @@ template <int N>
     return true;
 }
 
+// ---------------------------------------------------------------------------
+// Seven different known cards without a flush: one read of each card's terms and
+// one read of the seven-card tables.
+
+// A card's keys (HandTables::SEVEN_*): the low key in bits 0..15, the middle key
+// in 16..31, a nibble per suit counting its cards in 32..47, the high key in
+// 48..63, so that each key is a shift or a move away.
+constexpr std::uint64_t sevenKeyOf(int v) {
+    const int rank = v % RANKS;
+    std::uint64_t key = std::uint64_t{1} << (32 + 4 * (v / RANKS));
+    if (rank < 4) {
+        key |= HandTables::SEVEN_WEIGHT[rank] | std::uint64_t{HandTables::SEVEN_LOW_KEYS} << 16;
+    } else if (rank < 8) {
+        key |= std::uint64_t{HandTables::SEVEN_WEIGHT[rank - 4]} << 16;
+    } else {
+        key |= std::uint64_t{HandTables::SEVEN_WEIGHT[rank - 8]} << 48;
+    }
+    return key;
+}
+
+// The first card's keys also start each suit's count at three, so that five
+// cards of a suit set the count's top bit.
+constexpr std::uint64_t SUIT_COUNT_START = std::uint64_t{0x3333} << 32;
+constexpr std::uint64_t SUIT_COUNT_FIVE = std::uint64_t{0x8888} << 32;
+
+// The keys and the bit (value v is bit v) of a card by the value's low byte:
+// bytes past the deck add nothing, which the card count catches.
+struct SevenTerms {
+    std::array<std::uint64_t, 256> firstKey;
+    std::array<std::uint64_t, 256> key;
+    std::array<std::uint64_t, 256> bit;
+};
+constexpr SevenTerms SEVEN_TERMS = [] {
+    SevenTerms table{};
+    for (int v = 0; v < CARDS; ++v) {
+        table.firstKey[v] = sevenKeyOf(v) + SUIT_COUNT_START;
+        table.key[v] = sevenKeyOf(v);
+        table.bit[v] = std::uint64_t{1} << v;
+    }
+    return table;
+}();
+
+[[gnu::always_inline]] inline std::uint32_t sevenPlace(const HandTables& t, std::uint64_t key) {
+    const auto low = static_cast<std::uint32_t>(key);
+    return std::uint32_t{t.sevenLow[low & 0xFFFFu]} + std::uint32_t{t.sevenMid[low >> 16]} +
+           std::uint32_t{t.sevenHigh[key >> 48]};
+}
+
+// False for anything but seven different known cards. Each card is the read of
+// its low byte and of two table entries; the bytes above are tested together, by
+// words (the last word overlaps the one before).
+[[gnu::always_inline]] inline bool rankSeven(const HandTables& t, const int* values, HandRanking& out) {
+    std::uint64_t words[4];
+    std::memcpy(&words[0], values, 24);
+    std::memcpy(&words[3], values + 5, 8);
+    if (((words[0] | words[1] | words[2] | words[3]) & 0xFFFFFF00FFFFFF00u) != 0) {
+        return false;
+    }
+    const SevenTerms& terms = SEVEN_TERMS;
+    auto low = [values](int i) { return static_cast<std::uint8_t>(values[i]); };
+    std::uint64_t key = terms.firstKey[low(0)];
+    std::uint64_t cards = terms.bit[low(0)];
+    for (int i = 1; i < HandRanking::MAX_CARDS; ++i) {
+        const unsigned v = low(i);
+        key += terms.key[v];
+        cards |= terms.bit[v];
+        // Each card taken in as it comes: hoisted ahead, the seven indexes would not
+        // fit the scratch registers.
+        asm("" : "+r"(key), "+r"(cards));
+    }
+    if (std::popcount(cards) != HandRanking::MAX_CARDS) {
+        return false;
+    }
+    const std::uint64_t flush = key & SUIT_COUNT_FIVE;
+    std::uint32_t strength;
+    std::int8_t flushSuit = -1;
+    if (flush != 0) [[unlikely]] {
+        flushSuit = static_cast<std::int8_t>((std::countr_zero(flush) - 35) >> 2);
+        strength = t.flush[(cards >> (RANKS * flushSuit)) & 0x1FFFu];
+    } else {
+        strength = t.sevenClass[sevenPlace(t, key)];
+    }
+    out.strength = strength;
+    out.flushSuit = flushSuit;
+    out.ranked = true;
+    return true;
+}
+
+#if QX_EVALUATOR_AVX2
+// The cards named on processors with AVX2: by byte shuffles, without a branch on
+// the category (the categories come in no order a predictor could learn).
+// Anything else goes the general way.
+
+const bool HAVE_AVX2 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
+           __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt");
+}();
+
+// The same, and the card's place i as bit i in the byte of its rank, by place
+// and value (below 64; past the deck nothing). The first place starts the suit
+// counts.
+struct alignas(32) SevenPlaceTerm {
+    std::uint64_t key;
+    std::uint64_t bit;
+    std::uint8_t placesByRank[16];
+};
+constexpr auto SEVEN_PLACE_TERMS = [] {
+    std::array<std::array<SevenPlaceTerm, CARD_SLOTS>, HandRanking::MAX_CARDS> table{};
+    for (int i = 0; i < HandRanking::MAX_CARDS; ++i) {
+        for (int v = 0; v < CARDS; ++v) {
+            table[i][v].key = sevenKeyOf(v) + (i == 0 ? SUIT_COUNT_START : 0);
+            table[i][v].bit = std::uint64_t{1} << v;
+            table[i][v].placesByRank[v % RANKS] = static_cast<std::uint8_t>(1u << i);
+        }
+    }
+    return table;
+}();
+
+// How a category names the cards of its rank slots (HandTables::sevenNaming):
+// the slots of the combination, those of them whose every card is named (the
+// others name their first card), and where the hand's five cards come from: the
+// combination's cards (bytes 0..7) or the kickers' (bytes 8 + slot).
+struct alignas(16) SevenShape {
+    std::uint8_t whole[16];
+    std::uint8_t combo[16];
+    std::uint8_t hand[16];
+    Combination::Header header;
+};
+constexpr auto SEVEN_SHAPES = [] {
+    struct Shape {
+        int category, groups, wholeGroups, comboCount;
+    };
+    constexpr Shape SHAPES[] = {
+        {Category::HIGH_CARD, 1, 0, 1},       {Category::ONE_PAIR, 1, 1, 2}, {Category::TWO_PAIR, 2, 2, 4},
+        {Category::THREE_OF_A_KIND, 1, 1, 3}, {Category::STRAIGHT, 5, 0, 5}, {Category::FULL_HOUSE, 2, 2, 5},
+        {Category::FOUR_OF_A_KIND, 1, 1, 4},
+    };
+    std::array<SevenShape, 16> table{};
+    for (const Shape& s : SHAPES) {
+        SevenShape& out = table[s.category];
+        for (int k = 0; k < 16; ++k) {
+            out.whole[k] = k < s.wholeGroups ? 0xFF : 0;
+            out.combo[k] = k < s.groups ? 0xFF : 0;
+            out.hand[k] =
+                static_cast<std::uint8_t>(k < s.comboCount            ? k
+                                          : k < HandRanking::MAX_HAND ? 8 + s.groups + (k - s.comboCount)
+                                                                      : 0x80);
+        }
+        out.header = {s.category, static_cast<std::uint8_t>(s.comboCount), HandRanking::MAX_HAND};
+    }
+    return table;
+}();
+
+// The place of a byte's one set bit from its nibbles; 0xFF where the nibble holds none.
+constexpr auto PLACE_OF_NIBBLE = [] {
+    std::array<std::uint8_t, 32> table{};
+    for (unsigned n = 0; n < 16; ++n) {
+        const bool one = std::popcount(n) == 1;
+        table[n] = one ? static_cast<std::uint8_t>(std::countr_zero(n)) : 0xFF;
+        table[16 + n] = one ? static_cast<std::uint8_t>(std::countr_zero(n) + 4) : 0xFF;
+    }
+    return table;
+}();
+
+QX_AVX2_INLINE __m128i load16(const void* from) {
+    return _mm_load_si128(static_cast<const __m128i*>(from));
+}
+
+// The low nibble of each byte. Read from memory (built in registers it takes three
+// instructions where a memory operand takes none).
+alignas(16) constinit std::uint8_t NIBBLE_MASK[16] = {15, 15, 15, 15, 15, 15, 15, 15,
+                                                      15, 15, 15, 15, 15, 15, 15, 15};
+
+// Two pocket cards and five board cards; false (nothing written) for a flush,
+// a hidden, unknown or repeated card, and where input order chooses two of three.
+QX_AVX2 inline bool nameSeven(const HandTables& t, const int* pocket, const int* board, Combination& out) {
+    const __m128i front = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pocket)),
+                                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(board)));
+    const __m128i back = _mm_loadu_si128(reinterpret_cast<const __m128i*>(board + 1));  // board 1..4
+    const __m128i both = _mm_or_si128(front, back);
+    if (!_mm_testz_si128(_mm_srli_epi32(both, 6), _mm_srli_epi32(both, 6))) {
+        return false;
+    }
+    // Every value is below 64 from here.
+    const __m128i values = _mm_or_si128(
+        _mm_shuffle_epi8(front, _mm_setr_epi8(0, 4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1)),
+        _mm_shuffle_epi8(back, _mm_setr_epi8(-1, -1, -1, -1, 4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1)));
+    const auto& terms = SEVEN_PLACE_TERMS;
+    auto at = [](const SevenPlaceTerm& term) { return reinterpret_cast<const __m256i*>(&term); };
+    const __m256i t01 = _mm256_add_epi64(_mm256_load_si256(at(terms[0][static_cast<unsigned>(pocket[0])])),
+                                         _mm256_load_si256(at(terms[1][static_cast<unsigned>(pocket[1])])));
+    const __m256i t23 = _mm256_add_epi64(_mm256_load_si256(at(terms[2][static_cast<unsigned>(board[0])])),
+                                         _mm256_load_si256(at(terms[3][static_cast<unsigned>(board[1])])));
+    const __m256i t45 = _mm256_add_epi64(_mm256_load_si256(at(terms[4][static_cast<unsigned>(board[2])])),
+                                         _mm256_load_si256(at(terms[5][static_cast<unsigned>(board[3])])));
+    const __m256i sum = _mm256_add_epi64(
+        _mm256_add_epi64(t01, t23),
+        _mm256_add_epi64(t45, _mm256_load_si256(at(terms[6][static_cast<unsigned>(board[4])]))));
+    const __m128i keys = _mm256_castsi256_si128(sum);
+    const auto key = static_cast<std::uint64_t>(_mm_cvtsi128_si64(keys));
+    if (_mm_popcnt_u64(static_cast<std::uint64_t>(_mm_extract_epi64(keys, 1))) != HandRanking::MAX_CARDS ||
+        (key & SUIT_COUNT_FIVE) != 0) [[unlikely]] {
+        return false;
+    }
+    const std::uint32_t naming = t.sevenNaming[sevenPlace(t, key)];
+    if ((naming & HandTables::SEVEN_BY_ORDER) != 0) [[unlikely]] {
+        return false;
+    }
+    // The rank of each slot as a byte, then the places holding that rank.
+    const __m128i lowNibbles = _mm_load_si128(reinterpret_cast<const __m128i*>(NIBBLE_MASK));
+    const __m128i word = _mm_cvtsi32_si128(static_cast<int>(naming));
+    const __m128i slots = _mm_and_si128(_mm_unpacklo_epi8(word, _mm_srli_epi16(word, 4)), lowNibbles);
+    const __m128i places = _mm_shuffle_epi8(_mm256_extracti128_si256(sum, 1), slots);
+    const __m128i firstPlace = _mm_and_si128(places, _mm_sub_epi8(_mm_setzero_si128(), places));
+    const SevenShape& shape = SEVEN_SHAPES[naming >> HandTables::SEVEN_CATEGORY_SHIFT];
+    const __m128i taken = _mm_or_si128(firstPlace, _mm_and_si128(places, load16(shape.whole)));
+    // The places of a slot are apart from every other's: their sum is their union.
+    const auto comboPlaces = static_cast<unsigned>(
+        _mm_cvtsi128_si32(_mm_sad_epu8(_mm_and_si128(taken, load16(shape.combo)), _mm_setzero_si128())));
+    const __m128i comboValues =
+        _mm_shuffle_epi8(values, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&INDEXES_OF[comboPlaces])));
+    // A kicker slot takes one card: the index of its one place.
+    const __m128i kickerIndexes = _mm_min_epu8(
+        _mm_shuffle_epi8(load16(&PLACE_OF_NIBBLE[0]), _mm_and_si128(taken, lowNibbles)),
+        _mm_shuffle_epi8(load16(&PLACE_OF_NIBBLE[16]), _mm_and_si128(_mm_srli_epi16(taken, 4), lowNibbles)));
+    const __m128i kickerValues = _mm_shuffle_epi8(values, kickerIndexes);
+    const __m128i hand = _mm_shuffle_epi8(_mm_unpacklo_epi64(comboValues, kickerValues), load16(shape.hand));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(CombinationWriter::combo(out)),
+                        _mm256_cvtepu8_epi32(comboValues));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(CombinationWriter::hand(out)), _mm256_cvtepu8_epi32(hand));
+    CombinationWriter::setHeader(out, shape.header);
+    return true;
+}
+#endif
+
 }  // namespace
 
 std::uint32_t HandRanking::packed() const {
@@ -872,19 +1121,24 @@ std::uint32_t HandRanking::packed() const {
 
 namespace {
 
-// The tables once built: the seven-card path reads this and calls nothing, so it
-// keeps its values in scratch registers and saves none.
+// The tables once built: the seven-card paths read this and call nothing, so they
+// keep their values in scratch registers and save none.
 std::atomic<const HandTables*> builtTables{nullptr};
 
-// Everything but seven cards the keys rank with built tables. Out of line for the
-// same reason, and built for each processor as its caller is.
-[[gnu::noinline]] QX_EVALUATOR_CLONES void rankOther(const int* values, int count, HandRanking& out) {
+const HandTables& noteTables() {
     const HandTables& tables = HandTables::get();
     if (builtTables.load(std::memory_order_relaxed) == nullptr) {  // no shared write on every call
         builtTables.store(&tables, std::memory_order_release);
     }
+    return tables;
+}
+
+// Everything but seven cards the keys rank with built tables. Out of line for the
+// same reason, and built for each processor as its caller is.
+[[gnu::noinline]] QX_EVALUATOR_CLONES void rankOther(const int* values, int count, HandRanking& out) {
+    const HandTables& tables = noteTables();
     const int n = std::clamp(count, 0, HandRanking::MAX_CARDS);
-    const bool byKeys = (n == 7 && rankByKeys<7>(tables, values, out)) ||
+    const bool byKeys = (n == 7 && rankSeven(tables, values, out)) ||
                         (n == 6 && rankByKeys<6>(tables, values, out)) ||
                         (n == 5 && rankByKeys<5>(tables, values, out));
     if (!byKeys) {
@@ -896,7 +1150,7 @@ std::atomic<const HandTables*> builtTables{nullptr};
 
 QX_EVALUATOR_CLONES void HandRanking::rank(const int* values, int count, HandRanking& out) {
     const HandTables* tables = builtTables.load(std::memory_order_acquire);
-    if (count == MAX_CARDS && tables != nullptr && rankByKeys<MAX_CARDS>(*tables, values, out)) [[likely]] {
+    if (count == MAX_CARDS && tables != nullptr && rankSeven(*tables, values, out)) [[likely]] {
         return;
     }
     rankOther(values, count, out);
@@ -961,10 +1215,12 @@ QX_EVALUATOR_CLONES void HandRanking::evaluate(const int* values, int count, Com
 
 namespace {
 
-// Every hold'em hand but the seven known cards of the river. Inlined, so that it
-// is built for each processor its caller is built for.
-[[gnu::always_inline]] inline void evaluateHoldemOther(const int* pocket, int pocketCount, const int* board,
-                                                       int boardCount, Combination& out) {
+// Every hold'em hand the seven-card path leaves. Out of line, so that the path's
+// caller saves no registers for it, and built for each processor as it is.
+[[gnu::noinline]] QX_EVALUATOR_CLONES void evaluateHoldemGenerally(const int* pocket, int pocketCount,
+                                                                   const int* board, int boardCount,
+                                                                   Combination& out) {
+    noteTables();
     if (pocketCount == 2) [[likely]] {
         const bool byLanes = (boardCount == 5 && evaluateByLanes<2, 5>(pocket, board, out)) ||
                              (boardCount == 4 && evaluateByLanes<2, 4>(pocket, board, out)) ||
@@ -983,12 +1239,28 @@ namespace {
 
 }  // namespace
 
-QX_EVALUATOR_CLONES Combination HandRanking::evaluateHoldem(const int* pocket, int pocketCount,
-                                                            const int* board, int boardCount) {
-    Combination out{Combination::Unfilled{}};
-    if (!(pocketCount == 2 && boardCount == 5 && evaluateByLanes<2, 5>(pocket, board, out))) {
-        evaluateHoldemOther(pocket, pocketCount, board, boardCount, out);
+namespace {
+
+// Names the hand in place. Out of line, with every path but the seven-card one a
+// tail call, so that this path saves no registers.
+[[gnu::noinline]] QX_EVALUATOR_CLONES void nameHoldem(const int* pocket, int pocketCount, const int* board,
+                                                      int boardCount, Combination& out) {
+#if QX_EVALUATOR_AVX2
+    const HandTables* tables = builtTables.load(std::memory_order_acquire);
+    if (pocketCount == 2 && boardCount == 5 && tables != nullptr && HAVE_AVX2 &&
+        nameSeven(*tables, pocket, board, out)) [[likely]] {
+        return;
     }
+#endif
+    evaluateHoldemGenerally(pocket, pocketCount, board, boardCount, out);
+}
+
+}  // namespace
+
+Combination HandRanking::evaluateHoldem(const int* pocket, int pocketCount, const int* board,
+                                        int boardCount) {
+    Combination out = CombinationWriter::unfilled();
+    nameHoldem(pocket, pocketCount, board, boardCount, out);
     return out;
 }
 

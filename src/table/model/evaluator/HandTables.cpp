@@ -283,6 +283,118 @@ void buildOmaha(HandTables& t) {
     }
 }
 
+// The count patterns of ranks [first, end) with at most seven cards, keyed by
+// SEVEN_WEIGHT from the first rank up.
+std::vector<Pattern> sevenPatternsOf(int first, int end) {
+    std::vector<Pattern> out(1);
+    for (int r = first; r < end; ++r) {
+        std::vector<Pattern> next;
+        for (const Pattern& p : out) {
+            for (int c = 0; c <= MAX_SAME_RANK && p.size + c <= HandRanking::MAX_CARDS; ++c) {
+                Pattern q = p;
+                q.counts[r] = static_cast<std::uint8_t>(c);
+                q.size += c;
+                q.key += static_cast<std::uint32_t>(c) * HandTables::SEVEN_WEIGHT[r - first];
+                next.push_back(q);
+            }
+        }
+        out = std::move(next);
+    }
+    return out;
+}
+
+void checkKeysApart(const std::vector<Pattern>& patterns, int keys) {
+    std::vector<bool> used(keys, false);
+    for (const Pattern& p : patterns) {
+        if (used.at(p.key)) {
+            throw std::logic_error("evaluator: two rank patterns share a key");
+        }
+        used[p.key] = true;
+    }
+}
+
+// The naming word of seven cards' counts and strength (HandTables::sevenNaming).
+std::uint32_t sevenNamingOf(const int counts[13], std::uint32_t strength) {
+    const Named n = namedBy(strength);
+    std::uint32_t slots = 0;
+    int slot = 0;
+    const std::uint32_t groups = n.category == Category::STRAIGHT ? n.once : n.all;
+    for (const std::uint32_t ranks : {groups, n.kickers}) {
+        for (int r = 12; r >= 0; --r) {
+            if ((ranks >> r) & 1u) {
+                slots |= static_cast<std::uint32_t>(r) << (4 * slot++);
+            }
+        }
+    }
+    bool byOrder = false;
+    for (int r = 0; r < 13; ++r) {
+        byOrder = byOrder || (((n.twice >> r) & 1u) != 0 && counts[r] > 2);
+    }
+    return slots | (byOrder ? HandTables::SEVEN_BY_ORDER : 0) |
+           static_cast<std::uint32_t>(n.category) << HandTables::SEVEN_CATEGORY_SHIFT;
+}
+
+void buildSeven(HandTables& t) {
+    const std::vector<Pattern> low = sevenPatternsOf(0, 4);
+    const std::vector<Pattern> mid = sevenPatternsOf(4, 8);
+    const std::vector<Pattern> high = sevenPatternsOf(8, 13);
+    checkKeysApart(low, HandTables::SEVEN_LOW_KEYS);
+    checkKeysApart(mid, HandTables::SEVEN_LOW_KEYS);
+    checkKeysApart(high, HandTables::SEVEN_HIGH_KEYS);
+
+    // A high pattern's place among those of its size.
+    std::array<std::uint16_t, HandRanking::MAX_CARDS + 1> highOfSize{};
+    for (const Pattern& p : high) {
+        t.sevenHigh[p.key] = highOfSize[p.size]++;
+    }
+    // Within the block of a low pattern of s cards, the middle patterns of at most
+    // 7 - s cards in turn, each followed by every high pattern that completes seven.
+    std::array<std::uint32_t, HandRanking::MAX_CARDS + 1> blockOfLowSize{};
+    for (int s = 0; s <= HandRanking::MAX_CARDS; ++s) {
+        std::uint32_t place = 0;
+        for (const Pattern& p : mid) {
+            if (p.size <= HandRanking::MAX_CARDS - s) {
+                t.sevenMid[s * HandTables::SEVEN_LOW_KEYS + p.key] = static_cast<std::uint16_t>(place);
+                place += highOfSize[HandRanking::MAX_CARDS - s - p.size];
+            }
+        }
+        blockOfLowSize[s] = place;
+    }
+    std::uint32_t places = 0;
+    for (const Pattern& p : low) {
+        t.sevenLow[p.key] = static_cast<std::uint16_t>(places);
+        places += blockOfLowSize[p.size];
+    }
+    if (places != HandTables::SEVEN_PATTERNS) {
+        throw std::logic_error("evaluator: seven-card patterns miscounted");
+    }
+
+    std::array<std::vector<const Pattern*>, HandRanking::MAX_CARDS + 1> highBySize;
+    for (const Pattern& c : high) {
+        highBySize[c.size].push_back(&c);
+    }
+    for (const Pattern& a : low) {
+        for (const Pattern& b : mid) {
+            if (a.size + b.size > HandRanking::MAX_CARDS) {
+                continue;
+            }
+            for (const Pattern* pc : highBySize[HandRanking::MAX_CARDS - a.size - b.size]) {
+                const Pattern& c = *pc;
+                int counts[13];
+                for (int r = 0; r < 13; ++r) {
+                    counts[r] = a.counts[r] + b.counts[r] + c.counts[r];
+                }
+                const std::uint32_t place = t.sevenLow[a.key] +
+                                            t.sevenMid[a.size * HandTables::SEVEN_LOW_KEYS + b.key] +
+                                            t.sevenHigh[c.key];
+                const std::uint32_t strength = rankByRules(counts, 0, HandRanking::MAX_CARDS);
+                t.sevenClass.at(place) = static_cast<std::uint16_t>(t.classOf(strength));
+                t.sevenNaming.at(place) = sevenNamingOf(counts, strength);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 std::uint32_t rankByRules(const int counts[13], std::uint32_t flushRanks, int cardCount) {
@@ -346,6 +458,7 @@ std::unique_ptr<HandTables> HandTables::build() {
     auto tables = std::make_unique<HandTables>();
     buildHoldem(*tables);
     buildOmaha(*tables);
+    buildSeven(*tables);
     return tables;
 }
 

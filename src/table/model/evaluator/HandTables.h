@@ -75,6 +75,31 @@ struct HandTables {
     std::array<std::uint16_t, 13 * 13> pairIndex{};       // pair multiset, ranks in either order
     std::array<std::uint16_t, 13 * 13 * 13> tripleRow{};  // triple multiset * RANK_PAIRS, any order
 
+    // Seven known cards without a flush, in one step: each card adds a weight to
+    // one of three keys by its rank (two to five, six to nine, ten to ace), and a
+    // card of the lowest four ranks adds SEVEN_LOW_KEYS to the middle key too, so
+    // the middle key also tells how many low cards there are. The three reads sum
+    // to a place of its own for each of the count patterns of seven cards, with
+    // none left over (SEVEN_PATTERNS); the tables are small enough for the
+    // first-level cache.
+    static constexpr std::array<std::uint32_t, 5> SEVEN_WEIGHT = {1, 5, 24, 112, 521};
+    static constexpr int SEVEN_LOW_KEYS = 4 * 112 + 3 * 24 + 1;    // four ranks
+    static constexpr int SEVEN_MID_KEYS = 8 * SEVEN_LOW_KEYS;      // and 0..7 low cards
+    static constexpr int SEVEN_HIGH_KEYS = 4 * 521 + 3 * 112 + 1;  // five ranks
+    static constexpr int SEVEN_PATTERNS = 49205;
+    std::array<std::uint16_t, SEVEN_LOW_KEYS> sevenLow{};
+    std::array<std::uint16_t, SEVEN_MID_KEYS> sevenMid{};
+    std::array<std::uint16_t, SEVEN_HIGH_KEYS> sevenHigh{};
+    std::array<std::uint16_t, SEVEN_PATTERNS> sevenClass{};  // by place
+    // By place, what names the cards: five rank slots, one nibble each (bits
+    // 0..19): the ranks of the combination's groups (the five ranks of a
+    // straight), then the kickers, highest first; SEVEN_BY_ORDER when input order
+    // chooses two of three cards (the pair part of two sets); the category in bits
+    // 28..31.
+    static constexpr std::uint32_t SEVEN_BY_ORDER = 1u << 24;
+    static constexpr int SEVEN_CATEGORY_SHIFT = 28;
+    std::array<std::uint32_t, SEVEN_PATTERNS> sevenNaming{};
+
     // The tables every evaluation reads, built on the first call.
     static const HandTables& get() {
         static const HandTables& tables = shared();
