@@ -1,7 +1,6 @@
 #include "app/GameScreenWiring.h"
 
 #include <cmath>
-#include <cstdint>
 #include <stdexcept>
 #include <typeindex>
 #include <vector>
