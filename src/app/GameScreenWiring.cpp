@@ -1,5 +1,6 @@
 #include "app/GameScreenWiring.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <typeindex>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "app/standin/SeatOwnUser.h"
 #include "app/standin/SeatPopups.h"
 #include "core/events/IQXEventDispatcher.h"
+#include "core/format/DateTimeFormatter.h"
 #include "core/format/NumberFormatterUtil.h"
 #include "core/input/PriorityKeyDownEventDispatcher.h"
 #include "core/locale/ILocaleUtil.h"
@@ -31,6 +33,7 @@
 #include "platform/ui/Toolkit.h"
 #include "resources/AssetUtil.h"
 #include "server/providers/IGameProvider.h"
+#include "server/session/KeepAliveService.h"
 #include "table/model/events/TableEvents.h"
 #include "table/model/flow/TableServices.h"
 #include "table/model/players/IPokerUserService.h"
@@ -51,8 +54,11 @@
 #include "table/scene/table/CroupierBanksViewMediator.h"
 #include "table/scene/table/MetaTable.h"
 #include "table/scene/table/NewTableViewMediator.h"
+#include "table/session/actions/SessionNeighbours.h"
 #include "table/session/blinds/IGameInfoService.h"
 #include "table/session/criteria/TableCriteriaFactory.h"
+#include "table/session/game/SessionNeighbours.h"
+#include "theme/popups/PopupManager.h"
 #include "users/model/UserApplicationModel.h"
 #include "video/avatar/AvatarEnvironment.h"
 #include "video/avatar/AvatarGiftViewMediator.h"
@@ -60,6 +66,8 @@
 #include "video/avatar/GameAvatarMediator.h"
 #include "video/avatar/ResourceGiftUrls.h"
 #include "video/avatar/VideoFrame.h"
+#include "video/service/KeepAliveMeasure.h"
+#include "video/service/VideoPrompts.h"
 
 namespace qx::app {
 
@@ -86,10 +94,30 @@ std::shared_ptr<T> sceneInstance(Injector& injector, const char* what) {
     return made;
 }
 
-// The table's animations play through the application's sound service.
+// A Boolean setting; one never stored is on.
+bool settingOn(const device::SettingsManager& settings, const char* name) {
+    const auto& value = settings.getSettingValue(name);
+    return !value.isBool() || value.asBool();
+}
+
+std::function<bool()> comboSetting(std::shared_ptr<device::SettingsManager> settings) {
+    return [settings = std::move(settings)] { return settingOn(*settings, device::SettingName::COMBO_ON); };
+}
+
+// Through the device's vibration service, found at each request (the manager lets a
+// vibration through only while the application is active and the setting allows).
+std::function<void(int ms)> vibrationOf(Injector& injector) {
+    return [&injector](int ms) {
+        if (auto vibration = injector.tryGetInstance<device::VibrationManager>()) {
+            vibration->vibrate(ms);
+        }
+    };
+}
+
+// The table's animations and seats play through the application's sound service.
 class TableSounds final : public ts::ISoundEffects {
 public:
-    explicit TableSounds(std::shared_ptr<device::SoundService> sound) : sound_(std::move(sound)) {}
+    explicit TableSounds(Injector& injector) : sound_(injector.tryGetInstance<device::SoundService>()) {}
     void playSound(const std::string& name, int loops, bool allowMultiple) override {
         if (sound_) {
             sound_->playSound(name, loops, allowMultiple);
@@ -200,7 +228,7 @@ public:
           cards_(sceneInstance<ts::CardsFactory, resources::ICardsFactory>(injector, "cards")),
           tweens_(injector.getInstance<ts::ITweenFactory>()),
           video_(injector.getInstance<video::VideoFrameServices>()),
-          sounds_(injector.tryGetInstance<device::SoundService>()),
+          sounds_(injector.getInstance<ts::ISoundEffects>()),
           chips_(*assets_, *tweens_, *runtime_, *metrics_),
           avatars_(avatarsOf(injector)),
           seats_{
@@ -212,7 +240,7 @@ public:
               *cards_,
               chips_,
               *juggler_,
-              sounds_,
+              *sounds_,
               ts::avatarProgressArt(*assets_),
               [assets = assets_.get()](double w, double h) { return assets->getAvatarProgressUnderBg(w, h); },
               keys_.get(),
@@ -305,29 +333,17 @@ public:
                 bus->dispatchEvent(event);
             },
             &requests_,
-            &sounds_,
-            [&injector = injector_](int ms) {
-                if (auto vibration = injector.tryGetInstance<device::VibrationManager>()) {
-                    vibration->vibrate(ms);
-                }
-            },
+            sounds_.get(),
+            vibrationOf(injector_),
             loggerOf(injector_, typeid(ts::ActionPanelViewMediator))};
     }
 
     IQXEventDispatcher& bus() { return *bus_; }
     const table::IPokerUserService* users() const { return users_.get(); }
-    std::function<bool()> comboOn() {
-        return [settings = settings_.get()] { return settingOn(*settings, device::SettingName::COMBO_ON); };
-    }
+    std::function<bool()> comboOn() { return comboSetting(settings_); }
     logging::LoggerPtr loggerFor(std::type_index type) { return loggerOf(injector_, type); }
 
 private:
-    // A Boolean setting; one never stored is on.
-    static bool settingOn(const device::SettingsManager& settings, const char* name) {
-        const auto& value = settings.getSettingValue(name);
-        return !value.isBool() || value.asBool();
-    }
-
     video::AvatarEnvironment avatarsOf(Injector& injector) {
         video::AvatarEnvironment avatars;
         avatars.assets = assets_.get();
@@ -382,7 +398,7 @@ private:
     std::shared_ptr<ts::CardsFactory> cards_;
     std::shared_ptr<ts::ITweenFactory> tweens_;
     std::shared_ptr<video::VideoFrameServices> video_;
-    TableSounds sounds_;
+    std::shared_ptr<ts::ISoundEffects> sounds_;
     ts::ChipsFactory chips_;
     video::AvatarEnvironment avatars_;
     ts::PlaceViewServices seats_;
@@ -450,20 +466,51 @@ void mapGameScreenWiring(Injector& injector, inject::MediatorMap& mediators) {
     injector.map<ts::IChatUserService>().toSingleton<ChatUserService>();
     injector.map<ts::ISeatPopups>().toSingleton<SeatPopups>();
     injector.map<ts::ISeatOwnUser>().toSingleton<SeatOwnUser>();
-    // Made when the first seat shows: the user service stands by then. Every pointee
-    // is a singleton of the run, so the value may be made anew for each seat.
-    injector.map<ts::SeatMediatorServices>().toFactory([](Injector& i) {
+    injector.map<ts::ISoundEffects>().toSingleton<TableSounds>();
+    // Made when each seat shows: the user service and the signed-in user stand by then.
+    // Every pointee is a singleton of the run, so the value may be made anew for each
+    // seat; what may come later (the session's keep-alive, a remapped device service)
+    // is looked up at each use.
+    injector.map<ts::SeatMediatorServices>().toFactory([&injector](Injector& i) {
         auto services = std::make_shared<ts::SeatMediatorServices>();
         auto& seat = services->seat;
         seat.users = i.tryGetInstance<table::IPokerUserService>().get();
+        const auto popupManager = i.tryGetInstance<theme::PopupManager>();
+        seat.popupEvents = popupManager.get();
         seat.popups = i.getInstance<ts::ISeatPopups>().get();
         seat.me = i.getInstance<ts::ISeatOwnUser>().get();
+        // The own balances are read from the signed-in user's model.
+        if (i.hasMapping<UserApplicationModel>()) {
+            seat.currencies = i.tryGetInstance<table::IOwnCurrencies>().get();
+        }
+        seat.camera = i.tryGetInstance<table::ICameraService>().get();
+        seat.prompts = i.tryGetInstance<video::IVideoPrompts>().get();
+        seat.sounds = i.getInstance<ts::ISoundEffects>().get();
+        if (auto settings = i.tryGetInstance<device::SettingsManager>()) {
+            seat.comboOn = comboSetting(std::move(settings));
+        }
+        seat.keepAliveMean = [&injector] {
+            return video::keepAliveMeasure(injector.tryGetInstance<server::IKeepAliveService>())();
+        };
         seat.text = [texts = i.getInstance<locale::ILocaleUtil>()](const std::string& key) {
             return texts->getPhrase(key);
         };
+        seat.shortDateTime = [](double epochMs) {
+            return format::DateTimeFormatter::shared().format(std::llround(epochMs), "short", "short");
+        };
+        seat.vibrate = vibrationOf(injector);
+        seat.track = [&injector](const std::string& name) {
+            if (auto tracker = injector.tryGetInstance<device::IAnalyticsTracker>()) {
+                tracker->logEventWith(name);
+            }
+        };
+        // mediateAvatar: the seat binding attaches the avatars through the run's mediator map.
         seat.logger = i.getInstance<logging::ILogger>();
-        auto popups = i.getInstance<ts::IGameScreenPopups>();
-        services->video.popupsCount = [popups] { return popups->popupsCount(); };
+        services->video.popupEvents = popupManager.get();
+        // Video resumes when the manager that announced the closing has no popup left.
+        if (popupManager) {
+            services->video.popupsCount = [popupManager] { return popupManager->popupsCount(); };
+        }
         return services;
     });
     ts::mapSeatMediators(mediators);

@@ -12,18 +12,35 @@
 #include "app/SceneRoot.h"
 #include "app/base/ApplicationEvent.h"
 #include "app/base/Config.h"
+#include "device/Analytics.h"
+#include "device/SettingName.h"
+#include "device/SettingsManager.h"
+#include "device/VibrationManager.h"
 #include "platform/runtime/ManualRuntime.h"
 #include "resources/TempDir.h"
+#include "server/session/KeepAliveService.h"
 #include "social/SocialEvent.h"
 #include "table/model/events/PokerGameEvent.h"
 #include "table/model/events/TableEvents.h"
 #include "table/model/game/PokerGameModel.h"
+#include "table/model/records/PlayerContracts.h"
+#include "table/scene/common/ISoundEffects.h"
 #include "table/scene/panel/GameSidePanelView.h"
 #include "table/scene/screen/GameScreenDrawers.h"
+#include "table/scene/seat/AvatarProgressView.h"
+#include "table/scene/seat/PlaceViewMediator.h"
 #include "table/scene/table/MetaTable.h"
 #include "table/session/join/CreateGameCommand.h"
 #include "table/session/table/TableFactory.h"
+#include "theme/popups/BasePopup.h"
+#include "theme/popups/PopupClass.h"
+#include "theme/popups/PopupManager.h"
 #include "users/UsersConfig.h"
+#include "users/currency/Currency.h"
+#include "users/model/UserApplicationModel.h"
+#include "video/avatar/AvatarMenuItems.h"
+#include "video/avatar/VideoAvatar.h"
+#include "video/service/VideoPrompts.h"
 
 namespace qx::app {
 namespace {
@@ -166,6 +183,197 @@ TEST_F(GameScreenTest, TheLobbyThePreloaderAndALogoutTakeTheScreenAway) {
             dispatch(ApplicationEvent::CREATE_LOBBY);
         }
     }
+}
+
+// The seats' logic at the desktop table reaches the run's own services: the device's
+// sound and vibration, the settings, the signed-in user's balances, the popup manager,
+// the camera, the keep-alive and the analytics tracker. Recording fakes stand in for
+// the sound effects, the vibrator, the prompts, the keep-alive and the tracker.
+class SeatServicesTest : public GameScreenTest {
+protected:
+    static constexpr const char* ME = "me-1";
+
+    struct RecordingSounds final : ts::ISoundEffects {
+        std::vector<std::string> played;
+        void playSound(const std::string& name, int loops, bool) override {
+            played.push_back(name + " x" + std::to_string(loops));
+        }
+        void stopSound(const std::string&) override {}
+        std::vector<std::string> named(const std::string& prefix) const {
+            std::vector<std::string> found;
+            for (const auto& p : played) {
+                if (p.starts_with(prefix)) {
+                    found.push_back(p);
+                }
+            }
+            return found;
+        }
+    };
+    struct RecordingVibe final : device::IVibe {
+        explicit RecordingVibe(std::vector<int>& log) : log_(log) {}
+        void vibrate(int ms) override { log_.push_back(ms); }
+        std::vector<int>& log_;
+    };
+    struct RecordingPrompts final : video::IVideoPrompts {
+        std::vector<std::string> shown;
+        void show(const std::string& key, const std::string& icon, const std::vector<std::string>&) override {
+            shown.push_back(key + " " + icon);
+        }
+    };
+    struct FixedKeepAlive final : server::IKeepAliveService {
+        double mean = 0;
+        void start() override {}
+        void stop() override {}
+        double getLastAverageData(int) const override { return mean; }
+    };
+    struct RecordingTracker final : device::IAnalyticsTracker {
+        std::vector<std::string> events;
+        void init() override {}
+        void trackAppLaunch() override {}
+        void setAppUserId(const std::string&) override {}
+        void setCurrentLevel(int) override {}
+        void logEventWith(const std::string& name, const device::AnalyticsParams&) override {
+            events.push_back(name);
+        }
+        void setUserProperty(const std::string&, const std::string&) override {}
+        void setIsEnabled(bool) override {}
+        std::string name() const override { return "recording"; }
+    };
+    template <char Name>
+    class TablePopup final : public theme::BasePopup {
+    public:
+        explicit TablePopup(const theme::PopupEnvironment& environment) : BasePopup(environment.keys) {
+            setSize(100, 60);
+        }
+        inject::ViewClassChain viewClassChain() const override {
+            return inject::viewClasses<TablePopup, theme::BasePopup>();
+        }
+    };
+
+    void SetUp() override {
+        GameScreenTest::SetUp();
+        me()->setGlobalUserId(ME);
+        // Mapped over the run's before the first table makes its services.
+        injector().remap<ts::ISoundEffects>().toValue(sounds);
+        injector().remap<video::IVideoPrompts>().toValue(prompts);
+        auto vibration =
+            std::make_shared<device::VibrationManager>(std::make_unique<RecordingVibe>(vibrations));
+        vibration->initialize(*settings());
+        vibration->setActiveApplication(true);
+        injector().remap<device::VibrationManager>().toValue(vibration);
+    }
+
+    std::shared_ptr<UserApplicationModel> me() { return injector().getInstance<UserApplicationModel>(); }
+    std::shared_ptr<device::SettingsManager> settings() {
+        return injector().getInstance<device::SettingsManager>();
+    }
+    ts::PlaceView& seat(int index) {
+        return *main().gameView()->screen().currentRoom()->tableView().places().at(
+            static_cast<std::size_t>(index));
+    }
+    // A player record as the game provider delivers it.
+    static void sit(const table::PokerGameModelPtr& model, const std::string& guid, int index) {
+        server::records::DecodeReport report;
+        const auto update = server::records::decode<table::UpdatePokerPlayerContract>(
+            nlohmann::json{{"player", {{"guid", guid}, {"index", index}, {"status", 4}, {"balance", 1000}}}},
+            report);
+        ASSERT_TRUE(update) << report.summary();
+        model->onPlayerUpdate(&*update);
+    }
+    static void raise(ts::PlaceView& seat, const char* type) {
+        events::Event event{type};
+        seat.dispatchEvent(event);
+    }
+    // The own player at seat 0 and another at seat 1 of a table on the screen.
+    table::PokerGameModelPtr seated(bool video) {
+        auto model = game(7001, 5, video);
+        createGame(model);
+        sit(model, ME, 0);
+        sit(model, "other-2", 1);
+        return model;
+    }
+
+    std::shared_ptr<RecordingSounds> sounds = std::make_shared<RecordingSounds>();
+    std::shared_ptr<RecordingPrompts> prompts = std::make_shared<RecordingPrompts>();
+    std::vector<int> vibrations;
+};
+
+TEST_F(SeatServicesTest, TheOwnTimeAlertTicksAndVibratesThroughTheDeviceWhileItsSettingAllows) {
+    seated(false);
+    for (bool vibrationOn : {true, false}) {
+        SCOPED_TRACE(vibrationOn);
+        sounds->played.clear();
+        vibrations.clear();
+        settings()->setSetting(device::SettingName::VIBRATION_ON, vibrationOn);
+        for (int index : {0, 1}) {
+            raise(seat(index), ts::AvatarProgressView::ON_PROGRESS_TIME_ALERT);
+        }
+        EXPECT_EQ(sounds->named(ts::PlaceViewMediator::SOUND_TIK_TAK),
+                  std::vector<std::string>{"Sound_TikTak x2147483647"})
+            << "the own seat only";
+        EXPECT_EQ(vibrations, vibrationOn ? std::vector<int>{100} : std::vector<int>{});
+    }
+}
+
+TEST_F(SeatServicesTest, TheOwnSeatFollowsTheStoredCombinationSetting) {
+    settings()->setSetting(device::SettingName::COMBO_ON, false);
+    seated(false);
+    auto* highlight = seat(0).pocket().highlight();
+    ASSERT_NE(highlight, nullptr);
+    EXPECT_FALSE(highlight->visible()) << "read when the own player is followed";
+    for (bool comboOn : {true, false, true}) {
+        settings()->setSetting(device::SettingName::COMBO_ON, comboOn);
+        EXPECT_EQ(highlight->visible(), comboOn);
+    }
+}
+
+TEST_F(SeatServicesTest, TheOwnSeatShowsTheSignedInUsersChips) {
+    const std::vector<Currency> held{{CurrencyType::CHIPS, 5000}, {CurrencyType::COINS, 7}};
+    me()->currenciesModel().onGetUserCurrencyComplete(&held);
+    seated(false);
+    EXPECT_EQ(seat(0).avatar().header().commonAmount(), 5000);
+    me()->updateCurrency(CurrencyType::CHIPS, 6500);
+    EXPECT_EQ(seat(0).avatar().header().commonAmount(), 6500);
+    EXPECT_NE(seat(1).avatar().header().commonAmount(), 6500) << "another player's seat keeps his own";
+}
+
+TEST_F(SeatServicesTest, PopupsOfTheRunCloseTheAvatarMenuAndPauseTheVideoUntilTheLastCloses) {
+    seated(true);
+    auto& frame = dynamic_cast<ts::VideoPlaceView&>(seat(1)).videoAvatar().videoFrame();
+    seat(1).menu().show();
+    ASSERT_TRUE(seat(1).menu().isOpen());
+    auto popups = injector().getInstance<theme::PopupManager>();
+    const auto& first = theme::PopupClass::of<TablePopup<'A'>>();
+    const auto& second = theme::PopupClass::of<TablePopup<'B'>>();
+    popups->showPopup(first);
+    popups->showPopup(second);
+    EXPECT_FALSE(seat(1).menu().isOpen());
+    EXPECT_FALSE(frame.available());
+    popups->closeByClass(second);
+    EXPECT_FALSE(frame.available()) << "one popup is still open";
+    popups->closeByClass(first);
+    EXPECT_TRUE(frame.available());
+}
+
+TEST_F(SeatServicesTest, AVideoSeatAsksTheRunsCameraAndKeepAliveBeforeItIsTaken) {
+    auto keepAlive = std::make_shared<FixedKeepAlive>();
+    keepAlive->mean = 1500;
+    injector().remap<server::IKeepAliveService>().toValue(keepAlive);
+    createGame(game(7001, 5, true));
+    seat(3).sitButton()->triggered().emit();
+    EXPECT_EQ(prompts->shown, std::vector<std::string>{"prompt.videoConnectionSitWarning prompt_iconWarning"})
+        << "the desktop camera passed, the slow connection did not";
+}
+
+TEST_F(SeatServicesTest, TheOwnMarketFromTheAvatarIsTracked) {
+    auto tracker = std::make_shared<RecordingTracker>();
+    injector().remap<device::IAnalyticsTracker>().toValue(tracker);
+    seated(false);
+    video::AvatarMenuItem item;
+    item.name = video::AvatarMenuItems::OPEN_MARKET;
+    ts::AvatarButtonEvent chosen(ts::PlaceView::AVATAR_BUTTON_TRIGGERED, item);
+    seat(0).dispatchEvent(chosen);
+    EXPECT_EQ(tracker->events, std::vector<std::string>{"open_market_game_avatar"});
 }
 
 }  // namespace

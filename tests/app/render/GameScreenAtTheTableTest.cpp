@@ -39,6 +39,7 @@
 #include "table/session/join/CreateGameCommand.h"
 #include "table/session/table/TableFactory.h"
 #include "users/UsersConfig.h"
+#include "users/currency/Currency.h"
 #include "users/model/UserApplicationModel.h"
 
 namespace qx::app {
@@ -74,6 +75,9 @@ protected:
         auto me = injector().getInstance<UserApplicationModel>();
         me->setGlobalUserId(ME);
         me->setNickName("DevGuest");
+        // His chips as the start-up's user data gave them: his seat shows them as his total.
+        const std::vector<Currency> held{{CurrencyType::CHIPS, 15000}};
+        me->currenciesModel().onGetUserCurrencyComplete(&held);
     }
     void TearDown() override { context.reset(); }
 
