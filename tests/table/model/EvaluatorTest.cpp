@@ -497,6 +497,25 @@ TEST(HiddenCards, AreNeverEvaluatedAsKnown) {
     EXPECT_FALSE(helper.combination().isKnown());
 }
 
+// Seven known cards take a path of their own, which reads each value's low byte:
+// a value whose low byte names a card (268 is 12, the ace of clubs, plus 256) is
+// still no card, wherever it stands.
+TEST(HiddenCards, ValuesOutsideTheDeckAreNoCardsWhereverTheyStand) {
+    const std::vector<int> hand = cards("Ac Kd 7h 7s 2c 9d Jh");
+    HoldemCombinationHelper holdem;
+    for (const int bad : {-1, -13, 52, 63, 64, 256, 268, 0x7FFFFFFF}) {
+        for (std::size_t at = 0; at < hand.size(); ++at) {
+            std::vector<int> dealt = hand;
+            dealt[at] = bad;
+            EXPECT_FALSE(HandRanking::rank(dealt.data(), 7).ranked) << bad << " at " << at;
+            const Combination combo = holdem.getCombination(std::span<const int>(dealt.data(), 2),
+                                                            std::span<const int>(dealt.data() + 2, 5));
+            EXPECT_FALSE(combo.isKnown()) << bad << " at " << at;
+            EXPECT_TRUE(combo.handCards().empty()) << bad << " at " << at;
+        }
+    }
+}
+
 TEST(CombinationHelperModels, NamesTheModelsAndEmptiesTheList) {
     CardModelList list;
     for (int v : cards("Jh Jd 4c 4s 9d 9c Qh")) {

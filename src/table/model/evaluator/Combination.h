@@ -129,4 +129,12 @@ private:
     int hand_[HAND_ROOM];
 };
 
+// Inline, so that a caller's call goes straight to the evaluator.
+inline Combination HandRanking::evaluateHoldem(const int* pocket, int pocketCount, const int* board,
+                                               int boardCount) {
+    Combination out{Combination::Unfilled{}};
+    nameHoldem(pocket, pocketCount, board, boardCount, out);
+    return out;
+}
+
 }  // namespace qx::table

@@ -50,7 +50,6 @@ struct CombinationWriter {
         c.setNamed(category, comboCount);
     }
     static void setHeader(Combination& c, const Combination::Header& header) { c.header_ = header; }
-    static Combination unfilled() { return Combination(Combination::Unfilled{}); }
 };
 
 namespace {
@@ -929,10 +928,13 @@ constexpr SevenTerms SEVEN_TERMS = [] {
 // its low byte and of two table entries; the bytes above are tested together, by
 // words (the last word overlaps the one before).
 [[gnu::always_inline]] inline bool rankSeven(const HandTables& t, const int* values, HandRanking& out) {
-    std::uint64_t words[4];
-    std::memcpy(&words[0], values, 24);
-    std::memcpy(&words[3], values + 5, 8);
-    if (((words[0] | words[1] | words[2] | words[3]) & 0xFFFFFF00FFFFFF00u) != 0) {
+    std::uint64_t above = 0;
+    for (const int at : {0, 2, 4, 5}) {
+        std::uint64_t word;
+        std::memcpy(&word, values + at, sizeof word);
+        above |= word;
+    }
+    if ((above & 0xFFFFFF00FFFFFF00u) != 0) {
         return false;
     }
     const SevenTerms& terms = SEVEN_TERMS;
@@ -1082,13 +1084,15 @@ QX_AVX2 inline bool nameSeven(const HandTables& t, const int* pocket, const int*
         (key & SUIT_COUNT_FIVE) != 0) [[unlikely]] {
         return false;
     }
-    const std::uint32_t naming = t.sevenNaming[sevenPlace(t, key)];
+    const std::uint32_t* entry = &t.sevenNaming[sevenPlace(t, key)];
+    const std::uint32_t naming = *entry;
     if ((naming & HandTables::SEVEN_BY_ORDER) != 0) [[unlikely]] {
         return false;
     }
-    // The rank of each slot as a byte, then the places holding that rank.
+    // The rank of each slot as a byte, then the places holding that rank. The word
+    // is read into a vector register straight, not moved there.
     const __m128i lowNibbles = _mm_load_si128(reinterpret_cast<const __m128i*>(NIBBLE_MASK));
-    const __m128i word = _mm_cvtsi32_si128(static_cast<int>(naming));
+    const __m128i word = _mm_loadu_si32(entry);
     const __m128i slots = _mm_and_si128(_mm_unpacklo_epi8(word, _mm_srli_epi16(word, 4)), lowNibbles);
     const __m128i places = _mm_shuffle_epi8(_mm256_extracti128_si256(sum, 1), slots);
     const __m128i firstPlace = _mm_and_si128(places, _mm_sub_epi8(_mm_setzero_si128(), places));
@@ -1124,10 +1128,19 @@ namespace {
 // The tables once built: the seven-card paths read this and call nothing, so they
 // keep their values in scratch registers and save none.
 std::atomic<const HandTables*> builtTables{nullptr};
+#if QX_EVALUATOR_AVX2
+// The same, and only on a processor with AVX2: one test for the hold'em path.
+std::atomic<const HandTables*> avx2Tables{nullptr};
+#endif
 
 const HandTables& noteTables() {
     const HandTables& tables = HandTables::get();
     if (builtTables.load(std::memory_order_relaxed) == nullptr) {  // no shared write on every call
+#if QX_EVALUATOR_AVX2
+        if (HAVE_AVX2) {
+            avx2Tables.store(&tables, std::memory_order_release);
+        }
+#endif
         builtTables.store(&tables, std::memory_order_release);
     }
     return tables;
@@ -1239,29 +1252,21 @@ namespace {
 
 }  // namespace
 
-namespace {
+namespace {}  // namespace
 
-// Names the hand in place. Out of line, with every path but the seven-card one a
-// tail call, so that this path saves no registers.
-[[gnu::noinline]] QX_EVALUATOR_CLONES void nameHoldem(const int* pocket, int pocketCount, const int* board,
-                                                      int boardCount, Combination& out) {
+// Every path but the seven-card one is a tail call, so that this path saves no
+// registers.
+QX_EVALUATOR_CLONES void HandRanking::nameHoldem(const int* pocket, int pocketCount, const int* board,
+                                                 int boardCount, Combination& out) {
 #if QX_EVALUATOR_AVX2
-    const HandTables* tables = builtTables.load(std::memory_order_acquire);
-    if (pocketCount == 2 && boardCount == 5 && tables != nullptr && HAVE_AVX2 &&
+    const HandTables* tables = avx2Tables.load(std::memory_order_acquire);
+    // Two pocket and five board cards, in one test.
+    if (((pocketCount ^ 2) | (boardCount ^ 5)) == 0 && tables != nullptr &&
         nameSeven(*tables, pocket, board, out)) [[likely]] {
         return;
     }
 #endif
     evaluateHoldemGenerally(pocket, pocketCount, board, boardCount, out);
-}
-
-}  // namespace
-
-Combination HandRanking::evaluateHoldem(const int* pocket, int pocketCount, const int* board,
-                                        int boardCount) {
-    Combination out = CombinationWriter::unfilled();
-    nameHoldem(pocket, pocketCount, board, boardCount, out);
-    return out;
 }
 
 namespace {

@@ -71,8 +71,12 @@ struct HandRanking {
     // The same as a combination of card values, written in place (a new, unknown
     // one when a card is hidden): what the hold'em and Omaha helpers return.
     static void evaluate(const int* values, int count, Combination& out);
-    // The same of pocket cards followed by the board (at most MAX_CARDS in all).
+    // The same of pocket cards followed by the board (at most MAX_CARDS in all);
+    // defined beside Combination.
     static Combination evaluateHoldem(const int* pocket, int pocketCount, const int* board, int boardCount);
+    // The same, written in place into a combination made for the evaluator.
+    static void nameHoldem(const int* pocket, int pocketCount, const int* board, int boardCount,
+                           Combination& out);
     // The strongest set of two of `pocket` (at most six known cards) and three of
     // `board` (three to five known cards), the first enumerated among equals
     // (i < j outer, k < l < m inner); writes the five values in that order.

@@ -37,17 +37,8 @@ Combination ICombinationHelper::getCombination(const CardModelList& pocketCards,
     return getCombination(valuesOf(pocketCards, pocket), valuesOf(boardCards, board));
 }
 
-Combination HoldemCombinationHelper::getCombination(std::span<const int> pocketCards,
-                                                    std::span<const int> boardCards) {
-    const std::size_t count = pocketCards.size() + boardCards.size();
-    if (count > HandRanking::MAX_CARDS) {
-        throw ArgumentError("Too many cards to evaluate: " + std::to_string(count));
-    }
-    if (pocketCards.empty()) {
-        return {};
-    }
-    return HandRanking::evaluateHoldem(pocketCards.data(), static_cast<int>(pocketCards.size()),
-                                       boardCards.data(), static_cast<int>(boardCards.size()));
+void HoldemCombinationHelper::refuseCards(std::size_t count) {
+    throw ArgumentError("Too many cards to evaluate: " + std::to_string(count));
 }
 
 Combination OmahaCombinationHelper::getCombination(std::span<const int> pocketCards,

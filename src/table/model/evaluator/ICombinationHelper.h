@@ -24,9 +24,23 @@ public:
 class HoldemCombinationHelper final : public ICombinationHelper {
 public:
     using ICombinationHelper::getCombination;
-    // More than seven cards in all throws ArgumentError.
-    Combination getCombination(std::span<const int> pocketCards, std::span<const int> boardCards) override;
+    // More than seven cards in all throws ArgumentError. Inline: a table's every
+    // seat evaluates through it.
+    Combination getCombination(std::span<const int> pocketCards, std::span<const int> boardCards) override {
+        const std::size_t count = pocketCards.size() + boardCards.size();
+        if (count > HandRanking::MAX_CARDS) [[unlikely]] {
+            refuseCards(count);
+        }
+        if (pocketCards.empty()) {
+            return {};
+        }
+        return HandRanking::evaluateHoldem(pocketCards.data(), static_cast<int>(pocketCards.size()),
+                                           boardCards.data(), static_cast<int>(boardCards.size()));
+    }
     void clear() override {}
+
+private:
+    [[noreturn]] static void refuseCards(std::size_t count);
 };
 
 // Exactly two pocket cards and three board cards; before the flop (a board of
