@@ -229,6 +229,18 @@ void buildHoldem(HandTables& t) {
     }
 }
 
+// The class of a count pattern without a flush (at most four of a rank, at most
+// seven cards), from the hold'em tables.
+std::uint32_t classOfCounts(const HandTables& t, const int counts[13]) {
+    std::uint32_t low = 0;
+    std::uint32_t high = 0;
+    for (int r = 0; r < 13; ++r) {
+        (r < HandTables::LOW_RANKS ? low : high) +=
+            static_cast<std::uint32_t>(counts[r]) * HandTables::KEY_WEIGHT[r];
+    }
+    return t.byCounts[t.lowBase[low] + t.highIndex[high]] & HandTables::CLASS_MASK;
+}
+
 void buildOmaha(HandTables& t) {
     constexpr int PAIRS = HandTables::RANK_PAIRS;
     constexpr int TRIPLES = HandTables::RANK_TRIPLES;
@@ -271,14 +283,7 @@ void buildOmaha(HandTables& t) {
             if (*std::max_element(counts, counts + 13) > MAX_SAME_RANK) {
                 continue;
             }
-            std::uint32_t low = 0;
-            std::uint32_t high = 0;
-            for (int r = 0; r < 13; ++r) {
-                (r < HandTables::LOW_RANKS ? low : high) +=
-                    static_cast<std::uint32_t>(counts[r]) * HandTables::KEY_WEIGHT[r];
-            }
-            t.omahaByRanks[ti * PAIRS + pi] =
-                t.byCounts[t.lowBase[low] + t.highIndex[high]] & HandTables::CLASS_MASK;
+            t.omahaByRanks[ti * PAIRS + pi] = static_cast<std::uint16_t>(classOfCounts(t, counts));
         }
     }
 }
@@ -387,9 +392,9 @@ void buildSeven(HandTables& t) {
                 const std::uint32_t place = t.sevenLow[a.key] +
                                             t.sevenMid[a.size * HandTables::SEVEN_LOW_KEYS + b.key] +
                                             t.sevenHigh[c.key];
-                const std::uint32_t strength = rankByRules(counts, 0, HandRanking::MAX_CARDS);
-                t.sevenClass.at(place) = static_cast<std::uint16_t>(t.classOf(strength));
-                t.sevenNaming.at(place) = sevenNamingOf(counts, strength);
+                const std::uint32_t rankClass = classOfCounts(t, counts);
+                t.sevenClass.at(place) = static_cast<std::uint16_t>(rankClass);
+                t.sevenNaming.at(place) = sevenNamingOf(counts, t.strengthOf[rankClass]);
             }
         }
     }
