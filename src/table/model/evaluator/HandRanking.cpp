@@ -1033,13 +1033,12 @@ constexpr auto SEVEN_SHAPES = [] {
     return table;
 }();
 
-// The place of a byte's one set bit from its nibbles; 0xFF where the nibble holds none.
-constexpr auto PLACE_OF_NIBBLE = [] {
-    std::array<std::uint8_t, 32> table{};
-    for (unsigned n = 0; n < 16; ++n) {
-        const bool one = std::popcount(n) == 1;
-        table[n] = one ? static_cast<std::uint8_t>(std::countr_zero(n)) : 0xFF;
-        table[16 + n] = one ? static_cast<std::uint8_t>(std::countr_zero(n) + 4) : 0xFF;
+// The place of a byte's one set bit b (b < 7): 1 << b ^ 1 << b >> 2 is a
+// different value below 16 for each.
+alignas(16) constexpr auto PLACE_OF_BIT = [] {
+    std::array<std::uint8_t, 16> table{};
+    for (unsigned b = 0; b < 7; ++b) {
+        table[((1u << b) ^ (1u << b >> 2)) & 15u] = static_cast<std::uint8_t>(b);
     }
     return table;
 }();
@@ -1104,9 +1103,9 @@ QX_AVX2 inline bool nameSeven(const HandTables& t, const int* pocket, const int*
     const __m128i comboValues =
         _mm_shuffle_epi8(values, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&INDEXES_OF[comboPlaces])));
     // A kicker slot takes one card: the index of its one place.
-    const __m128i kickerIndexes = _mm_min_epu8(
-        _mm_shuffle_epi8(load16(&PLACE_OF_NIBBLE[0]), _mm_and_si128(taken, lowNibbles)),
-        _mm_shuffle_epi8(load16(&PLACE_OF_NIBBLE[16]), _mm_and_si128(_mm_srli_epi16(taken, 4), lowNibbles)));
+    const __m128i kickerIndexes =
+        _mm_shuffle_epi8(load16(PLACE_OF_BIT.data()),
+                         _mm_and_si128(_mm_xor_si128(taken, _mm_srli_epi16(taken, 2)), lowNibbles));
     const __m128i kickerValues = _mm_shuffle_epi8(values, kickerIndexes);
     const __m128i hand = _mm_shuffle_epi8(_mm_unpacklo_epi64(comboValues, kickerValues), load16(shape.hand));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(CombinationWriter::combo(out)),
