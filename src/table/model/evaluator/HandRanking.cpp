@@ -1090,7 +1090,9 @@ QX_AVX2 inline bool nameSeven(const HandTables& t, const int* pocket, const int*
     }
     // The rank of each slot as a byte, then the places holding that rank. The word
     // is read into a vector register straight, not moved there.
-    const __m128i lowNibbles = _mm_load_si128(reinterpret_cast<const __m128i*>(NIBBLE_MASK));
+    const void* nibbleMask = NIBBLE_MASK;
+    asm("" : "+r"(nibbleMask));  // so that the compiler reads it and builds no copy
+    const __m128i lowNibbles = _mm_load_si128(static_cast<const __m128i*>(nibbleMask));
     const __m128i word = _mm_loadu_si32(entry);
     const __m128i slots = _mm_and_si128(_mm_unpacklo_epi8(word, _mm_srli_epi16(word, 4)), lowNibbles);
     const __m128i places = _mm_shuffle_epi8(_mm256_extracti128_si256(sum, 1), slots);
