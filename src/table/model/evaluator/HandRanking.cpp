@@ -924,19 +924,10 @@ constexpr SevenTerms SEVEN_TERMS = [] {
            std::uint32_t{t.sevenHigh[key >> 48]};
 }
 
-// False for anything but seven different known cards. Each card is the read of
-// its low byte and of two table entries; the bytes above are tested together, by
-// words (the last word overlaps the one before).
-[[gnu::always_inline]] inline bool rankSeven(const HandTables& t, const int* values, HandRanking& out) {
-    std::uint64_t above = 0;
-    for (const int at : {0, 2, 4, 5}) {
-        std::uint64_t word;
-        std::memcpy(&word, values + at, sizeof word);
-        above |= word;
-    }
-    if ((above & 0xFFFFFF00FFFFFF00u) != 0) {
-        return false;
-    }
+// Seven values whose bytes above the lowest are all 0: each card is the read of
+// its low byte and of two table entries. False for a value past the deck or a
+// repeated card.
+[[gnu::always_inline]] inline bool rankSevenBytes(const HandTables& t, const int* values, HandRanking& out) {
     const SevenTerms& terms = SEVEN_TERMS;
     auto low = [values](int i) { return static_cast<std::uint8_t>(values[i]); };
     std::uint64_t key = terms.firstKey[low(0)];
@@ -965,6 +956,18 @@ constexpr SevenTerms SEVEN_TERMS = [] {
     out.flushSuit = flushSuit;
     out.ranked = true;
     return true;
+}
+
+// False for anything but seven different known cards. The bytes above the lowest
+// are tested together, by words (the last word overlaps the one before).
+[[gnu::always_inline]] inline bool rankSeven(const HandTables& t, const int* values, HandRanking& out) {
+    std::uint64_t above = 0;
+    for (const int at : {0, 2, 4, 5}) {
+        std::uint64_t word;
+        std::memcpy(&word, values + at, sizeof word);
+        above |= word;
+    }
+    return (above & 0xFFFFFF00FFFFFF00u) == 0 && rankSevenBytes(t, values, out);
 }
 
 #if QX_EVALUATOR_AVX2
@@ -1045,6 +1048,14 @@ alignas(16) constexpr auto PLACE_OF_BIT = [] {
 
 QX_AVX2_INLINE __m128i load16(const void* from) {
     return _mm_load_si128(static_cast<const __m128i*>(from));
+}
+
+// The same with the bytes above tested by one vector test.
+QX_AVX2 inline bool rankSevenAvx2(const HandTables& t, const int* values, HandRanking& out) {
+    const __m128i both = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(values)),
+                                      _mm_loadu_si128(reinterpret_cast<const __m128i*>(values + 3)));
+    const __m128i above = _mm_srli_epi32(both, 8);
+    return _mm_testz_si128(above, above) != 0 && rankSevenBytes(t, values, out);
 }
 
 // The low nibble of each byte. Read from memory (built in registers it takes three
@@ -1163,10 +1174,17 @@ const HandTables& noteTables() {
 }  // namespace
 
 QX_EVALUATOR_CLONES void HandRanking::rank(const int* values, int count, HandRanking& out) {
+#if QX_EVALUATOR_AVX2
+    const HandTables* tables = avx2Tables.load(std::memory_order_acquire);
+    if (count == MAX_CARDS && tables != nullptr && rankSevenAvx2(*tables, values, out)) [[likely]] {
+        return;
+    }
+#else
     const HandTables* tables = builtTables.load(std::memory_order_acquire);
     if (count == MAX_CARDS && tables != nullptr && rankSeven(*tables, values, out)) [[likely]] {
         return;
     }
+#endif
     rankOther(values, count, out);
 }
 
