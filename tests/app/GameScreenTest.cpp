@@ -20,6 +20,7 @@
 #include "resources/TempDir.h"
 #include "server/session/KeepAliveService.h"
 #include "social/SocialEvent.h"
+#include "support/RecordingAnalytics.h"
 #include "table/model/events/PokerGameEvent.h"
 #include "table/model/events/TableEvents.h"
 #include "table/model/game/PokerGameModel.h"
@@ -226,19 +227,6 @@ protected:
         void stop() override {}
         double getLastAverageData(int) const override { return mean; }
     };
-    struct RecordingTracker final : device::IAnalyticsTracker {
-        std::vector<std::string> events;
-        void init() override {}
-        void trackAppLaunch() override {}
-        void setAppUserId(const std::string&) override {}
-        void setCurrentLevel(int) override {}
-        void logEventWith(const std::string& name, const device::AnalyticsParams&) override {
-            events.push_back(name);
-        }
-        void setUserProperty(const std::string&, const std::string&) override {}
-        void setIsEnabled(bool) override {}
-        std::string name() const override { return "recording"; }
-    };
     template <char Name>
     class TablePopup final : public theme::BasePopup {
     public:
@@ -366,7 +354,7 @@ TEST_F(SeatServicesTest, AVideoSeatAsksTheRunsCameraAndKeepAliveBeforeItIsTaken)
 }
 
 TEST_F(SeatServicesTest, TheOwnMarketFromTheAvatarIsTracked) {
-    auto tracker = std::make_shared<RecordingTracker>();
+    auto tracker = std::make_shared<qx::testing::RecordingAnalytics>();
     injector().remap<device::IAnalyticsTracker>().toValue(tracker);
     seated(false);
     video::AvatarMenuItem item;

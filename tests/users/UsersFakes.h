@@ -7,6 +7,7 @@
 
 #include "core/utils/StringUtil.h"
 #include "device/Analytics.h"
+#include "support/RecordingAnalytics.h"
 #include "users/friends/UserFriendModel.h"
 #include "users/model/UserBaseModel.h"
 #include "users/neighbours/Neighbours.h"
@@ -62,20 +63,7 @@ public:
     std::vector<std::string> added;
 };
 
-class RecordingAnalytics final : public device::IAnalyticsTracker {
-public:
-    void init() override {}
-    void trackAppLaunch() override {}
-    void setAppUserId(const std::string&) override {}
-    void setCurrentLevel(int) override {}
-    void logEventWith(const std::string& name, const device::AnalyticsParams&) override {
-        events.push_back(name);
-    }
-    void setUserProperty(const std::string&, const std::string&) override {}
-    void setIsEnabled(bool) override {}
-    std::string name() const override { return "RecordingAnalytics"; }
-    std::vector<std::string> events;
-};
+using RecordingAnalytics = qx::testing::RecordingAnalytics;
 
 // A sign-in realm with scripted friends on its network.
 class ScriptedSocial final : public ISocialService {
