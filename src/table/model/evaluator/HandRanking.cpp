@@ -1063,8 +1063,38 @@ QX_AVX2 inline bool rankSevenAvx2(const HandTables& t, const int* values, HandRa
 alignas(16) constinit std::uint8_t NIBBLE_MASK[16] = {15, 15, 15, 15, 15, 15, 15, 15,
                                                       15, 15, 15, 15, 15, 15, 15, 15};
 
-// Two pocket cards and five board cards; false (nothing written) for a flush,
-// a hidden, unknown or repeated card, and where input order chooses two of three.
+// Cards in the low byte i of `values` (i < 7) whose bit `set` holds (value v is bit v).
+QX_AVX2_INLINE unsigned placesIn(__m128i values, std::uint64_t set) {
+    alignas(16) static constexpr std::uint8_t BIT_OF[16] = {1, 2, 4, 8, 16, 32, 64, 128,
+                                                            1, 2, 4, 8, 16, 32, 64, 128};
+    const __m128i lowNibbles = _mm_set1_epi8(0x0F);
+    // The byte of the value's bit, then the bit in it (the word shift's bits from
+    // the next byte are masked away; a value below 64 leaves bit 3 clear).
+    const __m128i byte = _mm_shuffle_epi8(_mm_cvtsi64_si128(static_cast<long long>(set)),
+                                          _mm_and_si128(_mm_srli_epi16(values, 3), lowNibbles));
+    const __m128i bit = _mm_shuffle_epi8(load16(BIT_OF), _mm_and_si128(values, lowNibbles));
+    const __m128i out = _mm_cmpeq_epi8(_mm_and_si128(byte, bit), _mm_setzero_si128());
+    return ~static_cast<unsigned>(_mm_movemask_epi8(out)) & ((1u << HandRanking::MAX_CARDS) - 1);
+}
+
+// A flush of seven different known cards: the five cards of its suit that the
+// flush or straight flush names, in input order, are the combination and the hand.
+QX_AVX2_INLINE void nameSevenFlush(const HandTables& t, __m128i values, std::uint64_t cards,
+                                   std::uint64_t key, Combination& out) {
+    const int suit = (std::countr_zero(key & SUIT_COUNT_FIVE) - 35) >> 2;
+    const std::uint32_t named = t.flushNamed[(cards >> (RANKS * suit)) & 0x1FFFu];
+    const std::uint64_t chosen = std::uint64_t{named & 0x1FFFu} << (RANKS * suit);
+    const unsigned places = placesIn(values, chosen);
+    const __m128i comboValues =
+        _mm_shuffle_epi8(values, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&INDEXES_OF[places])));
+    const __m256i ints = _mm256_cvtepu8_epi32(comboValues);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(CombinationWriter::combo(out)), ints);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(CombinationWriter::hand(out)), ints);
+    CombinationWriter::setNamed(out, static_cast<int>(named >> 13), HandRanking::MAX_HAND);
+}
+
+// Two pocket cards and five board cards; false (nothing written) for a hidden,
+// unknown or repeated card, and where input order chooses two of three.
 QX_AVX2 inline bool nameSeven(const HandTables& t, const int* pocket, const int* board, Combination& out) {
     const __m128i front = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pocket)),
                                              _mm_loadu_si128(reinterpret_cast<const __m128i*>(board)));
@@ -1090,9 +1120,13 @@ QX_AVX2 inline bool nameSeven(const HandTables& t, const int* pocket, const int*
         _mm256_add_epi64(t45, _mm256_load_si256(at(terms[6][static_cast<unsigned>(board[4])]))));
     const __m128i keys = _mm256_castsi256_si128(sum);
     const auto key = static_cast<std::uint64_t>(_mm_cvtsi128_si64(keys));
-    if (_mm_popcnt_u64(static_cast<std::uint64_t>(_mm_extract_epi64(keys, 1))) != HandRanking::MAX_CARDS ||
-        (key & SUIT_COUNT_FIVE) != 0) [[unlikely]] {
+    const auto cards = static_cast<std::uint64_t>(_mm_extract_epi64(keys, 1));
+    if (_mm_popcnt_u64(cards) != HandRanking::MAX_CARDS) [[unlikely]] {
         return false;
+    }
+    if ((key & SUIT_COUNT_FIVE) != 0) [[unlikely]] {
+        nameSevenFlush(t, values, cards, key, out);
+        return true;
     }
     const std::uint32_t* entry = &t.sevenNaming[sevenPlace(t, key)];
     const std::uint32_t naming = *entry;

@@ -226,6 +226,12 @@ void buildHoldem(HandTables& t) {
     }
     for (std::uint32_t mask = 0; mask < t.flush.size(); ++mask) {
         t.flush[mask] = static_cast<std::uint16_t>(t.classOf(flushStrength[mask]));
+        if (std::popcount(mask) >= 5) {
+            const std::uint32_t strength = flushStrength[mask];
+            t.flushNamed[mask] = static_cast<std::uint16_t>(
+                plainRanks((strength >> HandRanking::FIRST_SHIFT) & HandRanking::RANK_SET_MASK) |
+                static_cast<std::uint32_t>(HandRanking::categoryOf(strength)) << 13);
+        }
     }
 }
 

@@ -54,6 +54,9 @@ struct HandTables {
     std::array<std::uint32_t, LOW_KEYS> lowBase{};     // first entry of the low pattern's block
     std::array<std::uint16_t, HIGH_KEYS> highIndex{};  // place of the high pattern in a block
     std::array<std::uint16_t, 8192> flush{};           // class by a suit's ranks (rank r is bit r)
+    // By the same: the five ranks a flush or straight flush names (bits 0..12, an ace
+    // played low as the ace) and its category << 13; 0 for fewer than five ranks.
+    std::array<std::uint16_t, 8192> flushNamed{};
 
     // By class: the packed strength, and what names the cards: bits 0..12 the
     // ranks all of whose cards (of the flush suit, for a flush) form the
