@@ -877,8 +877,8 @@ template <int N>
 }
 
 // ---------------------------------------------------------------------------
-// Seven different known cards without a flush: one read of each card's terms and
-// one read of the seven-card tables.
+// Seven different known cards: one read of each card's terms, then one read of
+// the seven-card tables (or of the flush table by the suit's ranks).
 
 // A card's keys (HandTables::SEVEN_*): the low key in bits 0..15, the middle key
 // in 16..31, a nibble per suit counting its cards in 32..47, the high key in
@@ -972,8 +972,8 @@ constexpr SevenTerms SEVEN_TERMS = [] {
 
 #if QX_EVALUATOR_AVX2
 // The cards named on processors with AVX2: by byte shuffles, without a branch on
-// the category (the categories come in no order a predictor could learn).
-// Anything else goes the general way.
+// the category (the categories come in no order a predictor could learn). What
+// these paths refuse goes the general way.
 
 const bool HAVE_AVX2 = [] {
     __builtin_cpu_init();
