@@ -932,12 +932,14 @@ constexpr SevenTerms SEVEN_TERMS = [] {
     auto low = [values](int i) { return static_cast<std::uint8_t>(values[i]); };
     std::uint64_t key = terms.firstKey[low(0)];
     std::uint64_t cards = terms.bit[low(0)];
-    for (int i = 1; i < HandRanking::MAX_CARDS; ++i) {
-        const unsigned v = low(i);
-        key += terms.key[v];
-        cards |= terms.bit[v];
-        // Each card taken in as it comes: hoisted ahead, the seven indexes would not
+    for (int i = 1; i < HandRanking::MAX_CARDS; i += 2) {
+        // Two cards at a time, so that the sums wait on each other half as often.
+        // Each pair taken in as it comes: hoisted ahead, the seven indexes would not
         // fit the scratch registers.
+        const unsigned v = low(i);
+        const unsigned w = low(i + 1);
+        key += terms.key[v] + terms.key[w];
+        cards |= terms.bit[v] | terms.bit[w];
         asm("" : "+r"(key), "+r"(cards));
     }
     if (std::popcount(cards) != HandRanking::MAX_CARDS) {
