@@ -901,6 +901,11 @@ constexpr std::uint64_t sevenKeyOf(int v) {
 constexpr std::uint64_t SUIT_COUNT_START = std::uint64_t{0x3333} << 32;
 constexpr std::uint64_t SUIT_COUNT_FIVE = std::uint64_t{0x8888} << 32;
 
+// The suit of a key's flush (its count's top bit set).
+constexpr int flushSuitOf(std::uint64_t key) {
+    return (std::countr_zero(key & SUIT_COUNT_FIVE) - 35) >> 2;
+}
+
 // The keys and the bit (value v is bit v) of a card by the value's low byte:
 // bytes past the deck add nothing, which the card count catches.
 struct SevenTerms {
@@ -949,7 +954,7 @@ constexpr SevenTerms SEVEN_TERMS = [] {
     std::uint32_t strength;
     std::int8_t flushSuit = -1;
     if (flush != 0) [[unlikely]] {
-        flushSuit = static_cast<std::int8_t>((std::countr_zero(flush) - 35) >> 2);
+        flushSuit = static_cast<std::int8_t>(flushSuitOf(key));
         strength = t.flush[(cards >> (RANKS * flushSuit)) & 0x1FFFu];
     } else {
         strength = t.sevenClass[sevenPlace(t, key)];
@@ -1065,11 +1070,17 @@ QX_AVX2 inline bool rankSevenAvx2(const HandTables& t, const int* values, HandRa
 alignas(16) constinit std::uint8_t NIBBLE_MASK[16] = {15, 15, 15, 15, 15, 15, 15, 15,
                                                       15, 15, 15, 15, 15, 15, 15, 15};
 
+QX_AVX2_INLINE __m128i lowNibbleMask() {
+    const void* mask = NIBBLE_MASK;
+    asm("" : "+r"(mask));  // so that the compiler reads it and builds no copy
+    return _mm_load_si128(static_cast<const __m128i*>(mask));
+}
+
 // Cards in the low byte i of `values` (i < 7) whose bit `set` holds (value v is bit v).
 QX_AVX2_INLINE unsigned placesIn(__m128i values, std::uint64_t set) {
     alignas(16) static constexpr std::uint8_t BIT_OF[16] = {1, 2, 4, 8, 16, 32, 64, 128,
                                                             1, 2, 4, 8, 16, 32, 64, 128};
-    const __m128i lowNibbles = _mm_set1_epi8(0x0F);
+    const __m128i lowNibbles = lowNibbleMask();
     // The byte of the value's bit, then the bit in it (the word shift's bits from
     // the next byte are masked away; a value below 64 leaves bit 3 clear).
     const __m128i byte = _mm_shuffle_epi8(_mm_cvtsi64_si128(static_cast<long long>(set)),
@@ -1083,7 +1094,7 @@ QX_AVX2_INLINE unsigned placesIn(__m128i values, std::uint64_t set) {
 // flush or straight flush names, in input order, are the combination and the hand.
 QX_AVX2_INLINE void nameSevenFlush(const HandTables& t, __m128i values, std::uint64_t cards,
                                    std::uint64_t key, Combination& out) {
-    const int suit = (std::countr_zero(key & SUIT_COUNT_FIVE) - 35) >> 2;
+    const int suit = flushSuitOf(key);
     const std::uint32_t named = t.flushNamed[(cards >> (RANKS * suit)) & 0x1FFFu];
     const std::uint64_t chosen = std::uint64_t{named & 0x1FFFu} << (RANKS * suit);
     const unsigned places = placesIn(values, chosen);
@@ -1130,17 +1141,13 @@ QX_AVX2 inline bool nameSeven(const HandTables& t, const int* pocket, const int*
         nameSevenFlush(t, values, cards, key, out);
         return true;
     }
-    const std::uint32_t* entry = &t.sevenNaming[sevenPlace(t, key)];
-    const std::uint32_t naming = *entry;
+    const std::uint32_t naming = t.sevenNaming[sevenPlace(t, key)];
     if ((naming & HandTables::SEVEN_BY_ORDER) != 0) [[unlikely]] {
         return false;
     }
-    // The rank of each slot as a byte, then the places holding that rank. The word
-    // is read into a vector register straight, not moved there.
-    const void* nibbleMask = NIBBLE_MASK;
-    asm("" : "+r"(nibbleMask));  // so that the compiler reads it and builds no copy
-    const __m128i lowNibbles = _mm_load_si128(static_cast<const __m128i*>(nibbleMask));
-    const __m128i word = _mm_loadu_si32(entry);
+    // The rank of each slot as a byte, then the places holding that rank.
+    const __m128i lowNibbles = lowNibbleMask();
+    const __m128i word = _mm_cvtsi32_si128(static_cast<int>(naming));
     const __m128i slots = _mm_and_si128(_mm_unpacklo_epi8(word, _mm_srli_epi16(word, 4)), lowNibbles);
     const __m128i places = _mm_shuffle_epi8(_mm256_extracti128_si256(sum, 1), slots);
     const __m128i firstPlace = _mm_and_si128(places, _mm_sub_epi8(_mm_setzero_si128(), places));

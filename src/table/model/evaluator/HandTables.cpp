@@ -38,34 +38,42 @@ std::uint32_t highestRanks(std::uint32_t ranks, int count) {
     return count > 0 ? 0 : kept;
 }
 
-// A count pattern of the ranks of one key half.
+// A count pattern of the ranks of one key.
 struct Pattern {
     std::array<std::uint8_t, 13> counts{};
     int size = 0;
     std::uint32_t key = 0;
 };
 
-void collectPatterns(int rank, int endRank, Pattern& current, std::vector<Pattern>& out) {
-    if (rank == endRank) {
-        out.push_back(current);
-        return;
+// The count patterns of ranks [first, end) with at most four of a rank and at
+// most seven cards, keyed by weight[rank - first]; the first rank changes slowest.
+std::vector<Pattern> patternsOf(int first, int end, const std::uint32_t* weight) {
+    std::vector<Pattern> out(1);
+    for (int r = first; r < end; ++r) {
+        std::vector<Pattern> next;
+        for (const Pattern& p : out) {
+            for (int c = 0; c <= MAX_SAME_RANK && p.size + c <= HandRanking::MAX_CARDS; ++c) {
+                Pattern q = p;
+                q.counts[r] = static_cast<std::uint8_t>(c);
+                q.size += c;
+                q.key += static_cast<std::uint32_t>(c) * weight[r - first];
+                next.push_back(q);
+            }
+        }
+        out = std::move(next);
     }
-    for (int c = 0; c <= MAX_SAME_RANK && current.size + c <= HandRanking::MAX_CARDS; ++c) {
-        current.counts[rank] = static_cast<std::uint8_t>(c);
-        current.size += c;
-        current.key += static_cast<std::uint32_t>(c) * HandTables::KEY_WEIGHT[rank];
-        collectPatterns(rank + 1, endRank, current, out);
-        current.size -= c;
-        current.key -= static_cast<std::uint32_t>(c) * HandTables::KEY_WEIGHT[rank];
-    }
-    current.counts[rank] = 0;
+    return out;
 }
 
-std::vector<Pattern> patternsOf(int firstRank, int endRank) {
-    std::vector<Pattern> out;
-    Pattern current;
-    collectPatterns(firstRank, endRank, current, out);
-    return out;
+// The weights must keep every pattern's key apart.
+void checkKeysApart(const std::vector<Pattern>& patterns, int keys) {
+    std::vector<bool> used(keys, false);
+    for (const Pattern& p : patterns) {
+        if (used.at(p.key)) {
+            throw std::logic_error("evaluator: two rank patterns share a key");
+        }
+        used[p.key] = true;
+    }
 }
 
 // The rank bits r + 1 of a rank set as bits r, a low ace as the ace.
@@ -150,30 +158,23 @@ void collectRepeated(int rank, int size, int most, int counts[13], std::vector<s
 
 void buildHoldem(HandTables& t) {
     // High patterns by size, so the patterns of at most m cards come first whatever m.
-    std::vector<Pattern> high = patternsOf(HandTables::LOW_RANKS, 13);
+    std::vector<Pattern> high =
+        patternsOf(HandTables::LOW_RANKS, 13, HandTables::KEY_WEIGHT.data() + HandTables::LOW_RANKS);
+    checkKeysApart(high, HandTables::HIGH_KEYS);
     std::stable_sort(high.begin(), high.end(),
                      [](const Pattern& a, const Pattern& b) { return a.size < b.size; });
     std::array<std::uint32_t, HandRanking::MAX_CARDS + 1> upToSize{};
-    std::vector<bool> used(HandTables::HIGH_KEYS, false);
     for (std::size_t i = 0; i < high.size(); ++i) {
-        if (used.at(high[i].key)) {
-            throw std::logic_error("evaluator: two rank patterns share a key");
-        }
-        used[high[i].key] = true;
         t.highIndex[high[i].key] = static_cast<std::uint16_t>(i);
         for (int m = high[i].size; m <= HandRanking::MAX_CARDS; ++m) {
             upToSize[m] = static_cast<std::uint32_t>(i + 1);
         }
     }
 
-    const std::vector<Pattern> low = patternsOf(0, HandTables::LOW_RANKS);
-    used.assign(HandTables::LOW_KEYS, false);
+    const std::vector<Pattern> low = patternsOf(0, HandTables::LOW_RANKS, HandTables::KEY_WEIGHT.data());
+    checkKeysApart(low, HandTables::LOW_KEYS);
     std::uint32_t entries = 0;
     for (const Pattern& p : low) {
-        if (used.at(p.key)) {
-            throw std::logic_error("evaluator: two rank patterns share a key");
-        }
-        used[p.key] = true;
         t.lowBase[p.key] = entries;
         entries += upToSize[HandRanking::MAX_CARDS - p.size];
     }
@@ -294,36 +295,6 @@ void buildOmaha(HandTables& t) {
     }
 }
 
-// The count patterns of ranks [first, end) with at most seven cards, keyed by
-// SEVEN_WEIGHT from the first rank up.
-std::vector<Pattern> sevenPatternsOf(int first, int end) {
-    std::vector<Pattern> out(1);
-    for (int r = first; r < end; ++r) {
-        std::vector<Pattern> next;
-        for (const Pattern& p : out) {
-            for (int c = 0; c <= MAX_SAME_RANK && p.size + c <= HandRanking::MAX_CARDS; ++c) {
-                Pattern q = p;
-                q.counts[r] = static_cast<std::uint8_t>(c);
-                q.size += c;
-                q.key += static_cast<std::uint32_t>(c) * HandTables::SEVEN_WEIGHT[r - first];
-                next.push_back(q);
-            }
-        }
-        out = std::move(next);
-    }
-    return out;
-}
-
-void checkKeysApart(const std::vector<Pattern>& patterns, int keys) {
-    std::vector<bool> used(keys, false);
-    for (const Pattern& p : patterns) {
-        if (used.at(p.key)) {
-            throw std::logic_error("evaluator: two rank patterns share a key");
-        }
-        used[p.key] = true;
-    }
-}
-
 // The naming word of seven cards' counts and strength (HandTables::sevenNaming).
 std::uint32_t sevenNamingOf(const int counts[13], std::uint32_t strength) {
     const Named n = namedBy(strength);
@@ -346,9 +317,10 @@ std::uint32_t sevenNamingOf(const int counts[13], std::uint32_t strength) {
 }
 
 void buildSeven(HandTables& t) {
-    const std::vector<Pattern> low = sevenPatternsOf(0, 4);
-    const std::vector<Pattern> mid = sevenPatternsOf(4, 8);
-    const std::vector<Pattern> high = sevenPatternsOf(8, 13);
+    const std::uint32_t* weight = HandTables::SEVEN_WEIGHT.data();
+    const std::vector<Pattern> low = patternsOf(0, 4, weight);
+    const std::vector<Pattern> mid = patternsOf(4, 8, weight);
+    const std::vector<Pattern> high = patternsOf(8, 13, weight);
     checkKeysApart(low, HandTables::SEVEN_LOW_KEYS);
     checkKeysApart(mid, HandTables::SEVEN_LOW_KEYS);
     checkKeysApart(high, HandTables::SEVEN_HIGH_KEYS);
