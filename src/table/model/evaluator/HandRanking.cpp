@@ -929,6 +929,28 @@ constexpr SevenTerms SEVEN_TERMS = [] {
            std::uint32_t{t.sevenHigh[key >> 48]};
 }
 
+// The rank of seven cards' keys and bits; false for a repeated card or a value past
+// the deck (fewer than seven bits).
+[[gnu::always_inline]] inline bool rankSevenKeys(const HandTables& t, std::uint64_t key, std::uint64_t cards,
+                                                 HandRanking& out) {
+    if (std::popcount(cards) != HandRanking::MAX_CARDS) {
+        return false;
+    }
+    const std::uint64_t flush = key & SUIT_COUNT_FIVE;
+    std::uint32_t strength;
+    std::int8_t flushSuit = -1;
+    if (flush != 0) [[unlikely]] {
+        flushSuit = static_cast<std::int8_t>(flushSuitOf(key));
+        strength = t.flush[(cards >> (RANKS * flushSuit)) & 0x1FFFu];
+    } else {
+        strength = t.sevenClass[sevenPlace(t, key)];
+    }
+    out.strength = strength;
+    out.flushSuit = flushSuit;
+    out.ranked = true;
+    return true;
+}
+
 // Seven values whose bytes above the lowest are all 0: each card is the read of
 // its low byte and of two table entries. False for a value past the deck or a
 // repeated card.
@@ -947,22 +969,7 @@ constexpr SevenTerms SEVEN_TERMS = [] {
         cards |= terms.bit[v] | terms.bit[w];
         asm("" : "+r"(key), "+r"(cards));
     }
-    if (std::popcount(cards) != HandRanking::MAX_CARDS) {
-        return false;
-    }
-    const std::uint64_t flush = key & SUIT_COUNT_FIVE;
-    std::uint32_t strength;
-    std::int8_t flushSuit = -1;
-    if (flush != 0) [[unlikely]] {
-        flushSuit = static_cast<std::int8_t>(flushSuitOf(key));
-        strength = t.flush[(cards >> (RANKS * flushSuit)) & 0x1FFFu];
-    } else {
-        strength = t.sevenClass[sevenPlace(t, key)];
-    }
-    out.strength = strength;
-    out.flushSuit = flushSuit;
-    out.ranked = true;
-    return true;
+    return rankSevenKeys(t, key, cards, out);
 }
 
 // False for anything but seven different known cards. The bytes above the lowest
@@ -988,21 +995,28 @@ const bool HAVE_AVX2 = [] {
            __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt");
 }();
 
-// The same, and the card's place i as bit i in the byte of its rank, by place
-// and value (below 64; past the deck nothing). The first place starts the suit
-// counts.
+// The same, and the card's place i as bit i in the byte of its rank, by value
+// (below 64; past the deck nothing) and place. The first place starts the suit
+// counts. The bits are summed, not or-ed: seven bits sum to seven set bits only
+// when no two are the same.
 struct alignas(32) SevenPlaceTerm {
     std::uint64_t key;
     std::uint64_t bit;
     std::uint8_t placesByRank[16];
 };
+// A value's terms fill a slot of 256 bytes, so that a slot's offset is a value's
+// byte read together with the byte before it (slotAfter).
+struct alignas(256) SevenPlaceSlot {
+    std::array<SevenPlaceTerm, HandRanking::MAX_CARDS> place;
+};
 constexpr auto SEVEN_PLACE_TERMS = [] {
-    std::array<std::array<SevenPlaceTerm, CARD_SLOTS>, HandRanking::MAX_CARDS> table{};
-    for (int i = 0; i < HandRanking::MAX_CARDS; ++i) {
-        for (int v = 0; v < CARDS; ++v) {
-            table[i][v].key = sevenKeyOf(v) + (i == 0 ? SUIT_COUNT_START : 0);
-            table[i][v].bit = std::uint64_t{1} << v;
-            table[i][v].placesByRank[v % RANKS] = static_cast<std::uint8_t>(1u << i);
+    std::array<SevenPlaceSlot, CARD_SLOTS> table{};
+    for (int v = 0; v < CARDS; ++v) {
+        for (int i = 0; i < HandRanking::MAX_CARDS; ++i) {
+            SevenPlaceTerm& term = table[v].place[i];
+            term.key = sevenKeyOf(v) + (i == 0 ? SUIT_COUNT_START : 0);
+            term.bit = std::uint64_t{1} << v;
+            term.placesByRank[v % RANKS] = static_cast<std::uint8_t>(1u << i);
         }
     }
     return table;
@@ -1057,12 +1071,44 @@ QX_AVX2_INLINE __m128i load16(const void* from) {
     return _mm_load_si128(static_cast<const __m128i*>(from));
 }
 
-// The same with the bytes above tested by one vector test.
+// The slot of a value below 64 that follows another in its list. Its low byte and
+// the byte before it, the top byte of the value before (0, as that is below 64
+// too), read as one word are the value times the slot's size: no shift.
+QX_AVX2_INLINE const SevenPlaceSlot& slotAfter(const int* value) {
+    static_assert(sizeof(SevenPlaceSlot) == 256);
+    std::uint16_t offset;
+    std::memcpy(&offset, reinterpret_cast<const unsigned char*>(value) - 1, sizeof offset);
+    return *reinterpret_cast<const SevenPlaceSlot*>(
+        reinterpret_cast<const unsigned char*>(SEVEN_PLACE_TERMS.data()) + offset);
+}
+QX_AVX2_INLINE const SevenPlaceSlot& slotOf(int value) {
+    return SEVEN_PLACE_TERMS[static_cast<unsigned>(value)];
+}
+QX_AVX2_INLINE __m256i placeTerm(const SevenPlaceSlot& slot, int place) {
+    return _mm256_load_si256(reinterpret_cast<const __m256i*>(&slot.place[place]));
+}
+// The keys and the bit only.
+QX_AVX2_INLINE __m128i placeKeys(const SevenPlaceSlot& slot, int place) {
+    return _mm_load_si128(reinterpret_cast<const __m128i*>(&slot.place[place]));
+}
+
+// The same on processors with AVX2: values below 64 tested by one vector test, and
+// each card one vector add of its keys and bit.
 QX_AVX2 inline bool rankSevenAvx2(const HandTables& t, const int* values, HandRanking& out) {
     const __m128i both = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(values)),
                                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(values + 3)));
-    const __m128i above = _mm_srli_epi32(both, 8);
-    return _mm_testz_si128(above, above) != 0 && rankSevenBytes(t, values, out);
+    const __m128i above = _mm_srli_epi32(both, 6);
+    if (!_mm_testz_si128(above, above)) {
+        return false;
+    }
+    const __m128i sum = _mm_add_epi64(
+        _mm_add_epi64(
+            _mm_add_epi64(placeKeys(slotOf(values[0]), 0), placeKeys(slotAfter(values + 1), 1)),
+            _mm_add_epi64(placeKeys(slotAfter(values + 2), 2), placeKeys(slotAfter(values + 3), 3))),
+        _mm_add_epi64(_mm_add_epi64(placeKeys(slotAfter(values + 4), 4), placeKeys(slotAfter(values + 5), 5)),
+                      placeKeys(slotAfter(values + 6), 6)));
+    return rankSevenKeys(t, static_cast<std::uint64_t>(_mm_cvtsi128_si64(sum)),
+                         static_cast<std::uint64_t>(_mm_extract_epi64(sum, 1)), out);
 }
 
 // The low nibble of each byte. Read from memory (built in registers it takes three
@@ -1120,17 +1166,13 @@ QX_AVX2 inline bool nameSeven(const HandTables& t, const int* pocket, const int*
     const __m128i values = _mm_or_si128(
         _mm_shuffle_epi8(front, _mm_setr_epi8(0, 4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1)),
         _mm_shuffle_epi8(back, _mm_setr_epi8(-1, -1, -1, -1, 4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1)));
-    const auto& terms = SEVEN_PLACE_TERMS;
-    auto at = [](const SevenPlaceTerm& term) { return reinterpret_cast<const __m256i*>(&term); };
-    const __m256i t01 = _mm256_add_epi64(_mm256_load_si256(at(terms[0][static_cast<unsigned>(pocket[0])])),
-                                         _mm256_load_si256(at(terms[1][static_cast<unsigned>(pocket[1])])));
-    const __m256i t23 = _mm256_add_epi64(_mm256_load_si256(at(terms[2][static_cast<unsigned>(board[0])])),
-                                         _mm256_load_si256(at(terms[3][static_cast<unsigned>(board[1])])));
-    const __m256i t45 = _mm256_add_epi64(_mm256_load_si256(at(terms[4][static_cast<unsigned>(board[2])])),
-                                         _mm256_load_si256(at(terms[5][static_cast<unsigned>(board[3])])));
-    const __m256i sum = _mm256_add_epi64(
-        _mm256_add_epi64(t01, t23),
-        _mm256_add_epi64(t45, _mm256_load_si256(at(terms[6][static_cast<unsigned>(board[4])]))));
+    const __m256i t01 =
+        _mm256_add_epi64(placeTerm(slotOf(pocket[0]), 0), placeTerm(slotAfter(pocket + 1), 1));
+    const __m256i t23 = _mm256_add_epi64(placeTerm(slotOf(board[0]), 2), placeTerm(slotAfter(board + 1), 3));
+    const __m256i t45 =
+        _mm256_add_epi64(placeTerm(slotAfter(board + 2), 4), placeTerm(slotAfter(board + 3), 5));
+    const __m256i sum = _mm256_add_epi64(_mm256_add_epi64(t01, t23),
+                                         _mm256_add_epi64(t45, placeTerm(slotAfter(board + 4), 6)));
     const __m128i keys = _mm256_castsi256_si128(sum);
     const auto key = static_cast<std::uint64_t>(_mm_cvtsi128_si64(keys));
     const auto cards = static_cast<std::uint64_t>(_mm_extract_epi64(keys, 1));
