@@ -1245,32 +1245,37 @@ const HandTables& noteTables() {
 
 // Everything but seven cards the keys rank with built tables. Out of line for the
 // same reason, and built for each processor as its caller is.
-[[gnu::noinline]] QX_EVALUATOR_CLONES void rankOther(const int* values, int count, HandRanking& out) {
+[[gnu::noinline]] QX_EVALUATOR_CLONES HandRanking rankOther(const int* values, int count) {
     const HandTables& tables = noteTables();
     const int n = std::clamp(count, 0, HandRanking::MAX_CARDS);
+    HandRanking out;
     const bool byKeys = (n == 7 && rankSeven(tables, values, out)) ||
                         (n == 6 && rankByKeys<6>(tables, values, out)) ||
                         (n == 5 && rankByKeys<5>(tables, values, out));
     if (!byKeys) {
         rankLiterally(values, n, out);
     }
+    return out;
 }
 
 }  // namespace
 
-QX_EVALUATOR_CLONES void HandRanking::rank(const int* values, int count, HandRanking& out) {
+// Returned by value, so that the seven-card path writes no memory: the ranking
+// fits a register.
+QX_EVALUATOR_CLONES HandRanking HandRanking::rank(const int* values, int count) {
+    HandRanking out;
 #if QX_EVALUATOR_AVX2
     const HandTables* tables = avx2Tables.load(std::memory_order_acquire);
     if (count == MAX_CARDS && tables != nullptr && rankSevenAvx2(*tables, values, out)) [[likely]] {
-        return;
+        return out;
     }
 #else
     const HandTables* tables = builtTables.load(std::memory_order_acquire);
     if (count == MAX_CARDS && tables != nullptr && rankSeven(*tables, values, out)) [[likely]] {
-        return;
+        return out;
     }
 #endif
-    rankOther(values, count, out);
+    return rankOther(values, count);
 }
 
 QX_EVALUATOR_CLONES void HandRanking::evaluate(const int* values, int count, HandRanking& ranking,

@@ -60,12 +60,8 @@ struct HandRanking {
     }
 
     // Ranks only (no cards chosen). A value outside 0..51 counts as hidden.
-    static HandRanking rank(const int* values, int count) {
-        HandRanking out;
-        rank(values, count, out);
-        return out;
-    }
-    static void rank(const int* values, int count, HandRanking& out);
+    static HandRanking rank(const int* values, int count);
+    static void rank(const int* values, int count, HandRanking& out) { out = rank(values, count); }
     // Ranks and the named cards (at most MAX_CARDS values): what the evaluators use.
     static void evaluate(const int* values, int count, HandRanking& ranking, HandCards& cards);
     // The same as a combination of card values, written in place (a new, unknown
