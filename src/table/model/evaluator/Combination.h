@@ -133,7 +133,11 @@ private:
 inline Combination HandRanking::evaluateHoldem(const int* pocket, int pocketCount, const int* board,
                                                int boardCount) {
     Combination out{Combination::Unfilled{}};
-    nameHoldem(pocket, pocketCount, board, boardCount, out);
+    if (pocketCount == 2 && boardCount == 5) [[likely]] {
+        nameHoldemSeven(pocket, board, out);
+    } else {
+        nameHoldem(pocket, pocketCount, board, boardCount, out);
+    }
     return out;
 }
 

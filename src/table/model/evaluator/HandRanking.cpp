@@ -1365,17 +1365,23 @@ namespace {}  // namespace
 
 // Every path but the seven-card one is a tail call, so that this path saves no
 // registers.
-QX_EVALUATOR_CLONES void HandRanking::nameHoldem(const int* pocket, int pocketCount, const int* board,
-                                                 int boardCount, Combination& out) {
+QX_EVALUATOR_CLONES void HandRanking::nameHoldemSeven(const int* pocket, const int* board, Combination& out) {
 #if QX_EVALUATOR_AVX2
     const HandTables* tables = avx2Tables.load(std::memory_order_acquire);
-    // Two pocket and five board cards, in one test.
-    if (((pocketCount ^ 2) | (boardCount ^ 5)) == 0 && tables != nullptr &&
-        nameSeven(*tables, pocket, board, out)) [[likely]] {
+    if (tables != nullptr && nameSeven(*tables, pocket, board, out)) [[likely]] {
         return;
     }
 #endif
-    evaluateHoldemGenerally(pocket, pocketCount, board, boardCount, out);
+    evaluateHoldemGenerally(pocket, 2, board, 5, out);
+}
+
+QX_EVALUATOR_CLONES void HandRanking::nameHoldem(const int* pocket, int pocketCount, const int* board,
+                                                 int boardCount, Combination& out) {
+    if (pocketCount == 2 && boardCount == 5) {
+        nameHoldemSeven(pocket, board, out);
+    } else {
+        evaluateHoldemGenerally(pocket, pocketCount, board, boardCount, out);
+    }
 }
 
 namespace {

@@ -73,6 +73,9 @@ struct HandRanking {
     // The same, written in place into a combination made for the evaluator.
     static void nameHoldem(const int* pocket, int pocketCount, const int* board, int boardCount,
                            Combination& out);
+    // The same of two pocket and five board cards, the usual case, for which the
+    // caller's test of the counts is often made when it is compiled.
+    static void nameHoldemSeven(const int* pocket, const int* board, Combination& out);
     // The strongest set of two of `pocket` (at most six known cards) and three of
     // `board` (three to five known cards), the first enumerated among equals
     // (i < j outer, k < l < m inner); writes the five values in that order.
