@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <bit>
+#include <cstddef>
 #include <cstring>
 
 #include "table/model/evaluator/Combination.h"
@@ -929,32 +930,36 @@ constexpr SevenTerms SEVEN_TERMS = [] {
            std::uint32_t{t.sevenHigh[key >> 48]};
 }
 
-// The rank of seven cards' keys and bits; false for a repeated card or a value past
-// the deck (fewer than seven bits).
+// A ranking as one word: the strength, then the flush suit and `ranked` in the
+// bytes above. A caller gets it in one register.
+constexpr std::uint64_t rankingWord(std::uint32_t strength, int flushSuit) {
+    static_assert(sizeof(HandRanking) == 8 && offsetof(HandRanking, flushSuit) == 4 &&
+                  offsetof(HandRanking, ranked) == 5);
+    return std::uint64_t{strength} | std::uint64_t{static_cast<std::uint8_t>(flushSuit)} << 32 |
+           std::uint64_t{1} << 40;
+}
+
+// The ranking word of seven cards' keys and bits; false for a repeated card or a
+// value past the deck (fewer than seven bits).
 [[gnu::always_inline]] inline bool rankSevenKeys(const HandTables& t, std::uint64_t key, std::uint64_t cards,
-                                                 HandRanking& out) {
+                                                 std::uint64_t& out) {
     if (std::popcount(cards) != HandRanking::MAX_CARDS) {
         return false;
     }
-    const std::uint64_t flush = key & SUIT_COUNT_FIVE;
-    std::uint32_t strength;
-    std::int8_t flushSuit = -1;
-    if (flush != 0) [[unlikely]] {
-        flushSuit = static_cast<std::int8_t>(flushSuitOf(key));
-        strength = t.flush[(cards >> (RANKS * flushSuit)) & 0x1FFFu];
+    if ((key & SUIT_COUNT_FIVE) != 0) [[unlikely]] {
+        const int suit = flushSuitOf(key);
+        out = rankingWord(t.flush[(cards >> (RANKS * suit)) & 0x1FFFu], suit);
     } else {
-        strength = t.sevenClass[sevenPlace(t, key)];
+        out = rankingWord(t.sevenClass[sevenPlace(t, key)], -1);
     }
-    out.strength = strength;
-    out.flushSuit = flushSuit;
-    out.ranked = true;
     return true;
 }
 
 // Seven values whose bytes above the lowest are all 0: each card is the read of
 // its low byte and of two table entries. False for a value past the deck or a
 // repeated card.
-[[gnu::always_inline]] inline bool rankSevenBytes(const HandTables& t, const int* values, HandRanking& out) {
+[[gnu::always_inline]] inline bool rankSevenBytes(const HandTables& t, const int* values,
+                                                  std::uint64_t& out) {
     const SevenTerms& terms = SEVEN_TERMS;
     auto low = [values](int i) { return static_cast<std::uint8_t>(values[i]); };
     std::uint64_t key = terms.firstKey[low(0)];
@@ -974,7 +979,8 @@ constexpr SevenTerms SEVEN_TERMS = [] {
 
 // False for anything but seven different known cards. The bytes above the lowest
 // are tested together, by words (the last word overlaps the one before).
-[[gnu::always_inline]] inline bool rankSeven(const HandTables& t, const int* values, HandRanking& out) {
+[[gnu::always_inline]] inline bool rankSevenPortably(const HandTables& t, const int* values,
+                                                     std::uint64_t& out) {
     std::uint64_t above = 0;
     for (const int at : {0, 2, 4, 5}) {
         std::uint64_t word;
@@ -1094,7 +1100,7 @@ QX_AVX2_INLINE __m128i placeKeys(const SevenPlaceSlot& slot, int place) {
 
 // The same on processors with AVX2: values below 64 tested by one vector test, and
 // each card one vector add of its keys and bit.
-QX_AVX2 inline bool rankSevenAvx2(const HandTables& t, const int* values, HandRanking& out) {
+QX_AVX2 inline bool rankSevenAvx2(const HandTables& t, const int* values, std::uint64_t& out) {
     const __m128i both = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(values)),
                                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(values + 3)));
     const __m128i above = _mm_srli_epi32(both, 6);
@@ -1243,39 +1249,42 @@ const HandTables& noteTables() {
     return tables;
 }
 
-// Everything but seven cards the keys rank with built tables. Out of line for the
-// same reason, and built for each processor as its caller is.
-[[gnu::noinline]] QX_EVALUATOR_CLONES HandRanking rankOther(const int* values, int count) {
+}  // namespace
+
+// Everything but seven cards the keys rank with built tables. Out of line, so that
+// the seven-card path saves no registers, and built for each processor as it is.
+[[gnu::noinline]] QX_EVALUATOR_CLONES HandRanking HandRanking::rankOther(const int* values, int count) {
     const HandTables& tables = noteTables();
-    const int n = std::clamp(count, 0, HandRanking::MAX_CARDS);
+    const int n = std::clamp(count, 0, MAX_CARDS);
+    std::uint64_t word;
+    if (n == 7 && rankSevenPortably(tables, values, word)) {
+        return std::bit_cast<HandRanking>(word);
+    }
     HandRanking out;
-    const bool byKeys = (n == 7 && rankSeven(tables, values, out)) ||
-                        (n == 6 && rankByKeys<6>(tables, values, out)) ||
-                        (n == 5 && rankByKeys<5>(tables, values, out));
+    const bool byKeys =
+        (n == 6 && rankByKeys<6>(tables, values, out)) || (n == 5 && rankByKeys<5>(tables, values, out));
     if (!byKeys) {
         rankLiterally(values, n, out);
     }
     return out;
 }
 
-}  // namespace
-
-// Returned by value, so that the seven-card path writes no memory: the ranking
-// fits a register.
-QX_EVALUATOR_CLONES HandRanking HandRanking::rank(const int* values, int count) {
-    HandRanking out;
+// Returned by value, so that the path writes no memory: the ranking fits a
+// register.
+QX_EVALUATOR_CLONES HandRanking HandRanking::rankSeven(const int* values) {
+    std::uint64_t word;
 #if QX_EVALUATOR_AVX2
     const HandTables* tables = avx2Tables.load(std::memory_order_acquire);
-    if (count == MAX_CARDS && tables != nullptr && rankSevenAvx2(*tables, values, out)) [[likely]] {
-        return out;
+    if (tables != nullptr && rankSevenAvx2(*tables, values, word)) [[likely]] {
+        return std::bit_cast<HandRanking>(word);
     }
 #else
     const HandTables* tables = builtTables.load(std::memory_order_acquire);
-    if (count == MAX_CARDS && tables != nullptr && rankSeven(*tables, values, out)) [[likely]] {
-        return out;
+    if (tables != nullptr && rankSevenPortably(*tables, values, word)) [[likely]] {
+        return std::bit_cast<HandRanking>(word);
     }
 #endif
-    return rankOther(values, count);
+    return rankOther(values, MAX_CARDS);
 }
 
 QX_EVALUATOR_CLONES void HandRanking::evaluate(const int* values, int count, HandRanking& ranking,

@@ -60,7 +60,10 @@ struct HandRanking {
     }
 
     // Ranks only (no cards chosen). A value outside 0..51 counts as hidden.
-    static HandRanking rank(const int* values, int count);
+    // Inline, so that a count known where it is called takes its path there.
+    static HandRanking rank(const int* values, int count) {
+        return count == MAX_CARDS ? rankSeven(values) : rankOther(values, count);
+    }
     static void rank(const int* values, int count, HandRanking& out) { out = rank(values, count); }
     // Ranks and the named cards (at most MAX_CARDS values): what the evaluators use.
     static void evaluate(const int* values, int count, HandRanking& ranking, HandCards& cards);
@@ -84,6 +87,10 @@ struct HandRanking {
     // the cards are named only of that set.
     static void evaluateOmaha(const int* pocket, int pocketCount, const int* board, int boardCount,
                               Combination& out);
+
+private:
+    static HandRanking rankSeven(const int* values);
+    static HandRanking rankOther(const int* values, int count);
 };
 
 // The cards an evaluation names: indexes into the evaluated list. Entries past
