@@ -89,6 +89,7 @@ struct HandRanking {
                               Combination& out);
 
 private:
+    // The two ways of `rank`: seven values, and any other count.
     static HandRanking rankSeven(const int* values);
     static HandRanking rankOther(const int* values, int count);
 };
