@@ -935,6 +935,7 @@ constexpr SevenTerms SEVEN_TERMS = [] {
 constexpr std::uint64_t rankingWord(std::uint32_t strength, int flushSuit) {
     static_assert(sizeof(HandRanking) == 8 && offsetof(HandRanking, flushSuit) == 4 &&
                   offsetof(HandRanking, ranked) == 5);
+    static_assert(std::endian::native == std::endian::little, "the word's bytes in memory order");
     return std::uint64_t{strength} | std::uint64_t{static_cast<std::uint8_t>(flushSuit)} << 32 |
            std::uint64_t{1} << 40;
 }
