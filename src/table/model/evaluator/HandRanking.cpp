@@ -1345,11 +1345,9 @@ QX_EVALUATOR_CLONES void HandRanking::evaluate(const int* values, int count, Com
     }
 }
 
-namespace {
-
-// Every hold'em hand the seven-card path leaves. Out of line, so that the path's
+// Every hold'em hand the seven-card path leaves. Out of line, so that that path's
 // caller saves no registers for it, and built for each processor as it is.
-[[gnu::noinline]] QX_EVALUATOR_CLONES void evaluateHoldemGenerally(const int* pocket, int pocketCount,
+[[gnu::noinline]] QX_EVALUATOR_CLONES void HandRanking::nameHoldem(const int* pocket, int pocketCount,
                                                                    const int* board, int boardCount,
                                                                    Combination& out) {
     noteTables();
@@ -1361,17 +1359,13 @@ namespace {
             return;
         }
     }
-    int values[HandRanking::MAX_CARDS];
-    const int np = std::clamp(pocketCount, 0, HandRanking::MAX_CARDS);
-    const int nb = std::clamp(boardCount, 0, HandRanking::MAX_CARDS - np);
+    int values[MAX_CARDS];
+    const int np = std::clamp(pocketCount, 0, MAX_CARDS);
+    const int nb = std::clamp(boardCount, 0, MAX_CARDS - np);
     std::copy(pocket, pocket + np, values);
     std::copy(board, board + nb, values + np);
     evaluateByOrder(values, np + nb, out);
 }
-
-}  // namespace
-
-namespace {}  // namespace
 
 // Every path but the seven-card one is a tail call, so that this path saves no
 // registers.
@@ -1382,16 +1376,7 @@ QX_EVALUATOR_CLONES void HandRanking::nameHoldemSeven(const int* pocket, const i
         return;
     }
 #endif
-    evaluateHoldemGenerally(pocket, 2, board, 5, out);
-}
-
-QX_EVALUATOR_CLONES void HandRanking::nameHoldem(const int* pocket, int pocketCount, const int* board,
-                                                 int boardCount, Combination& out) {
-    if (pocketCount == 2 && boardCount == 5) {
-        nameHoldemSeven(pocket, board, out);
-    } else {
-        evaluateHoldemGenerally(pocket, pocketCount, board, boardCount, out);
-    }
+    nameHoldem(pocket, 2, board, 5, out);
 }
 
 namespace {

@@ -73,11 +73,12 @@ struct HandRanking {
     // The same of pocket cards followed by the board (at most MAX_CARDS in all);
     // defined beside Combination.
     static Combination evaluateHoldem(const int* pocket, int pocketCount, const int* board, int boardCount);
-    // The same, written in place into a combination made for the evaluator.
+    // The same, written in place into a combination made for the evaluator, of any
+    // counts by the general path.
     static void nameHoldem(const int* pocket, int pocketCount, const int* board, int boardCount,
                            Combination& out);
-    // The same of two pocket and five board cards, the usual case, for which the
-    // caller's test of the counts is often made when it is compiled.
+    // The same of two pocket and five board cards, the usual case, which
+    // evaluateHoldem picks by a test of the counts often made when it is compiled.
     static void nameHoldemSeven(const int* pocket, const int* board, Combination& out);
     // The strongest set of two of `pocket` (at most six known cards) and three of
     // `board` (three to five known cards), the first enumerated among equals
