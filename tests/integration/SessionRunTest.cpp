@@ -146,6 +146,28 @@ TEST_F(SessionRunTest, CutAndRestoredConnectionIsRepaired) {
     EXPECT_TRUE(runLoopUntil([&] { return popups->views.size() == 1; }, 10s));
 }
 
+TEST_F(SessionRunTest, ABrokerRefusingForThreeSecondsIsOutlived) {
+    const auto broker = qx::testing::sharedBroker();
+    qx::testing::TcpRelay relay(broker.host, broker.port);
+    Client client(broker, qx::testing::sharedSandbox().lookupUrl, relay.port());
+    ASSERT_EQ(client.startUp(), 0);
+    client.events.clear();
+
+    // The network stays up; only the broker's port refuses.
+    relay.cut();
+    const auto cutAt = std::chrono::steady_clock::now();
+    ASSERT_TRUE(runLoopUntil([&] { return client.saw(ServerReconnectCommand::WAITING_CONNECTION); }, 10s));
+    runLoopUntil([] { return false; },
+                 std::chrono::duration_cast<std::chrono::milliseconds>(3s - (std::chrono::steady_clock::now() - cutAt)));
+    EXPECT_FALSE(client.saw(ServerReconnectCommand::ERROR)) << "still trying after 3 s";
+    relay.restore();
+    ASSERT_TRUE(runLoopUntil([&] { return client.saw("reconnect_complete"); }, 20s));
+    EXPECT_FALSE(client.saw(ServerReconnectCommand::ERROR));
+    EXPECT_TRUE(client.log->contains(LogLevel::Warn, "reconnect is fail")) << "runs failed while refused";
+    EXPECT_EQ(client.injector.getInstance<ReconnectAttempts>()->failed, 0u);
+    EXPECT_TRUE(client.connection->isConnected());
+}
+
 TEST_F(SessionRunTest, PushedNoticesOfTheServer) {
     Client client(qx::testing::sharedBroker(), qx::testing::sharedSandbox().lookupUrl);
     auto popups = std::make_shared<RecordingPopups>();

@@ -31,6 +31,7 @@ void callIfMapped(inject::Injector& injector, void (T::*method)()) {
 ServerReconnectCommand::ServerReconnectCommand(inject::Injector& injector)
     : SequenceCommand(injector, Mode::StopAtFirstFailure),
       dispatcher_(injector.getInstance<IQXEventDispatcher>()),
+      runtime_(injector.getInstance<runtime::IRuntime>()),
       commandMap_(injector.tryGetInstance<inject::CommandMap>()),
       attempts_(injector.getInstance<ReconnectAttempts>()),
       log_(injector.getInstance<logging::ILogger>()) {
@@ -90,7 +91,13 @@ void ServerReconnectCommand::completed(const inject::CommandOutcome& outcome) {
         if (commandMap_) {
             armRetry(*commandMap_);
         }
-        dispatcher_->dispatchEventWith(ApplicationEvent::TRY_TO_RECONNECT_AGAIN);
+        // Armed now, raised after the pause: a notice that disarms the retry meanwhile
+        // leaves the raise with nothing to start.
+        const std::int64_t pause = RETRY_PAUSES_MS[attempts_->failed - 1];
+        attempts_->retry = runtime::ScopedTimer(
+            *runtime_, runtime_->setTimeout(pause, [dispatcher = dispatcher_] {
+                dispatcher->dispatchEventWith(ApplicationEvent::TRY_TO_RECONNECT_AGAIN);
+            }));
         return;
     }
     showOverlay(ERROR, false);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "core/logging/ILogger.h"
 #include "platform/inject/SequenceCommand.h"
+#include "platform/runtime/IRuntime.h"
 
 namespace qx {
 class IQXEventDispatcher;
@@ -26,18 +29,24 @@ struct NetworkErrorViewData {
     }
 };
 
-// Failed reconnects in a row, for the whole run; one instance in the injector.
+// Failed reconnects in a row, for the whole run; one instance in the injector. It
+// also holds the pause before the next try, which outlives the failed run.
 struct ReconnectAttempts {
     unsigned failed = 0;
+    runtime::ScopedTimer retry;
 };
 
 // Repairs a lost session: overlay, disconnect without logout, wait for the network,
 // lookup, connect (push listeners again), sign-in, registration, keep-alive, own user
-// information, popups cleared, user initialised. A failed run is retried at once up
-// to MAX_CONNECTION_ATTEMPTS times; then the overlay shows the error for good.
+// information, popups cleared, user initialised. A failed run is retried up to
+// MAX_CONNECTION_ATTEMPTS times, each after a longer pause, so that an outage of a
+// few seconds is outlived; then the overlay shows the error for good.
 class ServerReconnectCommand final : public inject::SequenceCommand {
 public:
     static constexpr unsigned MAX_CONNECTION_ATTEMPTS = 5;
+    // The pause before retry n (after the n-th failed run in a row): 15.5 s in all.
+    static constexpr std::array<std::int64_t, MAX_CONNECTION_ATTEMPTS> RETRY_PAUSES_MS = {500, 1'000, 2'000,
+                                                                                         4'000, 8'000};
     static constexpr const char* WAITING_CONNECTION = "popups.error_view.waiting_connection";
     static constexpr const char* CONNECTION = "popups.error_view.connection";
     static constexpr const char* ERROR = "popups.error_view.error";
@@ -59,6 +68,7 @@ private:
     void completed(const inject::CommandOutcome& outcome);
 
     std::shared_ptr<IQXEventDispatcher> dispatcher_;
+    std::shared_ptr<runtime::IRuntime> runtime_;
     std::shared_ptr<inject::CommandMap> commandMap_;
     std::shared_ptr<ReconnectAttempts> attempts_;
     logging::LoggerPtr log_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -138,10 +139,37 @@ TEST_F(ReconnectTest, ALostSessionIsRepairedInOrder) {
     EXPECT_TRUE(log->contains(LogLevel::Info, "complete, type: invalid_session"));
 }
 
-TEST_F(ReconnectTest, SixFailedRunsThenTheErrorForGood) {
+TEST_F(ReconnectTest, FailedRunsAreRetriedAfterGrowingPauses) {
     failingLookups = 100;
     loseSession();
     runtime.advance(0);
+    ASSERT_EQ(lookups, 1);
+    int runs = 1;
+    for (const std::int64_t pause : {500, 1'000, 2'000, 4'000, 8'000}) {
+        SCOPED_TRACE(pause);
+        runtime.advance(pause - 1);
+        EXPECT_EQ(lookups, runs) << "not before the pause is over";
+        EXPECT_NE(overlay.back(), "popups.error_view.error-") << "still trying";
+        runtime.advance(1);
+        EXPECT_EQ(lookups, ++runs);
+    }
+    EXPECT_EQ(overlay.back(), "popups.error_view.error-");
+}
+
+TEST_F(ReconnectTest, ADisarmDuringTheRetryPauseEndsTheReconnects) {
+    failingLookups = 100;
+    loseSession();
+    runtime.advance(0);
+    ASSERT_EQ(lookups, 1);
+    ServerReconnectCommand::disarmTriggers(commandMap);  // as a session-ending notice does
+    runtime.advance(60'000);
+    EXPECT_EQ(lookups, 1) << "the pause ran out with nothing armed";
+}
+
+TEST_F(ReconnectTest, SixFailedRunsThenTheErrorForGood) {
+    failingLookups = 100;
+    loseSession();
+    runtime.advance(15'500);
     EXPECT_EQ(lookups, 6);
     EXPECT_EQ(overlay.back(), "popups.error_view.error-");
     EXPECT_FALSE(armed());
@@ -154,14 +182,16 @@ TEST_F(ReconnectTest, SixFailedRunsThenTheErrorForGood) {
 TEST_F(ReconnectTest, FourFailuresAndASuccessResetTheCount) {
     failingLookups = 4;
     loseSession();
-    runtime.advance(0);
+    runtime.advance(7'500);
     EXPECT_EQ(lookups, 5);
     EXPECT_EQ(failed(), 0u);
     EXPECT_EQ(raised.back(), "reconnect_complete");
     lookups = 0;
     failingLookups = 100;
     loseSession();
-    runtime.advance(0);
+    runtime.advance(500);
+    EXPECT_EQ(lookups, 2) << "the pauses start again from the first";
+    runtime.advance(15'000);
     EXPECT_EQ(lookups, 6) << "six runs again";
 }
 
@@ -202,7 +232,7 @@ TEST_F(ReconnectTest, AFailingStepAboveTheServerLayerCountsAsAFailedRun) {
                 return std::make_unique<Failing>();
             }));
     loseSession();
-    runtime.advance(0);
+    runtime.advance(15'500);
     EXPECT_EQ(runs, 6);
     EXPECT_EQ(failed(), 6u);
     EXPECT_EQ(overlay.back(), "popups.error_view.error-");
