@@ -62,6 +62,17 @@ void CustomLoader::load(LoaderItemData& item) {
     request.maxBodyBytes = limits_.maxBodyBytes;
     request.abort = abort_;
     const std::weak_ptr<int> alive = token_;
+    deadlineTimer_ = runtime::ScopedTimer(runtime_, runtime_.setTimeout(limits_.deadlineMs, [this, alive] {
+        if (const std::shared_ptr<int> token = alive.lock()) {
+            fail(token, IO_ERROR, LoadErrorId::OTHER);
+        }
+    }));
+    slowTimer_ = runtime::ScopedTimer(runtime_, runtime_.setTimeout(limits_.slowAfterMs, [this, alive] {
+        if (!alive.expired()) {
+            slow_ = true;
+            slowSignal_.emit();
+        }
+    }));
     const async::Promise<net::HttpResponse> reply = http_.get(request);
     reply.then(
         [this, alive, compressed, maxSide = limits_.maxPictureSide](const net::HttpResponse& response) {
@@ -138,6 +149,9 @@ void CustomLoader::fail(const std::shared_ptr<int>& token, const std::string& ty
 void CustomLoader::unload() {
     token_.reset();
     data_ = nullptr;
+    deadlineTimer_.clear();
+    slowTimer_.clear();
+    slow_ = false;
     if (auto abort = std::move(abort_)) {
         abort->abort();
     }
@@ -155,6 +169,7 @@ void CustomLoader::dispose() {
     ioError_.clear();
     securityError_.clear();
     closing_.clear();
+    slowSignal_.clear();
     closeTimer_.clear();
     unload();
 }
@@ -273,6 +288,15 @@ CustomLoader* LoadersList::getActiveLoaderByURL(const std::string& url) const {
     return nullptr;
 }
 
+std::size_t LoadersList::numRegularActive() const {
+    return static_cast<std::size_t>(
+        std::count_if(active_.begin(), active_.end(), [](const CustomLoader* l) { return !l->isSlow(); }));
+}
+
+std::size_t LoadersList::numSlowActive() const {
+    return active_.size() - numRegularActive();
+}
+
 void LoadersList::dispose() {
     free_.clear();
     active_.clear();
@@ -296,12 +320,25 @@ LoaderManager::~LoaderManager() {
 void LoaderManager::start() {
     active_ = true;
     while (loaders_.numLoaders() < maxNumConnections_) {
-        auto loader = std::make_unique<CustomLoader>(runtime_, http_, worker_, limits_);
-        CustomLoader* raw = loader.get();
-        loader->complete().connect([this, raw](LoaderItemData& item) { onComplete(raw, item); });
-        loader->ioError().connect([this, raw](LoaderItemData& item) { onFailed(raw, item); });
-        loader->securityError().connect([this, raw](LoaderItemData& item) { onFailed(raw, item); });
-        loaders_.addLoader(std::move(loader));
+        addLoader();
+    }
+    startNext();
+}
+
+void LoaderManager::addLoader() {
+    auto loader = std::make_unique<CustomLoader>(runtime_, http_, worker_, limits_);
+    CustomLoader* raw = loader.get();
+    loader->complete().connect([this, raw](LoaderItemData& item) { onComplete(raw, item); });
+    loader->ioError().connect([this, raw](LoaderItemData& item) { onFailed(raw, item); });
+    loader->securityError().connect([this, raw](LoaderItemData& item) { onFailed(raw, item); });
+    loader->slow().connect([this] { onSlow(); });
+    loaders_.addLoader(std::move(loader));
+}
+
+void LoaderManager::onSlow() {
+    // The slow download keeps its loader; another stands in for it, up to one per connection.
+    while (loaders_.numLoaders() < maxNumConnections_ + std::min(loaders_.numSlowActive(), maxNumConnections_)) {
+        addLoader();
     }
     startNext();
 }
@@ -318,7 +355,8 @@ void LoaderManager::load(const std::string& url, int priority) {
 }
 
 void LoaderManager::startNext() {
-    while (active_ && loaders_.numFreeLoaders() > 0 && items_.numQueue() > 0) {
+    while (active_ && loaders_.numFreeLoaders() > 0 && loaders_.numRegularActive() < maxNumConnections_ &&
+           items_.numQueue() > 0) {
         ItemsDataList::Item item = items_.getItemFromQueue();
         CustomLoader* loader = loaders_.getFreeLoader();
         LoaderItemData* raw = item.get();

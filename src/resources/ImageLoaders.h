@@ -58,6 +58,12 @@ struct LoaderItemData {
 struct LoaderLimits {
     // No byte for this long: the download fails (id 0), to be tried again on request.
     std::int64_t inactivityMs = 20000;
+    // However steadily bytes come, a download ends after this long in all (id 0).
+    std::int64_t deadlineMs = 30000;
+    // A download still running after this no longer counts against the parallel
+    // downloads, so that the pictures behind it start; as many slow ones may run
+    // beside the regular ones, no more.
+    std::int64_t slowAfterMs = 3000;
     std::uint64_t maxBodyBytes = 8u * 1024u * 1024u;
     int maxPictureSide = 4096;
 };
@@ -82,11 +88,15 @@ public:
     void dispose();
     // The current request's address, or empty.
     std::string url() const;
+    // The current download has run past the slow mark.
+    bool isSlow() const { return slow_; }
 
     sigc::signal<void(LoaderItemData&)>& complete() { return complete_; }
     sigc::signal<void(LoaderItemData&)>& ioError() { return ioError_; }
     sigc::signal<void(LoaderItemData&)>& securityError() { return securityError_; }
     sigc::signal<void()>& closing() { return closing_; }
+    // The current download has just become slow.
+    sigc::signal<void()>& slow() { return slowSignal_; }
 
     static constexpr std::int64_t CLOSE_DELAY_MS = 1000;
 
@@ -101,8 +111,11 @@ private:
     std::shared_ptr<int> token_;
     std::shared_ptr<net::HttpAbort> abort_;
     runtime::ScopedTimer closeTimer_;
+    runtime::ScopedTimer deadlineTimer_;
+    runtime::ScopedTimer slowTimer_;
+    bool slow_ = false;
     sigc::signal<void(LoaderItemData&)> complete_, ioError_, securityError_;
-    sigc::signal<void()> closing_;
+    sigc::signal<void()> closing_, slowSignal_;
 };
 
 // The requests by state: waiting (the next to start is the last), running, and the
@@ -141,6 +154,9 @@ public:
     void addLoaderToActive(CustomLoader* loader);
     void removeLoaderFromActive(CustomLoader* loader);
     CustomLoader* getActiveLoaderByURL(const std::string& url) const;
+    // Active loaders whose download is not slow (closing ones included).
+    std::size_t numRegularActive() const;
+    std::size_t numSlowActive() const;
     std::size_t numLoaders() const { return loaders_.size(); }
     std::size_t numFreeLoaders() const { return free_.size(); }
     void dispose();
@@ -160,8 +176,10 @@ public:
     virtual void onLoadProgress() {}
 };
 
-// A priority queue of downloads run on a fixed number of reusable loaders, with a
-// memory of the addresses that failed for good (id 2036).
+// A priority queue of downloads run on reusable loaders, with a memory of the
+// addresses that failed for good (id 2036). At most maxNumConnections regular
+// downloads run at once; a slow one steps aside for the queue, and up to as many
+// slow ones run beside them on loaders added for it.
 class LoaderManager {
 public:
     LoaderManager(runtime::IRuntime& runtime, net::IHttpClient& http, IFileWorker& worker,
@@ -183,6 +201,8 @@ public:
     const LoadersList& loaders() const { return loaders_; }
 
 private:
+    void addLoader();
+    void onSlow();
     void startNext();
     void freeLoader(CustomLoader* loader);
     void onComplete(CustomLoader* loader, LoaderItemData& item);

@@ -127,6 +127,16 @@ public:
                                          return true;
                                      });
         });
+        // One byte a second of a whole picture: never silent for long, never done.
+        server_.Get(R"(/trickle/(\w+)\.png)", [this](const httplib::Request& req, httplib::Response& res) {
+            hit(req.path);
+            auto bytes = std::make_shared<std::string>(png(64, 64));
+            res.set_content_provider(bytes->size(), "image/png",
+                                     [bytes](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                         std::this_thread::sleep_for(1s);
+                                         return sink.write(bytes->data() + offset, 1);
+                                     });
+        });
         const std::size_t nine = 9u * 1024u * 1024u;
         server_.Get("/big.png", [this, nine](const httplib::Request& req, httplib::Response& res) {
             hit(req.path);
@@ -394,6 +404,30 @@ TEST_F(ImageLoopback, ASilentServerTimesOutAndASlowSteadyOneCompletes) {
     EXPECT_EQ(silent.got[0].errorId, LoadErrorId::OTHER) << "asked again next time";
     EXPECT_TRUE(slow.got[0].texture) << slow.got[0].error;
     server.gates["silent"].open();
+}
+
+TEST_F(ImageLoopback, TwoTricklingPicturesDoNotHoldAFastOneAndEndAtTheDeadline) {
+    LoaderLimits paced;
+    paced.inactivityMs = 5000;
+    paced.slowAfterMs = 300;  // shortened for the test, as the deadline
+    paced.deadlineMs = 3000;
+    ImageService service{rt, http, worker, 2, nullptr, paced};
+    Recorder slowA, slowB, fast;
+    service.load(server.url("/trickle/a.png"), slowA);
+    service.load(server.url("/trickle/b.png"), slowB);
+    runUntil([&] { return server.hits("/trickle/a.png") == 1 && server.hits("/trickle/b.png") == 1; });
+    service.load(server.url("/img/fast.png"), fast);
+    runUntil([&] { return !fast.got.empty() || !slowA.got.empty(); });
+    ASSERT_EQ(fast.got.size(), 1u);
+    EXPECT_TRUE(fast.got[0].texture) << fast.got[0].error;
+    EXPECT_TRUE(slowA.got.empty() && slowB.got.empty()) << "the fast one came first";
+
+    runUntil([&] { return !slowA.got.empty() && !slowB.got.empty(); });
+    for (const Recorder* r : {&slowA, &slowB}) {
+        ASSERT_EQ(r->got.size(), 1u);
+        EXPECT_EQ(r->got[0].error, "ioError");
+        EXPECT_EQ(r->got[0].errorId, LoadErrorId::OTHER) << "asked again next time";
+    }
 }
 
 TEST_F(ImageLoopback, OnlyWebAddressesAreFetched) {

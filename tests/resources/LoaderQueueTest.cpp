@@ -132,6 +132,47 @@ TEST_F(LoaderQueue, FailureIdsDecideWhatIsRemembered) {
     EXPECT_EQ(calls.log[3], "error " + u("reset") + " ioError");
 }
 
+TEST_F(LoaderQueue, SlowDownloadsStepAsideAndEndAtTheDeadline) {
+    // Pictures named slow* never get an answer.
+    std::vector<std::shared_ptr<net::HttpAbort>> aborts;
+    http.setHandler([this, &aborts](const net::HttpRequest& request) -> net::FakeHttpClient::Answer {
+        started.push_back(request.url);
+        if (request.url.find("slow") != std::string::npos) {
+            aborts.push_back(request.abort);
+            return net::FakeHttpClient::NoAnswer{};
+        }
+        return net::HttpResponse{200, {}, png};
+    });
+    manager.start();
+    manager.load(u("slow1"));
+    manager.load(u("slow2"));
+    manager.load(u("fast"));
+    runtime.advance(2'999);
+    EXPECT_EQ(started, (std::vector<std::string>{u("slow1"), u("slow2")}));
+    runtime.advance(1);
+    EXPECT_EQ(calls.log, (std::vector<std::string>{"complete " + u("fast")}))
+        << "the slow ones stepped aside after 3 s";
+
+    // Two regular downloads at most beside the two slow ones: slow5 waits.
+    manager.load(u("slow3"));
+    manager.load(u("slow4"));
+    manager.load(u("slow5"));
+    runtime.advance(10'000);
+    EXPECT_EQ(started.size(), 5u);
+    EXPECT_TRUE(manager.hasItemByUrl(u("slow5")));
+
+    runtime.advance(30'000 - 13'000 - 1);
+    EXPECT_EQ(calls.log.size(), 1u);
+    runtime.advance(1);
+    EXPECT_EQ(calls.log, (std::vector<std::string>{"complete " + u("fast"), "error " + u("slow1") + " ioError",
+                                                   "error " + u("slow2") + " ioError"}))
+        << "30 s in all";
+    EXPECT_TRUE(aborts[0]->aborted() && aborts[1]->aborted());
+    EXPECT_FALSE(manager.hasErrorByUrl(u("slow1"))) << "asked again next time";
+    EXPECT_EQ(started.back(), u("slow5")) << "started on a loader the deadline freed";
+    EXPECT_LE(manager.loaders().numLoaders(), 4u);
+}
+
 class Listener final : public ILoadImageListener {
 public:
     void onLoadImageComplete(const std::shared_ptr<scene::Texture>& texture,

@@ -29,6 +29,9 @@ async::Promise<HttpResponse> FakeHttpClient::get(const HttpRequest& request) {
         request.abort->setHandler(
             [deferred]() mutable { deferred.reject(HttpError(HttpError::Kind::Aborted, "aborted")); });
     }
+    if (std::holds_alternative<NoAnswer>(answer)) {
+        return deferred.promise();
+    }
     runtime_.post([deferred, answer = std::move(answer)]() mutable {
         if (auto* response = std::get_if<HttpResponse>(&answer)) {
             deferred.resolve(std::move(*response));

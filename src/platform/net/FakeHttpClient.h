@@ -14,7 +14,9 @@ namespace qx::net {
 // canned answers in order; every request is recorded with its full URL.
 class FakeHttpClient final : public IHttpClient {
 public:
-    using Answer = std::variant<HttpResponse, HttpError>;
+    // The server never answers: the request stays open until it is aborted.
+    struct NoAnswer {};
+    using Answer = std::variant<HttpResponse, HttpError, NoAnswer>;
     using Handler = std::function<Answer(const HttpRequest&)>;
 
     explicit FakeHttpClient(runtime::IRuntime& runtime) : runtime_(runtime) {}
