@@ -93,19 +93,23 @@ TEST_F(OAuthConnectorTest, LookalikesAndAWrongStateGiveNoToken) {
     struct Case {
         const char* name;
         std::function<std::string(const std::string&)> tail;
-        bool error;  // else: no answer at all, the page waits for a cancel
+        const char* error;  // none: no answer at all, the page waits for a cancel
     };
     const std::vector<Case> cases = {
         {"wrong state",
-         [](const std::string&) { return std::string(kRedirect) + "#access_token=tok&state=abc"; }, true},
+         [](const std::string&) { return std::string(kRedirect) + "#access_token=tok&state=abc"; },
+         "state_mismatch"},
+        {"token in the query",
+         [](const std::string& s) { return std::string(kRedirect) + "?access_token=tok&state=" + s; },
+         "token_not_in_fragment"},
         {"longer path",
          [](const std::string& s) { return std::string(kRedirect) + ".x#access_token=tok&state=" + s; },
-         false},
+         nullptr},
         {"other port",
          [](const std::string& s) {
              return "https://oauth.example:8443/blank.html#access_token=tok&state=" + s;
          },
-         false},
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -121,9 +125,9 @@ TEST_F(OAuthConnectorTest, LookalikesAndAWrongStateGiveNoToken) {
         open();
         runtime.advance(0);
         EXPECT_TRUE(completes.empty());
-        EXPECT_EQ(errors.size(), c.error ? 1u : 0u);
+        ASSERT_EQ(errors.size(), c.error ? 1u : 0u);
         if (c.error) {
-            EXPECT_EQ(errors[0].errorCode, std::optional<std::string>("state_mismatch"));
+            EXPECT_EQ(errors[0].errorCode, std::optional<std::string>(c.error));
             EXPECT_TRUE(errors[0].parameters.empty());
         }
     }

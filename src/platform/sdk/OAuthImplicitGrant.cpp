@@ -192,10 +192,17 @@ std::optional<AccessTokenResult> ImplicitGrantFlow::readRedirect(std::string_vie
     }
     const UrlParts parts = *parseUrl(url);
     AccessTokenResult result;
-    // Errors may come in the query as well (a refused request never reaches the fragment step).
+    // The token comes in the fragment only: a query stays in server logs and Referer
+    // headers. Errors may come in the query (a refused request never reaches the
+    // fragment step), so that is read for them alone.
     std::multimap<std::string, std::string> fields = parseForm(parts.fragment);
-    if (fields.empty()) {
-        fields = parseForm(parts.query);
+    const bool fromQuery = fields.empty();
+    if (fromQuery) {
+        for (const auto& [key, value] : parseForm(parts.query)) {
+            if (key == "state" || key.rfind("error", 0) == 0) {
+                fields.emplace(key, value);
+            }
+        }
     }
     for (const auto& [key, value] : fields) {
         result.parameters.emplace(key, value);
@@ -212,6 +219,11 @@ std::optional<AccessTokenResult> ImplicitGrantFlow::readRedirect(std::string_vie
     }
     if (const auto it = result.parameters.find("error_description"); it != result.parameters.end()) {
         result.errorMessage = it->second;
+    }
+    if (fromQuery && result.succeeded()) {
+        result.errorCode = NO_TOKEN;
+        result.errorMessage = "The redirect carries no token in its fragment";
+        result.parameters.clear();
     }
     return result;
 }

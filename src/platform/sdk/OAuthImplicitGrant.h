@@ -50,6 +50,8 @@ class ImplicitGrantFlow {
 public:
     static constexpr const char* STATE_MISMATCH = "state_mismatch";
     static constexpr const char* NOT_SECURE = "insecure_transport";
+    // A redirect whose fragment is empty: its query is read for an error, never for a token.
+    static constexpr const char* NO_TOKEN = "token_not_in_fragment";
     static constexpr int MAX_HOPS = 10;
     static constexpr std::int64_t HOP_TIMEOUT_MS = 15000;
 
@@ -64,7 +66,8 @@ public:
     // the redirect URI. A lookalike (another port, a longer path) is not.
     bool isRedirect(std::string_view url) const;
     // The result of a redirect address (none for any other address): its fragment's
-    // parameters; a state absent, repeated or different is STATE_MISMATCH.
+    // parameters; a state absent, repeated or different is STATE_MISMATCH. Without a
+    // fragment only the query's error fields are read: a refusal, or NO_TOKEN.
     std::optional<AccessTokenResult> readRedirect(std::string_view url) const;
 
     const std::string& state() const { return state_; }

@@ -87,6 +87,40 @@ TEST(ImplicitGrantTest, ErrorsOfTheRedirectAreTheResultsError) {
     EXPECT_FALSE(messageOnly->succeeded());
 }
 
+TEST(ImplicitGrantTest, TheTokenIsReadFromTheFragmentOnly) {
+    const ImplicitGrantFlow grant = flow();
+    const std::string redirect = "https://oauth.vk.com/blank.html";
+    const std::string state = "state=0123456789abcdef0123456789abcdef";
+    struct Case {
+        std::string tail;
+        const char* token;  // none: the redirect gives no token
+    };
+    for (const Case& c : {Case{"?access_token=q&user_id=7&" + state, nullptr},
+                          Case{"?access_token=q#" + state, nullptr},
+                          Case{"?access_token=q&" + state + "#access_token=f&" + state, "f"}}) {
+        SCOPED_TRACE(c.tail);
+        const auto result = grant.readRedirect(redirect + c.tail);
+        ASSERT_TRUE(result);
+        const auto token = result->parameters.find("access_token");
+        if (c.token) {
+            EXPECT_TRUE(result->succeeded());
+            ASSERT_NE(token, result->parameters.end());
+            EXPECT_EQ(token->second, c.token);
+        } else {
+            EXPECT_EQ(token, result->parameters.end());
+            EXPECT_EQ(result->parameters.count("user_id"), 0u) << "nothing of the query but its error";
+        }
+    }
+    const auto queryOnly = grant.readRedirect(redirect + "?access_token=q&" + state);
+    ASSERT_TRUE(queryOnly);
+    EXPECT_EQ(queryOnly->errorCode, std::optional<std::string>("token_not_in_fragment"));
+    // A refusal in the query is still the result's error.
+    const auto refused = grant.readRedirect(redirect + "?error=access_denied&error_reason=user_denied&" + state);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->errorCode, std::optional<std::string>("access_denied"));
+    EXPECT_EQ(refused->parameters.at("error_reason"), "user_denied");
+}
+
 TEST(UrlTest, TransportIsHttpsExceptOnLoopback) {
     struct Case {
         const char* url;
