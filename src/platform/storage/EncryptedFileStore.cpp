@@ -97,6 +97,11 @@ void EncryptedFileStore::load(IKeyStore& keys) {
     const bool fileExists = fs::exists(fs::symlink_status(path_, ec));
     try {
         key_ = std::make_unique<SecretKey>(keys.loadOrCreate());
+    } catch (const KeyUnreadableError& unreadable) {
+        // A new key would lose what the store holds for good; the user can give the
+        // access back. Until then there is no store.
+        issues_.push_back({StoreIssue::Kind::UnreadableKey, unreadable.what(), {}});
+        return;
     } catch (const KeyStoreError& keyError) {
         if (!fileExists) {
             // Nothing to lose: try once more with a fresh key.

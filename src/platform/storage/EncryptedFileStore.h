@@ -15,8 +15,10 @@ namespace qx::storage {
 struct StoreIssue {
     enum class Kind {
         DamagedStore,  // the file failed to decrypt or to parse; it was set aside
-        DamagedKey,    // the key could not be read; key and store were set aside
-        Unavailable,   // no key and no store: the store is not supported this run
+        DamagedKey,    // the key was damaged; key and store were set aside
+        UnreadableKey,  // the key is there but cannot be read: nothing was moved, and
+                        // the store is not supported this run
+        Unavailable,    // no key and no store: the store is not supported this run
     };
     Kind kind;
     std::string message;

@@ -71,7 +71,7 @@ SecretKey FileKeyStore::loadOrCreate() {
         throw KeyStoreError("key file is not a regular file: " + path_);
     }
     if (file.failure != RegularFile::Failure::None) {
-        throw KeyStoreError(systemError("cannot open key file", path_, file.error));
+        throw KeyUnreadableError(systemError("cannot open key file", path_, file.error));
     }
     if (file.size != SecretKey::kSize) {
         throw KeyStoreError("key file is damaged (wrong size): " + path_);
@@ -81,7 +81,7 @@ SecretKey FileKeyStore::loadOrCreate() {
         throw KeyStoreError(systemError("cannot restrict key file", path_));
     }
     if (!readAll(file.fd.get(), key.data(), SecretKey::kSize)) {
-        throw KeyStoreError(systemError("cannot read key file", path_));
+        throw KeyUnreadableError(systemError("cannot read key file", path_));
     }
     return key;
 }

@@ -12,6 +12,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The key is there but cannot be read now (no permission, an I/O error). Nothing says
+// it is damaged: it is neither replaced nor is the store it unlocks set aside.
+class KeyUnreadableError : public KeyStoreError {
+public:
+    using KeyStoreError::KeyStoreError;
+};
+
 // A secret key that is wiped from memory when it goes.
 class SecretKey {
 public:
@@ -37,7 +44,8 @@ public:
     virtual ~IKeyStore() = default;
 
     // The installation's key, made and kept on the first call. Throws KeyStoreError
-    // when no key can be had; a damaged key is reported, never silently replaced.
+    // when no key can be had (KeyUnreadableError when it exists but cannot be read);
+    // a damaged key is reported, never silently replaced.
     virtual SecretKey loadOrCreate() = 0;
     // Drops the kept key so that the next loadOrCreate makes a new one (after a
     // damaged key was reported and its data set aside).

@@ -1,6 +1,9 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <sodium.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -184,6 +187,83 @@ TEST_F(EncryptedFileStoreTest, StoreWithoutUsableKeyPlaceIsUnavailable) {
     EXPECT_EQ(store.issues()[0].kind, StoreIssue::Kind::Unavailable);
     EXPECT_THROW(store.read("x"), SecureStoreError);
     EXPECT_THROW(store.write("x", {}), SecureStoreError);
+}
+
+// Root reads a file of mode 0000 through its capabilities: this thread gives up the two
+// that allow it while the object lives, so that the permission bits count as for a user.
+class WithoutReadOverride {
+public:
+    WithoutReadOverride() {
+        if (::geteuid() != 0 || ::syscall(SYS_capget, &header_, saved_) != 0) {
+            return;
+        }
+        __user_cap_data_struct dropped[2];
+        std::memcpy(dropped, saved_, sizeof(saved_));
+        dropped[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        dropped_ = ::syscall(SYS_capset, &header_, dropped) == 0;
+    }
+    ~WithoutReadOverride() {
+        if (dropped_) {
+            ::syscall(SYS_capset, &header_, saved_);
+        }
+    }
+    WithoutReadOverride(const WithoutReadOverride&) = delete;
+    WithoutReadOverride& operator=(const WithoutReadOverride&) = delete;
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+    bool dropped_ = false;
+};
+
+TEST_F(EncryptedFileStoreTest, AKeyTheUserCannotReadIsReportedAndNothingIsMoved) {
+    for (const bool withStore : {true, false}) {
+        SCOPED_TRACE(withStore ? "with a store" : "without a store");
+        std::filesystem::remove_all(dir.path());
+        std::filesystem::create_directories(dir.path());
+        {
+            FileKeyStore keys(keyPath());
+            EncryptedFileStore store(storePath(), keys);
+            if (withStore) {
+                store.write("QXVAuthData_x", bytesOf(R"({"realm":"LOCAL_MOBILE"})"));
+            } else {
+                keys.loadOrCreate();
+            }
+        }
+        const Bytes storeBefore = fileBytes(storePath());
+        const Bytes keyBefore = fileBytes(keyPath());
+        ASSERT_EQ(::chmod(keyPath().c_str(), 0000), 0);
+        {
+            const WithoutReadOverride asAUser;
+            const int probe = ::open(keyPath().c_str(), O_RDONLY | O_CLOEXEC);
+            if (probe >= 0) {
+                ::close(probe);
+                GTEST_SKIP() << "this process reads a file of mode 0000 even without CAP_DAC_OVERRIDE";
+            }
+            FileKeyStore keys(keyPath());
+            EncryptedFileStore store(storePath(), keys);
+            ASSERT_EQ(store.issues().size(), 1u);
+            EXPECT_EQ(store.issues()[0].kind, StoreIssue::Kind::UnreadableKey);
+            EXPECT_EQ(store.issues()[0].message,
+                      "cannot open key file " + keyPath() + ": " + std::strerror(EACCES));
+            EXPECT_TRUE(store.issues()[0].setAsidePath.empty());
+            EXPECT_FALSE(store.isSupported());
+            EXPECT_THROW(store.write("language", bytesOf("fr")), SecureStoreError);
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+            EXPECT_EQ(entry.path().string().find(".bad-"), std::string::npos) << entry.path();
+        }
+        EXPECT_EQ(fileBytes(storePath()), storeBefore) << "the store is left as it is";
+        ASSERT_EQ(::chmod(keyPath().c_str(), 0600), 0);
+        EXPECT_EQ(fileBytes(keyPath()), keyBefore);
+        // With the access given back, the sign-in record is there.
+        FileKeyStore keys(keyPath());
+        EncryptedFileStore store(storePath(), keys);
+        EXPECT_TRUE(store.issues().empty());
+        if (withStore) {
+            EXPECT_EQ(store.read("QXVAuthData_x"), bytesOf(R"({"realm":"LOCAL_MOBILE"})"));
+        }
+    }
 }
 
 // The sealed form of a plain item table, built here apart from the store's code.
