@@ -41,4 +41,8 @@ void LocalStorageService::removeData(const std::string& name) {
     store_->remove(name);
 }
 
+bool LocalStorageService::inUseElsewhere() const {
+    return store_->inUseElsewhere();
+}
+
 }  // namespace qx::social

@@ -32,6 +32,8 @@ public:
     void setData(const std::string& name, const nlohmann::json& value);
     void setItem(const std::string& name, const storage::Bytes& bytes);
     void removeData(const std::string& name);
+    // Another running copy of the game holds the store: reads work, writes fail.
+    bool inUseElsewhere() const;
 
 private:
     std::shared_ptr<storage::ISecureStore> store_;

@@ -7,7 +7,9 @@
 #include "core/events/EventDataOf.h"
 #include "platform/inject/Injector.h"
 #include "server/IResponder.h"
+#include "server/session/ServerEvent.h"
 #include "social/IUserInfoService.h"
+#include "social/LocalStorageService.h"
 #include "social/SocialAuthType.h"
 #include "social/SocialEvent.h"
 #include "social/SocialModel.h"
@@ -28,7 +30,20 @@ bool NeedAuthGuard::approve() {
     return !service_->isAuthorized();
 }
 
+AuthSocialFromStoredDataCommand::AuthSocialFromStoredDataCommand(inject::Injector& injector)
+    : SocialServiceWaitCommand(injector),
+      storage_(injector.getInstance<LocalStorageService>()),
+      dispatcher_(injector.getInstance<IQXEventDispatcher>()),
+      logger_(injector.getInstance<logging::ILogger>()) {}
+
 void AuthSocialFromStoredDataCommand::execute() {
+    if (storage_->inUseElsewhere()) {
+        // Two copies signed in on one store would overwrite each other's record: the
+        // later one stops here with the parallel-launch notice, which offers no retry.
+        logger_->warn("The device store is in use by another running copy of the game");
+        dispatcher_->dispatchEventClassWith<server::ServerEvent>(server::ServerEvent::DESTROY_SESSION);
+        return;
+    }
     listen(SocialEvent::ON_AUTH_FROM_STORED_COMPLETE, [this] { finish(true); });
     listen(SocialEvent::ON_AUTH_FROM_STORED_ERROR, [this] { finish(true); });
     service().authFromStoredData();

@@ -13,6 +13,7 @@
 namespace qx::social {
 
 class IUserInfoService;
+class LocalStorageService;
 class SocialModel;
 
 // Approves while the player is signed in.
@@ -36,10 +37,17 @@ private:
 };
 
 // Offers the stored record; always succeeds: the outcome shows in isAuthorized.
+// While another running copy of the game holds the device's store, this copy is
+// told as of a parallel launch ("destroy_session") and the step never completes.
 class AuthSocialFromStoredDataCommand final : public SocialServiceWaitCommand {
 public:
-    using SocialServiceWaitCommand::SocialServiceWaitCommand;
+    explicit AuthSocialFromStoredDataCommand(inject::Injector& injector);
     void execute() override;
+
+private:
+    std::shared_ptr<LocalStorageService> storage_;
+    std::shared_ptr<IQXEventDispatcher> dispatcher_;
+    logging::LoggerPtr logger_;
 };
 
 // Sends "show_social_auth_panel" with the offered realms.

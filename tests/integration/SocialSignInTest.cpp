@@ -132,82 +132,85 @@ protected:
 };
 
 TEST_F(SocialSignIn, LocalRealmSignsInAtTheServerAndARestartUsesTheRecord) {
-    DesktopRun run(dir_);
-    ASSERT_TRUE(run.signIn());
-    EXPECT_EQ(run.appEvents, (std::vector<std::string>{ApplicationEvent::SHOW_SOCIAL_AUTH_PANEL,
-                                                       ApplicationEvent::SOCIAL_COMPLETE_AUTH}));
-    const std::string file = readFile(dir_ / "store");
-    EXPECT_FALSE(file.empty()) << "the record is in the store file";
-    EXPECT_EQ(file.find(kLocalKey), std::string::npos);
-    EXPECT_EQ(file.find("LOCAL_MOBILE"), std::string::npos) << "the file is sealed";
+    // The first run ends before the next start: one running copy holds the store.
+    {
+        DesktopRun run(dir_);
+        ASSERT_TRUE(run.signIn());
+        EXPECT_EQ(run.appEvents, (std::vector<std::string>{ApplicationEvent::SHOW_SOCIAL_AUTH_PANEL,
+                                                           ApplicationEvent::SOCIAL_COMPLETE_AUTH}));
+        const std::string file = readFile(dir_ / "store");
+        EXPECT_FALSE(file.empty()) << "the record is in the store file";
+        EXPECT_EQ(file.find(kLocalKey), std::string::npos);
+        EXPECT_EQ(file.find("LOCAL_MOBILE"), std::string::npos) << "the file is sealed";
 
-    auto service = run.injector.getInstance<SocialService>();
-    const server::AuthData auth = service->authData();
-    net::QtHttpClient http(run.runtime_);
-    auto lookup = http.get(
-        net::HttpRequest{qx::testing::sharedSandbox().lookupUrl,
-                         {{"realm", auth.realm}, {"socialId", auth.socialId}, {"authKey", auth.authKey}},
-                         {},
-                         0});
-    ASSERT_TRUE(runLoopUntil([&] { return !lookup.isPending(); }, 10s));
-    ASSERT_TRUE(lookup.isResolved());
-    const std::string queue = lookup.value().body;
+        auto service = run.injector.getInstance<SocialService>();
+        const server::AuthData auth = service->authData();
+        net::QtHttpClient http(run.runtime_);
+        auto lookup = http.get(
+            net::HttpRequest{qx::testing::sharedSandbox().lookupUrl,
+                             {{"realm", auth.realm}, {"socialId", auth.socialId}, {"authKey", auth.authKey}},
+                             {},
+                             0});
+        ASSERT_TRUE(runLoopUntil([&] { return !lookup.isPending(); }, 10s));
+        ASSERT_TRUE(lookup.isResolved());
+        const std::string queue = lookup.value().body;
 
-    net::QtTcpSocketFactory sockets;
-    inject::Injector providers;
-    server::ConnectionService connection(run.runtime_,
-                                         std::make_unique<server::AMQConnection>(run.runtime_, sockets),
-                                         std::make_unique<server::InjectionProviderManager>(providers));
-    auto authProvider = std::make_shared<server::AuthProvider>(run.runtime_);
-    auto pokerUser = std::make_shared<server::PokerUserProvider>(run.runtime_);
-    connection.addProvider<server::IAuthProvider>(authProvider);
-    connection.addProvider<server::IPokerUserProvider>(pokerUser);
-    bool connected = false;
-    connection.addEventListener(server::ConnectionEvent::CONNECTED,
-                                [&](events::Event&) { connected = true; });
-    const auto account = qx::testing::sharedBroker();
-    amqp::ConnectionParameters parameters;
-    parameters.host = account.host;
-    parameters.port = account.port;
-    parameters.login = account.login;
-    parameters.password = account.password;
-    parameters.virtualHost = account.virtualHost;
-    connection.connect(parameters, queue);
-    ASSERT_TRUE(runLoopUntil([&] { return connected; }, 15s));
+        net::QtTcpSocketFactory sockets;
+        inject::Injector providers;
+        server::ConnectionService connection(run.runtime_,
+                                             std::make_unique<server::AMQConnection>(run.runtime_, sockets),
+                                             std::make_unique<server::InjectionProviderManager>(providers));
+        auto authProvider = std::make_shared<server::AuthProvider>(run.runtime_);
+        auto pokerUser = std::make_shared<server::PokerUserProvider>(run.runtime_);
+        connection.addProvider<server::IAuthProvider>(authProvider);
+        connection.addProvider<server::IPokerUserProvider>(pokerUser);
+        bool connected = false;
+        connection.addEventListener(server::ConnectionEvent::CONNECTED,
+                                    [&](events::Event&) { connected = true; });
+        const auto account = qx::testing::sharedBroker();
+        amqp::ConnectionParameters parameters;
+        parameters.host = account.host;
+        parameters.port = account.port;
+        parameters.login = account.login;
+        parameters.password = account.password;
+        parameters.virtualHost = account.virtualHost;
+        connection.connect(parameters, queue);
+        ASSERT_TRUE(runLoopUntil([&] { return connected; }, 15s));
 
-    authProvider->authUser(auth).execute();
-    service->getMyUserModel();
-    run.injector.map<IUserInfoService>().toValue(std::make_shared<ProviderUserInfo>(*pokerUser));
-    auto step14 = run.injector.instantiate<BootstrapUpdateSocialProfileCommand>();
-    step14->execute();
-    ASSERT_TRUE(runLoopUntil([&] { return step14->isCompleted(); }, 10s));
+        authProvider->authUser(auth).execute();
+        service->getMyUserModel();
+        run.injector.map<IUserInfoService>().toValue(std::make_shared<ProviderUserInfo>(*pokerUser));
+        auto step14 = run.injector.instantiate<BootstrapUpdateSocialProfileCommand>();
+        step14->execute();
+        ASSERT_TRUE(runLoopUntil([&] { return step14->isCompleted(); }, 10s));
 
-    std::optional<json> authLine;
-    std::optional<json> profileLine;
-    ASSERT_TRUE(runLoopUntil(
-        [&] {
-            for (const auto& line : qx::testing::readSandboxLog()) {
-                if (line.value("kind", "") != "request" || line.value("replyTo", "") != queue) {
-                    continue;
+        std::optional<json> authLine;
+        std::optional<json> profileLine;
+        ASSERT_TRUE(runLoopUntil(
+            [&] {
+                for (const auto& line : qx::testing::readSandboxLog()) {
+                    if (line.value("kind", "") != "request" || line.value("replyTo", "") != queue) {
+                        continue;
+                    }
+                    if (line.value("operation", "") == "authUser") {
+                        authLine = line;
+                    } else if (line.value("operation", "") == "updateSocialProfile") {
+                        profileLine = line;
+                    }
                 }
-                if (line.value("operation", "") == "authUser") {
-                    authLine = line;
-                } else if (line.value("operation", "") == "updateSocialProfile") {
-                    profileLine = line;
-                }
-            }
-            return authLine && profileLine;
-        },
-        10s));
-    EXPECT_EQ(authLine->at("body").at("realm"), "LOCAL_MOBILE");
-    EXPECT_EQ(authLine->at("body").at("socialId"), "TestGuest");
-    EXPECT_EQ(authLine->at("body").at("isMobile"), true);
-    EXPECT_EQ(profileLine->at("body").at("user").at("userIdSocial"), "TestGuest");
-    EXPECT_EQ(profileLine->at("body").at("user").at("socialNetType"), "LOCAL");
-    connection.disconnect();
+                return authLine && profileLine;
+            },
+            10s));
+        EXPECT_EQ(authLine->at("body").at("realm"), "LOCAL_MOBILE");
+        EXPECT_EQ(authLine->at("body").at("socialId"), "TestGuest");
+        EXPECT_EQ(authLine->at("body").at("isMobile"), true);
+        EXPECT_EQ(profileLine->at("body").at("user").at("userIdSocial"), "TestGuest");
+        EXPECT_EQ(profileLine->at("body").at("user").at("socialNetType"), "LOCAL");
+        connection.disconnect();
 
-    for (const auto& entry : run.log->entries()) {
-        EXPECT_EQ(entry.text.find(kLocalKey), std::string::npos) << entry.text;
+        for (const auto& entry : run.log->entries()) {
+            EXPECT_EQ(entry.text.find(kLocalKey), std::string::npos) << entry.text;
+        }
     }
 
     // The next start signs in from the record, without the panel.

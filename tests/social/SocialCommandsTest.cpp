@@ -6,6 +6,10 @@
 #include "app/base/ApplicationEvent.h"
 #include "app/base/StartupErrors.h"
 #include "core/events/EventDataOf.h"
+#include "platform/storage/EncryptedFileStore.h"
+#include "platform/storage/FileKeyStore.h"
+#include "platform/storage/TempDir.h"
+#include "server/session/ServerEvent.h"
 #include "social/IUserInfoService.h"
 #include "social/SocialBase.h"
 #include "social/SocialCommands.h"
@@ -153,6 +157,26 @@ TEST_F(SocialCommandsTest, AStoredRecordSignsInWithoutThePanel) {
     ASSERT_TRUE(step->isCompleted());
     EXPECT_TRUE(step->outcome()->success);
     EXPECT_TRUE(nextApp.types.empty());
+}
+
+TEST_F(SocialCommandsTest, ASecondCopyOnTheStoreIsToldOfAParallelLaunchAndGoesNoFurther) {
+    h.service().auth("LOCAL_MOBILE");
+    storage::testing::TempDir dir;
+    storage::FileKeyStore firstKeys(dir.file("device.key"));
+    storage::EncryptedFileStore first(dir.file("device.store"), firstKeys);
+    first.write(SocialHarness::STORAGE_KEY, *h.store->read(SocialHarness::STORAGE_KEY));
+
+    SocialHarness next;
+    storage::FileKeyStore keys(dir.file("device.key"));
+    auto second = std::make_shared<storage::EncryptedFileStore>(dir.file("device.store"), keys);
+    next.injector.remap<storage::ISecureStore>().toValue(second);
+    EventRecorder told(next.dispatcher,
+                       {server::ServerEvent::DESTROY_SESSION, ApplicationEvent::SHOW_SOCIAL_AUTH_PANEL});
+    auto step = next.injector.instantiate<BootstrapSocialAuthCommand>();
+    step->execute();
+    EXPECT_EQ(told.types, Events{server::ServerEvent::DESTROY_SESSION});
+    EXPECT_TRUE(step->isRunning()) << "the start-up goes no further";
+    EXPECT_FALSE(next.service().isAuthorized());
 }
 
 TEST_F(SocialCommandsTest, WithoutARecordThePanelOffersTheRealmsAndWaitsForAChoice) {

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sodium.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -59,9 +60,10 @@ Bytes readStoreFile(const std::string& path) {
 }
 
 void writeFileAtomically(const std::string& path, const Bytes& bytes) {
-    const std::string temporary = path + ".tmp";
-    ::unlink(temporary.c_str());
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    // A name of this write's own (mode 0600, made with O_EXCL): no other writer's
+    // temporary file is removed or written over.
+    std::string temporary = path + ".tmp-XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
         throw SecureStoreError("cannot create " + temporary + ": " + std::strerror(errno));
     }
@@ -91,6 +93,11 @@ void EncryptedFileStore::load(IKeyStore& keys) {
     namespace fs = std::filesystem;
     if (sodium_init() < 0) {
         issues_.push_back({StoreIssue::Kind::Unavailable, "libsodium cannot be initialised", {}});
+        return;
+    }
+    takeLock();
+    if (inUseElsewhere_) {
+        loadHeldElsewhere(keys);
         return;
     }
     std::error_code ec;
@@ -144,6 +151,41 @@ void EncryptedFileStore::load(IKeyStore& keys) {
                 {StoreIssue::Kind::Unavailable, std::string(damaged.what()) + "; " + cannotMove.what(), {}});
         }
     }
+}
+
+void EncryptedFileStore::takeLock() {
+    const auto parent = std::filesystem::path(path_).parent_path();
+    if (!parent.empty()) {
+        createPrivateFolders(parent.string());
+    }
+    const std::string lockPath = path_ + ".lock";
+    Fd fd(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (fd.get() < 0) {
+        return;  // no lock to be had (a folder that cannot be written): writes will say so
+    }
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+        inUseElsewhere_ = errno == EWOULDBLOCK;
+        return;
+    }
+    lock_ = std::move(fd);
+}
+
+void EncryptedFileStore::loadHeldElsewhere(IKeyStore& keys) {
+    // The other copy owns the files: whatever is wrong with them is its to find and set aside.
+    std::string problem;
+    try {
+        key_ = std::make_unique<SecretKey>(keys.loadOrCreate());
+        std::error_code ec;
+        if (std::filesystem::exists(std::filesystem::symlink_status(path_, ec))) {
+            items_ = open(readStoreFile(path_), *key_);
+        }
+    } catch (const std::exception& error) {
+        items_.clear();
+        problem = std::string("; it could not be read: ") + error.what();
+    }
+    issues_.push_back({StoreIssue::Kind::InUse,
+                       "the store is in use by another running copy of the game: " + path_ + problem,
+                       {}});
 }
 
 Bytes EncryptedFileStore::seal(const std::map<std::string, Bytes>& items, const SecretKey& key) {
@@ -241,6 +283,9 @@ void EncryptedFileStore::remove(const std::string& key) {
 }
 
 void EncryptedFileStore::persist(const std::map<std::string, Bytes>& items) {
+    if (inUseElsewhere_) {
+        throw SecureStoreError("the store is in use by another running copy of the game: " + path_);
+    }
     const auto parent = std::filesystem::path(path_).parent_path();
     if (!parent.empty()) {
         createPrivateFolders(parent.string());

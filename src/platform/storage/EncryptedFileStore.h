@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/storage/FileIo.h"
 #include "platform/storage/IKeyStore.h"
 #include "platform/storage/ISecureStore.h"
 
@@ -14,11 +15,13 @@ namespace qx::storage {
 // Something wrong that opening the store found and dealt with.
 struct StoreIssue {
     enum class Kind {
-        DamagedStore,  // the file failed to decrypt or to parse; it was set aside
-        DamagedKey,    // the key was damaged; key and store were set aside
+        DamagedStore,   // the file failed to decrypt or to parse; it was set aside
+        DamagedKey,     // the key was damaged; key and store were set aside
         UnreadableKey,  // the key is there but cannot be read: nothing was moved, and
                         // the store is not supported this run
         Unavailable,    // no key and no store: the store is not supported this run
+        InUse,          // another running copy holds the store: it was read, and
+                        // nothing is written, made or set aside this run
     };
     Kind kind;
     std::string message;
@@ -30,7 +33,14 @@ struct StoreIssue {
 // that fails to decrypt or parse is set aside and reported, never overwritten, and
 // so is anything at the path that is not a regular file of at most kMaxFileBytes
 // (it is refused without being followed, waited on or read). Every write replaces
-// the file atomically (temporary file, fsync, rename); missing folders are made 0700.
+// the file atomically (a temporary file of its own, fsync, rename); missing folders
+// are made 0700.
+//
+// One running copy of the application writes the store: the first to open it holds
+// a lock on "<path>.lock" (flock) for as long as the store lives, so writes never
+// interleave. A store opened while another copy holds the lock reads the file as it
+// stands and refuses every write (inUseElsewhere), so that neither copy's writes are
+// lost without a word.
 //
 // File layout: "QXS1", 24-byte nonce, secretbox of the item table (MAC first).
 // Item table, big-endian: u32 count, then per item u32 key length, key bytes,
@@ -48,6 +58,7 @@ public:
     std::optional<Bytes> read(const std::string& key) override;
     void write(const std::string& key, const Bytes& value) override;
     void remove(const std::string& key) override;
+    bool inUseElsewhere() const override { return inUseElsewhere_; }
 
     const std::vector<StoreIssue>& issues() const { return issues_; }
     const std::string& path() const { return path_; }
@@ -58,9 +69,13 @@ public:
 
 private:
     void load(IKeyStore& keys);
+    void loadHeldElsewhere(IKeyStore& keys);
+    void takeLock();
     void persist(const std::map<std::string, Bytes>& items);
 
     std::string path_;
+    Fd lock_;
+    bool inUseElsewhere_ = false;
     std::unique_ptr<SecretKey> key_;
     std::map<std::string, Bytes> items_;
     std::vector<StoreIssue> issues_;

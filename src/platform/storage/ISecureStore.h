@@ -28,6 +28,9 @@ public:
     // Replaces any earlier item of the key. Throws SecureStoreError when it cannot be kept.
     virtual void write(const std::string& key, const Bytes& value) = 0;
     virtual void remove(const std::string& key) = 0;
+    // Another running copy of the application holds the store: it reads what was
+    // kept, and every write fails.
+    virtual bool inUseElsewhere() const { return false; }
 };
 
 }  // namespace qx::storage

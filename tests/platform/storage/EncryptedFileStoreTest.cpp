@@ -4,6 +4,7 @@
 #include <sodium.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -67,7 +68,74 @@ TEST_F(EncryptedFileStoreTest, ItemsSurviveReopeningAndReplaceEarlierOnes) {
     EXPECT_EQ(reopened.read("binary"), binary);
     EXPECT_EQ(reopened.read("empty"), Bytes{});
     EXPECT_FALSE(reopened.read("gone"));
-    EXPECT_FALSE(std::filesystem::exists(storePath() + ".tmp"));
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        EXPECT_EQ(entry.path().filename().string().find("store.bin.tmp"), std::string::npos)
+            << "no temporary file is left: " << entry.path();
+    }
+}
+
+TEST_F(EncryptedFileStoreTest, AWriteLeavesAnotherWritersTemporaryFileAlone) {
+    // What another writer would have in flight under the old shared name.
+    putFile(storePath() + ".tmp", bytesOf("half of another write"));
+    FileKeyStore keys(keyPath());
+    EncryptedFileStore store(storePath(), keys);
+    store.write("language", bytesOf("de"));
+    EXPECT_EQ(fileBytes(storePath() + ".tmp"), bytesOf("half of another write"));
+    FileKeyStore again(keyPath());
+    EXPECT_EQ(EncryptedFileStore(storePath(), again).read("language"), bytesOf("de"));
+}
+
+// What a second copy of the game finds while the first holds the store, as bits of a code.
+int secondCopyFindings(const std::string& storePath, const std::string& keyPath) {
+    FileKeyStore keys(keyPath);
+    EncryptedFileStore second(storePath, keys);
+    int code = 0;
+    code |= second.inUseElsewhere() ? 0 : 1;
+    code |= second.read("language") == bytesOf("de") ? 0 : 2;
+    try {
+        second.write("language", bytesOf("fr"));
+        code |= 4;
+    } catch (const SecureStoreError&) {
+    }
+    code |= second.issues().size() == 1 && second.issues()[0].kind == StoreIssue::Kind::InUse ? 0 : 8;
+    return code;
+}
+
+TEST_F(EncryptedFileStoreTest, ASecondCopyReadsTheStoreAndIsRefusedEveryWrite) {
+    for (const bool otherProcess : {true, false}) {
+        SCOPED_TRACE(otherProcess ? "another process" : "a second store in this process");
+        std::filesystem::remove_all(dir.path());
+        std::filesystem::create_directories(dir.path());
+        {
+            FileKeyStore keys(keyPath());
+            EncryptedFileStore first(storePath(), keys);
+            first.write("language", bytesOf("de"));
+            EXPECT_FALSE(first.inUseElsewhere());
+            int findings = -1;
+            if (otherProcess) {
+                const pid_t child = ::fork();
+                ASSERT_GE(child, 0);
+                if (child == 0) {
+                    ::_exit(secondCopyFindings(storePath(), keyPath()));
+                }
+                int status = 0;
+                ASSERT_EQ(::waitpid(child, &status, 0), child);
+                ASSERT_TRUE(WIFEXITED(status));
+                findings = WEXITSTATUS(status);
+            } else {
+                findings = secondCopyFindings(storePath(), keyPath());
+            }
+            EXPECT_EQ(findings, 0) << "1: not told, 2: not read, 4: written, 8: no InUse issue";
+            first.write("sound_on", bytesOf("true"));
+        }
+        // The first copy's writes all stand, nothing of the second's; the store is free again.
+        FileKeyStore keys(keyPath());
+        EncryptedFileStore store(storePath(), keys);
+        EXPECT_FALSE(store.inUseElsewhere());
+        EXPECT_TRUE(store.issues().empty());
+        EXPECT_EQ(store.read("language"), bytesOf("de"));
+        EXPECT_EQ(store.read("sound_on"), bytesOf("true"));
+    }
 }
 
 TEST_F(EncryptedFileStoreTest, KeyFileIsPrivateAndNothingIsStoredInClear) {
@@ -383,18 +451,21 @@ TEST_F(EncryptedFileStoreTest, WhatIsNotASaneRegularFileIsSetAsideUnread) {
         struct stat before {};
         ASSERT_EQ(::lstat(storePath().c_str(), &before), 0);
 
-        FileKeyStore keys(keyPath());
-        EncryptedFileStore store(storePath(), keys);
-        ASSERT_EQ(store.issues().size(), 1u);
-        EXPECT_EQ(store.issues()[0].kind, StoreIssue::Kind::DamagedStore);
-        EXPECT_EQ(std::string(store.issues()[0].message).rfind(c.error, 0), 0u) << store.issues()[0].message;
-        ASSERT_EQ(store.issues()[0].setAsidePath, storePath() + ".bad-1");
-        struct stat after {};
-        ASSERT_EQ(::lstat(store.issues()[0].setAsidePath.c_str(), &after), 0);
-        EXPECT_EQ(after.st_ino, before.st_ino) << "what was there is kept as it was";
-        EXPECT_FALSE(store.read("language"));
+        {
+            FileKeyStore keys(keyPath());
+            EncryptedFileStore store(storePath(), keys);
+            ASSERT_EQ(store.issues().size(), 1u);
+            EXPECT_EQ(store.issues()[0].kind, StoreIssue::Kind::DamagedStore);
+            EXPECT_EQ(std::string(store.issues()[0].message).rfind(c.error, 0), 0u)
+                << store.issues()[0].message;
+            ASSERT_EQ(store.issues()[0].setAsidePath, storePath() + ".bad-1");
+            struct stat after {};
+            ASSERT_EQ(::lstat(store.issues()[0].setAsidePath.c_str(), &after), 0);
+            EXPECT_EQ(after.st_ino, before.st_ino) << "what was there is kept as it was";
+            EXPECT_FALSE(store.read("language"));
 
-        store.write("language", bytesOf("fr"));
+            store.write("language", bytesOf("fr"));
+        }
         FileKeyStore again(keyPath());
         EncryptedFileStore reopened(storePath(), again);
         EXPECT_TRUE(reopened.issues().empty());
