@@ -337,7 +337,8 @@ void LoaderManager::addLoader() {
 
 void LoaderManager::onSlow() {
     // The slow download keeps its loader; another stands in for it, up to one per connection.
-    while (loaders_.numLoaders() < maxNumConnections_ + std::min(loaders_.numSlowActive(), maxNumConnections_)) {
+    while (loaders_.numLoaders() <
+           maxNumConnections_ + std::min(loaders_.numSlowActive(), maxNumConnections_)) {
         addLoader();
     }
     startNext();

@@ -157,8 +157,8 @@ TEST_F(SessionRunTest, ABrokerRefusingForThreeSecondsIsOutlived) {
     relay.cut();
     const auto cutAt = std::chrono::steady_clock::now();
     ASSERT_TRUE(runLoopUntil([&] { return client.saw(ServerReconnectCommand::WAITING_CONNECTION); }, 10s));
-    runLoopUntil([] { return false; },
-                 std::chrono::duration_cast<std::chrono::milliseconds>(3s - (std::chrono::steady_clock::now() - cutAt)));
+    runLoopUntil([] { return false; }, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                           3s - (std::chrono::steady_clock::now() - cutAt)));
     EXPECT_FALSE(client.saw(ServerReconnectCommand::ERROR)) << "still trying after 3 s";
     relay.restore();
     ASSERT_TRUE(runLoopUntil([&] { return client.saw("reconnect_complete"); }, 20s));

@@ -164,8 +164,9 @@ TEST_F(LoaderQueue, SlowDownloadsStepAsideAndEndAtTheDeadline) {
     runtime.advance(30'000 - 13'000 - 1);
     EXPECT_EQ(calls.log.size(), 1u);
     runtime.advance(1);
-    EXPECT_EQ(calls.log, (std::vector<std::string>{"complete " + u("fast"), "error " + u("slow1") + " ioError",
-                                                   "error " + u("slow2") + " ioError"}))
+    EXPECT_EQ(calls.log,
+              (std::vector<std::string>{"complete " + u("fast"), "error " + u("slow1") + " ioError",
+                                        "error " + u("slow2") + " ioError"}))
         << "30 s in all";
     EXPECT_TRUE(aborts[0]->aborted() && aborts[1]->aborted());
     EXPECT_FALSE(manager.hasErrorByUrl(u("slow1"))) << "asked again next time";

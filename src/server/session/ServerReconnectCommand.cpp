@@ -94,8 +94,8 @@ void ServerReconnectCommand::completed(const inject::CommandOutcome& outcome) {
         // Armed now, raised after the pause: a notice that disarms the retry meanwhile
         // leaves the raise with nothing to start.
         const std::int64_t pause = RETRY_PAUSES_MS[attempts_->failed - 1];
-        attempts_->retry = runtime::ScopedTimer(
-            *runtime_, runtime_->setTimeout(pause, [dispatcher = dispatcher_] {
+        attempts_->retry =
+            runtime::ScopedTimer(*runtime_, runtime_->setTimeout(pause, [dispatcher = dispatcher_] {
                 dispatcher->dispatchEventWith(ApplicationEvent::TRY_TO_RECONNECT_AGAIN);
             }));
         return;

@@ -46,7 +46,7 @@ public:
     static constexpr unsigned MAX_CONNECTION_ATTEMPTS = 5;
     // The pause before retry n (after the n-th failed run in a row): 15.5 s in all.
     static constexpr std::array<std::int64_t, MAX_CONNECTION_ATTEMPTS> RETRY_PAUSES_MS = {500, 1'000, 2'000,
-                                                                                         4'000, 8'000};
+                                                                                          4'000, 8'000};
     static constexpr const char* WAITING_CONNECTION = "popups.error_view.waiting_connection";
     static constexpr const char* CONNECTION = "popups.error_view.connection";
     static constexpr const char* ERROR = "popups.error_view.error";

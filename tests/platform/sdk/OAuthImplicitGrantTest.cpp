@@ -95,9 +95,9 @@ TEST(ImplicitGrantTest, TheTokenIsReadFromTheFragmentOnly) {
         std::string tail;
         const char* token;  // none: the redirect gives no token
     };
-    for (const Case& c : {Case{"?access_token=q&user_id=7&" + state, nullptr},
-                          Case{"?access_token=q#" + state, nullptr},
-                          Case{"?access_token=q&" + state + "#access_token=f&" + state, "f"}}) {
+    for (const Case& c :
+         {Case{"?access_token=q&user_id=7&" + state, nullptr}, Case{"?access_token=q#" + state, nullptr},
+          Case{"?access_token=q&" + state + "#access_token=f&" + state, "f"}}) {
         SCOPED_TRACE(c.tail);
         const auto result = grant.readRedirect(redirect + c.tail);
         ASSERT_TRUE(result);
@@ -115,7 +115,8 @@ TEST(ImplicitGrantTest, TheTokenIsReadFromTheFragmentOnly) {
     ASSERT_TRUE(queryOnly);
     EXPECT_EQ(queryOnly->errorCode, std::optional<std::string>("token_not_in_fragment"));
     // A refusal in the query is still the result's error.
-    const auto refused = grant.readRedirect(redirect + "?error=access_denied&error_reason=user_denied&" + state);
+    const auto refused =
+        grant.readRedirect(redirect + "?error=access_denied&error_reason=user_denied&" + state);
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->errorCode, std::optional<std::string>("access_denied"));
     EXPECT_EQ(refused->parameters.at("error_reason"), "user_denied");
