@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "platform/rtmp/Handshake.h"
 #include "platform/rtmp/RtmpUrl.h"
 #include "platform/rtmp/Xxtea.h"
+#include "support/SpsWriter.h"
 
 namespace qx::rtmp {
 namespace {
@@ -390,6 +393,83 @@ TEST(Avc, ConvertsAnnexBToLengthPrefixedWithoutParameterSets) {
     EXPECT_FALSE(splitLengthPrefixed(hex("00000009"
                                          "65"),
                                      4));
+}
+
+TEST(Avc, ReadsThePictureSizeAnSpsDeclares) {
+    using qx::testing::SpsFields;
+    using qx::testing::writeSps;
+    const std::vector<std::int64_t> flat(16, 0);
+    const std::vector<std::int64_t> endsEarly{5, -3, 20, -30};  // next scale 0: the list ends
+    struct Case {
+        const char* what;
+        SpsFields fields;
+        std::uint64_t width;
+        std::uint64_t height;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"baseline camera", SpsFields{}, 320, 240});
+    SpsFields huge;
+    huge.pocType = 0;
+    huge.widthMbsMinus1 = 1007;
+    huge.heightUnitsMinus1 = 1007;
+    cases.push_back({"a claim of 16128x16128", huge, 16128, 16128});
+    SpsFields fields;
+    fields.profile = 100;
+    fields.scalingLists = {flat,
+                           std::nullopt,
+                           endsEarly,
+                           std::nullopt,
+                           std::nullopt,
+                           std::nullopt,
+                           std::vector<std::int64_t>(64, 1),
+                           std::nullopt};
+    fields.pocType = 1;
+    fields.pocCycle = {1, -2, 3};
+    fields.widthMbsMinus1 = 119;
+    fields.heightUnitsMinus1 = 33;
+    fields.frameMbsOnly = false;
+    cases.push_back({"high, scaling lists, fields", fields, 1920, 1088});
+    SpsFields chroma444;
+    chroma444.profile = 244;
+    chroma444.chromaFormat = 3;
+    chroma444.scalingLists.assign(12, std::nullopt);
+    chroma444.scalingLists[11] = std::vector<std::int64_t>(64, 2);
+    chroma444.widthMbsMinus1 = 39;
+    chroma444.heightUnitsMinus1 = 29;
+    cases.push_back({"4:4:4 with twelve lists", chroma444, 640, 480});
+    SpsFields escaped;
+    escaped.widthMbsMinus1 = (std::uint64_t{1} << 22) + 5;  // long runs of zero bits
+    escaped.heightUnitsMinus1 = 0;
+    cases.push_back({"emulation-prevention bytes", escaped, ((std::uint64_t{1} << 22) + 6) * 16, 16});
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Bytes sps = writeSps(c.fields);
+        const auto size = parseSpsPictureSize(sps);
+        ASSERT_TRUE(size);
+        EXPECT_EQ(size->width, c.width);
+        EXPECT_EQ(size->height, c.height);
+        EXPECT_EQ(size->pixels(), c.width * c.height);
+    }
+    const Bytes escapedSps = writeSps(escaped);
+    const Bytes escape{0, 0, 3};
+    EXPECT_NE(std::search(escapedSps.begin(), escapedSps.end(), escape.begin(), escape.end()),
+              escapedSps.end());
+
+    // Cut before the size is known, or not an SPS at all.
+    const Bytes camera = writeSps(SpsFields{});
+    for (std::size_t cut = 0; cut < 8; ++cut) {  // the size ends in the seventh byte after the header
+        EXPECT_FALSE(parseSpsPictureSize(std::span(camera).first(cut))) << cut;
+    }
+    EXPECT_TRUE(parseSpsPictureSize(std::span(camera).first(8)));
+    EXPECT_FALSE(parseSpsPictureSize(Bytes{}));
+    Bytes pps = camera;
+    pps[0] = 0x68;
+    EXPECT_FALSE(parseSpsPictureSize(pps));
+    SpsFields endless;
+    endless.pocType = 1;
+    endless.pocCycle.assign(256, 0);  // beyond the longest cycle
+    EXPECT_FALSE(parseSpsPictureSize(writeSps(endless)));
 }
 
 TEST(Xxtea, DecryptsVectorsOfAnIndependentImplementation) {
