@@ -12,11 +12,20 @@ struct AVPacket;
 
 namespace qx::media {
 
+// The largest picture a played camera stream may claim: a seat or a tile of the
+// lobby's wall shows a camera in a small frame, and cameras publish far below this.
+inline constexpr std::uint64_t kMaxLivePicturePixels = 1280 * 720;
+
 // H.264 decoding of length-prefixed samples (as RTMP carries them) after an AVC
 // configuration record. Not thread-bound, but used by one thread at a time.
+//
+// Every parameter set, in the record or in a sample, is read before the codec sees
+// it: a picture beyond maxPixels (in whole macroblocks, as the codec allocates it) is
+// refused before anything is allocated for it, and the decoder then takes nothing
+// until the next configuration record.
 class H264Decoder {
 public:
-    H264Decoder();
+    explicit H264Decoder(std::uint64_t maxPixels = kMaxLivePicturePixels);
     ~H264Decoder();
     H264Decoder(const H264Decoder&) = delete;
     H264Decoder& operator=(const H264Decoder&) = delete;
@@ -28,13 +37,20 @@ public:
     // configuration yet, a picture still waiting, or a damaged sample).
     PicturePtr decode(std::span<const std::uint8_t> sample, std::int64_t timestamp);
     const std::string& lastError() const { return error_; }
+    // A parameter set claimed a picture beyond the limit, or could not be read.
+    bool refused() const { return refused_; }
+    std::uint64_t maxPixels() const { return maxPixels_; }
 
 private:
     void release();
+    bool admit(std::span<const std::uint8_t> sps);
 
     AVCodecContext* context_ = nullptr;
     AVFrame* frame_ = nullptr;
     AVPacket* packet_ = nullptr;
+    std::uint64_t maxPixels_;
+    std::uint8_t lengthSize_ = 4;
+    bool refused_ = false;
     std::string error_;
 };
 
