@@ -9,6 +9,7 @@
 #include "platform/rtmp/Amf0.h"
 #include "platform/rtmp/Avc.h"
 #include "platform/rtmp/Chunk.h"
+#include "platform/rtmp/ChunkStarts.h"
 #include "platform/rtmp/Handshake.h"
 #include "platform/rtmp/RtmpUrl.h"
 #include "platform/rtmp/Xxtea.h"
@@ -281,6 +282,44 @@ TEST(Chunks, RefusesWhatBreaksTheProtocol) {
             "01000000"));
     Message m;
     EXPECT_EQ(decoder.next(m), ChunkDecoder::Status::NeedMore);  // 16 MiB - 1 is allowed
+}
+
+TEST(Chunks, UnfinishedMessagesHoldAtMostTheCapTogether) {
+    // Messages of the largest size begun on one chunk stream after another, never
+    // finished: each takes a chunk of the peer's bytes and reserves room ahead.
+    ChunkDecoder decoder;
+    Message m;
+    std::size_t fed = 0;
+    std::uint32_t csid = 3;
+    ChunkDecoder::Status status = ChunkDecoder::Status::NeedMore;
+    for (; csid <= kMaxChunkStreamId && status == ChunkDecoder::Status::NeedMore; ++csid) {
+        const auto chunk = qx::testing::firstChunkOf(csid, kMaxMessageSize - 1);
+        fed += chunk.size();
+        decoder.feed(chunk);
+        status = decoder.next(m);
+        ASSERT_LE(decoder.unfinishedBytes(), kMaxUnfinishedBytes);
+    }
+    ASSERT_EQ(status, ChunkDecoder::Status::Error) << "after " << fed << " bytes on " << csid << " streams";
+    EXPECT_EQ(decoder.error(), "unfinished messages beyond 33554432 bytes");
+    EXPECT_LT(fed, std::size_t{1} << 20) << "a little of the peer's bytes reached the cap";
+    decoder.feed(qx::testing::firstChunkOf(2, 4));
+    EXPECT_EQ(decoder.next(m), ChunkDecoder::Status::Error);  // stays failed
+
+    // The largest message fits with another one begun beside it; finished, it leaves
+    // nothing held, and an abort gives back what its message held.
+    ChunkDecoder whole;
+    whole.feed(qx::testing::firstChunkOf(4, 1000));
+    EXPECT_EQ(whole.next(m), ChunkDecoder::Status::NeedMore);
+    const std::size_t begun = whole.unfinishedBytes();
+    EXPECT_GE(begun, 1000u);
+    Bytes largest;
+    encodeMessage(largest, 3, MessageType::Video, 0, 1, Bytes(kMaxMessageSize - 1, 7), kDefaultChunkSize);
+    whole.feed(largest);
+    ASSERT_EQ(whole.next(m), ChunkDecoder::Status::Message) << whole.error();
+    EXPECT_EQ(m.payload.size(), kMaxMessageSize - 1);
+    EXPECT_EQ(whole.unfinishedBytes(), begun);
+    whole.abort(4);
+    EXPECT_EQ(whole.unfinishedBytes(), 0u);
 }
 
 TEST(Handshake, EchoesTheServersPacketAndKeepsWhatFollows) {
