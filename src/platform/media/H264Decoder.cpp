@@ -23,16 +23,24 @@ void H264Decoder::release() {
     av_packet_free(&packet_);
 }
 
-bool H264Decoder::admit(std::span<const std::uint8_t> sps) {
+std::optional<std::string> spsRefusal(std::span<const std::uint8_t> sps, std::uint64_t maxPixels) {
     const auto size = rtmp::parseSpsPictureSize(sps);
     if (!size) {
-        error_ = "unreadable SPS";
-    } else if (size->pixels() > maxPixels_) {
-        error_ = "picture of " + std::to_string(size->width) + "x" + std::to_string(size->height) +
-                 " beyond " + std::to_string(maxPixels_) + " pixels";
-    } else {
+        return "unreadable SPS";
+    }
+    if (size->pixels() > maxPixels) {
+        return "picture of " + std::to_string(size->width) + "x" + std::to_string(size->height) + " beyond " +
+               std::to_string(maxPixels) + " pixels";
+    }
+    return std::nullopt;
+}
+
+bool H264Decoder::admit(std::span<const std::uint8_t> sps) {
+    auto refusal = spsRefusal(sps, maxPixels_);
+    if (!refusal) {
         return true;
     }
+    error_ = std::move(*refusal);
     refused_ = true;
     release();
     return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -15,6 +16,10 @@ namespace qx::media {
 // The largest picture a played camera stream may claim: a seat or a tile of the
 // lobby's wall shows a camera in a small frame, and cameras publish far below this.
 inline constexpr std::uint64_t kMaxLivePicturePixels = 1280 * 720;
+
+// Why an SPS unit is refused: a picture beyond maxPixels (in whole macroblocks, as a
+// decoder allocates it) or a unit that cannot be read; none when it is fine.
+std::optional<std::string> spsRefusal(std::span<const std::uint8_t> sps, std::uint64_t maxPixels);
 
 // H.264 decoding of length-prefixed samples (as RTMP carries them) after an AVC
 // configuration record. Not thread-bound, but used by one thread at a time.

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -7,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "EncodedPattern.h"
 #include "fixtures/media/ServerSession.h"
 #include "platform/media/CodecWorker.h"
 #include "platform/media/H264Decoder.h"
@@ -18,88 +18,19 @@
 #include "platform/net/FakeTcpSocket.h"
 #include "platform/rtmp/Avc.h"
 #include "platform/runtime/ManualRuntime.h"
+#include "support/HeapPeak.h"
 #include "support/SpsWriter.h"
 
 namespace qx::media {
 namespace {
 
+using encoded::Bytes;
+using encoded::EncodedPattern;
+using encoded::encodePattern;
+using encoded::kHugeMbs;
+using encoded::meanLumaDifference;
+using encoded::sequenceHeader;
 using rtmp::Amf0Value;
-using Bytes = std::vector<std::uint8_t>;
-
-double meanLumaDifference(const VideoPicture& a, const VideoPicture& b) {
-    double total = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            total += std::abs(a.plane(0)[y * a.stride(0) + x] - b.plane(0)[y * b.stride(0) + x]);
-        }
-    }
-    return total / (a.width() * a.height());
-}
-
-// Encoded pictures of the test pattern as RTMP carries them.
-struct EncodedPattern {
-    Bytes sequenceHeader;
-    std::vector<Bytes> bodies;
-    std::vector<bool> keyFrames;
-    std::vector<PicturePtr> sources;
-    Bytes sps;
-    Bytes pps;
-};
-
-Bytes sequenceHeader(const Bytes& sps, const Bytes& pps) {
-    Bytes body;
-    rtmp::appendAvcPacket(body, true, rtmp::AvcPacket::Kind::SequenceHeader, 0,
-                          rtmp::buildAvcConfig(sps, pps));
-    return body;
-}
-
-// A picture 16128 pixels square: 390 MB a picture, more in tables, for 1.5 kB of stream.
-constexpr std::uint64_t kHugeMbs = 16128 / 16;
-
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizer's own count (its runtime replaces malloc, so mallinfo says nothing).
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
-
-// Bytes the process holds on its heap now.
-std::size_t heapInUse() {
-#if defined(__SANITIZE_ADDRESS__)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-#endif
-}
-
-EncodedPattern encodePattern(int count, int keyFrameInterval = EncoderSettings{}.keyFrameInterval) {
-    runtime::ManualRuntime runtime;
-    TestPatternCamera camera(runtime);
-    H264Encoder encoder;
-    EncodedPattern out;
-    EncoderSettings settings;
-    settings.keyFrameInterval = keyFrameInterval;
-    if (!encoder.open(settings)) {
-        ADD_FAILURE() << encoder.lastError();
-        return out;
-    }
-    out.sps = encoder.sps();
-    out.pps = encoder.pps();
-    rtmp::appendAvcPacket(out.sequenceHeader, true, rtmp::AvcPacket::Kind::SequenceHeader, 0,
-                          rtmp::buildAvcConfig(encoder.sps(), encoder.pps()));
-    for (int i = 0; i < count; ++i) {
-        camera.tick();
-        H264Encoder::Output o;
-        EXPECT_TRUE(encoder.encode(*camera.lastPicture(), i, o)) << encoder.lastError();
-        Bytes sample;
-        rtmp::appendLengthPrefixed(sample, o.annexB);
-        Bytes body;
-        rtmp::appendAvcPacket(body, o.keyFrame, rtmp::AvcPacket::Kind::Nalu, 0, sample);
-        out.bodies.push_back(body);
-        out.keyFrames.push_back(o.keyFrame);
-        out.sources.push_back(camera.lastPicture());
-    }
-    return out;
-}
 
 TEST(H264, EncodesConstrainedBaselineThatDecodesBackToTheCameraPicture) {
     const EncodedPattern pattern = encodePattern(31);
@@ -395,18 +326,19 @@ TEST_F(LiveStreamTest, AStreamThatClaimsAHugePictureFailsWithoutTakingTheMemory)
     stream.status().connect([&](const Amf0Value& info) { codes.push_back(info.getString("code")); });
     stream.play("seat");
     pump();
-    const std::size_t before = heapInUse();
+    qx::testing::HeapPeak::mark();
     server.sendVideo(1, 0, header);
     for (int i = 0; i < 4; ++i) {
         server.sendVideo(1, static_cast<std::uint32_t>(i * 66), pattern.bodies[i]);
     }
     pump();
-    const std::size_t after = heapInUse();
     EXPECT_EQ(codes, (std::vector<std::string>{"NetStream.Play.Start", "NetStream.Play.Failed"}));
     EXPECT_EQ(stream.decodedFrames(), 0u);
     EXPECT_FALSE(stream.lastPicture());
-    // Far below one picture of the claimed size.
-    EXPECT_LT(after - std::min(after, before), std::size_t{4} << 20);
+    if (qx::testing::HeapPeak::available()) {
+        // Far below one picture of the claimed size, at any moment.
+        EXPECT_LT(qx::testing::HeapPeak::aboveMark(), std::size_t{4} << 20);
+    }
 
     // A publisher with a sound configuration is shown again.
     server.sendVideo(1, 300, pattern.sequenceHeader);
