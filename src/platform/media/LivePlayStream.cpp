@@ -75,7 +75,14 @@ void LivePlayStream::makeRoom(std::size_t bytes) {
         const auto first = std::find_if(p.samples.begin(), p.samples.end(),
                                         [](const Sample& s) { return s.isFrame() && !s.keyFrame; });
         if (first == p.samples.end()) {
-            erase(p.samples.begin(), p.samples.begin() + 1);  // key frames and headers only
+            // Key frames and headers only: the oldest key frame, which nothing waiting
+            // refers to, else the oldest header.
+            auto key =
+                std::find_if(p.samples.begin(), p.samples.end(), [](const Sample& s) { return s.isFrame(); });
+            if (key == p.samples.end()) {
+                key = p.samples.begin();
+            }
+            erase(key, key + 1);
             continue;
         }
         // The frames after it refer to it, up to the next key frame or header.

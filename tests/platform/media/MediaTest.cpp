@@ -380,6 +380,30 @@ TEST_F(LiveStreamTest, AStreamFasterThanItsDecoderLosesFramesNotMemory) {
     EXPECT_LT(meanLumaDifference(*stream.lastPicture(), *pattern.sources.back()), 6.0);
 }
 
+TEST_F(LiveStreamTest, AStreamOfKeyFramesOnlyLosesItsOldestAndKeepsItsConfiguration) {
+    // Each picture the first of its encoder: every one a key frame.
+    const std::size_t count = LivePlayStream::kMaxQueuedSamples + 10;
+    const EncodedPattern first = encodePattern(1);
+    LivePlayStream stream(runtime, connection, CodecWorker::Mode::Manual);
+    stream.play("seat");
+    pump();
+    server.sendVideo(1, 0, first.sequenceHeader);
+    for (std::size_t i = 0; i < count; ++i) {
+        const EncodedPattern one = encodePattern(1);
+        ASSERT_TRUE(one.keyFrames[0]);
+        server.sendVideo(1, static_cast<std::uint32_t>(i * 66), one.bodies[0]);
+    }
+    pump();
+    const std::size_t queued = stream.queuedSamples();
+    EXPECT_EQ(queued, LivePlayStream::kMaxQueuedSamples);
+    const std::uint64_t dropped = stream.droppedFrames();
+    EXPECT_EQ(dropped, count - (queued - 1)) << "frames went, the header stayed";
+    stream.waitIdle();
+    runtime.advance(16);
+    EXPECT_EQ(stream.decodedFrames(), count - dropped) << "the configuration stayed";
+    EXPECT_LT(meanLumaDifference(*stream.lastPicture(), *first.sources[0]), 6.0);
+}
+
 TEST_F(LiveStreamTest, FramesWhoseReferenceWasDroppedAreDroppedUntilTheNextKeyFrame) {
     // One key frame, then more frames than the queue holds, then the next key frame.
     const std::size_t count = LivePlayStream::kMaxQueuedSamples + 10;
