@@ -34,6 +34,7 @@ public:
     void report(const std::string& code) {
         status_.emit(Amf0Value::object({{"code", Amf0Value::string(code)}}));
     }
+    std::size_t statusListeners() const { return status_.size(); }
 
     std::vector<std::string> calls;
     double frames = 0;
@@ -42,6 +43,32 @@ public:
 
 private:
     sigc::signal<void(const Amf0Value&)> status_;
+};
+
+// A handle on a runtime stream that the runtime keeps after its owner lets the handle
+// go, as a runtime may, reporting on it later.
+class KeptRuntimeStream final : public IRuntimeStream {
+public:
+    explicit KeptRuntimeStream(FakeRuntimeStream& kept) : kept_(kept) {}
+    void setBufferTime(double seconds) override { kept_.setBufferTime(seconds); }
+    void play(const std::string& name) override { kept_.play(name); }
+    void publish(const std::string& name) override { kept_.publish(name); }
+    void send(const std::string& handler, Arguments arguments) override {
+        kept_.send(handler, std::move(arguments));
+    }
+    void attachCamera(media::ICamera* camera) override { kept_.attachCamera(camera); }
+    void close() override { kept_.close(); }
+    void dispose() override { kept_.dispose(); }
+    double decodedFrames() const override { return kept_.decodedFrames(); }
+    double bytesLoaded() const override { return kept_.bytesLoaded(); }
+    media::PicturePtr lastPicture() const override { return kept_.lastPicture(); }
+    sigc::signal<void(const Amf0Value&)>& status() override { return kept_.status(); }
+    void setMetaDataHandler(std::function<void(const Amf0Value&)> handler) override {
+        kept_.setMetaDataHandler(std::move(handler));
+    }
+
+private:
+    FakeRuntimeStream& kept_;
 };
 
 // A runtime connection that records what it is told.

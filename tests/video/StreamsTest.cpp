@@ -18,6 +18,7 @@ namespace {
 
 using testing::FakeRuntimeConnection;
 using testing::FakeRuntimeStream;
+using testing::KeptRuntimeStream;
 
 Amf0Value successWith(const std::string& token) {
     return Amf0Value::object({{"code", Amf0Value::string("NetConnection.Connect.Success")},
@@ -372,6 +373,61 @@ TEST(PlayStream, FollowsDecodedFramesAndStatusCodes) {
     EXPECT_EQ(s.index(), -1);
     EXPECT_FALSE(s.name());
     EXPECT_FALSE(s.guid());
+}
+
+TEST(PlayStream, ARefusedPictureIsAStreamErrorAndOtherCodesAreOnlyLogged) {
+    Harness h;
+    auto connection = h.makeConnection();
+    PlayStream& s = static_cast<PlayStream&>(connection->addStream(h.played(2)));
+    h.open(*connection);
+    s.play();
+    FakeRuntimeStream& runtimeStream = *h.runtimes[0]->streams.back();
+    runtimeStream.report("NetStream.Play.Start");
+    h.recorder.take();
+    for (const char* ignored :
+         {"NetStream.Play.Stop", "NetStream.Play.Reset", "NetStream.Play.InsufficientBW"}) {
+        runtimeStream.report(ignored);
+    }
+    EXPECT_TRUE(h.recorder.take().empty());
+    EXPECT_TRUE(s.polling());
+    runtimeStream.report("NetStream.Play.Failed");
+    EXPECT_EQ(h.recorder.take(), std::vector<std::string>{R"(error 2 {"code":"NetStream.Play.Failed"})"});
+    EXPECT_FALSE(s.polling());
+    EXPECT_TRUE(s.isPlaying());  // stays playing after an error
+    EXPECT_TRUE(
+        h.logger->contains(logging::LogLevel::Debug,
+                           "netStatusHandler, streamIndex2, name: seat2, code: NetStream.Play.Failed"));
+}
+
+TEST(PlayStream, LateReportsAfterDisposeReachADoNothingListenerTakenOffTwoSecondsLater) {
+    Harness h;
+    FakeRuntimeStream kept;
+    auto connection = h.makeConnection();
+    auto played = h.played(4);
+    played->setCustomRuntimeStreamFactory(
+        [&kept](IRuntimeConnection&) { return std::make_unique<KeptRuntimeStream>(kept); });
+    PlayStream& s = static_cast<PlayStream&>(connection->addStream(std::move(played)));
+    h.open(*connection);
+    s.play();
+    kept.report("NetStream.Play.Start");
+    ASSERT_EQ(kept.statusListeners(), 1u);
+    h.recorder.take();
+
+    connection->removeStream(s);  // disposes it
+    EXPECT_EQ(kept.calls,
+              (std::vector<std::string>{"bufferTime 0.000000", "play seat4", "close", "dispose"}));
+    EXPECT_EQ(kept.statusListeners(), 1u) << "the do-nothing listener";
+    h.runtime.advance(5000);
+    EXPECT_EQ(kept.statusListeners(), 1u) << "taken off only after a report";
+    kept.report("NetStream.Play.Start");
+    kept.report("NetStream.Play.StreamNotFound");
+    kept.frames = 7;
+    h.runtime.advance(1999);
+    EXPECT_EQ(kept.statusListeners(), 1u);
+    h.runtime.advance(1);
+    EXPECT_EQ(kept.statusListeners(), 0u);
+    h.runtime.advance(1000);  // the second report's removal finds it gone
+    EXPECT_EQ(h.recorder.take(), std::vector<std::string>{"removed 4 seat4"});
 }
 
 struct PublishHarness : Harness {

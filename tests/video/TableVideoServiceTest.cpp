@@ -103,6 +103,10 @@ TEST(TableVideoService, TurnsFailuresIntoRequestsPromptsAndLeaving) {
     v.take();
     v.runtimes[0]->streams[1]->report("NetStream.Play.StreamNotFound");
     EXPECT_EQ(v.take(), (std::vector<std::string>{"stream_error 2", "get_stream_by_player_index 2"}));
+    // Pictures the runtime refuses: the seat shows the error, and the same stream is not
+    // asked for again.
+    v.runtimes[0]->streams[1]->report("NetStream.Play.Failed");
+    EXPECT_EQ(v.take(), std::vector<std::string>{"stream_error 2"});
     v.runtimes[0]->streams[0]->report("NetStream.Publish.BadName");
     EXPECT_EQ(v.take(), std::vector<std::string>{"on_leave_place"});
     EXPECT_EQ(v.prompts, std::vector<std::string>{"Errors.streamBadName prompt_iconError"});

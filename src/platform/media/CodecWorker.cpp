@@ -35,7 +35,9 @@ void CodecWorker::submit(Job job) {
         std::lock_guard lock(mutex_);
         jobs_.push_back(std::move(job));
     }
-    wake_.notify_one();
+    if (mode_ == Mode::Thread) {
+        wake_.notify_one();
+    }
 }
 
 std::size_t CodecWorker::backlog() const {
@@ -44,8 +46,31 @@ std::size_t CodecWorker::backlog() const {
 }
 
 void CodecWorker::waitIdle() {
+    if (mode_ == Mode::Manual) {
+        runQueued();
+        return;
+    }
     std::unique_lock lock(mutex_);
     idle_.wait(lock, [this] { return (jobs_.empty() && running_ == 0) || stopping_; });
+}
+
+void CodecWorker::runQueued() {
+    for (;;) {
+        Job job;
+        {
+            std::lock_guard lock(mutex_);
+            if (jobs_.empty()) {
+                return;
+            }
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+        }
+        auto completion = job();
+        if (completion) {
+            std::lock_guard lock(mutex_);
+            done_.push_back(std::move(completion));
+        }
+    }
 }
 
 void CodecWorker::deliver() {

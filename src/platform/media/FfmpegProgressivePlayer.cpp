@@ -13,6 +13,8 @@ extern "C" {
 #include <chrono>
 #include <cmath>
 
+#include "platform/media/FlvPictureGate.h"
+
 namespace qx::media {
 namespace {
 
@@ -24,6 +26,8 @@ constexpr const char* FAILED = "NetStream.Play.Failed";
 constexpr std::int64_t INACTIVITY_US = 10'000'000;
 // A stream that ends this much before its announced length was cut short.
 constexpr double CUT_SHORT_SECONDS = 0.5;
+// What the demuxer reads from the gate at a time.
+constexpr int GATE_BUFFER_BYTES = 64 * 1024;
 
 struct FormatCloser {
     void operator()(AVFormatContext* f) const { avformat_close_input(&f); }
@@ -43,6 +47,15 @@ struct ScaleCloser {
 struct ResampleCloser {
     void operator()(SwrContext* s) const { swr_free(&s); }
 };
+struct SourceCloser {
+    void operator()(AVIOContext* io) const { avio_closep(&io); }
+};
+struct GatedCloser {
+    void operator()(AVIOContext* io) const {
+        av_freep(&io->buffer);
+        avio_context_free(&io);
+    }
+};
 
 std::unique_ptr<AVCodecContext, CodecCloser> openDecoder(AVFormatContext* format, int index) {
     if (index < 0) {
@@ -54,8 +67,12 @@ std::unique_ptr<AVCodecContext, CodecCloser> openDecoder(AVFormatContext* format
         return nullptr;
     }
     std::unique_ptr<AVCodecContext, CodecCloser> context(avcodec_alloc_context3(codec));
-    if (!context || avcodec_parameters_to_context(context.get(), params) < 0 ||
-        avcodec_open2(context.get(), codec, nullptr) < 0) {
+    if (!context || avcodec_parameters_to_context(context.get(), params) < 0) {
+        return nullptr;
+    }
+    // The codec's own limit, behind the gate's.
+    context->max_pixels = static_cast<std::int64_t>(FfmpegProgressivePlayer::kMaxPicturePixels);
+    if (avcodec_open2(context.get(), codec, nullptr) < 0) {
         return nullptr;
     }
     return context;
@@ -198,19 +215,53 @@ void FfmpegProgressivePlayer::play(const std::string& url) {
             });
         };
 
-        AVFormatContext* raw = avformat_alloc_context();
-        raw->interrupt_callback.callback = [](void* opaque) -> int {
-            return static_cast<Stream*>(opaque)->stop.load() ? 1 : 0;
-        };
-        raw->interrupt_callback.opaque = &s;
+        // The download, then the gate over it, then the demuxer that reads the gate.
+        AVIOInterruptCB interrupt{
+            [](void* opaque) -> int { return static_cast<Stream*>(opaque)->stop.load() ? 1 : 0; }, &s};
         AVDictionary* options = nullptr;
         av_dict_set_int(&options, "rw_timeout", INACTIVITY_US, 0);
         av_dict_set(&options, "protocol_whitelist", "http,https,tcp,tls", 0);
-        const int opened = avformat_open_input(&raw, s.url.c_str(), nullptr, &options);
+        AVIOContext* rawSource = nullptr;
+        const int opened = avio_open2(&rawSource, s.url.c_str(), AVIO_FLAG_READ, &interrupt, &options);
         av_dict_free(&options);
         if (opened < 0) {
             if (!s.stop) {
                 fail(opened == AVERROR_HTTP_NOT_FOUND ? NOT_FOUND : FAILED);
+            }
+            return;
+        }
+        std::unique_ptr<AVIOContext, SourceCloser> source(rawSource);
+        FlvPictureGate gate(
+            [io = source.get()](std::uint8_t* into, int size) {
+                const int read = avio_read(io, into, size);
+                return read == AVERROR_EOF ? 0 : read;
+            },
+            kMaxPicturePixels);
+        auto* buffer = static_cast<std::uint8_t*>(av_malloc(GATE_BUFFER_BYTES));
+        std::unique_ptr<AVIOContext, GatedCloser> gated(
+            buffer ? avio_alloc_context(
+                         buffer, GATE_BUFFER_BYTES, 0, &gate,
+                         [](void* opaque, std::uint8_t* into, int size) {
+                             const int read = static_cast<FlvPictureGate*>(opaque)->read(into, size);
+                             if (read == FlvPictureGate::kRefused) {
+                                 return AVERROR_INVALIDDATA;
+                             }
+                             return read == 0 ? AVERROR_EOF : read;
+                         },
+                         nullptr, nullptr)
+                   : nullptr);
+        if (!gated) {
+            av_free(buffer);
+            fail(FAILED);
+            return;
+        }
+        AVFormatContext* raw = avformat_alloc_context();
+        raw->interrupt_callback = interrupt;
+        raw->pb = gated.get();
+        raw->flags |= AVFMT_FLAG_CUSTOM_IO;
+        if (avformat_open_input(&raw, s.url.c_str(), av_find_input_format("flv"), nullptr) < 0) {
+            if (!s.stop) {
+                fail(FAILED);
             }
             return;
         }

@@ -23,6 +23,10 @@ namespace qx::media {
 // A progressive player on FFmpeg (the desktop build): fetches and decodes on a
 // worker thread at the pace of the video's time stamps, and hands its events and
 // the newest picture to the loop on the next frame.
+//
+// It plays FLV only, through an FlvPictureGate: a picture beyond
+// kMaxPicturePixels is refused before any decoder allocates for it, and the stream
+// fails with "NetStream.Play.Failed".
 class FfmpegProgressivePlayer final : public IProgressiveVideoPlayer {
 public:
     // One decoded picture, 8-bit RGBA rows without padding.
@@ -37,6 +41,9 @@ public:
 
     static constexpr int AUDIO_RATE = 44'100;
     static constexpr std::int64_t METADATA_WAIT_MS = 15'000;
+    // A promo is scaled to fit the screen: beyond Full HD (in whole macroblocks) a
+    // picture adds nothing a phone shows, and only costs memory.
+    static constexpr std::uint64_t kMaxPicturePixels = 1920 * 1088;
 
     explicit FfmpegProgressivePlayer(runtime::IRuntime& runtime, AudioSink audio = {});
     ~FfmpegProgressivePlayer() override;

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/rtmp/Avc.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavutil/mem.h>
@@ -9,7 +11,7 @@ extern "C" {
 
 namespace qx::media {
 
-H264Decoder::H264Decoder() = default;
+H264Decoder::H264Decoder(std::uint64_t maxPixels) : maxPixels_(maxPixels) {}
 
 H264Decoder::~H264Decoder() {
     release();
@@ -21,8 +23,44 @@ void H264Decoder::release() {
     av_packet_free(&packet_);
 }
 
+std::optional<std::string> spsRefusal(std::span<const std::uint8_t> sps, std::uint64_t maxPixels) {
+    const auto size = rtmp::parseSpsPictureSize(sps);
+    if (!size) {
+        return "unreadable SPS";
+    }
+    if (size->pixels() > maxPixels) {
+        return "picture of " + std::to_string(size->width) + "x" + std::to_string(size->height) + " beyond " +
+               std::to_string(maxPixels) + " pixels";
+    }
+    return std::nullopt;
+}
+
+bool H264Decoder::admit(std::span<const std::uint8_t> sps) {
+    auto refusal = spsRefusal(sps, maxPixels_);
+    if (!refusal) {
+        return true;
+    }
+    error_ = std::move(*refusal);
+    refused_ = true;
+    release();
+    return false;
+}
+
 bool H264Decoder::configure(std::span<const std::uint8_t> avcConfig) {
     release();
+    refused_ = false;
+    // The codec would read a record it cannot check itself.
+    const auto record = rtmp::parseAvcConfig(avcConfig);
+    if (!record) {
+        error_ = "configuration refused";
+        return false;
+    }
+    for (const auto& sps : record->sps) {
+        if (!admit(sps)) {
+            return false;
+        }
+    }
+    lengthSize_ = record->lengthSize;
     const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
     if (!codec) {
         error_ = "no H.264 decoder";
@@ -49,6 +87,8 @@ bool H264Decoder::configure(std::span<const std::uint8_t> avcConfig) {
     // would hold pictures back.
     context_->thread_count = 1;
     context_->flags |= AV_CODEC_FLAG_LOW_DELAY;
+    // The codec's own limit too, for any size that does not come from a parameter set.
+    context_->max_pixels = static_cast<std::int64_t>(maxPixels_);
     if (avcodec_open2(context_, codec, nullptr) < 0) {
         release();
         error_ = "configuration refused";
@@ -58,8 +98,18 @@ bool H264Decoder::configure(std::span<const std::uint8_t> avcConfig) {
 }
 
 PicturePtr H264Decoder::decode(std::span<const std::uint8_t> sample, std::int64_t timestamp) {
-    if (!context_ || sample.empty()) {
+    if (!context_ || refused_ || sample.empty()) {
         return nullptr;
+    }
+    const auto units = rtmp::splitLengthPrefixed(sample, lengthSize_);
+    if (!units) {
+        error_ = "damaged sample";
+        return nullptr;
+    }
+    for (const auto unit : *units) {
+        if (rtmp::nalType(unit) == rtmp::kNalTypeSps && !admit(unit)) {
+            return nullptr;
+        }
     }
     if (av_new_packet(packet_, static_cast<int>(sample.size())) < 0) {
         error_ = "out of memory";

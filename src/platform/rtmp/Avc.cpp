@@ -1,14 +1,179 @@
 #include "platform/rtmp/Avc.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/rtmp/Chunk.h"
 
 namespace qx::rtmp {
 
 namespace {
-constexpr std::uint8_t kNalSps = 7;
+constexpr std::uint8_t kNalSps = kNalTypeSps;
 constexpr std::uint8_t kNalPps = 8;
 constexpr std::uint8_t kNalAud = 9;
+// The profiles whose SPS carries the chroma format, bit depths and scaling lists.
+constexpr std::uint8_t kHighProfiles[] = {100, 110, 122, 244, 44, 83, 86, 118, 128, 138, 139, 134, 135};
+// The longest cycle of reference-frame offsets an SPS may declare.
+constexpr std::uint64_t kMaxPocCycle = 255;
+// Exp-Golomb codes of the fields read here fit in 32 bits.
+constexpr int kMaxGolombZeros = 31;
+
+// The bits of a NAL unit's payload, with the emulation-prevention bytes taken out.
+class RbspReader {
+public:
+    explicit RbspReader(std::span<const std::uint8_t> payload) : data_(payload) {}
+
+    std::optional<std::uint32_t> bits(int count) {
+        std::uint32_t value = 0;
+        for (int i = 0; i < count; ++i) {
+            if (left_ == 0 && !nextByte()) {
+                return std::nullopt;
+            }
+            --left_;
+            value = value << 1 | ((current_ >> left_) & 1u);
+        }
+        return value;
+    }
+    std::optional<std::uint64_t> ue() {
+        int zeros = 0;
+        for (;;) {
+            const auto bit = bits(1);
+            if (!bit) {
+                return std::nullopt;
+            }
+            if (*bit) {
+                break;
+            }
+            if (++zeros > kMaxGolombZeros) {
+                return std::nullopt;
+            }
+        }
+        const auto rest = bits(zeros);
+        if (!rest) {
+            return std::nullopt;
+        }
+        return ((std::uint64_t{1} << zeros) - 1) + *rest;
+    }
+    bool skipUe(int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            if (!ue()) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    bool nextByte() {
+        if (pos_ >= data_.size()) {
+            return false;
+        }
+        std::uint8_t byte = data_[pos_++];
+        if (zeros_ >= 2 && byte == 3) {
+            if (pos_ >= data_.size()) {
+                return false;
+            }
+            byte = data_[pos_++];
+            zeros_ = 0;
+        }
+        zeros_ = byte == 0 ? zeros_ + 1 : 0;
+        current_ = byte;
+        left_ = 8;
+        return true;
+    }
+
+    std::span<const std::uint8_t> data_;
+    std::size_t pos_ = 0;
+    int zeros_ = 0;
+    std::uint8_t current_ = 0;
+    int left_ = 0;
+};
+
+bool skipScalingList(RbspReader& r, int size) {
+    std::int64_t last = 8;
+    std::int64_t next = 8;
+    for (int j = 0; j < size; ++j) {
+        if (next != 0) {
+            const auto code = r.ue();
+            if (!code) {
+                return false;
+            }
+            // se(v): 1, 2, 3, 4 ... map to 1, -1, 2, -2 ...
+            const std::int64_t delta = (*code & 1) ? static_cast<std::int64_t>((*code + 1) / 2)
+                                                   : -static_cast<std::int64_t>(*code / 2);
+            next = ((last + delta) % 256 + 256) % 256;
+        }
+        last = next == 0 ? last : next;
+    }
+    return true;
+}
 }  // namespace
+
+std::optional<SpsPictureSize> parseSpsPictureSize(std::span<const std::uint8_t> sps) {
+    if (nalType(sps) != kNalTypeSps) {
+        return std::nullopt;
+    }
+    RbspReader r(sps.subspan(1));
+    const auto profile = r.bits(8);
+    if (!profile || !r.bits(16) || !r.skipUe()) {  // constraints and level, then the id
+        return std::nullopt;
+    }
+    if (std::find(std::begin(kHighProfiles), std::end(kHighProfiles), *profile) != std::end(kHighProfiles)) {
+        const auto chroma = r.ue();
+        if (!chroma || (*chroma == 3 && !r.bits(1))) {
+            return std::nullopt;
+        }
+        if (!r.skipUe(2) || !r.bits(1)) {  // bit depths, transform bypass
+            return std::nullopt;
+        }
+        const auto matrix = r.bits(1);
+        if (!matrix) {
+            return std::nullopt;
+        }
+        if (*matrix) {
+            const int lists = *chroma != 3 ? 8 : 12;
+            for (int i = 0; i < lists; ++i) {
+                const auto present = r.bits(1);
+                if (!present || (*present && !skipScalingList(r, i < 6 ? 16 : 64))) {
+                    return std::nullopt;
+                }
+            }
+        }
+    }
+    if (!r.skipUe()) {  // log2_max_frame_num_minus4
+        return std::nullopt;
+    }
+    const auto pocType = r.ue();
+    if (!pocType) {
+        return std::nullopt;
+    }
+    if (*pocType == 0) {
+        if (!r.skipUe()) {
+            return std::nullopt;
+        }
+    } else if (*pocType == 1) {
+        if (!r.bits(1) || !r.skipUe(2)) {
+            return std::nullopt;
+        }
+        const auto cycle = r.ue();
+        if (!cycle || *cycle > kMaxPocCycle || !r.skipUe(static_cast<int>(*cycle))) {
+            return std::nullopt;
+        }
+    }
+    if (!r.skipUe() || !r.bits(1)) {  // reference frames, gaps allowed
+        return std::nullopt;
+    }
+    const auto widthMbs = r.ue();
+    const auto heightUnits = r.ue();
+    const auto frameMbsOnly = r.bits(1);
+    if (!widthMbs || !heightUnits || !frameMbsOnly) {
+        return std::nullopt;
+    }
+    SpsPictureSize size;
+    size.width = (*widthMbs + 1) * 16;
+    size.height = (*heightUnits + 1) * 16 * (*frameMbsOnly ? 1 : 2);
+    return size;
+}
 
 std::optional<AvcPacket> parseAvcPacket(std::span<const std::uint8_t> body) {
     if (body.size() < 5 || (body[0] & 0x0F) != kCodecAvc || body[1] > 2) {

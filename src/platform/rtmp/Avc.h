@@ -38,6 +38,22 @@ std::optional<AvcConfig> parseAvcConfig(std::span<const std::uint8_t> record);
 std::vector<std::uint8_t> buildAvcConfig(std::span<const std::uint8_t> sps,
                                          std::span<const std::uint8_t> pps);
 
+// The picture an SPS declares, in the whole macroblocks a decoder allocates for it
+// (a frame of two fields counts both).
+struct SpsPictureSize {
+    std::uint64_t width = 0;
+    std::uint64_t height = 0;
+    std::uint64_t pixels() const { return width * height; }
+};
+inline constexpr std::uint8_t kNalTypeSps = 7;
+// The NAL type of a unit (its first byte).
+inline std::uint8_t nalType(std::span<const std::uint8_t> unit) {
+    return unit.empty() ? 0 : static_cast<std::uint8_t>(unit[0] & 0x1F);
+}
+// From one SPS unit, header byte included; none when it is not an SPS or is cut short
+// before the size.
+std::optional<SpsPictureSize> parseSpsPictureSize(std::span<const std::uint8_t> sps);
+
 // The NAL units of an Annex B byte stream (start codes removed).
 std::vector<std::span<const std::uint8_t>> splitAnnexB(std::span<const std::uint8_t> stream);
 // The NAL units of a length-prefixed sample; none when a length runs past the end.

@@ -28,7 +28,8 @@ void ChunkDecoder::compact() {
 void ChunkDecoder::abort(std::uint32_t chunkStream) {
     auto it = streams_.find(chunkStream);
     if (it != streams_.end()) {
-        it->second.partial.clear();
+        unfinished_ -= it->second.partial.capacity();
+        it->second.partial = {};
         it->second.inMessage = false;
     }
 }
@@ -114,6 +115,18 @@ ChunkDecoder::Status ChunkDecoder::next(Message& out) {
         if (in.size() < pos + take) {
             return Status::NeedMore;
         }
+        // The room the message will hold once this chunk is in: what it reserved, or
+        // twice that, never beyond its length.
+        const std::size_t held = s.inMessage ? s.partial.capacity() : 0;
+        const std::size_t needed = have + take;
+        std::size_t room = held;
+        if (needed > held) {
+            room = std::min<std::size_t>(
+                length, std::max({needed, 2 * held, std::min<std::size_t>(length, kReserveAhead)}));
+        }
+        if (unfinished_ - held + room > kMaxUnfinishedBytes) {
+            return fail("unfinished messages beyond " + std::to_string(kMaxUnfinishedBytes) + " bytes");
+        }
 
         if (!s.inMessage) {
             // A new message: its timestamp from this header.
@@ -126,10 +139,12 @@ ChunkDecoder::Status ChunkDecoder::next(Message& out) {
                 }
                 s.timestamp += s.delta;
             }
-            s.partial.clear();
-            s.partial.reserve(std::min(length, kReserveAhead));
             s.inMessage = true;
         }
+        if (room > s.partial.capacity()) {
+            s.partial.reserve(room);
+        }
+        unfinished_ += s.partial.capacity() - held;
         s.seen = true;
         s.length = length;
         s.type = type;
@@ -144,8 +159,10 @@ ChunkDecoder::Status ChunkDecoder::next(Message& out) {
             out.type = s.type;
             out.timestamp = s.timestamp;
             out.streamId = s.streamId;
-            out.payload.swap(s.partial);
-            s.partial.clear();
+            unfinished_ -= s.partial.capacity();
+            // Moved, not swapped: a stream between messages keeps no buffer.
+            out.payload = std::move(s.partial);
+            s.partial = {};
             return Status::Message;
         }
     }

@@ -38,10 +38,15 @@ inline constexpr std::uint32_t kMaxMessageSize = 16u * 1024u * 1024u;
 // The chunk sizes the protocol allows.
 inline constexpr std::uint32_t kMaxChunkSize = 0x7FFFFFFF;
 inline constexpr std::uint32_t kMaxChunkStreamId = 65599;
+// What all unfinished messages of a connection may hold together, reserved room
+// included: the largest message, with as much again for those interleaved with it.
+// A peer that opens messages it never finishes fails here instead of taking memory.
+inline constexpr std::size_t kMaxUnfinishedBytes = 2 * std::size_t{kMaxMessageSize};
 
 // Cuts the chunk stream that follows the handshake into messages. A chunk is taken
-// once it is whole, so memory grows only with bytes the peer really sent. After an
-// error it stays failed.
+// once it is whole, so memory grows only with bytes the peer really sent, and the
+// unfinished messages together hold at most kMaxUnfinishedBytes. After an error it
+// stays failed.
 class ChunkDecoder {
 public:
     enum class Status { Message, NeedMore, Error };
@@ -55,6 +60,8 @@ public:
     void abort(std::uint32_t chunkStream);
     const std::string& error() const { return error_; }
     std::size_t buffered() const { return buffer_.size() - offset_; }
+    // Memory held by the messages being assembled.
+    std::size_t unfinishedBytes() const { return unfinished_; }
 
 private:
     struct StreamState {
@@ -75,6 +82,7 @@ private:
     std::size_t offset_ = 0;
     std::uint32_t chunkSize_ = kDefaultChunkSize;
     std::unordered_map<std::uint32_t, StreamState> streams_;
+    std::size_t unfinished_ = 0;  // the capacity of every partial message
     bool failed_ = false;
     std::string error_;
 };

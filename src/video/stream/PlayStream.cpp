@@ -1,5 +1,6 @@
 #include "video/stream/PlayStream.h"
 
+#include "core/time/DelayedCall.h"
 #include "platform/rtmp/NetStatusCode.h"
 #include "video/stream/StreamEvents.h"
 
@@ -8,7 +9,8 @@ namespace qx::video {
 using rtmp::NetStatusCode;
 
 PlayStream::PlayStream(runtime::IRuntime& runtime, int index, std::string name, std::string guid)
-    : VideoStream(runtime, index, std::move(name), std::move(guid)) {}
+    : VideoStream(runtime, index, std::move(name), std::move(guid)),
+      delayedCalls_(std::make_shared<DelayedCall>(runtime)) {}
 
 PlayStream::~PlayStream() {
     stopPoll();
@@ -37,17 +39,15 @@ void PlayStream::onStatus(const Amf0Value& info) {
     if (code == NetStatusCode::NS_PLAY_START) {
         lastDecoded_ = 0;
         startPoll();
-    } else if (code == NetStatusCode::NS_PLAY_STREAM_NOT_FOUND) {
+    } else if (code == NetStatusCode::NS_PLAY_STREAM_NOT_FOUND || code == NetStatusCode::NS_PLAY_FAILED) {
         stopPoll();
         lastDecoded_ = 0;
-        notFound();
+        failed(code);
     }
 }
 
-void PlayStream::notFound() {
-    raise(StreamEvent::STREAM_ERROR,
-          Amf0Value::object(
-              {{"code", Amf0Value::string(std::string(NetStatusCode::NS_PLAY_STREAM_NOT_FOUND))}}));
+void PlayStream::failed(std::string_view code) {
+    raise(StreamEvent::STREAM_ERROR, Amf0Value::object({{"code", Amf0Value::string(std::string(code))}}));
 }
 
 void PlayStream::onMetaData(const Amf0Value& info) {
@@ -77,7 +77,7 @@ void PlayStream::setDecodedFrames(double count) {
     const double previous = lastDecoded_;
     lastDecoded_ = count;
     if (previous > 0 && count == 0) {
-        notFound();
+        failed(NetStatusCode::NS_PLAY_STREAM_NOT_FOUND);
     } else if (previous == 0 && count > 0) {
         raise(StreamEvent::STREAM_PLAY);
     }
@@ -102,14 +102,19 @@ void PlayStream::stop() {
 void PlayStream::dispose() {
     stopPoll();
     if (runtimeStream_) {
-        // A destroyed runtime stream reports nothing more, so no late report needs a
-        // receiver.
-        status_.disconnect();
         runtimeStream_->close();
         try {
             runtimeStream_->dispose();
         } catch (const std::exception&) {
         }
+        // A runtime that keeps the stream after we let it go may still report on it: a
+        // listener that does nothing takes those reports, and each report has it taken
+        // off a little later. It holds nothing of this stream, so it may outlive it.
+        status_.disconnect();
+        auto late = std::make_shared<sigc::connection>();
+        *late = runtimeStream_->status().connect([late, delayed = delayedCalls_](const Amf0Value&) {
+            delayed->delayedCall(kLateReportListenerSeconds, [late] { late->disconnect(); });
+        });
         runtimeStream_.reset();
     }
     VideoStream::dispose();

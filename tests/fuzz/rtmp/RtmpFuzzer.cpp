@@ -1,7 +1,7 @@
 // Feeds untrusted bytes to the RTMP decoders. The first byte picks the target:
 // 0: chunks (applying chunk-size changes as a connection does); 1: AMF0, with a check
-// that decoding is stable under re-encoding; 2: AVC packets, configuration records
-// and length-prefixed samples; 3: a whole client connection with two streams after
+// that decoding is stable under re-encoding; 2: AVC packets, configuration records,
+// parameter sets and length-prefixed samples; 3: a whole client connection with two streams after
 // its handshake, as if a hostile media server sent the bytes.
 #include <cstdint>
 #include <cstdlib>
@@ -36,6 +36,9 @@ void fuzzChunks(std::span<const std::uint8_t> data) {
                 }
             }
         }
+        if (decoder.unfinishedBytes() > kMaxUnfinishedBytes) {
+            std::abort();  // the cap holds whatever the peer sends
+        }
     }
 }
 
@@ -60,12 +63,16 @@ void fuzzAvc(std::span<const std::uint8_t> data) {
         if (packet->kind == AvcPacket::Kind::SequenceHeader) {
             if (auto config = parseAvcConfig(packet->data)) {
                 (void)splitLengthPrefixed(packet->data, config->lengthSize);
+                for (const auto& sps : config->sps) {
+                    (void)parseSpsPictureSize(sps);
+                }
             }
         } else {
             (void)splitLengthPrefixed(packet->data, 4);
         }
     }
     (void)parseAvcConfig(data);
+    (void)parseSpsPictureSize(data);
     std::vector<std::uint8_t> sample;
     appendLengthPrefixed(sample, data);
     if (!splitLengthPrefixed(sample, 4)) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "EncodedPattern.h"
 #include "fixtures/media/ServerSession.h"
 #include "platform/media/CodecWorker.h"
 #include "platform/media/H264Decoder.h"
@@ -17,58 +18,19 @@
 #include "platform/net/FakeTcpSocket.h"
 #include "platform/rtmp/Avc.h"
 #include "platform/runtime/ManualRuntime.h"
+#include "support/HeapPeak.h"
+#include "support/SpsWriter.h"
 
 namespace qx::media {
 namespace {
 
+using encoded::Bytes;
+using encoded::EncodedPattern;
+using encoded::encodePattern;
+using encoded::kHugeMbs;
+using encoded::meanLumaDifference;
+using encoded::sequenceHeader;
 using rtmp::Amf0Value;
-using Bytes = std::vector<std::uint8_t>;
-
-double meanLumaDifference(const VideoPicture& a, const VideoPicture& b) {
-    double total = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            total += std::abs(a.plane(0)[y * a.stride(0) + x] - b.plane(0)[y * b.stride(0) + x]);
-        }
-    }
-    return total / (a.width() * a.height());
-}
-
-// Encoded pictures of the test pattern as RTMP carries them.
-struct EncodedPattern {
-    Bytes sequenceHeader;
-    std::vector<Bytes> bodies;
-    std::vector<bool> keyFrames;
-    std::vector<PicturePtr> sources;
-    Bytes sps;
-};
-
-EncodedPattern encodePattern(int count) {
-    runtime::ManualRuntime runtime;
-    TestPatternCamera camera(runtime);
-    H264Encoder encoder;
-    EncodedPattern out;
-    if (!encoder.open(EncoderSettings{})) {
-        ADD_FAILURE() << encoder.lastError();
-        return out;
-    }
-    out.sps = encoder.sps();
-    rtmp::appendAvcPacket(out.sequenceHeader, true, rtmp::AvcPacket::Kind::SequenceHeader, 0,
-                          rtmp::buildAvcConfig(encoder.sps(), encoder.pps()));
-    for (int i = 0; i < count; ++i) {
-        camera.tick();
-        H264Encoder::Output o;
-        EXPECT_TRUE(encoder.encode(*camera.lastPicture(), i, o)) << encoder.lastError();
-        Bytes sample;
-        rtmp::appendLengthPrefixed(sample, o.annexB);
-        Bytes body;
-        rtmp::appendAvcPacket(body, o.keyFrame, rtmp::AvcPacket::Kind::Nalu, 0, sample);
-        out.bodies.push_back(body);
-        out.keyFrames.push_back(o.keyFrame);
-        out.sources.push_back(camera.lastPicture());
-    }
-    return out;
-}
 
 TEST(H264, EncodesConstrainedBaselineThatDecodesBackToTheCameraPicture) {
     const EncodedPattern pattern = encodePattern(31);
@@ -106,6 +68,62 @@ TEST(H264, ADecoderRefusesWhatIsNotH264) {
     const Bytes garbage{1, 2, 3};
     decoder.configure(garbage);
     EXPECT_FALSE(decoder.decode(Bytes(100, 0xFF), 0));
+}
+
+TEST(H264, RefusesAPictureBeyondItsLimitBeforeDecodingIt) {
+    const EncodedPattern pattern = encodePattern(2);
+    ASSERT_EQ(pattern.bodies.size(), 2u);
+    struct Case {
+        std::uint64_t widthMbs;
+        std::uint64_t heightMbs;
+        bool taken;
+    };
+    const std::uint64_t limitMbs = kMaxLivePicturePixels / 256;
+    const Case cases[] = {
+        {21, 16, true},       // larger than encoded: the rest is concealed
+        {80, 45, true},       // 1280x720, the limit itself
+        {limitMbs, 1, true},  // a strip: the pixels count, not a side
+        {81, 45, false},      // one column of macroblocks beyond
+        {kHugeMbs, kHugeMbs, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.widthMbs * 16) + "x" + std::to_string(c.heightMbs * 16));
+        const Bytes sps = qx::testing::resizeSps(pattern.sps, c.widthMbs, c.heightMbs);
+        const Bytes headerBody = sequenceHeader(sps, pattern.pps);
+        const auto header = rtmp::parseAvcPacket(headerBody);
+        const auto frame = rtmp::parseAvcPacket(pattern.bodies[0]);
+        ASSERT_TRUE(header && frame);
+        H264Decoder decoder;
+        EXPECT_EQ(decoder.configure(header->data), c.taken) << decoder.lastError();
+        EXPECT_EQ(decoder.refused(), !c.taken);
+        const PicturePtr picture = decoder.decode(frame->data, 0);
+        if (c.taken) {
+            ASSERT_TRUE(picture) << decoder.lastError();
+            EXPECT_EQ(picture->width(), static_cast<int>(c.widthMbs * 16));
+            EXPECT_EQ(picture->height(), static_cast<int>(c.heightMbs * 16));
+        } else {
+            EXPECT_FALSE(picture);
+            EXPECT_FALSE(decoder.configured());
+            EXPECT_EQ(decoder.lastError(), "picture of " + std::to_string(c.widthMbs * 16) + "x" +
+                                               std::to_string(c.heightMbs * 16) + " beyond 921600 pixels");
+        }
+    }
+
+    // The same claim in a sample, after a configuration that was fine.
+    H264Decoder decoder;
+    ASSERT_TRUE(decoder.configure(rtmp::parseAvcPacket(pattern.sequenceHeader)->data));
+    const Bytes huge = qx::testing::resizeSps(pattern.sps, kHugeMbs, kHugeMbs);
+    const auto slice = rtmp::parseAvcPacket(pattern.bodies[0]);
+    Bytes sample;
+    rtmp::putBE(sample, static_cast<std::uint32_t>(huge.size()), 4);
+    sample.insert(sample.end(), huge.begin(), huge.end());
+    sample.insert(sample.end(), slice->data.begin(), slice->data.end());
+    EXPECT_FALSE(decoder.decode(sample, 0));
+    EXPECT_TRUE(decoder.refused());
+    EXPECT_FALSE(decoder.decode(slice->data, 1)) << "nothing more until a new configuration";
+    ASSERT_TRUE(decoder.configure(rtmp::parseAvcPacket(pattern.sequenceHeader)->data));
+    EXPECT_FALSE(decoder.refused());
+    EXPECT_TRUE(decoder.decode(slice->data, 2));
 }
 
 TEST(TestPatternCamera, DeliversItsFrameRateWhileAttachedAndMeasuresMotion) {
@@ -167,7 +185,7 @@ TEST(VideoDisplay, ScalesTheLastPictureToItsSize) {
 }
 
 TEST(CodecWorker, HandsCompletionsBackOnTheNextFrameInOrder) {
-    for (auto mode : {CodecWorker::Mode::Inline, CodecWorker::Mode::Thread}) {
+    for (auto mode : {CodecWorker::Mode::Inline, CodecWorker::Mode::Thread, CodecWorker::Mode::Manual}) {
         runtime::ManualRuntime runtime;
         std::vector<int> done;
         {
@@ -286,7 +304,9 @@ TEST_F(LiveStreamTest, APlayCountsDecodedPicturesUntilThePublisherLeaves) {
     server.sendMessage(7, rtmp::MessageType::Audio, 0, 1, Bytes(20, 0));  // dropped
     pump();
     EXPECT_EQ(stream.decodedFrames(), 5u);
-    EXPECT_EQ(changes, 5);
+    // All five decoded before one frame: only the newest waited to be shown.
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(stream.droppedFrames(), 4u);
     ASSERT_TRUE(stream.lastPicture());
     EXPECT_EQ(stream.lastPicture()->width(), 320);
     EXPECT_GT(stream.bytesReceived(), 100u);
@@ -296,6 +316,119 @@ TEST_F(LiveStreamTest, APlayCountsDecodedPicturesUntilThePublisherLeaves) {
     server.sendVideo(1, 400, pattern.bodies[5]);
     pump();
     EXPECT_EQ(stream.decodedFrames(), 1u);
+}
+
+TEST_F(LiveStreamTest, AStreamThatClaimsAHugePictureFailsWithoutTakingTheMemory) {
+    const EncodedPattern pattern = encodePattern(4);
+    const Bytes header = sequenceHeader(qx::testing::resizeSps(pattern.sps, kHugeMbs, kHugeMbs), pattern.pps);
+    LivePlayStream stream(runtime, connection, CodecWorker::Mode::Inline);
+    std::vector<std::string> codes;
+    stream.status().connect([&](const Amf0Value& info) { codes.push_back(info.getString("code")); });
+    stream.play("seat");
+    pump();
+    qx::testing::HeapPeak::mark();
+    server.sendVideo(1, 0, header);
+    for (int i = 0; i < 4; ++i) {
+        server.sendVideo(1, static_cast<std::uint32_t>(i * 66), pattern.bodies[i]);
+    }
+    pump();
+    EXPECT_EQ(codes, (std::vector<std::string>{"NetStream.Play.Start", "NetStream.Play.Failed"}));
+    EXPECT_EQ(stream.decodedFrames(), 0u);
+    EXPECT_FALSE(stream.lastPicture());
+    if (qx::testing::HeapPeak::available()) {
+        // Far below one picture of the claimed size, at any moment.
+        EXPECT_LT(qx::testing::HeapPeak::aboveMark(), std::size_t{4} << 20);
+    }
+
+    // A publisher with a sound configuration is shown again.
+    server.sendVideo(1, 300, pattern.sequenceHeader);
+    server.sendVideo(1, 300, pattern.bodies[0]);
+    pump();
+    EXPECT_EQ(stream.decodedFrames(), 1u);
+}
+
+TEST_F(LiveStreamTest, AStreamFasterThanItsDecoderLosesFramesNotMemory) {
+    // Four seconds of a camera in one burst, a key frame every 15.
+    const EncodedPattern pattern = encodePattern(60);  // the last is not a key frame
+    LivePlayStream stream(runtime, connection, CodecWorker::Mode::Manual);
+    int changes = 0;
+    stream.pictureChanged().connect([&] { ++changes; });
+    stream.play("seat");
+    pump();
+    server.sendVideo(1, 0, pattern.sequenceHeader);
+    std::size_t sent = 0;
+    for (std::size_t i = 0; i < pattern.bodies.size(); ++i) {
+        server.sendVideo(1, static_cast<std::uint32_t>(i * 66), pattern.bodies[i]);
+        sent += pattern.bodies[i].size();
+    }
+    pump();
+    EXPECT_LE(stream.queuedSamples(), LivePlayStream::kMaxQueuedSamples);
+    EXPECT_LE(stream.queuedBytes(), LivePlayStream::kMaxQueuedBytes);
+    EXPECT_LT(stream.queuedBytes(), sent);
+    const std::uint64_t dropped = stream.droppedFrames();
+    EXPECT_GT(dropped, 0u);
+    EXPECT_EQ(stream.decodedFrames(), 0u);
+
+    stream.waitIdle();  // the decoder catches up
+    EXPECT_EQ(stream.queuedSamples(), 0u);
+    runtime.advance(16);
+    // Every frame that was kept decoded, and only the newest was shown.
+    EXPECT_EQ(stream.decodedFrames() + dropped, pattern.bodies.size());
+    EXPECT_EQ(stream.droppedFrames() - dropped, stream.decodedFrames() - 1);
+    EXPECT_EQ(changes, 1);
+    ASSERT_TRUE(stream.lastPicture());
+    EXPECT_LT(meanLumaDifference(*stream.lastPicture(), *pattern.sources.back()), 6.0);
+}
+
+TEST_F(LiveStreamTest, AStreamOfKeyFramesOnlyLosesItsOldestAndKeepsItsConfiguration) {
+    // Each picture the first of its encoder: every one a key frame.
+    const std::size_t count = LivePlayStream::kMaxQueuedSamples + 10;
+    const EncodedPattern first = encodePattern(1);
+    LivePlayStream stream(runtime, connection, CodecWorker::Mode::Manual);
+    stream.play("seat");
+    pump();
+    server.sendVideo(1, 0, first.sequenceHeader);
+    for (std::size_t i = 0; i < count; ++i) {
+        const EncodedPattern one = encodePattern(1);
+        ASSERT_TRUE(one.keyFrames[0]);
+        server.sendVideo(1, static_cast<std::uint32_t>(i * 66), one.bodies[0]);
+    }
+    pump();
+    const std::size_t queued = stream.queuedSamples();
+    EXPECT_EQ(queued, LivePlayStream::kMaxQueuedSamples);
+    const std::uint64_t dropped = stream.droppedFrames();
+    EXPECT_EQ(dropped, count - (queued - 1)) << "frames went, the header stayed";
+    stream.waitIdle();
+    runtime.advance(16);
+    EXPECT_EQ(stream.decodedFrames(), count - dropped) << "the configuration stayed";
+    EXPECT_LT(meanLumaDifference(*stream.lastPicture(), *first.sources[0]), 6.0);
+}
+
+TEST_F(LiveStreamTest, FramesWhoseReferenceWasDroppedAreDroppedUntilTheNextKeyFrame) {
+    // One key frame, then more frames than the queue holds, then the next key frame.
+    const std::size_t count = LivePlayStream::kMaxQueuedSamples + 10;
+    const EncodedPattern pattern = encodePattern(static_cast<int>(count) + 1, static_cast<int>(count));
+    ASSERT_TRUE(pattern.keyFrames[count]);
+    LivePlayStream stream(runtime, connection, CodecWorker::Mode::Manual);
+    stream.play("seat");
+    pump();
+    server.sendVideo(1, 0, pattern.sequenceHeader);
+    for (std::size_t i = 0; i < count; ++i) {
+        server.sendVideo(1, static_cast<std::uint32_t>(i * 66), pattern.bodies[i]);
+    }
+    pump();
+    stream.waitIdle();
+    runtime.advance(16);
+    EXPECT_EQ(stream.decodedFrames(), 1u) << "only the key frame";
+    EXPECT_EQ(stream.droppedFrames(), count - 1);
+    // The next key frame shows again.
+    server.sendVideo(1, 9000, pattern.bodies[count]);
+    pump();
+    stream.waitIdle();
+    runtime.advance(16);
+    EXPECT_EQ(stream.decodedFrames(), 2u);
+    EXPECT_EQ(stream.droppedFrames(), count - 1);
+    EXPECT_LT(meanLumaDifference(*stream.lastPicture(), *pattern.sources[count]), 6.0);
 }
 
 }  // namespace

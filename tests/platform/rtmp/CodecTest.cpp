@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/rtmp/Amf0.h"
 #include "platform/rtmp/Avc.h"
 #include "platform/rtmp/Chunk.h"
+#include "platform/rtmp/ChunkStarts.h"
 #include "platform/rtmp/Handshake.h"
 #include "platform/rtmp/RtmpUrl.h"
 #include "platform/rtmp/Xxtea.h"
+#include "support/SpsWriter.h"
 
 namespace qx::rtmp {
 namespace {
@@ -280,6 +284,44 @@ TEST(Chunks, RefusesWhatBreaksTheProtocol) {
     EXPECT_EQ(decoder.next(m), ChunkDecoder::Status::NeedMore);  // 16 MiB - 1 is allowed
 }
 
+TEST(Chunks, UnfinishedMessagesHoldAtMostTheCapTogether) {
+    // Messages of the largest size begun on one chunk stream after another, never
+    // finished: each takes a chunk of the peer's bytes and reserves room ahead.
+    ChunkDecoder decoder;
+    Message m;
+    std::size_t fed = 0;
+    std::uint32_t csid = 3;
+    ChunkDecoder::Status status = ChunkDecoder::Status::NeedMore;
+    for (; csid <= kMaxChunkStreamId && status == ChunkDecoder::Status::NeedMore; ++csid) {
+        const auto chunk = qx::testing::firstChunkOf(csid, kMaxMessageSize - 1);
+        fed += chunk.size();
+        decoder.feed(chunk);
+        status = decoder.next(m);
+        ASSERT_LE(decoder.unfinishedBytes(), kMaxUnfinishedBytes);
+    }
+    ASSERT_EQ(status, ChunkDecoder::Status::Error) << "after " << fed << " bytes on " << csid << " streams";
+    EXPECT_EQ(decoder.error(), "unfinished messages beyond 33554432 bytes");
+    EXPECT_LT(fed, std::size_t{1} << 20) << "a little of the peer's bytes reached the cap";
+    decoder.feed(qx::testing::firstChunkOf(2, 4));
+    EXPECT_EQ(decoder.next(m), ChunkDecoder::Status::Error);  // stays failed
+
+    // The largest message fits with another one begun beside it; finished, it leaves
+    // nothing held, and an abort gives back what its message held.
+    ChunkDecoder whole;
+    whole.feed(qx::testing::firstChunkOf(4, 1000));
+    EXPECT_EQ(whole.next(m), ChunkDecoder::Status::NeedMore);
+    const std::size_t begun = whole.unfinishedBytes();
+    EXPECT_GE(begun, 1000u);
+    Bytes largest;
+    encodeMessage(largest, 3, MessageType::Video, 0, 1, Bytes(kMaxMessageSize - 1, 7), kDefaultChunkSize);
+    whole.feed(largest);
+    ASSERT_EQ(whole.next(m), ChunkDecoder::Status::Message) << whole.error();
+    EXPECT_EQ(m.payload.size(), kMaxMessageSize - 1);
+    EXPECT_EQ(whole.unfinishedBytes(), begun);
+    whole.abort(4);
+    EXPECT_EQ(whole.unfinishedBytes(), 0u);
+}
+
 TEST(Handshake, EchoesTheServersPacketAndKeepsWhatFollows) {
     ClientHandshake h;
     const Bytes c0c1 = h.start(1234, 99);
@@ -390,6 +432,83 @@ TEST(Avc, ConvertsAnnexBToLengthPrefixedWithoutParameterSets) {
     EXPECT_FALSE(splitLengthPrefixed(hex("00000009"
                                          "65"),
                                      4));
+}
+
+TEST(Avc, ReadsThePictureSizeAnSpsDeclares) {
+    using qx::testing::SpsFields;
+    using qx::testing::writeSps;
+    const std::vector<std::int64_t> flat(16, 0);
+    const std::vector<std::int64_t> endsEarly{5, -3, 20, -30};  // next scale 0: the list ends
+    struct Case {
+        const char* what;
+        SpsFields fields;
+        std::uint64_t width;
+        std::uint64_t height;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"baseline camera", SpsFields{}, 320, 240});
+    SpsFields huge;
+    huge.pocType = 0;
+    huge.widthMbsMinus1 = 1007;
+    huge.heightUnitsMinus1 = 1007;
+    cases.push_back({"a claim of 16128x16128", huge, 16128, 16128});
+    SpsFields fields;
+    fields.profile = 100;
+    fields.scalingLists = {flat,
+                           std::nullopt,
+                           endsEarly,
+                           std::nullopt,
+                           std::nullopt,
+                           std::nullopt,
+                           std::vector<std::int64_t>(64, 1),
+                           std::nullopt};
+    fields.pocType = 1;
+    fields.pocCycle = {1, -2, 3};
+    fields.widthMbsMinus1 = 119;
+    fields.heightUnitsMinus1 = 33;
+    fields.frameMbsOnly = false;
+    cases.push_back({"high, scaling lists, fields", fields, 1920, 1088});
+    SpsFields chroma444;
+    chroma444.profile = 244;
+    chroma444.chromaFormat = 3;
+    chroma444.scalingLists.assign(12, std::nullopt);
+    chroma444.scalingLists[11] = std::vector<std::int64_t>(64, 2);
+    chroma444.widthMbsMinus1 = 39;
+    chroma444.heightUnitsMinus1 = 29;
+    cases.push_back({"4:4:4 with twelve lists", chroma444, 640, 480});
+    SpsFields escaped;
+    escaped.widthMbsMinus1 = (std::uint64_t{1} << 22) + 5;  // long runs of zero bits
+    escaped.heightUnitsMinus1 = 0;
+    cases.push_back({"emulation-prevention bytes", escaped, ((std::uint64_t{1} << 22) + 6) * 16, 16});
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Bytes sps = writeSps(c.fields);
+        const auto size = parseSpsPictureSize(sps);
+        ASSERT_TRUE(size);
+        EXPECT_EQ(size->width, c.width);
+        EXPECT_EQ(size->height, c.height);
+        EXPECT_EQ(size->pixels(), c.width * c.height);
+    }
+    const Bytes escapedSps = writeSps(escaped);
+    const Bytes escape{0, 0, 3};
+    EXPECT_NE(std::search(escapedSps.begin(), escapedSps.end(), escape.begin(), escape.end()),
+              escapedSps.end());
+
+    // Cut before the size is known, or not an SPS at all.
+    const Bytes camera = writeSps(SpsFields{});
+    for (std::size_t cut = 0; cut < 8; ++cut) {  // the size ends in the seventh byte after the header
+        EXPECT_FALSE(parseSpsPictureSize(std::span(camera).first(cut))) << cut;
+    }
+    EXPECT_TRUE(parseSpsPictureSize(std::span(camera).first(8)));
+    EXPECT_FALSE(parseSpsPictureSize(Bytes{}));
+    Bytes pps = camera;
+    pps[0] = 0x68;
+    EXPECT_FALSE(parseSpsPictureSize(pps));
+    SpsFields endless;
+    endless.pocType = 1;
+    endless.pocCycle.assign(256, 0);  // beyond the longest cycle
+    EXPECT_FALSE(parseSpsPictureSize(writeSps(endless)));
 }
 
 TEST(Xxtea, DecryptsVectorsOfAnIndependentImplementation) {

@@ -8,6 +8,7 @@
 #include "fixtures/media/ServerSession.h"
 #include "platform/net/FakeTcpSocket.h"
 #include "platform/rtmp/Avc.h"
+#include "platform/rtmp/ChunkStarts.h"
 #include "platform/rtmp/NetStatusCode.h"
 #include "platform/rtmp/RtmpConnection.h"
 #include "platform/rtmp/RtmpStream.h"
@@ -307,6 +308,24 @@ TEST_F(RtmpConnectionTest, AProtocolViolationIsAnAsynchronousErrorThenALoss) {
         EXPECT_EQ(t.errors[0].type, "asyncError");
         EXPECT_EQ(t.codes.back(), "NetConnection.Connect.Closed");
     }
+}
+
+TEST_F(RtmpConnectionTest, MessagesLeftUnfinishedBeyondTheCapFailTheConnection) {
+    open();
+    std::vector<std::uint8_t> bytes;
+    const std::size_t streams = kMaxUnfinishedBytes / (64 * 1024) + 1;
+    for (std::uint32_t csid = 10; csid < 10 + streams; ++csid) {
+        const auto chunk = qx::testing::firstChunkOf(csid, kMaxMessageSize - 1);
+        bytes.insert(bytes.end(), chunk.begin(), chunk.end());
+    }
+    socket().feed(bytes);
+    EXPECT_TRUE(socket().aborted());
+    runtime.runPending();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].type, "asyncError");
+    EXPECT_EQ(errors[0].text, "chunk stream: unfinished messages beyond 33554432 bytes");
+    EXPECT_EQ(codes.back(), "NetConnection.Connect.Closed");
+    EXPECT_FALSE(connection->connected());
 }
 
 TEST_F(RtmpConnectionTest, AListenerMayDestroyTheConnection) {
