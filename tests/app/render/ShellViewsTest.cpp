@@ -235,7 +235,7 @@ TEST_F(ShellViewsTest, AfterAParallelLaunchALaterErrorKeepsItsText) {
     PreloaderView& view = showPreloader();
     dispatch("destroy_session");
     const std::string parallel = view.statusText();
-    EXPECT_EQ(parallel, "The game is already open on another device. Tap to try again.");
+    EXPECT_EQ(parallel, "The game is already open on another device. Restart the game to play here.");
     fail("Connection failed. Tap to try again", true);
     EXPECT_EQ(view.statusText(), parallel);
     tap(100, 100);
