@@ -207,6 +207,24 @@ TEST_F(ShellViewsTest, TheProgressBarShowsTheRoundedPercentAndMovesOverOneSecond
     }
 }
 
+TEST(PreloaderStore, TheBadgeFollowsThePlatformAndTheAndroidStoreType) {
+    using Store = PreloaderView::Store;
+    struct Case {
+        bool iOS;
+        int androidMarketType;
+        Store store;
+    };
+    for (const Case& c : std::vector<Case>{{true, -1, Store::AppStore},
+                                           {false, 1, Store::GooglePlay},
+                                           {false, 2, Store::Amazon},
+                                           {false, 3, Store::Samsung},
+                                           {false, 4, Store::GooglePlay},
+                                           {false, -1, Store::GooglePlay}}) {
+        EXPECT_EQ(PreloaderView::storeOf(c.iOS, c.androidMarketType), c.store)
+            << "iOS " << c.iOS << ", type " << c.androidMarketType;
+    }
+}
+
 TEST_F(ShellViewsTest, OnlyAMessageThatAllowsARestartAnswersATap) {
     PreloaderView& view = showPreloader();
     fail("Server is being repaired.", false);
