@@ -7,6 +7,7 @@
 #include "app/MainViewContainer.h"
 #include "app/SceneRoot.h"
 #include "app/UiWiring.h"
+#include "app/UserAds.h"
 #include "app/base/LoggerDependencyProvider.h"
 #include "app/base/Model.h"
 #include "app/base/QXEventDispatcherExtension.h"
@@ -90,6 +91,14 @@ ApplicationContext::ApplicationContext(runtime::IRuntime& runtime, scene::Stage&
     root_ = &stage_.addChild(std::make_unique<SceneRoot>());
     context_->initialize();
     toolkit_->setTheme(&injector.getInstance<ApplicationModel>()->theme().styles());
+    // Vibration passes from here; back from the background the sound stays muted while a
+    // partner's promo video shows (the video gives it back when it closes).
+    activation_ = std::make_unique<device::DeviceActivation>(
+        runtime_, *injector.getInstance<device::SoundService>(),
+        *injector.getInstance<device::VibrationManager>(), [&injector] {
+            auto promo = injector.tryGetInstance<PromoVideoState>();
+            return promo && promo->isVideoShowed && promo->isVideoShowed();
+        });
     context_->mediatorMap().observe(stage_);
     runtime_.post([this, alive = std::weak_ptr<bool>(alive_)] {
         if (!alive.expired()) {
@@ -101,6 +110,7 @@ ApplicationContext::ApplicationContext(runtime::IRuntime& runtime, scene::Stage&
 }
 
 ApplicationContext::~ApplicationContext() {
+    activation_.reset();
     disposeUi(context_->injector());
     context_->mediatorMap().stopObserving();
     context_->mediatorMap().unmediateAll();
@@ -146,13 +156,6 @@ void ApplicationContext::onActivate() {
         logger_->warn("stage activate");
     }
     juggler_.setPaused(false);
-    auto& injector = context_->injector();
-    if (auto sound = injector.tryGetInstance<device::SoundService>()) {
-        sound->setMute(false);
-    }
-    if (auto vibration = injector.tryGetInstance<device::VibrationManager>()) {
-        vibration->setActiveApplication(true);
-    }
 }
 
 void ApplicationContext::onDeactivate() {
@@ -161,13 +164,6 @@ void ApplicationContext::onDeactivate() {
     }
     // The scene stops in the background; the frame tick of the clock goes on while frames come.
     juggler_.setPaused(true);
-    auto& injector = context_->injector();
-    if (auto sound = injector.tryGetInstance<device::SoundService>()) {
-        sound->setMute(true);
-    }
-    if (auto vibration = injector.tryGetInstance<device::VibrationManager>()) {
-        vibration->setActiveApplication(false);
-    }
 }
 
 }  // namespace qx::app

@@ -15,6 +15,7 @@
 #include "core/logging/LocaleLogManager.h"
 #include "core/logging/LoggingSetup.h"
 #include "core/time/CurrentDateTimeUtil.h"
+#include "device/DeviceActivation.h"
 #include "platform/inject/Context.h"
 #include "platform/inject/ScopedConnection.h"
 #include "platform/motion/Juggler.h"
@@ -83,6 +84,8 @@ private:
     std::shared_ptr<ApplicationProperties> properties_;
     CurrentDateTimeUtil clock_;
     motion::Juggler juggler_;
+    // Sound and vibration through the activation notices; goes before the context.
+    std::unique_ptr<device::DeviceActivation> activation_;
     logging::LoggerPtr logger_;
     SceneRoot* root_ = nullptr;
     bool initApplication_ = false;

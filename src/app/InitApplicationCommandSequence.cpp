@@ -111,7 +111,9 @@ void InitApplicationCommandSequence::startSessionListeners() {
 }
 
 void InitApplicationCommandSequence::stepSucceeded(std::size_t, bool) {
-    ratio_ += part_;
+    // Counted, not summed: eighteen additions of 1/18 overshoot 1.
+    ++stepsDone_;
+    ratio_ = static_cast<double>(stepsDone_) / STEP_COUNT;
     reportProgress(ratio_, "-progress: {0}");
 }
 
@@ -128,6 +130,7 @@ void InitApplicationCommandSequence::reportProgress(double value, const char* li
 void InitApplicationCommandSequence::onNetworkLost() {
     ended_ = true;
     cancel();
+    stepsDone_ = 0;
     ratio_ = 0;
     part_ = 0;
     progressEvent_.reset();
@@ -146,6 +149,7 @@ void InitApplicationCommandSequence::stopNetworkWatch() {
 void InitApplicationCommandSequence::completed(const inject::CommandOutcome& outcome) {
     ended_ = true;
     stopNetworkWatch();
+    stepsDone_ = 0;
     ratio_ = 0;
     part_ = 0;
     progressEvent_.reset();

@@ -49,6 +49,7 @@ private:
     logging::LoggerPtr logger_;
     bool afterLogout_ = false;
     bool ended_ = false;
+    int stepsDone_ = 0;
     double ratio_ = 0;
     double part_ = 0;
     std::shared_ptr<events::Event> progressEvent_;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "device/MobileStatusManagers.h"
 #include "platform/motion/Juggler.h"
 #include "platform/motion/NodeProperties.h"
 #include "platform/scene/Quad.h"
@@ -183,6 +184,20 @@ void PreloaderView::showStatusLabel(const std::string& text) {
 
 const std::string& PreloaderView::statusText() const {
     return status_->text();
+}
+
+PreloaderView::Store PreloaderView::storeOf(bool iOS, int androidMarketType) {
+    if (iOS) {
+        return Store::AppStore;
+    }
+    switch (androidMarketType) {
+        case device::AndroidMobileStatusManager::AMAZON_MARKET:
+            return Store::Amazon;
+        case device::AndroidMobileStatusManager::SAMSUNG_MARKET:
+            return Store::Samsung;
+        default:
+            return Store::GooglePlay;
+    }
 }
 
 void PreloaderView::addVisitMarketButton(Store store) {

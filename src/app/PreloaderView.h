@@ -62,6 +62,9 @@ private:
 class PreloaderView final : public scene::Container {
 public:
     enum class Store { GooglePlay, AppStore, Amazon, Samsung };
+    // The badge of the device's store: the App Store on iOS, else by the Android store
+    // type (2 Amazon, 3 Samsung; any other, and -1 off Android, Google Play).
+    static Store storeOf(bool iOS, int androidMarketType);
 
     PreloaderView();
     ~PreloaderView() override;

@@ -9,6 +9,7 @@
 #include "app/base/ApplicationEvent.h"
 #include "app/base/TransitionEvent.h"
 #include "core/events/QXEvent.h"
+#include "device/MobileStatusManagers.h"
 #include "platform/scene/Stage.h"
 #include "server/session/ServerReconnectCommand.h"
 #include "social/SocialAuthPanel.h"
@@ -263,12 +264,10 @@ void PreloaderViewMediator::initialize() {
 }
 
 PreloaderView::Store PreloaderViewMediator::storeOf() {
-    switch (runtime().platform().platform) {
-        case runtime::Platform::IOS:
-            return PreloaderView::Store::AppStore;
-        default:
-            return PreloaderView::Store::GooglePlay;
-    }
+    // Only the Android manager knows a store type; elsewhere it is -1.
+    auto* android = dynamic_cast<device::AndroidMobileStatusManager*>(status_.get());
+    return PreloaderView::storeOf(runtime().platform().platform == runtime::Platform::IOS,
+                                  android ? android->getAndroidMarketType() : -1);
 }
 
 void PreloaderViewMediator::removeSocialAuthPanel() {

@@ -226,7 +226,20 @@ void mapPlatform(inject::Injector& injector, const ServerPlatform& platform) {
 }
 
 void mapAds(inject::Injector& injector) {
-    injector.map<UserAds>().toSingleton();
+    // One for the run, made on the first request (once the properties are in); the promo
+    // state looks at it only once it is made.
+    auto made = std::make_shared<std::shared_ptr<UserAds>>();
+    injector.map<UserAds>().toFactory([made, &injector](inject::Injector&) {
+        if (!*made) {
+            *made = std::make_shared<UserAds>(injector);
+        }
+        return *made;
+    });
+    injector.map<PromoVideoState>().toValue(
+        std::make_shared<PromoVideoState>(PromoVideoState{[held = std::weak_ptr(made)] {
+            auto ads = held.lock();
+            return ads && *ads && (*ads)->isVideoShowed();
+        }}));
     injector.map<IUserAdsSetUp>().toFactory([](inject::Injector& i) { return i.getInstance<UserAds>(); });
     injector.map<device::IRewardedVideoAdsService>().toFactory([](inject::Injector& i) {
         auto ads = i.getInstance<UserAds>();

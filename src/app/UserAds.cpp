@@ -137,6 +137,10 @@ device::IOfferWallAdsService& UserAds::offerWall() {
     return *parts_->wall;
 }
 
+bool UserAds::isVideoShowed() const {
+    return parts_->olympTrade.isVideoShowed;
+}
+
 void UserAds::sendPartnerEvent() {
     auto location = injector_.tryGetInstance<device::LocationData>();
     auto ip = injector_.tryGetInstance<device::PublicIPAddress>();

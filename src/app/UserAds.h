@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "app/GetMyUserInfoCommand.h"
@@ -39,11 +40,19 @@ public:
 
     device::IRewardedVideoAdsService& rewardedVideo();
     device::IOfferWallAdsService& offerWall();
+    // A rewarded promo video is on screen (the flag of Olymp Trade's table).
+    bool isVideoShowed() const;
 
 private:
     struct Parts;
     inject::Injector& injector_;
     std::unique_ptr<Parts> parts_;
+};
+
+// Whether a partner's promo video is on screen now; false while the ads are not made.
+// Activation asks it before it gives the sound back, so it must not make them.
+struct PromoVideoState {
+    std::function<bool()> isVideoShowed;
 };
 
 // The partners' hosts and ids of the properties; a missing key gives an empty text.

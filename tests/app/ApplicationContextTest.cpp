@@ -7,16 +7,23 @@
 #include "app/MainViewContainer.h"
 #include "app/PreloaderView.h"
 #include "app/SceneRoot.h"
+#include "app/UserAds.h"
 #include "app/base/ApplicationEvent.h"
 #include "app/base/Config.h"
 #include "app/base/Model.h"
 #include "app/standin/LobbyView.h"
 #include "core/events/QXEvent.h"
 #include "core/locale/ILocaleUtil.h"
+#include "core/logging/CapturingLogger.h"
 #include "core/utils/Random.h"
+#include "device/IMobileStatusManager.h"
 #include "device/SoundName.h"
+#include "device/SoundService.h"
+#include "device/VibrationManager.h"
 #include "platform/inject/RelaxedEventMap.h"
 #include "platform/runtime/ManualRuntime.h"
+#include "platform/sound/SilentAudioBackend.h"
+#include "platform/sound/SoundManager.h"
 #include "platform/ui/FontRegistry.h"
 #include "resources/AssetUtil.h"
 #include "resources/TempDir.h"
@@ -141,6 +148,59 @@ TEST_F(ApplicationContextTest, TheBackgroundPausesTheSceneAndTheForegroundResume
     EXPECT_FALSE(context->juggler().paused());
     EXPECT_NE(context->logBuffer().localeCache().find("WARN [ApplicationContext] stage activate"),
               std::string::npos);
+}
+
+// The run's sound over a silent backend, so its groups can be read.
+struct HeardSound {
+    struct NoOtherMusic final : device::IMobileStatusManager {
+        bool isNetworkConnected() override { return true; }
+        void subscribeOnNetworkState() override {}
+        void unsubscribeOnNetworkState() override {}
+        bool isMusicActive() override { return false; }
+        std::string getFullVersion() override { return "1.0.0"; }
+        void visitMarket() override {}
+        std::string getMarketName() override { return "Dev wrap"; }
+    };
+    explicit HeardSound(runtime::IRuntime& rt) : backend(rt) {}
+    bool muted() { return manager.group(device::SoundName::MUSIC_GROUP).muted(); }
+
+    sound::SilentAudioBackend backend;
+    sound::SoundManager manager{backend};
+    NoOtherMusic status;
+    device::VibrationManager vibration{std::make_unique<device::MobileVibe>()};
+    device::SoundService service{
+        manager, status, vibration, {}, std::make_shared<logging::CapturingLogger>()};
+};
+
+TEST_F(ApplicationContextTest, BackFromTheBackgroundTheSoundStaysMutedWhileAPromoVideoShows) {
+    auto heard = std::make_shared<HeardSound>(runtime);
+    bool promoShowing = false;
+    start(1280, 720, [&](inject::Injector& injector) {
+        injector.remap<device::SoundService>().toValue(
+            std::shared_ptr<device::SoundService>(heard, &heard->service));
+        injector.map<PromoVideoState>().toValue(
+            std::make_shared<PromoVideoState>(PromoVideoState{[&promoShowing] { return promoShowing; }}));
+    });
+    runtime.advance(2000);
+    ASSERT_EQ(events.back(), "create_lobby");
+    ASSERT_FALSE(heard->muted());
+
+    runtime.setActive(false);
+    EXPECT_TRUE(heard->muted());
+    runtime.setActive(true);
+    EXPECT_FALSE(heard->muted());
+
+    // The lobby mutes around a promo view; the video's close unmutes.
+    promoShowing = true;
+    heard->service.setMute(true);
+    runtime.setActive(false);
+    runtime.setActive(true);
+    EXPECT_TRUE(heard->muted()) << "a promo video is on screen";
+    promoShowing = false;
+    runtime.setActive(false);
+    runtime.setActive(true);
+    EXPECT_FALSE(heard->muted());
+    context.reset();
 }
 
 TEST_F(ApplicationContextTest, TheLogicalStageFollowsTheWindowSize) {

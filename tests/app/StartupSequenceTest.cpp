@@ -21,7 +21,8 @@ using testing::StartupFixture;
 void expectEighteenths(const std::vector<double>& progress) {
     ASSERT_EQ(progress.size(), 18u);
     for (std::size_t k = 0; k < progress.size(); ++k) {
-        EXPECT_NEAR(progress[k], static_cast<double>(k + 1) / 18, 1e-9) << "report " << k;
+        // Exactly: the bar and its percent read the last report as 1.
+        EXPECT_EQ(progress[k], static_cast<double>(k + 1) / 18) << "report " << k;
     }
 }
 

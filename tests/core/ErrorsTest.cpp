@@ -29,6 +29,11 @@ TEST(DataErrorTest, TextFormShowsClassIdMessageAndData) {
         {DataError(5, Opaque{}, "opaque"), "qx::DataError(errorID: 5, message: opaque, data: null)"},
         // Not valid as JSON (broken UTF-8), but text: shown as itself.
         {DataError(6, std::string("\xff"), "bad"), "qx::DataError(errorID: 6, message: bad, data: \xff)"},
+        // Numbers as the request bodies write them: a whole real as a whole number.
+        {DataError(7, 100000.0, "n"), "qx::DataError(errorID: 7, message: n, data: 100000)"},
+        {DataError(8, 2.5, "n"), "qx::DataError(errorID: 8, message: n, data: 2.5)"},
+        {DataError(9, nlohmann::json{{"amount", 5000.0}, {"rate", 0.25}, {"list", {1.0, -3.0}}}, "n"),
+         R"(qx::DataError(errorID: 9, message: n, data: {"amount":5000,"list":[1,-3],"rate":0.25}))"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.error.toString(), c.text);

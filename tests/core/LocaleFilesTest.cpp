@@ -2,9 +2,11 @@
 // missing from one language shows the key itself to that language's players.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <pugixml.hpp>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -48,5 +50,50 @@ TEST_P(LocaleFiles, HoldTheEnglishKeysAndNoOthers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LocaleFiles, ::testing::Values("de", "es", "fr", "it", "ru", "tr"));
+
+std::string text(const std::string& file, const std::vector<std::string>& path) {
+    pugi::xml_document doc;
+    EXPECT_TRUE(doc.load_file((std::string(QX_SOURCE_DIR) + "/assets/locale/" + file).c_str())) << file;
+    pugi::xml_node node = doc.document_element();
+    for (const auto& name : path) {
+        node = node.child(name.c_str());
+    }
+    EXPECT_TRUE(node) << file << " lacks " << path.back();
+    return node.text().get();
+}
+
+// The preloader shows these two itself and no tap restarts on them: the network wait
+// goes on by itself once the network is back, and after a parallel launch only a new
+// start does. So neither offers a tap, and the main file (loaded later in the start-up)
+// says the same as the preloader's.
+struct Language {
+    const char* code;
+    std::vector<std::string> tapWords;
+    friend void PrintTo(const Language& language, std::ostream* out) { *out << language.code; }
+};
+
+class TextsWithoutATap : public ::testing::TestWithParam<Language> {};
+
+TEST_P(TextsWithoutATap, OfferNoTapAndAgreeInBothFiles) {
+    const Language& language = GetParam();
+    for (const char* key : {"network_fail", "parallelLaunch"}) {
+        const std::string preloader = text("Preloader_locale.xml", {language.code, "errors", key});
+        const std::string main = text(std::string("Locale_") + language.code + ".xml", {"errors", key});
+        EXPECT_EQ(preloader, main) << language.code << " " << key;
+        for (const auto& word : language.tapWords) {
+            EXPECT_EQ(preloader.find(word), std::string::npos)
+                << language.code << " " << key << ": " << preloader;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextsWithoutATap,
+                         ::testing::Values(Language{"en", {"Tap", "tap"}}, Language{"de", {"Tippe", "tippe"}},
+                                           Language{"es", {"Toca", "toca"}},
+                                           Language{"fr", {"Touchez", "touchez"}},
+                                           Language{"it", {"Tocca", "tocca"}},
+                                           Language{"ru", {"Коснитесь", "коснитесь", "Нажмите", "нажмите"}},
+                                           Language{"tr", {"Dokun", "dokun"}}),
+                         [](const auto& param) { return std::string(param.param.code); });
 
 }  // namespace

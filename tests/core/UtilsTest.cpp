@@ -103,12 +103,39 @@ TEST(StringUtilTest, ImageUrlMatchesThePattern) {
         {"http://a..b/c", false},
         {"http://-.x+", true},
         {"", false},
+        // The optional first label: host labels may start or be made of hyphens.
+        {"http://a.-b.c/x", true},
+        {"http://a.b.c/x", true},
+        {"http://a.-.b/", true},
+        {"http://ab.-.c?", true},
+        {"http://a.-b.c", false},  // nothing after the top-level word
+        {"http://a.-", false},
+        {"http://a.-.", false},
+        {"http://a.b.-c", true},  // "a" "." "b" and "." as the path
+        // Where each part ends: a word, then one path character (a dot is one).
+        {"http://a.b.c", true},
+        {"http://a.b/", true},
+        {"http://a.b#", true},
+        {"http://a._.", true},
+        {"http://a.#x", false},
+        {"http://a.b ", false},
+        {"http://.a.b/", false},
+        {"http://a.b.c.", true},
+        {"http://a..b.c/", false},
+        // The scheme: exactly http, https or ftp, then "://", anywhere in the text.
+        {"httpss://a.b/c", false},
+        {"ftps://a.b/c", false},
+        {"sftp://a.b/c", true},
+        {"http:/a.b/c", false},
+        {"http://x http://a.b/c", true},
+        {"http://http://a.b/c", true},
     };
     for (const auto& [text, valid] : cases) {
         EXPECT_EQ(StringUtil::isImageURLValid(text), valid) << text;
     }
     // Long outside input costs linear time, no deep backtracking.
     EXPECT_FALSE(StringUtil::isImageURLValid("http://" + std::string(200'000, 'a')));
+    EXPECT_FALSE(StringUtil::isImageURLValid("http://a." + std::string(200'000, '-')));
 }
 
 // Hands out the given draws in turn.

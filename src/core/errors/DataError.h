@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/errors/Error.h"
+#include "core/utils/JsonText.h"
 
 namespace qx {
 
@@ -32,7 +33,8 @@ public:
     }
 
     // "qx::DataError(errorID: 3, message: …, data: …)": the error's full class
-    // name; the data as JSON, else as itself when it is text, else null.
+    // name; the data as JSON text (whole reals as integers, as in requests), else as
+    // itself when it is text, else null.
     std::string toString() const;
 
 private:
@@ -41,7 +43,7 @@ private:
         const T& value = *std::any_cast<T>(&data);
         if constexpr (std::is_constructible_v<nlohmann::json, const T&>) {
             try {
-                return nlohmann::json(value).dump();
+                return jsonText(nlohmann::json(value), false);
             } catch (const nlohmann::json::exception&) {
                 // Not valid as JSON (bad UTF-8, say): falls through to the text rules.
             }

@@ -144,19 +144,37 @@ std::string StringUtil::trim(std::string_view text) {
 
 bool StringUtil::isImageURLValid(std::string_view text) {
     // The pattern ((https?|ftp)://([\w-]+\.)?([\w-])+\.(\w)+/?[\w?.=&\-#+/]+), searched
-    // anywhere, reduces to: a scheme, "://", a run of word characters or hyphens,
-    // a dot, a word character, one more path character. Checked in one pass, with
-    // no backtracking, so a long text from outside costs linear time.
+    // anywhere. A dot is no word character or hyphen, so each run of them ends where
+    // the next dot must stand, and what follows a scheme matches exactly when it is
+    //   label "." word path-character,  or  label "." label "." word path-character
+    // (label: one or more word characters or hyphens; word+ "/"? path+ needs no more
+    // than one word and one path character). Checked in one pass per scheme, with no
+    // backtracking, so a long text from outside costs linear time.
+    const auto label = [&text](std::size_t i) {
+        const std::size_t start = i;
+        while (i < text.size() && (isWord(text[i]) || text[i] == '-')) {
+            ++i;
+        }
+        return i - start;
+    };
+    // After a label and its dot: a word character and a path character.
+    const auto tail = [&text](std::size_t i) {
+        return i + 1 < text.size() && isWord(text[i]) && isPathChar(text[i + 1]);
+    };
     for (std::string_view scheme : {"http://", "https://", "ftp://"}) {
         for (std::size_t at = text.find(scheme); at != std::string_view::npos;
              at = text.find(scheme, at + 1)) {
-            std::size_t i = at + scheme.size();
-            const std::size_t hostStart = i;
-            while (i < text.size() && (isWord(text[i]) || text[i] == '-')) {
-                ++i;
+            const std::size_t i = at + scheme.size();
+            const std::size_t first = label(i);
+            if (first == 0 || i + first >= text.size() || text[i + first] != '.') {
+                continue;
             }
-            if (i > hostStart && i + 2 < text.size() && text[i] == '.' && isWord(text[i + 1]) &&
-                isPathChar(text[i + 2])) {
+            const std::size_t j = i + first + 1;
+            if (tail(j)) {
+                return true;
+            }
+            const std::size_t second = label(j);
+            if (second > 0 && j + second < text.size() && text[j + second] == '.' && tail(j + second + 1)) {
                 return true;
             }
         }

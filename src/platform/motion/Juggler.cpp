@@ -1,6 +1,7 @@
 #include "platform/motion/Juggler.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/scene/Node.h"
 
@@ -9,13 +10,14 @@ namespace qx::motion {
 Juggler::Juggler() = default;
 
 Juggler::Juggler(runtime::IRuntime& runtime) {
-    frame_ = runtime.frame().connect([this](std::int64_t ms) { advance(static_cast<double>(ms) / 1000.0); });
+    frame_ = runtime.frame().connect([this](std::int64_t ms) { advanceMicros(ms * 1000); });
 }
 
 Juggler::~Juggler() {
     frame_.disconnect();
     for (auto& o : objects_) {
         if (o && o->juggler_ == this) {
+            o->kept_ = now_ - o->origin_;
             o->juggler_ = nullptr;
             o->offStage_ = false;
         }
@@ -71,6 +73,8 @@ void Juggler::add(const std::shared_ptr<Animatable>& object) {
         return;
     }
     object->juggler_ = this;
+    // It goes on from its own time where it left the last juggler.
+    object->origin_ = now_ - object->kept_;
     objects_.push_back(object);
     if (!node) {
         return;
@@ -126,6 +130,7 @@ void Juggler::detach(Animatable& object) {
     if (object.node_) {
         unbind(object);
     }
+    object.kept_ = now_ - object.origin_;
     object.juggler_ = nullptr;
     for (auto& o : objects_) {
         if (o.get() == &object) {
@@ -148,8 +153,16 @@ void Juggler::replay(const std::shared_ptr<Tween>& tween) {
     if (!tween) {
         return;
     }
+    if (tween->juggler_ && tween->juggler_ != this) {
+        tween->juggler_->remove(*tween);
+    }
     tween->restart();
-    add(tween);
+    tween->kept_ = 0;
+    if (tween->juggler_ == this) {
+        tween->origin_ = now_;
+    } else {
+        add(tween);
+    }
 }
 
 void Juggler::takeOver(Tween& starter) {
@@ -219,19 +232,32 @@ std::size_t Juggler::size() const {
 }
 
 void Juggler::advance(double seconds) {
-    if (paused_ || seconds < 0) {
+    constexpr double kLongest = 1e9;  // a step of 30 years ends everything
+    if (!(seconds >= 0)) {
+        return;
+    }
+    advanceMicros(std::llround(std::min(seconds, kLongest) * 1e6));
+}
+
+void Juggler::advanceMicros(std::int64_t micros) {
+    if (paused_ || micros < 0) {
         return;
     }
     std::weak_ptr<char> alive = alive_;
     ++depth_;
-    // Objects added by callbacks wait for the next advance.
+    now_ += micros;
+    // Objects added by callbacks start at the new time, so they move on the next advance.
     const std::size_t count = objects_.size();
     for (std::size_t i = 0; i < count; ++i) {
         std::shared_ptr<Animatable> o = objects_[i];
-        if (!o || o->juggler_ != this || o->offStage_) {
+        if (!o || o->juggler_ != this) {
             continue;
         }
-        o->advance(seconds);
+        if (o->offStage_) {
+            o->origin_ += micros;  // waiting off the stage is not its time
+            continue;
+        }
+        o->advance(now_ - o->origin_);
         if (alive.expired()) {
             return;  // a callback destroyed the juggler
         }

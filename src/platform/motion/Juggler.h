@@ -14,6 +14,10 @@
 namespace qx::motion {
 
 // Advances tweens and delayed calls; one per stage, driven by the runtime's frames.
+// It keeps its own clock in whole microseconds: the time it has run (the runtime's
+// frame times, none while paused). Each tween and call is placed by its own time on
+// that clock, so a 20 s run is at 0.5 after 10 s and ends on the frame of 20 s
+// whatever the frame lengths were.
 // Adding, removing, killing and even destroying the juggler from inside a callback
 // is safe: what is added during an advance first moves on the next one, and
 // removals are swept after the advance.
@@ -82,10 +86,12 @@ private:
     void detach(Animatable& object);
     void takeOver(Tween& starter);
     void sweep();
+    void advanceMicros(std::int64_t micros);
 
     std::vector<std::shared_ptr<Animatable>> objects_;
     std::unordered_map<const scene::Node*, NodeWatch> watches_;
     int depth_ = 0;
+    std::int64_t now_ = 0;
     bool paused_ = false;
     std::shared_ptr<char> alive_ = std::make_shared<char>(0);
     sigc::connection frame_;

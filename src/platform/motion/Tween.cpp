@@ -1,10 +1,24 @@
 #include "platform/motion/Tween.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/motion/Juggler.h"
 
 namespace qx::motion {
+
+namespace {
+
+// Whole microseconds; beyond 30 years (or not a number) is as good as never.
+std::int64_t micros(double seconds) {
+    constexpr double kLongest = 1e9;
+    if (!(seconds > 0)) {
+        return 0;
+    }
+    return std::llround(std::min(seconds, kLongest) * 1e6);
+}
+
+}  // namespace
 
 Animatable::~Animatable() = default;
 
@@ -18,7 +32,10 @@ void Animatable::kill() {
 }
 
 Tween::Tween(const void* target, double durationSeconds)
-    : Animatable(target), duration_(std::max(0.0, durationSeconds)), ease_(easingFunction(Ease::Linear)) {}
+    : Animatable(target),
+      duration_(std::max(0.0, durationSeconds)),
+      durationMicros_(micros(duration_)),
+      ease_(easingFunction(Ease::Linear)) {}
 
 Tween& Tween::to(Property property, double value) {
     channels_.push_back(Channel{std::move(property), 0, value, false, true});
@@ -34,7 +51,7 @@ Tween& Tween::fromTo(Property property, double from, double to) {
 }
 
 Tween& Tween::delay(double seconds) {
-    delay_ = delayLeft_ = std::max(0.0, seconds);
+    delayMicros_ = micros(seconds);
     return *this;
 }
 Tween& Tween::repeat(int count) {
@@ -42,7 +59,7 @@ Tween& Tween::repeat(int count) {
     return *this;
 }
 Tween& Tween::repeatDelay(double seconds) {
-    repeatDelay_ = std::max(0.0, seconds);
+    repeatDelayMicros_ = micros(seconds);
     return *this;
 }
 Tween& Tween::reverse(bool yoyo) {
@@ -121,17 +138,13 @@ void Tween::apply(double ratio) {
     }
 }
 
-void Tween::advance(double seconds) {
+void Tween::advance(std::int64_t elapsedMicros) {
     if (state_ != State::Running) {
         return;
     }
-    if (delayLeft_ > 0) {
-        delayLeft_ -= seconds;
-        if (delayLeft_ > 1e-9) {
-            return;
-        }
-        seconds = std::max(0.0, -delayLeft_);
-        delayLeft_ = 0;
+    const std::int64_t local = elapsedMicros - delayMicros_;
+    if (local < 0) {
+        return;  // still in its delay
     }
     if (!started_) {
         start();
@@ -139,14 +152,13 @@ void Tween::advance(double seconds) {
             return;
         }
     }
-    cycleTime_ += seconds;
     for (;;) {
-        if (cycleTime_ < 0) {
+        const std::int64_t inRun = local - runStart_;
+        if (inRun < 0) {
             return;  // between runs
         }
-        // Frame times add up in floating point; a hair short of the end is the end.
-        if (cycleTime_ < duration_ - 1e-9) {
-            const double r = cycleTime_ / duration_;
+        if (inRun < durationMicros_) {
+            const double r = static_cast<double>(inRun) / static_cast<double>(durationMicros_);
             apply(reversed_ ? 1 - r : r);
             call(onUpdate_);
             return;
@@ -161,9 +173,10 @@ void Tween::advance(double seconds) {
             if (yoyo_) {
                 reversed_ = !reversed_;
             }
-            cycleTime_ -= duration_ + repeatDelay_;
+            const std::int64_t period = durationMicros_ + repeatDelayMicros_;
+            runStart_ += period;
             call(onRepeat_);
-            if (state_ != State::Running || duration_ + repeatDelay_ <= 0) {
+            if (state_ != State::Running || period <= 0) {
                 return;  // an endless run of zero length moves once per frame
             }
             continue;
@@ -198,8 +211,9 @@ void Tween::finish() {
 
 void Tween::restart() {
     state_ = State::Running;
-    delayLeft_ = 0;
-    cycleTime_ = 0;
+    // Again from its own time 0, without the delay.
+    delayMicros_ = 0;
+    runStart_ = 0;
     repeated_ = 0;
     reversed_ = false;
     started_ = false;
@@ -212,10 +226,7 @@ void Tween::restart() {
 }
 
 DelayedCall::DelayedCall(double delaySeconds, std::function<void()> callback, const void* target)
-    : Animatable(target),
-      delay_(std::max(0.0, delaySeconds)),
-      left_(delay_),
-      callback_(std::move(callback)) {}
+    : Animatable(target), delayMicros_(micros(delaySeconds)), callback_(std::move(callback)) {}
 
 DelayedCall& DelayedCall::repeat(int count) {
     repeat_ = count < 0 ? -1 : count;
@@ -227,9 +238,9 @@ DelayedCall& DelayedCall::group(std::string name) {
     return *this;
 }
 
-void DelayedCall::advance(double seconds) {
-    left_ -= seconds;
-    while (state_ == State::Running && left_ <= 1e-9) {
+void DelayedCall::advance(std::int64_t elapsedMicros) {
+    // Call n is due at n delays; one without a delay calls once per frame.
+    while (state_ == State::Running && elapsedMicros >= (fired_ + 1) * delayMicros_) {
         const bool again = repeat_ < 0 || repeat_ > 0;
         if (repeat_ > 0) {
             --repeat_;
@@ -237,13 +248,13 @@ void DelayedCall::advance(double seconds) {
         if (!again) {
             state_ = State::Complete;
         }
+        ++fired_;
         if (callback_) {
             callback_();
         }
-        if (!again || delay_ <= 0) {
+        if (!again || delayMicros_ <= 0) {
             return;
         }
-        left_ += delay_;
     }
 }
 

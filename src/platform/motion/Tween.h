@@ -44,7 +44,10 @@ public:
 protected:
     enum class State { Running, Complete, Killed };
     explicit Animatable(const void* target) : target_(target) {}
-    virtual void advance(double seconds) = 0;
+    // Moves to where it is after elapsedMicros of its own time (the juggler's run time
+    // since it was added, without the time it waited off the stage). Positions come
+    // from that total, never from frame times added up, so a run ends on its frame.
+    virtual void advance(std::int64_t elapsedMicros) = 0;
     const void* target_;
     std::string group_;
     State state_ = State::Running;
@@ -52,6 +55,8 @@ protected:
 private:
     friend class Juggler;
     Juggler* juggler_ = nullptr;
+    std::int64_t origin_ = 0;      // the juggler's time at which its own time was 0
+    std::int64_t kept_ = 0;        // its own time when it last left a juggler
     scene::Node* node_ = nullptr;  // the node whose stage presence drives it
     std::weak_ptr<void> nodeAlive_;
     bool offStage_ = false;
@@ -90,7 +95,7 @@ public:
     bool drives(const void* target, PropertyId id) const;
 
 protected:
-    void advance(double seconds) override;
+    void advance(std::int64_t elapsedMicros) override;
 
 private:
     friend class Juggler;
@@ -113,7 +118,9 @@ private:
 
     std::vector<Channel> channels_;
     double duration_;
-    double delay_ = 0, delayLeft_ = 0, repeatDelay_ = 0, cycleTime_ = 0, lastRatio_ = 0;
+    double lastRatio_ = 0;
+    // In whole microseconds; runStart_ is where the current run began, after the delay.
+    std::int64_t durationMicros_, delayMicros_ = 0, repeatDelayMicros_ = 0, runStart_ = 0;
     int repeat_ = 0, repeated_ = 0;
     bool yoyo_ = false, reversed_ = false, started_ = false, recorded_ = false;
     EasingFunction ease_;
@@ -128,10 +135,11 @@ public:
     DelayedCall& group(std::string name);
 
 protected:
-    void advance(double seconds) override;
+    void advance(std::int64_t elapsedMicros) override;
 
 private:
-    double delay_, left_;
+    std::int64_t delayMicros_;
+    std::int64_t fired_ = 0;
     int repeat_ = 0;
     std::function<void()> callback_;
 };

@@ -1,58 +1,13 @@
 #include "server/serialization/JSONSerializer.h"
 
-#include <cmath>
 #include <cstdint>
+
+#include "core/utils/JsonText.h"
 
 namespace qx::server {
 
-namespace {
-
-// A real that an integer holds exactly: written as one, "5000" and not "5000.0", as
-// the server's other clients write numbers.
-bool isWholeReal(const nlohmann::json& value) {
-    if (!value.is_number_float()) {
-        return false;
-    }
-    const double v = value.get<double>();
-    return std::isfinite(v) && v == std::trunc(v) && v >= -0x1p63 && v < 0x1p63;
-}
-
-bool holdsWholeReal(const nlohmann::json& value) {
-    if (value.is_structured()) {
-        for (const auto& item : value) {
-            if (holdsWholeReal(item)) {
-                return true;
-            }
-        }
-        return false;
-    }
-    return isWholeReal(value);
-}
-
-void writeWholeRealsAsIntegers(nlohmann::json& value) {
-    if (value.is_structured()) {
-        for (auto& item : value) {
-            writeWholeRealsAsIntegers(item);
-        }
-    } else if (isWholeReal(value)) {
-        value = static_cast<std::int64_t>(value.get<double>());
-    }
-}
-
-std::string dump(const nlohmann::json& value) {
-    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-}  // namespace
-
 std::string JSONSerializer::serialize(const nlohmann::json& value) {
-    // Most bodies hold none, and go out without a copy.
-    if (!holdsWholeReal(value)) {
-        return dump(value);
-    }
-    nlohmann::json copy = value;
-    writeWholeRealsAsIntegers(copy);
-    return dump(copy);
+    return jsonText(value);
 }
 
 nlohmann::json JSONSerializer::deserialize(std::string_view text) {

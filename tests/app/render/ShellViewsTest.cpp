@@ -207,6 +207,24 @@ TEST_F(ShellViewsTest, TheProgressBarShowsTheRoundedPercentAndMovesOverOneSecond
     }
 }
 
+TEST(PreloaderStore, TheBadgeFollowsThePlatformAndTheAndroidStoreType) {
+    using Store = PreloaderView::Store;
+    struct Case {
+        bool iOS;
+        int androidMarketType;
+        Store store;
+    };
+    for (const Case& c : std::vector<Case>{{true, -1, Store::AppStore},
+                                           {false, 1, Store::GooglePlay},
+                                           {false, 2, Store::Amazon},
+                                           {false, 3, Store::Samsung},
+                                           {false, 4, Store::GooglePlay},
+                                           {false, -1, Store::GooglePlay}}) {
+        EXPECT_EQ(PreloaderView::storeOf(c.iOS, c.androidMarketType), c.store)
+            << "iOS " << c.iOS << ", type " << c.androidMarketType;
+    }
+}
+
 TEST_F(ShellViewsTest, OnlyAMessageThatAllowsARestartAnswersATap) {
     PreloaderView& view = showPreloader();
     fail("Server is being repaired.", false);
@@ -235,7 +253,7 @@ TEST_F(ShellViewsTest, AfterAParallelLaunchALaterErrorKeepsItsText) {
     PreloaderView& view = showPreloader();
     dispatch("destroy_session");
     const std::string parallel = view.statusText();
-    EXPECT_EQ(parallel, "The game is already open on another device. Tap to try again.");
+    EXPECT_EQ(parallel, "The game is already open on another device. Restart the game to play here.");
     fail("Connection failed. Tap to try again", true);
     EXPECT_EQ(view.statusText(), parallel);
     tap(100, 100);

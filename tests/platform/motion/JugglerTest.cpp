@@ -109,6 +109,34 @@ INSTANTIATE_TEST_SUITE_P(
                       TimedValue{Ease::QuadIn, 500, 50}, TimedValue{Ease::CubicOut, 500, 175},
                       TimedValue{Ease::BackIn, 500, -17.5395}, TimedValue{Ease::BounceOut, 500, 153.125}));
 
+// A tween is placed by the time it has run, not by frame times added up: on every
+// frame it holds exactly elapsed / duration, and it ends on the first frame at or
+// after its end, whatever the frame length.
+class FrameLengths : public ::testing::TestWithParam<std::int64_t> {};
+
+TEST_P(FrameLengths, EveryFrameSeesElapsedOverDurationAndTheEndComesOnItsFrame) {
+    const std::int64_t frame = GetParam();
+    runtime::ManualRuntime rt(frame);
+    Juggler juggler(rt);
+    double value = 0;
+    std::int64_t firstWrong = -1, completedAt = -1;
+    juggler.tween(&value, 20)
+        ->to(props::value(value), 1)
+        .onUpdate([&] {
+            const std::int64_t t = rt.millisecondsSinceStart();
+            const double expected = t >= 20000 ? 1.0 : static_cast<double>(t) / 20000;
+            if (value != expected && firstWrong < 0) {
+                firstWrong = t;
+            }
+        })
+        .onComplete([&] { completedAt = rt.millisecondsSinceStart(); });
+    rt.advance(21000);
+    EXPECT_EQ(firstWrong, -1) << "first off at " << firstWrong << " ms";
+    EXPECT_EQ(completedAt, (20000 + frame - 1) / frame * frame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, FrameLengths, ::testing::Values(7, 10, 16, 17, 33));
+
 TEST_F(JugglerTest, FromToAppliesAtOnceAndHoldsDuringTheDelay) {
     node.setX(5);
     auto t = juggler->tween(&node, 0.1);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "platform/runtime/ManualRuntime.h"
 #include "platform/scene/Quad.h"
 #include "table/scene/common/SceneFixture.h"
 #include "table/scene/seat/AvatarProgressView.h"
@@ -62,24 +64,46 @@ TEST_F(Ring, AlertsOnceAtSeventyPercentOfEachRun) {
     start(20);
     advance(13990);
     EXPECT_EQ(alerts, 0);
-    advance(20);
-    EXPECT_EQ(alerts, 1);
+    advance(10);
+    EXPECT_EQ(alerts, 1) << "on the frame of 14 000 ms";
     advance(3000);
     EXPECT_EQ(alerts, 1);
     view.off();
     start(20);
-    advance(14010);
+    advance(13990);
+    EXPECT_EQ(alerts, 1);
+    advance(10);
     EXPECT_EQ(alerts, 2);
 }
+
+// Whatever the frame length, the alert of a 20 s run comes on the frame of 14 000 ms:
+// not one early, not one late.
+class RingFrames : public Ring, public ::testing::WithParamInterface<std::int64_t> {};
+
+TEST_P(RingFrames, TheAlertComesOnTheFrameOfFourteenSeconds) {
+    const std::int64_t frame = GetParam();
+    runtime::ManualRuntime clock(frame);
+    motion::Juggler juggler(clock);
+    AvatarProgressView ring(art(world.assets()), juggler, world.sounds);
+    std::vector<std::int64_t> at;
+    ring.addEventListener(AvatarProgressView::ON_PROGRESS_TIME_ALERT,
+                          [&](events::Event&) { at.push_back(clock.millisecondsSinceStart()); });
+    ring.setTarget(*avatar).setTime(20).on();
+    clock.advance(14000 - frame);
+    EXPECT_TRUE(at.empty()) << "alerted at " << at.front() << " ms";
+    clock.advance(frame);
+    EXPECT_EQ(at, std::vector<std::int64_t>{14000});
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, RingFrames, ::testing::Values(10, 16, 20, 25, 40));
 
 TEST_F(Ring, TurnsFromOliveToOrangeRed) {
     start(20);
     EXPECT_EQ(view.ringPicture()->tint().toRgb(), 0xABA537u);
     advance(10000);
-    EXPECT_NEAR(view.progress(), 0.5, 1e-9);
-    EXPECT_NEAR(view.ringPicture()->maskThreshold(), 0.5, 1e-9);
-    view.setProgress(0.5);
-    EXPECT_EQ(view.ringPicture()->tint().toRgb(), (210u << 16) | (113u << 8) | 42u);
+    EXPECT_EQ(view.progress(), 0.5);
+    EXPECT_EQ(view.ringPicture()->maskThreshold(), 0.5);
+    EXPECT_EQ(view.ringPicture()->tint().toRgb(), (210u << 16) | (113u << 8) | 42u) << "at 10 s of 20";
     view.setProgress(1);
     EXPECT_EQ(view.ringPicture()->tint().toRgb(), 0xF93D1Eu);
 }
