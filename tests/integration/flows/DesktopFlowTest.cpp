@@ -23,6 +23,8 @@ using testing::DesktopClient;
 constexpr int kTable = 7001;        // the desktop scenario's table, four players at it
 constexpr int kSecondTable = 7002;  // the look-alike table of the flows' scenario, two players
 constexpr std::size_t kPlayers = 4;
+// Hands ended before a flow goes on: the table's snapshot ends one at the join, then one is dealt whole.
+constexpr int kHandsSeen = 2;
 
 // The operations of the sandbox's log, in order, from line `from` on.
 std::vector<std::string> operationsSince(const DesktopClient& client, std::size_t from) {
@@ -67,7 +69,7 @@ TEST_F(DesktopFlowTest, LeavingByBackAndByTheDrawerComingBackAndChangingTheTable
     DesktopClient client("leave");
     // The start's quick game takes the player to the table, where hands end.
     ASSERT_TRUE(client.runUntil([&] { return client.atTable(kTable, kPlayers); }, 90s)) << client.said();
-    ASSERT_TRUE(client.runUntil([&] { return client.handsEnded() >= 1; }, 60s)) << client.said();
+    ASSERT_TRUE(client.runUntil([&] { return client.handsEnded() >= kHandsSeen; }, 90s)) << client.said();
 
     // Back opens the drawer with its exit lit; Back again leaves the table for the lobby.
     client.pressBack();
@@ -115,7 +117,7 @@ TEST_F(DesktopFlowTest, LeavingByBackAndByTheDrawerComingBackAndChangingTheTable
 TEST_F(DesktopFlowTest, ACutMidHandIsRepairedAndTheTablePlaysOn) {
     DesktopClient client("cut");
     ASSERT_TRUE(client.runUntil([&] { return client.atTable(kTable, kPlayers); }, 90s)) << client.said();
-    ASSERT_TRUE(client.runUntil([&] { return client.handsEnded() >= 1; }, 60s)) << client.said();
+    ASSERT_TRUE(client.runUntil([&] { return client.handsEnded() >= kHandsSeen; }, 90s)) << client.said();
     // Mid-hand: the next hand has begun and not ended.
     const int started = client.handsStarted();
     ASSERT_TRUE(client.runUntil([&] { return client.handsStarted() > started; }, 60s)) << client.said();
@@ -145,9 +147,12 @@ TEST_F(DesktopFlowTest, ACutMidHandIsRepairedAndTheTablePlaysOn) {
     EXPECT_EQ(client.game()->tableId(), kTable);
 }
 
-TEST_F(DesktopFlowTest, ACutLongerThanTheReconnectsEndsOnTheNetworkErrorOverlay) {
+TEST_F(DesktopFlowTest, ACutMidHandLongerThanTheReconnectsEndsOnTheNetworkErrorOverlay) {
     DesktopClient client("gone");
     ASSERT_TRUE(client.runUntil([&] { return client.atTable(kTable, kPlayers); }, 90s)) << client.said();
+    ASSERT_TRUE(client.runUntil([&] { return client.handsEnded() >= kHandsSeen; }, 90s)) << client.said();
+    const int started = client.handsStarted();
+    ASSERT_TRUE(client.runUntil([&] { return client.handsStarted() > started; }, 60s)) << client.said();
     const std::string givenUp =
         client.injector().getInstance<locale::ILocaleUtil>()->getPhrase("popups.error_view.error");
     const auto overlayGivesUp = [&] {
@@ -169,6 +174,10 @@ TEST_F(DesktopFlowTest, ACutLongerThanTheReconnectsEndsOnTheNetworkErrorOverlay)
     EXPECT_EQ(lookups(), 6);
     EXPECT_TRUE(overlayGivesUp()) << "the overlay stays until the application is closed";
     EXPECT_GT(client.litShare(), 0.05);
+    // The overlay keeps the Back key from the table below.
+    client.pressBack();
+    client.settle(500ms);
+    EXPECT_FALSE(drawerOpen(client));
 }
 
 }  // namespace
