@@ -6,6 +6,9 @@ if(NOT QX_UNITY)
   return()
 endif()
 set(QX_UNITY_ALONE
+  src/app/SceneMediators.cpp
+  src/app/TableSessionWiring.cpp
+  src/app/VideoWiring.cpp
   src/social/SocialVKMobile.cpp
   src/table/scene/cards/ComboBehaviours.cpp
   src/table/scene/controls/BetSlider.cpp
