@@ -10,6 +10,32 @@ if(QX_WERROR)
   list(APPEND QX_COMPILE_WARNINGS -Werror)
 endif()
 
+# The ci build compiles each target's sources in batches: the headers, and the inline and template
+# code they bring (GoogleTest's, the JSON library's, the fixtures'), are then compiled once a batch
+# instead of once a file, which is most of a file's cost under the sanitizers. The fuzz preset
+# leaves it off and so still builds every library file on its own.
+option(QX_UNITY "Compile each target's sources in batches (unity build)" OFF)
+set(QX_UNITY_BATCH_SIZE 8 CACHE STRING "Sources merged into one unit by the unity build")
+if(QX_UNITY)
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE ${QX_UNITY_BATCH_SIZE})
+  # GCC tells a header's class that holds a type of an anonymous namespace (each file that
+  # includes the header would get a class of its own). In a batch every merged source counts as
+  # a header, and a source's own pimpl class holding its anonymous helpers is what it flags.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    list(APPEND QX_COMPILE_WARNINGS -Wno-subobject-linkage)
+  endif()
+endif()
+
+# qx_compile_alone(<source> ...)
+# Sources (relative to the current folder) that the unity build compiles on their own: their
+# file-scope names (an anonymous namespace's helpers) meet those of another file of the target.
+function(qx_compile_alone)
+  foreach(source IN LISTS ARGN)
+    set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endforeach()
+endfunction()
+
 if(QX_SANITIZE OR QX_FUZZ)
   # GCC leaves float-cast-overflow out of "undefined": a double out of an int's
   # range (numbers read from files) is undefined behaviour too.
