@@ -163,11 +163,6 @@ void Dealer::run(Step step) {
             const auto position = static_cast<std::size_t>(hand_->active);
             // A scripted player shows a hand that is as good as every hand shown so far.
             std::optional<HandValue> best;
-            const auto valueOf = [&](std::size_t p) {
-                std::vector<int> cards(hand_->board.begin(), hand_->board.end());
-                cards.insert(cards.end(), hand_->pockets[p].begin(), hand_->pockets[p].end());
-                return evaluate(cards);
-            };
             for (std::size_t p = 0; p < hand_->stakes.size(); ++p) {
                 if (hand_->shown[p] && !hand_->stakes[p].folded) {
                     best = std::max(best.value_or(HandValue{}), valueOf(p));
@@ -202,6 +197,12 @@ std::int64_t Dealer::between(std::int64_t least, std::int64_t most) {
         return least;
     }
     return least + static_cast<std::int64_t>(nextRandom() % static_cast<std::uint64_t>(most - least + 1));
+}
+
+HandValue Dealer::valueOf(std::size_t position) const {
+    std::vector<int> cards(hand_->board.begin(), hand_->board.end());
+    cards.insert(cards.end(), hand_->pockets[position].begin(), hand_->pockets[position].end());
+    return evaluate(cards);
 }
 
 std::int64_t Dealer::think() {
@@ -706,11 +707,6 @@ void Dealer::settle() {
         ++dealerPos;
     }
     const std::size_t n = hand.stakes.size();
-    const auto valueOf = [&](std::size_t p) {
-        std::vector<int> cards(hand.board.begin(), hand.board.end());
-        cards.insert(cards.end(), hand.pockets[p].begin(), hand.pockets[p].end());
-        return evaluate(cards);
-    };
     int claimants = 0;
     for (std::size_t p = 0; p < n; ++p) {
         claimants += !hand.stakes[p].folded && !hand.mucked[p];

@@ -9,6 +9,7 @@
 
 #include "dealer/Betting.h"
 #include "dealer/DealerConfig.h"
+#include "dealer/HandValue.h"
 
 namespace sandbox::dealer {
 
@@ -138,6 +139,7 @@ private:
     void endHand();
     void leaveHand(std::size_t position);
     Judgement scriptedMove(std::size_t position);
+    HandValue valueOf(std::size_t position) const;  // of the pocket and the whole board
     std::int64_t think();
 
     int userSeat() const;
