@@ -135,9 +135,11 @@ function(qx_test)
   if(NOT sources)
     return()
   endif()
-  add_executable(${ARG_NAME} ${sources} ${CMAKE_SOURCE_DIR}/tests/support/SanitizerOptions.cpp)
+  # Every test program: the sanitizers' settings, and a test fails on an uncaught error.
+  add_executable(${ARG_NAME} ${sources} ${CMAKE_SOURCE_DIR}/tests/support/SanitizerOptions.cpp
+                 ${CMAKE_SOURCE_DIR}/tests/support/UncaughtErrorCheck.cpp)
   target_include_directories(${ARG_NAME} PRIVATE ${QX_SOURCE_ROOT} ${CMAKE_SOURCE_DIR}/tests)
-  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} platform_runtime GTest::gmock GTest::gtest_main)
   qx_apply_defaults(${ARG_NAME})
   set(props LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT})
   if(ARG_FIXTURES)

@@ -13,6 +13,7 @@
 #include "app/base/ApplicationEvent.h"
 #include "app/base/ApplicationProperties.h"
 #include "app/base/Model.h"
+#include "app/standin/LobbyView.h"
 #include "app/standin/SessionListenerStandIns.h"
 #include "core/input/PriorityKeyDownEventDispatcher.h"
 #include "platform/inject/CommandMap.h"
@@ -59,6 +60,7 @@ void MediatorsConfig::configure() {
     mediators->map<MainViewContainer>().toMediator<MainViewContainerMediator>();
     mediators->map<PreloaderView>().toMediator<PreloaderViewMediator>();
     mediators->map<PreloaderProgressView>().toMediator<PreloaderProgressViewMediator>();
+    mediators->map<LobbyView>().toMediator<LobbyViewMediator>();
     theme::mapNoticeMediators(*mediators);
     mapGameScreenWiring(injector_, *mediators);
 }

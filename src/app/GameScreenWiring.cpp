@@ -5,6 +5,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "app/MadeOnce.h"
 #include "app/base/ApplicationEvent.h"
 #include "app/standin/ChatUserService.h"
 #include "app/standin/GameScreenPopups.h"
@@ -524,14 +525,10 @@ void mapGameScreenWiring(Injector& injector, inject::MediatorMap& mediators) {
     mediators.map<video::AvatarGiftView>().toMediator<video::AvatarGiftViewMediator>();
     ts::mapPanelViews(injector, mediators);
     // A game's layout is made when it enters a table, after the resources step measured the table.
-    auto layouts = std::make_shared<std::shared_ptr<table::IMetaTableFactory>>();
-    injector.map<table::IMetaTableFactory>().toFactory(
-        [layouts](Injector& i) -> std::shared_ptr<table::IMetaTableFactory> {
-            if (!*layouts) {
-                *layouts = std::make_shared<TableLayoutsFactory>(
-                    sceneInstance<ts::IGameObjectDescriptor, resources::IGameObjectDescriptor>(i, "metrics"));
-            }
-            return *layouts;
+    mapMadeOnce<table::IMetaTableFactory>(
+        injector, [](Injector& i) -> std::shared_ptr<table::IMetaTableFactory> {
+            return std::make_shared<TableLayoutsFactory>(
+                sceneInstance<ts::IGameObjectDescriptor, resources::IGameObjectDescriptor>(i, "metrics"));
         });
     injector.map<TableScene>().toSingleton();
 }

@@ -191,7 +191,13 @@ void mapSocialWiring(inject::Injector& injector) {
     injector.map<social::IPokerGameModelWrapper>().toSingleton<CurrentGame>();
     mapStepCommand<table::DestroyCurrentPokerGameCommand>(injector,
                                                           social::DestroyCurrentPokerGameStep::name);
-    injector.map<social::IRateUsData>().toSingleton<RateUsData>();
+    if (!injector.hasMapping<RateUsData>()) {
+        injector.map<RateUsData>().toSingleton();
+    }
+    injector.map<social::IRateUsData>().toFactory(
+        [](inject::Injector& i) -> std::shared_ptr<social::IRateUsData> {
+            return i.getInstance<RateUsData>();
+        });
     injector.map<social::IMarketService>().toSingleton<MarketService>();
     mapStepCommand<ClearNotificationsCommand>(injector, social::ClearNotificationsStep::name);
 

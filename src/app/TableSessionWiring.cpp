@@ -3,9 +3,11 @@
 #include <any>
 #include <optional>
 
+#include "app/MadeOnce.h"
 #include "app/StartupSteps.h"
 #include "app/VideoWiring.h"
 #include "app/base/ApplicationEvent.h"
+#include "app/standin/RateUsData.h"
 #include "app/standin/SnGTourneyGameService.h"
 #include "app/standin/TableSessionNeighbours.h"
 #include "core/events/IQXEventDispatcher.h"
@@ -52,18 +54,6 @@
 namespace qx::app {
 
 namespace {
-
-// One instance of what make returns, made on the first request (once its parts exist).
-template <class I>
-void mapMadeOnce(inject::Injector& injector, std::function<std::shared_ptr<I>(inject::Injector&)> make) {
-    auto made = std::make_shared<std::shared_ptr<I>>();
-    injector.map<I>().toFactory([made, make = std::move(make)](inject::Injector& i) {
-        if (!*made) {
-            *made = make(i);
-        }
-        return *made;
-    });
-}
 
 // The one instance of Impl under the interface I.
 template <class I, class Impl>
@@ -202,7 +192,10 @@ void mapSessionStandIns(inject::Injector& injector) {
     mapAs<table::ICreateLobby, LobbyService>(injector);
     injector.map<table::IEntryPointPopups>().toSingleton<EntryPointPopups>();
     injector.map<table::IMarketView>().toSingleton<MarketView>();
-    injector.map<table::IRateUs>().toSingleton<RateUsData>();
+    if (!injector.hasMapping<RateUsData>()) {
+        injector.map<RateUsData>().toSingleton();
+    }
+    mapAs<table::IRateUs, RateUsData>(injector);
 }
 
 }  // namespace

@@ -276,9 +276,10 @@ void mapResourceSteps(inject::Injector& injector) {
     injector.map<locale::ILocaleResources>().toValue(service);
     auto images = std::make_shared<LazyImageService>();
     injector.map<LazyImageService>().toValue(images);
+    // Made once, with the run's injector (not the one that asks first).
     injector.map<resources::IImageService>().toFactory(
-        [images](inject::Injector& i) -> std::shared_ptr<resources::IImageService> {
-            return images->get(i);
+        [images, &injector](inject::Injector&) -> std::shared_ptr<resources::IImageService> {
+            return images->get(injector);
         });
     // The step initialises the model's theme with the main set.
     injector.map<ITheme>().toFactory([](inject::Injector& i) {
@@ -309,11 +310,11 @@ void mapResourceSteps(inject::Injector& injector) {
     };
     auto pieces = std::make_shared<CardPieces>();
     injector.map<resources::ICardsFactory>().toFactory(
-        [pieces, assets](inject::Injector& i) -> std::shared_ptr<resources::ICardsFactory> {
+        [pieces, assets, &injector](inject::Injector&) -> std::shared_ptr<resources::ICardsFactory> {
             if (!pieces->cards) {
                 pieces->pictures = std::make_unique<table::scene::CardMeshBatchKeeper>(*assets);
                 pieces->tweens =
-                    std::make_unique<table::scene::TweenFactory>(*i.getInstance<motion::Juggler>());
+                    std::make_unique<table::scene::TweenFactory>(*injector.getInstance<motion::Juggler>());
                 pieces->cards =
                     std::make_shared<table::scene::CardsFactory>(*pieces->pictures, *pieces->tweens, nullptr);
             }

@@ -8,6 +8,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "app/MadeOnce.h"
 #include "app/base/ApplicationProperties.h"
 #include "core/events/IQXEventDispatcher.h"
 #include "core/format/DateTimeFormatter.h"
@@ -70,19 +71,6 @@ std::optional<std::string> setting(Injector& injector, const char* key) {
 
 logging::LoggerPtr loggerOf(Injector& injector, std::type_index type) {
     return injector.getInstanceFor<logging::ILogger>(inject::InjectionTarget(type));
-}
-
-// One instance for the run, made by `make` on the first request with the injector that
-// holds the mapping (a command's child injector may ask first and go soon after).
-template <class T>
-void mapMadeOnce(Injector& injector, std::function<std::shared_ptr<T>(Injector&)> make) {
-    auto made = std::make_shared<std::shared_ptr<T>>();
-    injector.map<T>().toFactory([made, make = std::move(make), &injector](Injector&) {
-        if (!*made) {
-            *made = make(injector);
-        }
-        return *made;
-    });
 }
 
 // The object holds its collaborators by reference: they are kept until it is deleted,

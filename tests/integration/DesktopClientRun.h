@@ -10,9 +10,8 @@ namespace qx::app::testing {
 
 // The property overrides that point the desktop client at a private broker and sandbox,
 // with short time-outs.
-inline std::string serverOverrides(const qx::testing::PrivateBroker& broker,
+inline std::string serverOverrides(const qx::testing::BrokerAccount& account,
                                    const qx::testing::PrivateSandbox& sandbox) {
-    const auto& account = broker.account();
     const std::string http = "http://127.0.0.1:" + std::to_string(sandbox.httpPort());
     return "stage_version=dev\nserverPath = " + account.host +
            "\nserverPort = " + std::to_string(account.port) + "\nlogin = " + account.login +
@@ -20,6 +19,11 @@ inline std::string serverOverrides(const qx::testing::PrivateBroker& broker,
            "\nremoteService = " + sandbox.lookupUrl() +
            "\nconnectionTimeOutSeconds = 5\nkeepAliveTimeOutSeconds = 5\nkeepAliveDelaySeconds = 60\n" +
            "ipApiUrl = " + http + "/ip\ngeolocationApiUrl = " + http + "\n";
+}
+
+inline std::string serverOverrides(const qx::testing::PrivateBroker& broker,
+                                   const qx::testing::PrivateSandbox& sandbox) {
+    return serverOverrides(broker.account(), sandbox);
 }
 
 // A first launch: the resource folder and the device store (no sign-in record) in a

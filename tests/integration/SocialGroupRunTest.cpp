@@ -28,6 +28,7 @@
 #include "server/session/ServerAuthModel.h"
 #include "social/SocialAuthType.h"
 #include "social/SocialVKMobile.h"
+#include "support/GuiApplication.h"
 
 namespace qx::app {
 namespace {
@@ -39,7 +40,7 @@ constexpr const char* kToken = "vk-group-token-5e7a";
 
 class SocialGroupRunTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { qx::testing::ensureQtApplication(); }
+    static void SetUpTestSuite() { qx::testing::ensureGuiApplication("integration_tests"); }
 };
 
 bool seen(const std::vector<nlohmann::json>& log, const std::string& operation, const std::string& queue) {

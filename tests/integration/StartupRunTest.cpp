@@ -33,6 +33,7 @@
 #include "server/session/ServerAuthModel.h"
 #include "server/session/SessionFakes.h"
 #include "social/SocialEvent.h"
+#include "support/GuiApplication.h"
 #include "support/LoopbackServer.h"
 #include "support/SampleVideo.h"
 #include "table/model/flow/PokerGameModelWrapper.h"
@@ -49,7 +50,7 @@ const std::string kScenarios = QX_SANDBOX_SCENARIO_DIR;
 
 class StartupRunTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { qx::testing::ensureQtApplication(); }
+    static void SetUpTestSuite() { qx::testing::ensureGuiApplication("integration_tests"); }
 };
 
 TEST_F(StartupRunTest,

@@ -29,6 +29,11 @@ public:
             return;
         }
         entered_ = true;
+        enter();
+    }
+
+    // A quick game by the stored criteria (the stand-in lobby's tap).
+    void enter() {
         const auto settings = injector_.getInstance<device::SettingsManager>();
         table::TableCriteria criteria = storedOrDefault(*settings);
         settings->setSetting(device::SettingName::LAST_TABLE_CRITERIA,

@@ -1,8 +1,8 @@
 #pragma once
 
-// Stand-ins of the later features the table session calls: chat, tourneys, lobby, market,
-// rate-us. Each call says it is a stand-in; questions get the answer of a run where the
-// feature has nothing to say.
+// Stand-ins of the later features the table session calls: chat, tourneys, lobby, market
+// (the rate-us prompt's data, shared with the logout, is in RateUsData.h). Each call says
+// it is a stand-in; questions get the answer of a run where the feature has nothing to say.
 
 #include <cmath>
 #include <memory>
@@ -62,14 +62,6 @@ class MarketView final : public StandInNeighbour<table::IMarketView> {
 public:
     explicit MarketView(inject::Injector& injector) : StandInNeighbour(injector, "MarketView") {}
     void show(const std::string&) override { said(); }
-};
-
-class RateUsData final : public StandInNeighbour<table::IRateUs> {
-public:
-    explicit RateUsData(inject::Injector& injector) : StandInNeighbour(injector, "RateUsData") {}
-    bool checkShowByPokerLevel() const override { return false; }
-    void setIsShowRateUs(bool) override { said(); }
-    void openRateUsPopup() override { said(); }
 };
 
 // The lobby's and profile's popups an entry came from.

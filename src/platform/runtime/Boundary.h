@@ -16,6 +16,14 @@ namespace qx::runtime {
 // other thrown value, "no error" for none.
 std::string errorMessage(const std::exception_ptr& error);
 
+// The process's last resort, for errors that reach a runtime with no handler of its own
+// (QtRuntime; ManualRuntime rethrows them instead): the standard error stream, unless
+// the program sets another, as the test programs do to fail the test that let one
+// through. Returns the handler it replaces; an empty one restores the standard error.
+UncaughtErrorHandler setUnhandledErrorHandler(UncaughtErrorHandler handler);
+// Hands the error to that last resort. Never throws.
+void reportUnhandledError(const std::exception_ptr& error);
+
 // Calls f inside the runtime's error boundary: what it throws goes to the
 // runtime's uncaught-error handler instead of into the loop.
 template <class F>

@@ -111,6 +111,11 @@ void VideoConnection::startTokenStep(const Amf0Value& info) {
         fail(e.what());
         return;
     }
+    if (!runtimeConnection_->connected()) {
+        // Closed since its success was delivered: the close notice follows.
+        logger_->warn("secureToken: the connection closed first: {0}", url_.value_or(""));
+        return;
+    }
     std::weak_ptr<bool> alive = alive_;
     runtimeConnection_->call(
         "secureTokenResponse",

@@ -12,6 +12,7 @@
 
 #include "platform/runtime/Boundary.h"
 #include "platform/runtime/qt/QtRuntime.h"
+#include "support/UncaughtErrors.h"
 
 namespace qx::runtime {
 namespace {
@@ -101,26 +102,43 @@ TEST_F(QtRuntimeBoundary, ThrowsFromTimersPostsAndFramesReachTheHandlerAndTheLoo
     EXPECT_EQ(framesAfter, framesBefore) << "a throwing frame listener kept a frame from the next one";
 }
 
-TEST_F(QtRuntimeBoundary, WithoutAHandlerTheErrorIsPrintedAndTheLoopGoesOn) {
+TEST_F(QtRuntimeBoundary, WithoutAHandlerTheErrorGoesToTheProcessLastResortAndTheLoopGoesOn) {
     rt.setTimeout(0, [] { throw std::runtime_error("nobody listens"); });
+    bool after = false;
+    rt.setTimeout(5, [&] { after = true; });
     rt.setTimeout(20, [&] { rt.exit(0); });
-    ::testing::internal::CaptureStderr();
-    const int code = rt.run();
-    const std::string printed = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(code, 0);
-    EXPECT_NE(printed.find("nobody listens"), std::string::npos) << printed;
+    EXPECT_EQ(rt.run(), 0);
+    EXPECT_TRUE(after);
+    // The test program's last resort has it (and would fail the test if it were not taken).
+    EXPECT_THAT(qx::testing::takeUncaughtErrors(), ::testing::ElementsAre("nobody listens"));
 }
 
 TEST_F(QtRuntimeBoundary, AHandlerThatThrowsStillKeepsTheLoopAlive) {
     rt.setUncaughtErrorHandler([](std::exception_ptr) { throw std::logic_error("the handler failed"); });
     rt.post([] { throw std::runtime_error("first"); });
     rt.setTimeout(20, [&] { rt.exit(0); });
+    EXPECT_EQ(rt.run(), 0);
+    EXPECT_THAT(qx::testing::takeUncaughtErrors(), ::testing::ElementsAre("first", "the handler failed"));
+}
+
+TEST(UnhandledErrors, WithNoLastResortSetTheyArePrinted) {
+    const UncaughtErrorHandler previous = setUnhandledErrorHandler({});
     ::testing::internal::CaptureStderr();
-    const int code = rt.run();
+    reportUnhandledError(std::make_exception_ptr(std::runtime_error("printed")));
     const std::string printed = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(code, 0);
-    EXPECT_NE(printed.find("first"), std::string::npos) << printed;
-    EXPECT_NE(printed.find("the handler failed"), std::string::npos) << printed;
+    setUnhandledErrorHandler(previous);
+    EXPECT_EQ(printed, "uncaught error in a runtime callback: printed\n");
+}
+
+TEST(UnhandledErrors, ALastResortThatThrowsFallsBackToPrinting) {
+    const UncaughtErrorHandler previous = setUnhandledErrorHandler(
+        [](std::exception_ptr) { throw std::logic_error("the last resort failed"); });
+    ::testing::internal::CaptureStderr();
+    reportUnhandledError(std::make_exception_ptr(std::runtime_error("reported")));
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    setUnhandledErrorHandler(previous);
+    EXPECT_NE(printed.find("reported"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("the last resort failed"), std::string::npos) << printed;
 }
 
 TEST(QtRuntimeDesktop, GoesToTheBackgroundOnlyWhileEveryWindowIsMinimisedOrHidden) {

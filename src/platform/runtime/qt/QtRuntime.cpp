@@ -13,7 +13,6 @@
 #include <QSysInfo>
 #include <QTimer>
 #include <QWindow>
-#include <cstdio>
 #include <functional>
 #include <unordered_map>
 #include <vector>
@@ -23,11 +22,6 @@
 namespace qx::runtime {
 
 namespace {
-
-// Until the application routes the boundary to its log.
-void printUncaught(const std::exception_ptr& error) {
-    std::fprintf(stderr, "uncaught error in a runtime callback: %s\n", errorMessage(error).c_str());
-}
 
 class BackKeyFilter final : public QObject {
 public:
@@ -331,16 +325,17 @@ void QtRuntime::setUncaughtErrorHandler(UncaughtErrorHandler handler) {
 }
 
 void QtRuntime::reportUncaughtError(std::exception_ptr error) {
+    // Until the application routes the boundary to its log, the process's last resort has it.
     if (!impl_->errorHandler) {
-        printUncaught(error);
+        reportUnhandledError(error);
         return;
     }
     try {
         impl_->errorHandler(error);
     } catch (...) {
         // Nothing may go on into Qt's loop, not even from the handler.
-        printUncaught(error);
-        printUncaught(std::current_exception());
+        reportUnhandledError(error);
+        reportUnhandledError(std::current_exception());
     }
 }
 

@@ -30,7 +30,8 @@ public:
     const PlatformFacts& platform() const override;
     std::string storagePath(StorageLocation location) const override;
     void exit(int code) override;
-    // Without a handler, errors are printed on the standard error stream.
+    // Without a handler, errors go to the process's last resort (Boundary.h), as do
+    // the handler's own.
     void setUncaughtErrorHandler(UncaughtErrorHandler handler) override;
     void reportUncaughtError(std::exception_ptr error) override;
 

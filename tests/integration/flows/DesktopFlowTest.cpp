@@ -1,0 +1,184 @@
+// The desktop client through the player's flows, wired as qxpoker wires it: leaving a
+// table by the Back key and by the drawer, coming back, changing table, and losing the
+// connection for a moment and for good. Every test also fails on an uncaught error.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "DesktopClient.h"
+#include "app/OverlayViews.h"
+#include "core/input/PriorityKeyDownEventDispatcher.h"
+#include "core/locale/ILocaleUtil.h"
+#include "table/session/entry/EnterGameEvent.h"
+
+namespace qx::app {
+namespace {
+
+using namespace std::chrono_literals;
+using table::scene::GameSidePanelView;
+using testing::DesktopClient;
+
+constexpr int kTable = 7001;        // the desktop scenario's table, four players at it
+constexpr int kSecondTable = 7002;  // the look-alike table of the flows' scenario, two players
+constexpr std::size_t kPlayers = 4;
+// Hands ended before a flow goes on: the table's snapshot ends one at the join, then one is dealt whole.
+constexpr int kHandsSeen = 2;
+
+// The operations of the sandbox's log, in order, from line `from` on.
+std::vector<std::string> operationsSince(const DesktopClient& client, std::size_t from) {
+    std::vector<std::string> operations;
+    const auto log = client.sandbox().log();
+    for (std::size_t i = from; i < log.size(); ++i) {
+        operations.push_back(log[i].value("operation", log[i].value("kind", std::string())));
+    }
+    return operations;
+}
+
+// The lobby's entry to a table, as its table list sends it.
+void enterTable(DesktopClient& client, int tableId) {
+    table::EnterGameEvent enter(table::EnterGameTablePayload::withTableID(tableId));
+    client.context().dispatcher().dispatchEvent(enter);
+}
+
+// The bare lobby hears the Back key: no leftover listener of the table and no modal
+// state swallows it.
+void expectLobbyTakesBack(DesktopClient& client) {
+    const auto keys = client.injector().getInstance<PriorityKeyDownEventDispatcher>();
+    EXPECT_FALSE(keys->stopPropagation());
+    EXPECT_EQ(keys->numListeners(), 1u) << "the lobby's own only";
+    const std::string before = client.said();
+    client.pressBack();
+    client.settle(100ms);
+    const std::string after = client.said().substr(before.size());
+    EXPECT_NE(after.find("stand-in: PopupExitGameView"), std::string::npos) << after;
+}
+
+bool drawerOpen(DesktopClient& client) {
+    const auto* panel = client.sidePanel();
+    return panel && panel->isOpen();
+}
+
+class DesktopFlowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { qx::testing::ensureGuiApplication("desktop_flow_tests"); }
+};
+
+TEST_F(DesktopFlowTest, LeavingByBackAndByTheDrawerComingBackAndChangingTheTable) {
+    DesktopClient client("leave");
+    // The start's quick game takes the player to the table, where hands end.
+    ASSERT_TRUE(client.runUntil([&] { return client.atTable(kTable, kPlayers); }, 90s)) << client.said();
+    ASSERT_TRUE(client.runUntil([&] { return client.handsEnded() >= kHandsSeen; }, 90s)) << client.said();
+
+    // Back opens the drawer with its exit lit; Back again leaves the table for the lobby.
+    client.pressBack();
+    ASSERT_TRUE(client.runUntil([&] { return drawerOpen(client); }, 10s)) << client.said();
+    client.pressBack();
+    ASSERT_TRUE(client.runUntil([&] { return client.inLobby() && client.uncovered(); }, 30s))
+        << client.said();
+    EXPECT_GT(client.litShare(), 0.2) << "the lobby shows, not a black screen";
+    EXPECT_EQ(client.count(ApplicationEvent::CREATE_LOBBY), 2);
+
+    // The lobby takes the Back key (nothing else swallows it), and a tap on it takes the
+    // player back to a table: the run's second table entry; hands go on there.
+    expectLobbyTakesBack(client);
+    client.tap(*client.lobbyView());
+    ASSERT_TRUE(client.runUntil([&] { return client.atTable(kTable, kPlayers) && client.uncovered(); }, 30s))
+        << client.said();
+    const int ended = client.handsEnded();
+    ASSERT_TRUE(client.runUntil([&] { return client.handsEnded() > ended; }, 60s)) << client.said();
+
+    // The drawer's Exit: Back opens the drawer with its exit lit, a tap on Exit leaves.
+    client.pressBack();
+    ASSERT_TRUE(client.runUntil([&] { return drawerOpen(client); }, 10s)) << client.said();
+    client.settle(300ms);
+    client.tap(client.sidePanel()->button(GameSidePanelView::Exit));
+    ASSERT_TRUE(client.runUntil([&] { return client.inLobby() && client.uncovered(); }, 30s))
+        << client.said();
+    EXPECT_GT(client.litShare(), 0.2) << "the lobby shows, not a black screen";
+    EXPECT_EQ(client.count(ApplicationEvent::CREATE_LOBBY), 3);
+    expectLobbyTakesBack(client);
+
+    // A third entry, then the swipe to the next table: the look-alike table is entered.
+    enterTable(client, kTable);
+    ASSERT_TRUE(client.runUntil([&] { return client.atTable(kTable, kPlayers) && client.uncovered(); }, 30s))
+        << client.said();
+    const std::size_t logged = client.sandbox().log().size();
+    events::Event swipe{table::scene::NewGameView::PAN_GESTURE_LEFT_DIRECTION};
+    client.gameScreen()->dispatchEvent(swipe);
+    ASSERT_TRUE(client.runUntil([&] { return client.atTable(kSecondTable, 2) && client.uncovered(); }, 30s))
+        << client.said();
+    EXPECT_THAT(operationsSince(client, logged), ::testing::Contains("takeLookLikeTables"));
+    EXPECT_EQ(client.game()->tableId(), kSecondTable);
+    EXPECT_EQ(client.count(ApplicationEvent::CREATE_GAME), 4);
+}
+
+TEST_F(DesktopFlowTest, ACutMidHandIsRepairedAndTheTablePlaysOn) {
+    DesktopClient client("cut");
+    ASSERT_TRUE(client.runUntil([&] { return client.atTable(kTable, kPlayers); }, 90s)) << client.said();
+    ASSERT_TRUE(client.runUntil([&] { return client.handsEnded() >= kHandsSeen; }, 90s)) << client.said();
+    // Mid-hand: the next hand has begun and not ended.
+    const int started = client.handsStarted();
+    ASSERT_TRUE(client.runUntil([&] { return client.handsStarted() > started; }, 60s)) << client.said();
+    const auto seats = client.seatsShown(kTable);
+    int reconnected = 0;
+    client.context().dispatcher().addEventListener(ApplicationEvent::RECONNECT_COMPLETE,
+                                                   [&](events::Event&) { ++reconnected; });
+
+    // The connections drop mid-hand; the broker can be reached again at once.
+    int overlays = 0;
+    client.context().dispatcher().addEventListener(ApplicationEvent::SHOW_NETWORK_ERROR_VIEW,
+                                                   [&](events::Event&) { ++overlays; });
+    const int games = client.count(ApplicationEvent::CREATE_GAME);
+    client.relay().cut();
+    client.relay().restore();
+
+    // The session is made again and the table restored: same table, same players, and
+    // the hands go on.
+    ASSERT_TRUE(client.runUntil(
+        [&] { return reconnected == 1 && client.atTable(kTable, kPlayers) && client.uncovered(); }, 60s))
+        << client.said();
+    EXPECT_GE(overlays, 1) << "the overlay covered the reconnect";
+    EXPECT_EQ(client.count(ApplicationEvent::CREATE_GAME), games + 1) << "the restore made the game again";
+    EXPECT_EQ(client.seatsShown(kTable), seats);
+    const int ended = client.handsEnded();
+    ASSERT_TRUE(client.runUntil([&] { return client.handsEnded() > ended; }, 60s)) << client.said();
+    EXPECT_EQ(client.game()->tableId(), kTable);
+}
+
+TEST_F(DesktopFlowTest, ACutMidHandLongerThanTheReconnectsEndsOnTheNetworkErrorOverlay) {
+    DesktopClient client("gone");
+    ASSERT_TRUE(client.runUntil([&] { return client.atTable(kTable, kPlayers); }, 90s)) << client.said();
+    ASSERT_TRUE(client.runUntil([&] { return client.handsEnded() >= kHandsSeen; }, 90s)) << client.said();
+    const int started = client.handsStarted();
+    ASSERT_TRUE(client.runUntil([&] { return client.handsStarted() > started; }, 60s)) << client.said();
+    const std::string givenUp =
+        client.injector().getInstance<locale::ILocaleUtil>()->getPhrase("popups.error_view.error");
+    const auto overlayGivesUp = [&] {
+        const auto* overlay = client.context().sceneRoot().errorView();
+        return overlay && overlay->labelText() == givenUp && !overlay->isLoadingShown();
+    };
+    const std::size_t logged = client.sandbox().log().size();
+
+    // The broker stays out of reach for as long as the reconnects take, however paced.
+    client.relay().cut();
+    ASSERT_TRUE(client.runUntil(overlayGivesUp, 240s)) << client.said();
+    // Six runs in a row, each from its reply-queue lookup, then nothing more.
+    const auto lookups = [&] {
+        const auto operations = operationsSince(client, logged);
+        return std::count(operations.begin(), operations.end(), "lookup");
+    };
+    EXPECT_EQ(lookups(), 6) << ::testing::PrintToString(operationsSince(client, logged));
+    client.settle(3s);
+    EXPECT_EQ(lookups(), 6);
+    EXPECT_TRUE(overlayGivesUp()) << "the overlay stays until the application is closed";
+    EXPECT_GT(client.litShare(), 0.05);
+    // The overlay keeps the Back key from the table below.
+    client.pressBack();
+    client.settle(500ms);
+    EXPECT_FALSE(drawerOpen(client));
+}
+
+}  // namespace
+}  // namespace qx::app
