@@ -414,8 +414,8 @@ TEST_F(TableVisitTest, AWholeVisitFromTheCriteriaToTheLeave) {
               nullptr);
 }
 
-// The desktop's sandbox: scripted players sit down after the join and a hand is dealt
-// every 17 seconds by timed pushes, whether the player sits or not.
+// The desktop's sandbox: its dealer seats the scripted players before anybody comes and
+// deals hand after hand from 2 s after the join, whether the player sits or not.
 class DesktopTableTest : public TableVisitTest {
 protected:
     DesktopTableTest() : TableVisitTest("desktop", "desktop-user-1") {}
@@ -424,7 +424,6 @@ protected:
 TEST_F(DesktopTableTest, AfterTheJoinPlayersSitAndHandsAreDealt) {
     enterByCriteria();
     ASSERT_TRUE(until([&] { return current() != nullptr; })) << logText();
-    // The table's snapshot holds a hand already ended; the first dealt comes 2 s after the join.
     listenToHands();
     const auto model = current();
     EXPECT_EQ(model->tableId(), 7001);
@@ -434,12 +433,26 @@ TEST_F(DesktopTableTest, AfterTheJoinPlayersSitAndHandsAreDealt) {
     })) << logText();
     EXPECT_EQ(model->getPlayerByIndex(2), nullptr) << "the player's seat stays free";
     const auto ends = [&] { return std::count(hand.begin(), hand.end(), "end_game"); };
-    ASSERT_TRUE(until([&] { return ends() == 2; }, 60s)) << logText();
-    const Strings one = {"game_start",  "round_start", "round_complete",
-                         "round_start", "finish_game", "end_game"};
-    Strings two = one;
-    two.insert(two.end(), one.begin(), one.end());
-    EXPECT_EQ(hand, two);
+    ASSERT_TRUE(until([&] { return ends() == 2; }, 90s)) << logText();
+    // Each hand starts, goes through as many betting rounds as its players bet (each one
+    // completed before the next starts), has its pots paid and ends.
+    std::vector<Strings> hands(1);
+    for (const std::string& event : hand) {
+        hands.back().push_back(event);
+        if (event == "end_game") {
+            hands.emplace_back();
+        }
+    }
+    hands.pop_back();
+    ASSERT_EQ(hands.size(), 2u);
+    for (const Strings& one : hands) {
+        ASSERT_GE(one.size(), 5u) << ::testing::PrintToString(one);
+        EXPECT_EQ(Strings(one.begin(), one.begin() + 2), (Strings{"game_start", "round_start"}));
+        EXPECT_EQ(Strings(one.end() - 2, one.end()), (Strings{"finish_game", "end_game"}));
+        for (std::size_t k = 2; k + 2 < one.size(); ++k) {
+            EXPECT_EQ(one[k], k % 2 == 0 ? "round_complete" : "round_start") << ::testing::PrintToString(one);
+        }
+    }
 }
 
 }  // namespace

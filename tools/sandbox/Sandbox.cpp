@@ -66,6 +66,9 @@ void addHeaders(Message& message, const nlohmann::json& headers) {
 
 Sandbox::Sandbox(Options options, Scenario scenario)
     : options_(std::move(options)), scenario_(std::move(scenario)), defines_(options_.defines) {
+    if (!scenario_.dealer.is_null()) {
+        dealer_ = std::make_unique<dealer::Dealer>(dealer::parseDealerConfig(scenario_.dealer));
+    }
     if (!options_.logPath.empty()) {
         logFile_.open(options_.logPath, std::ios::app);
         if (!logFile_) {
@@ -118,11 +121,35 @@ void Sandbox::schedule(std::int64_t delayMs, std::function<void()> action) {
 
 int Sandbox::msUntilNext() const {
     constexpr int kIdleWaitMs = 50;
-    if (scheduled_.empty()) {
+    std::optional<std::int64_t> next;
+    if (!scheduled_.empty()) {
+        next = scheduled_.begin()->first;
+    }
+    if (const auto due = dealer_ ? dealer_->nextDueMs() : std::nullopt) {
+        next = std::min(next.value_or(*due), *due);
+    }
+    if (!next) {
         return kIdleWaitMs;
     }
-    const std::int64_t wait = scheduled_.begin()->first - nowMs();
-    return static_cast<int>(std::clamp<std::int64_t>(wait, 1, kIdleWaitMs));
+    return static_cast<int>(std::clamp<std::int64_t>(*next - nowMs(), 1, kIdleWaitMs));
+}
+
+void Sandbox::flushDealer() {
+    for (nlohmann::json& line : dealer_->takeNotes()) {
+        log(std::move(line));
+    }
+    for (const dealer::Push& push : dealer_->takePushes()) {
+        Message message;
+        message.headers["providerName"] = std::string("GameProvider");
+        message.headers["method_name"] = push.methodName;
+        message.body = push.body.dump();
+        peer_->publish(kExchange, push.topic, message);
+        log({{"kind", "push"},
+             {"providerName", "GameProvider"},
+             {"methodName", push.methodName},
+             {"topic", push.topic},
+             {"body", push.body}});
+    }
 }
 
 void Sandbox::runDue() {
@@ -173,7 +200,15 @@ void Sandbox::onRequest(const Message& request) {
     log(std::move(line));
 
     const Reply* reply = nullptr;
-    {
+    Reply dealt;
+    if (dealer_ && dealer_->answers(provider, operation, body)) {
+        const dealer::Answer answer = dealer_->request(nowMs(), operation, body);
+        dealt.provider = provider;
+        dealt.operation = operation;
+        dealt.status = answer.ok ? "ok" : "error";
+        dealt.body = answer.body.dump();
+        reply = &dealt;
+    } else {
         const std::lock_guard<std::mutex> lock(lookupMutex_);
         reply = scenario_.takeReply(provider, operation, body);
     }
@@ -195,7 +230,15 @@ void Sandbox::onRequest(const Message& request) {
         addHeaders(answer, reply->headers);
         answer.body = substituted(reply->body);
         const std::string queue = request.replyTo;
-        schedule(reply->delayMs, [this, queue, answer] { peer_->publish("", queue, answer); });
+        if (reply == &dealt) {
+            // The answer goes out before the pushes it caused.
+            peer_->publish("", queue, answer);
+        } else {
+            schedule(reply->delayMs, [this, queue, answer] { peer_->publish("", queue, answer); });
+        }
+    }
+    if (dealer_) {
+        flushDealer();
     }
     for (Push& push : scenario_.pushes) {
         if (push.afterProvider != provider || push.afterOperation != operation ||
@@ -419,6 +462,10 @@ int Sandbox::run() {
                 onRequest(message);
             }
             runDue();
+            if (dealer_) {
+                dealer_->advance(nowMs());
+                flushDealer();
+            }
             std::deque<Push> inbox;
             {
                 const std::lock_guard<std::mutex> lock(inboxMutex_);

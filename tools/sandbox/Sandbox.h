@@ -15,6 +15,7 @@
 
 #include "AmqpPeer.h"
 #include "Scenario.h"
+#include "dealer/Dealer.h"
 
 namespace sandbox {
 
@@ -31,7 +32,8 @@ struct Options {
 
 // The game server's stand-in: it consumes the provider queues, answers from the
 // scenario, sends pushes, answers the reply-queue lookup over HTTP and logs every
-// request as one JSON line.
+// request as one JSON line. A scenario with a dealer has a table that plays on: the
+// dealer answers that table's operations before the scripted replies do.
 class Sandbox {
 public:
     static constexpr const char* kExchange = "qxv";
@@ -50,6 +52,7 @@ private:
     using Clock = std::chrono::steady_clock;
 
     void onRequest(const Message& request);
+    void flushDealer();
     void sendPush(const Push& push, const std::string& replyQueue);
     void schedule(std::int64_t delayMs, std::function<void()> action);
     void scheduleTimer(const Push& push, std::int64_t remaining);
@@ -68,8 +71,9 @@ private:
 
     Options options_;
     Scenario scenario_;
-    std::unique_ptr<AmqpPeer> peer_;        // the loop's connection
-    std::unique_ptr<AmqpPeer> lookupPeer_;  // the HTTP thread's, for queue declares
+    std::unique_ptr<dealer::Dealer> dealer_;  // on the loop's thread only
+    std::unique_ptr<AmqpPeer> peer_;          // the loop's connection
+    std::unique_ptr<AmqpPeer> lookupPeer_;    // the HTTP thread's, for queue declares
     std::mutex lookupMutex_;
     httplib::Server http_;
 

@@ -133,6 +133,12 @@ Scenario parseScenario(const nlohmann::json& json) {
     for (const auto& entry : json.value("pushes", nlohmann::json::array())) {
         scenario.pushes.push_back(parsePush(entry));
     }
+    if (json.contains("dealer")) {
+        if (!json.at("dealer").is_object()) {
+            throw std::runtime_error("\"dealer\" must be an object");
+        }
+        scenario.dealer = json.at("dealer");
+    }
     return scenario;
 }
 

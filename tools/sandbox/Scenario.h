@@ -61,6 +61,8 @@ struct Scenario {
     std::vector<LookupAnswer> lookups;
     // The geo-IP service's "countryCode".
     std::string countryCode = "DE";
+    // A table that plays on by itself (dealer/DealerConfig.h); null: none.
+    nlohmann::json dealer;
 
     // The first entry for the operation with answers left whose match fits the
     // body, counted as used; none when there is no such entry.

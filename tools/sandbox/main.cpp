@@ -2,7 +2,8 @@
 //   qx_sandbox --properties FILE [--scenario FILE]... [--log FILE] [--ready-file FILE]
 //              [--http-port N] [--log-secrets] [--define NAME=VALUE]...
 // --define (or a POST of {"NAME": "VALUE"} to /define) makes "{{NAME}}" in reply and
-// push bodies read VALUE.
+// push bodies read VALUE. A scenario's "dealer" object sets up a table that deals by
+// itself (dealer/DealerConfig.h); the dealers of several files merge key by key.
 // FILE of --properties holds serverPath, serverPort, login, passCode and virtualHost
 // as key = value lines (the broker fixture writes one). The password stays out of
 // the command line, where every user of the machine could read it.
@@ -113,6 +114,10 @@ int main(int argc, char** argv) {
             scenario.lookups.insert(scenario.lookups.end(), more.lookups.begin(), more.lookups.end());
             if (more.countryCode != sandbox::Scenario().countryCode) {
                 scenario.countryCode = more.countryCode;
+            }
+            // A later file changes the dealer's keys it names (a test's faster players).
+            if (!more.dealer.is_null()) {
+                scenario.dealer.merge_patch(more.dealer);
             }
         }
         sandbox::Sandbox server(options, std::move(scenario));

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "platform/ui/Slider.h"
 #include "table/scene/common/SceneFixture.h"
 #include "table/scene/controls/ActionPanelView.h"
 #include "table/scene/controls/ActionPanelViewMediator.h"
@@ -54,6 +57,36 @@ TEST_F(BetSliderTest, ComingCloseToAShownPresetSnapsToItAndATapCountsOnce) {
     slider.tapPreset(BetSlider::ALL_IN);
     EXPECT_EQ(slider.value(), 1000);
     EXPECT_GT(changes.size(), count);
+}
+
+TEST_F(BetSliderTest, ADragOfTheThumbGivesWholeStepsAboveTheMinimumAndKeepsTheEnds) {
+    slider.updateSlider(40, 1000, 145, 20);
+    world.theme.toolkit->validateNow();
+    auto& stage = world.theme.stage;
+    ui::Slider* control = nullptr;
+    for (std::size_t i = 0; i < slider.numChildren() && control == nullptr; ++i) {
+        control = dynamic_cast<ui::Slider*>(slider.childAt(i));
+    }
+    ASSERT_NE(control, nullptr);
+    const auto box = control->thumb()->bounds(&stage);
+    const qx::scene::Point from{box.x + box.width / 2, box.y + box.height / 2};
+    // Up by a part of the track that is no whole number of steps, then to the very top.
+    for (const double up : {37.3, 400.0}) {
+        stage.processTouch(1, qx::scene::TouchPhase::Began, from, 0);
+        stage.processTouch(1, qx::scene::TouchPhase::Moved, {from.x, from.y - up}, 10);
+        stage.processTouch(1, qx::scene::TouchPhase::Ended, {from.x, from.y - up}, 20);
+        ASSERT_FALSE(changes.empty()) << up;
+        const double v = slider.value();
+        EXPECT_EQ(changes.back(), v);
+        if (v != 1000) {
+            EXPECT_EQ(std::fmod(v - 40, 20), 0) << v << " is whole steps of the big blind above 40";
+            EXPECT_GT(v, 40);
+        }
+        if (v < 1000) {
+            EXPECT_EQ(slider.leaf().text(), std::to_string(static_cast<int>(v)));
+        }
+    }
+    EXPECT_EQ(slider.value(), 1000) << "the top is the whole balance, not the last step below it";
 }
 
 TEST_F(BetSliderTest, TheLeafShowsHugeAmounts) {

@@ -171,6 +171,11 @@ void BetSlider::valueChanged() {
         return;
     }
     const double v = slider_->value();
+    // A drag lands anywhere on the track; the amount is whole steps above the minimum.
+    if (const double whole = stepped(v); whole != v) {
+        slider_->setValue(whole);  // a change of its own, announced from there
+        return;
+    }
     for (auto* p : presets_) {
         if (std::abs(p->value - v) < snap_) {
             if (p->value != v && p->visible()) {

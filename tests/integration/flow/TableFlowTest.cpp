@@ -1,0 +1,397 @@
+// Ten hands in a row at the desktop table, through the whole client as the desktop build
+// wires it, over a broker and a sandbox of its own (whose dealer plays the table on) and
+// the run's fake media server: a hand watched, then the seat taken with the buy-in popup
+// and the hands played through the views with taps as a player taps them: a call, a
+// raise with the bet slider, a fold, a turn left to the clock, two pre-actions, the
+// showdown's Show. Nothing may reach the uncaught-error handler and nothing may crash.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/ApplicationContext.h"
+#include "app/MainViewContainer.h"
+#include "app/SceneRoot.h"
+#include "app/ScreenSetup.h"
+#include "app/ServerWiring.h"
+#include "app/UncaughtErrors.h"
+#include "app/base/ApplicationEvent.h"
+#include "app/base/Config.h"
+#include "core/locale/ILocaleUtil.h"
+#include "fixtures/TestServers.h"
+#include "fixtures/media/MediaServers.h"
+#include "integration/DesktopClientRun.h"
+#include "platform/net/QtHttpClient.h"
+#include "platform/net/QtTcpSocket.h"
+#include "platform/runtime/qt/QtRuntime.h"
+#include "platform/scene/Renderer.h"
+#include "platform/scene/Stage.h"
+#include "platform/sdk/IUrlOpener.h"
+#include "platform/sdk/NetworkInformation.h"
+#include "platform/ui/Slider.h"
+#include "social/SocialAuthType.h"
+#include "support/GuiApplication.h"
+#include "table/model/flow/PokerGameModelWrapper.h"
+#include "table/model/game/PokerGameModel.h"
+#include "table/scene/controls/ActionPanelView.h"
+#include "table/scene/controls/BetSlider.h"
+#include "table/scene/screen/GameScreenDrawers.h"
+#include "table/session/popups/PopupBuyInView.h"
+#include "theme/popups/PopupClass.h"
+#include "theme/popups/PopupManager.h"
+
+namespace qx::app {
+namespace {
+
+using namespace std::chrono_literals;
+using nlohmann::json;
+
+const std::string kScenarios = QX_SANDBOX_SCENARIO_DIR;
+const std::string kUser = "desktop-user-1";  // the desktop scenario's signed-in user
+constexpr int kSeat = 2;                     // its free seat
+constexpr int kHands = 10;
+
+// Whether a touch at the point reaches the node (or a part of it) first.
+bool under(scene::Stage& stage, scene::Point point, const scene::Node& node) {
+    for (scene::Node* hit = stage.hitTestStage(point); hit != nullptr; hit = hit->parent()) {
+        if (hit == &node) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A tap as a finger gives it: where the node is on the stage, and only when the node
+// (not something over it) is what a touch there finds.
+bool tap(scene::Stage& stage, runtime::IRuntime& runtime, scene::Node& node) {
+    const scene::Rect box = node.bounds(&stage);
+    const scene::Point centre{box.x + box.width / 2, box.y + box.height / 2};
+    if (!under(stage, centre, node)) {
+        return false;
+    }
+    stage.processTouch(1, scene::TouchPhase::Began, centre, runtime.millisecondsSinceStart());
+    stage.processTouch(1, scene::TouchPhase::Ended, centre, runtime.millisecondsSinceStart());
+    return true;
+}
+
+template <typename T>
+T* findChild(scene::Node& node) {
+    if (auto* found = dynamic_cast<T*>(&node)) {
+        return found;
+    }
+    if (auto* container = dynamic_cast<scene::Container*>(&node)) {
+        for (std::size_t i = 0; i < container->numChildren(); ++i) {
+            if (T* found = findChild<T>(*container->childAt(i))) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// A drag of the bet slider's thumb upwards by a part of its height, in a few moves; only
+// when the thumb is what a finger there touches.
+bool dragThumbUp(scene::Stage& stage, runtime::IRuntime& runtime, table::scene::BetSlider& bet, double part) {
+    ui::Slider* slider = findChild<ui::Slider>(bet);
+    if (slider == nullptr || slider->thumb() == nullptr) {
+        return false;
+    }
+    const scene::Rect box = slider->thumb()->bounds(&stage);
+    const scene::Point from{box.x + box.width / 2, box.y + box.height / 2};
+    if (!under(stage, from, *slider->thumb())) {
+        return false;
+    }
+    const double travel = bet.bounds(&stage).height * part;
+    std::int64_t t = runtime.millisecondsSinceStart();
+    stage.processTouch(2, scene::TouchPhase::Began, from, t);
+    for (int k = 1; k <= 4; ++k) {
+        stage.processTouch(2, scene::TouchPhase::Moved, {from.x, from.y - travel * k / 4}, t + 16 * k);
+    }
+    stage.processTouch(2, scene::TouchPhase::Ended, {from.x, from.y - travel}, t + 80);
+    return true;
+}
+
+// What the player of this test does at its own turns, in order; then it calls or checks.
+enum class Plan { Call, RaiseWithSlider, Fold, LeaveToTheClock, CallAny, CheckOrFold, Done };
+
+class TableFlowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { qx::testing::ensureGuiApplication("table_flow_tests"); }
+};
+
+TEST_F(TableFlowTest, TenHandsInARowWatchedAndPlayedWithoutAnUncaughtErrorOrACrash) {
+    const auto media = qx::testing::sharedMediaServers();
+    qx::testing::PrivateBroker broker("table-flow");
+    qx::testing::PrivateSandbox sandbox(
+        broker, "table-flow",
+        {kScenarios + "/desktop.json", kScenarios + "/desktop-video.json", kScenarios + "/table-flow.json",
+         "--define=mediaUrl=rtmp://127.0.0.1:" + std::to_string(media.fakePort)});
+    const std::string secret = qx::testing::readProperty(
+        std::string(QX_SOURCE_DIR) + "/tests/fixtures/media.properties", "media.sharedSecret");
+    ASSERT_FALSE(secret.empty());
+    const std::string overrides = "localNickName = " + qx::testing::uniqueName("flow") + "\n" +
+                                  testing::serverOverrides(broker, sandbox) +
+                                  "media.sharedSecret = " + secret + "\n";
+    testing::firstLaunchDataHome("table-flow");
+
+    runtime::QtRuntime runtime;
+    // As the entry point routes them, and recorded: any of them fails the test.
+    std::vector<std::string> uncaught;
+    UncaughtErrorRouter router(
+        [&](const std::string& text, const std::string& data) { uncaught.push_back(text + ": " + data); });
+    runtime.setUncaughtErrorHandler([&router](std::exception_ptr error) { router(error); });
+    scene::Stage stage;
+    FixedScreen screen(1280, 720);
+    std::ostringstream console;
+    const ServerPlatform platform{
+        std::make_shared<net::QtTcpSocketFactory>(), std::make_shared<net::QtHttpClient>(runtime),
+        std::make_shared<sdk::QtNetworkInformation>(runtime), std::make_shared<sdk::RecordingUrlOpener>()};
+    ApplicationContext::Options options{PropertiesSource{std::string(Config::devConfig()), overrides}};
+    options.server = [&](inject::Injector& injector) { mapServerWiring(injector, platform); };
+    ApplicationContext context(runtime, stage, &screen, console, std::move(options));
+    context.dispatcher().addEventListener(ApplicationEvent::SHOW_SOCIAL_AUTH_PANEL, [&](events::Event&) {
+        runtime.post([&] {
+            context.dispatcher().dispatchEventClassWith<ApplicationEvent>(
+                ApplicationEvent::ON_USER_SOCIAL_CHANGE, social::SocialChangeData{"LOCAL_MOBILE"});
+        });
+    });
+    int clientEnds = 0;
+    context.dispatcher().addEventListener("end_game", [&](events::Event&) { ++clientEnds; });
+    auto& injector = context.context().injector();
+    const auto texts = injector.getInstance<locale::ILocaleUtil>();
+    const auto text = [&](const char* key) { return texts->getPhraseWith(key, {}); };
+    const auto diagnose = [&] {
+        return console.str().substr(console.str().size() > 20000 ? console.str().size() - 20000 : 0);
+    };
+
+    // The dealer's notes in the sandbox's log, read again at most twice a second.
+    std::map<std::string, std::vector<json>> notesByEvent;
+    std::int64_t logReadAt = -1'000'000;
+    const auto notes = [&](const std::string& event, bool now = false) {
+        if (now || runtime.millisecondsSinceStart() - logReadAt >= 500) {
+            notesByEvent.clear();
+            for (json& line : sandbox.log()) {
+                if (line.value("kind", "") == "dealer") {
+                    notesByEvent[line.value("event", "")].push_back(std::move(line));
+                }
+            }
+            logReadAt = runtime.millisecondsSinceStart();
+        }
+        return notesByEvent[event];
+    };
+    const auto userMoves = [&](bool now = false) {
+        std::vector<json> out;
+        for (const json& n : notes("move", now)) {
+            if (n.value("guid", "") == kUser) {
+                out.push_back(n);
+            }
+        }
+        return out;
+    };
+
+    const auto game = [&] { return injector.getInstance<table::PokerGameModelWrapper>()->pokerGameModel(); };
+    const auto room = [&]() -> table::scene::GameRoom* {
+        auto* view = context.sceneRoot().mainViewContainer()->gameView();
+        return view ? view->screen().currentRoom() : nullptr;
+    };
+    const auto panel = [&]() -> table::scene::ActionPanelView* {
+        auto* r = room();
+        return r ? dynamic_cast<table::scene::ActionPanelView*>(r->actionPanel()) : nullptr;
+    };
+    const auto labels = [&] {
+        std::vector<std::string> out;
+        if (auto* p = panel()) {
+            for (const auto* button : p->buttons()) {
+                out.push_back(button->label());
+            }
+        }
+        return out;
+    };
+
+    // The start-up takes the player to the table, where a hand is watched to its end.
+    ASSERT_TRUE(qx::testing::runLoopUntil(
+        [&] {
+            const auto model = game();
+            return model && model->tableNotNull() && model->tableId() == 7001 && room() &&
+                   room()->tableView().isOnStage();
+        },
+        90s))
+        << diagnose();
+    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return !notes("end").empty(); }, 90s)) << diagnose();
+    EXPECT_TRUE(labels().empty()) << "a watcher has no action panel";
+    EXPECT_GE(clientEnds, 1);
+
+    // The seat: its sit button, then the buy-in popup's play button with the amount it offers.
+    auto* seat = room()->tableView().places().at(kSeat);
+    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return seat->sitButtonShown(); }, 10s));
+    ASSERT_TRUE(tap(stage, runtime, *seat->sitButton())) << "the sit button is under a finger";
+    const auto popups = injector.getInstance<theme::PopupManager>();
+    table::PopupBuyInView* buyIn = nullptr;
+    ASSERT_TRUE(qx::testing::runLoopUntil(
+        [&] {
+            buyIn = dynamic_cast<table::PopupBuyInView*>(
+                popups->getPopup(theme::PopupClass::of<table::PopupBuyInView>()));
+            return buyIn != nullptr && buyIn->isOnStage() && tap(stage, runtime, buyIn->actionButton());
+        },
+        15s))
+        << diagnose();
+    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return game()->mePokerPlayerIsSitting(); }, 15s))
+        << diagnose();
+    EXPECT_FALSE(notes("sit", true).empty());
+
+    // The hands, played.
+    Plan plan = Plan::Call;
+    int sent = 0;  // moves this player tapped
+    int callTenRaiseTwenty = 0;
+    double sliderAmount = -1;
+    double sliderMinimum = -1;
+    bool sliderShown = false;
+    std::int64_t sliderShownAt = 0;
+    std::size_t movesAtPreAction = 0;
+    int preActionsDone = 0;
+    std::string lastTurn;
+    const auto step = [&]() -> bool {
+        const auto model = game();
+        auto* p = panel();
+        if (!model || !p || !model->mePokerPlayerNotNull()) {
+            return false;
+        }
+        const auto shown = labels();
+        const auto& me = *model->mePokerPlayer();
+        const std::string turn = std::to_string(model->game().id()) +
+                                 model->game().currentRound().value_or("") +
+                                 std::to_string(model->game().activeIndex()) + std::to_string(me.bet());
+        if (shown.size() == 3 && shown[0] == text("view.actionPanel.fold")) {
+            // The own turn: facing a bet of 10 the panel offers a call of 10 and a raise to 20.
+            if (turn != lastTurn && model->game().biggestBet() == 10 && me.bet() == 0 &&
+                model->game().lastRaise() == 10 && me.balance() > 20) {
+                EXPECT_EQ(shown[1], text("view.actionPanel.call") + " 10");
+                EXPECT_EQ(shown[2], text("view.actionPanel.raise") + " 20");
+                ++callTenRaiseTwenty;
+            }
+            lastTurn = turn;
+            switch (plan) {
+                case Plan::RaiseWithSlider:
+                    if (!sliderShown) {
+                        if (p->buttons()[2]->isEnabled() && tap(stage, runtime, *p->buttons()[2])) {
+                            sliderShown = p->slider() != nullptr;
+                            sliderShownAt = runtime.millisecondsSinceStart();
+                            if (!sliderShown) {
+                                ++sent;  // the minimum was the whole stack: all-in at once
+                                plan = Plan::Fold;
+                            }
+                        } else if (tap(stage, runtime, *p->buttons()[1])) {
+                            ++sent;  // no raise possible this turn: a call, and the raise next time
+                        }
+                        return false;
+                    }
+                    // Once it is laid out and on the screen, the thumb goes up by a fifth.
+                    if (p->slider() == nullptr || runtime.millisecondsSinceStart() - sliderShownAt < 300) {
+                        return false;
+                    }
+                    sliderMinimum = p->slider()->value();
+                    if (!dragThumbUp(stage, runtime, *p->slider(), 0.2)) {
+                        return false;
+                    }
+                    sliderAmount = p->slider()->value();
+                    EXPECT_EQ(labels().at(2), text("view.actionPanel.bet") + " " +
+                                                  std::to_string(static_cast<long long>(sliderAmount)))
+                        << "the slider writes its amount on the button";
+                    if (tap(stage, runtime, *p->buttons()[2])) {
+                        ++sent;
+                        sliderShown = false;
+                        plan = Plan::Fold;
+                    }
+                    return false;
+                case Plan::Fold:
+                    if (tap(stage, runtime, *p->buttons()[0])) {
+                        ++sent;
+                        plan = Plan::LeaveToTheClock;
+                    }
+                    return false;
+                case Plan::LeaveToTheClock:
+                    // The dealer's clock plays the turn; nothing is tapped.
+                    if (!notes("timeout").empty()) {
+                        plan = Plan::CallAny;
+                    }
+                    return false;
+                default:
+                    if (tap(stage, runtime, *p->buttons()[1])) {
+                        ++sent;
+                        if (plan == Plan::Call) {
+                            plan = Plan::RaiseWithSlider;
+                        }
+                    }
+                    return false;
+            }
+        }
+        if (plan == Plan::LeaveToTheClock && !notes("timeout").empty()) {
+            plan = Plan::CallAny;
+        }
+        if (shown.size() == 3 && shown[0] == text("view.actionPanel.checkOrFold") &&
+            (plan == Plan::CallAny || plan == Plan::CheckOrFold) && p->autoActionSelectedIndex() < 0) {
+            // Another's turn: a pre-action chosen now is carried out at the own turn.
+            const std::size_t index = plan == Plan::CallAny ? 2 : 0;
+            if (tap(stage, runtime, *p->buttons()[index])) {
+                EXPECT_EQ(p->autoActionSelectedIndex(), static_cast<int>(index));
+                movesAtPreAction = userMoves().size();
+                plan = plan == Plan::CallAny ? Plan::CheckOrFold : Plan::Done;
+                ++preActionsDone;
+            }
+            return false;
+        }
+        if (shown.size() == 2 && shown[0] == text("view.actionPanel.show")) {
+            tap(stage, runtime, *p->buttons()[0]);
+            return false;
+        }
+        return plan == Plan::Done && static_cast<int>(notes("end").size()) >= kHands &&
+               userMoves().size() > movesAtPreAction;
+    };
+    ASSERT_TRUE(qx::testing::runLoopUntil(step, 360s))
+        << "plan " << static_cast<int>(plan) << ", hands " << notes("end").size() << "\n"
+        << diagnose();
+
+    // Everything the player did reached the dealer as a legal move.
+    const auto moves = userMoves(true);
+    std::set<std::string> kinds;
+    int timedOut = 0;
+    bool raisedBySlider = false;
+    for (const json& m : moves) {
+        kinds.insert(m.value("move", ""));
+        timedOut += m.value("timedOut", false);
+        raisedBySlider = raisedBySlider || (m.value("put", 0.0) == sliderAmount &&
+                                            (m.value("move", "") == "raise" || m.value("move", "") == "bet"));
+    }
+    EXPECT_TRUE(kinds.count("fold")) << ::testing::PrintToString(kinds);
+    EXPECT_TRUE(kinds.count("call") || kinds.count("check")) << ::testing::PrintToString(kinds);
+    EXPECT_TRUE(raisedBySlider) << "the slider's amount " << sliderAmount << " was the raise";
+    EXPECT_GT(sliderAmount, sliderMinimum) << "the drag moved the amount up from the least";
+    EXPECT_EQ(timedOut, 1) << "one turn was left to the clock";
+    EXPECT_EQ(preActionsDone, 2);
+    // The pre-actions moved without a tap: more moves than taps and the one time-out.
+    EXPECT_GT(static_cast<int>(moves.size()), sent + timedOut) << "the pre-actions were carried out";
+    EXPECT_GE(callTenRaiseTwenty, 1) << "facing a bet of 10 the panel offers Call 10 and Raise 20";
+    for (const json& refused : notes("refused")) {
+        ADD_FAILURE() << "the dealer refused " << refused.dump();
+    }
+    EXPECT_GE(static_cast<int>(notes("end").size()), kHands);
+    EXPECT_GE(clientEnds, kHands - 1) << "the client followed every hand to its end";
+    EXPECT_TRUE(uncaught.empty()) << ::testing::PrintToString(uncaught);
+    // The table is still there, and draws.
+    ASSERT_NE(game(), nullptr);
+    EXPECT_TRUE(game()->mePokerPlayerIsSitting());
+    scene::Renderer renderer;
+    const auto picture = renderer.renderStage(stage);
+    std::filesystem::create_directories(std::filesystem::path(QX_BINARY_DIR) / "artefacts");
+    EXPECT_TRUE(
+        picture.savePng((std::filesystem::path(QX_BINARY_DIR) / "artefacts" / "table_flow.png").string()));
+}
+
+}  // namespace
+}  // namespace qx::app

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "dealer/Betting.h"
+
+namespace sandbox::dealer {
+
+// A scripted player, seated from the start.
+struct ScriptedPlayer {
+    std::string guid;
+    int seat = 0;
+    Chips stack = 0;  // its buy-in, again after each bust
+    Chips commonBalance = 0;
+};
+
+// The "dealer" object of a scenario file; every key is optional but "tableId".
+struct DealerConfig {
+    int tableId = 0;
+    int seats = 5;  // 2, 5 or 9
+    Chips smallBlind = 5;
+    Chips bigBlind = 10;  // default twice the small blind
+    std::uint64_t seed = 1;
+    std::string user;         // the client's global user id: every seat request is the client's
+    Chips userChips = 15000;  // the client's chips off the table, before its buy-in
+    int turnSeconds = 20;     // as the client's turn ring at a table that is not fast
+    int showdownSeconds = 5;
+    int awayAfterTimeouts = 2;  // turns in a row left to the clock make the player away
+    std::int64_t thinkMinMs = 800, thinkMaxMs = 2000;
+    std::int64_t firstHandMs = 2000;   // after the table's first visitor
+    std::int64_t streetMs = 1200;      // a round's end to the next round
+    std::int64_t awardMs = 4000;       // per pot paid without shown cards
+    std::int64_t shownAwardMs = 6000;  // per pot paid with shown cards
+    std::int64_t nextHandMs = 3000;    // a hand's end to the next deal
+    int firstHandId = 700;
+    std::vector<ScriptedPlayer> players;
+};
+
+// Throws std::runtime_error naming what does not fit.
+DealerConfig parseDealerConfig(const nlohmann::json& json);
+
+}  // namespace sandbox::dealer
