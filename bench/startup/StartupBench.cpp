@@ -11,8 +11,8 @@
 #include "app/ApplicationContext.h"
 #include "app/MainViewContainer.h"
 #include "app/SceneRoot.h"
-#include "app/base/ApplicationEvent.h"
-#include "app/base/Config.h"
+#include "base/ApplicationEvent.h"
+#include "base/Config.h"
 #include "platform/runtime/ManualRuntime.h"
 #include "platform/scene/Renderer.h"
 

@@ -8,7 +8,7 @@
 #include "app/InitApplicationErrorData.h"
 #include "app/ScreenSetup.h"
 #include "app/ViewPort.h"
-#include "app/base/ApplicationProperties.h"
+#include "base/ApplicationProperties.h"
 #include "core/events/QXEventDispatcher.h"
 #include "core/locale/DeviceService.h"
 #include "core/locale/LocaleUtil.h"

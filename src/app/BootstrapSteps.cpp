@@ -2,7 +2,7 @@
 
 #include <pugixml.hpp>
 
-#include "app/base/ApplicationEvent.h"
+#include "base/ApplicationEvent.h"
 
 namespace qx::app {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/InitApplicationErrorData.h"
-#include "app/base/ApplicationProperties.h"
+#include "base/ApplicationProperties.h"
 #include "core/events/IQXEventDispatcher.h"
 #include "core/locale/IDeviceService.h"
 #include "core/locale/ILocaleUtil.h"

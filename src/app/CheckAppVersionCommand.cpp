@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/ApplicationService.h"
-#include "app/base/StartupErrors.h"
+#include "base/StartupErrors.h"
 #include "core/locale/IDeviceService.h"
 #include "core/utils/StringUtil.h"
 #include "platform/runtime/IRuntime.h"

@@ -2,8 +2,8 @@
 
 #include "app/InitApplicationErrorData.h"
 #include "app/StartupSteps.h"
-#include "app/base/ApplicationEvent.h"
-#include "app/base/StartupErrors.h"
+#include "base/ApplicationEvent.h"
+#include "base/StartupErrors.h"
 #include "core/format/DateTimeFormatter.h"
 #include "core/time/TimeUtil.h"
 #include "device/IMobileStatusManager.h"

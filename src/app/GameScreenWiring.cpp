@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/MadeOnce.h"
-#include "app/base/ApplicationEvent.h"
+#include "base/ApplicationEvent.h"
 #include "app/standin/ChatUserService.h"
 #include "app/standin/GameScreenPopups.h"
 #include "app/standin/RespectsService.h"

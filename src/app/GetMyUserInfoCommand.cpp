@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/base/StartupErrors.h"
+#include "base/StartupErrors.h"
 #include "core/time/CurrentDateTimeUtil.h"
 #include "core/time/TimeUtil.h"
 #include "platform/runtime/IRuntime.h"

@@ -4,7 +4,7 @@
 
 #include "app/InitApplicationCommandSequence.h"
 #include "app/LoadApplicationAfterInitCommand.h"
-#include "app/base/ApplicationEvent.h"
+#include "base/ApplicationEvent.h"
 #include "device/SoundService.h"
 #include "server/session/ServerReconnectCommand.h"
 #include "social/LogoutCommand.h"

@@ -7,7 +7,7 @@
 #include "app/StartupSteps.h"
 #include "app/TableSessionWiring.h"
 #include "app/UserAds.h"
-#include "app/base/ApplicationProperties.h"
+#include "base/ApplicationProperties.h"
 #include "app/standin/GetUserAchievementsCommand.h"
 #include "app/standin/GetUserCollectionsCommand.h"
 #include "app/standin/PrivateChatService.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/StartupSteps.h"
-#include "app/base/ApplicationEvent.h"
+#include "base/ApplicationEvent.h"
 #include "app/standin/ClearNotificationsCommand.h"
 #include "app/standin/MarketService.h"
 #include "app/standin/RateUsData.h"

@@ -6,7 +6,7 @@
 #include "app/MadeOnce.h"
 #include "app/StartupSteps.h"
 #include "app/VideoWiring.h"
-#include "app/base/ApplicationEvent.h"
+#include "base/ApplicationEvent.h"
 #include "app/standin/RateUsData.h"
 #include "app/standin/SnGTourneyGameService.h"
 #include "app/standin/TableSessionNeighbours.h"

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "app/StartupSteps.h"
-#include "app/base/ApplicationProperties.h"
-#include "app/base/Model.h"
+#include "base/ApplicationProperties.h"
+#include "base/Model.h"
 #include "core/events/IQXEventDispatcher.h"
 #include "core/input/PriorityKeyDownEventDispatcher.h"
 #include "core/locale/ILocaleResources.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/base/ApplicationProperties.h"
+#include "base/ApplicationProperties.h"
 #include "core/input/PriorityKeyDownEventDispatcher.h"
 #include "core/locale/ILocaleUtil.h"
 #include "core/time/CurrentDateTimeUtil.h"

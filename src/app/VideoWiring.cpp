@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/MadeOnce.h"
-#include "app/base/ApplicationProperties.h"
+#include "base/ApplicationProperties.h"
 #include "core/events/IQXEventDispatcher.h"
 #include "core/format/DateTimeFormatter.h"
 #include "core/locale/ILocaleUtil.h"

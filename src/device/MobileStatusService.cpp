@@ -1,6 +1,6 @@
 #include "device/MobileStatusService.h"
 
-#include "app/base/ApplicationEvent.h"
+#include "base/ApplicationEvent.h"
 #include "device/IMobileStatusManager.h"
 #include "device/NetworkEvent.h"
 #include "platform/inject/Injector.h"

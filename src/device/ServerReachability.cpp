@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "app/base/ApplicationProperties.h"
+#include "base/ApplicationProperties.h"
 
 namespace qx::device {
 

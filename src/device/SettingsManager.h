@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/base/Model.h"
+#include "base/Model.h"
 #include "device/SettingItem.h"
 #include "platform/storage/Amf3.h"
 #include "platform/storage/ISecureStore.h"

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/base/StartupErrors.h"
+#include "base/StartupErrors.h"
 #include "core/errors/Error.h"
 #include "core/logging/ILogger.h"
 #include "platform/inject/Injector.h"

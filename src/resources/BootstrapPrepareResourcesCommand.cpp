@@ -2,8 +2,8 @@
 
 #include <pugixml.hpp>
 
-#include "app/base/ITheme.h"
-#include "app/base/StartupErrors.h"
+#include "base/ITheme.h"
+#include "base/StartupErrors.h"
 #include "core/locale/IDeviceService.h"
 #include "core/locale/ILocaleUtil.h"
 #include "core/locale/LoadLocaleLanguageCommand.h"

@@ -1,6 +1,6 @@
 #include "resources/CreateResourceFileCommand.h"
 
-#include "app/base/StartupErrors.h"
+#include "base/StartupErrors.h"
 #include "core/logging/ILogger.h"
 #include "platform/inject/CommandKeeper.h"
 #include "platform/inject/Injector.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/base/ExecuteLimitCommand.h"
+#include "base/ExecuteLimitCommand.h"
 #include "platform/async/Promise.h"
 #include "resources/ResourceConfig.h"
 

@@ -1,6 +1,6 @@
 #include "resources/LoadLocaleFileCommand.h"
 
-#include "app/base/StartupErrors.h"
+#include "base/StartupErrors.h"
 #include "core/locale/LocaleDataPayload.h"
 #include "core/logging/ILogger.h"
 #include "platform/inject/CommandKeeper.h"

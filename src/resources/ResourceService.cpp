@@ -3,7 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "app/base/ApplicationProperties.h"
+#include "base/ApplicationProperties.h"
 #include "core/logging/NullLogger.h"
 #include "platform/inject/CommandKeeper.h"
 #include "resources/CreateResourceFileCommand.h"

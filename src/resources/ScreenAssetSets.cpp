@@ -1,6 +1,6 @@
 #include "resources/ScreenAssetSets.h"
 
-#include "app/base/ITheme.h"
+#include "base/ITheme.h"
 #include "core/errors/Error.h"
 #include "core/logging/NullLogger.h"
 #include "platform/inject/DirectCommandMap.h"

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "app/base/ApplicationEvent.h"
+#include "base/ApplicationEvent.h"
 #include "device/SoundService.h"
 #include "device/ads/IRewardedVideoAdsService.h"
 #include "device/ads/OfferWall.h"

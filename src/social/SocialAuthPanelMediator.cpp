@@ -1,6 +1,6 @@
 #include "social/SocialAuthPanelMediator.h"
 
-#include "app/base/ApplicationEvent.h"
+#include "base/ApplicationEvent.h"
 #include "core/events/EventDataOf.h"
 
 namespace qx::social {

@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "app/base/ApplicationEvent.h"
-#include "app/base/StartupErrors.h"
+#include "base/ApplicationEvent.h"
+#include "base/StartupErrors.h"
 #include "core/events/EventDataOf.h"
 #include "platform/inject/Injector.h"
 #include "server/IResponder.h"

@@ -1,6 +1,6 @@
 #include "social/SocialImplFactory.h"
 
-#include "app/base/ApplicationProperties.h"
+#include "base/ApplicationProperties.h"
 #include "core/input/PriorityKeyDownEventDispatcher.h"
 #include "core/logging/ILogger.h"
 #include "core/time/CurrentDateTimeUtil.h"

@@ -1,6 +1,6 @@
 #include "social/SocialLocal.h"
 
-#include "app/base/ApplicationProperties.h"
+#include "base/ApplicationProperties.h"
 #include "platform/inject/Injector.h"
 
 namespace qx::social {

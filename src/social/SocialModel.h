@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/base/Model.h"
+#include "base/Model.h"
 #include "platform/runtime/IRuntime.h"
 #include "social/SocialAuthType.h"
 

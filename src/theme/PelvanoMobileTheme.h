@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/base/ITheme.h"
+#include "base/ITheme.h"
 #include "core/errors/Error.h"
 #include "core/logging/ILogger.h"
 #include "core/logging/LocaleLogManager.h"

@@ -1,6 +1,6 @@
 #include "users/UsersConfig.h"
 
-#include "app/base/ApplicationEvent.h"
+#include "base/ApplicationEvent.h"
 #include "users/FriendsEvent.h"
 #include "users/commands/LoadCommands.h"
 #include "users/currency/CurrencyService.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/GetMyUserInfoCommand.h"
-#include "app/base/ApplicationProperties.h"
-#include "app/base/StartupErrors.h"
+#include "base/ApplicationProperties.h"
+#include "base/StartupErrors.h"
 #include "core/utils/Random.h"
 #include "platform/storage/MemorySecureStore.h"
 #include "server/OperationError.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/base/ApplicationEvent.h"
+#include "base/ApplicationEvent.h"
 #include "core/events/QXEventDispatcher.h"
 #include "platform/runtime/IRuntime.h"
 #include "social/SocialAuthType.h"

@@ -11,7 +11,7 @@
 #include "LocalSignInTap.h"
 #include "app/ApplicationContext.h"
 #include "app/ScreenSetup.h"
-#include "app/base/Config.h"
+#include "base/Config.h"
 #include "platform/net/FakeHttpClient.h"
 #include "platform/net/FakeTcpSocket.h"
 #include "platform/runtime/ManualRuntime.h"

@@ -5,7 +5,7 @@
 #include "StartupFixture.h"
 #include "app/CheckAppVersionCommand.h"
 #include "app/ErrorCommandHooks.h"
-#include "app/base/StartupErrors.h"
+#include "base/StartupErrors.h"
 #include "device/IMobileStatusManager.h"
 #include "server/session/ServerAuthModel.h"
 #include "server/session/ServerEvent.h"

@@ -8,7 +8,7 @@
 
 #include "StartupFixture.h"
 #include "app/VideoWiring.h"
-#include "app/base/ApplicationProperties.h"
+#include "base/ApplicationProperties.h"
 #include "core/locale/LocaleUtil.h"
 #include "platform/net/FakeTcpSocket.h"
 #include "resources/AssetUtil.h"

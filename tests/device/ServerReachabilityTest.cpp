@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/base/ApplicationProperties.h"
+#include "base/ApplicationProperties.h"
 #include "device/Application.h"
 #include "device/MobileStatusManagers.h"
 #include "device/NetworkEvent.h"

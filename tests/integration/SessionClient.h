@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/base/ApplicationProperties.h"
-#include "app/base/StartupErrors.h"
+#include "base/ApplicationProperties.h"
+#include "base/StartupErrors.h"
 #include "core/events/QXEvent.h"
 #include "core/events/QXEventDispatcher.h"
 #include "core/logging/CapturingLogger.h"

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/base/ApplicationEvent.h"
-#include "app/base/ApplicationProperties.h"
+#include "base/ApplicationEvent.h"
+#include "base/ApplicationProperties.h"
 #include "core/events/QXEventDispatcher.h"
 #include "core/logging/CapturingLogger.h"
 #include "core/time/CurrentDateTimeUtil.h"

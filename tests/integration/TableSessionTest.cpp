@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/base/ApplicationEvent.h"
+#include "base/ApplicationEvent.h"
 #include "core/events/QXEventDispatcher.h"
 #include "core/locale/LocaleUtil.h"
 #include "core/logging/CapturingLogger.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/base/ApplicationEvent.h"
+#include "base/ApplicationEvent.h"
 #include "fixtures/TestServers.h"
 #include "platform/net/QtHttpClient.h"
 #include "platform/net/QtTcpSocket.h"

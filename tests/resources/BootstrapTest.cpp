@@ -5,7 +5,7 @@
 
 #include "ResourceHarness.h"
 #include "TempDir.h"
-#include "app/base/StartupErrors.h"
+#include "base/StartupErrors.h"
 #include "resources/BootstrapPrepareResourcesCommand.h"
 #include "resources/FileSaver.h"
 #include "resources/ResPack.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/base/ITheme.h"
+#include "base/ITheme.h"
 #include "core/events/QXEventDispatcher.h"
 #include "core/locale/DeviceService.h"
 #include "core/locale/LocaleUtil.h"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "TempDir.h"
-#include "app/base/ApplicationProperties.h"
-#include "app/base/StartupErrors.h"
+#include "base/ApplicationProperties.h"
+#include "base/StartupErrors.h"
 #include "platform/runtime/ManualRuntime.h"
 #include "resources/FileSaver.h"
 #include "resources/FileWorker.h"

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "SocialHarness.h"
-#include "app/base/ApplicationEvent.h"
+#include "base/ApplicationEvent.h"
 #include "core/events/EventDataOf.h"
 #include "device/ads/AdsMarketProduct.h"
 #include "device/ads/IRewardedVideoAdsService.h"

@@ -3,8 +3,8 @@
 #include <deque>
 
 #include "SocialHarness.h"
-#include "app/base/ApplicationEvent.h"
-#include "app/base/StartupErrors.h"
+#include "base/ApplicationEvent.h"
+#include "base/StartupErrors.h"
 #include "core/events/EventDataOf.h"
 #include "platform/storage/EncryptedFileStore.h"
 #include "platform/storage/FileKeyStore.h"

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/base/ApplicationProperties.h"
+#include "base/ApplicationProperties.h"
 #include "core/events/QXEventDispatcher.h"
 #include "core/logging/CapturingLogger.h"
 #include "core/time/CurrentDateTimeUtil.h"

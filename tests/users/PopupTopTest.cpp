@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ServerFixture.h"
-#include "app/base/ApplicationEvent.h"
+#include "base/ApplicationEvent.h"
 #include "users/top/UserTopCommands.h"
 #include "users/top/UserTopService.h"
 #include "users/top/popup/PopupTopViewMediator.h"

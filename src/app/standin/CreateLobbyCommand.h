@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/base/ApplicationEvent.h"
+#include "base/ApplicationEvent.h"
 #include "app/standin/StandInStep.h"
 #include "core/events/IQXEventDispatcher.h"
 #include "device/SettingName.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/base/market/MarketProductModel.h"
+#include "base/market/MarketProductModel.h"
 
 namespace qx::device {
 

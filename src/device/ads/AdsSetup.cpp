@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "app/base/ApplicationProperties.h"
+#include "base/ApplicationProperties.h"
 #include "core/time/TimeUtil.h"
 
 namespace qx::device {

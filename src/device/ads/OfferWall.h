@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/base/market/MarketProductModel.h"
+#include "base/market/MarketProductModel.h"
 #include "core/errors/CompleteDeferred.h"
 #include "core/logging/ILogger.h"
 #include "platform/sdk/IAdNetworkKit.h"

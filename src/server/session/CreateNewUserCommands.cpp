@@ -1,6 +1,6 @@
 #include "server/session/CreateNewUserCommands.h"
 
-#include "app/base/StartupErrors.h"
+#include "base/StartupErrors.h"
 #include "platform/inject/Injector.h"
 #include "server/session/AuthService.h"
 #include "server/session/Neighbours.h"

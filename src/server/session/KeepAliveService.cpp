@@ -5,7 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "app/base/ApplicationProperties.h"
+#include "base/ApplicationProperties.h"
 #include "core/events/IQXEventDispatcher.h"
 #include "platform/inject/Injector.h"
 #include "server/connection/IConnectionService.h"

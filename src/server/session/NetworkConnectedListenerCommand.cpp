@@ -1,6 +1,6 @@
 #include "server/session/NetworkConnectedListenerCommand.h"
 
-#include "app/base/ApplicationEvent.h"
+#include "base/ApplicationEvent.h"
 #include "core/events/IQXEventDispatcher.h"
 #include "platform/inject/Injector.h"
 #include "server/session/Neighbours.h"

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "app/base/ApplicationProperties.h"
+#include "base/ApplicationProperties.h"
 #include "core/utils/StringUtil.h"
 #include "platform/inject/Injector.h"
 #include "platform/net/IHttpClient.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "app/base/ApplicationProperties.h"
+#include "base/ApplicationProperties.h"
 #include "core/logging/ConnectionLoggerWrapper.h"
 #include "core/logging/LocaleLogManager.h"
 #include "core/utils/StringUtil.h"

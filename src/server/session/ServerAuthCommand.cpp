@@ -1,6 +1,6 @@
 #include "server/session/ServerAuthCommand.h"
 
-#include "app/base/StartupErrors.h"
+#include "base/StartupErrors.h"
 #include "core/utils/Environment.h"
 #include "core/utils/SystemUtil.h"
 #include "platform/inject/Injector.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/base/Model.h"
+#include "base/Model.h"
 #include "server/session/AuthContract.h"
 
 namespace qx::server {

@@ -1,6 +1,6 @@
 #include "server/session/ServerConnectCommand.h"
 
-#include "app/base/StartupErrors.h"
+#include "base/StartupErrors.h"
 #include "platform/inject/Injector.h"
 #include "server/connection/ConnectionEvent.h"
 #include "server/session/RemoteService.h"

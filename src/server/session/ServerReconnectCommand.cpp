@@ -1,6 +1,6 @@
 #include "server/session/ServerReconnectCommand.h"
 
-#include "app/base/ApplicationEvent.h"
+#include "base/ApplicationEvent.h"
 #include "core/events/IQXEventDispatcher.h"
 #include "platform/inject/CommandMap.h"
 #include "platform/inject/Injector.h"

@@ -1,6 +1,6 @@
 #include "server/session/SessionCommands.h"
 
-#include "app/base/StartupErrors.h"
+#include "base/StartupErrors.h"
 #include "core/events/IQXEventDispatcher.h"
 #include "platform/inject/Injector.h"
 #include "server/connection/IConnectionService.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/base/ExecuteLimitCommand.h"
+#include "base/ExecuteLimitCommand.h"
 #include "core/errors/Error.h"
 #include "core/events/EventDataOf.h"
 #include "core/logging/ILogger.h"

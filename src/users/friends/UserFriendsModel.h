@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/base/Model.h"
+#include "base/Model.h"
 #include "users/friends/UserFriendModel.h"
 
 namespace qx {

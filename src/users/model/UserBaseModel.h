@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/base/Model.h"
+#include "base/Model.h"
 #include "users/IPokerUserService.h"
 #include "users/IUserModel.h"
 #include "users/model/LazySignal.h"

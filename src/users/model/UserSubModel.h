@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/base/Model.h"
+#include "base/Model.h"
 
 namespace qx {
 

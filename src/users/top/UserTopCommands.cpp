@@ -1,6 +1,6 @@
 #include "users/top/UserTopCommands.h"
 
-#include "app/base/ApplicationEvent.h"
+#include "base/ApplicationEvent.h"
 #include "users/service/IUserInfoService.h"
 #include "users/top/UserTopService.h"
 

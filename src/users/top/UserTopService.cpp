@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/base/ApplicationEvent.h"
+#include "base/ApplicationEvent.h"
 #include "core/events/IQXEventDispatcher.h"
 #include "server/providers/IPokerUserProvider.h"
 #include "users/model/UserBaseModel.h"

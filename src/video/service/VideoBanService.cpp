@@ -1,6 +1,6 @@
 #include "video/service/VideoBanService.h"
 
-#include "app/base/ApplicationEvent.h"
+#include "base/ApplicationEvent.h"
 #include "core/errors/DataError.h"
 #include "core/logging/NullLogger.h"
 #include "core/time/Date.h"

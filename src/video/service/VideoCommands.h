@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/base/ExecuteLimitCommand.h"
+#include "base/ExecuteLimitCommand.h"
 #include "platform/inject/Command.h"
 #include "platform/inject/Injector.h"
 #include "server/IResponder.h"

@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/base/ApplicationProperties.h"
+#include "base/ApplicationProperties.h"
 #include "core/errors/Error.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/base/StartupErrors.h"
+#include "base/StartupErrors.h"
 #include "server/session/PrepareRemoteServiceCommand.h"
 #include "server/session/ServerConnectCommand.h"
 #include "server/session/SessionFixture.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/base/ApplicationEvent.h"
+#include "base/ApplicationEvent.h"
 #include "core/events/QXEvent.h"
 #include "platform/inject/CommandMap.h"
 #include "server/session/ExternalStepCommand.h"

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/base/ApplicationEvent.h"
+#include "base/ApplicationEvent.h"
 #include "core/events/IQXEventDispatcher.h"
 #include "server/connection/IConnectionService.h"
 #include "server/providers/IUserProvider.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/base/ApplicationEvent.h"
+#include "base/ApplicationEvent.h"
 #include "core/events/QXEventDispatcher.h"
 #include "platform/inject/Context.h"
 #include "platform/inject/MediatorMap.h"

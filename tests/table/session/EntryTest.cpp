@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/base/ApplicationEvent.h"
-#include "app/base/TransitionEvent.h"
+#include "base/ApplicationEvent.h"
+#include "base/TransitionEvent.h"
 #include "table/session/SessionFixture.h"
 #include "table/session/criteria/TableCriteriaFactory.h"
 #include "table/session/entry/EntryCommands.h"

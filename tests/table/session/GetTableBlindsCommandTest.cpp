@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/base/StartupErrors.h"
+#include "base/StartupErrors.h"
 #include "core/logging/CapturingLogger.h"
 #include "platform/inject/Injector.h"
 #include "platform/runtime/ManualRuntime.h"

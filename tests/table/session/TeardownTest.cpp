@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/base/ApplicationEvent.h"
+#include "base/ApplicationEvent.h"
 #include "table/model/events/PokerGameEvent.h"
 #include "table/session/SessionFixture.h"
 #include "table/session/join/CreateGameCommand.h"

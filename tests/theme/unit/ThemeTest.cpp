@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/base/Model.h"
+#include "base/Model.h"
 #include "core/events/QXEventDispatcher.h"
 #include "core/logging/NullLogger.h"
 #include "platform/scene/FontFamilies.h"

@@ -1,7 +1,7 @@
 // The top ratings popup on the popup frame, driven by its mediator over the real top service.
 #include <gtest/gtest.h>
 
-#include "app/base/ApplicationEvent.h"
+#include "base/ApplicationEvent.h"
 #include "platform/inject/MediatorMap.h"
 #include "support/Golden.h"
 #include "theme/controls/ButtonWithLabelGroup.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/base/ExecuteLimitCommand.h"
+#include "base/ExecuteLimitCommand.h"
 #include "table/model/flow/TableStep.h"
 
 namespace qx::table {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/base/Model.h"
+#include "base/Model.h"
 #include "table/model/game/PokerGameModel.h"
 
 namespace qx::table {

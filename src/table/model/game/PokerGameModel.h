@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/base/Model.h"
+#include "base/Model.h"
 #include "table/model/cards/BoardCardsModel.h"
 #include "table/model/cards/ICardsFactory.h"
 #include "table/model/evaluator/ICombinationHelper.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "app/base/ApplicationEvent.h"
+#include "base/ApplicationEvent.h"
 #include "core/events/EventDataOf.h"
 #include "table/model/events/TableEvents.h"
 

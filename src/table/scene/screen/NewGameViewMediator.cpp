@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "app/base/ApplicationEvent.h"
-#include "app/base/TransitionEvent.h"
+#include "base/ApplicationEvent.h"
+#include "base/TransitionEvent.h"
 #include "core/events/EventDataOf.h"
 #include "core/input/KeyboardEvent.h"
 #include "table/model/events/PokerGameEvent.h"

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "app/base/ApplicationEvent.h"
+#include "base/ApplicationEvent.h"
 #include "core/events/EventDataOf.h"
 #include "device/SettingEvent.h"
 #include "table/model/events/PokerGameEvent.h"

@@ -1,6 +1,6 @@
 #include "table/scene/seat/SeatMediators.h"
 
-#include "app/base/ApplicationEvent.h"
+#include "base/ApplicationEvent.h"
 #include "core/events/EventDataOf.h"
 #include "platform/inject/MediatorMap.h"
 #include "table/model/game/PokerGameModel.h"

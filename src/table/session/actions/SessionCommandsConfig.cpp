@@ -1,6 +1,6 @@
 #include "table/session/actions/SessionCommandsConfig.h"
 
-#include "app/base/ApplicationEvent.h"
+#include "base/ApplicationEvent.h"
 #include "core/events/EventDataOf.h"
 #include "platform/inject/CommandMap.h"
 #include "table/model/events/TableEvents.h"

@@ -1,6 +1,6 @@
 #include "table/session/blinds/GetTableBlindsCommand.h"
 
-#include "app/base/StartupErrors.h"
+#include "base/StartupErrors.h"
 #include "server/IResponder.h"
 #include "table/session/blinds/IGameInfoService.h"
 

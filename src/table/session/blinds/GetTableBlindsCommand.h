@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/base/ExecuteLimitCommand.h"
+#include "base/ExecuteLimitCommand.h"
 #include "core/logging/ILogger.h"
 #include "platform/inject/Injector.h"
 #include "server/operations/IRequest.h"

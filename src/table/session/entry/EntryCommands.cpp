@@ -1,7 +1,7 @@
 #include "table/session/entry/EntryCommands.h"
 
-#include "app/base/ApplicationEvent.h"
-#include "app/base/TransitionEvent.h"
+#include "base/ApplicationEvent.h"
+#include "base/TransitionEvent.h"
 #include "core/errors/Error.h"
 #include "core/events/EventDataOf.h"
 #include "core/events/IQXEventDispatcher.h"

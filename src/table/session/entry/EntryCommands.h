@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/base/ExecuteLimitCommand.h"
+#include "base/ExecuteLimitCommand.h"
 #include "core/logging/ILogger.h"
 #include "platform/inject/Command.h"
 #include "platform/inject/SequenceCommand.h"

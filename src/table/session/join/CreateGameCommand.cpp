@@ -1,6 +1,6 @@
 #include "table/session/join/CreateGameCommand.h"
 
-#include "app/base/ApplicationEvent.h"
+#include "base/ApplicationEvent.h"
 #include "core/events/EventDataOf.h"
 #include "core/events/IQXEventDispatcher.h"
 #include "platform/inject/CommandMap.h"

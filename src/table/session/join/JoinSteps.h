@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/base/ExecuteLimitCommand.h"
+#include "base/ExecuteLimitCommand.h"
 #include "core/logging/ILogger.h"
 #include "platform/inject/Command.h"
 #include "platform/inject/Injector.h"

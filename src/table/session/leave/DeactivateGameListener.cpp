@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "app/base/ApplicationEvent.h"
+#include "base/ApplicationEvent.h"
 #include "core/events/IQXEventDispatcher.h"
 #include "core/utils/StringUtil.h"
 

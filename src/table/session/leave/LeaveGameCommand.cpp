@@ -1,7 +1,7 @@
 #include "table/session/leave/LeaveGameCommand.h"
 
-#include "app/base/ApplicationEvent.h"
-#include "app/base/TransitionEvent.h"
+#include "base/ApplicationEvent.h"
+#include "base/TransitionEvent.h"
 #include "core/events/IQXEventDispatcher.h"
 #include "core/input/PriorityKeyDownEventDispatcher.h"
 #include "platform/inject/CommandMap.h"

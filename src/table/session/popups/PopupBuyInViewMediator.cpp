@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/base/ApplicationEvent.h"
+#include "base/ApplicationEvent.h"
 #include "core/events/EventDataOf.h"
 #include "core/events/IQXEventDispatcher.h"
 #include "core/locale/ILocaleUtil.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/base/ApplicationEvent.h"
+#include "base/ApplicationEvent.h"
 #include "core/events/EventDataOf.h"
 #include "core/locale/ILocaleUtil.h"
 #include "platform/inject/DirectCommandMap.h"

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "app/base/ApplicationEvent.h"
+#include "base/ApplicationEvent.h"
 #include "core/errors/Error.h"
 #include "core/events/EventDataOf.h"
 #include "core/events/IQXEventDispatcher.h"

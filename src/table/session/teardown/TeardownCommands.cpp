@@ -1,6 +1,6 @@
 #include "table/session/teardown/TeardownCommands.h"
 
-#include "app/base/ApplicationEvent.h"
+#include "base/ApplicationEvent.h"
 #include "core/events/EventDataOf.h"
 #include "platform/inject/CommandMap.h"
 #include "platform/inject/RelaxedEventMap.h"

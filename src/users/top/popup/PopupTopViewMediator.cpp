@@ -1,6 +1,6 @@
 #include "users/top/popup/PopupTopViewMediator.h"
 
-#include "app/base/ApplicationEvent.h"
+#include "base/ApplicationEvent.h"
 #include "core/events/EventDataOf.h"
 #include "core/events/IQXEventDispatcher.h"
 #include "core/locale/ILocaleUtil.h"

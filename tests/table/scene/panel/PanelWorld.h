@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Gallery.h"
-#include "app/base/ApplicationEvent.h"
+#include "base/ApplicationEvent.h"
 #include "core/events/QXEventDispatcher.h"
 #include "core/input/PriorityKeyDownEventDispatcher.h"
 #include "platform/inject/Context.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ScreenKit.h"
-#include "app/base/ApplicationEvent.h"
+#include "base/ApplicationEvent.h"
 #include "core/input/KeyboardEvent.h"
 #include "table/model/events/PokerGameEvent.h"
 

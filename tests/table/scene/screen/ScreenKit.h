@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/base/ApplicationEvent.h"
+#include "base/ApplicationEvent.h"
 #include "core/input/PriorityKeyDownEventDispatcher.h"
 #include "platform/inject/RelaxedEventMap.h"
 #include "platform/scene/Quad.h"

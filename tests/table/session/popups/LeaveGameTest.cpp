@@ -1,7 +1,7 @@
 // Leaving the table for the lobby, and the background-leave timer.
 #include <gtest/gtest.h>
 
-#include "app/base/TransitionEvent.h"
+#include "base/TransitionEvent.h"
 #include "table/session/actions/SessionCommandsConfig.h"
 #include "table/session/leave/DeactivateGameListener.h"
 #include "table/session/leave/LeaveGameCommand.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/base/ApplicationEvent.h"
+#include "base/ApplicationEvent.h"
 #include "core/locale/LocaleUtil.h"
 #include "core/time/DelayedCall.h"
 #include "core/utils/Random.h"

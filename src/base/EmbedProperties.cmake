@@ -1,5 +1,5 @@
 # Writes OUT: the three properties files of DIR as byte arrays behind Config.
-set(body "// Made by EmbedProperties.cmake from assets/properties; do not edit.\n#include \"app/base/Config.h\"\n\nnamespace qx {\nnamespace {\n")
+set(body "// Made by EmbedProperties.cmake from assets/properties; do not edit.\n#include \"base/Config.h\"\n\nnamespace qx {\nnamespace {\n")
 foreach(pair "production;prod" "test;test" "development;dev")
   list(GET pair 0 file)
   list(GET pair 1 name)

@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "app/base/ExecuteLimitCommand.h"
-#include "app/base/StartupErrors.h"
+#include "base/ExecuteLimitCommand.h"
+#include "base/StartupErrors.h"
 
 namespace qx {
 namespace {

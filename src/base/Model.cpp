@@ -1,4 +1,4 @@
-#include "app/base/Model.h"
+#include "base/Model.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/base/market/Currency.h"
+#include "base/market/Currency.h"
 
 namespace qx::app {
 

@@ -1,4 +1,4 @@
-#include "app/base/ExecuteLimitCommand.h"
+#include "base/ExecuteLimitCommand.h"
 
 namespace qx {
 

@@ -1,4 +1,4 @@
-#include "app/base/ApplicationProperties.h"
+#include "base/ApplicationProperties.h"
 
 #include <string>
 #include <unordered_set>

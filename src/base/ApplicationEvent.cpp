@@ -1,4 +1,4 @@
-#include "app/base/ApplicationEvent.h"
+#include "base/ApplicationEvent.h"
 
 namespace qx {
 

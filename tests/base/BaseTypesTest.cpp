@@ -4,12 +4,12 @@
 #include <map>
 #include <string>
 
-#include "app/base/ApplicationEvent.h"
-#include "app/base/LoggerDependencyProvider.h"
-#include "app/base/Model.h"
-#include "app/base/QXEventDispatcherExtension.h"
-#include "app/base/StartupErrors.h"
-#include "app/base/TransitionEvent.h"
+#include "base/ApplicationEvent.h"
+#include "base/LoggerDependencyProvider.h"
+#include "base/Model.h"
+#include "base/QXEventDispatcherExtension.h"
+#include "base/StartupErrors.h"
+#include "base/TransitionEvent.h"
 #include "core/logging/CapturingLogger.h"
 #include "platform/inject/Context.h"
 #include "platform/inject/ErrorHookMap.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/base/ITheme.h"
+#include "base/ITheme.h"
 #include "core/events/IQXEventDispatcher.h"
 #include "core/events/QXEventDispatcher.h"
 #include "core/logging/ILogger.h"

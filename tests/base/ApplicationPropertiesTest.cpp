@@ -6,8 +6,8 @@
 #include <optional>
 #include <sstream>
 
-#include "app/base/ApplicationProperties.h"
-#include "app/base/Config.h"
+#include "base/ApplicationProperties.h"
+#include "base/Config.h"
 
 namespace qx {
 namespace {
