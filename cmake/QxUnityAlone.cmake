@@ -6,10 +6,11 @@ if(NOT QX_UNITY)
   return()
 endif()
 set(QX_UNITY_ALONE
-  src/app/SceneMediators.cpp
-  src/app/TableSessionWiring.cpp
-  src/app/VideoWiring.cpp
-  src/social/SocialVKMobile.cpp
+  src/app/root/SceneMediators.cpp
+  src/app/wiring/TableSessionWiring.cpp
+  src/app/wiring/VideoWiring.cpp
+  src/social/realms/SocialOKMobile.cpp
+  src/social/realms/SocialVKMobile.cpp
   src/table/scene/cards/ComboBehaviours.cpp
   src/table/scene/controls/BetSlider.cpp
   src/table/session/popups/PopupRebuyView.cpp

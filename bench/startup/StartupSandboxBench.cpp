@@ -11,8 +11,8 @@
 
 #include "app/ApplicationContext.h"
 #include "app/LocalSignInTap.h"
-#include "app/ScreenSetup.h"
-#include "app/ServerWiring.h"
+#include "app/root/ScreenSetup.h"
+#include "app/wiring/ServerWiring.h"
 #include "base/ApplicationEvent.h"
 #include "base/Config.h"
 #include "fixtures/TestServers.h"

@@ -6,7 +6,7 @@
 #include <QGuiApplication>
 
 #include "Gallery.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/controls/Label.h"
 #include "theme/controls/ExtendedButton.h"
 
 namespace {

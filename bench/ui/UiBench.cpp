@@ -7,12 +7,12 @@
 #include "platform/runtime/ManualRuntime.h"
 #include "platform/scene/AssetManager.h"
 #include "platform/scene/Stage.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/SceneAssetManager.h"
 #include "platform/ui/Theme.h"
 #include "platform/ui/Toolkit.h"
 #include "platform/ui/common/TestFont.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/Label.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <ostream>
 
-#include "app/Configs.h"
-#include "app/GameScreenWiring.h"
-#include "app/MainViewContainer.h"
-#include "app/SceneRoot.h"
-#include "app/UiWiring.h"
-#include "app/UserAds.h"
+#include "app/root/MainViewContainer.h"
+#include "app/root/SceneRoot.h"
+#include "app/wiring/Configs.h"
+#include "app/wiring/GameScreenWiring.h"
+#include "app/wiring/UiWiring.h"
+#include "app/wiring/UserAds.h"
 #include "base/LoggerDependencyProvider.h"
 #include "base/Model.h"
 #include "base/QXEventDispatcherExtension.h"

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "app/InitApplicationErrorData.h"
-#include "app/ScreenSetup.h"
-#include "app/ViewPort.h"
+#include "app/root/ScreenSetup.h"
+#include "app/root/ViewPort.h"
+#include "app/startup/InitApplicationErrorData.h"
 #include "base/ApplicationProperties.h"
 #include "core/events/QXEventDispatcher.h"
 #include "core/locale/DeviceService.h"
@@ -20,8 +20,8 @@
 #include "platform/inject/ScopedConnection.h"
 #include "platform/motion/Juggler.h"
 #include "platform/scene/Stage.h"
-#include "platform/ui/FontRegistry.h"
 #include "platform/ui/Toolkit.h"
+#include "platform/ui/text/FontRegistry.h"
 
 namespace qx::app {
 

@@ -6,7 +6,7 @@
 #include "core/errors/Error.h"
 #include "core/logging/ILogger.h"
 #include "platform/inject/Injector.h"
-#include "platform/ui/FontRegistry.h"
+#include "platform/ui/text/FontRegistry.h"
 #include "resources/CreateResourceFileCommand.h"
 #include "resources/DefaultAssetManager.h"
 #include "resources/FileUtil.h"

@@ -8,8 +8,8 @@
 #include "core/errors/Error.h"
 #include "core/logging/ILogger.h"
 #include "core/logging/LocaleLogManager.h"
-#include "platform/ui/FontRegistry.h"
-#include "platform/ui/TextEditor.h"
+#include "platform/ui/text/FontRegistry.h"
+#include "platform/ui/text/TextEditor.h"
 #include "theme/KorvelBaseTheme.h"
 #include "theme/StyleKit.h"
 

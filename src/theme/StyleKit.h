@@ -9,7 +9,7 @@
 #include "platform/scene/Texture.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/IAssetManager.h"
-#include "platform/ui/TextFormat.h"
+#include "platform/ui/text/TextFormat.h"
 #include "theme/StyleRows.h"
 #include "theme/ThemeConstants.h"
 #include "theme/ThemeTextures.h"

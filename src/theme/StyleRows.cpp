@@ -1,6 +1,6 @@
 #include "theme/StyleRows.h"
 
-#include "platform/ui/TabBar.h"
+#include "platform/ui/controls/TabBar.h"
 
 namespace qx::theme {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ApplicationService.h"
+#include "app/startup/ApplicationService.h"
 #include "core/errors/ArgumentError.h"
 #include "platform/inject/Injector.h"
 #include "platform/runtime/ManualRuntime.h"

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "app/GetMyUserInfoCommand.h"
+#include "app/startup/GetMyUserInfoCommand.h"
 #include "base/ApplicationProperties.h"
 #include "base/StartupErrors.h"
 #include "core/utils/Random.h"
 #include "platform/storage/MemorySecureStore.h"
 #include "server/OperationError.h"
-#include "social/DevAccountManager.h"
-#include "social/LocalStorageService.h"
-#include "social/SocialService.h"
+#include "social/accounts/DevAccountManager.h"
+#include "social/model/LocalStorageService.h"
+#include "social/realms/SocialService.h"
 #include "users/UsersFixture.h"
 #include "users/records/UserContracts.h"
 #include "users/service/IUserInfoService.h"

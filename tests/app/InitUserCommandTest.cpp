@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/InitUserCommand.h"
+#include "app/startup/InitUserCommand.h"
 #include "core/errors/Error.h"
 #include "core/events/EventDataOf.h"
 #include "platform/inject/CommandKeeper.h"

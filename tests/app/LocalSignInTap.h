@@ -3,7 +3,7 @@
 #include "base/ApplicationEvent.h"
 #include "core/events/QXEventDispatcher.h"
 #include "platform/runtime/IRuntime.h"
-#include "social/SocialAuthType.h"
+#include "social/model/SocialAuthType.h"
 
 namespace qx::app::testing {
 

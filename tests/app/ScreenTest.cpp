@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "app/HideManager.h"
-#include "app/ScreenSetup.h"
-#include "app/UncaughtErrors.h"
-#include "app/ViewPort.h"
+#include "app/root/HideManager.h"
+#include "app/root/ScreenSetup.h"
+#include "app/root/UncaughtErrors.h"
+#include "app/root/ViewPort.h"
 #include "core/errors/ArgumentError.h"
 #include "core/errors/Error.h"
 #include "platform/runtime/ManualRuntime.h"

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "StartupFixture.h"
-#include "app/CheckAppVersionCommand.h"
-#include "app/ErrorCommandHooks.h"
+#include "app/startup/CheckAppVersionCommand.h"
+#include "app/startup/ErrorCommandHooks.h"
 #include "base/StartupErrors.h"
 #include "device/IMobileStatusManager.h"
 #include "server/session/ServerAuthModel.h"

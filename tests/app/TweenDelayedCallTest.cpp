@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/TweenDelayedCall.h"
+#include "app/root/TweenDelayedCall.h"
 #include "core/errors/ArgumentError.h"
 #include "platform/motion/Juggler.h"
 #include "platform/runtime/ManualRuntime.h"

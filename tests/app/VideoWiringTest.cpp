@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "StartupFixture.h"
-#include "app/VideoWiring.h"
+#include "app/wiring/VideoWiring.h"
 #include "base/ApplicationProperties.h"
 #include "core/locale/LocaleUtil.h"
 #include "platform/net/FakeTcpSocket.h"

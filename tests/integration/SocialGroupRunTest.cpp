@@ -12,8 +12,8 @@
 #include "DesktopClientRun.h"
 #include "SocialFake.h"
 #include "app/ApplicationContext.h"
-#include "app/ScreenSetup.h"
-#include "app/ServerWiring.h"
+#include "app/root/ScreenSetup.h"
+#include "app/wiring/ServerWiring.h"
 #include "base/ApplicationEvent.h"
 #include "base/Config.h"
 #include "fixtures/TestServers.h"
@@ -26,8 +26,8 @@
 #include "platform/sdk/NetworkInformation.h"
 #include "server/connection/IConnectionService.h"
 #include "server/session/ServerAuthModel.h"
-#include "social/SocialAuthType.h"
-#include "social/SocialVKMobile.h"
+#include "social/model/SocialAuthType.h"
+#include "social/realms/SocialVKMobile.h"
 #include "support/GuiApplication.h"
 
 namespace qx::app {

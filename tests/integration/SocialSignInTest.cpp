@@ -25,12 +25,12 @@
 #include "server/connection/ConnectionService.h"
 #include "server/providers/AuthProvider.h"
 #include "server/providers/PokerUserProvider.h"
-#include "social/DevAccountManager.h"
-#include "social/IUserInfoService.h"
-#include "social/LocalStorageService.h"
-#include "social/SocialCommands.h"
-#include "social/SocialModel.h"
-#include "social/SocialService.h"
+#include "social/accounts/DevAccountManager.h"
+#include "social/commands/IUserInfoService.h"
+#include "social/commands/SocialCommands.h"
+#include "social/model/LocalStorageService.h"
+#include "social/model/SocialModel.h"
+#include "social/realms/SocialService.h"
 
 namespace qx::social {
 namespace {

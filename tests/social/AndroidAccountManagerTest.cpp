@@ -4,8 +4,8 @@
 #include "device/KorvelExtension.h"
 #include "device/KorvelExtensionContext.h"
 #include "platform/sdk/NativeExtensionFactories.h"
-#include "social/AndroidAccountManager.h"
-#include "social/Md5.h"
+#include "social/accounts/AndroidAccountManager.h"
+#include "social/network/Md5.h"
 
 namespace qx::social {
 namespace {

@@ -3,7 +3,7 @@
 #include "SocialHarness.h"
 #include "core/input/PriorityKeyDownEventDispatcher.h"
 #include "platform/net/FakeHttpClient.h"
-#include "social/SocialEvent.h"
+#include "social/model/SocialEvent.h"
 
 namespace qx::social {
 namespace {

@@ -4,10 +4,10 @@
 #include "SocialHarness.h"
 #include "core/errors/ArgumentError.h"
 #include "platform/sdk/GoogleSignInKit.h"
-#include "social/GoogleIdentityManager.h"
-#include "social/SocialEvent.h"
-#include "social/SocialGoogleMobile.h"
-#include "social/SocialImplFactory.h"
+#include "social/accounts/GoogleIdentityManager.h"
+#include "social/model/SocialEvent.h"
+#include "social/realms/SocialGoogleMobile.h"
+#include "social/realms/SocialImplFactory.h"
 
 namespace qx::social {
 namespace {

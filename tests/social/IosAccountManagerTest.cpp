@@ -2,8 +2,8 @@
 
 #include "SocialHarness.h"
 #include "platform/sdk/IosDeviceIdentity.h"
-#include "social/IosAccountManager.h"
-#include "social/SocialEvent.h"
+#include "social/accounts/IosAccountManager.h"
+#include "social/model/SocialEvent.h"
 
 namespace qx::social {
 namespace {

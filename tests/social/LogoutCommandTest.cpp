@@ -8,9 +8,9 @@
 #include "device/ads/AdsMarketProduct.h"
 #include "device/ads/IRewardedVideoAdsService.h"
 #include "device/ads/OfferWall.h"
-#include "social/LogoutCommand.h"
-#include "social/LogoutNeighbours.h"
-#include "social/SocialCommands.h"
+#include "social/commands/LogoutCommand.h"
+#include "social/commands/LogoutNeighbours.h"
+#include "social/commands/SocialCommands.h"
 #include "theme/popups/IMarketScreen.h"
 #include "theme/popups/PopupManager.h"
 

@@ -3,7 +3,7 @@
 #include "platform/net/FakeHttpClient.h"
 #include "platform/runtime/ManualRuntime.h"
 #include "platform/sdk/HttpWebView.h"
-#include "social/OAuthConnector.h"
+#include "social/network/OAuthConnector.h"
 
 namespace qx::social {
 namespace {

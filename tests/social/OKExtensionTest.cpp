@@ -5,9 +5,9 @@
 #include "SocialHarness.h"
 #include "platform/net/FakeHttpClient.h"
 #include "platform/sdk/NativeExtensionFactories.h"
-#include "social/OdnoklassnikiManager.h"
-#include "social/SocialEvent.h"
-#include "social/SocialOKMobile.h"
+#include "social/accounts/OdnoklassnikiManager.h"
+#include "social/model/SocialEvent.h"
+#include "social/realms/SocialOKMobile.h"
 
 namespace qx::social {
 namespace {

@@ -6,14 +6,14 @@
 #include "platform/net/FakeHttpClient.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Stage.h"
-#include "platform/ui/Label.h"
-#include "social/IStageOrientation.h"
-#include "social/Md5.h"
-#include "social/OKAPIConnector.h"
-#include "social/SocialEvent.h"
-#include "social/SocialImplFactory.h"
-#include "social/SocialOKMobile.h"
-#include "social/WebSignInDialogView.h"
+#include "platform/ui/controls/Label.h"
+#include "social/model/SocialEvent.h"
+#include "social/network/Md5.h"
+#include "social/network/OKAPIConnector.h"
+#include "social/panel/IStageOrientation.h"
+#include "social/panel/WebSignInDialogView.h"
+#include "social/realms/SocialImplFactory.h"
+#include "social/realms/SocialOKMobile.h"
 
 namespace qx::social {
 namespace {

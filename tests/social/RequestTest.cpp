@@ -3,10 +3,10 @@
 #include "core/logging/CapturingLogger.h"
 #include "platform/net/FakeHttpClient.h"
 #include "platform/runtime/ManualRuntime.h"
-#include "social/FBResponseDataParser.h"
-#include "social/OKResponseDataParser.h"
-#include "social/Request.h"
-#include "social/VKResponseDataParser.h"
+#include "social/network/FBResponseDataParser.h"
+#include "social/network/OKResponseDataParser.h"
+#include "social/network/Request.h"
+#include "social/network/VKResponseDataParser.h"
 
 namespace qx::social {
 namespace {

@@ -10,11 +10,11 @@
 #include "platform/storage/FileKeyStore.h"
 #include "platform/storage/TempDir.h"
 #include "server/session/ServerEvent.h"
-#include "social/IUserInfoService.h"
-#include "social/SocialBase.h"
-#include "social/SocialCommands.h"
-#include "social/SocialEvent.h"
-#include "social/SocialImplFactory.h"
+#include "social/commands/IUserInfoService.h"
+#include "social/commands/SocialCommands.h"
+#include "social/model/SocialEvent.h"
+#include "social/realms/SocialBase.h"
+#include "social/realms/SocialImplFactory.h"
 
 namespace qx::social {
 namespace {

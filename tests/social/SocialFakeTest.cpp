@@ -12,9 +12,9 @@
 #include "platform/net/QtHttpClient.h"
 #include "platform/runtime/qt/QtRuntime.h"
 #include "platform/scene/Stage.h"
-#include "social/IStageOrientation.h"
-#include "social/SocialEvent.h"
-#include "social/SocialOKMobile.h"
+#include "social/model/SocialEvent.h"
+#include "social/panel/IStageOrientation.h"
+#include "social/realms/SocialOKMobile.h"
 
 namespace qx::social {
 namespace {

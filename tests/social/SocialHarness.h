@@ -13,11 +13,11 @@
 #include "platform/inject/Injector.h"
 #include "platform/runtime/ManualRuntime.h"
 #include "platform/storage/MemorySecureStore.h"
-#include "social/DevAccountManager.h"
-#include "social/IAccountManager.h"
-#include "social/LocalStorageService.h"
-#include "social/SocialModel.h"
-#include "social/SocialService.h"
+#include "social/accounts/DevAccountManager.h"
+#include "social/accounts/IAccountManager.h"
+#include "social/model/LocalStorageService.h"
+#include "social/model/SocialModel.h"
+#include "social/realms/SocialService.h"
 
 namespace qx::social::testing {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "social/SocialModel.h"
+#include "social/model/SocialModel.h"
 
 namespace qx::social {
 namespace {

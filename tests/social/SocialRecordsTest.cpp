@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "SocialHarness.h"
-#include "social/Md5.h"
-#include "social/SocialBase.h"
+#include "social/network/Md5.h"
+#include "social/realms/SocialBase.h"
 
 namespace qx::social {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "SocialHarness.h"
 #include "platform/net/FakeHttpClient.h"
-#include "social/SocialEvent.h"
-#include "social/SocialGuestMobile.h"
-#include "social/SocialImplFactory.h"
+#include "social/model/SocialEvent.h"
+#include "social/realms/SocialGuestMobile.h"
+#include "social/realms/SocialImplFactory.h"
 
 namespace qx::social {
 namespace {

@@ -4,7 +4,7 @@
 #include "core/input/KeyboardEvent.h"
 #include "core/input/PriorityKeyDownEventDispatcher.h"
 #include "platform/net/FakeHttpClient.h"
-#include "social/SocialEvent.h"
+#include "social/model/SocialEvent.h"
 
 namespace qx::social {
 namespace {

@@ -7,8 +7,8 @@
 #include "platform/runtime/IRuntime.h"
 #include "platform/scene/AssetManager.h"
 #include "platform/scene/TextureAtlas.h"
-#include "platform/ui/FontRegistry.h"
 #include "platform/ui/SceneAssetManager.h"
+#include "platform/ui/text/FontRegistry.h"
 
 namespace qx::themegallery {
 

@@ -1,6 +1,6 @@
 #include "SampleList.h"
 
-#include "platform/ui/Layout.h"
+#include "platform/ui/layout/Layout.h"
 
 namespace qx::themegallery {
 

@@ -6,7 +6,7 @@
 
 #include "platform/scene/Image.h"
 #include "platform/ui/IAssetManager.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/controls/Label.h"
 #include "theme/controls/BaseItemRendererDataProvider.h"
 #include "theme/controls/CustomList.h"
 #include "theme/controls/CustomListItemRenderer.h"

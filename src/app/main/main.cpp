@@ -19,8 +19,8 @@
 #include <string>
 
 #include "app/ApplicationContext.h"
-#include "app/ServerWiring.h"
-#include "app/UncaughtErrors.h"
+#include "app/root/UncaughtErrors.h"
+#include "app/wiring/ServerWiring.h"
 #include "base/ApplicationEvent.h"
 #include "base/Config.h"
 #include "platform/net/QtHttpClient.h"
@@ -32,7 +32,7 @@
 #include "platform/scene/Stage.h"
 #include "platform/sdk/IUrlOpener.h"
 #include "platform/sdk/NetworkInformation.h"
-#include "social/SocialAuthType.h"
+#include "social/model/SocialAuthType.h"
 
 namespace {
 

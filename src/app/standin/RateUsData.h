@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/standin/SessionListenerStandIns.h"
-#include "social/LogoutNeighbours.h"
+#include "social/commands/LogoutNeighbours.h"
 #include "table/session/leave/LeaveNeighbours.h"
 
 namespace qx::app {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/ui/Scale3LayoutGroup.h"
+#include "platform/ui/layout/Scale3LayoutGroup.h"
 
 namespace qx::ui {
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "platform/scene/Image.h"
-#include "platform/ui/ButtonState.h"
+#include "platform/ui/controls/ButtonState.h"
 
 namespace qx::ui {
 

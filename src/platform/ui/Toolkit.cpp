@@ -5,9 +5,9 @@
 
 #include "platform/scene/Quad.h"
 #include "platform/scene/Stage.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Control.h"
-#include "platform/ui/TextInput.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/TextInput.h"
 
 namespace qx::ui {
 

@@ -8,7 +8,7 @@
 
 #include "platform/runtime/IRuntime.h"
 #include "platform/scene/Container.h"
-#include "platform/ui/FontRegistry.h"
+#include "platform/ui/text/FontRegistry.h"
 
 namespace qx::scene {
 class Stage;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/ui/Control.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/controls/Label.h"
 #include "theme/controls/CrossLineLabel.h"
 
 namespace qx::theme {

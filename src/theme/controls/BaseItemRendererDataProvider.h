@@ -2,7 +2,7 @@
 
 #include <sigc++/connection.h>
 
-#include "platform/ui/List.h"
+#include "platform/ui/lists/List.h"
 
 namespace qx::theme {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/ui/NumericStepper.h"
+#include "platform/ui/controls/NumericStepper.h"
 
 namespace qx::theme {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/ui/Label.h"
-#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/layout/LayoutGroup.h"
 #include "theme/ThemeConstants.h"
 #include "theme/controls/ExtendedButton.h"
 

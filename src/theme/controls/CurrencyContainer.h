@@ -8,8 +8,8 @@
 
 #include "platform/scene/Image.h"
 #include "platform/ui/IAssetManager.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/layout/LayoutGroup.h"
 #include "theme/ThemeConstants.h"
 
 namespace qx::theme {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/ui/List.h"
+#include "platform/ui/lists/List.h"
 #include "theme/ThemeConstants.h"
 
 namespace qx::theme {

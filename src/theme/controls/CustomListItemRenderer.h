@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/ui/ListItemRenderer.h"
+#include "platform/ui/lists/ListItemRenderer.h"
 #include "theme/controls/IItemRendererDataProvider.h"
 
 namespace qx::theme {

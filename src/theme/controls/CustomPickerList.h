@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/PickerList.h"
+#include "platform/ui/lists/PickerList.h"
 
 namespace qx::theme {
 

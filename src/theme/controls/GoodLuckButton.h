@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/scene/Image.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/IAssetManager.h"
+#include "platform/ui/controls/Button.h"
 
 namespace qx::theme {
 

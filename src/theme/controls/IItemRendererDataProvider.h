@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/ui/List.h"
+#include "platform/ui/lists/List.h"
 
 namespace qx::theme {
 

@@ -4,7 +4,7 @@
 
 #include "platform/scene/Image.h"
 #include "platform/ui/IAssetManager.h"
-#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/layout/LayoutGroup.h"
 #include "theme/controls/LoadingBar.h"
 
 namespace qx::theme {

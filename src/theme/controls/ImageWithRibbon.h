@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/ui/IAssetManager.h"
-#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/layout/LayoutGroup.h"
 #include "theme/controls/AmountBlock.h"
 #include "theme/controls/Ribbon.h"
 #include "theme/controls/SaleItem.h"

@@ -8,7 +8,7 @@
 #include "platform/scene/Image.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/IAssetManager.h"
-#include "platform/ui/Layout.h"
+#include "platform/ui/layout/Layout.h"
 #include "theme/popups/ILoadingBar.h"
 
 namespace qx::motion {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/scene/Image.h"
-#include "platform/ui/ToggleButton.h"
+#include "platform/ui/controls/ToggleButton.h"
 
 namespace qx::theme {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/IAssetManager.h"
-#include "platform/ui/ToggleButton.h"
+#include "platform/ui/controls/ToggleButton.h"
 
 namespace qx::theme {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/ui/IAssetManager.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/layout/LayoutGroup.h"
 
 namespace qx::theme {
 

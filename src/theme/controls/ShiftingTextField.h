@@ -5,7 +5,7 @@
 
 #include "platform/events/EventDispatcher.h"
 #include "platform/runtime/IRuntime.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/controls/Label.h"
 #include "theme/controls/INumberFormatter.h"
 
 namespace qx::theme {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/ui/IAssetManager.h"
-#include "platform/ui/ToggleButton.h"
+#include "platform/ui/controls/ToggleButton.h"
 
 namespace qx::theme {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/ui/Label.h"
+#include "platform/ui/controls/Label.h"
 
 namespace qx::theme {
 

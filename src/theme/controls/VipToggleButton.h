@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/ToggleButton.h"
+#include "platform/ui/controls/ToggleButton.h"
 
 namespace qx::theme {
 

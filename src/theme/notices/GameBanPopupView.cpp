@@ -1,9 +1,9 @@
 #include "theme/notices/GameBanPopupView.h"
 
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Layout.h"
-#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/layout/Layout.h"
+#include "platform/ui/layout/LayoutGroup.h"
 
 namespace qx::theme {
 

@@ -1,9 +1,9 @@
 #include "theme/notices/NoticePopupView.h"
 
 #include "core/locale/ILocaleUtil.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Layout.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/layout/Layout.h"
 
 namespace qx::theme {
 

@@ -1,10 +1,10 @@
 #include "theme/notices/PopupTechnicalWorksView.h"
 
 #include "platform/scene/Image.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/IAssetManager.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Layout.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/layout/Layout.h"
 
 namespace qx::theme {
 

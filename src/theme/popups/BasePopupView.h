@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/ui/Layout.h"
+#include "platform/ui/layout/Layout.h"
 #include "theme/popups/BasePopup.h"
 #include "theme/popups/BaseSidePanel.h"
 #include "theme/popups/PopupEnvironment.h"

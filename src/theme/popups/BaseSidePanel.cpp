@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/ui/Layout.h"
+#include "platform/ui/layout/Layout.h"
 #include "theme/popups/TabButtonsCollectionDataDescriptor.h"
 
 namespace qx::theme {

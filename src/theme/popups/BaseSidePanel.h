@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/ui/ListCollection.h"
-#include "platform/ui/TabBar.h"
+#include "platform/ui/controls/TabBar.h"
+#include "platform/ui/lists/ListCollection.h"
 #include "theme/popups/PopupEnvironment.h"
 #include "theme/popups/TabItem.h"
 #include "theme/popups/ViewEvents.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/scene/Stage.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/controls/Label.h"
 #include "theme/popups/BasePopupView.h"
 
 namespace qx::theme {

@@ -8,9 +8,9 @@
 
 #include "core/events/EventData.h"
 #include "platform/inject/StageTree.h"
-#include "platform/ui/Layout.h"
-#include "platform/ui/LayoutGroup.h"
-#include "platform/ui/ListCollection.h"
+#include "platform/ui/layout/Layout.h"
+#include "platform/ui/layout/LayoutGroup.h"
+#include "platform/ui/lists/ListCollection.h"
 
 namespace qx::ui {
 class Label;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/ui/TabBar.h"
+#include "platform/ui/controls/TabBar.h"
 
 namespace qx::theme {
 

@@ -2,7 +2,7 @@
 
 #include "platform/scene/Image.h"
 #include "platform/ui/IAssetManager.h"
-#include "platform/ui/Layout.h"
+#include "platform/ui/layout/Layout.h"
 
 namespace qx::theme {
 

@@ -5,8 +5,8 @@
 #include "platform/scene/Image.h"
 #include "platform/scene/Touch.h"
 #include "platform/ui/IAssetManager.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Layout.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/layout/Layout.h"
 #include "theme/popups/PromptIcon.h"
 
 namespace qx::theme {

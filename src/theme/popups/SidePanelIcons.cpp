@@ -1,6 +1,6 @@
 #include "theme/popups/SidePanelIcons.h"
 
-#include "platform/ui/ToggleButton.h"
+#include "platform/ui/controls/ToggleButton.h"
 
 namespace qx::theme {
 

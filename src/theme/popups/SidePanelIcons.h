@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/Scroller.h"
+#include "platform/ui/lists/Scroller.h"
 #include "theme/popups/BaseSidePanel.h"
 
 namespace qx::theme {

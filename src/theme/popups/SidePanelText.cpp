@@ -3,8 +3,8 @@
 #include "core/locale/ILocaleUtil.h"
 #include "platform/scene/Image.h"
 #include "platform/ui/IAssetManager.h"
-#include "platform/ui/Layout.h"
-#include "platform/ui/ToggleButton.h"
+#include "platform/ui/controls/ToggleButton.h"
+#include "platform/ui/layout/Layout.h"
 
 namespace qx::theme {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/ui/ListCollection.h"
+#include "platform/ui/lists/ListCollection.h"
 #include "theme/popups/TabItem.h"
 
 namespace qx::theme {

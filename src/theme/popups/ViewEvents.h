@@ -4,7 +4,7 @@
 
 #include "platform/events/Event.h"
 #include "platform/events/EventDispatcher.h"
-#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/layout/LayoutGroup.h"
 
 namespace qx::scene {
 class Node;

@@ -1,8 +1,8 @@
 #include "users/views/PopupTopView.h"
 
 #include "core/locale/ILocaleUtil.h"
-#include "platform/ui/Layout.h"
-#include "platform/ui/ListCollection.h"
+#include "platform/ui/layout/Layout.h"
+#include "platform/ui/lists/ListCollection.h"
 #include "theme/controls/CustomList.h"
 #include "theme/popups/CustomSelectedStyleTabBar.h"
 #include "theme/popups/TabButtonsCollectionDataDescriptor.h"

@@ -3,7 +3,7 @@
 #include "core/locale/ILocaleUtil.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Touch.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/controls/Label.h"
 #include "theme/controls/ButtonWithLabelGroup.h"
 #include "theme/controls/CurrencyContainer.h"
 #include "users/model/UserBaseModel.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/inject/ScopedConnection.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/controls/Button.h"
 
 namespace qx::scene {
 class Image;

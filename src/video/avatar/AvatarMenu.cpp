@@ -10,9 +10,9 @@
 #include "platform/scene/Quad.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/Touch.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ListCollection.h"
 #include "platform/ui/Toolkit.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/lists/ListCollection.h"
 #include "video/avatar/Avatar.h"
 #include "video/avatar/AvatarMarketButton.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/ui/Label.h"
+#include "platform/ui/controls/Label.h"
 
 namespace qx::video {
 

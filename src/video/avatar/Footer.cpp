@@ -1,7 +1,7 @@
 #include "video/avatar/Footer.h"
 
 #include "platform/ui/IAssetManager.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/controls/Label.h"
 #include "video/avatar/StripBackground.h"
 
 namespace qx::video {

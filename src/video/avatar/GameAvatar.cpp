@@ -7,7 +7,7 @@
 #include "platform/motion/NodeProperties.h"
 #include "platform/scene/Quad.h"
 #include "platform/ui/IAssetManager.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/controls/Label.h"
 #include "users/model/UserBaseModel.h"
 
 namespace qx::video {

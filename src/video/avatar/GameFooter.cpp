@@ -2,7 +2,7 @@
 
 #include "platform/scene/Image.h"
 #include "platform/ui/IAssetManager.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/controls/Label.h"
 
 namespace qx::video {
 

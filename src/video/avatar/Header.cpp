@@ -4,7 +4,7 @@
 
 #include "core/format/NumberFormatter.h"
 #include "platform/ui/IAssetManager.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/controls/Label.h"
 #include "theme/controls/ShiftingTextField.h"
 #include "theme/controls/ShiftingTextFieldDefaultFormatter.h"
 #include "video/avatar/StripBackground.h"

@@ -6,7 +6,7 @@
 
 #include "platform/inject/Mediator.h"
 #include "platform/scene/Bitmap.h"
-#include "platform/ui/ToggleGroup.h"
+#include "platform/ui/controls/ToggleGroup.h"
 #include "theme/popups/BasePopupView.h"
 
 namespace qx::scene {

@@ -9,8 +9,8 @@
 
 #include "../LocalSignInTap.h"
 #include "app/ApplicationContext.h"
-#include "app/MainViewContainer.h"
-#include "app/SceneRoot.h"
+#include "app/root/MainViewContainer.h"
+#include "app/root/SceneRoot.h"
 #include "base/ApplicationEvent.h"
 #include "base/Config.h"
 #include "core/events/QXEvent.h"

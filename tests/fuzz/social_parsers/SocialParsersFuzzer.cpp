@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "social/FBResponseDataParser.h"
-#include "social/OKResponseDataParser.h"
-#include "social/VKResponseDataParser.h"
+#include "social/network/FBResponseDataParser.h"
+#include "social/network/OKResponseDataParser.h"
+#include "social/network/VKResponseDataParser.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "DesktopClient.h"
-#include "app/OverlayViews.h"
+#include "app/root/OverlayViews.h"
 #include "core/input/PriorityKeyDownEventDispatcher.h"
 #include "core/locale/ILocaleUtil.h"
 #include "table/session/entry/EnterGameEvent.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/ui/Slider.h"
+#include "platform/ui/controls/Slider.h"
 #include "table/scene/common/SceneFixture.h"
 #include "table/scene/controls/ActionPanelView.h"
 #include "table/scene/controls/ActionPanelViewMediator.h"

@@ -11,11 +11,11 @@
 #include "PackedSets.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Quad.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/IAssetManager.h"
 #include "platform/ui/ImageSkin.h"
-#include "platform/ui/Scale3LayoutGroup.h"
-#include "platform/ui/ToggleButton.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/ToggleButton.h"
+#include "platform/ui/layout/Scale3LayoutGroup.h"
 
 namespace qx::theme::testing {
 

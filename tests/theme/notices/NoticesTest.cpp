@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/time/TimeUtil.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/Label.h"
 #include "server/providers/PokerUserProvider.h"
 #include "server/session/AuthContract.h"
 #include "server/session/SessionFixture.h"

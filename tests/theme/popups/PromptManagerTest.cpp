@@ -5,7 +5,7 @@
 
 #include "core/logging/CapturingLogger.h"
 #include "platform/scene/Image.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/controls/Label.h"
 #include "theme/popups/PopupWorld.h"
 #include "theme/popups/PromptManager.h"
 

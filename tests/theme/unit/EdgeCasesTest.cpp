@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/scene/Image.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/TabBar.h"
-#include "platform/ui/ToggleButton.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/TabBar.h"
+#include "platform/ui/controls/ToggleButton.h"
 #include "theme/common/Describe.h"
 #include "theme/common/ThemeFixture.h"
 #include "theme/controls/MarketTopToggleButton.h"

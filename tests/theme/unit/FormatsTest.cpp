@@ -2,9 +2,9 @@
 // and the styles that change one value of a shared format without changing it for others.
 #include <gtest/gtest.h>
 
-#include "platform/ui/Button.h"
-#include "platform/ui/Check.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/Check.h"
+#include "platform/ui/controls/Label.h"
 #include "theme/common/ThemeFixture.h"
 #include "theme/controls/GoodLuckButton.h"
 #include "theme/controls/miniGames/CurrencyContainer.h"

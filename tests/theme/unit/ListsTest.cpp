@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/scene/Quad.h"
-#include "platform/ui/ScrollBar.h"
+#include "platform/ui/lists/ScrollBar.h"
 #include "theme/common/ThemeFixture.h"
 #include "theme/controls/BaseItemRendererDataProvider.h"
 #include "theme/controls/CustomList.h"

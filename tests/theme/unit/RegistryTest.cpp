@@ -5,11 +5,11 @@
 #include <set>
 
 #include "platform/scene/Image.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/TabBar.h"
-#include "platform/ui/ToggleButton.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/Slider.h"
+#include "platform/ui/controls/TabBar.h"
+#include "platform/ui/controls/ToggleButton.h"
 #include "theme/common/ThemeFixture.h"
 #include "theme/controls/MarketTopToggleButton.h"
 #include "theme/controls/MiniGamesToggleButton.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/scene/Renderer.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/Label.h"
 #include "theme/common/ThemeFixture.h"
 
 namespace qx::theme {

@@ -8,10 +8,10 @@
 #include "core/logging/NullLogger.h"
 #include "platform/scene/FontFamilies.h"
 #include "platform/scene/VectorText.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/ToggleButton.h"
-#include "platform/ui/VectorTextRenderer.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/ToggleButton.h"
+#include "platform/ui/text/VectorTextRenderer.h"
 #include "theme/common/ThemeFixture.h"
 
 namespace qx::theme {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AvatarWorld.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/controls/Label.h"
 #include "theme/controls/LoadingBar.h"
 #include "users/UserEvent.h"
 #include "video/avatar/AvatarMediator.h"

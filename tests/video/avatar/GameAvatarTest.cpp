@@ -5,7 +5,7 @@
 #include "AvatarWorld.h"
 #include "platform/motion/Juggler.h"
 #include "platform/scene/Quad.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/controls/Label.h"
 #include "users/UserEvent.h"
 #include "video/avatar/AvatarGiftViewMediator.h"
 #include "video/avatar/AvatarMediator.h"

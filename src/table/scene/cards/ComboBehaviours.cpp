@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/ui/Scale3LayoutGroup.h"
+#include "platform/ui/layout/Scale3LayoutGroup.h"
 #include "table/scene/cards/CardAnimationState.h"
 
 namespace qx::table::scene {

@@ -7,7 +7,7 @@
 
 #include "platform/events/EventDispatcher.h"
 #include "platform/ui/IAssetManager.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/controls/Label.h"
 #include "table/scene/cards/IVisualCard.h"
 #include "table/scene/common/HeldNode.h"
 

@@ -1,6 +1,6 @@
 #include "table/scene/chips/StackOfChips.h"
 
-#include "platform/ui/Scale3LayoutGroup.h"
+#include "platform/ui/layout/Scale3LayoutGroup.h"
 #include "table/scene/chips/ChipsFactory.h"
 #include "theme/controls/ShiftingTextFieldDefaultFormatter.h"
 

@@ -7,7 +7,7 @@
 #include "platform/runtime/IRuntime.h"
 #include "platform/scene/Container.h"
 #include "platform/ui/IAssetManager.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/controls/Label.h"
 #include "table/scene/chips/Chip.h"
 #include "table/scene/common/HeldNode.h"
 #include "theme/controls/ShiftingTextField.h"

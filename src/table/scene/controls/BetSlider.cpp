@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/format/NumberFormatterUtil.h"
-#include "platform/ui/Scale3LayoutGroup.h"
+#include "platform/ui/layout/Scale3LayoutGroup.h"
 
 namespace qx::table::scene {
 namespace {

@@ -6,10 +6,10 @@
 #include "platform/events/EventDispatcher.h"
 #include "platform/scene/Container.h"
 #include "platform/scene/Image.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/IAssetManager.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Slider.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/Slider.h"
 #include "table/scene/common/SceneEvent.h"
 
 namespace qx::table::scene {

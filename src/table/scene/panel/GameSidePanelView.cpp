@@ -8,8 +8,8 @@
 #include "platform/motion/NodeProperties.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Quad.h"
-#include "platform/ui/Drawers.h"
 #include "platform/ui/Toolkit.h"
+#include "platform/ui/controls/Drawers.h"
 
 namespace qx::table::scene {
 namespace {

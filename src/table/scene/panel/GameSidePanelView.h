@@ -7,9 +7,9 @@
 
 #include "platform/events/EventDispatcher.h"
 #include "platform/motion/Tween.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/IAssetManager.h"
-#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/layout/LayoutGroup.h"
 
 namespace qx {
 class PriorityKeyDownEventDispatcher;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/ui/Layout.h"
+#include "platform/ui/layout/Layout.h"
 #include "table/scene/panel/ReportsViewListItemRenderer.h"
 #include "theme/ThemeConstants.h"
 #include "theme/controls/CustomList.h"

@@ -4,8 +4,8 @@
 
 #include "platform/scene/Image.h"
 #include "platform/ui/IAssetManager.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Layout.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/layout/Layout.h"
 
 namespace qx::table::scene {
 

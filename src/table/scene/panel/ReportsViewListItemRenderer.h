@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/ui/ListItemRenderer.h"
+#include "platform/ui/lists/ListItemRenderer.h"
 #include "table/scene/panel/ReportRow.h"
 
 namespace qx::table::scene {

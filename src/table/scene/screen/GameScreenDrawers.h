@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/ui/Drawers.h"
+#include "platform/ui/controls/Drawers.h"
 #include "table/scene/screen/GameRoom.h"
 #include "table/scene/screen/NewGameView.h"
 

@@ -7,7 +7,7 @@
 #include "platform/scene/Image.h"
 #include "platform/scene/Quad.h"
 #include "platform/scene/Touch.h"
-#include "platform/ui/Layout.h"
+#include "platform/ui/layout/Layout.h"
 #include "table/scene/chips/ChipsFactory.h"
 #include "table/scene/chips/StackOfChips.h"
 #include "theme/ThemeConstants.h"

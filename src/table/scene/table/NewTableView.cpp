@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "platform/scene/Image.h"
-#include "platform/ui/Scale3LayoutGroup.h"
+#include "platform/ui/layout/Scale3LayoutGroup.h"
 
 namespace qx::table::scene {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "core/format/NumberFormatterUtil.h"
 #include "platform/scene/Image.h"
-#include "platform/ui/Layout.h"
+#include "platform/ui/layout/Layout.h"
 
 namespace qx::table::scene {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "platform/scene/Container.h"
 #include "platform/ui/IAssetManager.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/layout/LayoutGroup.h"
 
 namespace qx::table::scene {
 

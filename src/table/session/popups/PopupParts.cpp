@@ -1,9 +1,9 @@
 #include "table/session/popups/PopupParts.h"
 
-#include "platform/ui/Label.h"
-#include "platform/ui/Layout.h"
-#include "platform/ui/LayoutGroup.h"
-#include "platform/ui/Slider.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/Slider.h"
+#include "platform/ui/layout/Layout.h"
+#include "platform/ui/layout/LayoutGroup.h"
 
 namespace qx::table {
 

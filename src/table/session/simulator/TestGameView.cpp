@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Layout.h"
-#include "platform/ui/LayoutGroup.h"
-#include "platform/ui/ListCollection.h"
-#include "platform/ui/PickerList.h"
-#include "platform/ui/Scroller.h"
-#include "platform/ui/TextInput.h"
-#include "platform/ui/ToggleSwitch.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/TextInput.h"
+#include "platform/ui/controls/ToggleSwitch.h"
+#include "platform/ui/layout/Layout.h"
+#include "platform/ui/layout/LayoutGroup.h"
+#include "platform/ui/lists/ListCollection.h"
+#include "platform/ui/lists/PickerList.h"
+#include "platform/ui/lists/Scroller.h"
 #include "table/session/popups/PopupParts.h"
 #include "theme/ThemeConstants.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/ui/BitmapFontTextRenderer.h"
 #include "platform/ui/ViewUtil.h"
+#include "platform/ui/text/BitmapFontTextRenderer.h"
 
 namespace qx::miniGames {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/ui/TextRenderer.h"
+#include "platform/ui/text/TextRenderer.h"
 
 namespace qx::miniGames {
 

@@ -18,7 +18,7 @@
 #include "Registry.h"
 #include "platform/scene/AssetManager.h"
 #include "platform/scene/Texture.h"
-#include "platform/ui/FontRegistry.h"
+#include "platform/ui/text/FontRegistry.h"
 
 namespace qx::ui::testing {
 

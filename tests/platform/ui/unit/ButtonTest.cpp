@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/scene/Quad.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/ImageSkin.h"
-#include "platform/ui/TabBar.h"
-#include "platform/ui/ToggleButton.h"
-#include "platform/ui/ToggleGroup.h"
 #include "platform/ui/common/UiFixture.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/TabBar.h"
+#include "platform/ui/controls/ToggleButton.h"
+#include "platform/ui/controls/ToggleGroup.h"
 
 namespace qx::ui {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/scene/Quad.h"
-#include "platform/ui/Layout.h"
-#include "platform/ui/ListCollection.h"
+#include "platform/ui/layout/Layout.h"
+#include "platform/ui/lists/ListCollection.h"
 
 namespace qx::ui {
 namespace {

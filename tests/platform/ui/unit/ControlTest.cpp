@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "platform/scene/Quad.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/ToggleButton.h"
 #include "platform/ui/common/UiFixture.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/ToggleButton.h"
 
 namespace qx::ui {
 namespace {

@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "platform/scene/Quad.h"
-#include "platform/ui/Callout.h"
-#include "platform/ui/Check.h"
-#include "platform/ui/Drawers.h"
-#include "platform/ui/LayoutGroup.h"
-#include "platform/ui/ListItemRenderer.h"
-#include "platform/ui/NumericStepper.h"
-#include "platform/ui/PickerList.h"
-#include "platform/ui/ProgressBar.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/ToggleGroup.h"
-#include "platform/ui/ToggleSwitch.h"
 #include "platform/ui/common/UiFixture.h"
+#include "platform/ui/controls/Callout.h"
+#include "platform/ui/controls/Check.h"
+#include "platform/ui/controls/Drawers.h"
+#include "platform/ui/controls/NumericStepper.h"
+#include "platform/ui/controls/ProgressBar.h"
+#include "platform/ui/controls/Slider.h"
+#include "platform/ui/controls/ToggleGroup.h"
+#include "platform/ui/controls/ToggleSwitch.h"
+#include "platform/ui/layout/LayoutGroup.h"
+#include "platform/ui/lists/ListItemRenderer.h"
+#include "platform/ui/lists/PickerList.h"
 
 namespace qx::ui {
 namespace {

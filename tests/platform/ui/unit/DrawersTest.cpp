@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/scene/Quad.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Drawers.h"
-#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/common/UiFixture.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/Drawers.h"
+#include "platform/ui/layout/LayoutGroup.h"
 
 namespace qx::ui {
 namespace {

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "platform/scene/Quad.h"
-#include "platform/ui/HorizontalLayoutGroup.h"
-#include "platform/ui/LayoutUtil.h"
-#include "platform/ui/TableLayoutGroupBuilder.h"
+#include "platform/ui/layout/HorizontalLayoutGroup.h"
+#include "platform/ui/layout/LayoutUtil.h"
+#include "platform/ui/layout/TableLayoutGroupBuilder.h"
 
 namespace qx::ui {
 namespace {

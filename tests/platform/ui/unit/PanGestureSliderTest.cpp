@@ -6,7 +6,7 @@
 #include "platform/runtime/ManualRuntime.h"
 #include "platform/scene/Quad.h"
 #include "platform/scene/Stage.h"
-#include "platform/ui/PanGestureSlider.h"
+#include "platform/ui/controls/PanGestureSlider.h"
 
 namespace qx::ui {
 namespace {

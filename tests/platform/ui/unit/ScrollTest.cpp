@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "platform/scene/Quad.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Layout.h"
-#include "platform/ui/List.h"
-#include "platform/ui/ListItemRenderer.h"
-#include "platform/ui/Scroller.h"
 #include "platform/ui/common/UiFixture.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/layout/Layout.h"
+#include "platform/ui/lists/List.h"
+#include "platform/ui/lists/ListItemRenderer.h"
+#include "platform/ui/lists/Scroller.h"
 
 namespace qx::ui {
 namespace {

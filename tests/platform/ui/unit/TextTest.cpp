@@ -3,14 +3,14 @@
 #include <QGuiApplication>
 
 #include "platform/scene/Quad.h"
-#include "platform/ui/BitmapFontTextRenderer.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/TextInput.h"
-#include "platform/ui/UnderlinedBitmapFontTextRenderer.h"
-#include "platform/ui/VectorTextRenderer.h"
 #include "platform/ui/common/TestFont.h"
 #include "platform/ui/common/UiFixture.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/TextInput.h"
+#include "platform/ui/text/BitmapFontTextRenderer.h"
+#include "platform/ui/text/UnderlinedBitmapFontTextRenderer.h"
+#include "platform/ui/text/VectorTextRenderer.h"
 
 namespace qx::ui {
 namespace {

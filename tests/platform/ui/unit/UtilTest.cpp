@@ -4,11 +4,11 @@
 
 #include "platform/scene/AssetManager.h"
 #include "platform/scene/Quad.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Scale3LayoutGroup.h"
 #include "platform/ui/SceneAssetManager.h"
 #include "platform/ui/ViewUtil.h"
 #include "platform/ui/common/UiFixture.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/layout/Scale3LayoutGroup.h"
 
 namespace qx::ui {
 namespace {

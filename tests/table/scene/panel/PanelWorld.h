@@ -16,7 +16,7 @@
 #include "platform/inject/Context.h"
 #include "platform/inject/MediatorMap.h"
 #include "platform/scene/Quad.h"
-#include "platform/ui/Drawers.h"
+#include "platform/ui/controls/Drawers.h"
 #include "table/model/TableFixture.h"
 #include "table/scene/common/SceneFixture.h"
 #include "table/scene/panel/GameSidePanelView.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/ui/Label.h"
+#include "platform/ui/controls/Label.h"
 #include "table/model/flow/PokerGameModelWrapper.h"
 #include "table/scene/panel/PanelWorld.h"
 #include "table/scene/panel/ReportsView.h"

@@ -1,10 +1,10 @@
 // The buy-in popup on the popup frame, driven by its mediator over a joined table.
 #include <gtest/gtest.h>
 
-#include "platform/ui/Button.h"
-#include "platform/ui/Check.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Slider.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/Check.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/Slider.h"
 #include "support/Golden.h"
 #include "table/session/popups/SessionWorld.h"
 #include "theme/controls/CurrencyContainer.h"

@@ -1,9 +1,9 @@
 // The rebuy popup on the popup frame, driven by its mediator over a seated player's table.
 #include <gtest/gtest.h>
 
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Slider.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/Slider.h"
 #include "support/Golden.h"
 #include "table/session/actions/SessionCommandsConfig.h"
 #include "table/session/popups/SessionWorld.h"

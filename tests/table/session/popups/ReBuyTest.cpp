@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "platform/ui/Button.h"
+#include "platform/ui/controls/Button.h"
 #include "table/session/actions/SessionCommandsConfig.h"
 #include "table/session/actions/SessionHandFlowServices.h"
 #include "table/session/away/AwayCommands.h"

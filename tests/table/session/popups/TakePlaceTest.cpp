@@ -2,7 +2,7 @@
 // prompts, over a joined table whose seats change by player pushes.
 #include <gtest/gtest.h>
 
-#include "platform/ui/Button.h"
+#include "platform/ui/controls/Button.h"
 #include "table/session/actions/SessionCommandsConfig.h"
 #include "table/session/popups/SessionWorld.h"
 #include "table/session/seat/LeavePlaceCommand.h"

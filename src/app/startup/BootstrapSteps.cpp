@@ -1,0 +1,57 @@
+#include "app/startup/BootstrapSteps.h"
+
+#include <pugixml.hpp>
+
+#include "base/ApplicationEvent.h"
+
+namespace qx::app {
+
+BootstrapInitPreloaderCommand::BootstrapInitPreloaderCommand(inject::Injector& injector)
+    : dispatcher_(injector.getInstance<IQXEventDispatcher>()) {}
+
+void BootstrapInitPreloaderCommand::execute() {
+    dispatcher_->dispatchEventClassWith<ApplicationEvent>(ApplicationEvent::CREATE_PRELOADER);
+    dispatchComplete(true);
+}
+
+BootstrapLoadPreloaderLocaleCommand::BootstrapLoadPreloaderLocaleCommand(inject::Injector& injector)
+    : locale_(injector.getInstance<locale::ILocaleUtil>()),
+      device_(injector.getInstance<locale::IDeviceService>()),
+      text_(injector.tryGetInstance<std::string>("preloaderLocale")),
+      logger_(injector.getInstance<logging::ILogger>()) {}
+
+void BootstrapLoadPreloaderLocaleCommand::execute() {
+    const std::string code = device_->currentLocaleCode();
+    try {
+        const std::string_view text = text_ ? std::string_view(*text_) : preloaderLocaleText();
+        pugi::xml_document document;
+        const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
+        if (!parsed) {
+            throw std::runtime_error(parsed.description());
+        }
+        const pugi::xml_node language = document.document_element().child(code.c_str());
+        if (!language) {
+            throw std::runtime_error("no texts of the language");
+        }
+        locale_->addLocaleData(language);
+    } catch (const std::exception& error) {
+        logger_->error("preloader text is not valid, locale: {0}, error: {1}", code,
+                       std::string(error.what()));
+    }
+    dispatchComplete(true);
+}
+
+BootstrapLoadConfigCommand::BootstrapLoadConfigCommand(inject::Injector& injector)
+    : properties_(injector.getInstance<ApplicationProperties>()),
+      source_(injector.getInstance<PropertiesSource>()),
+      logger_(injector.getInstance<logging::ILogger>()) {}
+
+void BootstrapLoadConfigCommand::execute() {
+    properties_->prepareConfigs(source_->embedded);
+    if (!source_->overrides.empty()) {
+        properties_->prepareConfigs(source_->overrides);
+    }
+    dispatchComplete(true);
+}
+
+}  // namespace qx::app

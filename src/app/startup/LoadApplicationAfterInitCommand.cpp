@@ -1,0 +1,77 @@
+#include "app/startup/LoadApplicationAfterInitCommand.h"
+
+#include "app/standin/CreateLobbyCommand.h"
+#include "app/standin/GetPrivateChatUsersCommand.h"
+#include "app/standin/ShowFirstLobbyPopupsCommand.h"
+#include "app/standin/ShowGuestUserAuthNotificationCommand.h"
+#include "app/standin/ValidateRegisterSnGCommand.h"
+#include "app/startup/StartupSteps.h"
+#include "social/commands/SocialCommands.h"
+#include "social/model/SocialEvent.h"
+#include "social/realms/SocialService.h"
+#include "table/session/join/SessionGuards.h"
+#include "users/model/UserApplicationModel.h"
+
+namespace qx::app {
+
+GroupNetworkGuard::GroupNetworkGuard(inject::Injector& injector) {
+    if (auto social = injector.tryGetInstance<social::SocialService>(); social && social->isAuthorized()) {
+        realm_ = social->realm();
+    }
+}
+
+bool GroupNetworkGuard::approve() {
+    return realm_ == "VK_MOBILE" || realm_ == "OK_MOBILE";
+}
+
+NotGroupMemberGuard::NotGroupMemberGuard(inject::Injector& injector) {
+    if (auto me = injector.tryGetInstance<UserApplicationModel>()) {
+        member_ = me->profile().groupMember();
+    }
+}
+
+bool NotGroupMemberGuard::approve() {
+    return !member_;
+}
+
+LoadApplicationAfterInitCommand::LoadApplicationAfterInitCommand(inject::Injector& injector)
+    : SequenceCommand(injector, Mode::RunEveryStep),
+      dispatcher_(injector.getInstance<IQXEventDispatcher>()),
+      logger_(injector.getInstance<logging::ILogger>()) {
+    logoutListener_ =
+        dispatcher_->addEventListener(social::SocialEvent::ON_USER_LOGOUT, [this](events::Event&) {
+            stopListening();
+            cancel();
+        });
+    addStep<ValidateRegisterSnGCommand>();
+    addStep<StartupStep<step::RESTORE_GAME>>();
+    addStep<CreateLobbyCommand>().withGuards<table::NoCurrentGameGuard>();
+    addStep<StartupStep<step::PREPARE_FRIENDS>>();
+    addStep<ShowGuestUserAuthNotificationCommand>();
+    addStep<GetPrivateChatUsersCommand>();
+    addStep<social::CheckGroupIsMemberCommand>()
+        .withGuards<social::IsSocialAuthGuard, NotGroupMemberGuard, GroupNetworkGuard>();
+    addStep<ShowFirstLobbyPopupsCommand>().withGuards<table::NoCurrentGameGuard>();
+    registerCompleteCallback([this](const inject::CommandOutcome& outcome) {
+        stopListening();
+        logger_->debug("complete: {0}", outcome.success);
+    });
+}
+
+LoadApplicationAfterInitCommand::~LoadApplicationAfterInitCommand() {
+    stopListening();
+}
+
+void LoadApplicationAfterInitCommand::execute() {
+    logger_->debug("execute");
+    SequenceCommand::execute();
+}
+
+void LoadApplicationAfterInitCommand::stopListening() {
+    if (logoutListener_ != 0) {
+        dispatcher_->removeEventListener(social::SocialEvent::ON_USER_LOGOUT, logoutListener_);
+        logoutListener_ = 0;
+    }
+}
+
+}  // namespace qx::app

@@ -1,0 +1,68 @@
+#include "app/wiring/Configs.h"
+
+#include "app/root/HideManager.h"
+#include "app/root/SceneMediators.h"
+#include "app/standin/LobbyView.h"
+#include "app/standin/SessionListenerStandIns.h"
+#include "app/startup/InitApplicationWrapperCommand.h"
+#include "app/startup/StartupSteps.h"
+#include "app/wiring/GameScreenWiring.h"
+#include "app/wiring/SimulatorWiring.h"
+#include "app/wiring/SocialWiring.h"
+#include "app/wiring/TableSessionWiring.h"
+#include "app/wiring/UiWiring.h"
+#include "app/wiring/VideoWiring.h"
+#include "base/ApplicationEvent.h"
+#include "base/ApplicationProperties.h"
+#include "base/Model.h"
+#include "core/input/PriorityKeyDownEventDispatcher.h"
+#include "platform/inject/CommandMap.h"
+#include "platform/inject/MediatorMap.h"
+#include "theme/notices/NoticeMediators.h"
+
+namespace qx::app {
+
+void ApplicationConfig::configure() {
+    injector_.map<scene::Stage>("nativeStage").toValue(stage_);
+    injector_.map<scene::Stage>().toValue(stage_);
+}
+
+void CommandsConfig::configure() {
+    auto commands = injector_.getInstance<inject::CommandMap>();
+    commands->map<ApplicationEvent>(ApplicationEvent::INIT_APPLICATION)
+        .toCommand<InitApplicationWrapperCommand>();
+}
+
+void ModelsConfig::configure() {
+    injector_.map<ApplicationModel>().toEagerSingleton();
+    mapUiModels(injector_);
+    injector_.map<HideManager>().toSingleton();
+    // ApplicationProperties: mapped by the context, which owns the run's one store.
+}
+
+void ServiceConfig::configure() {
+    // ILocaleUtil, LocaleLogManager and IDeviceService: values the context made before the configurations.
+    injector_.map<PriorityKeyDownEventDispatcher>().toValue(
+        std::make_shared<PriorityKeyDownEventDispatcher>(injector_.getInstance<runtime::IRuntime>().get()));
+    mapUiServices(injector_);
+    // A run given a server maps the real steps over these (ApplicationContext::Options::server).
+    mapStandInSteps(injector_);
+    mapSocialWiring(injector_);
+    mapUiSteps(injector_);
+    mapSimulatorWiring(injector_);
+    mapTableSessionWiring(injector_);
+    mapVideoWiring(injector_);
+}
+
+void MediatorsConfig::configure() {
+    auto mediators = injector_.getInstance<inject::MediatorMap>();
+    mediators->map<SceneRoot>().toMediator<SceneRootMediator>();
+    mediators->map<MainViewContainer>().toMediator<MainViewContainerMediator>();
+    mediators->map<PreloaderView>().toMediator<PreloaderViewMediator>();
+    mediators->map<PreloaderProgressView>().toMediator<PreloaderProgressViewMediator>();
+    mediators->map<LobbyView>().toMediator<LobbyViewMediator>();
+    theme::mapNoticeMediators(*mediators);
+    mapGameScreenWiring(injector_, *mediators);
+}
+
+}  // namespace qx::app

@@ -1,0 +1,234 @@
+#include "app/wiring/TableSessionWiring.h"
+
+#include <any>
+#include <optional>
+
+#include "app/standin/RateUsData.h"
+#include "app/standin/SnGTourneyGameService.h"
+#include "app/standin/TableSessionNeighbours.h"
+#include "app/startup/StartupSteps.h"
+#include "app/wiring/MadeOnce.h"
+#include "app/wiring/VideoWiring.h"
+#include "base/ApplicationEvent.h"
+#include "core/events/IQXEventDispatcher.h"
+#include "core/input/PriorityKeyDownEventDispatcher.h"
+#include "core/logging/ILogger.h"
+#include "core/time/DelayedCall.h"
+#include "core/utils/Random.h"
+#include "device/SettingsManager.h"
+#include "platform/inject/CommandMap.h"
+#include "platform/inject/DirectCommandMap.h"
+#include "platform/inject/MediatorMap.h"
+#include "platform/inject/RelaxedEventMap.h"
+#include "platform/runtime/IRuntime.h"
+#include "platform/storage/Amf3.h"
+#include "server/providers/IGameProvider.h"
+#include "table/model/cards/ICardsFactory.h"
+#include "table/model/events/TableEvents.h"
+#include "table/model/flow/DoPlayerActionCommand.h"
+#include "table/model/flow/PokerGameModelWrapper.h"
+#include "table/model/pots/PotModel.h"
+#include "table/session/actions/PlayerActionService.h"
+#include "table/session/actions/SessionAdapters.h"
+#include "table/session/actions/SessionCommandsConfig.h"
+#include "table/session/actions/SessionHandFlowServices.h"
+#include "table/session/away/AwayCommands.h"
+#include "table/session/criteria/StoredTableCriteria.h"
+#include "table/session/criteria/TableCriteriaFactory.h"
+#include "table/session/entry/EntryCommands.h"
+#include "table/session/entry/TableSessionMappings.h"
+#include "table/session/join/SessionGuards.h"
+#include "table/session/leave/DeactivateGameListener.h"
+#include "table/session/popups/PopupBuyInView.h"
+#include "table/session/popups/PopupBuyInViewMediator.h"
+#include "table/session/popups/PopupRebuyView.h"
+#include "table/session/popups/PopupRebuyViewMediator.h"
+#include "table/session/restore/RestoreCommands.h"
+#include "table/session/rooms/FriendTablesRefresh.h"
+#include "table/session/table/TableFactory.h"
+#include "table/session/teardown/TeardownCommands.h"
+#include "theme/popups/IPromptManager.h"
+#include "users/model/UserApplicationModel.h"
+#include "users/service/UserService.h"
+
+namespace qx::app {
+
+namespace {
+
+// The one instance of Impl under the interface I.
+template <class I, class Impl>
+void mapAs(inject::Injector& injector) {
+    injector.map<I>().toFactory(
+        [](inject::Injector& i) -> std::shared_ptr<I> { return i.getInstance<Impl>(); });
+}
+
+// The leaving flow's steps, run as the session's own commands.
+class SessionLeaveSteps final : public table::IDestroyCurrentPokerGame,
+                                public table::IBackToEntryPoint,
+                                public table::IGetMyCurrentTable {
+public:
+    explicit SessionLeaveSteps(inject::Injector& injector)
+        : commands_(injector.getInstance<inject::DirectCommandMap>()) {}
+
+    void destroyCurrentPokerGame(table::StepDone done) override {
+        commands_->map<table::DestroyCurrentPokerGameCommand>()
+            .withCompleteCallback(
+                [done = std::move(done)](const inject::CommandOutcome& outcome) { done(outcome.success); })
+            .execute();
+    }
+    void backToEntryPoint(const table::EntryGamePointData& data) override {
+        commands_->map<table::BackToEntryPointCommand>()
+            .withPayload<table::EntryGamePointData>(std::make_shared<table::EntryGamePointData>(data))
+            .execute();
+    }
+    void getMyCurrentTable(const std::string& guid, std::function<void(std::optional<int>)> done) override {
+        commands_->map<table::GetMyCurrentTableCommand>()
+            .withPayload<std::string>(guid, "guid")
+            .withCompleteCallback([done = std::move(done)](const inject::CommandOutcome& outcome) {
+                const auto* table = std::any_cast<std::optional<table::TableContract>>(&outcome.data);
+                done(outcome.success && table && *table ? std::optional<int>((*table)->id) : std::nullopt);
+            })
+            .execute();
+    }
+
+private:
+    std::shared_ptr<inject::DirectCommandMap> commands_;
+};
+
+// The seat-taking's camera check is the join's guard of the current table.
+class SeatCameraGuard final : public table::INeedCameraGuard {
+public:
+    explicit SeatCameraGuard(inject::Injector& injector) : injector_(injector) {}
+    bool approve(const table::PokerGameModel&) override {
+        return table::NeedCameraGuard(injector_).approve();
+    }
+
+private:
+    inject::Injector& injector_;
+};
+
+// The device keys while an entry runs.
+class EntryKeyBlocker final : public table::IKeyDownBlocker {
+public:
+    explicit EntryKeyBlocker(inject::Injector& injector)
+        : keys_(injector.getInstance<PriorityKeyDownEventDispatcher>()) {}
+    void setStopPropagation(bool value) override { keys_->setStopPropagation(value); }
+
+private:
+    std::shared_ptr<PriorityKeyDownEventDispatcher> keys_;
+};
+
+void mapTableModelParts(inject::Injector& injector) {
+    injector.map<table::PokerGameModelWrapper>().toSingleton();
+    injector.map<table::IPokerUserService>().toFactory(
+        [](inject::Injector& i) -> std::shared_ptr<table::IPokerUserService> {
+            return i.getInstance<UserService>();
+        });
+    injector.map<table::ICardsFactory>().toValue(std::make_shared<table::CardsFactory>());
+    injector.map<table::IPotsFactory>().toSingleton<table::PotsFactory>();
+    auto runtime = injector.getInstance<runtime::IRuntime>();
+    injector.map<IDelayedCall>().toValue(std::make_shared<DelayedCall>(*runtime));
+    injector.map<table::ICurrencyService>().toSingleton<NotEnoughChipsNotice>();
+}
+
+void mapSessionServices(inject::Injector& injector) {
+    auto runtime = injector.getInstance<runtime::IRuntime>();
+    auto logger = injector.getInstance<logging::ILogger>();
+    // Tourney tables get the tourney model's stand-in.
+    injector.map<table::ITableFactory>().toValue(std::make_shared<table::TableFactory>([logger] {
+        logger->warn("stand-in: {0}", "TourneyTableModel");
+        return std::make_unique<TourneyTableModel>();
+    }));
+    injector.map<table::ITableCriteriaFactory>().toSingleton<table::TableCriteriaFactory>();
+    // The criteria are stored as the device's table form.
+    table::StoredTableCriteria::registerClass(*injector.getInstance<storage::Amf3ClassRegistry>());
+    injector.map<table::IDeactivateGameListener>().toValue(std::make_shared<table::DeactivateGameListener>(
+        *runtime, injector.getInstance<IQXEventDispatcher>(), logger));
+    mapMadeOnce<table::IPlayerActionService>(injector, [](inject::Injector& i) {
+        return std::make_shared<table::PlayerActionService>(i.getInstance<server::IGameProvider>());
+    });
+    mapMadeOnce<table::IHandFlowServices>(injector, [](inject::Injector& i) {
+        return std::make_shared<table::SessionHandFlowServices>(
+            i, videoHandFlowServices(i, std::make_shared<HandFlowNeighbours>(i)));
+    });
+    injector.map<table::TipWishes>().toSingleton();
+    // One random source for the run, whichever wiring asks first.
+    if (!injector.hasMapping<Random>()) {
+        injector.map<Random>().toValue(std::make_shared<Random>(std::make_unique<SeededRandomSource>()));
+    }
+}
+
+void mapSessionAdapters(inject::Injector& injector) {
+    mapMadeOnce<table::IOwnCurrencies>(injector, [](inject::Injector& i) {
+        return std::make_shared<table::OwnCurrencies>(i.getInstance<UserApplicationModel>());
+    });
+    mapMadeOnce<table::IRebuySetting>(injector, [](inject::Injector& i) {
+        return std::make_shared<table::RebuySetting>(i.getInstance<device::SettingsManager>());
+    });
+    mapMadeOnce<table::ISessionPrompts>(injector, [](inject::Injector& i) {
+        return std::make_shared<table::SessionPrompts>(i.getInstance<theme::IPromptManager>());
+    });
+    injector.map<SessionLeaveSteps>().toSingleton();
+    mapAs<table::IDestroyCurrentPokerGame, SessionLeaveSteps>(injector);
+    mapAs<table::IBackToEntryPoint, SessionLeaveSteps>(injector);
+    mapAs<table::IGetMyCurrentTable, SessionLeaveSteps>(injector);
+    injector.map<table::INeedCameraGuard>().toSingleton<SeatCameraGuard>();
+    injector.map<table::IKeyDownBlocker>().toSingleton<EntryKeyBlocker>();
+}
+
+void mapSessionStandIns(inject::Injector& injector) {
+    injector.map<table::IBoardChatService>().toSingleton<BoardChatService>();
+    injector.map<table::IBoardChatUsersService>().toSingleton<BoardChatUsersService>();
+    injector.map<table::ITourneyService>().toSingleton<TourneyService>();
+    if (!injector.hasMapping<SnGTourneyGameService>()) {
+        injector.map<SnGTourneyGameService>().toSingleton();
+    }
+    mapAs<server::ISnGTourneyGameService, SnGTourneyGameService>(injector);
+    mapAs<table::ISnGTourneyGameService, SnGTourneyGameService>(injector);
+    mapAs<table::ISnGLeaving, SnGTourneyGameService>(injector);
+    injector.map<table::ITakePlaceIsTourneyComingGuard>().toSingleton<TakePlaceIsTourneyComingGuard>();
+    injector.map<LobbyService>().toSingleton();
+    mapAs<table::ILobbyService, LobbyService>(injector);
+    mapAs<table::ICreateLobby, LobbyService>(injector);
+    injector.map<table::IEntryPointPopups>().toSingleton<EntryPointPopups>();
+    injector.map<table::IMarketView>().toSingleton<MarketView>();
+    if (!injector.hasMapping<RateUsData>()) {
+        injector.map<RateUsData>().toSingleton();
+    }
+    mapAs<table::IRateUs, RateUsData>(injector);
+}
+
+}  // namespace
+
+void mapTableSessionWiring(inject::Injector& injector) {
+    mapTableModelParts(injector);
+    mapSessionServices(injector);
+    mapSessionAdapters(injector);
+    mapSessionStandIns(injector);
+
+    auto commands = injector.getInstance<inject::CommandMap>();
+    // The game and table services, the player, the rooms; "enter_game" and the table events.
+    table::mapTableSession(injector, *commands);
+    table::mapSessionSeatCommands(*commands);
+    commands->map<table::PlayerEvent>(std::string(table::PlayerEvent::PLAYER_DO_ACTION))
+        .toCommand<table::DoPlayerActionCommand>();
+    // A screen made after the join still finds its table.
+    injector.getInstance<inject::RelaxedEventMap>()->rememberEvent(ApplicationEvent::CREATE_GAME);
+
+    auto mediators = injector.getInstance<inject::MediatorMap>();
+    mediators->map<table::PopupBuyInView>().toMediator<table::PopupBuyInViewMediator>();
+    mediators->map<table::PopupRebuyView>().toMediator<table::PopupRebuyViewMediator>();
+}
+
+void mapTableSessionSteps(inject::Injector& injector) {
+    mapStepCommand<table::RestoreGameCommand>(injector, step::RESTORE_GAME);
+    injector.map<QuickGameEntry>().toSingleton();
+}
+
+void subscribeFriendTables(inject::Injector& injector) {
+    if (auto refresh = injector.tryGetInstance<table::FriendTablesRefresh>()) {
+        refresh->start();
+    }
+}
+
+}  // namespace qx::app

@@ -1,0 +1,145 @@
+#include "platform/ui/controls/NumericStepper.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+namespace qx::ui {
+
+NumericStepper::NumericStepper() = default;
+NumericStepper::~NumericStepper() = default;
+
+const StyleSlot& NumericStepper::classStyleSlot() {
+    static const StyleSlot slot{"NumericStepper"};
+    return slot;
+}
+
+double NumericStepper::clamp(double v) const {
+    return std::clamp(v, std::min(min_, max_), std::max(min_, max_));
+}
+
+void NumericStepper::setMinimum(double v) {
+    if (v != min_) {
+        min_ = v;
+        markStale(Aspect::Data);
+    }
+}
+
+void NumericStepper::setMaximum(double v) {
+    if (v != max_) {
+        max_ = v;
+        markStale(Aspect::Data);
+    }
+}
+
+void NumericStepper::setStep(double v) {
+    step_ = v;
+}
+
+void NumericStepper::setValue(double v) {
+    v = clamp(v);
+    if (v == value_) {
+        return;
+    }
+    value_ = v;
+    markStale(Aspect::Data);
+    changed_.emit();
+}
+
+#define QX_STEPPER_FACTORY(setter, type, field, property) \
+    void NumericStepper::setter(type f) {                 \
+        if (!styleRestricted(property)) {                 \
+            field = std::move(f);                         \
+            if (isInitialized()) {                        \
+                makeParts();                              \
+            }                                             \
+        }                                                 \
+    }
+QX_STEPPER_FACTORY(setDecrementButtonFactory, ButtonFactory, decFactory_, "decrementButtonFactory")
+QX_STEPPER_FACTORY(setIncrementButtonFactory, ButtonFactory, incFactory_, "incrementButtonFactory")
+QX_STEPPER_FACTORY(setTextInputFactory, std::function<std::unique_ptr<TextInput>()>, inputFactory_,
+                   "textInputFactory")
+QX_STEPPER_FACTORY(setCustomDecrementButtonStyleName, std::string, decStyleName_,
+                   "customDecrementButtonStyleName")
+QX_STEPPER_FACTORY(setCustomIncrementButtonStyleName, std::string, incStyleName_,
+                   "customIncrementButtonStyleName")
+#undef QX_STEPPER_FACTORY
+
+void NumericStepper::setValueFormatter(std::function<std::string(double)> f) {
+    formatter_ = std::move(f);
+    markStale(Aspect::Data);
+}
+
+void NumericStepper::initialize() {
+    makeParts();
+}
+
+void NumericStepper::makeParts() {
+    for (Control* part : {static_cast<Control*>(decrement_), static_cast<Control*>(increment_),
+                          static_cast<Control*>(input_)}) {
+        if (part) {
+            removeChild(*part);
+        }
+    }
+    decrement_ = increment_ = nullptr;
+    input_ = nullptr;
+    auto button = [](const ButtonFactory& f, const std::string& name) {
+        auto b = f ? f() : std::make_unique<Button>();
+        if (!name.empty()) {
+            b->addStyleName(name);
+        }
+        return b;
+    };
+    decrement_ = &addChild(button(decFactory_, decStyleName_));
+    input_ = &addChild(inputFactory_ ? inputFactory_() : std::make_unique<TextInput>());
+    increment_ = &addChild(button(incFactory_, incStyleName_));
+    decrement_->triggered().connect([this] { setValue(value_ - step_); });
+    increment_->triggered().connect([this] { setValue(value_ + step_); });
+    input_->entered().connect([this] {
+        char* end = nullptr;
+        const std::string text = input_->text();
+        const double v = std::strtod(text.c_str(), &end);
+        if (end && end != text.c_str()) {
+            setValue(v);
+        }
+        markStale(Aspect::Data);
+    });
+    markStale(Aspect::Layout);
+}
+
+void NumericStepper::draw() {
+    std::string text;
+    if (formatter_) {
+        text = formatter_(value_);
+    } else {
+        std::ostringstream out;
+        out << value_;
+        text = out.str();
+    }
+    input_->setText(text);
+    decrement_->setEnabled(isEnabled() && value_ > std::min(min_, max_));
+    increment_->setEnabled(isEnabled() && value_ < std::max(min_, max_));
+    decrement_->validate();
+    increment_->validate();
+    input_->validate();
+    const double w = decrement_->actualWidth() + input_->actualWidth() + increment_->actualWidth();
+    const double h =
+        std::max({decrement_->actualHeight(), increment_->actualHeight(), input_->actualHeight()});
+    saveMeasurements(w, h);
+    const double width = actualWidth(), height = actualHeight();
+    decrement_->setPosition(0, 0);
+    decrement_->setHeight(height);
+    increment_->setHeight(height);
+    increment_->setPosition(width - increment_->actualWidth(), 0);
+    const double left = decrement_->actualWidth(), right = width - increment_->actualWidth();
+    input_->setPosition(left, 0);
+    input_->setSize(std::max(0.0, right - left), height);
+    content_ = {left, 0, std::max(0.0, right - left), height};
+    for (Control* c : {static_cast<Control*>(decrement_), static_cast<Control*>(increment_),
+                       static_cast<Control*>(input_)}) {
+        c->validate();
+    }
+}
+
+}  // namespace qx::ui

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "social/realms/WebSignInManager.h"
+
+namespace qx::social {
+
+class FacebookAPIConnector;
+
+// The desktop's Facebook sign-in in the web dialog, and the Graph API once a token is known.
+class LocalFBManager final : public WebSignInManager {
+public:
+    static constexpr const char* AUTH_PATH = "/v2.8/dialog/oauth";
+    static constexpr const char* TOKEN_PATH = "/oauth/access_token";
+
+    struct Settings {
+        std::string appId;
+        std::vector<std::string> readPermissions;
+        std::string webHost;    // "https://www.facebook.com"
+        std::string graphRoot;  // "https://graph.facebook.com"
+        std::string redirectURI;
+        OAuthConnector::NativeStage stage;
+    };
+
+    LocalFBManager(const Settings& settings, net::IHttpClient& http, sdk::WebViewFactory webViews,
+                   PriorityKeyDownEventDispatcher* keys, CurrentDateTimeUtil& clock,
+                   logging::LoggerPtr logger);
+    ~LocalFBManager() override;
+
+    void getProfileAsync(const std::string& fields, Handler<nlohmann::json> handler) override;
+    void getFriendsAsync(Handler<nlohmann::json> handler) override;
+    // Facebook has no group test: always "not a member".
+    void groupsIsMemberAsync(const std::string& groupId, const std::string& userId,
+                             Handler<nlohmann::json> handler) override;
+
+protected:
+    // No user id here: the profile gives it.
+    AuthSocialData readRecord(const sdk::AccessTokenResult& result) override;
+    void makeConnector(const AuthSocialData& record) override;
+    void dropConnector() override;
+
+private:
+    std::string graphRoot_;
+    std::unique_ptr<FacebookAPIConnector> connector_;
+};
+
+}  // namespace qx::social

@@ -1,0 +1,129 @@
+#include "social/realms/MobileOKManager.h"
+
+#include <stdexcept>
+
+#include "core/time/CurrentDateTimeUtil.h"
+#include "social/accounts/OdnoklassnikiManager.h"
+#include "social/network/OKAPIConnector.h"
+
+namespace qx::social {
+
+namespace {
+
+constexpr double kNeverExpires = -1;
+
+std::optional<std::string> textOf(const nlohmann::json& reply, const char* key) {
+    const auto it = reply.find(key);
+    if (it == reply.end() || it->is_null()) {
+        return std::nullopt;
+    }
+    return it->is_string() ? it->get<std::string>() : it->dump();
+}
+
+}  // namespace
+
+MobileOKManager::MobileOKManager(Settings settings, std::shared_ptr<OdnoklassnikiManager> extension,
+                                 net::IHttpClient& http, CurrentDateTimeUtil& clock,
+                                 logging::LoggerPtr logger)
+    : settings_(std::move(settings)),
+      extension_(std::move(extension)),
+      http_(http),
+      clock_(clock),
+      logger_(std::move(logger)) {
+    events_ = extension_->events().connect([this](const OdnoklassnikiEvent& event) { onExtension(event); });
+}
+
+MobileOKManager::~MobileOKManager() = default;
+
+void MobileOKManager::send(const std::string& type, std::string data, std::optional<AuthSocialData> record) {
+    if (listener_) {
+        Listener listener = listener_;  // the listener may replace itself
+        listener(NetworkEvent{type, std::move(record), std::move(data)});
+    }
+}
+
+void MobileOKManager::makeConnector(const AuthSocialData& record) {
+    connector_ = std::make_unique<OKAPIConnector>(http_, settings_.restEndpoint, settings_.publicKey,
+                                                  record.token.value_or(""),
+                                                  record.sessionSecretKey.value_or(""), logger_);
+}
+
+void MobileOKManager::init() {
+    waiting_ = Waiting::Init;
+    extension_->init(settings_.appId, settings_.publicKey);
+}
+
+void MobileOKManager::initFromStoredData(const AuthSocialData& record) {
+    makeConnector(record);
+    init();
+}
+
+void MobileOKManager::login() {
+    waiting_ = Waiting::Login;
+    extension_->login(settings_.scope, OKAuthType::ANY);
+}
+
+void MobileOKManager::logout() {
+    waiting_ = Waiting::Logout;
+    connector_.reset();
+    extension_->logout();
+}
+
+void MobileOKManager::onExtension(const OdnoklassnikiEvent& event) {
+    const Waiting waiting = waiting_;
+    if (waiting == Waiting::Init &&
+        (event.type == OdnoklassnikiEvent::INIT_SUCCESS || event.type == OdnoklassnikiEvent::INIT_ERROR)) {
+        waiting_ = Waiting::None;
+        send(event.type, event.type == OdnoklassnikiEvent::INIT_ERROR ? event.data : std::string());
+    } else if (waiting == Waiting::Login) {
+        if (event.type == OdnoklassnikiEvent::ON_LOGIN_SUCCESS) {
+            waiting_ = Waiting::None;
+            onLoginSuccess(event.data);
+        } else if (event.type == OdnoklassnikiEvent::ON_LOGIN_ERROR ||
+                   event.type == OdnoklassnikiEvent::ON_LOGIN_CANCELED) {
+            waiting_ = Waiting::None;
+            send(event.type, event.data);
+        }
+    } else if (waiting == Waiting::Logout && (event.type == OdnoklassnikiEvent::LOGOUT_SUCCESS ||
+                                              event.type == OdnoklassnikiEvent::LOGOUT_ERROR)) {
+        waiting_ = Waiting::None;
+        // The manager is not used again.
+        events_ = {};
+        send(event.type, event.data);
+    }
+}
+
+void MobileOKManager::onLoginSuccess(const std::string& data) {
+    AuthSocialData record;
+    try {
+        const nlohmann::json reply = nlohmann::json::parse(data);
+        record.token = textOf(reply, "access_token");
+        record.sessionSecretKey = textOf(reply, "session_secret_key");
+        const auto expires = reply.find("expires_in");
+        record.expiresInSeconds = expires == reply.end() ? kNeverExpires
+                                  : expires->is_number() ? expires->get<double>()
+                                                         : std::stod(expires->get<std::string>());
+    } catch (const std::exception&) {
+        // A reading fault quotes the text it stopped at, and the text holds the token.
+        send(NetworkEvent::ON_LOGIN_ERROR, "unreadable sign-in response");
+        return;
+    }
+    record.storedTimeSeconds = clock_.getClientUTCDateTimeSeconds();
+    makeConnector(record);
+    send(NetworkEvent::ON_LOGIN_SUCCESS, {}, record);
+}
+
+void MobileOKManager::getProfileAsync(const std::string& fields, Handler<nlohmann::json> handler) {
+    OKReads::getProfile(connector_.get(), fields, std::move(handler));
+}
+
+void MobileOKManager::getFriendsAsync(Handler<nlohmann::json> handler) {
+    OKReads::getFriends(connector_.get(), std::move(handler));
+}
+
+void MobileOKManager::groupsIsMemberAsync(const std::string& groupId, const std::string& userId,
+                                          Handler<nlohmann::json> handler) {
+    OKReads::groupsIsMember(connector_.get(), groupId, userId, std::move(handler));
+}
+
+}  // namespace qx::social
