@@ -84,7 +84,8 @@ void collectLeaves(const pugi::xml_node& node, const std::string& prefix,
 // One language's texts, loaded the way the start-up loads them.
 struct LanguageTexts {
     std::string code;
-    std::string file;  // the language's locale file, where a missing key belongs
+    std::string file;     // the language's locale file, where a missing key belongs
+    std::string lacking;  // how a failure names the files that lack a key
     locale::LocaleUtil store;
     std::map<std::string, std::string> leaves;  // of both files, for the checks of the texts
 
@@ -98,6 +99,7 @@ std::unique_ptr<LanguageTexts> loadLanguage(const std::string& code) {
     auto texts = std::make_unique<LanguageTexts>();
     texts->code = code;
     texts->file = "Locale_" + code + ".xml";
+    texts->lacking = texts->file + " (nor <" + code + "> of Preloader_locale.xml) lacks ";
     pugi::xml_document preloader;
     EXPECT_TRUE(preloader.load_file((kRoot + "/assets/locale/Preloader_locale.xml").c_str()));
     const pugi::xml_node own = preloader.document_element().child(code.c_str());
@@ -295,8 +297,7 @@ TEST_P(LocaleKeys, EveryKeyOfTheSourcesHasAText) {
     std::set<std::string> reported;
     for (const KeyUse& use : all.scan.keys) {
         if (reported.insert(use.key).second) {
-            EXPECT_TRUE(texts.shows(use.key))
-                << texts.file << " lacks " << use.key << " (" << use.where << ")";
+            EXPECT_TRUE(texts.shows(use.key)) << texts.lacking << use.key << " (" << use.where << ")";
         }
     }
 }
@@ -313,8 +314,7 @@ TEST_P(LocaleKeys, EveryBuiltKeyHasAText) {
             }
         }
         for (const std::string& suffix : suffixes) {
-            EXPECT_TRUE(texts.shows(family.prefix + suffix))
-                << texts.file << " lacks " << family.prefix + suffix;
+            EXPECT_TRUE(texts.shows(family.prefix + suffix)) << texts.lacking << family.prefix + suffix;
         }
     }
 }
