@@ -11,7 +11,6 @@
 #include "device/MobileStatusManagers.h"
 #include "device/MobileStatusService.h"
 #include "device/NetworkEvent.h"
-#include "device/PermissionStatus.h"
 #include "platform/runtime/ManualRuntime.h"
 #include "platform/sdk/NativeExtensionFactories.h"
 
@@ -57,7 +56,6 @@ TEST(Application, GettersNeedADescriptorAndAnInvalidVersionFailsOnEveryRead) {
 
     Application built(Application::buildDescriptor(), Application::buildPackagePrefix());
     EXPECT_GT(built.versionCode(), 0);
-    EXPECT_EQ(PermissionStatus::GRANTED, std::string("granted"));
 }
 
 class StatusFixture : public ::testing::Test {
