@@ -10,6 +10,7 @@
 #include "core/time/CurrentDateTimeUtil.h"
 #include "core/time/DateTimer.h"
 #include "core/time/DelayedCall.h"
+#include "core/time/EnterFrameUtil.h"
 #include "core/time/TimeUtil.h"
 #include "core/utils/Environment.h"
 #include "platform/runtime/ManualRuntime.h"
@@ -261,6 +262,19 @@ TEST(DelayedCallTest, PendingCallsGoWithTheirOwner) {
     runtime.advance(2'000);
     EXPECT_FALSE(called);
     EXPECT_EQ(runtime.pendingTimers(), 0u);
+}
+
+TEST(EnterFrameUtilTest, ListenersFollowTheFrames) {
+    runtime::ManualRuntime runtime(16);
+    EnterFrameUtil frames(runtime.frame());
+    int count = 0;
+    auto connection = frames.addEnterFrameListener([&](std::int64_t) { ++count; });
+    runtime.advance(48);
+    EXPECT_EQ(count, 3);
+    frames.removeEnterFrameListener(connection);
+    frames.removeEnterFrameListener(connection);
+    runtime.advance(48);
+    EXPECT_EQ(count, 3);
 }
 
 TEST(TimeUtilTest, ParsesIso8601Forms) {

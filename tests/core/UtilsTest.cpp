@@ -232,6 +232,8 @@ TEST(MathUtilTest, RoundingAndDigits) {
     EXPECT_EQ(MathUtil::getDigit(4'721, 4), 0);
     EXPECT_EQ(MathUtil::getDigit(-5, 0), 0);
     EXPECT_NEAR(MathUtil::log10(1000), 3, 1e-12);
+    EXPECT_EQ(NumberUtil::testIsNaN(std::nan(""), 4), 4);
+    EXPECT_EQ(NumberUtil::testIsNaN(2, 4), 2);
 }
 
 TEST(TypeUtilTest, Names) {
@@ -247,6 +249,40 @@ TEST(TypeUtilTest, Names) {
     EXPECT_EQ(TypeUtil::getClassName("text"), "text");
     EXPECT_EQ(TypeUtil::getClassName(typeid(std::vector<qx::Error>)),
               "vector<qx::Error, std::allocator<qx::Error> >");
+}
+
+TEST(VectorUtilTest, Stepping) {
+    const std::vector<int> list = {10, 20, 30};
+    EXPECT_EQ(VectorUtil::getPrevByIndex(0, list), nullptr);
+    EXPECT_EQ(*VectorUtil::getPrevByIndex(0, list, true), 10);
+    EXPECT_EQ(*VectorUtil::getNextByIndex(1, list), 30);
+    EXPECT_EQ(VectorUtil::getNextByIndex(2, list), nullptr);
+    EXPECT_EQ(*VectorUtil::getNextByValue(30, list, true), 30);
+    EXPECT_EQ(*VectorUtil::getPrevByValue(20, list), 10);
+    try {
+        VectorUtil::getNextByValue(99, list);
+        FAIL();
+    } catch (const Error& e) {
+        EXPECT_STREQ(e.what(), "Index is not valid: -1");
+    }
+    EXPECT_THROW(VectorUtil::getPrevByIndex(3, list), Error);
+    EXPECT_TRUE(VectorUtil::compare(list, std::vector<int>{10, 20, 30}));
+    EXPECT_FALSE(VectorUtil::compare(list, std::vector<int>{10, 20}));
+    Random random(std::make_unique<ScriptedSource>(std::vector<double>{kLowest, 0.5, kHighest}));
+    EXPECT_EQ(VectorUtil::shuffle(random, 1, 2), -1);
+    EXPECT_EQ(VectorUtil::shuffle(random, 1, 2), 0);
+    EXPECT_EQ(VectorUtil::shuffle(random, 1, 2), 1);
+    static_assert(isVector<std::vector<int>> && !isVector<int>);
+    static_assert(isSubclassOf<DataError, Error> && isSubclassOf<Error, Error> &&
+                  !isSubclassOf<Error, DataError>);
+}
+
+TEST(DictionaryUtilTest, KeysValuesLength) {
+    const std::map<std::string, int> map = {{"a", 1}, {"toString", 2}};
+    EXPECT_EQ(DictionaryUtil::getKeys(map), (std::vector<std::string>{"a", "toString"}));
+    EXPECT_EQ(DictionaryUtil::getValues(map), (std::vector<int>{1, 2}));
+    EXPECT_EQ(DictionaryUtil::getLength(map), 2u);
+    EXPECT_EQ(DictionaryUtil::getLength(map, true), 1u);
 }
 
 TEST(ObjectUtilTest, PropertiesAndInstances) {

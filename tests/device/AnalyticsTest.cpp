@@ -4,12 +4,71 @@
 
 #include "core/logging/CapturingLogger.h"
 #include "device/Analytics.h"
+#include "device/AnalyticsData.h"
 #include "platform/runtime/ManualRuntime.h"
 
 namespace qx::device {
 namespace {
 
 using Calls = std::vector<std::string>;
+
+TEST(AnalyticsData, EventAndParameterNamesAreTheSystems) {
+    using E = AnalyticsData::EVENT;
+    using P = AnalyticsData::PARAM;
+    const std::pair<const char*, const char*> names[] = {
+        {E::LOGIN, "login"},
+        {E::SEND_GIFT, "send_gift"},
+        {E::SEND_GIFT_ALL, "send_gift_all"},
+        {E::PROFILE_UNLOCK_PAY, "profile_unlock_pay"},
+        {E::PROFILE_UNLOCK_FREE, "profile_unlock_free"},
+        {E::CHANGE_NICKNAME_PAY, "change_nickname_pay"},
+        {E::CHANGE_NICKNAME_FREE, "change_nickname_free"},
+        {E::PLAY_AUTOMATE_GAME, "play_automate_game"},
+        {E::PLAY_SPIN_GAME, "play_spin_game"},
+        {E::PLAY_MINI_SPIN_GAME, "play_mini_spin_game"},
+        {E::PLAY_CARD_GAME, "play_card_game"},
+        {E::CURRENCY_EXCHANGE, "currency_exchange"},
+        {E::OPEN_REWARDED_VIDEO_LOBBY, "open_rewarded_video_lobby"},
+        {E::OPEN_REWARDED_VIDEO_MARKET, "open_rewarded_video_market"},
+        {E::SHOW_TOP, "show_top"},
+        {E::BUY_VIP, "buy_vip"},
+        {E::OPEN_MINI_GAME, "open_mini_game"},
+        {E::CLICK_TABLES_LOBBY, "click_tables_lobby"},
+        {E::CLICK_VIDEO_TABLES_LOBBY, "click_video_tables_lobby"},
+        {E::CLICK_PLAY_GAME_LOBBY, "click_play_game_lobby"},
+        {E::CLICK_TOURNEY_LOBBY, "click_tourney_lobby"},
+        {E::PRIVATE_CHAT_SEND_PAY, "private_chat_send_pay"},
+        {E::PRIVATE_CHAT_SEND_FREE, "private_chat_send_free"},
+        {E::OPEN_MARKET_BOTTOM_LOBBY, "open_market_bottom_lobby"},
+        {E::OPEN_MARKET_TOP_LOBBY, "open_market_top_lobby"},
+        {E::OPEN_MARKET_GAME_AVATAR, "open_market_game_avatar"},
+        {E::OPEN_MARKET_GAME_SIDE_PANEL, "open_market_game_side_panel"},
+        {E::OPEN_VIDEO_PANEL, "open_video_panel"},
+        {E::NOT_ENOUGH_CHIPS, "not_enough_chips"},
+        {E::NOT_ENOUGH_CHIPS_ON_MINI_GAMES, "not_enough_chips_on_mini_games"},
+        {P::REALM, "realm"},
+        {P::SOCIAL_NET_TYPE, "social_net_type"},
+        {P::SOCIAL_ID, "social_id"},
+        {P::GUID, "global_user_id"},
+        {P::STAGE_VERSION, "stage_version"},
+        {P::ID, "id"},
+        {P::LEVEL, "level"},
+        {P::PRICE, "price"},
+        {P::CATEGORY, "category"},
+        {P::VALUE, "value"},
+        {P::QUANTITY, "quantity"},
+        {P::INDEX, "index"},
+        {P::CURRENCY, "currency"},
+        {P::SUCCESS, "success"},
+        {P::ITEM_NAME, "item_name"},
+        {P::LOCATION, "location"},
+        {P::ITEM_ID, "item_id"},
+        {P::IS_FREE, "is_free"},
+    };
+    for (const auto& [constant, text] : names) {
+        EXPECT_STREQ(constant, text);
+    }
+}
 
 class FirebaseFixture : public ::testing::Test {
 protected:
@@ -23,9 +82,9 @@ protected:
 TEST_F(FirebaseFixture, EventsReachTheKitWithTheirParametersAndBlankNamesAreDropped) {
     auto log = std::make_shared<logging::CapturingLogger>();
     FirebaseAnalytics analytics(analyticsKit, core, log);
-    analytics.logEventWith("open_mini_game", {{"location", "lobby"}});
-    analytics.logEventWith(std::string("play_spin_game") + "_" + "PAY");
-    analytics.logEventWith("play_automate_game",
+    analytics.logEventWith(AnalyticsData::EVENT::OPEN_MINI_GAME, {{AnalyticsData::PARAM::LOCATION, "lobby"}});
+    analytics.logEventWith(std::string(AnalyticsData::EVENT::PLAY_SPIN_GAME) + "_" + "PAY");
+    analytics.logEventWith(AnalyticsData::EVENT::PLAY_AUTOMATE_GAME,
                            {{"location", "game"}, {"quantity", std::int64_t{500}}, {"currency", "chips"}});
     analytics.logEventWith("   ");
     analytics.logEventWith("");

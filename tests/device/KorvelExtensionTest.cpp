@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/errors/Error.h"
+#include "device/A.h"
+#include "device/Android.h"
 #include "device/KorvelExtension.h"
 #include "platform/sdk/IUrlOpener.h"
 #include "platform/sdk/NativeExtensionFactories.h"
@@ -95,6 +97,9 @@ TEST_F(KorvelFixture, TheApiLevelIsAskedOnceAndAgainOnlyAfterMinusOne) {
         EXPECT_EQ(extensions.VERSION().SDK_INT(), c.level);
         EXPECT_EQ(natives.made.at(0)->calls.size(), c.callsAfterTwoReads);
     }
+    EXPECT_GE(23, Android::VERSION_CODES::M);
+    EXPECT_EQ(Android::VERSION_CODES::KITKAT, 19);
+    EXPECT_EQ(Android::VERSION_CODES::O_MR1, 27);
 }
 
 TEST_F(KorvelFixture, StatusNoticesReachNoListener) {
@@ -136,6 +141,16 @@ TEST(KorvelExtension, OnTheDesktopStoreLinksGoToTheUrlOpenerAndToastsAreSignalle
     EXPECT_EQ(toasts, std::vector<std::string>{"Log saved/1"});
     EXPECT_EQ(extension.getAndroidID(), "desk-1");
     EXPECT_EQ(provider.VERSION().SDK_INT(), 27);
+}
+
+TEST(A, TheCloseButtonIsAPng) {
+    const auto png = A::close_button_png();
+    ASSERT_GT(png.size(), 33u);
+    const std::uint8_t signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    EXPECT_TRUE(std::equal(std::begin(signature), std::end(signature), png.begin()));
+    // IHDR: 48 x 48.
+    EXPECT_EQ(png[19], 48);
+    EXPECT_EQ(png[23], 48);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "device/MobileStatusManagers.h"
 #include "device/MobileStatusService.h"
 #include "device/NetworkEvent.h"
+#include "device/PermissionStatus.h"
 #include "platform/runtime/ManualRuntime.h"
 #include "platform/sdk/NativeExtensionFactories.h"
 
@@ -56,6 +57,7 @@ TEST(Application, GettersNeedADescriptorAndAnInvalidVersionFailsOnEveryRead) {
 
     Application built(Application::buildDescriptor(), Application::buildPackagePrefix());
     EXPECT_GT(built.versionCode(), 0);
+    EXPECT_EQ(PermissionStatus::GRANTED, std::string("granted"));
 }
 
 class StatusFixture : public ::testing::Test {

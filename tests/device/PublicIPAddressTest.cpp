@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <set>
+
 #include "core/errors/ArgumentError.h"
 #include "core/logging/NullLogger.h"
+#include "device/ISO_3166.h"
 #include "device/PublicIPAddress.h"
 #include "platform/net/FakeHttpClient.h"
 #include "platform/runtime/ManualRuntime.h"
@@ -146,6 +150,30 @@ TEST_F(PublicIPAddressTest, TheFirstReplyGoesToTheNewestCallbacksOnly) {
     EXPECT_EQ(got.back(), "location x");
     EXPECT_EQ(net::FakeHttpClient::fullUrl(http.requests().back()),
               "http://geo.test/json/1?fields=countryCode&lang=en");
+}
+
+TEST(ISO_3166, HoldsTheStandardsCodes) {
+    EXPECT_STREQ(ISO_3166::DENMARK.ALPHA_2, "DK");
+    EXPECT_STREQ(ISO_3166::DENMARK.ALPHA_3, "DNK");
+    EXPECT_EQ(ISO_3166::DENMARK.DIGITAL, 208);
+    EXPECT_STRNE(ISO_3166::GERMANY.ALPHA_2, ISO_3166::DENMARK.ALPHA_2);
+    EXPECT_EQ(ISO_3166::GERMANY.DIGITAL, 276);
+    EXPECT_STREQ(ISO_3166::GREAT_BRITAIN.ALPHA_2, "GB");
+    EXPECT_EQ(ISO_3166::GREAT_BRITAIN.DIGITAL, 826);
+    EXPECT_STREQ(ISO_3166::ROMANIA.ALPHA_3, "ROU");
+    EXPECT_EQ(ISO_3166::SUDAN.DIGITAL, 729);
+    EXPECT_EQ(ISO_3166::AUSTRIA.DIGITAL, 40);
+    EXPECT_EQ(ISO_3166::AUSTRALIA.DIGITAL, 36);
+    std::set<std::string> alpha2;
+    std::set<int> numbers;
+    for (const CountryCode* c : ISO_3166::ALL) {
+        EXPECT_EQ(std::strlen(c->ALPHA_2), 2u);
+        EXPECT_EQ(std::strlen(c->ALPHA_3), 3u);
+        alpha2.insert(c->ALPHA_2);
+        numbers.insert(c->DIGITAL);
+    }
+    EXPECT_EQ(alpha2.size(), 53u);
+    EXPECT_EQ(numbers.size(), 53u);
 }
 
 }  // namespace

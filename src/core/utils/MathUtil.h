@@ -5,7 +5,6 @@
 
 namespace qx {
 
-// The market's exchange and balance displays will use these (abs among them).
 class MathUtil {
 public:
     MathUtil() = delete;
@@ -26,6 +25,16 @@ public:
     // The decimal digit at index of a positive integer, most significant first;
     // 0 outside the digits or for a value that is not positive.
     static int getDigit(std::int64_t value, int index);
+};
+
+class NumberUtil {
+public:
+    NumberUtil() = delete;
+
+    static bool isNaN(double value) { return std::isnan(value); }
+    static double testIsNaN(double value, double replacement) {
+        return std::isnan(value) ? replacement : value;
+    }
 };
 
 }  // namespace qx

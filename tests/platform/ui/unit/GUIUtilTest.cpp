@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/ui/DebugUtils.h"
 #include "platform/ui/GUIUtil.h"
 
 namespace qx::ui {
@@ -64,6 +65,14 @@ TEST(GUIUtil, TheTransformIsScaledWithItsTranslationAndTheClipIsCopied) {
     EXPECT_EQ(callers, clip) << "the caller's rectangle is not changed";
     GUIUtil::getTextureFromNativeDO(object, 40, 10, 1, scene::Matrix::translation(5, 5));
     EXPECT_EQ(r.m, (scene::Matrix{1, 0, 0, 1, 5, 5}));
+}
+
+TEST(DebugUtils, TagsTellLiveInstancesApart) {
+    int a = 0, b = 0;
+    EXPECT_FALSE(DebugUtils::getObjectMemoryHash(nullptr).has_value());
+    EXPECT_EQ(DebugUtils::getObjectMemoryHash(&a), DebugUtils::getObjectMemoryHash(&a));
+    EXPECT_NE(DebugUtils::getObjectMemoryHash(&a), DebugUtils::getObjectMemoryHash(&b));
+    EXPECT_EQ(DebugUtils::getObjectMemoryHash(&a)->front(), '@');
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "platform/scene/Quad.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/LayoutUtil.h"
 #include "platform/ui/TableLayoutGroupBuilder.h"
 
 namespace qx::ui {
@@ -106,6 +108,45 @@ TEST(Builder, WithoutAWidthEveryElementStandsAtZero) {
     for (std::size_t i = 0; i < 2; ++i) {
         EXPECT_DOUBLE_EQ(element(rowAt(*table, 0), i).x(), 0);
     }
+}
+
+TEST(HorizontalGroup, ForwardsToItsLayoutAndLaysOutEveryChild) {
+    HorizontalLayoutGroup group;
+    group.setGap(5);
+    group.setVerticalAlign(VerticalAlign::Bottom);
+    group.setHorizontalAlign(HorizontalAlign::Right);
+    EXPECT_DOUBLE_EQ(group.gap(), 5);
+    EXPECT_EQ(group.verticalAlign(), VerticalAlign::Bottom);
+    EXPECT_EQ(group.horizontalAlign(), HorizontalAlign::Right);
+    EXPECT_FALSE(group.layout()->isVirtual());
+    group.setSize(100, 40);
+    group.addChild(box(20, 10));
+    auto data = std::make_shared<HorizontalLayoutData>();
+    data->percentWidth = 100;
+    auto& stretched = group.addChildWithLayout(box(20, 10), data);
+    EXPECT_EQ(stretched.layoutData(), data);
+    group.validate();
+    EXPECT_DOUBLE_EQ(stretched.x(), 25) << "after the first child and the gap";
+    EXPECT_DOUBLE_EQ(stretched.width(), 75);
+    EXPECT_DOUBLE_EQ(stretched.y(), 30);
+}
+
+TEST(LayoutUtil, PercentagesAndTheDebugBackground) {
+    EXPECT_DOUBLE_EQ(LayoutUtil::getProportionByPercent(200, 25), 50);
+    EXPECT_DOUBLE_EQ(LayoutUtil::getProportionByPercent(200, 25.9), 50) << "a whole percentage";
+    EXPECT_DOUBLE_EQ(LayoutUtil::getProportionByPercent(200, -25.9), -50);
+    LayoutGroup group;
+    group.setSize(50, 30);
+    LayoutUtil::markContainerForDebug(group, scene::Color::rgb(0x336699), 0.5);
+    auto* quad = dynamic_cast<scene::Quad*>(group.backgroundSkin());
+    ASSERT_NE(quad, nullptr);
+    EXPECT_EQ(quad->color(), scene::Color::rgb(0x336699));
+    EXPECT_DOUBLE_EQ(quad->alpha(), 0.5);
+    group.validate();
+    EXPECT_DOUBLE_EQ(quad->width(), 50) << "stretched over the group";
+    LayoutUtil::markContainerForDebug(group);
+    EXPECT_NE(group.backgroundSkin(), nullptr);
+    EXPECT_EQ(dynamic_cast<scene::Quad*>(group.backgroundSkin())->color().a, 255);
 }
 
 }  // namespace
