@@ -32,6 +32,7 @@ struct MobileStatusDeps {
 
 // The status manager of the running platform, made on the first call and the same
 // object afterwards: Android, else iOS, else the desktop's.
+// The lobby's rate-us prompt will open the store page through the manager this makes.
 class MobileStatusFactory {
 public:
     explicit MobileStatusFactory(MobileStatusDeps deps) : deps_(std::move(deps)) {}

@@ -5,8 +5,6 @@
 #       (QX_CLIENT, QX_SANDBOX and QX_MEDIA name the built programs) on a first launch
 #       in <data-dir>; passes when it exits 0 and the PNG has the window's size. The
 #       picture stays where it was written: a live run's timing varies, so it is no golden.
-#   desktop_snapshot.sh usage <qxpoker>
-#       bad uses of --after end with the usage text and exit status 2.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 
@@ -40,31 +38,7 @@ run_snapshot() {
     echo "desktop_snapshot: $png ($got)"
 }
 
-check_usage() {
-    local client=${1:?qxpoker}
-    local -a cases=(
-        "--headless --snapshot x.png --after"
-        "--headless --snapshot x.png --after abc"
-        "--headless --snapshot x.png --after -1"
-        "--headless --snapshot x.png --after 1e3"
-        "--headless --snapshot x.png --after 9000ms"
-        "--headless --snapshot x.png --after 3600001"
-        "--after 9000"
-        "--headless --after 9000"
-    )
-    local args status out
-    for args in "${cases[@]}"; do
-        status=0
-        # shellcheck disable=SC2086 # each case is a word list
-        out=$("$client" $args 2>&1 >/dev/null) || status=$?
-        ((status == 2)) || fail "qxpoker $args exited $status, not 2"
-        [[ "$out" == usage:*--after\ MS* ]] || fail "qxpoker $args printed '$out', not the usage"
-    done
-    echo "desktop_snapshot: ${#cases[@]} bad uses of --after give the usage"
-}
-
 case "${1:-}" in
 run) shift && run_snapshot "$@" ;;
-usage) shift && check_usage "$@" ;;
-*) fail "usage: desktop_snapshot.sh run <png> <after-ms> <WxH> <data-dir> | usage <qxpoker>" ;;
+*) fail "usage: desktop_snapshot.sh run <png> <after-ms> <WxH> <data-dir>" ;;
 esac

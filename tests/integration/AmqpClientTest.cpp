@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/BrokerClient.h"
 #include "fixtures/TestServers.h"
 #include "platform/amqp/Connection.h"
-#include "platform/net/QtHttpClient.h"
 #include "platform/net/QtTcpSocket.h"
 #include "platform/runtime/qt/QtRuntime.h"
 
@@ -22,12 +22,7 @@ using namespace std::chrono_literals;
 using qx::testing::runLoopUntil;
 
 ConnectionParameters parametersOf(const qx::testing::BrokerAccount& account) {
-    ConnectionParameters p;
-    p.host = account.host;
-    p.port = account.port;
-    p.login = account.login;
-    p.password = account.password;
-    p.virtualHost = account.virtualHost;
+    ConnectionParameters p = qx::testing::connectionParameters(account);
     p.product = "qx integration tests";
     return p;
 }
@@ -78,20 +73,9 @@ protected:
 
     // The reply-queue lookup of the sandbox, which also declares the queue.
     std::string lookUpReplyQueue(runtime::IRuntime& runtime) {
-        net::QtHttpClient http(runtime);
-        const std::string socialId = qx::testing::uniqueName("dev");
-        auto answer = http.get(net::HttpRequest{
-            qx::testing::sharedSandbox().lookupUrl,
-            {{"realm", "GUEST"}, {"socialId", socialId}, {"authKey", "not-a-secret"}, {"sessionKey", "null"}},
-            {},
-            0});
-        EXPECT_TRUE(runLoopUntil([&] { return !answer.isPending(); }, 10s));
-        if (!answer.isResolved()) {
-            ADD_FAILURE() << "lookup failed: " << async::describe(answer.error());
-            return {};
-        }
-        EXPECT_EQ(answer.value().status, 200);
-        return answer.value().body;
+        std::string queue = qx::testing::lookUpGuestQueue(runtime, qx::testing::uniqueName("dev"));
+        EXPECT_FALSE(queue.empty()) << "the lookup failed (its reason is on the error stream)";
+        return queue;
     }
 };
 

@@ -12,9 +12,9 @@
 
 #include "core/events/EventDataOf.h"
 #include "core/logging/CapturingLogger.h"
+#include "fixtures/BrokerClient.h"
 #include "fixtures/TestServers.h"
 #include "platform/inject/Injector.h"
-#include "platform/net/QtHttpClient.h"
 #include "platform/net/QtTcpSocket.h"
 #include "platform/runtime/qt/QtRuntime.h"
 #include "server/connection/AMQConnection.h"
@@ -29,17 +29,8 @@ namespace {
 
 using namespace std::chrono_literals;
 using nlohmann::json;
+using qx::testing::connectionParameters;
 using qx::testing::runLoopUntil;
-
-amqp::ConnectionParameters parametersOf(const qx::testing::BrokerAccount& account) {
-    amqp::ConnectionParameters p;
-    p.host = account.host;
-    p.port = account.port;
-    p.login = account.login;
-    p.password = account.password;
-    p.virtualHost = account.virtualHost;
-    return p;
-}
 
 // One client as the application has it: a connection service with the game and
 // poker user providers, on the Qt loop.
@@ -65,41 +56,22 @@ public:
     }
 
     std::string lookUpReplyQueue(const std::string& url = qx::testing::sharedSandbox().lookupUrl) {
-        net::QtHttpClient http(runtime_);
-        auto answer = http.get(net::HttpRequest{url,
-                                                {{"realm", "GUEST"},
-                                                 {"socialId", qx::testing::uniqueName("srv")},
-                                                 {"authKey", "not-a-secret"},
-                                                 {"sessionKey", "null"}},
-                                                {},
-                                                0});
-        runLoopUntil([&] { return !answer.isPending(); }, 10s);
-        return answer.isResolved() ? answer.value().body : std::string();
+        return qx::testing::lookUpGuestQueue(runtime_, qx::testing::uniqueName("srv"), url);
     }
 
     bool connect(const amqp::ConnectionParameters& parameters, const std::string& queue) {
-        const std::size_t before = count(ConnectionEvent::CONNECTED);
-        service_.connect(parameters, queue);
-        return runLoopUntil([&] { return count(ConnectionEvent::CONNECTED) > before; }, 15s);
+        return qx::testing::connectService(service_, parameters, queue);
     }
     bool connect() {
         queue_ = lookUpReplyQueue();
-        return !queue_.empty() && connect(parametersOf(qx::testing::sharedBroker()), queue_);
+        return !queue_.empty() && connect(connectionParameters(qx::testing::sharedBroker()), queue_);
     }
 
     std::size_t count(const std::string& type) const {
         return static_cast<std::size_t>(std::count(events_.begin(), events_.end(), type));
     }
     // The sandbox's view of the requests of this client, by correlation id, in arrival order.
-    std::vector<json> seenRequests() const {
-        std::vector<json> lines;
-        for (const auto& line : qx::testing::readSandboxLog()) {
-            if (line.value("kind", "") == "request" && line.value("replyTo", "") == queue_) {
-                lines.push_back(line);
-            }
-        }
-        return lines;
-    }
+    std::vector<json> seenRequests() const { return qx::testing::requestsFrom(queue_); }
     void pushToClient(const std::string& providerName, int key, const json& body,
                       const std::optional<std::string>& topic = std::nullopt) {
         json push{{"providerName", providerName}, {"methodName", key}};
@@ -336,7 +308,8 @@ TEST_F(ServerConnection, MalformedPushesFailOnlyThemselves) {
 TEST_F(ServerConnection, DisconnectFailsEveryPendingRequestOnceAndConnectTwiceThrows) {
     Session s;
     ASSERT_TRUE(s.connect());
-    EXPECT_THROW(s.service_.connect(parametersOf(qx::testing::sharedBroker()), s.queue_), ConnectionError);
+    EXPECT_THROW(s.service_.connect(connectionParameters(qx::testing::sharedBroker()), s.queue_),
+                 ConnectionError);
     std::vector<Outcome> pending(3);
     for (auto& o : pending) {
         o.on(s.game->send("sandboxSilent")).timeOut(0).execute();
@@ -361,7 +334,7 @@ TEST_F(ServerConnection, AReconnectKeepsProvidersAndTheSharedHeaders) {
     s.service_.sendHeaders().sessionId("session-before");
     s.service_.disconnect();
     s.settle(100ms);
-    ASSERT_TRUE(s.connect(parametersOf(qx::testing::sharedBroker()), "  " + s.queue_ + " "));
+    ASSERT_TRUE(s.connect(connectionParameters(qx::testing::sharedBroker()), "  " + s.queue_ + " "));
     Outcome echo;
     echo.on(s.game->send("sandboxEcho")).execute();
     ASSERT_TRUE(runLoopUntil([&] { return echo.total() == 1; }, 10s));
@@ -381,7 +354,7 @@ TEST_F(ServerConnection, ConnectTimeOutClosesTheAttemptAndCountsWholeSeconds) {
     QTcpServer silent, silentForFive;
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
     ASSERT_TRUE(silentForFive.listen(QHostAddress::LocalHost));
-    amqp::ConnectionParameters p = parametersOf(qx::testing::sharedBroker());
+    amqp::ConnectionParameters p = connectionParameters(qx::testing::sharedBroker());
     p.port = silent.serverPort();
     amqp::ConnectionParameters pFive = p;
     pFive.port = silentForFive.serverPort();
@@ -413,7 +386,7 @@ TEST_F(ServerConnection, ConnectTimeOutClosesTheAttemptAndCountsWholeSeconds) {
 // connections, the node answers nothing until it is continued.
 TEST_F(ServerConnection, AnAttemptOnAHungNodeEndsOnceAndIsNotHeardFromAfterTheNodeWakes) {
     qx::testing::PrivateBroker broker("hung-connect");
-    const amqp::ConnectionParameters p = parametersOf(broker.account());
+    const amqp::ConnectionParameters p = connectionParameters(broker.account());
     amqp::ConnectionParameters bounded = p;
     bounded.handshakeTimeoutMs = 3000;  // the AMQP layer's own bound, 30 s unless set
     broker.pause();
@@ -446,7 +419,7 @@ TEST_F(ServerConnection, AHungNodeProposingNoHeartbeatIsLostWithinTwoOfOurs) {
     qx::testing::PrivateBroker broker("hung-open", 0);
     qx::testing::PrivateSandbox sandbox(broker, "hung-open");
     Session s;
-    amqp::ConnectionParameters p = parametersOf(broker.account());
+    amqp::ConnectionParameters p = connectionParameters(broker.account());
     p.heartbeatSeconds = 2;
     s.queue_ = s.lookUpReplyQueue(sandbox.lookupUrl());
     ASSERT_FALSE(s.queue_.empty());
@@ -471,7 +444,7 @@ TEST_F(ServerConnection, AHungNodeProposingNoHeartbeatIsLostWithinTwoOfOurs) {
 
 TEST_F(ServerConnection, AKilledNodeFailsPendingRequestsOnceAndARestartedOneIsReconnectedTo) {
     qx::testing::PrivateBroker broker("restarted");
-    const amqp::ConnectionParameters p = parametersOf(broker.account());
+    const amqp::ConnectionParameters p = connectionParameters(broker.account());
     Session s;
     {
         qx::testing::PrivateSandbox sandbox(broker, "before-restart");
@@ -511,7 +484,7 @@ TEST_F(ServerConnection, ARefusedBindIsErrorSevenAndTheTopicStaysTaken) {
     // A node without the game server: no exchange "qxv", no reply queue.
     qx::testing::PrivateBroker broker("server-bind");
     Session s;
-    ASSERT_TRUE(s.connect(parametersOf(broker.account()), "no-such-queue"));
+    ASSERT_TRUE(s.connect(connectionParameters(broker.account()), "no-such-queue"));
     std::vector<OperationError> errors;
     auto record = [&](const OperationError& e) { errors.push_back(e); };
     s.game->subscribeOnTourneyStatusTopic().addErrorHandler(record).execute();

@@ -37,6 +37,7 @@
 #include "server/session/SessionCommands.h"
 #include "server/session/SessionFakes.h"
 #include "server/session/SessionListeners.h"
+#include "support/TestProperties.h"
 
 namespace qx::server::testing {
 
@@ -49,12 +50,15 @@ public:
     Client(const qx::testing::BrokerAccount& broker, const std::string& lookupUrl,
            std::uint16_t brokerPort = 0) {
         properties->prepareConfigs(
-            "serverPath = " + broker.host +
-            "\nserverPort = " + std::to_string(brokerPort != 0 ? brokerPort : broker.port) +
-            "\nlogin = " + broker.login + "\npassCode = " + broker.password +
-            "\nvirtualHost = " + broker.virtualHost + "\nremoteService = " + lookupUrl +
-            "\nconnectionTimeOutSeconds = 5\nkeepAliveTimeOutSeconds = 1\n"
-            "keepAliveDelaySeconds = 1\nmagicProp = K7QX2M9RB4TZ8WN3P\n");
+            qx::testing::SessionProperties{.host = broker.host,
+                                           .port = brokerPort != 0 ? brokerPort : broker.port,
+                                           .login = broker.login,
+                                           .password = broker.password,
+                                           .virtualHost = broker.virtualHost,
+                                           .lookupUrl = lookupUrl,
+                                           .keepAliveTimeOutSeconds = 1,
+                                           .keepAliveDelaySeconds = 1}
+                .text());
         social->auth.socialId = qx::testing::uniqueName("session");
         injector.map<runtime::IRuntime>().toValue(runtime);
         injector.map<IQXEventDispatcher>().toValue(dispatcher);

@@ -13,15 +13,14 @@
 #include "core/logging/CapturingLogger.h"
 #include "core/time/CurrentDateTimeUtil.h"
 #include "core/utils/Random.h"
+#include "fixtures/BrokerClient.h"
 #include "fixtures/TestServers.h"
 #include "platform/inject/Injector.h"
-#include "platform/net/QtHttpClient.h"
 #include "platform/net/QtTcpSocket.h"
 #include "platform/runtime/qt/QtRuntime.h"
 #include "platform/storage/EncryptedFileStore.h"
 #include "platform/storage/FileKeyStore.h"
 #include "server/connection/AMQConnection.h"
-#include "server/connection/ConnectionEvent.h"
 #include "server/connection/ConnectionService.h"
 #include "server/providers/AuthProvider.h"
 #include "server/providers/PokerUserProvider.h"
@@ -31,6 +30,7 @@
 #include "social/model/LocalStorageService.h"
 #include "social/model/SocialModel.h"
 #include "social/realms/SocialService.h"
+#include "support/TestProperties.h"
 
 namespace qx::social {
 namespace {
@@ -74,10 +74,7 @@ public:
     explicit DesktopRun(const std::filesystem::path& dir)
         : keys_((dir / "store.key").string()),
           store_(std::make_shared<storage::EncryptedFileStore>((dir / "store").string(), keys_)) {
-        std::ifstream in(std::string(QX_SOURCE_DIR) + "/assets/properties/test.properties");
-        std::stringstream text;
-        text << in.rdbuf();
-        properties_.prepareConfigs(text.str());
+        properties_.prepareConfigs(qx::testing::testPropertiesText());
         clock_ = std::make_unique<CurrentDateTimeUtil>(runtime_, [](std::string_view) {});
         clock_->updateTimeTick();
         injector.map<runtime::IRuntime>().toValue(runtime_);
@@ -145,15 +142,10 @@ TEST_F(SocialSignIn, LocalRealmSignsInAtTheServerAndARestartUsesTheRecord) {
 
         auto service = run.injector.getInstance<SocialService>();
         const server::AuthData auth = service->authData();
-        net::QtHttpClient http(run.runtime_);
-        auto lookup = http.get(
-            net::HttpRequest{qx::testing::sharedSandbox().lookupUrl,
-                             {{"realm", auth.realm}, {"socialId", auth.socialId}, {"authKey", auth.authKey}},
-                             {},
-                             0});
-        ASSERT_TRUE(runLoopUntil([&] { return !lookup.isPending(); }, 10s));
-        ASSERT_TRUE(lookup.isResolved());
-        const std::string queue = lookup.value().body;
+        const std::string queue = qx::testing::lookUpReplyQueue(
+            run.runtime_, qx::testing::sharedSandbox().lookupUrl,
+            {{"realm", auth.realm}, {"socialId", auth.socialId}, {"authKey", auth.authKey}});
+        ASSERT_FALSE(queue.empty());
 
         net::QtTcpSocketFactory sockets;
         inject::Injector providers;
@@ -164,18 +156,8 @@ TEST_F(SocialSignIn, LocalRealmSignsInAtTheServerAndARestartUsesTheRecord) {
         auto pokerUser = std::make_shared<server::PokerUserProvider>(run.runtime_);
         connection.addProvider<server::IAuthProvider>(authProvider);
         connection.addProvider<server::IPokerUserProvider>(pokerUser);
-        bool connected = false;
-        connection.addEventListener(server::ConnectionEvent::CONNECTED,
-                                    [&](events::Event&) { connected = true; });
-        const auto account = qx::testing::sharedBroker();
-        amqp::ConnectionParameters parameters;
-        parameters.host = account.host;
-        parameters.port = account.port;
-        parameters.login = account.login;
-        parameters.password = account.password;
-        parameters.virtualHost = account.virtualHost;
-        connection.connect(parameters, queue);
-        ASSERT_TRUE(runLoopUntil([&] { return connected; }, 15s));
+        ASSERT_TRUE(qx::testing::connectService(
+            connection, qx::testing::connectionParameters(qx::testing::sharedBroker()), queue));
 
         authProvider->authUser(auth).execute();
         service->getMyUserModel();
@@ -188,10 +170,7 @@ TEST_F(SocialSignIn, LocalRealmSignsInAtTheServerAndARestartUsesTheRecord) {
         std::optional<json> profileLine;
         ASSERT_TRUE(runLoopUntil(
             [&] {
-                for (const auto& line : qx::testing::readSandboxLog()) {
-                    if (line.value("kind", "") != "request" || line.value("replyTo", "") != queue) {
-                        continue;
-                    }
+                for (const auto& line : qx::testing::requestsFrom(queue)) {
                     if (line.value("operation", "") == "authUser") {
                         authLine = line;
                     } else if (line.value("operation", "") == "updateSocialProfile") {

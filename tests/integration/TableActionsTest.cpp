@@ -10,15 +10,14 @@
 
 #include "core/events/QXEventDispatcher.h"
 #include "core/logging/CapturingLogger.h"
+#include "fixtures/BrokerClient.h"
 #include "fixtures/TestServers.h"
 #include "platform/inject/CommandKeeper.h"
 #include "platform/inject/CommandMap.h"
 #include "platform/inject/Injector.h"
-#include "platform/net/QtHttpClient.h"
 #include "platform/net/QtTcpSocket.h"
 #include "platform/runtime/qt/QtRuntime.h"
 #include "server/connection/AMQConnection.h"
-#include "server/connection/ConnectionEvent.h"
 #include "server/connection/ConnectionService.h"
 #include "server/providers/GameProvider.h"
 #include "table/model/events/TableEvents.h"
@@ -63,28 +62,8 @@ protected:
             runtime, std::make_unique<server::AMQConnection>(runtime, sockets),
             std::make_unique<server::InjectionProviderManager>(injector));
         service->addProvider<server::IGameProvider>(game);
-        bool connected = false;
-        service->addEventListener(server::ConnectionEvent::CONNECTED,
-                                  [&](events::Event&) { connected = true; });
-        net::QtHttpClient http(runtime);
-        auto lookup = http.get(net::HttpRequest{qx::testing::sharedSandbox().lookupUrl,
-                                                {{"realm", "GUEST"},
-                                                 {"socialId", qx::testing::uniqueName("table")},
-                                                 {"authKey", "not-a-secret"},
-                                                 {"sessionKey", "null"}},
-                                                {},
-                                                0});
-        ASSERT_TRUE(qx::testing::runLoopUntil([&] { return !lookup.isPending(); }, 10s));
-        queue = lookup.value().body;
-        const auto& account = qx::testing::sharedBroker();
-        amqp::ConnectionParameters parameters;
-        parameters.host = account.host;
-        parameters.port = account.port;
-        parameters.login = account.login;
-        parameters.password = account.password;
-        parameters.virtualHost = account.virtualHost;
-        service->connect(parameters, queue);
-        ASSERT_TRUE(qx::testing::runLoopUntil([&] { return connected; }, 15s));
+        queue = qx::testing::connectGuest(*service, runtime, qx::testing::uniqueName("table"));
+        ASSERT_FALSE(queue.empty());
     }
     void TearDown() override {
         if (service) {
@@ -97,12 +76,7 @@ protected:
         std::vector<json> seen;
         qx::testing::runLoopUntil(
             [&] {
-                seen.clear();
-                for (const auto& line : qx::testing::readSandboxLog()) {
-                    if (line.value("kind", "") == "request" && line.value("replyTo", "") == queue) {
-                        seen.push_back(line);
-                    }
-                }
+                seen = qx::testing::requestsFrom(queue);
                 return seen.size() >= count;
             },
             10s);

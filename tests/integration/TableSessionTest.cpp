@@ -14,17 +14,16 @@
 #include "core/locale/LocaleUtil.h"
 #include "core/logging/CapturingLogger.h"
 #include "core/time/DelayedCall.h"
+#include "fixtures/BrokerClient.h"
 #include "fixtures/TestServers.h"
 #include "platform/inject/CommandKeeper.h"
 #include "platform/inject/CommandMap.h"
 #include "platform/inject/DirectCommandMap.h"
 #include "platform/inject/Injector.h"
 #include "platform/inject/RelaxedEventMap.h"
-#include "platform/net/QtHttpClient.h"
 #include "platform/net/QtTcpSocket.h"
 #include "platform/runtime/qt/QtRuntime.h"
 #include "server/connection/AMQConnection.h"
-#include "server/connection/ConnectionEvent.h"
 #include "server/connection/ConnectionService.h"
 #include "server/providers/GameProvider.h"
 #include "server/providers/MediaProvider.h"
@@ -74,28 +73,8 @@ protected:
         service->addProvider<server::IMediaProvider>(media);
         auto users = std::make_shared<server::PokerUserProvider>(runtime);
         service->addProvider<server::IPokerUserProvider>(users);
-        bool connected = false;
-        service->addEventListener(server::ConnectionEvent::CONNECTED,
-                                  [&](events::Event&) { connected = true; });
-        net::QtHttpClient http(runtime);
-        auto lookup = http.get(net::HttpRequest{qx::testing::sharedSandbox().lookupUrl,
-                                                {{"realm", "GUEST"},
-                                                 {"socialId", qx::testing::uniqueName("tsession")},
-                                                 {"authKey", "not-a-secret"},
-                                                 {"sessionKey", "null"}},
-                                                {},
-                                                0});
-        ASSERT_TRUE(qx::testing::runLoopUntil([&] { return !lookup.isPending(); }, 10s));
-        queue = lookup.value().body;
-        const auto& account = qx::testing::sharedBroker();
-        amqp::ConnectionParameters parameters;
-        parameters.host = account.host;
-        parameters.port = account.port;
-        parameters.login = account.login;
-        parameters.password = account.password;
-        parameters.virtualHost = account.virtualHost;
-        service->connect(parameters, queue);
-        ASSERT_TRUE(qx::testing::runLoopUntil([&] { return connected; }, 15s));
+        queue = qx::testing::connectGuest(*service, runtime, qx::testing::uniqueName("tsession"));
+        ASSERT_FALSE(queue.empty());
 
         n->guid = "sb-tsa";
         auto me = std::make_shared<test::SessionUsers>();
@@ -136,10 +115,8 @@ protected:
     // The operations this client sent, in order, as "operation body".
     std::vector<std::string> requests() const {
         std::vector<std::string> out;
-        for (const auto& line : qx::testing::readSandboxLog()) {
-            if (line.value("kind", "") == "request" && line.value("replyTo", "") == queue) {
-                out.push_back(line.value("operation", "") + " " + line.at("body").dump());
-            }
+        for (const auto& line : qx::testing::requestsFrom(queue)) {
+            out.push_back(line.value("operation", "") + " " + line.at("body").dump());
         }
         return out;
     }

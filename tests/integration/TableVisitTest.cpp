@@ -10,12 +10,11 @@
 #include <vector>
 
 #include "base/ApplicationEvent.h"
+#include "fixtures/BrokerClient.h"
 #include "fixtures/TestServers.h"
-#include "platform/net/QtHttpClient.h"
 #include "platform/net/QtTcpSocket.h"
 #include "platform/runtime/qt/QtRuntime.h"
 #include "server/connection/AMQConnection.h"
-#include "server/connection/ConnectionEvent.h"
 #include "server/connection/ConnectionService.h"
 #include "server/providers/MediaProvider.h"
 #include "server/providers/PokerUserProvider.h"
@@ -227,26 +226,8 @@ protected:
         service->addProvider<server::IMediaProvider>(std::make_shared<server::MediaProvider>(runtime));
         service->addProvider<server::IPokerUserProvider>(
             std::make_shared<server::PokerUserProvider>(runtime));
-        bool connected = false;
-        service->addEventListener(server::ConnectionEvent::CONNECTED,
-                                  [&](events::Event&) { connected = true; });
-        net::QtHttpClient http(runtime);
-        auto lookup = http.get(net::HttpRequest{
-            sandbox.lookupUrl(),
-            {{"realm", "GUEST"}, {"socialId", "visit"}, {"authKey", "not-a-secret"}, {"sessionKey", "null"}},
-            {},
-            0});
-        ASSERT_TRUE(qx::testing::runLoopUntil([&] { return !lookup.isPending(); }, 10s));
-        queue = lookup.value().body;
-        const auto& account = broker.account();
-        amqp::ConnectionParameters parameters;
-        parameters.host = account.host;
-        parameters.port = account.port;
-        parameters.login = account.login;
-        parameters.password = account.password;
-        parameters.virtualHost = account.virtualHost;
-        service->connect(parameters, queue);
-        ASSERT_TRUE(qx::testing::runLoopUntil([&] { return connected; }, 15s));
+        queue = qx::testing::connectGuest(*service, runtime, "visit", broker.account(), sandbox.lookupUrl());
+        ASSERT_FALSE(queue.empty());
     }
 
     std::string logText() const {

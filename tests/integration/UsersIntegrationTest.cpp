@@ -13,15 +13,14 @@
 #include "core/logging/CapturingLogger.h"
 #include "core/time/CurrentDateTimeUtil.h"
 #include "core/time/TimeUtil.h"
+#include "fixtures/BrokerClient.h"
 #include "fixtures/TestServers.h"
 #include "platform/inject/CommandKeeper.h"
 #include "platform/inject/CommandMap.h"
 #include "platform/inject/DirectCommandMap.h"
-#include "platform/net/QtHttpClient.h"
 #include "platform/net/QtTcpSocket.h"
 #include "platform/runtime/qt/QtRuntime.h"
 #include "server/connection/AMQConnection.h"
-#include "server/connection/ConnectionEvent.h"
 #include "server/connection/ConnectionService.h"
 #include "server/providers/AuthProvider.h"
 #include "server/providers/PokerUserProvider.h"
@@ -73,39 +72,14 @@ public:
     ~UsersSession() { service_.disconnect(); }
 
     bool connect() {
-        net::QtHttpClient http(runtime_);
-        auto answer = http.get(net::HttpRequest{qx::testing::sharedSandbox().lookupUrl,
-                                                {{"realm", "GUEST"},
-                                                 {"socialId", qx::testing::uniqueName("users")},
-                                                 {"authKey", "not-a-secret"},
-                                                 {"sessionKey", "null"}},
-                                                {},
-                                                0});
-        runLoopUntil([&] { return !answer.isPending(); }, 10s);
-        queue_ = answer.isResolved() ? answer.value().body : std::string();
-        if (queue_.empty()) {
-            return false;
-        }
-        bool connected = false;
-        service_.addEventListener(server::ConnectionEvent::CONNECTED,
-                                  [&](events::Event&) { connected = true; });
-        const auto account = qx::testing::sharedBroker();
-        amqp::ConnectionParameters p;
-        p.host = account.host;
-        p.port = account.port;
-        p.login = account.login;
-        p.password = account.password;
-        p.virtualHost = account.virtualHost;
-        service_.connect(p, queue_);
-        return runLoopUntil([&] { return connected; }, 15s);
+        queue_ = qx::testing::connectGuest(service_, runtime_, qx::testing::uniqueName("users"));
+        return !queue_.empty();
     }
     // The operations the sandbox received from this client, in order.
     std::vector<std::string> seenOperations() const {
         std::vector<std::string> out;
-        for (const auto& line : qx::testing::readSandboxLog()) {
-            if (line.value("kind", "") == "request" && line.value("replyTo", "") == queue_) {
-                out.push_back(line.value("operation", ""));
-            }
+        for (const auto& line : qx::testing::requestsFrom(queue_)) {
+            out.push_back(line.value("operation", ""));
         }
         return out;
     }

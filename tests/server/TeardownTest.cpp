@@ -16,15 +16,22 @@ using testing::FakeProviderClient;
 // torn down, nor while it clears the timer.
 TEST(OperationTeardown, DelayedOperationsHeldOnlyByTheirTimerLetTheRuntimeGo) {
     auto runtime = std::make_unique<runtime::ManualRuntime>();
+    std::weak_ptr<IRequest> request;
+    std::weak_ptr<IListener> listener;
     {
         FakeProviderClient client;
         GameProvider game{*runtime};
         client.attach(game);
-        game.getCurrentGame(2).delay(5).execute();
-        game.getListener(7).delay(3).execute();
+        request = game.getCurrentGame(2).delay(5).execute();
+        listener = game.getListener(7).delay(3).execute();
+        EXPECT_TRUE(client.sent.empty()) << "both wait for their delay";
     }
     EXPECT_EQ(runtime->pendingTimers(), 2u);
+    EXPECT_FALSE(request.expired()) << "its timer holds the request";
+    EXPECT_FALSE(listener.expired()) << "its timer holds the listener";
     runtime.reset();  // ASan reports a runtime touched during its own destruction
+    EXPECT_TRUE(request.expired()) << "the runtime's end frees what only its timers held";
+    EXPECT_TRUE(listener.expired());
 }
 
 TEST(OperationTeardown, AFailedDelayedRequestIsNotFreedUnderItsOwnFeet) {

@@ -18,6 +18,7 @@
 #include "social/model/LocalStorageService.h"
 #include "social/model/SocialModel.h"
 #include "social/realms/SocialService.h"
+#include "support/TestProperties.h"
 
 namespace qx::social::testing {
 
@@ -46,7 +47,7 @@ struct SocialHarness {
         runtime.facts().platform = runtime::Platform::Desktop;
         runtime.facts().language = "en";
         runtime.facts().preferredLanguages = {"en"};
-        properties.prepareConfigs(readSourceFile("assets/properties/test.properties"));
+        properties.prepareConfigs(qx::testing::testPropertiesText());
         clock = std::make_unique<CurrentDateTimeUtil>(runtime, [](std::string_view) {});
         clock->updateTimeTick();
         injector.map<runtime::IRuntime>().toValue(runtime);

@@ -7,18 +7,22 @@
 //   qxpoker --headless --snapshot FILE --after MS [...] the same, but the stage is written MS milliseconds
 //                                                       after the first table opens ("create_game"); a lobby
 //                                                       with no table within a minute exits 1
+//   qxpoker --check-arguments [...]                     only checks the other arguments (and that a window
+//                                                       could open): exits 0, or 2 with what is wrong
+// A bad argument, an unreadable properties file or no display exits 2, naming the problem.
 #include <QGuiApplication>
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/ApplicationContext.h"
+#include "app/main/ClientArguments.h"
 #include "app/root/UncaughtErrors.h"
 #include "app/wiring/ServerWiring.h"
 #include "base/ApplicationEvent.h"
@@ -40,62 +44,10 @@ using namespace qx;
 
 // How long a headless run with --after waits, from the lobby, for a table to open.
 constexpr std::int64_t kTableBoundMs = 60'000;
-// The longest --after: an hour.
-constexpr std::int64_t kMaxAfterMs = 3'600'000;
 
-constexpr const char* kUsage =
-    "usage: qxpoker [--properties FILE] [--size WxH] [--headless --snapshot FILE [--after MS]]\n";
-
-struct Arguments {
-    std::string propertiesFile;
-    int width = 1280;
-    int height = 720;
-    bool headless = false;
-    std::string snapshot;
-    std::optional<std::int64_t> afterMs;
-};
-
-std::optional<std::int64_t> milliseconds(std::string_view text) {
-    std::int64_t value = -1;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 0 || value > kMaxAfterMs) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-std::optional<Arguments> parse(int argc, char** argv) {
-    Arguments args;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--properties" && i + 1 < argc) {
-            args.propertiesFile = argv[++i];
-        } else if (arg == "--size" && i + 1 < argc) {
-            int w = 0, h = 0;
-            char tail = 0;
-            if (std::sscanf(argv[++i], "%dx%d%c", &w, &h, &tail) != 2 || w < 1 || h < 1 || w > 8192 ||
-                h > 8192) {
-                return std::nullopt;
-            }
-            args.width = w;
-            args.height = h;
-        } else if (arg == "--headless") {
-            args.headless = true;
-        } else if (arg == "--snapshot" && i + 1 < argc) {
-            args.snapshot = argv[++i];
-        } else if (arg == "--after" && i + 1 < argc) {
-            args.afterMs = milliseconds(argv[++i]);
-            if (!args.afterMs) {
-                return std::nullopt;
-            }
-        } else {
-            return std::nullopt;
-        }
-    }
-    if ((args.headless && args.snapshot.empty()) || (args.afterMs && !args.headless)) {
-        return std::nullopt;
-    }
-    return args;
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
 }
 
 bool readFile(const std::string& path, std::string& text) {
@@ -112,15 +64,26 @@ bool readFile(const std::string& path, std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto args = parse(argc, argv);
-    if (!args) {
-        std::fputs(kUsage, stderr);
+    // Everything the command line can get wrong is refused here, before Qt or any server starts.
+    const auto parsed = app::parseClientArguments(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.arguments) {
+        std::fprintf(stderr, "%s\n%s", parsed.error.c_str(), app::kClientUsage);
         return 2;
     }
+    const auto& args = parsed.arguments;
     app::PropertiesSource properties{std::string(Config::devConfig()), {}};
     if (!args->propertiesFile.empty() && !readFile(args->propertiesFile, properties.overrides)) {
         std::fprintf(stderr, "qxpoker: cannot read %s\n", args->propertiesFile.c_str());
         return 2;
+    }
+    const std::string noDisplay = app::displayProblem(
+        *args, {environment("DISPLAY"), environment("WAYLAND_DISPLAY"), environment("QT_QPA_PLATFORM")});
+    if (!noDisplay.empty()) {
+        std::fprintf(stderr, "%s\n", noDisplay.c_str());
+        return 2;
+    }
+    if (args->checkOnly) {
+        return 0;
     }
     if (args->headless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");  // no display needed

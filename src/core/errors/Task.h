@@ -5,6 +5,7 @@
 namespace qx {
 
 // An asynchronous job: execute() starts it and gives its promise.
+// The market's store managers will consume each purchase with one of these.
 template <class T = void>
 class Task {
 public:

@@ -30,6 +30,7 @@ struct ChangeLanguageData {
 // Takes from the injector: the runtime, the direct command map, IDeviceService,
 // ILocaleUtil, ILanguageSetting, ILanguageChangeUi, its logger, and optionally
 // the LocaleFormatters to switch (the shared ones otherwise).
+// The lobby's settings popup will run this from its language picker.
 class ChangeLanguageCommand final : public inject::AsyncCommand, private ILanguageChangeSteps {
 public:
     static constexpr const char* CHANGE_LANGUAGE = "change_language";

@@ -26,6 +26,7 @@ class LogExport;
 //
 // Takes from the injector: the command map, the LogExport (built with the session
 // and device facts and the toast), IFileSystemPermission and its logger.
+// The shell's command map is to run this for the scene root's hidden gesture ("save_log_file").
 class SaveLogToFileCommand final : public inject::AsyncCommand {
 public:
     static constexpr const char* SAVE_LOG_FILE = "save_log_file";

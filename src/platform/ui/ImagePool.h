@@ -10,6 +10,7 @@ namespace qx::ui {
 
 // A bounded store of free pictures that prefers one already showing the wanted
 // texture. Holding more than the limit destroys the oldest free picture.
+// The quick tourney popup's icon strip will reuse its pictures from this.
 class ImagePool {
 public:
     explicit ImagePool(std::size_t limit) : limit_(limit) {}

@@ -10,6 +10,7 @@ namespace qx::theme {
 // (recycled out of view, or the whole list removed), so the next commitData binds
 // afresh. Subclasses also take on IItemRendererDataProvider, call setRenderer() of
 // this base first, and drop the bound item and its listeners in clear().
+// The chat pages and the profile's friends page will derive their row logic from this.
 class BaseItemRendererDataProvider {
 public:
     BaseItemRendererDataProvider() = default;

@@ -10,6 +10,7 @@ namespace qx::theme {
 
 // A run shown as a picture: the code it stands for in the message, and the object that
 // shows it (may be none). The label that draws the run takes the object.
+// The chat's smiley label will hold each smiley of a message as one of these.
 class GraphicElement : public TextElement {
 public:
     GraphicElement(std::string text, std::unique_ptr<scene::Node> graphics)

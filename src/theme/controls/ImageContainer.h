@@ -12,6 +12,7 @@ namespace qx::theme {
 // A box that shows a centred spinner while its picture loads, then the picture fitted
 // inside and centred. The textures belong to the caller (or the remote image cache):
 // texture() still names the last one after clear(), so an owner can release it.
+// The gift popups and the profile's pages and zoom popups will show their pictures in this.
 class ImageContainer : public ui::LayoutGroup {
 public:
     explicit ImageContainer(const ui::IAssetManager& mainAssets);

@@ -18,6 +18,7 @@ namespace qx::theme {
 //
 // The ribbon is built in the first layout pass when isRibbonShowed is true then, and
 // again whenever the factory changes; later changes of isRibbonShowed show or hide it.
+// The market's product cards and offer popups will build their picture blocks on this.
 class ImageWithRibbon : public ui::LayoutGroup {
 public:
     using RibbonFactory = std::function<std::unique_ptr<Ribbon>()>;

@@ -13,6 +13,7 @@ namespace qx::theme {
 // red, a colon in each gap. The owner feeds the milliseconds left; the view has no
 // clock. A span is shown as the time of day of that moment in UTC (25 h shows 01:00:00);
 // a negative span shows 00:00:00.
+// The lobby's banners and the market's offer popups will count down with this.
 class TimerView : public ui::Control {
 public:
     static constexpr const char* HOURS_PLATE = "actionCountDown_orange";

@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "platform/runtime/ManualRuntime.h"
-#include "platform/sound/AudioBackends.h"
 #include "platform/sound/SdlAudioBackend.h"
+#include "platform/sound/SilentAudioBackend.h"
 #include "platform/sound/ToneWav.h"
 #include "platform/sound/Wav.h"
 
@@ -34,12 +34,12 @@ TEST(SdlAudioBackend, PlaysAndStopsThroughTheMixer) {
     EXPECT_THROW(backend->load(std::vector<std::uint8_t>{'R', 'I', 'F', 'F'}), SoundError);
 }
 
-TEST(SdlAudioBackend, NoAudioDeviceGivesTheSilentBackend) {
+// Without a device the mixer does not open; the shell then plays through the silent back-end.
+TEST(SdlAudioBackend, NoAudioDeviceGivesNoMixerAndTheSilentBackendStillPlays) {
     ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     EXPECT_FALSE(SdlAudioBackend::open());
     runtime::ManualRuntime rt;
-    auto backend = createAudioBackend(rt);
-    ASSERT_TRUE(backend);
+    auto backend = std::make_unique<SilentAudioBackend>(rt);
     EXPECT_FALSE(backend->isAudible());
     const VoiceId voice = backend->start(backend->load(makeToneWav(100)), 1.0, 0);
     EXPECT_TRUE(backend->isPlaying(voice));

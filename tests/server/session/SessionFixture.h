@@ -30,6 +30,7 @@
 #include "server/session/ServerAuthModel.h"
 #include "server/session/SessionCommands.h"
 #include "server/session/SessionFakes.h"
+#include "support/TestProperties.h"
 
 namespace qx::server::testing {
 
@@ -157,11 +158,13 @@ public:
 class SessionFixture : public ::testing::Test {
 public:
     SessionFixture() {
-        properties->prepareConfigs(
-            "serverPath = 127.0.0.1\nserverPort = 5999\nlogin = poker-serv\npassCode = pw\nvirtualHost = "
-            "poker\n"
-            "connectionTimeOutSeconds = 5\nremoteService = http://127.0.0.1:8765/queue\n"
-            "keepAliveTimeOutSeconds = 15\nkeepAliveDelaySeconds = 10\nmagicProp = K7QX2M9RB4TZ8WN3P\n");
+        properties->prepareConfigs(qx::testing::SessionProperties{.host = "127.0.0.1",
+                                                                  .port = 5999,
+                                                                  .login = "poker-serv",
+                                                                  .password = "pw",
+                                                                  .virtualHost = "poker",
+                                                                  .lookupUrl = "http://127.0.0.1:8765/queue"}
+                                       .text());
         injector.map<runtime::IRuntime>().toValue(runtime);
         injector.map<IQXEventDispatcher>().toValue(dispatcher);
         injector.map<logging::ILogger>().toValue(log);

@@ -53,12 +53,31 @@ TEST_F(GameServiceTest, PushesReachTheModelOnlyWhileRegisteredAndOnlyForItsTopic
     EXPECT_EQ(model->getPlayerByIndex(3), nullptr);
 }
 
+// Counts the pushes that reach it, in a tally that outlives it.
+struct CountingPlayerListener final : IGamePlayerUpdateListener {
+    explicit CountingPlayerListener(int& tally) : calls(tally) {}
+    void onPlayerUpdate(const UpdatePokerPlayerContract*) override { ++calls; }
+    int& calls;
+};
+
 TEST_F(GameServiceTest, AReceiverGoneIsNotCalled) {
+    int goneCalls = 0;
+    int liveCalls = 0;
+    auto gone = std::make_shared<CountingPlayerListener>(goneCalls);
+    const auto live = std::make_shared<CountingPlayerListener>(liveCalls);
     service->addPlayerUpdateListener(7, model);
+    service->addPlayerUpdateListener(7, gone);
+    service->addPlayerUpdateListener(7, live);
+    const std::weak_ptr<PokerGameModel> goneModel = model;
+    const std::weak_ptr<CountingPlayerListener> goneListener = gone;
     model->destroy();
     model.reset();
+    gone.reset();
+    EXPECT_TRUE(goneModel.expired()) << "the service keeps no receiver alive";
+    EXPECT_TRUE(goneListener.expired());
     pushGame(1, {{"player", player("p1", 2)}}, "GameTable_7");
-    SUCCEED();
+    EXPECT_EQ(goneCalls, 0);
+    EXPECT_EQ(liveCalls, 1) << "the push itself was delivered";
 }
 
 TEST_F(GameServiceTest, TableTopicSubscriptionAndItsUndoing) {

@@ -21,17 +21,16 @@
 #include "core/time/Date.h"
 #include "core/time/DelayedCall.h"
 #include "core/time/TimeUtil.h"
+#include "fixtures/BrokerClient.h"
 #include "fixtures/TestServers.h"
 #include "fixtures/media/MediaServers.h"
 #include "platform/inject/CommandKeeper.h"
 #include "platform/inject/CommandMap.h"
 #include "platform/inject/Injector.h"
 #include "platform/media/CodecWorker.h"
-#include "platform/net/QtHttpClient.h"
 #include "platform/net/QtTcpSocket.h"
 #include "platform/runtime/qt/QtRuntime.h"
 #include "server/connection/AMQConnection.h"
-#include "server/connection/ConnectionEvent.h"
 #include "server/connection/ConnectionService.h"
 #include "server/providers/GameProvider.h"
 #include "server/providers/MediaProvider.h"
@@ -126,45 +125,26 @@ public:
         service.addProvider<server::IMediaProvider>(media);
         service.addProvider<server::IPokerUserProvider>(pokerUsers);
         service.addProvider<server::IGameProvider>(game);
-        service.addEventListener(server::ConnectionEvent::CONNECTED,
-                                 [this](events::Event&) { ++connections; });
     }
     ~Session() { service.disconnect(); }
 
+    // Again on the same queue when it connected before.
     bool connect() {
         if (queue.empty()) {
-            net::QtHttpClient http(rt);
-            auto answer = http.get(net::HttpRequest{qx::testing::sharedSandbox().lookupUrl,
-                                                    {{"realm", "GUEST"},
-                                                     {"socialId", qx::testing::uniqueName("video")},
-                                                     {"authKey", "not-a-secret"},
-                                                     {"sessionKey", "null"}},
-                                                    {},
-                                                    0});
-            runLoopUntil([&] { return !answer.isPending(); }, 10s);
-            if (!answer.isResolved()) {
+            queue = qx::testing::lookUpGuestQueue(rt, qx::testing::uniqueName("video"));
+            if (queue.empty()) {
                 return false;
             }
-            queue = answer.value().body;
         }
-        const auto& account = qx::testing::sharedBroker();
-        amqp::ConnectionParameters parameters;
-        parameters.host = account.host;
-        parameters.port = account.port;
-        parameters.login = account.login;
-        parameters.password = account.password;
-        parameters.virtualHost = account.virtualHost;
-        const int before = connections;
-        service.connect(parameters, queue);
-        return runLoopUntil([&] { return connections > before; }, 15s);
+        return qx::testing::connectService(
+            service, qx::testing::connectionParameters(qx::testing::sharedBroker()), queue);
     }
 
     // The sandbox's log lines of this client's requests of that operation.
     std::vector<json> requests(const std::string& operation) const {
         std::vector<json> out;
-        for (const auto& line : qx::testing::readSandboxLog()) {
-            if (line.value("kind", "") == "request" && line.value("replyTo", "") == queue &&
-                line.value("operation", "") == operation) {
+        for (const auto& line : qx::testing::requestsFrom(queue)) {
+            if (line.value("operation", "") == operation) {
                 out.push_back(line);
             }
         }
@@ -185,7 +165,6 @@ public:
     std::shared_ptr<server::PokerUserProvider> pokerUsers = std::make_shared<server::PokerUserProvider>(rt);
     std::shared_ptr<server::GameProvider> game = std::make_shared<server::GameProvider>(rt);
     std::string queue;
-    int connections = 0;
 };
 
 // The video table of video.json with its service and commands wired as the

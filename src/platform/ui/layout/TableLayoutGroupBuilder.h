@@ -46,6 +46,7 @@ private:
 // count) % of the table's height; element i stands at the builder's width / 100 x
 // its indent, or at width / n x i when the row has no indent for it. Offsets use
 // the width given here (0 when none), not the table's measured width.
+// The lobby's and the tourney's popups will lay out their rows with this.
 class TableLayoutGroupBuilder {
 public:
     TableLayoutGroupBuilder& setVerticalGap(double gap) {

@@ -12,6 +12,7 @@ namespace qx::table {
 // One evaluation of up to seven cards: the category, the rank sets that order
 // hands of one category, and the combination and hand cards. Also used directly
 // by screens that name a stored hand.
+// The profile's statistics page will name the category of the player's best hand with this.
 class CombinationHelper {
 public:
     CombinationHelper() = default;
