@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "base/ApplicationEvent.h"
 #include "app/standin/StandInStep.h"
+#include "base/ApplicationEvent.h"
 #include "core/events/IQXEventDispatcher.h"
 #include "device/SettingName.h"
 #include "device/SettingsManager.h"
