@@ -61,12 +61,12 @@ double WebSignInManager::clientSeconds() const {
 }
 
 void WebSignInManager::init() {
-    answer(ManagerAnswer::InitSuccess);
+    answer(ManagerAnswer::InitSuccess, {});
 }
 
 void WebSignInManager::initFromStoredData(const AuthSocialData& record) {
     makeConnector(record);
-    answer(ManagerAnswer::InitSuccess);
+    answer(ManagerAnswer::InitSuccess, {});
 }
 
 void WebSignInManager::login() {
@@ -91,7 +91,7 @@ void WebSignInManager::login() {
         dialog_->locationChanging().connect([this](const std::string& url) {
             if (url.find(settings_.denialMarker) != std::string::npos) {
                 closeDialog();
-                answer(ManagerAnswer::LoginCanceled);
+                answer(ManagerAnswer::LoginCanceled, {});
             }
         });
     }
@@ -116,7 +116,7 @@ void WebSignInManager::onComplete(const sdk::AccessTokenResult& result) {
 
 void WebSignInManager::cancelFromKeys() {
     closeDialog();
-    answer(ManagerAnswer::LoginCanceled);
+    answer(ManagerAnswer::LoginCanceled, {});
 }
 
 void WebSignInManager::closeDialog() {
@@ -134,7 +134,7 @@ void WebSignInManager::closeDialog() {
 void WebSignInManager::logout() {
     closeDialog();
     dropConnector();
-    answer(ManagerAnswer::LogoutSuccess);
+    answer(ManagerAnswer::LogoutSuccess, {});
 }
 
 }  // namespace qx::social

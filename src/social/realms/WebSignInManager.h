@@ -70,7 +70,7 @@ protected:
     virtual void onDialogClosed() {}
     virtual void dropConnector() = 0;
     // Sends the answer as the realm's event class names it.
-    virtual void answer(ManagerAnswer answer, EventData data = {}) = 0;
+    virtual void answer(ManagerAnswer answer, EventData data) = 0;
 
     net::IHttpClient& http() const { return http_; }
     const logging::LoggerPtr& logger() const { return logger_; }
