@@ -4,6 +4,8 @@
 
 #include "SocialHarness.h"
 #include "platform/net/FakeHttpClient.h"
+#include "platform/sdk/FacebookKit.h"
+#include "platform/sdk/VKSignInKit.h"
 #include "social/model/SocialEvent.h"
 #include "social/realms/SocialGuestMobile.h"
 #include "social/realms/SocialImplFactory.h"
@@ -210,19 +212,58 @@ TEST_F(SocialServiceGuestTest, ProfileBeforeSignInAndShortNames) {
 namespace qx::social {
 namespace {
 
-TEST(SocialImplFactoryTest, WebRealmsAreMadeOnTheDesktopBuildOnly) {
+// Which manager each platform's VK and Facebook adapters sign in through: the
+// mapped kit on the phones (the inert one, announced, where none is mapped), the web
+// dialog on the desktop build.
+TEST(SocialImplFactoryTest, ChoosesTheKitOnThePhonesAndTheWebDialogOnTheDesktop) {
+    enum class Through { Kit, InertKit, Dialog };
     struct Case {
+        runtime::Platform platform;
+        const char* realm;
+        bool kitMapped;
+        Through through;
+    };
+    const Case cases[] = {
+        {runtime::Platform::Desktop, "VK_MOBILE", true, Through::Dialog},
+        {runtime::Platform::Desktop, "FB_MOBILE", true, Through::Dialog},
+        {runtime::Platform::Android, "VK_MOBILE", true, Through::Kit},
+        {runtime::Platform::Android, "FB_MOBILE", true, Through::Kit},
+        {runtime::Platform::IOS, "VK_MOBILE", true, Through::Kit},
+        {runtime::Platform::IOS, "FB_MOBILE", true, Through::Kit},
+        {runtime::Platform::Android, "VK_MOBILE", false, Through::InertKit},
+        {runtime::Platform::IOS, "FB_MOBILE", false, Through::InertKit},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.realm) + " on " + std::to_string(static_cast<int>(c.platform)));
+        testing::SocialHarness h;
+        h.runtime.facts().platform = c.platform;
+        net::FakeHttpClient http(h.runtime);
+        h.injector.map<net::IHttpClient>().toValue(http);
+        const auto vk = std::make_shared<sdk::ScriptedVKSignInKit>();
+        const auto fb = std::make_shared<sdk::ScriptedFacebookKit>();
+        if (c.kitMapped) {
+            h.injector.map<sdk::IVKSignInKit>().toValue(vk);
+            h.injector.map<sdk::IFacebookKit>().toValue(fb);
+        }
+        testing::EventRecorder events(h.service(), {SocialEvent::ON_AUTH_ERROR});
+        h.service().auth(c.realm);
+        h.runtime.advance(0);
+        const bool kitAsked = !vk->calls.empty() || !fb->calls.empty();
+        EXPECT_EQ(kitAsked, c.through == Through::Kit);
+        EXPECT_EQ(!http.requests().empty(), c.through == Through::Dialog) << "the dialog loads its page";
+        EXPECT_EQ(h.log->contains(logging::LogLevel::Warn, "stand-in: "), c.through == Through::InertKit);
+        EXPECT_EQ(events.types.size(), c.through == Through::InertKit ? 1u : 0u)
+            << "the inert kit ends the sign-in at once";
+        EXPECT_EQ(h.service().realm(), c.realm);
+    }
+    struct Made {
         runtime::Platform platform;
         const char* realm;
         bool made;
     };
-    for (const Case& c : {Case{runtime::Platform::Desktop, "VK_MOBILE", true},
-                          Case{runtime::Platform::Desktop, "FB_MOBILE", true},
-                          Case{runtime::Platform::Android, "VK_MOBILE", false},
-                          Case{runtime::Platform::IOS, "FB_MOBILE", false},
-                          Case{runtime::Platform::Desktop, "OK_MOBILE", true},
-                          Case{runtime::Platform::IOS, "OK_MOBILE", true},
-                          Case{runtime::Platform::Desktop, "GOOGLE_PLAY", false}}) {
+    for (const Made& c : {Made{runtime::Platform::Desktop, "OK_MOBILE", true},
+                          Made{runtime::Platform::IOS, "OK_MOBILE", true},
+                          Made{runtime::Platform::Desktop, "GOOGLE_PLAY", false}}) {
         SCOPED_TRACE(c.realm);
         testing::SocialHarness h;
         h.runtime.facts().platform = c.platform;

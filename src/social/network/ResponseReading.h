@@ -19,6 +19,24 @@ inline std::optional<nlohmann::json> parseReply(const std::string& data, const c
     }
 }
 
+// A member as text: a text as it is, another value as its JSON; none when missing or null.
+inline std::optional<std::string> textOf(const nlohmann::json& object, const char* key) {
+    const auto it = object.find(key);
+    if (it == object.end() || it->is_null()) {
+        return std::nullopt;
+    }
+    return it->is_string() ? it->get<std::string>() : it->dump();
+}
+
+// A text member; none when missing or of another type.
+inline std::optional<std::string> stringOf(const nlohmann::json& object, const char* key) {
+    const auto it = object.find(key);
+    if (it == object.end() || !it->is_string()) {
+        return std::nullopt;
+    }
+    return it->get<std::string>();
+}
+
 // A number member as an integer, 0 when missing or not a finite number.
 inline std::int64_t integerOf(const nlohmann::json& object, const char* key) {
     if (!object.is_object()) {

@@ -1,37 +1,26 @@
 #pragma once
 
-#include <functional>
 #include <nlohmann/json.hpp>
-#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "core/errors/Handler.h"
+#include "core/events/EventData.h"
+#include "platform/events/EventDispatcher.h"
 #include "social/model/AuthSocialData.h"
+#include "social/realms/ManagerAnswer.h"
 
 namespace qx::social {
 
-// What a network's manager answers to init, login and logout.
-struct NetworkEvent {
-    static constexpr const char* INIT_SUCCESS = "init_success";
-    static constexpr const char* INIT_ERROR = "init_error";
-    static constexpr const char* ON_LOGIN_SUCCESS = "on_login_success";
-    static constexpr const char* ON_LOGIN_ERROR = "on_login_error";
-    static constexpr const char* ON_LOGIN_CANCELED = "on_login_canceled";
-    static constexpr const char* LOGOUT_SUCCESS = "logout_success";
-    static constexpr const char* LOGOUT_ERROR = "logout_error";
-
-    std::string type;
-    std::optional<AuthSocialData> record;  // with ON_LOGIN_SUCCESS
-    std::string data;                      // a failure's text; never a token
-};
-
-class INetworkManager {
+// The shape the VK, Facebook and Odnoklassniki managers share: an event dispatcher
+// that answers init, login and logout with its realm's event class (possibly inside
+// the call), and the API reads through handlers once a token is known.
+class INetworkManager : public events::EventDispatcher {
 public:
-    using Listener = std::function<void(const NetworkEvent&)>;
+    static constexpr const char* NO_ACCESS_TOKEN = "No access token";
 
-    virtual ~INetworkManager() = default;
-    // The one listener of init, login and logout answers (it may answer inside the call).
-    virtual void setListener(Listener listener) = 0;
+    ~INetworkManager() override = default;
+
     virtual void init() = 0;
     virtual void initFromStoredData(const AuthSocialData& record) = 0;
     virtual void login() = 0;
@@ -40,6 +29,24 @@ public:
     virtual void getFriendsAsync(Handler<nlohmann::json> handler) = 0;
     virtual void groupsIsMemberAsync(const std::string& groupId, const std::string& userId,
                                      Handler<nlohmann::json> handler) = 0;
+
+protected:
+    // Sends the answer under the type the realm's event class E gives it. A login
+    // success carries the record; failures carry a text, never a token.
+    template <class E>
+    void raise(ManagerAnswer answer, EventData data = {}) {
+        E event(E::typeOf(answer), std::move(data));
+        dispatchEvent(event);
+    }
+
+    // The answer of an API read asked before any token is known.
+    static void noToken(const Handler<nlohmann::json>& handler, const char* message = NO_ACCESS_TOKEN) {
+        handler.onError(std::make_exception_ptr(std::runtime_error(message)));
+    }
 };
+
+using IVKManager = INetworkManager;
+using IFBManager = INetworkManager;
+using IOKManager = INetworkManager;
 
 }  // namespace qx::social

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "social/realms/FacebookEvent.h"
 #include "social/realms/WebSignInManager.h"
 
 namespace qx::social {
@@ -41,6 +42,9 @@ protected:
     AuthSocialData readRecord(const sdk::AccessTokenResult& result) override;
     void makeConnector(const AuthSocialData& record) override;
     void dropConnector() override;
+    void answer(ManagerAnswer answer, EventData data) override {
+        raise<FacebookEvent>(answer, std::move(data));
+    }
 
 private:
     std::string graphRoot_;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/runtime/IRuntime.h"
+#include "social/realms/OKEvent.h"
 #include "social/realms/WebSignInManager.h"
 
 namespace qx::scene {
@@ -54,6 +55,7 @@ protected:
     AuthSocialData readRecord(const sdk::AccessTokenResult& result) override;
     void makeConnector(const AuthSocialData& record) override;
     void dropConnector() override;
+    void answer(ManagerAnswer answer, EventData data) override { raise<OKEvent>(answer, std::move(data)); }
     void onDialogOpening() override;
     void onDialogClosed() override;
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "social/realms/VKEvent.h"
 #include "social/realms/WebSignInManager.h"
 
 namespace qx::social {
@@ -40,6 +41,7 @@ protected:
     AuthSocialData readRecord(const sdk::AccessTokenResult& result) override;
     void makeConnector(const AuthSocialData& record) override;
     void dropConnector() override;
+    void answer(ManagerAnswer answer, EventData data) override { raise<VKEvent>(answer, std::move(data)); }
 
 private:
     std::string requestURI_;

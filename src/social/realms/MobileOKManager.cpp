@@ -5,20 +5,14 @@
 #include "core/time/CurrentDateTimeUtil.h"
 #include "social/accounts/OdnoklassnikiManager.h"
 #include "social/network/OKAPIConnector.h"
+#include "social/network/ResponseReading.h"
+#include "social/realms/OKEvent.h"
 
 namespace qx::social {
 
 namespace {
 
 constexpr double kNeverExpires = -1;
-
-std::optional<std::string> textOf(const nlohmann::json& reply, const char* key) {
-    const auto it = reply.find(key);
-    if (it == reply.end() || it->is_null()) {
-        return std::nullopt;
-    }
-    return it->is_string() ? it->get<std::string>() : it->dump();
-}
 
 }  // namespace
 
@@ -35,10 +29,21 @@ MobileOKManager::MobileOKManager(Settings settings, std::shared_ptr<Odnoklassnik
 
 MobileOKManager::~MobileOKManager() = default;
 
-void MobileOKManager::send(const std::string& type, std::string data, std::optional<AuthSocialData> record) {
-    if (listener_) {
-        Listener listener = listener_;  // the listener may replace itself
-        listener(NetworkEvent{type, std::move(record), std::move(data)});
+// The extension's notices and the realm's events share their type texts.
+void MobileOKManager::send(const std::string& extensionType, const std::string& data) {
+    static constexpr std::pair<const char*, ManagerAnswer> kAnswers[] = {
+        {OdnoklassnikiEvent::INIT_SUCCESS, ManagerAnswer::InitSuccess},
+        {OdnoklassnikiEvent::INIT_ERROR, ManagerAnswer::InitError},
+        {OdnoklassnikiEvent::ON_LOGIN_ERROR, ManagerAnswer::LoginError},
+        {OdnoklassnikiEvent::ON_LOGIN_CANCELED, ManagerAnswer::LoginCanceled},
+        {OdnoklassnikiEvent::LOGOUT_SUCCESS, ManagerAnswer::LogoutSuccess},
+        {OdnoklassnikiEvent::LOGOUT_ERROR, ManagerAnswer::LogoutError},
+    };
+    for (const auto& [type, answer] : kAnswers) {
+        if (extensionType == type) {
+            raise<OKEvent>(answer, data.empty() ? EventData() : EventData(data));
+            return;
+        }
     }
 }
 
@@ -97,20 +102,20 @@ void MobileOKManager::onLoginSuccess(const std::string& data) {
     AuthSocialData record;
     try {
         const nlohmann::json reply = nlohmann::json::parse(data);
-        record.token = textOf(reply, "access_token");
-        record.sessionSecretKey = textOf(reply, "session_secret_key");
+        record.token = reading::textOf(reply, "access_token");
+        record.sessionSecretKey = reading::textOf(reply, "session_secret_key");
         const auto expires = reply.find("expires_in");
         record.expiresInSeconds = expires == reply.end() ? kNeverExpires
                                   : expires->is_number() ? expires->get<double>()
                                                          : std::stod(expires->get<std::string>());
     } catch (const std::exception&) {
         // A reading fault quotes the text it stopped at, and the text holds the token.
-        send(NetworkEvent::ON_LOGIN_ERROR, "unreadable sign-in response");
+        raise<OKEvent>(ManagerAnswer::LoginError, "unreadable sign-in response");
         return;
     }
     record.storedTimeSeconds = clock_.getClientUTCDateTimeSeconds();
     makeConnector(record);
-    send(NetworkEvent::ON_LOGIN_SUCCESS, {}, record);
+    raise<OKEvent>(ManagerAnswer::LoginSuccess, record);
 }
 
 void MobileOKManager::getProfileAsync(const std::string& fields, Handler<nlohmann::json> handler) {

@@ -35,7 +35,6 @@ public:
                     net::IHttpClient& http, CurrentDateTimeUtil& clock, logging::LoggerPtr logger);
     ~MobileOKManager() override;
 
-    void setListener(Listener listener) override { listener_ = std::move(listener); }
     void init() override;
     void initFromStoredData(const AuthSocialData& record) override;
     void login() override;
@@ -50,8 +49,7 @@ private:
 
     void onExtension(const OdnoklassnikiEvent& event);
     void onLoginSuccess(const std::string& data);
-    void send(const std::string& type, std::string data = {},
-              std::optional<AuthSocialData> record = std::nullopt);
+    void send(const std::string& extensionType, const std::string& data);
     void makeConnector(const AuthSocialData& record);
 
     Settings settings_;
@@ -59,7 +57,6 @@ private:
     net::IHttpClient& http_;
     CurrentDateTimeUtil& clock_;
     logging::LoggerPtr logger_;
-    Listener listener_;
     Waiting waiting_ = Waiting::None;
     std::unique_ptr<OKAPIConnector> connector_;
     inject::ScopedConnection events_;

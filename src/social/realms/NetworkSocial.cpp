@@ -1,5 +1,6 @@
 #include "social/realms/NetworkSocial.h"
 
+#include "core/events/QXEvent.h"
 #include "core/time/CurrentDateTimeUtil.h"
 #include "core/utils/StringUtil.h"
 #include "platform/inject/Injector.h"
@@ -17,15 +18,9 @@ NetworkSocial::NetworkSocial(inject::Injector& injector, std::unique_ptr<INetwor
     : SocialBase(injector),
       manager_(std::move(manager)),
       texts_(std::move(texts)),
-      clock_(injector.getInstance<CurrentDateTimeUtil>()) {
-    manager_->setListener([this](const NetworkEvent& event) { onManager(event); });
-}
+      clock_(injector.getInstance<CurrentDateTimeUtil>()) {}
 
-NetworkSocial::~NetworkSocial() {
-    if (manager_) {
-        manager_->setListener(nullptr);
-    }
-}
+NetworkSocial::~NetworkSocial() = default;
 
 std::string NetworkSocial::errorText(const async::Error& error) {
     try {
@@ -101,10 +96,69 @@ void NetworkSocial::readFriends(IGetMyFriendsSocialModelListener& listener, Frie
         }));
 }
 
+void NetworkSocial::listen(std::initializer_list<ManagerAnswer> answers, Answered answered) {
+    stopListening();
+    for (const ManagerAnswer answer : answers) {
+        listening_.emplace_back(*manager_, texts_.typeOf(answer), [answer, answered](events::Event& event) {
+            answered(answer, dynamic_cast<const QXEvent*>(&event));
+        });
+    }
+}
+
+std::string NetworkSocial::dataText(const QXEvent* event) {
+    return event && event->data().hasValue() ? event->data().toString() : std::string();
+}
+
 void NetworkSocial::auth(ISocialAuthListener& listener) {
     authListener_ = &listener;
-    waiting_ = Waiting::Init;
+    // Before the call: the desktop manager answers inside it.
+    listen({ManagerAnswer::InitSuccess, ManagerAnswer::InitError},
+           [this](ManagerAnswer answer, const QXEvent* event) {
+               stopListening();
+               if (answer == ManagerAnswer::InitError) {
+                   authListener_->onAuthErrorHandler(*this, {texts_.initError + dataText(event)});
+                   return;
+               }
+               if (texts_.initLog) {
+                   logger().debug(texts_.initLog);
+               }
+               listen({ManagerAnswer::LoginSuccess, ManagerAnswer::LoginError, ManagerAnswer::LoginCanceled},
+                      [this](ManagerAnswer login, const QXEvent* outcome) {
+                          stopListening();
+                          onLogin(login, outcome);
+                      });
+               manager_->login();
+           });
     manager_->init();
+}
+
+void NetworkSocial::onLogin(ManagerAnswer answer, const QXEvent* event) {
+    if (answer == ManagerAnswer::LoginCanceled) {
+        if (texts_.canceledLog) {
+            logger().warn(texts_.canceledLog, dataText(event));
+        }
+        authListener_->onAuthCancelHandler(*this);
+        return;
+    }
+    if (answer == ManagerAnswer::LoginError) {
+        authListener_->onAuthErrorHandler(*this, {texts_.loginError + dataText(event)});
+        return;
+    }
+    const AuthSocialData* given = event ? event->dataAs<AuthSocialData>() : nullptr;
+    if (!given) {
+        authListener_->onAuthErrorHandler(*this, {"On auth error: " + dataText(event)});
+        return;
+    }
+    AuthSocialData record = *given;
+    record.realm = realm();
+    record.storedTimeSeconds = clock_->getClientUTCDateTimeSeconds();
+    if (!isValidAuthSocialData(record)) {
+        // The record's kind only: its text would hold the token.
+        authListener_->onAuthErrorHandler(*this, {"On auth error: " + record.describe()});
+        return;
+    }
+    setSocialAuthData(record);
+    authListener_->onAuthCompleteHandler(*this, record);
 }
 
 void NetworkSocial::authFromStoredData(const AuthSocialData& record,
@@ -115,63 +169,37 @@ void NetworkSocial::authFromStoredData(const AuthSocialData& record,
         return;
     }
     setSocialAuthData(record);
-    waiting_ = Waiting::Stored;
-    manager_->initFromStoredData(record);
-}
-
-void NetworkSocial::onManager(const NetworkEvent& event) {
-    const Waiting waiting = waiting_;
-    if (waiting == Waiting::Init && authListener_) {
-        if (event.type == NetworkEvent::INIT_SUCCESS) {
-            waiting_ = Waiting::Login;
-            manager_->login();
-        } else if (event.type == NetworkEvent::INIT_ERROR) {
-            waiting_ = Waiting::None;
-            authListener_->onAuthErrorHandler(*this, {texts_.initError + event.data});
-        }
-    } else if (waiting == Waiting::Login && authListener_) {
-        waiting_ = Waiting::None;
-        if (event.type == NetworkEvent::ON_LOGIN_SUCCESS && event.record) {
-            AuthSocialData record = *event.record;
-            record.realm = realm();
-            record.storedTimeSeconds = clock_->getClientUTCDateTimeSeconds();
-            if (isValidAuthSocialData(record)) {
-                setSocialAuthData(record);
-                authListener_->onAuthCompleteHandler(*this, record);
-            } else {
-                authListener_->onAuthErrorHandler(*this, {"On auth error: " + record.describe()});
-            }
-        } else if (event.type == NetworkEvent::ON_LOGIN_CANCELED) {
-            authListener_->onAuthCancelHandler(*this);
-        } else {
-            authListener_->onAuthErrorHandler(*this, {texts_.loginError + event.data});
-        }
-    } else if (waiting == Waiting::Stored && storedListener_) {
-        waiting_ = Waiting::None;
-        if (event.type == NetworkEvent::INIT_SUCCESS) {
-            storedListener_->onUserAuthFromStoredCompleteHandler(*this, *authSocialData());
-        } else {
-            storedListener_->onUserAuthFromStoredErrorHandler(*this, {texts_.storedInitError + event.data});
-        }
-    } else if (waiting == Waiting::Logout) {
-        waiting_ = Waiting::None;
-        if (event.type == NetworkEvent::LOGOUT_SUCCESS) {
-            logger().debug("logout successful");
-        } else {
-            logger().error("logout error: {0}", event.data);
-        }
-    }
+    listen({ManagerAnswer::InitSuccess, ManagerAnswer::InitError},
+           [this](ManagerAnswer answer, const QXEvent* event) {
+               stopListening();
+               if (answer == ManagerAnswer::InitSuccess) {
+                   storedListener_->onUserAuthFromStoredCompleteHandler(*this, *authSocialData());
+               } else {
+                   storedListener_->onUserAuthFromStoredErrorHandler(
+                       *this, {texts_.storedInitError + dataText(event)});
+               }
+           });
+    manager_->initFromStoredData(*authSocialData());
 }
 
 void NetworkSocial::logout() {
     SocialBase::logout();
-    if (!manager_) {
+    if (loggedOut_) {
         return;
     }
-    waiting_ = Waiting::Logout;
+    loggedOut_ = true;
+    // The phones' kits confirm later; the manager is not asked anything again. It stays
+    // with the adapter rather than going inside its own answer.
+    listen({ManagerAnswer::LogoutSuccess, ManagerAnswer::LogoutError},
+           [this](ManagerAnswer answer, const QXEvent* event) {
+               stopListening();
+               if (answer == ManagerAnswer::LogoutSuccess) {
+                   logger().debug("logout successful");
+               } else {
+                   logger().error("logout error: {0}", dataText(event));
+               }
+           });
     manager_->logout();
-    // Answered within the call on the desktop; nothing is heard from it after.
-    manager_->setListener(nullptr);
 }
 
 }  // namespace qx::social

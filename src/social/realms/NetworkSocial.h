@@ -6,23 +6,35 @@
 #include <string>
 #include <vector>
 
+#include "platform/events/EventDispatcher.h"
 #include "social/realms/INetworkManager.h"
 #include "social/realms/SocialBase.h"
+
+namespace qx {
+class QXEvent;
+}
 
 namespace qx::social {
 
 // A network realm over its manager: the sign-in and the stored sign-in go through
-// the manager's init and login answers; the API reads are the realm's own.
+// the manager's init and login answers; the API reads are the realm's own. The
+// adapter listens on the manager only while it waits for an answer, and the first
+// answer of a group removes the listeners of that group.
 class NetworkSocial : public SocialBase {
 public:
-    // The prefixes of the realm's error texts.
+    using TypeOf = const char* (*)(ManagerAnswer);
+
+    // The realm's event types and the prefixes of its error texts.
     struct Texts {
+        TypeOf typeOf;                // the realm's event class names the answers
         std::string initError;        // interactive sign-in, init failed
         std::string loginError;       // the login failed
         std::string storedInitError;  // stored sign-in, init failed
         std::string profileUnreadable = "Error invalid user social model";
         bool profileUnreadableNamesFault = false;               // the reader's fault follows the text
         std::string profileError = "Get user profile error: ";  // the request's error follows
+        const char* initLog = nullptr;                          // debug line once init succeeded
+        const char* canceledLog = nullptr;                      // warning of a cancel, with the event's data
     };
 
     NetworkSocial(inject::Injector& injector, std::unique_ptr<INetworkManager> manager, Texts texts);
@@ -51,16 +63,22 @@ protected:
     static std::string nicknameOf(const std::string& firstName, const std::string& lastName);
 
 private:
-    void onManager(const NetworkEvent& event);
+    using Answered = std::function<void(ManagerAnswer, const QXEvent*)>;
 
-    enum class Waiting { None, Init, Login, Stored, Logout };
+    // Listens for one group of answers, in place of any group listened for before.
+    void listen(std::initializer_list<ManagerAnswer> answers, Answered answered);
+    void stopListening() { listening_.clear(); }
+    void onLogin(ManagerAnswer answer, const QXEvent* event);
+    // The event's data as text; none gives the empty text.
+    static std::string dataText(const QXEvent* event);
 
     std::unique_ptr<INetworkManager> manager_;
     Texts texts_;
     std::shared_ptr<CurrentDateTimeUtil> clock_;
-    Waiting waiting_ = Waiting::None;
     ISocialAuthListener* authListener_ = nullptr;
     ISocialAuthFromStoredListener* storedListener_ = nullptr;
+    bool loggedOut_ = false;
+    std::vector<events::ScopedListener> listening_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -3,23 +3,19 @@
 #include <stdexcept>
 
 #include "core/utils/StringUtil.h"
+#include "social/network/ResponseReading.h"
+#include "social/realms/FacebookEvent.h"
 
 namespace qx::social {
 
-namespace {
-
-std::optional<std::string> textOf(const nlohmann::json& object, const char* key) {
-    const auto it = object.find(key);
-    if (it == object.end() || !it->is_string()) {
-        return std::nullopt;
-    }
-    return it->get<std::string>();
-}
-
-}  // namespace
-
 SocialFBMobile::SocialFBMobile(inject::Injector& injector, std::unique_ptr<INetworkManager> manager)
-    : NetworkSocial(injector, std::move(manager), {"Init FB error", "Login error:", "Init FB error: "}) {}
+    : NetworkSocial(injector, std::move(manager),
+                    {.typeOf = &FacebookEvent::typeOf,
+                     .initError = "Init FB error",
+                     .loginError = "Login error:",
+                     .storedInitError = "Init FB error: ",
+                     .initLog = "init successful",
+                     .canceledLog = "Login canceled: {0}"}) {}
 
 bool SocialFBMobile::isValidAuthSocialData(const std::optional<AuthSocialData>& record) {
     return SocialBase::isValidAuthSocialData(record) && record->token &&
@@ -28,18 +24,18 @@ bool SocialFBMobile::isValidAuthSocialData(const std::optional<AuthSocialData>& 
 
 UserSocialModel SocialFBMobile::profileFrom(const nlohmann::json& me) const {
     UserSocialModel profile = createBaseSocialUserModel(SOCIAL_NET_TYPE);
-    profile.userIdSocial = textOf(me, "id");
+    profile.userIdSocial = reading::stringOf(me, "id");
     profile.firstName = me.at("first_name").get<std::string>();
-    profile.lastName = textOf(me, "last_name").value_or("");
+    profile.lastName = reading::stringOf(me, "last_name").value_or("");
     const std::string picture = me.at("picture").at("data").at("url").get<std::string>();
     profile.photoSmall = picture;
     profile.photoOriginal = picture;
     profile.photoBig = picture;
-    const std::string gender = textOf(me, "gender").value_or("");
+    const std::string gender = reading::stringOf(me, "gender").value_or("");
     profile.gender = gender == "female" ? 1 : gender == "male" ? 2 : 0;
-    profile.link = textOf(me, "link");
-    profile.email = textOf(me, "email");
-    profile.birthDate = textOf(me, "birthday");
+    profile.link = reading::stringOf(me, "link");
+    profile.email = reading::stringOf(me, "email");
+    profile.birthDate = reading::stringOf(me, "birthday");
     profile.nickName = nicknameOf(profile.firstName, profile.lastName);
     return profile;
 }
@@ -65,7 +61,7 @@ void SocialFBMobile::getMyFriends(IGetMyFriendsSocialModelListener& listener) {
         }
         std::vector<std::string> ids;
         for (const auto& entry : *data) {
-            if (const auto id = entry.is_object() ? textOf(entry, "id") : std::nullopt) {
+            if (const auto id = entry.is_object() ? reading::stringOf(entry, "id") : std::nullopt) {
                 ids.push_back(*id);
             }
         }

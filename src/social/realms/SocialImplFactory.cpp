@@ -9,12 +9,14 @@
 #include "platform/net/IHttpClient.h"
 #include "platform/runtime/IRuntime.h"
 #include "platform/scene/Stage.h"
+#include "platform/sdk/FacebookKit.h"
 #include "platform/sdk/HttpWebView.h"
+#include "platform/sdk/VKSignInKit.h"
 #include "social/accounts/GoogleIdentityManager.h"
 #include "social/accounts/GoogleSignInKitStandIn.h"
 #include "social/accounts/OdnoklassnikiManager.h"
-#include "social/model/SocialModel.h"
 #include "social/panel/IStageOrientation.h"
+#include "social/realms/FBFactory.h"
 #include "social/realms/LocalFBManager.h"
 #include "social/realms/LocalOKManager.h"
 #include "social/realms/LocalVKManager.h"
@@ -26,6 +28,7 @@
 #include "social/realms/SocialLocal.h"
 #include "social/realms/SocialOKMobile.h"
 #include "social/realms/SocialVKMobile.h"
+#include "social/realms/VKFactory.h"
 
 namespace qx::social {
 
@@ -47,12 +50,9 @@ std::string hostOf(const ApplicationProperties& properties, const char* key, con
 
 }  // namespace
 
-SocialImplFactory::Desktop SocialImplFactory::desktopFor(const char* realm, bool desktopOnly) {
+SocialImplFactory::Desktop SocialImplFactory::desktopParts() {
     Desktop desktop;
     desktop.runtime = injector_.getInstance<runtime::IRuntime>();
-    if (desktopOnly && !application::SystemUtil(desktop.runtime->platform()).isDevelopLaunch()) {
-        throw SocialDataError(std::string(REALM_NOT_AVAILABLE) + realm);
-    }
     desktop.properties = injector_.getInstance<ApplicationProperties>();
     desktop.http = injector_.getInstance<net::IHttpClient>();
     if (const auto mapped = injector_.tryGetInstance<sdk::WebViewFactory>()) {
@@ -69,10 +69,33 @@ SocialImplFactory::Desktop SocialImplFactory::desktopFor(const char* realm, bool
     return desktop;
 }
 
+template <class Parts>
+void SocialImplFactory::fillParts(Parts& parts, Desktop& desktop) {
+    parts.http = desktop.http.get();
+    parts.clock = injector_.getInstance<CurrentDateTimeUtil>().get();
+    parts.logger = injector_.getInstance<logging::ILogger>();
+    parts.webViews = std::move(desktop.webViews);
+    parts.keys = desktop.keys.get();
+    parts.scene = {desktop.sceneStage.get(), desktop.runtime.get()};
+}
+
+template <class Kit, class DesktopKit>
+std::shared_ptr<Kit> SocialImplFactory::kitOf(const char* name, const Desktop& desktop) {
+    if (std::shared_ptr<Kit> kit = injector_.tryGetInstance<Kit>()) {
+        return kit;
+    }
+    // The desktop build has none; a phone build without a mapped kit says it runs on the inert one.
+    if (!application::SystemUtil(desktop.runtime->platform()).isDevelopLaunch()) {
+        injector_.getInstance<logging::ILogger>()->warn("stand-in: {0}", name);
+    }
+    return std::make_shared<DesktopKit>();
+}
+
 std::unique_ptr<ISocial> SocialImplFactory::makeFB() {
-    Desktop desktop = desktopFor(SocialModel::FB_MOBILE);
+    Desktop desktop = desktopParts();
     const auto& properties = desktop.properties;
-    LocalFBManager::Settings settings;
+    FBFactory::Parts parts;
+    LocalFBManager::Settings& settings = parts.settings;
     settings.appId = properties->getProperty("fb.appid");
     const std::string permissions = properties->getProperty("fb.permissions");
     for (std::size_t start = 0; start <= permissions.size();) {
@@ -84,10 +107,9 @@ std::unique_ptr<ISocial> SocialImplFactory::makeFB() {
     settings.graphRoot = hostOf(*properties, "fb.graphHost", kFbGraphHost);
     settings.redirectURI = properties->getProperty("fb.redirectURI");
     settings.stage = desktop.stage;
-    auto manager = std::make_unique<LocalFBManager>(
-        settings, *desktop.http, std::move(desktop.webViews), desktop.keys.get(),
-        *injector_.getInstance<CurrentDateTimeUtil>(), injector_.getInstance<logging::ILogger>());
-    manager->setScene({desktop.sceneStage.get(), desktop.runtime.get()});
+    fillParts(parts, desktop);
+    parts.kit = kitOf<sdk::IFacebookKit, sdk::DesktopFacebookKit>("IFacebookKit", desktop);
+    auto manager = FBFactory::getManager(desktop.runtime->platform(), std::move(parts));
     return std::make_unique<SocialFBMobile>(injector_, std::move(manager));
 }
 
@@ -112,7 +134,7 @@ std::unique_ptr<ISocial> SocialImplFactory::makeOK() {
         return std::make_unique<SocialOKMobile>(injector_, std::move(manager),
                                                 hostOf(*properties, "ok.webHost", kOkWebHost));
     }
-    Desktop desktop = desktopFor(SocialModel::OK_MOBILE, false);
+    Desktop desktop = desktopParts();
     const auto& properties = desktop.properties;
     LocalOKManager::Settings settings;
     settings.appId = properties->getProperty("ok.appid");
@@ -154,20 +176,19 @@ std::unique_ptr<ISocial> SocialImplFactory::makeGoogle() {
 }
 
 std::unique_ptr<ISocial> SocialImplFactory::makeVK() {
-    Desktop desktop = desktopFor(SocialModel::VK_MOBILE);
+    Desktop desktop = desktopParts();
     const auto& properties = desktop.properties;
-    const auto& http = desktop.http;
-    LocalVKManager::Settings settings;
+    VKFactory::Parts parts;
+    LocalVKManager::Settings& settings = parts.settings;
     settings.appId = std::stoi(properties->getProperty("vk.appid"));
     settings.apiVersion = properties->getProperty("vk.version");
     settings.scope = properties->getProperty("vk.scope");
     settings.oauthHost = hostOf(*properties, "vk.oauthHost", kVkOAuthHost);
     settings.requestURI = hostOf(*properties, "vk.apiHost", kVkApiHost) + "/method/";
     settings.stage = desktop.stage;
-    auto manager = std::make_unique<LocalVKManager>(
-        settings, *http, std::move(desktop.webViews), desktop.keys.get(),
-        *injector_.getInstance<CurrentDateTimeUtil>(), injector_.getInstance<logging::ILogger>());
-    manager->setScene({desktop.sceneStage.get(), desktop.runtime.get()});
+    fillParts(parts, desktop);
+    parts.kit = kitOf<sdk::IVKSignInKit, sdk::DesktopVKSignInKit>("IVKSignInKit", desktop);
+    auto manager = VKFactory::getManager(desktop.runtime->platform(), std::move(parts));
     return std::make_unique<SocialVKMobile>(injector_, std::move(manager));
 }
 

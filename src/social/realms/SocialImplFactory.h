@@ -43,9 +43,10 @@ protected:
     inject::Injector& injector() const { return injector_; }
 
 private:
-    // The desktop's VK: the web dialog; its hosts may be set by "vk.oauthHost" and "vk.apiHost".
+    // VK: the device's kit on the phones, the web dialog on the desktop build; the hosts
+    // may be set by "vk.oauthHost" and "vk.apiHost".
     std::unique_ptr<ISocial> makeVK();
-    // The desktop's Facebook: the web dialog; "fb.webHost" and "fb.graphHost" may set its hosts.
+    // Facebook: the same; "fb.webHost" and "fb.graphHost" may set its hosts.
     std::unique_ptr<ISocial> makeFB();
 
     // Odnoklassniki: the web dialog everywhere but Android; "ok.webHost" and "ok.apiHost" may set its hosts.
@@ -53,7 +54,7 @@ private:
     // Google on the phones, through the mapped kit (a stand-in where none is).
     std::unique_ptr<ISocial> makeGoogle();
 
-    // What the web dialogs take; VK's and Facebook's are refused off the desktop build.
+    // What the web dialogs take (and the phones' managers of it).
     struct Desktop {
         std::shared_ptr<runtime::IRuntime> runtime;
         std::shared_ptr<ApplicationProperties> properties;
@@ -63,7 +64,12 @@ private:
         std::shared_ptr<PriorityKeyDownEventDispatcher> keys;
         std::shared_ptr<scene::Stage> sceneStage;  // none in tests without a scene
     };
-    Desktop desktopFor(const char* realm, bool desktopOnly = true);
+    Desktop desktopParts();
+    template <class Parts>
+    void fillParts(Parts& parts, Desktop& desktop);
+    // The mapped kit; where none is mapped, the desktop's inert one.
+    template <class Kit, class DesktopKit>
+    std::shared_ptr<Kit> kitOf(const char* name, const Desktop& desktop);
 
     inject::Injector& injector_;
 };

@@ -2,21 +2,15 @@
 
 #include "core/utils/StringUtil.h"
 #include "platform/inject/Injector.h"
+#include "social/network/ResponseReading.h"
+#include "social/realms/OKEvent.h"
 
 namespace qx::social {
 
 namespace {
 
-std::optional<std::string> textOf(const nlohmann::json& object, const char* key) {
-    const auto it = object.find(key);
-    if (it == object.end() || it->is_null()) {
-        return std::nullopt;
-    }
-    return it->is_string() ? it->get<std::string>() : it->dump();
-}
-
 std::int32_t genderOf(const nlohmann::json& user) {
-    const std::string gender = textOf(user, "gender").value_or("");
+    const std::string gender = reading::textOf(user, "gender").value_or("");
     if (gender == "female") {
         return 1;
     }
@@ -28,7 +22,8 @@ std::int32_t genderOf(const nlohmann::json& user) {
 SocialOKMobile::SocialOKMobile(inject::Injector& injector, std::unique_ptr<INetworkManager> manager,
                                std::string webHost)
     : NetworkSocial(injector, std::move(manager),
-                    {.initError = "Init auth error",
+                    {.typeOf = &OKEvent::typeOf,
+                     .initError = "Init auth error",
                      .loginError = "Login error",
                      .storedInitError = "Init OK error: ",
                      .profileUnreadable = "Invalid user social data ",
@@ -51,15 +46,15 @@ server::AuthData SocialOKMobile::authData() const {
 
 UserSocialModel SocialOKMobile::profileFrom(const nlohmann::json& user) const {
     UserSocialModel profile = createBaseSocialUserModel(SOCIAL_NET_TYPE);
-    profile.userIdSocial = textOf(user, "uid");
+    profile.userIdSocial = reading::textOf(user, "uid");
     profile.firstName = user.at("first_name").get<std::string>();
-    profile.lastName = textOf(user, "last_name").value_or("");
-    profile.photoSmall = textOf(user, "pic_1");
-    profile.photoBig = textOf(user, "pic_3");
-    profile.photoOriginal = textOf(user, "pic_4");
+    profile.lastName = reading::textOf(user, "last_name").value_or("");
+    profile.photoSmall = reading::textOf(user, "pic_1");
+    profile.photoBig = reading::textOf(user, "pic_3");
+    profile.photoOriginal = reading::textOf(user, "pic_4");
     profile.gender = genderOf(user);
     profile.nickName = nicknameOf(profile.firstName, profile.lastName);
-    profile.birthDate = textOf(user, "birthday");
+    profile.birthDate = reading::textOf(user, "birthday");
     if (profile.userIdSocial) {
         profile.link = webHost_ + PROFILE_PATH + *profile.userIdSocial;
     }
@@ -70,7 +65,7 @@ bool SocialOKMobile::isMemberStatus(const nlohmann::json& reply) {
     if (!reply.is_array() || reply.empty() || !reply[0].is_object()) {
         return false;
     }
-    const std::string status = textOf(reply[0], "status").value_or("");
+    const std::string status = reading::textOf(reply[0], "status").value_or("");
     return status == "ACTIVE" || status == "ADMIN" || status == "MODERATOR";
 }
 

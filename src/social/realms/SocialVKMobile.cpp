@@ -4,23 +4,17 @@
 
 #include "core/utils/StringUtil.h"
 #include "platform/inject/Injector.h"
+#include "social/network/ResponseReading.h"
+#include "social/realms/VKEvent.h"
 
 namespace qx::social {
 
-namespace {
-
-std::optional<std::string> textOf(const nlohmann::json& object, const char* key) {
-    const auto it = object.find(key);
-    if (it == object.end() || it->is_null()) {
-        return std::nullopt;
-    }
-    return it->is_string() ? it->get<std::string>() : it->dump();
-}
-
-}  // namespace
-
 SocialVKMobile::SocialVKMobile(inject::Injector& injector, std::unique_ptr<INetworkManager> manager)
-    : NetworkSocial(injector, std::move(manager), {"Init VK error: ", "Login error: ", "Init VK error: "}) {}
+    : NetworkSocial(injector, std::move(manager),
+                    {.typeOf = &VKEvent::typeOf,
+                     .initError = "Init VK error: ",
+                     .loginError = "Login error: ",
+                     .storedInitError = "Init VK error: "}) {}
 
 bool SocialVKMobile::isValidAuthSocialData(const std::optional<AuthSocialData>& record) {
     return SocialBase::isValidAuthSocialData(record) && record->userId &&
@@ -30,16 +24,16 @@ bool SocialVKMobile::isValidAuthSocialData(const std::optional<AuthSocialData>& 
 UserSocialModel SocialVKMobile::profileFrom(const nlohmann::json& response) const {
     const nlohmann::json& user = response.at(0);
     UserSocialModel profile = createBaseSocialUserModel(SOCIAL_NET_TYPE);
-    profile.userIdSocial = textOf(user, "id");
+    profile.userIdSocial = reading::textOf(user, "id");
     profile.firstName = user.at("first_name").get<std::string>();
-    profile.lastName = textOf(user, "last_name").value_or("");
-    profile.photoSmall = textOf(user, "photo_50");
-    profile.photoBig = textOf(user, "photo_200_orig");
+    profile.lastName = reading::textOf(user, "last_name").value_or("");
+    profile.photoSmall = reading::textOf(user, "photo_50");
+    profile.photoBig = reading::textOf(user, "photo_200_orig");
     profile.photoOriginal = profile.photoBig;
     if (const auto sex = user.find("sex"); sex != user.end() && sex->is_number_integer()) {
         profile.gender = sex->get<std::int32_t>();
     }
-    profile.birthDate = textOf(user, "bdate");
+    profile.birthDate = reading::textOf(user, "bdate");
     profile.nickName = nicknameOf(profile.firstName, profile.lastName);
     return profile;
 }

@@ -60,24 +60,13 @@ double WebSignInManager::clientSeconds() const {
     return clock_.getClientUTCDateTimeSeconds();
 }
 
-void WebSignInManager::noToken(const Handler<nlohmann::json>& handler) {
-    handler.onError(std::make_exception_ptr(std::runtime_error("No access token")));
-}
-
-void WebSignInManager::send(const char* type, std::string data, std::optional<AuthSocialData> record) {
-    if (listener_) {
-        Listener listener = listener_;  // the listener may replace itself
-        listener(NetworkEvent{type, std::move(record), std::move(data)});
-    }
-}
-
 void WebSignInManager::init() {
-    send(NetworkEvent::INIT_SUCCESS);
+    answer(ManagerAnswer::InitSuccess, {});
 }
 
 void WebSignInManager::initFromStoredData(const AuthSocialData& record) {
     makeConnector(record);
-    send(NetworkEvent::INIT_SUCCESS);
+    answer(ManagerAnswer::InitSuccess, {});
 }
 
 void WebSignInManager::login() {
@@ -95,14 +84,14 @@ void WebSignInManager::login() {
         settings_.stage, webViews_, [this](const sdk::AccessTokenResult& result) { onComplete(result); },
         [this](const sdk::AccessTokenResult& result) {
             closeDialog();
-            send(NetworkEvent::ON_LOGIN_ERROR, result.errorCode.value_or(""));
+            answer(ManagerAnswer::LoginError, result.errorCode.value_or(""));
         });
     showDialogView();
     if (!settings_.denialMarker.empty()) {
         dialog_->locationChanging().connect([this](const std::string& url) {
             if (url.find(settings_.denialMarker) != std::string::npos) {
                 closeDialog();
-                send(NetworkEvent::ON_LOGIN_CANCELED);
+                answer(ManagerAnswer::LoginCanceled, {});
             }
         });
     }
@@ -117,17 +106,17 @@ void WebSignInManager::onComplete(const sdk::AccessTokenResult& result) {
     } catch (const std::exception& error) {
         // The reason only: the parameters hold the token.
         closeDialog();
-        send(NetworkEvent::ON_LOGIN_ERROR, std::string("unreadable sign-in response: ") + error.what());
+        answer(ManagerAnswer::LoginError, std::string("unreadable sign-in response: ") + error.what());
         return;
     }
     makeConnector(record);
     closeDialog();
-    send(NetworkEvent::ON_LOGIN_SUCCESS, {}, record);
+    answer(ManagerAnswer::LoginSuccess, record);
 }
 
 void WebSignInManager::cancelFromKeys() {
     closeDialog();
-    send(NetworkEvent::ON_LOGIN_CANCELED);
+    answer(ManagerAnswer::LoginCanceled, {});
 }
 
 void WebSignInManager::closeDialog() {
@@ -145,7 +134,7 @@ void WebSignInManager::closeDialog() {
 void WebSignInManager::logout() {
     closeDialog();
     dropConnector();
-    send(NetworkEvent::LOGOUT_SUCCESS);
+    answer(ManagerAnswer::LogoutSuccess, {});
 }
 
 }  // namespace qx::social

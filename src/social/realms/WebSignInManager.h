@@ -51,7 +51,6 @@ public:
                      logging::LoggerPtr logger);
     ~WebSignInManager() override;
 
-    void setListener(Listener listener) override { listener_ = std::move(listener); }
     void init() override;
     void initFromStoredData(const AuthSocialData& record) override;
     void login() override;
@@ -70,16 +69,15 @@ protected:
     virtual void onDialogOpening() {}
     virtual void onDialogClosed() {}
     virtual void dropConnector() = 0;
+    // Sends the answer as the realm's event class names it.
+    virtual void answer(ManagerAnswer answer, EventData data) = 0;
 
     net::IHttpClient& http() const { return http_; }
     const logging::LoggerPtr& logger() const { return logger_; }
     double clientSeconds() const;
     const Scene& scene() const { return scene_; }
-    // The answer of an API call made before any token is known.
-    static void noToken(const Handler<nlohmann::json>& handler);
 
 private:
-    void send(const char* type, std::string data = {}, std::optional<AuthSocialData> record = std::nullopt);
     void closeDialog();
     void showDialogView();
     void removeDialogView();
@@ -91,7 +89,6 @@ private:
     PriorityKeyDownEventDispatcher* keys_;
     CurrentDateTimeUtil& clock_;
     logging::LoggerPtr logger_;
-    Listener listener_;
     std::unique_ptr<OAuthConnector> dialog_;
     Scene scene_;
     WebSignInDialogView* view_ = nullptr;
