@@ -11,6 +11,8 @@
 #include "base/LoggerDependencyProvider.h"
 #include "base/Model.h"
 #include "base/QXEventDispatcherExtension.h"
+#include "core/memory/GCConsoleLogger.h"
+#include "device/Analytics.h"
 #include "device/SoundService.h"
 #include "device/VibrationManager.h"
 #include "theme/PelvanoMobileTheme.h"
@@ -28,11 +30,18 @@ ApplicationContext::ApplicationContext(runtime::IRuntime& runtime, scene::Stage&
     : runtime_(runtime),
       stage_(stage),
       logBuffer_([&runtime] { return runtime.wallClockMilliseconds(); }),
-      logging_(runtime, logBuffer_, console, {}),
+      logging_(runtime, logBuffer_, console,
+               [this](std::string_view line) {
+                   if (errorTracker_) {
+                       errorTracker_->log(std::string(line));
+                   }
+               }),
+      memory_(runtime),
       texts_(std::make_shared<locale::LocaleUtil>()),
       properties_(std::make_shared<ApplicationProperties>()),
       clock_(runtime),
       juggler_(runtime) {
+    memory_.setLogger(std::make_shared<GCConsoleLogger>());
     // Stage settings (no scaling, top-left, full screen) are the window's own on the desktop.
     runtime_.activated().connect(sigc::mem_fun(*this, &ApplicationContext::onActivate));
     runtime_.deactivated().connect(sigc::mem_fun(*this, &ApplicationContext::onDeactivate));
@@ -70,6 +79,7 @@ ApplicationContext::ApplicationContext(runtime::IRuntime& runtime, scene::Stage&
                                            static_cast<double>(viewPort_.longIPhoneIndent)};
     }));
     injector.map<CurrentDateTimeUtil>().toValue(clock_);
+    injector.map<GCMemoryUtil>().toValue(memory_);
     injector.map<ThemeFactory>().toValue(std::make_shared<ThemeFactory>(theme::PelvanoMobileTheme::factory(
         fonts_, logging_.application().getLogger("PelvanoMobileTheme"), logBuffer_)));
 
@@ -90,6 +100,7 @@ ApplicationContext::ApplicationContext(runtime::IRuntime& runtime, scene::Stage&
     // events can be in place).
     root_ = &stage_.addChild(std::make_unique<SceneRoot>());
     context_->initialize();
+    errorTracker_ = injector.tryGetInstance<device::IErrorTracker>();
     toolkit_->setTheme(&injector.getInstance<ApplicationModel>()->theme().styles());
     // Vibration passes from here; back from the background the sound stays muted while a
     // partner's promo video shows (the video gives it back when it closes).

@@ -14,6 +14,7 @@
 #include "core/locale/LocaleUtil.h"
 #include "core/logging/LocaleLogManager.h"
 #include "core/logging/LoggingSetup.h"
+#include "core/memory/GCMemoryUtil.h"
 #include "core/time/CurrentDateTimeUtil.h"
 #include "device/DeviceActivation.h"
 #include "platform/inject/Context.h"
@@ -22,6 +23,10 @@
 #include "platform/scene/Stage.h"
 #include "platform/ui/Toolkit.h"
 #include "platform/ui/text/FontRegistry.h"
+
+namespace qx::device {
+class IErrorTracker;
+}
 
 namespace qx::app {
 
@@ -62,6 +67,7 @@ public:
     ScreenSetup& screenSetup() { return *screen_; }
     motion::Juggler& juggler() { return juggler_; }
     ui::Toolkit& toolkit() { return *toolkit_; }
+    GCMemoryUtil& memory() { return memory_; }
 
 private:
     void onRootCreated();
@@ -72,8 +78,13 @@ private:
     runtime::IRuntime& runtime_;
     scene::Stage& stage_;
     std::unique_ptr<ScreenSetup> screen_;
+    // The crash tracker of the managers' configuration; the loggers' error target reports
+    // to it once it is mapped.
+    std::shared_ptr<device::IErrorTracker> errorTracker_;
     logging::LocaleLogManager logBuffer_;
     logging::LoggingSetup logging_;
+    // The memory tracker of the run, made with the logging.
+    GCMemoryUtil memory_;
     QXEventDispatcher dispatcher_;
     // Made in the body once the juggler exists; goes after the context (see the destructor).
     std::unique_ptr<ui::Toolkit> toolkit_;

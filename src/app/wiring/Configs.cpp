@@ -6,7 +6,9 @@
 #include "app/standin/SessionListenerStandIns.h"
 #include "app/startup/InitApplicationWrapperCommand.h"
 #include "app/startup/StartupSteps.h"
+#include "app/wiring/CoreWiring.h"
 #include "app/wiring/GameScreenWiring.h"
+#include "app/wiring/ManagersWiring.h"
 #include "app/wiring/SimulatorWiring.h"
 #include "app/wiring/SocialWiring.h"
 #include "app/wiring/TableSessionWiring.h"
@@ -31,6 +33,7 @@ void CommandsConfig::configure() {
     auto commands = injector_.getInstance<inject::CommandMap>();
     commands->map<ApplicationEvent>(ApplicationEvent::INIT_APPLICATION)
         .toCommand<InitApplicationWrapperCommand>();
+    mapCoreCommands(*commands);
 }
 
 void ModelsConfig::configure() {
@@ -45,6 +48,7 @@ void ServiceConfig::configure() {
     injector_.map<PriorityKeyDownEventDispatcher>().toValue(
         std::make_shared<PriorityKeyDownEventDispatcher>(injector_.getInstance<runtime::IRuntime>().get()));
     mapUiServices(injector_);
+    mapCoreServices(injector_);
     // A run given a server maps the real steps over these (ApplicationContext::Options::server).
     mapStandInSteps(injector_);
     mapSocialWiring(injector_);
@@ -52,6 +56,10 @@ void ServiceConfig::configure() {
     mapSimulatorWiring(injector_);
     mapTableSessionWiring(injector_);
     mapVideoWiring(injector_);
+}
+
+void ManagersConfig::configure() {
+    mapManagers(injector_);
 }
 
 void MediatorsConfig::configure() {

@@ -48,11 +48,14 @@ private:
     inject::Injector& injector_;
 };
 
-// No platform manager of its table is built yet.
+// The platform's managers by the platform facts (mapManagers).
 class ManagersConfig final : public inject::IConfig {
 public:
-    explicit ManagersConfig(inject::Injector&) {}
-    void configure() override {}
+    explicit ManagersConfig(inject::Injector& injector) : injector_(injector) {}
+    void configure() override;
+
+private:
+    inject::Injector& injector_;
 };
 
 class MediatorsConfig final : public inject::IConfig {

@@ -1,7 +1,5 @@
 #include "app/wiring/ServerWiring.h"
 
-#include <iostream>
-
 #include "app/standin/GetUserAchievementsCommand.h"
 #include "app/standin/GetUserCollectionsCommand.h"
 #include "app/standin/PrivateChatService.h"
@@ -14,11 +12,8 @@
 #include "base/ApplicationProperties.h"
 #include "core/errors/Error.h"
 #include "device/Analytics.h"
-#include "device/Application.h"
-#include "device/MobileStatusManagers.h"
 #include "device/MobileStatusService.h"
 #include "device/PublicIPAddress.h"
-#include "device/ServerReachability.h"
 #include "device/SoundService.h"
 #include "device/ads/IRewardedVideoAdsService.h"
 #include "device/ads/OfferWall.h"
@@ -107,33 +102,6 @@ private:
     std::shared_ptr<device::IErrorTracker> errors_;
 };
 
-// The development desktop's network: its interfaces, or the configured servers answering
-// (read from the properties, so made once they are loaded).
-class DesktopNetworkStatus {
-public:
-    explicit DesktopNetworkStatus(inject::Injector& injector)
-        : application_(device::Application::buildDescriptor(), device::Application::buildPackagePrefix()),
-          servers_(
-              *injector.getInstance<runtime::IRuntime>(), *injector.getInstance<net::ITcpSocketFactory>(),
-              device::ServerReachability::fromProperties(*injector.getInstance<ApplicationProperties>())),
-          manager_(std::make_shared<device::DevMobileStatusManager>(
-              *injector.getInstance<sdk::INetworkInformation>(), *injector.getInstance<sdk::IUrlOpener>(),
-              application_, storeSettings(), &servers_)) {}
-
-    std::shared_ptr<device::IMobileStatusManager> manager() const { return manager_; }
-
-private:
-    device::StoreSettings storeSettings() {
-        device::StoreSettings store;
-        store.desktopPackageName = application_.applicationIDWithPackagePrefix();
-        return store;
-    }
-
-    device::Application application_;
-    device::ServerReachability servers_;
-    std::shared_ptr<device::DevMobileStatusManager> manager_;
-};
-
 class NetworkStatus final : public server::IMobileStatusService {
 public:
     explicit NetworkStatus(inject::Injector& injector)
@@ -207,14 +175,7 @@ void mapPlatform(inject::Injector& injector, const ServerPlatform& platform) {
     mapValueUnlessMapped(injector, platform.http);
     mapValueUnlessMapped(injector, platform.network);
     mapValueUnlessMapped(injector, platform.urls);
-    mapValueUnlessMapped<device::IAnalyticsTracker>(injector, std::make_shared<device::DevAnalytics>());
-    mapValueUnlessMapped<device::IErrorTracker>(injector,
-                                                std::make_shared<device::NullErrorTracker>(std::clog));
-    if (!injector.hasMapping<device::IMobileStatusManager>()) {
-        injector.map<DesktopNetworkStatus>().toSingleton();
-        injector.map<device::IMobileStatusManager>().toFactory(
-            [](inject::Injector& i) { return i.getInstance<DesktopNetworkStatus>()->manager(); });
-    }
+    // The trackers and the status manager over these: the managers' configuration.
     // Their addresses are properties: made on the first request, once those are loaded.
     injector.map<DeviceLocation>().toSingleton();
     if (!injector.hasMapping<device::PublicIPAddress>()) {

@@ -97,6 +97,18 @@ bool CommandMap::hasMappingsFor(std::string_view type) const {
     return types_.count(std::string(type)) != 0;
 }
 
+std::vector<std::type_index> CommandMap::commandsFor(std::string_view type) const {
+    std::vector<std::type_index> classes;
+    if (auto it = types_.find(std::string(type)); it != types_.end()) {
+        for (const auto& entry : it->second.entries) {
+            if (!entry->removed) {
+                classes.push_back(entry->commandClass);
+            }
+        }
+    }
+    return classes;
+}
+
 std::function<void()> CommandMap::takeOut(const std::string& type, std::type_index eventClass,
                                           std::type_index commandClass) {
     auto it = types_.find(type);

@@ -127,6 +127,8 @@ public:
         return has(type, std::type_index(typeid(E)), typeid(C));
     }
     bool hasMappingsFor(std::string_view type) const;
+    // The command classes of the type's entries, whatever their event class.
+    std::vector<std::type_index> commandsFor(std::string_view type) const;
 
     // Takes out the entry of command C that the event triggered (the one naming the
     // event's class, else the one for any class) and returns what maps it again with

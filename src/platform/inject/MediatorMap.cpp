@@ -1,7 +1,5 @@
 #include "platform/inject/MediatorMap.h"
 
-#include <algorithm>
-
 namespace qx::inject {
 
 MediatorMap::MediatorMap(Injector& injector, runtime::IRuntime& runtime)
@@ -12,8 +10,16 @@ MediatorMap::~MediatorMap() {
     unmediateAll();
 }
 
-void MediatorMap::add(std::type_index viewClass, Factory factory) {
-    entries_.push_back(std::make_unique<Entry>(Entry{viewClass, std::move(factory)}));
+void MediatorMap::add(std::type_index viewClass, std::type_index mediatorClass, Factory factory) {
+    entries_.push_back(std::make_unique<Entry>(Entry{viewClass, mediatorClass, std::move(factory)}));
+}
+
+std::vector<std::pair<std::type_index, std::type_index>> MediatorMap::mappings() const {
+    std::vector<std::pair<std::type_index, std::type_index>> out;
+    for (const auto& entry : entries_) {
+        out.emplace_back(entry->viewClass, entry->mediatorClass);
+    }
+    return out;
 }
 
 void MediatorMap::observe(IViewStage& stage) {

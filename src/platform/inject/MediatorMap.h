@@ -6,6 +6,7 @@
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/inject/Injector.h"
@@ -31,14 +32,16 @@ public:
         template <class M>
         void toMediator() {
             static_assert(std::is_base_of_v<Mediator, M>, "a mediator derives from Mediator");
-            map_.add(typeid(V), [](Injector& injector, IMediatedView& view) -> std::unique_ptr<Mediator> {
-                auto* typed = dynamic_cast<V*>(&view);
-                if (typed == nullptr) {
-                    throw InjectionError("a view declares the class '" + typeName<V>() + "' but is none");
-                }
-                injector.map<V>().toValue(*typed);
-                return injector.instantiate<M>();
-            });
+            map_.add(
+                typeid(V), typeid(M),
+                [](Injector& injector, IMediatedView& view) -> std::unique_ptr<Mediator> {
+                    auto* typed = dynamic_cast<V*>(&view);
+                    if (typed == nullptr) {
+                        throw InjectionError("a view declares the class '" + typeName<V>() + "' but is none");
+                    }
+                    injector.map<V>().toValue(*typed);
+                    return injector.instantiate<M>();
+                });
         }
 
     private:
@@ -68,6 +71,9 @@ public:
     // Destroys every mediator.
     void unmediateAll();
 
+    // The entries as (view class, mediator class), in the order they were made.
+    std::vector<std::pair<std::type_index, std::type_index>> mappings() const;
+
     std::size_t mediatorCount(const IMediatedView& view) const;
     bool isMediated(const IMediatedView& view) const { return mediatorCount(view) != 0; }
     // The view's mediator of class M, or nullptr.
@@ -89,6 +95,7 @@ private:
     using Factory = std::function<std::unique_ptr<Mediator>(Injector&, IMediatedView&)>;
     struct Entry {
         std::type_index viewClass;
+        std::type_index mediatorClass;
         Factory factory;
     };
     struct Held {
@@ -101,7 +108,7 @@ private:
         ScopedConnection disposing;
     };
 
-    void add(std::type_index viewClass, Factory factory);
+    void add(std::type_index viewClass, std::type_index mediatorClass, Factory factory);
     void mediateTree(IMediatedView& view);
     void unmediateTree(IMediatedView& view);
     void bury(std::vector<Held> mediators);

@@ -188,6 +188,17 @@ TEST_F(CommandMapTest, EntriesChangedByARunningCommandApplyFromTheNextEvent) {
     EXPECT_THAT(journal.lines, ElementsAre("command a"));
 }
 
+TEST_F(CommandMapTest, TheCommandsOfATypeAreListedWhateverTheirEventClassWhileTheirEntriesStand) {
+    map.map<TestEvent>("enter").toCommand<ExclusiveCommand>();
+    map.map("enter").toCommand<Command>();
+    EXPECT_THAT(map.commandsFor("enter"),
+                ElementsAre(std::type_index(typeid(ExclusiveCommand)), std::type_index(typeid(Command))));
+    TestEvent event("enter");
+    dispatcher.dispatchEvent(event);  // the exclusive command is out of the map while it runs
+    EXPECT_THAT(map.commandsFor("enter"), ElementsAre(std::type_index(typeid(Command))));
+    EXPECT_TRUE(map.commandsFor("other").empty());
+}
+
 TEST_F(CommandMapTest, MappingTheSameTripleAgainKeepsOneEntry) {
     map.map<TestEvent>("a").toCommand<Command>();
     map.map<TestEvent>("a").toCommand<Command>();

@@ -179,6 +179,9 @@ TEST_F(MediatorMapTest, ViewGetsTheMediatorsOfItsClassAndMappedAncestors) {
     events::Event tap("tap");
     avatar.dispatchEvent(tap);
     EXPECT_THAT(journal.lines, ElementsAre("M(av) up", "A(av) up", "M(plain) up", "M(av) tap", "A(av) tap"));
+    using Entry = std::pair<std::type_index, std::type_index>;
+    EXPECT_THAT(mediators.mappings(), ElementsAre(Entry(typeid(FakeView), typeid(NamedMediator<FakeView>)),
+                                                  Entry(typeid(AvatarView), typeid(AvatarMediator))));
 }
 
 TEST_F(MediatorMapTest, ManualMediationMakesNoDuplicateAndEndsWithTheStageOrDisposal) {
