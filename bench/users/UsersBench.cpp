@@ -13,8 +13,8 @@
 #include "core/time/CurrentDateTimeUtil.h"
 #include "platform/inject/Injector.h"
 #include "platform/runtime/ManualRuntime.h"
-#include "users/model/UserApplicationModel.h"
-#include "users/service/UserService.h"
+#include "users/profile/UserApplicationModel.h"
+#include "users/profile/UserService.h"
 
 // Live heap bytes, counted by replacing the global allocation functions. Each block
 // carries its size in a header so that the unsized delete can subtract it.

@@ -9,9 +9,9 @@
 #include "server/IResponder.h"
 #include "server/OperationError.h"
 #include "social/SocialService.h"
-#include "users/model/UserApplicationModel.h"
+#include "users/profile/UserApplicationModel.h"
 #include "users/records/UserContracts.h"
-#include "users/service/IUserInfoService.h"
+#include "users/profile/IUserInfoService.h"
 
 namespace qx::app {
 

@@ -34,12 +34,12 @@
 #include "server/session/ServerReconnectCommand.h"
 #include "table/session/blinds/GameInfoService.h"
 #include "users/UsersConfig.h"
-#include "users/commands/LoadCommands.h"
+#include "users/profile/LoadCommands.h"
 #include "users/friends/FriendsCommands.h"
 #include "users/friends/FriendsService.h"
-#include "users/model/UserApplicationModel.h"
+#include "users/profile/UserApplicationModel.h"
 #include "users/neighbours/Neighbours.h"
-#include "users/service/IUserInfoService.h"
+#include "users/profile/IUserInfoService.h"
 
 namespace qx::app {
 

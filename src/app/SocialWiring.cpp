@@ -35,7 +35,7 @@
 #include "social/SocialService.h"
 #include "table/model/flow/PokerGameModelWrapper.h"
 #include "table/session/teardown/TeardownCommands.h"
-#include "users/service/IUserInfoService.h"
+#include "users/profile/IUserInfoService.h"
 #include "users/social/ISocialService.h"
 
 namespace qx::app {

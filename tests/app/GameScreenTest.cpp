@@ -38,7 +38,7 @@
 #include "theme/popups/PopupManager.h"
 #include "users/UsersConfig.h"
 #include "users/currency/Currency.h"
-#include "users/model/UserApplicationModel.h"
+#include "users/profile/UserApplicationModel.h"
 #include "video/avatar/AvatarMenuItems.h"
 #include "video/avatar/VideoAvatar.h"
 #include "video/service/VideoPrompts.h"

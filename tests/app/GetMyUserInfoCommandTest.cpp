@@ -17,7 +17,7 @@
 #include "social/SocialService.h"
 #include "users/UsersFixture.h"
 #include "users/records/UserContracts.h"
-#include "users/service/IUserInfoService.h"
+#include "users/profile/IUserInfoService.h"
 
 namespace qx::app {
 namespace {

@@ -12,7 +12,7 @@
 #include "users/UserEvent.h"
 #include "users/UsersFixture.h"
 #include "users/currency/ICurrencyService.h"
-#include "users/model/UserListeners.h"
+#include "users/UserListeners.h"
 
 namespace qx::app {
 namespace {

@@ -22,8 +22,8 @@
 #include "table/session/simulator/SimulateGameCommand.h"
 #include "table/session/simulator/TestGameView.h"
 #include "table/session/simulator/TestGameViewMediator.h"
-#include "users/model/UserApplicationModel.h"
-#include "users/service/UserService.h"
+#include "users/profile/UserApplicationModel.h"
+#include "users/profile/UserService.h"
 #include "video/service/MediaService.h"
 
 namespace qx::app {

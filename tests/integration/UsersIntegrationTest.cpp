@@ -31,9 +31,9 @@
 #include "users/UsersFakes.h"
 #include "users/friends/FriendsCommands.h"
 #include "users/friends/FriendsService.h"
-#include "users/model/UserApplicationModel.h"
-#include "users/service/IUserInfoService.h"
-#include "users/service/UserService.h"
+#include "users/profile/UserApplicationModel.h"
+#include "users/profile/IUserInfoService.h"
+#include "users/profile/UserService.h"
 #include "users/top/UserTopModel.h"
 
 namespace qx::users::test {

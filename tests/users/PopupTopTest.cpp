@@ -4,7 +4,7 @@
 #include "base/ApplicationEvent.h"
 #include "users/top/UserTopCommands.h"
 #include "users/top/UserTopService.h"
-#include "users/top/popup/PopupTopViewMediator.h"
+#include "users/top/PopupTopViewMediator.h"
 
 namespace qx::users::test {
 namespace {

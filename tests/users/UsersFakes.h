@@ -9,7 +9,7 @@
 #include "device/Analytics.h"
 #include "support/RecordingAnalytics.h"
 #include "users/friends/UserFriendModel.h"
-#include "users/model/UserBaseModel.h"
+#include "users/profile/UserBaseModel.h"
 #include "users/neighbours/Neighbours.h"
 #include "users/social/ISocialService.h"
 

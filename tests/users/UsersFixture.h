@@ -11,8 +11,8 @@
 #include "platform/inject/Injector.h"
 #include "platform/runtime/ManualRuntime.h"
 #include "users/UserEvent.h"
-#include "users/model/UserApplicationModel.h"
-#include "users/service/UserService.h"
+#include "users/profile/UserApplicationModel.h"
+#include "users/profile/UserService.h"
 
 namespace qx::users::test {
 

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <vector>
 
-#include "users/model/UserApplicationModel.h"
+#include "users/profile/UserApplicationModel.h"
 
 namespace qx {
 

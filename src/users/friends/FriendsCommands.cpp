@@ -2,13 +2,13 @@
 
 #include "core/utils/StringUtil.h"
 #include "users/FriendsEvent.h"
-#include "users/commands/LoadCommands.h"
+#include "users/profile/LoadCommands.h"
 #include "users/friends/FriendsService.h"
-#include "users/model/UserApplicationModel.h"
+#include "users/profile/UserApplicationModel.h"
 #include "users/neighbours/Neighbours.h"
 #include "users/records/UserContracts.h"
-#include "users/service/IUserInfoService.h"
-#include "users/service/UserService.h"
+#include "users/profile/IUserInfoService.h"
+#include "users/profile/UserService.h"
 #include "users/social/ISocialService.h"
 
 namespace qx {

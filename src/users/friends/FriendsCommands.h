@@ -6,7 +6,7 @@
 
 #include "platform/inject/SequenceCommand.h"
 #include "users/IUserModel.h"
-#include "users/commands/UserCommand.h"
+#include "users/profile/UserCommand.h"
 
 namespace qx {
 

@@ -2,9 +2,9 @@
 
 #include "platform/inject/DirectCommandMap.h"
 #include "users/friends/FriendsCommands.h"
-#include "users/model/UserApplicationModel.h"
+#include "users/profile/UserApplicationModel.h"
 #include "users/neighbours/Neighbours.h"
-#include "users/service/UserService.h"
+#include "users/profile/UserService.h"
 
 namespace qx {
 

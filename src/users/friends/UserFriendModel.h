@@ -6,7 +6,7 @@
 
 #include "platform/events/EventDispatcher.h"
 #include "users/IUserModel.h"
-#include "users/model/LazySignal.h"
+#include "users/LazySignal.h"
 #include "users/records/UserContracts.h"
 
 namespace qx {

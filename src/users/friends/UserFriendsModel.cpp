@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "users/FriendsEvent.h"
-#include "users/model/UserBaseModel.h"
+#include "users/profile/UserBaseModel.h"
 
 namespace qx {
 

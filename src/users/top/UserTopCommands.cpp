@@ -1,7 +1,7 @@
 #include "users/top/UserTopCommands.h"
 
 #include "base/ApplicationEvent.h"
-#include "users/service/IUserInfoService.h"
+#include "users/profile/IUserInfoService.h"
 #include "users/top/UserTopService.h"
 
 namespace qx {

@@ -4,7 +4,7 @@
 
 #include "platform/inject/Command.h"
 #include "platform/inject/SequenceCommand.h"
-#include "users/commands/UserCommand.h"
+#include "users/profile/UserCommand.h"
 #include "users/top/UserTopModel.h"
 
 namespace qx {

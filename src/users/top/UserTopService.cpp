@@ -5,8 +5,8 @@
 #include "base/ApplicationEvent.h"
 #include "core/events/IQXEventDispatcher.h"
 #include "server/providers/IPokerUserProvider.h"
-#include "users/model/UserBaseModel.h"
-#include "users/service/UserService.h"
+#include "users/profile/UserBaseModel.h"
+#include "users/profile/UserService.h"
 
 namespace qx {
 

@@ -40,7 +40,7 @@
 #include "table/session/table/TableFactory.h"
 #include "users/UsersConfig.h"
 #include "users/currency/Currency.h"
-#include "users/model/UserApplicationModel.h"
+#include "users/profile/UserApplicationModel.h"
 
 namespace qx::app {
 namespace {

@@ -13,8 +13,8 @@
 #include "users/ServerFixture.h"
 #include "users/top/UserTopCommands.h"
 #include "users/top/UserTopService.h"
-#include "users/views/PopupTopView.h"
-#include "users/views/TopViewListItemRenderer.h"
+#include "users/top/PopupTopView.h"
+#include "users/top/TopViewListItemRenderer.h"
 
 namespace qx::users::test {
 namespace {

@@ -21,9 +21,9 @@
 #include "platform/ui/SceneAssetManager.h"
 #include "resources/ImageService.h"
 #include "support/GuiApplication.h"
-#include "users/model/UserApplicationModel.h"
+#include "users/profile/UserApplicationModel.h"
 #include "users/records/UserContracts.h"
-#include "users/service/UserService.h"
+#include "users/profile/UserService.h"
 #include "video/avatar/AvatarEnvironment.h"
 #include "video/avatar/AvatarNeighbours.h"
 

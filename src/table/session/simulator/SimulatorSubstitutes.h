@@ -8,7 +8,7 @@
 #include "table/model/records/PlayerContracts.h"
 #include "table/session/game/IGameService.h"
 #include "table/session/table/TableService.h"
-#include "users/service/IUserInfoService.h"
+#include "users/profile/IUserInfoService.h"
 
 namespace qx::table {
 

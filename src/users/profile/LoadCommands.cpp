@@ -1,0 +1,456 @@
+#include "users/profile/LoadCommands.h"
+
+#include "core/locale/ILocaleUtil.h"
+#include "core/utils/StringUtil.h"
+#include "device/Analytics.h"
+#include "platform/inject/SequenceCommand.h"
+#include "server/providers/IPokerUserProvider.h"
+#include "users/profile/PrepareUserCommands.h"
+#include "users/currency/ICurrencyService.h"
+#include "users/profile/UserApplicationModel.h"
+#include "users/neighbours/Neighbours.h"
+#include "users/profile/IUserInfoService.h"
+#include "users/profile/UserOnlineStatusService.h"
+
+namespace qx {
+
+GetUserCurrenciesCommand::GetUserCurrenciesCommand(inject::Injector& injector) : UserCommand(injector) {
+    if (const auto* data = eventData<UserRequestData<IGetUserCurrencyListener>>()) {
+        user_ = data->user;
+        listener_ = data->listener;
+    }
+}
+
+void GetUserCurrenciesCommand::execute() {
+    setLimit(3);
+    registerCompleteCallback([this](const inject::CommandOutcome& outcome) {
+        if (!outcome.success && listener_) {
+            listener_->onGetUserCurrencyError(Error("Fail to get user currencies"));
+        }
+        listener_.reset();
+        user_.reset();
+    });
+    executeInternal();
+}
+
+void GetUserCurrenciesCommand::executeInternal() {
+    const std::string id = user_ ? user_->globalUserId() : std::string();
+    injector_.getInstance<ICurrencyService>()->getUserCurrencies(
+        id, 5,
+        responder(
+            [this](const server::Result& r) {
+                const auto* list = r.get<std::vector<Currency>>();
+                if (list == nullptr) {
+                    log_->error("invalid currencies");
+                    dispatchFail();
+                    return;
+                }
+                if (listener_) {
+                    listener_->onGetUserCurrencyComplete(list);
+                }
+                dispatchComplete(true);
+            },
+            [this, id](const server::OperationError& e) {
+                log_->error("error. guid: {0}, error: {1}", id, e.what());
+            },
+            [this, id] { log_->error("time out: {0}", id); }, false));
+}
+
+GetUserRespectsCommand::GetUserRespectsCommand(inject::Injector& injector) : UserCommand(injector) {
+    if (const auto* data = eventData<UserRequestData<IGetUserRespectsListener>>()) {
+        user_ = data->user;
+        listener_ = data->listener;
+    }
+}
+
+void GetUserRespectsCommand::execute() {
+    executeForListener(1, listener_, &IGetUserRespectsListener::onGetUserRespectsError,
+                       "Fail to get respects");
+}
+
+void GetUserRespectsCommand::executeInternal() {
+    const auto me = injector_.getInstance<UserApplicationModel>();
+    injector_.getInstance<server::IPokerUserProvider>()
+        ->getUserRespects(me->globalUserId(), user_ ? user_->globalUserId() : std::string())
+        .addResponder(responder(
+            onRecord<UserRespectsContract>([this](const UserRespectsContract& record) {
+                if (listener_) {
+                    listener_->onGetUserRespectsComplete(record.amount);
+                }
+            }),
+            [](const server::OperationError&) {}, [] {}, false))
+        .setResultClassType<UserRespectsContract>()
+        .timeOut(5)
+        .execute();
+}
+
+GetUserAvailableRespectsCommand::GetUserAvailableRespectsCommand(inject::Injector& injector)
+    : UserCommand(injector) {
+    if (const auto* data = eventData<UserRequestData<IGetUserAvailableRespectsListener>>()) {
+        listener_ = data->listener;
+    }
+}
+
+void GetUserAvailableRespectsCommand::execute() {
+    executeForListener(3, listener_, &IGetUserAvailableRespectsListener::onGetUserAvailableRespectsError,
+                       "Fail to get user available respects");
+}
+
+void GetUserAvailableRespectsCommand::executeInternal() {
+    const auto me = injector_.getInstance<UserApplicationModel>();
+    injector_.getInstance<server::IPokerUserProvider>()
+        ->getAvailableRespects(me->globalUserId())
+        .addResponder(responder(
+            onRecord<UserRespectsContract>([this](const UserRespectsContract& record) {
+                if (listener_) {
+                    listener_->onGetUserAvailableRespectsComplete(record.amount);
+                }
+            }),
+            [](const server::OperationError&) {}, [] {}, false))
+        .setResultClassType<UserRespectsContract>()
+        .timeOut(10)
+        .execute();
+}
+
+GetUserAvatarModelCommand::GetUserAvatarModelCommand(inject::Injector& injector)
+    : UserCommand(injector), user_(userFromEventOrPayload()) {}
+
+void GetUserAvatarModelCommand::execute() {
+    setLimit(3);
+    registerCompleteCallback([this](const inject::CommandOutcome& outcome) {
+        if (!outcome.success && user_) {
+            user_->profile().onGetUserAvatarError(Error("Fail to get user avatar model"));
+        }
+        user_.reset();
+    });
+    if (!user_) {
+        dispatchComplete(false);
+        return;
+    }
+    executeInternal();
+}
+
+void GetUserAvatarModelCommand::executeInternal() {
+    const std::string id = user_->globalUserId();
+    log_->debug("execute, guid: {0}", id);
+    injector_.getInstance<IUserInfoService>()->getUserAvatar(
+        responder(
+            [this, id](const server::Result& r) {
+                const auto* record = r.get<UserAvatarContract>();
+                if (record == nullptr || !record->globalUserId ||
+                    !StringUtil::isTextValid(*record->globalUserId)) {
+                    log_->error("invalid contract, guid: {0}, contract: {1}", id, r.toString());
+                    dispatchFail();
+                    return;
+                }
+                log_->debug("complete, guid: {0}", id);
+                const auto user = user_;
+                user->profile().onGetUserAvatarComplete(record);
+                // The flag follows the record only when the profile accepted it.
+                if (user->profile().isAvatarModelReady() &&
+                    user->profile().globalUserId() == *record->globalUserId) {
+                    user->setIsVIP(record->vip);
+                }
+                dispatchComplete(true);
+            },
+            [this, id](const server::OperationError& e) {
+                log_->error("error, guid: {0}, error: {1}", id, e.what());
+            },
+            [this, id] { log_->error("time out guid: {0}", id); }, true),
+        id, 5);
+}
+
+GetUsersAvatarModelCommand::GetUsersAvatarModelCommand(inject::Injector& injector) : UserCommand(injector) {
+    if (const auto ids = injector.tryGetInstance<std::vector<std::string>>()) {
+        ids_ = *ids;
+    }
+}
+
+void GetUsersAvatarModelCommand::execute() {
+    if (ids_.empty()) {
+        throw Error("User GUIDs length invalid");
+    }
+    setLimit(3);
+    executeInternal();
+}
+
+void GetUsersAvatarModelCommand::executeInternal() {
+    std::string joined;
+    for (const auto& id : ids_) {
+        joined += (joined.empty() ? "" : ",") + id;
+    }
+    injector_.getInstance<IUserInfoService>()->getUsersAvatarList(
+        responder(
+            [this](const server::Result& r) {
+                const auto* ok = r.get<bool>();
+                if (ok == nullptr || !*ok) {
+                    log_->error("result with error: {0}", r.toString());
+                    dispatchFail();
+                    return;
+                }
+                dispatchComplete(true);
+            },
+            [this](const server::OperationError& e) { log_->error("error: {0}", e.what()); },
+            [this] { log_->error("time out"); }, true),
+        joined, 5);
+}
+
+GetUserProfileCommand::GetUserProfileCommand(inject::Injector& injector) : UserCommand(injector) {
+    if (const auto* data = eventData<UserRequestData<IGetUserProfileListener>>()) {
+        globalUserId_ = data->globalUserId;
+        listener_ = data->listener;
+    }
+}
+
+void GetUserProfileCommand::execute() {
+    executeForListener(3, listener_, &IGetUserProfileListener::onGetUserProfileError,
+                       "Fail to get user profile");
+}
+
+void GetUserProfileCommand::executeInternal() {
+    injector_.getInstance<IUserInfoService>()->getUserProfile(
+        responder(
+            [this](const server::Result& r) {
+                const auto* wrapper = r.get<UserProfileContractWrapper>();
+                if (wrapper == nullptr || !wrapper->profile) {
+                    log_->error("invalid contract: {0}", r.toString());
+                    dispatchFail();
+                    return;
+                }
+                const auto listener = listener_;
+                if (listener) {
+                    listener->onGetUserProfileComplete(&*wrapper->profile);
+                    if (wrapper->social) {
+                        listener->onGetSocialAttributesComplete(&*wrapper->social);
+                    }
+                }
+                dispatchComplete(true);
+            },
+            [this](const server::OperationError& e) {
+                log_->error("error. guid: {0}, error: {1}", globalUserId_, e.what());
+            },
+            [this] { log_->error("time out. guid: {0}", globalUserId_); }, false),
+        globalUserId_, 10);
+}
+
+GetFullUserProfileCommand::GetFullUserProfileCommand(inject::Injector& injector) : UserCommand(injector) {
+    if (const auto* data = eventData<UserRequestData<IGetFullUserProfileListener>>()) {
+        user_ = data->user;
+        listener_ = data->listener;
+    }
+}
+
+void GetFullUserProfileCommand::execute() {
+    auto sequence = std::make_unique<inject::SequenceCommand>(injector_);
+    sequence->addStep<PrepareUserProfileCommand>().withPayload(user_);
+    sequence->addStep<PrepareUserCurrenciesCommand>().withPayload(user_);
+    sequence->addStep<GetUserOnlineStatusCommand>().withPayload(user_);
+    sequence->addStep<PrepareUserRespectsCommand>().withPayload(user_);
+    sequence->registerCompleteCallback(guarded([this](const inject::CommandOutcome& outcome) {
+        const auto listener = std::move(listener_);
+        user_.reset();
+        if (listener) {
+            if (outcome.success) {
+                listener->onGetFullUserProfileComplete();
+            } else {
+                listener->onGetFullUserProfileError(Error("Fail to get full user profile"));
+            }
+        }
+        dispatchComplete(outcome.success);
+    }));
+    sequence_ = std::move(sequence);
+    sequence_->execute();
+}
+
+GetUserStatisticsCommand::GetUserStatisticsCommand(inject::Injector& injector) : UserCommand(injector) {}
+
+void GetUserStatisticsCommand::execute() {
+    setLimit(3);
+    executeInternal();
+}
+
+void GetUserStatisticsCommand::executeInternal() {
+    log_->debug("execute");
+    injector_.getInstance<IUserInfoService>()->getUserStatistics(
+        responder(
+            onRecord<UserStatisticsContract>([this](const UserStatisticsContract& record) {
+                injector_.getInstance<UserApplicationModel>()->profile().onGetUserStatisticsModelResult(
+                    record);
+                log_->debug("complete");
+            }),
+            [this](const server::OperationError&) { log_->error("error"); },
+            [this] { log_->error("time out"); }, false),
+        5);
+}
+
+UnlockUserSocialCommand::UnlockUserSocialCommand(inject::Injector& injector) : UserCommand(injector) {
+    if (const auto* data = eventData<UserRequestData<IUnlockUserSocialListener>>()) {
+        user_ = data->user;
+        listener_ = data->listener;
+    }
+}
+
+void UnlockUserSocialCommand::execute() {
+    setLimit(1);
+    const auto me = injector_.getInstance<UserApplicationModel>();
+    if (const auto analytics = injector_.tryGetInstance<device::IAnalyticsTracker>()) {
+        analytics->logEventWith(me->availableProfileOpen() ? "profile_unlock_free" : "profile_unlock_pay");
+    }
+    registerCompleteCallback([this](const inject::CommandOutcome& outcome) {
+        if (!outcome.success) {
+            fail();
+        }
+        user_.reset();
+        listener_.reset();
+    });
+    if (!user_) {
+        dispatchComplete(false);
+        return;
+    }
+    injector_.getInstance<IUserInfoService>()->unlockUserSocial(
+        responder(
+            [this, me](const server::Result& r) {
+                const auto* record = r.get<UnlockSocialContract>();
+                if (record == nullptr || !record->social ||
+                    !StringUtil::isTextValid(record->social->socialId) ||
+                    !StringUtil::isTextValid(record->social->socialType)) {
+                    log_->error("invalid unlock contract: {0}", r.toString());
+                    dispatchComplete(false);
+                    return;
+                }
+                me->profile().addOpenedProfile(user_->globalUserId(), user_->nickName());
+                if (me->availableProfileCount() > 0) {
+                    me->setAvailableProfileCount(me->availableProfileCount() - 1);
+                }
+                if (listener_) {
+                    listener_->onUnlockSocialComplete(&*record->social);
+                }
+                if (const auto notifications = injector_.tryGetInstance<users::INotificationService>()) {
+                    notifications->addOnOpenUserSocial(user_);
+                }
+                dispatchComplete(true);
+            },
+            [this](const server::OperationError& e) { log_->error("error: {0}", e.what()); },
+            [this] { log_->error("time out"); }, false),
+        user_->globalUserId(), 5);
+}
+
+void UnlockUserSocialCommand::fail() {
+    const auto texts = injector_.tryGetInstance<locale::ILocaleUtil>();
+    const auto prompts = injector_.tryGetInstance<users::IPromptManager>();
+    if (texts && prompts) {
+        prompts->showPrompt(
+            texts->getPhrase("Errors.unlockSocialDisabled", truncate(user_ ? user_->nickName() : "", 20)),
+            users::IPromptManager::ICON_INFO);
+    }
+}
+
+ChangeNickNameCommand::ChangeNickNameCommand(inject::Injector& injector) : UserCommand(injector) {}
+
+void ChangeNickNameCommand::execute() {
+    const auto* data = eventData<ChangeNickNameData>();
+    if (data == nullptr) {
+        dispatchComplete(false);
+        return;
+    }
+    const ChangeNickNameData request = *data;
+    // The nickname and the free-change flag stay as they were.
+    const auto failed = [this] {
+        injector_.getInstance<users::IPromptManager>()->showPrompt(
+            injector_.getInstance<locale::ILocaleUtil>()->getPhrase("prompt.profile.changeNickError"),
+            users::IPromptManager::ICON_ERROR);
+        dispatchComplete(false);
+    };
+    injector_.getInstance<IUserApplicationService>()->changeNickName(
+        server::Responder::make(guarded([this, request](const server::Result&) {
+                                    if (request.listener) {
+                                        request.listener->onCompleteChangeNickName(request.newNickName);
+                                    }
+                                    const auto me = injector_.getInstance<UserApplicationModel>();
+                                    if (const auto analytics =
+                                            injector_.tryGetInstance<device::IAnalyticsTracker>()) {
+                                        analytics->logEventWith(me->freeNickChange() ? "change_nickname_free"
+                                                                                     : "change_nickname_pay");
+                                    }
+                                    me->setFreeNickChange(false);
+                                    dispatchComplete(true);
+                                }),
+                                guarded([this, failed](const server::OperationError& e) {
+                                    log_->debug("error: {0}", e.what());
+                                    failed();
+                                }),
+                                guarded([this, failed] {
+                                    log_->debug("time out");
+                                    failed();
+                                })),
+        request.newNickName, 5);
+}
+
+ChangeAnonymityCommand::ChangeAnonymityCommand(inject::Injector& injector) : UserCommand(injector) {}
+
+void ChangeAnonymityCommand::execute() {
+    const auto* data = eventData<ChangeAnonymityData>();
+    if (data == nullptr) {
+        dispatchComplete(false);
+        return;
+    }
+    const ChangeAnonymityData request = *data;
+    injector_.getInstance<IUserApplicationService>()->changeAnonymity(
+        server::Responder::make(guarded([this, request](const server::Result&) {
+                                    if (request.listener) {
+                                        request.listener->onChangeAnonymityComplete(request.anonymous);
+                                    }
+                                    dispatchComplete(true);
+                                }),
+                                guarded([this](const server::OperationError& e) {
+                                    log_->debug("error: {0}", e.what());
+                                    dispatchComplete(false);
+                                }),
+                                guarded([this] {
+                                    log_->debug("time out");
+                                    dispatchComplete(false);
+                                })),
+        request.anonymous, 5);
+}
+
+DisposeUserApplicationCommand::DisposeUserApplicationCommand(inject::Injector& injector)
+    : me_(injector.getInstance<UserApplicationModel>()), log_(injector.getInstance<logging::ILogger>()) {}
+
+void DisposeUserApplicationCommand::execute() {
+    log_->debug("execute");
+    me_->destroy();
+    me_->initialize();
+}
+
+GetUserOnlineStatusCommand::GetUserOnlineStatusCommand(inject::Injector& injector)
+    : UserCommand(injector), user_(injector.tryGetInstance<UserBaseModel>()) {}
+
+void GetUserOnlineStatusCommand::execute() {
+    setLimit(2);
+    if (!user_) {
+        dispatchComplete(false);
+        return;
+    }
+    executeInternal();
+}
+
+void GetUserOnlineStatusCommand::executeInternal() {
+    const std::string id = user_->globalUserId();
+    injector_.getInstance<UserOnlineStatusService>()->isUserOnline(
+        responder(
+            [this, id](const server::Result& r) {
+                if (const auto* record = r.get<UserOnlineChangeContract>()) {
+                    user_->setIsOnline(record->isOnline);
+                } else {
+                    log_->warn("result error. (Non critical). guid {0}, contract: {1}", id, r.toString());
+                }
+                dispatchComplete(true);
+            },
+            [this, id](const server::OperationError& e) {
+                log_->error("error. guid: {0}, error: {1}", id, e.what());
+            },
+            [this, id] { log_->error("time out. guid: {0}", id); }, false),
+        id, 5);
+}
+
+}  // namespace qx

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <sigc++/connection.h>
+
+#include "core/logging/ILogger.h"
+#include "platform/inject/Injector.h"
+#include "platform/runtime/IRuntime.h"
+#include "server/providers/IPokerUserProvider.h"
+#include "users/profile/IUserInfoService.h"
+
+namespace qx {
+
+class ICurrencyService;
+class UserApplicationModel;
+class UserService;
+namespace locale {
+class ILocaleUtil;
+}
+namespace users {
+class INotificationService;
+class IPromptManager;
+}  // namespace users
+
+class UserApplicationService final : public IUserApplicationService {
+public:
+    explicit UserApplicationService(inject::Injector& injector);
+    ~UserApplicationService() override;
+
+    void changeNickName(std::shared_ptr<server::IResponder> responder, const std::string& newNickName,
+                        double timeOut) override;
+    void changeAnonymity(std::shared_ptr<server::IResponder> responder, bool anonymous,
+                         double timeOut) override;
+    void subscribeOnOurSocialProfileUnlocked() override;
+    void subscribeOnVisitBonus() override;
+    void subscribeOnMobileInstallAward() override;
+    void addOfferWallAwardListener() override;
+
+private:
+    void onOurSocialProfileUnlocked(const server::Result& result);
+    void onVisitBonus(const server::Result& result);
+    void onMobileInstallAward(const server::Result& result);
+    void onOfferWallAward(const server::Result& result);
+    void showOfferWallToast(std::int32_t currencyId, double amount);
+
+    inject::Injector& injector_;
+    runtime::IRuntime& runtime_;
+    std::shared_ptr<server::IPokerUserProvider> provider_;
+    logging::LoggerPtr log_;
+    // Made once: the same handler registered again is held once.
+    server::ResultHandler socialUnlocked_, visitBonus_, mobileInstall_, offerWall_;
+    std::vector<sigc::connection> waitingToasts_;
+};
+
+}  // namespace qx
