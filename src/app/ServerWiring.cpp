@@ -260,13 +260,13 @@ void mapServerWiring(inject::Injector& injector, const ServerPlatform& platform)
         runtime, std::make_unique<server::AMQConnection>(runtime, *platform.sockets),
         std::make_unique<server::InjectionProviderManager>(injector)));
 
-    if (!injector.hasMapping<users::IPromptManager>()) {
-        users::mapUsersStandIns(injector);
+    if (!injector.hasMapping<IPromptManager>()) {
+        mapUsersStandIns(injector);
     }
     if (!injector.hasMapping<UserApplicationModel>()) {
-        users::mapUsersServices(injector);
+        mapUsersServices(injector);
         if (auto commands = injector.tryGetInstance<inject::CommandMap>()) {
-            users::mapUsersCommands(*commands);
+            mapUsersCommands(*commands);
         }
     }
     mapStepCommand<DisposeUserApplicationCommand>(injector, step::DISPOSE_USER_APPLICATION);

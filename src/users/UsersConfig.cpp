@@ -15,7 +15,7 @@
 #include "users/top/UserTopCommands.h"
 #include "users/top/UserTopService.h"
 
-namespace qx::users {
+namespace qx {
 
 void mapUsersServices(inject::Injector& injector) {
     injector.map<UserApplicationModel>().toEagerSingleton();
@@ -53,4 +53,4 @@ void mapUsersStandIns(inject::Injector& injector) {
     }
 }
 
-}  // namespace qx::users
+}  // namespace qx

@@ -3,7 +3,7 @@
 #include "platform/inject/CommandMap.h"
 #include "platform/inject/Injector.h"
 
-namespace qx::users {
+namespace qx {
 
 // What the shell calls to wire user data: the services as singletons, the
 // signed-in player made at once, and the event-to-command entries.
@@ -12,4 +12,4 @@ void mapUsersCommands(inject::CommandMap& commands);
 // The inert stand-ins of the neighbours not built yet (desktop build only).
 void mapUsersStandIns(inject::Injector& injector);
 
-}  // namespace qx::users
+}  // namespace qx

@@ -60,7 +60,7 @@ protected:
         runtime.advance(2000);
         ASSERT_NE(main().lobbyView(), nullptr) << context->logBuffer().localeCache();
         // The game model's users, which a run with a server has from its start.
-        users::mapUsersServices(injector());
+        mapUsersServices(injector());
     }
     void TearDown() override { context.reset(); }
 

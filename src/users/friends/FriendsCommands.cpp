@@ -125,7 +125,7 @@ void InvitingFriendshipCommand::execute() {
     addStep<GetOneFriendUserInfoCommand>().withPayload(entry);
     registerCompleteCallback([this, entry](const inject::CommandOutcome& outcome) {
         if (outcome.success) {
-            injector().getInstance<users::INotificationService>()->addApplicationConfirmed(entry);
+            injector().getInstance<INotificationService>()->addApplicationConfirmed(entry);
         }
     });
     inject::SequenceCommand::execute();

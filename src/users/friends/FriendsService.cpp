@@ -105,7 +105,7 @@ void FriendsService::onComingFriend(const server::Result& result) {
                     result.toString());
         return;
     }
-    injector_.getInstance<users::INotificationService>()->addAskOurFriendship(entry);
+    injector_.getInstance<INotificationService>()->addAskOurFriendship(entry);
 }
 
 void FriendsService::onInvitingFriend(const server::Result& result) {
@@ -130,7 +130,7 @@ void FriendsService::onCanceledFriend(const server::Result& result) {
     if (const auto entry = me->getFriendByGlobalUserId(id)) {
         me->deleteFriend(entry);
     }
-    injector_.getInstance<users::INotificationService>()->removeAskOurFriendship(id);
+    injector_.getInstance<INotificationService>()->removeAskOurFriendship(id);
 }
 
 }  // namespace qx

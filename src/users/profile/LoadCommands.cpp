@@ -325,7 +325,7 @@ void UnlockUserSocialCommand::execute() {
                 if (listener_) {
                     listener_->onUnlockSocialComplete(&*record->social);
                 }
-                if (const auto notifications = injector_.tryGetInstance<users::INotificationService>()) {
+                if (const auto notifications = injector_.tryGetInstance<INotificationService>()) {
                     notifications->addOnOpenUserSocial(user_);
                 }
                 dispatchComplete(true);
@@ -337,11 +337,11 @@ void UnlockUserSocialCommand::execute() {
 
 void UnlockUserSocialCommand::fail() {
     const auto texts = injector_.tryGetInstance<locale::ILocaleUtil>();
-    const auto prompts = injector_.tryGetInstance<users::IPromptManager>();
+    const auto prompts = injector_.tryGetInstance<IPromptManager>();
     if (texts && prompts) {
         prompts->showPrompt(
             texts->getPhrase("Errors.unlockSocialDisabled", truncate(user_ ? user_->nickName() : "", 20)),
-            users::IPromptManager::ICON_INFO);
+            IPromptManager::ICON_INFO);
     }
 }
 
@@ -356,9 +356,9 @@ void ChangeNickNameCommand::execute() {
     const ChangeNickNameData request = *data;
     // The nickname and the free-change flag stay as they were.
     const auto failed = [this] {
-        injector_.getInstance<users::IPromptManager>()->showPrompt(
+        injector_.getInstance<IPromptManager>()->showPrompt(
             injector_.getInstance<locale::ILocaleUtil>()->getPhrase("prompt.profile.changeNickError"),
-            users::IPromptManager::ICON_ERROR);
+            IPromptManager::ICON_ERROR);
         dispatchComplete(false);
     };
     injector_.getInstance<IUserApplicationService>()->changeNickName(

@@ -79,7 +79,7 @@ void UserApplicationService::onOurSocialProfileUnlocked(const server::Result& re
     }
     const auto users = injector_.getInstance<UserService>();
     if (const auto user = users->getOrCreateUserBaseModel(*record->globalUserId)) {
-        injector_.getInstance<users::INotificationService>()->addOurSocialProfileUnlocked(user);
+        injector_.getInstance<INotificationService>()->addOurSocialProfileUnlocked(user);
         users->applicationUser()->profile().addViewer(*record->globalUserId, record->nickname.value_or(""));
     }
 }
@@ -94,7 +94,7 @@ void UserApplicationService::onVisitBonus(const server::Result& result) {
     if (!std::isnan(record->amount) && record->amount != 0) {
         currency = injector_.getInstance<ICurrencyService>()->getCurrency(record->currencyId, record->amount);
     }
-    injector_.getInstance<users::INotificationService>()->addVisitBonus(currency);
+    injector_.getInstance<INotificationService>()->addVisitBonus(currency);
 }
 
 void UserApplicationService::onMobileInstallAward(const server::Result& result) {
@@ -104,7 +104,7 @@ void UserApplicationService::onMobileInstallAward(const server::Result& result) 
     }
     const auto currency =
         injector_.getInstance<ICurrencyService>()->getCurrency(record->currencyId, record->amount);
-    injector_.getInstance<users::INotificationService>()->addMobileInstall(currency);
+    injector_.getInstance<INotificationService>()->addMobileInstall(currency);
 }
 
 void UserApplicationService::onOfferWallAward(const server::Result& result) {
@@ -132,8 +132,8 @@ void UserApplicationService::showOfferWallToast(std::int32_t currencyId, double 
     const auto locale = injector_.getInstance<locale::ILocaleUtil>();
     const std::string amountText = locale->getPhrase(
         currencyId == 0 ? "common.currencies.chipsCount" : "common.currencies.coinsCount", amount);
-    injector_.getInstance<users::IPromptManager>()->showPrompt(
-        locale->getPhrase("popups.market.offerWall.awardInfo", amountText), users::IPromptManager::ICON_INFO);
+    injector_.getInstance<IPromptManager>()->showPrompt(
+        locale->getPhrase("popups.market.offerWall.awardInfo", amountText), IPromptManager::ICON_INFO);
 }
 
 }  // namespace qx

@@ -16,10 +16,8 @@ class UserService;
 namespace locale {
 class ILocaleUtil;
 }
-namespace users {
 class INotificationService;
 class IPromptManager;
-}  // namespace users
 
 class UserApplicationService final : public IUserApplicationService {
 public:

@@ -2,7 +2,7 @@
 
 #include "core/errors/Error.h"
 
-namespace qx::users {
+namespace qx {
 
 StandInPromptManager::StandInPromptManager(logging::LoggerPtr log) : log_(std::move(log)) {
     log_->warn("stand-in: {0}", "IPromptManager");
@@ -27,4 +27,4 @@ std::string StandInSocialService::composeSocialURL(const SocialAttributesContrac
     throw Error("Unsupported social type: " + attributes.socialType);
 }
 
-}  // namespace qx::users
+}  // namespace qx

@@ -8,7 +8,7 @@
 
 // Inert stand-ins of the features user data calls that are not built yet; each
 // says once that it is one. The desktop build maps them until the real ones land.
-namespace qx::users {
+namespace qx {
 
 class StandInPromptManager final : public IPromptManager {
 public:
@@ -43,4 +43,4 @@ public:
     }
 };
 
-}  // namespace qx::users
+}  // namespace qx

@@ -125,7 +125,7 @@ void TopViewListItemRendererDataProvider::onMessage() {
 
 void TopViewListItemRendererDataProvider::onGift() {
     if (const auto user = target()) {
-        injector_.getInstance<users::IPopupManager>()->showPopupGiftsShop(user);
+        injector_.getInstance<IPopupManager>()->showPopupGiftsShop(user);
     }
 }
 
@@ -137,13 +137,13 @@ void TopViewListItemRendererDataProvider::onRespect() {
     if (injector_.getInstance<UserApplicationModel>()->availableRespectsAmount() > 0) {
         user->sendRespect();
     } else {
-        injector_.getInstance<users::IMarketView>()->showExchange(CurrencyType::RESPECTS);
+        injector_.getInstance<IMarketView>()->showExchange(CurrencyType::RESPECTS);
     }
 }
 
 void TopViewListItemRendererDataProvider::onAvatar() {
     if (const auto user = target()) {
-        injector_.getInstance<users::IPopupManager>()->showPopupUserProfile(user);
+        injector_.getInstance<IPopupManager>()->showPopupUserProfile(user);
     }
 }
 
@@ -161,7 +161,7 @@ void PopupTopViewMediator::onRegister() {
     view_.setItemRendererDataProviderFactory(this);
     viewListeners_.emplace_back(IPopupTopView::CLOSE,
                                 view_.addEventListener(IPopupTopView::CLOSE, [this](events::Event&) {
-                                    injector_.getInstance<users::IPopupManager>()->closePopupTop();
+                                    injector_.getInstance<IPopupManager>()->closePopupTop();
                                     injector_.getInstance<UserTopService>()->removeUnretainedUsers();
                                 }));
     viewListeners_.emplace_back(
