@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "core/errors/Error.h"
-#include "users/currency/Currency.h"
 #include "users/records/UserContracts.h"
 
 namespace qx {
 
+struct Currency;
 class AchievementsBundle;
 class CollectionModel;
 class UserGiftItemModel;

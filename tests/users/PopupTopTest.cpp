@@ -88,7 +88,6 @@ protected:
 
     PopupTopTest() {
         me()->setGlobalUserId("me");
-        injector.map<UserTopService>().toSingleton();
         injector.map<IPopupManager>().toValue(popups);
         injector.map<IMarketView>().toValue(popups);
         commands.map(ApplicationEvent::GET_USER_TOP)

@@ -17,6 +17,8 @@
 #include "users/UsersFakes.h"
 #include "users/profile/LoadCommands.h"
 #include "users/profile/PrepareUserCommands.h"
+#include "users/UsersConfig.h"
+#include "users/currency/CurrencyCommands.h"
 #include "users/currency/CurrencyService.h"
 #include "users/friends/FriendsCommands.h"
 #include "users/friends/FriendsService.h"
@@ -24,7 +26,6 @@
 #include "users/profile/UserApplicationService.h"
 #include "users/profile/UserInfoService.h"
 #include "users/profile/UserOnlineStatusService.h"
-#include "users/social/ISocialService.h"
 
 namespace qx::users::test {
 
@@ -82,12 +83,8 @@ public:
         injector.map<INotificationService>().toValue(notifications);
         injector.map<device::IAnalyticsTracker>().toValue(analytics);
         injector.map<locale::ILocaleUtil>().toValue(texts);
-        injector.map<ISocialService>().toValue(social);
-        injector.map<IUserInfoService>().toSingleton<UserInfoService>();
-        injector.map<IUserApplicationService>().toSingleton<UserApplicationService>();
-        injector.map<ICurrencyService>().toSingleton<CurrencyService>();
-        injector.map<FriendsService>().toSingleton();
-        injector.map<UserOnlineStatusService>().toSingleton();
+        injector.map<server::ISocialService>().toValue(social);
+        mapUsersRequestServices(injector);
         injector.map<inject::DirectCommandMap>().toValue(direct);
         texts->setStringByTag("prompt.profile.changeNickError", "nick failed");
         texts->setStringByTag("Errors.unlockSocialDisabled", "cannot open {0}");

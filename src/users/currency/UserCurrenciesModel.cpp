@@ -3,13 +3,12 @@
 #include <cmath>
 
 #include "core/utils/StringUtil.h"
-#include "users/profile/UserBaseModel.h"
 
 namespace qx {
 
 void UserCurrenciesModel::getCurrencies() {
     startLoad(inFlight_, UserEvent::GET_USER_CURRENCIES,
-              UserRequestData<IGetUserCurrencyListener>{owner() ? owner()->shared() : nullptr, ownerId(),
+              UserRequestData<IGetUserCurrencyListener>{ownerShared(), ownerId(),
                                                         shared_from_this()});
 }
 
@@ -82,19 +81,19 @@ void UserCurrenciesModel::destroy() {
 
 void UserRespectsModel::getRespects() {
     startLoad(inFlight_, UserEvent::GET_USER_RESPECTS,
-              UserRequestData<IGetUserRespectsListener>{owner() ? owner()->shared() : nullptr, ownerId(),
+              UserRequestData<IGetUserRespectsListener>{ownerShared(), ownerId(),
                                                         shared_from_this()});
 }
 
 void UserRespectsModel::getAvailableRespects() {
     startLoad(availableInFlight_, UserEvent::GET_AVAILABLE_RESPECTS,
-              UserRequestData<IGetUserAvailableRespectsListener>{owner() ? owner()->shared() : nullptr,
+              UserRequestData<IGetUserAvailableRespectsListener>{ownerShared(),
                                                                  ownerId(), shared_from_this()});
 }
 
 void UserRespectsModel::sendRespect() {
     if (owner() != nullptr) {
-        dispatchRequest(UserEvent::SEND_RESPECT, owner()->shared());
+        dispatchRequest(UserEvent::SEND_RESPECT, ownerShared());
     }
 }
 

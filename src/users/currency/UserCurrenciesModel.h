@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "users/LazySignal.h"
+#include "users/currency/Currency.h"
 #include "users/UserListeners.h"
 #include "users/UserSubModel.h"
 

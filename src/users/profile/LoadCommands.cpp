@@ -4,116 +4,18 @@
 #include "core/utils/StringUtil.h"
 #include "device/Analytics.h"
 #include "platform/inject/SequenceCommand.h"
-#include "server/providers/IPokerUserProvider.h"
-#include "users/profile/PrepareUserCommands.h"
-#include "users/currency/ICurrencyService.h"
-#include "users/profile/UserApplicationModel.h"
 #include "users/neighbours/Neighbours.h"
-#include "users/profile/IUserInfoService.h"
+#include "users/profile/IUserApplicationService.h"
+#include "users/profile/PrepareUserCommands.h"
+#include "users/profile/UserApplicationModel.h"
 #include "users/profile/UserOnlineStatusService.h"
 
 namespace qx {
 
-GetUserCurrenciesCommand::GetUserCurrenciesCommand(inject::Injector& injector) : UserCommand(injector) {
-    if (const auto* data = eventData<UserRequestData<IGetUserCurrencyListener>>()) {
-        user_ = data->user;
-        listener_ = data->listener;
-    }
-}
-
-void GetUserCurrenciesCommand::execute() {
-    setLimit(3);
-    registerCompleteCallback([this](const inject::CommandOutcome& outcome) {
-        if (!outcome.success && listener_) {
-            listener_->onGetUserCurrencyError(Error("Fail to get user currencies"));
-        }
-        listener_.reset();
-        user_.reset();
-    });
-    executeInternal();
-}
-
-void GetUserCurrenciesCommand::executeInternal() {
-    const std::string id = user_ ? user_->globalUserId() : std::string();
-    injector_.getInstance<ICurrencyService>()->getUserCurrencies(
-        id, 5,
-        responder(
-            [this](const server::Result& r) {
-                const auto* list = r.get<std::vector<Currency>>();
-                if (list == nullptr) {
-                    log_->error("invalid currencies");
-                    dispatchFail();
-                    return;
-                }
-                if (listener_) {
-                    listener_->onGetUserCurrencyComplete(list);
-                }
-                dispatchComplete(true);
-            },
-            [this, id](const server::OperationError& e) {
-                log_->error("error. guid: {0}, error: {1}", id, e.what());
-            },
-            [this, id] { log_->error("time out: {0}", id); }, false));
-}
-
-GetUserRespectsCommand::GetUserRespectsCommand(inject::Injector& injector) : UserCommand(injector) {
-    if (const auto* data = eventData<UserRequestData<IGetUserRespectsListener>>()) {
-        user_ = data->user;
-        listener_ = data->listener;
-    }
-}
-
-void GetUserRespectsCommand::execute() {
-    executeForListener(1, listener_, &IGetUserRespectsListener::onGetUserRespectsError,
-                       "Fail to get respects");
-}
-
-void GetUserRespectsCommand::executeInternal() {
-    const auto me = injector_.getInstance<UserApplicationModel>();
-    injector_.getInstance<server::IPokerUserProvider>()
-        ->getUserRespects(me->globalUserId(), user_ ? user_->globalUserId() : std::string())
-        .addResponder(responder(
-            onRecord<UserRespectsContract>([this](const UserRespectsContract& record) {
-                if (listener_) {
-                    listener_->onGetUserRespectsComplete(record.amount);
-                }
-            }),
-            [](const server::OperationError&) {}, [] {}, false))
-        .setResultClassType<UserRespectsContract>()
-        .timeOut(5)
-        .execute();
-}
-
-GetUserAvailableRespectsCommand::GetUserAvailableRespectsCommand(inject::Injector& injector)
-    : UserCommand(injector) {
-    if (const auto* data = eventData<UserRequestData<IGetUserAvailableRespectsListener>>()) {
-        listener_ = data->listener;
-    }
-}
-
-void GetUserAvailableRespectsCommand::execute() {
-    executeForListener(3, listener_, &IGetUserAvailableRespectsListener::onGetUserAvailableRespectsError,
-                       "Fail to get user available respects");
-}
-
-void GetUserAvailableRespectsCommand::executeInternal() {
-    const auto me = injector_.getInstance<UserApplicationModel>();
-    injector_.getInstance<server::IPokerUserProvider>()
-        ->getAvailableRespects(me->globalUserId())
-        .addResponder(responder(
-            onRecord<UserRespectsContract>([this](const UserRespectsContract& record) {
-                if (listener_) {
-                    listener_->onGetUserAvailableRespectsComplete(record.amount);
-                }
-            }),
-            [](const server::OperationError&) {}, [] {}, false))
-        .setResultClassType<UserRespectsContract>()
-        .timeOut(10)
-        .execute();
-}
-
 GetUserAvatarModelCommand::GetUserAvatarModelCommand(inject::Injector& injector)
-    : UserCommand(injector), user_(userFromEventOrPayload()) {}
+    : UserCommand(injector),
+      userInfo_(injector.getInstance<server::IUserInfoService>()),
+      user_(userFromEventOrPayload(injector)) {}
 
 void GetUserAvatarModelCommand::execute() {
     setLimit(3);
@@ -133,7 +35,7 @@ void GetUserAvatarModelCommand::execute() {
 void GetUserAvatarModelCommand::executeInternal() {
     const std::string id = user_->globalUserId();
     log_->debug("execute, guid: {0}", id);
-    injector_.getInstance<IUserInfoService>()->getUserAvatar(
+    userInfo_->getUserAvatar(
         responder(
             [this, id](const server::Result& r) {
                 const auto* record = r.get<UserAvatarContract>();
@@ -160,26 +62,20 @@ void GetUserAvatarModelCommand::executeInternal() {
         id, 5);
 }
 
-GetUsersAvatarModelCommand::GetUsersAvatarModelCommand(inject::Injector& injector) : UserCommand(injector) {
-    if (const auto ids = injector.tryGetInstance<std::vector<std::string>>()) {
-        ids_ = *ids;
-    }
-}
+UsersAvatarListCommand::UsersAvatarListCommand(inject::Injector& injector)
+    : UserCommand(injector), userInfo_(injector.getInstance<server::IUserInfoService>()) {}
 
-void GetUsersAvatarModelCommand::execute() {
-    if (ids_.empty()) {
-        throw Error("User GUIDs length invalid");
-    }
+void UsersAvatarListCommand::execute() {
     setLimit(3);
     executeInternal();
 }
 
-void GetUsersAvatarModelCommand::executeInternal() {
+void UsersAvatarListCommand::executeInternal() {
     std::string joined;
-    for (const auto& id : ids_) {
+    for (const auto& id : ids()) {
         joined += (joined.empty() ? "" : ",") + id;
     }
-    injector_.getInstance<IUserInfoService>()->getUsersAvatarList(
+    userInfo_->getUsersAvatarList(
         responder(
             [this](const server::Result& r) {
                 const auto* ok = r.get<bool>();
@@ -195,7 +91,22 @@ void GetUsersAvatarModelCommand::executeInternal() {
         joined, 5);
 }
 
-GetUserProfileCommand::GetUserProfileCommand(inject::Injector& injector) : UserCommand(injector) {
+GetUsersAvatarModelCommand::GetUsersAvatarModelCommand(inject::Injector& injector)
+    : UsersAvatarListCommand(injector) {
+    if (const auto ids = injector.tryGetInstance<std::vector<std::string>>()) {
+        ids_ = *ids;
+    }
+}
+
+void GetUsersAvatarModelCommand::execute() {
+    if (ids_.empty()) {
+        throw Error("User GUIDs length invalid");
+    }
+    UsersAvatarListCommand::execute();
+}
+
+GetUserProfileCommand::GetUserProfileCommand(inject::Injector& injector)
+    : UserCommand(injector), userInfo_(injector.getInstance<server::IUserInfoService>()) {
     if (const auto* data = eventData<UserRequestData<IGetUserProfileListener>>()) {
         globalUserId_ = data->globalUserId;
         listener_ = data->listener;
@@ -208,7 +119,7 @@ void GetUserProfileCommand::execute() {
 }
 
 void GetUserProfileCommand::executeInternal() {
-    injector_.getInstance<IUserInfoService>()->getUserProfile(
+    userInfo_->getUserProfile(
         responder(
             [this](const server::Result& r) {
                 const auto* wrapper = r.get<UserProfileContractWrapper>();
@@ -233,20 +144,17 @@ void GetUserProfileCommand::executeInternal() {
         globalUserId_, 10);
 }
 
-GetFullUserProfileCommand::GetFullUserProfileCommand(inject::Injector& injector) : UserCommand(injector) {
+GetFullUserProfileCommand::GetFullUserProfileCommand(inject::Injector& injector)
+    : UserCommand(injector), sequence_(std::make_unique<inject::SequenceCommand>(injector)) {
     if (const auto* data = eventData<UserRequestData<IGetFullUserProfileListener>>()) {
         user_ = data->user;
         listener_ = data->listener;
     }
-}
-
-void GetFullUserProfileCommand::execute() {
-    auto sequence = std::make_unique<inject::SequenceCommand>(injector_);
-    sequence->addStep<PrepareUserProfileCommand>().withPayload(user_);
-    sequence->addStep<PrepareUserCurrenciesCommand>().withPayload(user_);
-    sequence->addStep<GetUserOnlineStatusCommand>().withPayload(user_);
-    sequence->addStep<PrepareUserRespectsCommand>().withPayload(user_);
-    sequence->registerCompleteCallback(guarded([this](const inject::CommandOutcome& outcome) {
+    sequence_->addStep<PrepareUserProfileCommand>().withPayload(user_);
+    sequence_->addStep<PrepareUserCurrenciesCommand>().withPayload(user_);
+    sequence_->addStep<GetUserOnlineStatusCommand>().withPayload(user_);
+    sequence_->addStep<PrepareUserRespectsCommand>().withPayload(user_);
+    sequence_->registerCompleteCallback(guarded([this](const inject::CommandOutcome& outcome) {
         const auto listener = std::move(listener_);
         user_.reset();
         if (listener) {
@@ -258,11 +166,16 @@ void GetFullUserProfileCommand::execute() {
         }
         dispatchComplete(outcome.success);
     }));
-    sequence_ = std::move(sequence);
+}
+
+void GetFullUserProfileCommand::execute() {
     sequence_->execute();
 }
 
-GetUserStatisticsCommand::GetUserStatisticsCommand(inject::Injector& injector) : UserCommand(injector) {}
+GetUserStatisticsCommand::GetUserStatisticsCommand(inject::Injector& injector)
+    : UserCommand(injector),
+      userInfo_(injector.getInstance<server::IUserInfoService>()),
+      me_(injector.getInstance<UserApplicationModel>()) {}
 
 void GetUserStatisticsCommand::execute() {
     setLimit(3);
@@ -271,11 +184,10 @@ void GetUserStatisticsCommand::execute() {
 
 void GetUserStatisticsCommand::executeInternal() {
     log_->debug("execute");
-    injector_.getInstance<IUserInfoService>()->getUserStatistics(
+    userInfo_->getUserStatistics(
         responder(
             onRecord<UserStatisticsContract>([this](const UserStatisticsContract& record) {
-                injector_.getInstance<UserApplicationModel>()->profile().onGetUserStatisticsModelResult(
-                    record);
+                me_->profile().onGetUserStatisticsModelResult(record);
                 log_->debug("complete");
             }),
             [this](const server::OperationError&) { log_->error("error"); },
@@ -283,7 +195,14 @@ void GetUserStatisticsCommand::executeInternal() {
         5);
 }
 
-UnlockUserSocialCommand::UnlockUserSocialCommand(inject::Injector& injector) : UserCommand(injector) {
+UnlockUserSocialCommand::UnlockUserSocialCommand(inject::Injector& injector)
+    : UserCommand(injector),
+      userInfo_(injector.getInstance<server::IUserInfoService>()),
+      me_(injector.getInstance<UserApplicationModel>()),
+      analytics_(injector.tryGetInstance<device::IAnalyticsTracker>()),
+      notifications_(injector.tryGetInstance<INotificationService>()),
+      texts_(injector.tryGetInstance<locale::ILocaleUtil>()),
+      prompts_(injector.tryGetInstance<IPromptManager>()) {
     if (const auto* data = eventData<UserRequestData<IUnlockUserSocialListener>>()) {
         user_ = data->user;
         listener_ = data->listener;
@@ -292,9 +211,9 @@ UnlockUserSocialCommand::UnlockUserSocialCommand(inject::Injector& injector) : U
 
 void UnlockUserSocialCommand::execute() {
     setLimit(1);
-    const auto me = injector_.getInstance<UserApplicationModel>();
-    if (const auto analytics = injector_.tryGetInstance<device::IAnalyticsTracker>()) {
-        analytics->logEventWith(me->availableProfileOpen() ? "profile_unlock_free" : "profile_unlock_pay");
+    const auto me = me_;
+    if (analytics_) {
+        analytics_->logEventWith(me->availableProfileOpen() ? "profile_unlock_free" : "profile_unlock_pay");
     }
     registerCompleteCallback([this](const inject::CommandOutcome& outcome) {
         if (!outcome.success) {
@@ -307,7 +226,7 @@ void UnlockUserSocialCommand::execute() {
         dispatchComplete(false);
         return;
     }
-    injector_.getInstance<IUserInfoService>()->unlockUserSocial(
+    userInfo_->unlockUserSocial(
         responder(
             [this, me](const server::Result& r) {
                 const auto* record = r.get<UnlockSocialContract>();
@@ -325,8 +244,8 @@ void UnlockUserSocialCommand::execute() {
                 if (listener_) {
                     listener_->onUnlockSocialComplete(&*record->social);
                 }
-                if (const auto notifications = injector_.tryGetInstance<INotificationService>()) {
-                    notifications->addOnOpenUserSocial(user_);
+                if (notifications_) {
+                    notifications_->addOnOpenUserSocial(user_);
                 }
                 dispatchComplete(true);
             },
@@ -336,16 +255,20 @@ void UnlockUserSocialCommand::execute() {
 }
 
 void UnlockUserSocialCommand::fail() {
-    const auto texts = injector_.tryGetInstance<locale::ILocaleUtil>();
-    const auto prompts = injector_.tryGetInstance<IPromptManager>();
-    if (texts && prompts) {
-        prompts->showPrompt(
-            texts->getPhrase("Errors.unlockSocialDisabled", truncate(user_ ? user_->nickName() : "", 20)),
+    if (texts_ && prompts_) {
+        prompts_->showPrompt(
+            texts_->getPhrase("Errors.unlockSocialDisabled", truncate(user_ ? user_->nickName() : "", 20)),
             IPromptManager::ICON_INFO);
     }
 }
 
-ChangeNickNameCommand::ChangeNickNameCommand(inject::Injector& injector) : UserCommand(injector) {}
+ChangeNickNameCommand::ChangeNickNameCommand(inject::Injector& injector)
+    : UserCommand(injector),
+      service_(injector.getInstance<IUserApplicationService>()),
+      me_(injector.getInstance<UserApplicationModel>()),
+      analytics_(injector.tryGetInstance<device::IAnalyticsTracker>()),
+      prompts_(injector.getInstance<IPromptManager>()),
+      texts_(injector.getInstance<locale::ILocaleUtil>()) {}
 
 void ChangeNickNameCommand::execute() {
     const auto* data = eventData<ChangeNickNameData>();
@@ -356,23 +279,19 @@ void ChangeNickNameCommand::execute() {
     const ChangeNickNameData request = *data;
     // The nickname and the free-change flag stay as they were.
     const auto failed = [this] {
-        injector_.getInstance<IPromptManager>()->showPrompt(
-            injector_.getInstance<locale::ILocaleUtil>()->getPhrase("prompt.profile.changeNickError"),
-            IPromptManager::ICON_ERROR);
+        prompts_->showPrompt(texts_->getPhrase("prompt.profile.changeNickError"), IPromptManager::ICON_ERROR);
         dispatchComplete(false);
     };
-    injector_.getInstance<IUserApplicationService>()->changeNickName(
+    service_->changeNickName(
         server::Responder::make(guarded([this, request](const server::Result&) {
                                     if (request.listener) {
                                         request.listener->onCompleteChangeNickName(request.newNickName);
                                     }
-                                    const auto me = injector_.getInstance<UserApplicationModel>();
-                                    if (const auto analytics =
-                                            injector_.tryGetInstance<device::IAnalyticsTracker>()) {
-                                        analytics->logEventWith(me->freeNickChange() ? "change_nickname_free"
-                                                                                     : "change_nickname_pay");
+                                    if (analytics_) {
+                                        analytics_->logEventWith(me_->freeNickChange() ? "change_nickname_free"
+                                                                                       : "change_nickname_pay");
                                     }
-                                    me->setFreeNickChange(false);
+                                    me_->setFreeNickChange(false);
                                     dispatchComplete(true);
                                 }),
                                 guarded([this, failed](const server::OperationError& e) {
@@ -386,7 +305,8 @@ void ChangeNickNameCommand::execute() {
         request.newNickName, 5);
 }
 
-ChangeAnonymityCommand::ChangeAnonymityCommand(inject::Injector& injector) : UserCommand(injector) {}
+ChangeAnonymityCommand::ChangeAnonymityCommand(inject::Injector& injector)
+    : UserCommand(injector), service_(injector.getInstance<IUserApplicationService>()) {}
 
 void ChangeAnonymityCommand::execute() {
     const auto* data = eventData<ChangeAnonymityData>();
@@ -395,7 +315,7 @@ void ChangeAnonymityCommand::execute() {
         return;
     }
     const ChangeAnonymityData request = *data;
-    injector_.getInstance<IUserApplicationService>()->changeAnonymity(
+    service_->changeAnonymity(
         server::Responder::make(guarded([this, request](const server::Result&) {
                                     if (request.listener) {
                                         request.listener->onChangeAnonymityComplete(request.anonymous);
@@ -423,7 +343,9 @@ void DisposeUserApplicationCommand::execute() {
 }
 
 GetUserOnlineStatusCommand::GetUserOnlineStatusCommand(inject::Injector& injector)
-    : UserCommand(injector), user_(injector.tryGetInstance<UserBaseModel>()) {}
+    : UserCommand(injector),
+      online_(injector.getInstance<UserOnlineStatusService>()),
+      user_(injector.tryGetInstance<UserBaseModel>()) {}
 
 void GetUserOnlineStatusCommand::execute() {
     setLimit(2);
@@ -436,7 +358,7 @@ void GetUserOnlineStatusCommand::execute() {
 
 void GetUserOnlineStatusCommand::executeInternal() {
     const std::string id = user_->globalUserId();
-    injector_.getInstance<UserOnlineStatusService>()->isUserOnline(
+    online_->isUserOnline(
         responder(
             [this, id](const server::Result& r) {
                 if (const auto* record = r.get<UserOnlineChangeContract>()) {

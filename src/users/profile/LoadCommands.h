@@ -4,50 +4,23 @@
 #include <string>
 #include <vector>
 
-#include "users/profile/UserCommand.h"
+#include "server/session/Neighbours.h"
 #include "users/UserListeners.h"
+#include "users/profile/UserCommand.h"
 
 namespace qx {
 
-class ICurrencyService;
-class IUserInfoService;
+class INotificationService;
+class IPromptManager;
+class IUserApplicationService;
 class UserApplicationModel;
-
-// "get_user_currencies": the balances of the event's user, 5 s, up to 3 attempts.
-class GetUserCurrenciesCommand final : public UserCommand {
-public:
-    explicit GetUserCurrenciesCommand(inject::Injector& injector);
-    void execute() override;
-    void executeInternal() override;
-
-private:
-    std::shared_ptr<UserBaseModel> user_;
-    std::shared_ptr<IGetUserCurrencyListener> listener_;
-};
-
-// "get_user_respects": one attempt, 5 s.
-class GetUserRespectsCommand final : public UserCommand {
-public:
-    explicit GetUserRespectsCommand(inject::Injector& injector);
-    void execute() override;
-    void executeInternal() override;
-
-private:
-    void fail();
-    std::shared_ptr<UserBaseModel> user_;
-    std::shared_ptr<IGetUserRespectsListener> listener_;
-};
-
-// "get_available_respects": the signed-in player's count, 10 s, up to 3 attempts.
-class GetUserAvailableRespectsCommand final : public UserCommand {
-public:
-    explicit GetUserAvailableRespectsCommand(inject::Injector& injector);
-    void execute() override;
-    void executeInternal() override;
-
-private:
-    std::shared_ptr<IGetUserAvailableRespectsListener> listener_;
-};
+class UserOnlineStatusService;
+namespace device {
+class IAnalyticsTracker;
+}
+namespace locale {
+class ILocaleUtil;
+}
 
 // "get_user_avatar_model", or a step with the user as payload: 5 s, up to 3
 // attempts, a connection error ends it at once.
@@ -58,17 +31,34 @@ public:
     void executeInternal() override;
 
 private:
+    std::shared_ptr<server::IUserInfoService> userInfo_;
     std::shared_ptr<UserBaseModel> user_;
 };
 
-// A step with the ids as payload: one bulk request, 5 s, up to 3 attempts.
-class GetUsersAvatarModelCommand final : public UserCommand {
+// One "getUsersAvatarList" for the ids the command names when an attempt starts:
+// 5 s, up to 3 attempts, a connection error ends it at once. The service hands
+// each avatar to its user on the way.
+class UsersAvatarListCommand : public UserCommand {
 public:
-    explicit GetUsersAvatarModelCommand(inject::Injector& injector);
     void execute() override;
     void executeInternal() override;
 
+protected:
+    explicit UsersAvatarListCommand(inject::Injector& injector);
+    virtual std::vector<std::string> ids() const = 0;
+
 private:
+    std::shared_ptr<server::IUserInfoService> userInfo_;
+};
+
+// A step with the ids as payload (at least one).
+class GetUsersAvatarModelCommand final : public UsersAvatarListCommand {
+public:
+    explicit GetUsersAvatarModelCommand(inject::Injector& injector);
+    void execute() override;
+
+private:
+    std::vector<std::string> ids() const override { return ids_; }
     std::vector<std::string> ids_;
 };
 
@@ -80,6 +70,7 @@ public:
     void executeInternal() override;
 
 private:
+    std::shared_ptr<server::IUserInfoService> userInfo_;
     std::string globalUserId_;
     std::shared_ptr<IGetUserProfileListener> listener_;
 };
@@ -93,7 +84,7 @@ public:
 private:
     std::shared_ptr<UserBaseModel> user_;
     std::shared_ptr<IGetFullUserProfileListener> listener_;
-    std::unique_ptr<inject::AsyncCommand> sequence_;
+    std::unique_ptr<inject::SequenceCommand> sequence_;
 };
 
 // After each hand: the signed-in player's statistics, 5 s, up to 3 attempts.
@@ -102,6 +93,10 @@ public:
     explicit GetUserStatisticsCommand(inject::Injector& injector);
     void execute() override;
     void executeInternal() override;
+
+private:
+    std::shared_ptr<server::IUserInfoService> userInfo_;
+    std::shared_ptr<UserApplicationModel> me_;
 };
 
 // "unlock_social_profile": one request, 5 s; a failure is reported by a toast.
@@ -112,6 +107,12 @@ public:
 
 private:
     void fail();
+    std::shared_ptr<server::IUserInfoService> userInfo_;
+    std::shared_ptr<UserApplicationModel> me_;
+    std::shared_ptr<device::IAnalyticsTracker> analytics_;
+    std::shared_ptr<INotificationService> notifications_;
+    std::shared_ptr<locale::ILocaleUtil> texts_;
+    std::shared_ptr<IPromptManager> prompts_;
     std::shared_ptr<UserBaseModel> user_;
     std::shared_ptr<IUnlockUserSocialListener> listener_;
 };
@@ -121,6 +122,13 @@ class ChangeNickNameCommand final : public UserCommand {
 public:
     explicit ChangeNickNameCommand(inject::Injector& injector);
     void execute() override;
+
+private:
+    std::shared_ptr<IUserApplicationService> service_;
+    std::shared_ptr<UserApplicationModel> me_;
+    std::shared_ptr<device::IAnalyticsTracker> analytics_;
+    std::shared_ptr<IPromptManager> prompts_;
+    std::shared_ptr<locale::ILocaleUtil> texts_;
 };
 
 // "on_user_change_anonymity_request": one attempt, 5 s; a failure shows nothing.
@@ -128,6 +136,9 @@ class ChangeAnonymityCommand final : public UserCommand {
 public:
     explicit ChangeAnonymityCommand(inject::Injector& injector);
     void execute() override;
+
+private:
+    std::shared_ptr<IUserApplicationService> service_;
 };
 
 // Empties the signed-in player in place: destroy, then initialise the same instance.
@@ -141,10 +152,6 @@ private:
     logging::LoggerPtr log_;
 };
 
-}  // namespace qx
-
-namespace qx {
-
 // A step of the full profile: the user's online state, 5 s, 2 attempts; any reply succeeds.
 class GetUserOnlineStatusCommand final : public UserCommand {
 public:
@@ -153,6 +160,7 @@ public:
     void executeInternal() override;
 
 private:
+    std::shared_ptr<UserOnlineStatusService> online_;
     std::shared_ptr<UserBaseModel> user_;
 };
 

@@ -11,11 +11,11 @@
 
 namespace qx {
 
-UserApplicationService::UserApplicationService(inject::Injector& injector)
-    : injector_(injector),
-      runtime_(*injector.getInstance<runtime::IRuntime>()),
-      provider_(injector.getInstance<server::IPokerUserProvider>()),
-      log_(injector.getInstance<logging::ILogger>()) {
+UserApplicationService::UserApplicationService(Services services)
+    : services_(std::move(services)),
+      runtime_(*services_.runtime),
+      provider_(services_.provider),
+      log_(services_.log) {
     socialUnlocked_ =
         server::ResultHandler([this](const server::Result& r) { onOurSocialProfileUnlocked(r); });
     visitBonus_ = server::ResultHandler([this](const server::Result& r) { onVisitBonus(r); });
@@ -77,9 +77,9 @@ void UserApplicationService::onOurSocialProfileUnlocked(const server::Result& re
         log_->error("on our social profile unlock. Invalid contract: {0}", result.toString());
         return;
     }
-    const auto users = injector_.getInstance<UserService>();
+    const auto& users = services_.users;
     if (const auto user = users->getOrCreateUserBaseModel(*record->globalUserId)) {
-        injector_.getInstance<INotificationService>()->addOurSocialProfileUnlocked(user);
+        services_.notifications->addOurSocialProfileUnlocked(user);
         users->applicationUser()->profile().addViewer(*record->globalUserId, record->nickname.value_or(""));
     }
 }
@@ -92,9 +92,9 @@ void UserApplicationService::onVisitBonus(const server::Result& result) {
     }
     std::shared_ptr<Currency> currency;
     if (!std::isnan(record->amount) && record->amount != 0) {
-        currency = injector_.getInstance<ICurrencyService>()->getCurrency(record->currencyId, record->amount);
+        currency = services_.currencies->getCurrency(record->currencyId, record->amount);
     }
-    injector_.getInstance<INotificationService>()->addVisitBonus(currency);
+    services_.notifications->addVisitBonus(currency);
 }
 
 void UserApplicationService::onMobileInstallAward(const server::Result& result) {
@@ -102,9 +102,8 @@ void UserApplicationService::onMobileInstallAward(const server::Result& result) 
     if (record == nullptr) {
         return;
     }
-    const auto currency =
-        injector_.getInstance<ICurrencyService>()->getCurrency(record->currencyId, record->amount);
-    injector_.getInstance<INotificationService>()->addMobileInstall(currency);
+    const auto currency = services_.currencies->getCurrency(record->currencyId, record->amount);
+    services_.notifications->addMobileInstall(currency);
 }
 
 void UserApplicationService::onOfferWallAward(const server::Result& result) {
@@ -129,10 +128,10 @@ void UserApplicationService::onOfferWallAward(const server::Result& result) {
 }
 
 void UserApplicationService::showOfferWallToast(std::int32_t currencyId, double amount) {
-    const auto locale = injector_.getInstance<locale::ILocaleUtil>();
+    const auto& locale = services_.texts;
     const std::string amountText = locale->getPhrase(
         currencyId == 0 ? "common.currencies.chipsCount" : "common.currencies.coinsCount", amount);
-    injector_.getInstance<IPromptManager>()->showPrompt(
+    services_.prompts->showPrompt(
         locale->getPhrase("popups.market.offerWall.awardInfo", amountText), IPromptManager::ICON_INFO);
 }
 

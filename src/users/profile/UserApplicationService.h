@@ -3,10 +3,9 @@
 #include <sigc++/connection.h>
 
 #include "core/logging/ILogger.h"
-#include "platform/inject/Injector.h"
 #include "platform/runtime/IRuntime.h"
 #include "server/providers/IPokerUserProvider.h"
-#include "users/profile/IUserInfoService.h"
+#include "users/profile/IUserApplicationService.h"
 
 namespace qx {
 
@@ -21,7 +20,18 @@ class IPromptManager;
 
 class UserApplicationService final : public IUserApplicationService {
 public:
-    explicit UserApplicationService(inject::Injector& injector);
+    struct Services {
+        runtime::IRuntime* runtime = nullptr;
+        std::shared_ptr<server::IPokerUserProvider> provider;
+        std::shared_ptr<UserService> users;
+        std::shared_ptr<ICurrencyService> currencies;
+        std::shared_ptr<INotificationService> notifications;
+        std::shared_ptr<IPromptManager> prompts;
+        std::shared_ptr<locale::ILocaleUtil> texts;
+        logging::LoggerPtr log;
+    };
+
+    explicit UserApplicationService(Services services);
     ~UserApplicationService() override;
 
     void changeNickName(std::shared_ptr<server::IResponder> responder, const std::string& newNickName,
@@ -40,7 +50,7 @@ private:
     void onOfferWallAward(const server::Result& result);
     void showOfferWallToast(std::int32_t currencyId, double amount);
 
-    inject::Injector& injector_;
+    Services services_;
     runtime::IRuntime& runtime_;
     std::shared_ptr<server::IPokerUserProvider> provider_;
     logging::LoggerPtr log_;

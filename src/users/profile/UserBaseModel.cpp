@@ -4,15 +4,16 @@
 
 namespace qx {
 
-void UserSubModel::reply(std::string_view type) {
-    if (owner_ != nullptr) {
-        owner_->dispatchEventClassWith<UserEvent>(type);
-    }
-}
+UserSubModel::UserSubModel(inject::Injector& injector, UserBaseModel* owner)
+    : Model(injector), owner_(owner), ownerEvents_(owner) {}
 
 const std::string& UserSubModel::ownerId() const {
     static const std::string none;
     return owner_ != nullptr ? owner_->globalUserId() : none;
+}
+
+std::shared_ptr<UserBaseModel> UserSubModel::ownerShared() const {
+    return owner_ != nullptr ? owner_->shared() : nullptr;
 }
 
 UserBaseModel::~UserBaseModel() {

@@ -5,8 +5,6 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/inject/Injector.h"
-
 namespace qx {
 
 class UserBaseModel;
@@ -30,7 +28,7 @@ public:
 
 class UserCacheService final : public IUserCacheService {
 public:
-    explicit UserCacheService(inject::Injector& injector) : injector_(injector) {}
+    UserCacheService() = default;
     ~UserCacheService() override;
 
     void addUser(const std::string& globalUserId, std::shared_ptr<UserBaseModel> user) override;
@@ -53,7 +51,6 @@ private:
         std::int64_t count = 0;
     };
 
-    inject::Injector& injector_;
     std::unordered_map<std::string, Entry> users_;
 };
 

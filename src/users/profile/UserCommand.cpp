@@ -5,15 +5,14 @@
 namespace qx {
 
 UserCommand::UserCommand(inject::Injector& injector)
-    : injector_(injector),
-      log_(injector.getInstance<logging::ILogger>()),
+    : log_(injector.getInstance<logging::ILogger>()),
       event_(injector.tryGetInstance<events::Event>()) {}
 
-std::shared_ptr<UserBaseModel> UserCommand::userFromEventOrPayload() const {
+std::shared_ptr<UserBaseModel> UserCommand::userFromEventOrPayload(inject::Injector& injector) const {
     if (const auto* user = eventData<std::shared_ptr<UserBaseModel>>()) {
         return *user;
     }
-    return injector_.tryGetInstance<UserBaseModel>();
+    return injector.tryGetInstance<UserBaseModel>();
 }
 
 std::shared_ptr<server::IResponder> UserCommand::responder(
@@ -24,15 +23,12 @@ std::shared_ptr<server::IResponder> UserCommand::responder(
         guarded([onResult](const server::Result& r) { onResult(r); }),
         guarded([this, onError, connectionEndsAtOnce](const server::OperationError& e) {
             onError(e);
-            if (connectionEndsAtOnce && e.isConnectionError()) {
-                dispatchComplete(false, {}, std::make_exception_ptr(e));
-            } else {
-                dispatchFail(std::make_exception_ptr(e));
-            }
+            dispatchRequestFailure(errorFailure(connectionEndsAtOnce && e.isConnectionError()),
+                                   std::make_exception_ptr(e));
         }),
         guarded([this, onTimeOut] {
             onTimeOut();
-            dispatchFail();
+            dispatchRequestFailure(RequestFailure::TimeOut);
         }));
 }
 

@@ -17,7 +17,8 @@ class UserBaseModel;
 
 // The base of the user data's commands: the logger of the class, the data of the
 // event that started it (or the payload of its sequence step), and responders
-// that reach the command only while it runs.
+// that reach the command only while it runs. A command takes what it needs from
+// the injector in its constructor.
 class UserCommand : public ExecuteLimitCommand {
 public:
     explicit UserCommand(inject::Injector& injector);
@@ -29,7 +30,7 @@ protected:
         return event_ ? dataOf<T>(*event_) : nullptr;
     }
     // The user of the event's data (the model itself), else the step's payload.
-    std::shared_ptr<UserBaseModel> userFromEventOrPayload() const;
+    std::shared_ptr<UserBaseModel> userFromEventOrPayload(inject::Injector& injector) const;
 
     // onError gets the error; a connection error ends the command at once when
     // connectionEndsAtOnce. A time-out counts as a failed attempt after onTimeOut.
@@ -67,7 +68,6 @@ protected:
         executeInternal();
     }
 
-    inject::Injector& injector_;
     logging::LoggerPtr log_;
 
 private:

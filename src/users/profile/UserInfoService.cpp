@@ -40,21 +40,17 @@ server::Result GetUsersAvatarListResultProcessor::apply(const server::Result& va
     return true;
 }
 
-UserInfoService::UserInfoService(inject::Injector& injector)
-    : injector_(injector),
-      pokerUser_(injector.getInstance<server::IPokerUserProvider>()),
-      user_(injector.getInstance<server::IUserProvider>()),
-      auth_(injector.getInstance<server::IAuthProvider>()) {}
+UserInfoService::UserInfoService(Services services) : services_(std::move(services)) {}
 
 void UserInfoService::createUser(std::shared_ptr<server::IResponder> responder, double timeOut,
                                  const nlohmann::json& socialProfile, bool anonymous) {
-    user_->createUser(socialProfile, anonymous).addResponder(std::move(responder)).timeOut(timeOut).execute();
+    services_.user->createUser(socialProfile, anonymous).addResponder(std::move(responder)).timeOut(timeOut).execute();
 }
 
 void UserInfoService::getMyUserInfo(std::shared_ptr<server::IResponder> responder, const std::string& realm,
                                     const std::string& mobileOS, const std::optional<std::string>& email,
                                     double timeOut) {
-    pokerUser_->getMyUserInfo(realm, true, mobileOS, 0, std::nullopt, email)
+    services_.pokerUser->getMyUserInfo(realm, true, mobileOS, 0, std::nullopt, email)
         .addResponder(std::move(responder))
         .setResultClassType<GetMyUserInfoContract>()
         .setResultProcessor(std::make_shared<GetMyUserInfoResultProcessor>())
@@ -63,12 +59,12 @@ void UserInfoService::getMyUserInfo(std::shared_ptr<server::IResponder> responde
 }
 
 void UserInfoService::updateTutorialStep() {
-    pokerUser_->updateTutorialStep(4).execute();
+    services_.pokerUser->updateTutorialStep(4).execute();
 }
 
 void UserInfoService::getUserAvatar(std::shared_ptr<server::IResponder> responder,
                                     const std::string& globalUserId, double timeOut) {
-    pokerUser_->getUserAvatar(globalUserId)
+    services_.pokerUser->getUserAvatar(globalUserId)
         .addResponder(std::move(responder))
         .setResultClassType<UserAvatarContract>()
         .timeOut(timeOut)
@@ -77,7 +73,7 @@ void UserInfoService::getUserAvatar(std::shared_ptr<server::IResponder> responde
 
 void UserInfoService::getUserProfile(std::shared_ptr<server::IResponder> responder,
                                      const std::string& globalUserId, double timeOut) {
-    pokerUser_->getUserProfile(globalUserId)
+    services_.pokerUser->getUserProfile(globalUserId)
         .addResponder(std::move(responder))
         .setResultClassType<UserProfileContractWrapper>()
         .timeOut(timeOut)
@@ -85,7 +81,7 @@ void UserInfoService::getUserProfile(std::shared_ptr<server::IResponder> respond
 }
 
 void UserInfoService::getUserStatistics(std::shared_ptr<server::IResponder> responder, double timeOut) {
-    pokerUser_->getUserStatistics()
+    services_.pokerUser->getUserStatistics()
         .addResponder(std::move(responder))
         .setResultClassType<UserStatisticsContract>()
         .timeOut(timeOut)
@@ -94,18 +90,17 @@ void UserInfoService::getUserStatistics(std::shared_ptr<server::IResponder> resp
 
 void UserInfoService::getUsersAvatarList(std::shared_ptr<server::IResponder> responder,
                                          const std::string& joinedIds, double timeOut) {
-    pokerUser_->getUsersAvatarList(joinedIds)
+    services_.pokerUser->getUsersAvatarList(joinedIds)
         .addResponder(std::move(responder))
         .setResultClassType<UsersAvatarListContract>()
-        .setResultProcessor(std::make_shared<GetUsersAvatarListResultProcessor>(
-            injector_.getInstance<UserService>(), injector_.getInstance<logging::ILogger>()))
+        .setResultProcessor(std::make_shared<GetUsersAvatarListResultProcessor>(services_.users, services_.log))
         .timeOut(timeOut)
         .execute();
 }
 
 void UserInfoService::unlockUserSocial(std::shared_ptr<server::IResponder> responder,
                                        const std::string& globalUserId, double timeOut) {
-    pokerUser_->unlockUserSocial(globalUserId)
+    services_.pokerUser->unlockUserSocial(globalUserId)
         .addResponder(std::move(responder))
         .setResultClassType<UnlockSocialContract>()
         .timeOut(timeOut)
@@ -114,7 +109,7 @@ void UserInfoService::unlockUserSocial(std::shared_ptr<server::IResponder> respo
 
 void UserInfoService::getUsersOnlineList(std::shared_ptr<server::IResponder> responder,
                                          const std::string& joinedIds, double timeOut) {
-    auth_->getUsersOnlineList(joinedIds)
+    services_.auth->getUsersOnlineList(joinedIds)
         .addResponder(std::move(responder))
         .setResultClassType<UsersListOnlineWrapperContract>()
         .timeOut(timeOut)
@@ -123,14 +118,14 @@ void UserInfoService::getUsersOnlineList(std::shared_ptr<server::IResponder> res
 
 void UserInfoService::updateSocialProfile(std::shared_ptr<server::IResponder> responder,
                                           const nlohmann::json& socialProfile, double timeOut) {
-    pokerUser_->updateSocialProfile(socialProfile)
+    services_.pokerUser->updateSocialProfile(socialProfile)
         .addResponder(std::move(responder))
         .timeOut(timeOut)
         .execute();
 }
 
 void UserInfoService::joinSocialGroup() {
-    pokerUser_->joinSocialGroup().execute();
+    services_.pokerUser->joinSocialGroup().execute();
 }
 
 }  // namespace qx

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "core/logging/ILogger.h"
-#include "platform/inject/Injector.h"
 #include "server/IResultProcessor.h"
 #include "server/providers/IAuthProvider.h"
 #include "server/providers/IPokerUserProvider.h"
 #include "server/providers/IUserProvider.h"
-#include "users/profile/IUserInfoService.h"
+#include "server/session/Neighbours.h"
 
 namespace qx {
 
@@ -31,9 +30,18 @@ private:
     logging::LoggerPtr log_;
 };
 
-class UserInfoService final : public IUserInfoService {
+class UserInfoService final : public server::IUserInfoService {
 public:
-    explicit UserInfoService(inject::Injector& injector);
+    struct Services {
+        std::shared_ptr<server::IPokerUserProvider> pokerUser;
+        std::shared_ptr<server::IUserProvider> user;
+        std::shared_ptr<server::IAuthProvider> auth;
+        // The registry the avatar lists go to.
+        std::shared_ptr<UserService> users;
+        logging::LoggerPtr log;
+    };
+
+    explicit UserInfoService(Services services);
 
     void createUser(std::shared_ptr<server::IResponder> responder, double timeOut,
                     const nlohmann::json& socialProfile, bool anonymous) override;
@@ -57,10 +65,7 @@ public:
     void joinSocialGroup() override;
 
 private:
-    inject::Injector& injector_;
-    std::shared_ptr<server::IPokerUserProvider> pokerUser_;
-    std::shared_ptr<server::IUserProvider> user_;
-    std::shared_ptr<server::IAuthProvider> auth_;
+    Services services_;
 };
 
 }  // namespace qx

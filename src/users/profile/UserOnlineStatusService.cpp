@@ -2,21 +2,19 @@
 
 #include <algorithm>
 
-#include "server/providers/IAuthProvider.h"
 #include "users/profile/UserBaseModel.h"
 #include "users/records/UserContracts.h"
 
 namespace qx {
 
-UserOnlineStatusService::UserOnlineStatusService(inject::Injector& injector)
-    : injector_(injector),
-      runtime_(*injector.getInstance<runtime::IRuntime>()),
-      log_(injector.getInstance<logging::ILogger>()) {}
+UserOnlineStatusService::UserOnlineStatusService(runtime::IRuntime& runtime,
+                                                 std::shared_ptr<server::IAuthProvider> auth,
+                                                 logging::LoggerPtr log)
+    : runtime_(runtime), auth_(std::move(auth)), log_(std::move(log)) {}
 
 void UserOnlineStatusService::isUserOnline(std::shared_ptr<server::IResponder> responder,
                                            const std::string& globalUserId, double timeOut) {
-    injector_.getInstance<server::IAuthProvider>()
-        ->isUserOnline(globalUserId)
+    auth_->isUserOnline(globalUserId)
         .addResponder(std::move(responder))
         .setResultClassType<UserOnlineChangeContract>()
         .timeOut(timeOut)
@@ -69,8 +67,7 @@ void UserOnlineStatusService::tick() {
     for (const auto& user : watched_) {
         ids += (ids.empty() ? "" : ",") + user->globalUserId();
     }
-    injector_.getInstance<server::IAuthProvider>()
-        ->getUsersOnlineList(ids)
+    auth_->getUsersOnlineList(ids)
         .addResponder(server::Responder::make(
             [this](const server::Result& r) {
                 const auto* record = r.get<UsersListOnlineWrapperContract>();

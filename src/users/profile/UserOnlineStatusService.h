@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/logging/ILogger.h"
-#include "platform/inject/Injector.h"
 #include "platform/runtime/IRuntime.h"
 #include "server/IResponder.h"
+#include "server/providers/IAuthProvider.h"
 
 namespace qx {
 
@@ -18,7 +18,8 @@ class UserOnlineStatusService {
 public:
     static constexpr double DEFAULT_DELAY = 15000;
 
-    explicit UserOnlineStatusService(inject::Injector& injector);
+    UserOnlineStatusService(runtime::IRuntime& runtime, std::shared_ptr<server::IAuthProvider> auth,
+                            logging::LoggerPtr log);
 
     // "isUserOnline"; the responder receives a UserOnlineChangeContract.
     void isUserOnline(std::shared_ptr<server::IResponder> responder, const std::string& globalUserId,
@@ -35,8 +36,8 @@ private:
     void start();
     void tick();
 
-    inject::Injector& injector_;
     runtime::IRuntime& runtime_;
+    std::shared_ptr<server::IAuthProvider> auth_;
     logging::LoggerPtr log_;
     double delay_ = DEFAULT_DELAY;
     std::vector<std::shared_ptr<UserBaseModel>> watched_;

@@ -4,7 +4,7 @@
 
 #include "core/utils/StringUtil.h"
 #include "users/profile/UserBaseModel.h"
-#include "users/social/ISocialService.h"
+#include "server/session/Neighbours.h"
 
 namespace qx {
 
@@ -184,8 +184,8 @@ void UserProfileModel::setSocialAttributes(const SocialAttributesContract* attri
     }
     socialId_ = attributes->socialId;
     socialType_ = attributes->socialType;
-    if (auto social = injector().tryGetInstance<ISocialService>()) {
-        link_ = social->composeSocialURL(*attributes);
+    if (auto social = injector().tryGetInstance<server::ISocialService>()) {
+        link_ = social->composeSocialURL(attributes->socialId, attributes->socialType, attributes->link);
     } else if (attributes->link) {
         link_ = *attributes->link;
     }

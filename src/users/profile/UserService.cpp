@@ -2,14 +2,11 @@
 
 #include "users/friends/UserFriendModel.h"
 #include "users/profile/UserApplicationModel.h"
-#include "users/top/UserTopModel.h"
 
 namespace qx {
 
-UserService::UserService(inject::Injector& injector)
-    : injector_(injector),
-      me_(injector.getInstance<UserApplicationModel>()),
-      cache_(std::make_unique<UserCacheService>(injector)) {}
+UserService::UserService(std::shared_ptr<UserApplicationModel> me, MakeUser makeUser)
+    : me_(std::move(me)), makeUser_(std::move(makeUser)), cache_(std::make_unique<UserCacheService>()) {}
 
 UserService::~UserService() = default;
 
@@ -33,7 +30,7 @@ std::shared_ptr<UserBaseModel> UserService::getOrCreateUserBaseModel(const std::
     if (auto cached = cache_->retainIfHeld(globalUserId)) {
         return cached;
     }
-    std::shared_ptr<UserBaseModel> user = injector_.instantiate<UserBaseModel>();
+    std::shared_ptr<UserBaseModel> user = makeUser_();
     user->setGlobalUserId(globalUserId);
     cache_->addUser(globalUserId, user);
     return cache_->retainUser(globalUserId);
@@ -75,11 +72,6 @@ std::shared_ptr<table::IUserBaseModel> UserService::getOrCreateUserModel(const s
 std::shared_ptr<UserFriendModel> UserService::getOrCreateUserFriendModel(const std::string& globalUserId) {
     auto user = getOrCreateUserBaseModel(globalUserId);
     return user ? std::make_shared<UserFriendModel>(std::move(user)) : nullptr;
-}
-
-std::shared_ptr<UserTopModel> UserService::createUserTopModel(const UserTopContract& contract) {
-    auto user = getOrCreateUserBaseModel(contract.globalUserId.value_or(""));
-    return user ? std::make_shared<UserTopModel>(std::move(user), contract.gain) : nullptr;
 }
 
 std::string UserService::applicationGlobalUserId() const {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "platform/inject/Injector.h"
 #include "users/IPokerUserService.h"
 #include "users/profile/UserCacheService.h"
 
@@ -13,15 +13,16 @@ namespace qx {
 class UserApplicationModel;
 class UserBaseModel;
 class UserFriendModel;
-class UserTopModel;
-struct UserTopContract;
 
 // The registry of user models: the signed-in player's id gives the one
 // UserApplicationModel, any other valid id the one cached model of that id,
 // made on first demand; every call for another user retains it once more.
 class UserService final : public table::IPokerUserService {
 public:
-    explicit UserService(inject::Injector& injector);
+    // Makes a new, empty user model.
+    using MakeUser = std::function<std::shared_ptr<UserBaseModel>()>;
+
+    UserService(std::shared_ptr<UserApplicationModel> me, MakeUser makeUser);
     ~UserService() override;
 
     static bool isGlobalUserIdValid(std::string_view id) {
@@ -39,8 +40,6 @@ public:
     void removeUnretainedUsers() { cache_->removeUnretainedUsers(); }
     // A new friend entry over the retained user of the id; none for an id that is not valid.
     std::shared_ptr<UserFriendModel> getOrCreateUserFriendModel(const std::string& globalUserId);
-    // A rating row over the retained user of the record's id; none for an id that is not valid.
-    std::shared_ptr<UserTopModel> createUserTopModel(const UserTopContract& contract);
 
     // The table's view of the registry.
     std::shared_ptr<table::IUserBaseModel> getOrCreateUserModel(const std::string& globalUserId) override;
@@ -50,8 +49,8 @@ public:
     IUserCacheService& cache() const { return *cache_; }
 
 private:
-    inject::Injector& injector_;
     std::shared_ptr<UserApplicationModel> me_;
+    MakeUser makeUser_;
     std::unique_ptr<IUserCacheService> cache_;
 };
 

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/errors/ArgumentError.h"
-#include "users/profile/UserBaseModel.h"
 
 namespace qx {
 
@@ -59,9 +58,8 @@ void UserAchievements::changeProgress(const std::string& type, double newProgres
     } else if (!current) {
         completed = bundle->getLastLevelAchievement();
     }
-    if (completed && owner() != nullptr) {
-        owner()->dispatchEventClassWith<UserEvent>(UserEvent::ON_USER_NEW_ACHIEVEMENT,
-                                                   NewAchievementData{completed});
+    if (completed) {
+        raise(UserEvent::ON_USER_NEW_ACHIEVEMENT, NewAchievementData{completed});
     }
 }
 
@@ -131,7 +129,7 @@ void UserGiftsModel::onGetUserGiftsError(const Error& error) {
 
 void UserGiftsModel::sendGift(const std::shared_ptr<UserGiftItemModel>& gift) {
     dispatchRequest(UserEvent::SEND_GIFT,
-                    SendGiftData{owner() ? owner()->shared() : nullptr, gift, shared_from_this()});
+                    SendGiftData{ownerShared(), gift, shared_from_this()});
 }
 
 void UserGiftsModel::subscribeOnAcceptGift() {
@@ -147,9 +145,7 @@ void UserGiftsModel::addGift(const std::shared_ptr<UserGiftItemModel>& gift) {
         throw Error("Gift already added");
     }
     list_.push_back(gift);
-    if (owner() != nullptr) {
-        owner()->dispatchEventClassWith<UserEvent>(UserEvent::ON_GIFT_ADDED, GiftData{gift});
-    }
+    raise(UserEvent::ON_GIFT_ADDED, GiftData{gift});
 }
 
 void UserGiftsModel::deleteGift(const std::shared_ptr<UserGiftItemModel>& gift) {
@@ -158,9 +154,7 @@ void UserGiftsModel::deleteGift(const std::shared_ptr<UserGiftItemModel>& gift) 
         throw Error("User gift for delete is not found");
     }
     list_.erase(it);
-    if (owner() != nullptr) {
-        owner()->dispatchEventClassWith<UserEvent>(UserEvent::DELETE_USER_GIFT, gift);
-    }
+    raise(UserEvent::DELETE_USER_GIFT, gift);
     dispatchRequest(UserEvent::DELETE_USER_GIFT, gift);
 }
 
@@ -184,7 +178,7 @@ void UserGiftsModel::destroy() {
 
 void UserCollectionsModel::getCollections() {
     startLoad(inFlight_, UserEvent::GET_USER_COLLECTIONS,
-              UserRequestData<IGetUserCollectionsListener>{owner() ? owner()->shared() : nullptr, ownerId(),
+              UserRequestData<IGetUserCollectionsListener>{ownerShared(), ownerId(),
                                                            shared_from_this()});
 }
 
@@ -220,16 +214,11 @@ void UserCollectionsModel::onExchangeCollectionComplete(const std::shared_ptr<Co
             item->removeOne();
         }
     }
-    if (owner() != nullptr) {
-        owner()->dispatchEventClassWith<UserEvent>(UserEvent::ON_EXCHANGE_COLLECTIONS_COMPLETE,
-                                                   CollectionIdData{collection->id()});
-    }
+    raise(UserEvent::ON_EXCHANGE_COLLECTIONS_COMPLETE, CollectionIdData{collection->id()});
 }
 
 void UserCollectionsModel::onExchangeCollectionError(const std::shared_ptr<CollectionModel>& collection) {
-    if (owner() != nullptr) {
-        owner()->dispatchEventClassWith<UserEvent>(UserEvent::ON_EXCHANGE_COLLECTIONS_ERROR, collection);
-    }
+    raise(UserEvent::ON_EXCHANGE_COLLECTIONS_ERROR, collection);
 }
 
 void UserCollectionsModel::addCollectionItem(std::int32_t collectionId, std::int32_t itemId) {
@@ -242,13 +231,9 @@ void UserCollectionsModel::addCollectionItem(std::int32_t collectionId, std::int
         throw Error("User collectionModel item id is not valid: " + std::to_string(itemId));
     }
     item->addOne();
-    if (owner() != nullptr) {
-        owner()->dispatchEventClassWith<UserEvent>(UserEvent::ON_COLLECTION_ITEM_ADDED,
-                                                   CollectionItemData{collection, item});
-        if (collection->isAllCollected()) {
-            owner()->dispatchEventClassWith<UserEvent>(UserEvent::ON_COLLECTION_FULL_COMPLETED,
-                                                       CollectionItemData{collection, nullptr});
-        }
+    raise(UserEvent::ON_COLLECTION_ITEM_ADDED, CollectionItemData{collection, item});
+    if (collection->isAllCollected()) {
+        raise(UserEvent::ON_COLLECTION_FULL_COMPLETED, CollectionItemData{collection, nullptr});
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include "core/logging/ILogger.h"
 #include "users/neighbours/Neighbours.h"
-#include "users/social/ISocialService.h"
 
 // Inert stand-ins of the features user data calls that are not built yet; each
 // says once that it is one. The desktop build maps them until the real ones land.
@@ -29,18 +28,6 @@ public:
     void addAskOurFriendship(const std::shared_ptr<UserFriendModel>&) override {}
     bool removeAskOurFriendship(const std::string&) override { return false; }
     void addApplicationConfirmed(const std::shared_ptr<UserFriendModel>&) override {}
-};
-
-// The desktop's local test sign-in: realm "LOCAL_MOBILE", no social network.
-class StandInSocialService final : public ISocialService {
-public:
-    explicit StandInSocialService(logging::LoggerPtr log);
-    std::string realm() const override { return "LOCAL_MOBILE"; }
-    std::string composeSocialURL(const SocialAttributesContract& attributes) const override;
-    std::vector<std::string> friendsIds() const override { return {}; }
-    void getMyFriends(std::function<void()> onComplete, std::function<void(const std::string&)>) override {
-        onComplete();
-    }
 };
 
 }  // namespace qx

@@ -20,8 +20,18 @@ struct PrivateChatData {
 constexpr const char* OPEN_PRIVATE_CHAT_POPUP = "open_private_chat_popup";
 }  // namespace
 
-TopViewListItemRendererDataProvider::TopViewListItemRendererDataProvider(inject::Injector& injector)
-    : injector_(injector) {}
+PopupTopServices PopupTopServices::from(inject::Injector& injector) {
+    return {injector.getInstance<IQXEventDispatcher>(),
+            injector.getInstance<UserService>(),
+            injector.getInstance<UserApplicationModel>(),
+            injector.getInstance<UserTopService>(),
+            injector.getInstance<IPopupManager>(),
+            injector.getInstance<IMarketView>(),
+            injector.tryGetInstance<locale::ILocaleUtil>()};
+}
+
+TopViewListItemRendererDataProvider::TopViewListItemRendererDataProvider(PopupTopServices services)
+    : services_(std::move(services)) {}
 
 TopViewListItemRendererDataProvider::~TopViewListItemRendererDataProvider() {
     dispose();
@@ -67,7 +77,7 @@ void TopViewListItemRendererDataProvider::commitData(const TopRowRecord* record)
     renderer_->setAvatarModel(nullptr);
     renderer_->setGain(0, icon);
     renderer_->setGain(entry_->gain(), icon);
-    const bool own = injector_.getInstance<UserService>()->isApplicationGlobalUserId(entry_->globalUserId());
+    const bool own = services_.users->isApplicationGlobalUserId(entry_->globalUserId());
     renderer_->setMessageAndRespectEnabled(!own);
     const auto user = entry_->userModel();
     if (!user) {
@@ -118,14 +128,14 @@ std::shared_ptr<UserBaseModel> TopViewListItemRendererDataProvider::target() con
 
 void TopViewListItemRendererDataProvider::onMessage() {
     if (const auto user = target()) {
-        injector_.getInstance<IQXEventDispatcher>()->dispatchEventClassWith<DataEvent>(
+        services_.bus->dispatchEventClassWith<DataEvent>(
             OPEN_PRIVATE_CHAT_POPUP, PrivateChatData{user});
     }
 }
 
 void TopViewListItemRendererDataProvider::onGift() {
     if (const auto user = target()) {
-        injector_.getInstance<IPopupManager>()->showPopupGiftsShop(user);
+        services_.popups->showPopupGiftsShop(user);
     }
 }
 
@@ -134,40 +144,40 @@ void TopViewListItemRendererDataProvider::onRespect() {
     if (!user) {
         return;
     }
-    if (injector_.getInstance<UserApplicationModel>()->availableRespectsAmount() > 0) {
+    if (services_.me->availableRespectsAmount() > 0) {
         user->sendRespect();
     } else {
-        injector_.getInstance<IMarketView>()->showExchange(CurrencyType::RESPECTS);
+        services_.market->showExchange(CurrencyType::RESPECTS);
     }
 }
 
 void TopViewListItemRendererDataProvider::onAvatar() {
     if (const auto user = target()) {
-        injector_.getInstance<IPopupManager>()->showPopupUserProfile(user);
+        services_.popups->showPopupUserProfile(user);
     }
 }
 
-PopupTopViewMediator::PopupTopViewMediator(inject::Injector& injector, IPopupTopView& view)
-    : injector_(injector), view_(view) {}
+PopupTopViewMediator::PopupTopViewMediator(PopupTopServices services, IPopupTopView& view)
+    : services_(std::move(services)), view_(view) {}
 
 PopupTopViewMediator::~PopupTopViewMediator() {
     onRemove();
 }
 
 void PopupTopViewMediator::onRegister() {
-    if (const auto texts = injector_.tryGetInstance<locale::ILocaleUtil>()) {
-        view_.setTitle(texts->getPhrase("popups.topDate.caption"));
+    if (services_.texts) {
+        view_.setTitle(services_.texts->getPhrase("popups.topDate.caption"));
     }
     view_.setItemRendererDataProviderFactory(this);
     viewListeners_.emplace_back(IPopupTopView::CLOSE,
                                 view_.addEventListener(IPopupTopView::CLOSE, [this](events::Event&) {
-                                    injector_.getInstance<IPopupManager>()->closePopupTop();
-                                    injector_.getInstance<UserTopService>()->removeUnretainedUsers();
+                                    services_.popups->closePopupTop();
+                                    services_.tops->removeUnretainedUsers();
                                 }));
     viewListeners_.emplace_back(
         IPopupTopView::CHANGE_TOP_TYPE,
         view_.addEventListener(IPopupTopView::CHANGE_TOP_TYPE, [this](events::Event&) { requestTop(); }));
-    busListener_ = injector_.getInstance<IQXEventDispatcher>()->addEventListener(
+    busListener_ = services_.bus->addEventListener(
         ApplicationEvent::ON_USER_TOP_RESPONSE, [this](events::Event& e) { onTopResponse(e); });
     requestTop();
 }
@@ -178,21 +188,21 @@ void PopupTopViewMediator::onRemove() {
     }
     viewListeners_.clear();
     if (busListener_ != 0) {
-        injector_.getInstance<IQXEventDispatcher>()->removeEventListener(
+        services_.bus->removeEventListener(
             ApplicationEvent::ON_USER_TOP_RESPONSE, busListener_);
         busListener_ = 0;
     }
 }
 
 std::unique_ptr<TopViewListItemRendererDataProvider> PopupTopViewMediator::createItemRendererDataProvider() {
-    return std::make_unique<TopViewListItemRendererDataProvider>(injector_);
+    return std::make_unique<TopViewListItemRendererDataProvider>(services_);
 }
 
 void PopupTopViewMediator::requestTop() {
     view_.clearUsersTop();
     view_.showLoadingBar();
     view_.hideList();
-    injector_.getInstance<IQXEventDispatcher>()->dispatchEventClassWith<ApplicationEvent>(
+    services_.bus->dispatchEventClassWith<ApplicationEvent>(
         ApplicationEvent::GET_USER_TOP, std::int32_t{view_.currentTopType()});
 }
 

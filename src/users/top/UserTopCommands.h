@@ -4,6 +4,7 @@
 
 #include "platform/inject/Command.h"
 #include "platform/inject/SequenceCommand.h"
+#include "users/profile/LoadCommands.h"
 #include "users/profile/UserCommand.h"
 #include "users/top/UserTopModel.h"
 
@@ -39,17 +40,17 @@ public:
     void executeInternal() override;
 
 private:
+    std::shared_ptr<UserTopService> tops_;
     std::shared_ptr<TopLoad> load_;
 };
 
-// The avatars of the listed users in one request, 5 s, up to 3 attempts.
-class GetTopUsersAvatarListCommand final : public UserCommand {
+// The avatars of the listed users in one request.
+class GetTopUsersAvatarListCommand final : public UsersAvatarListCommand {
 public:
     explicit GetTopUsersAvatarListCommand(inject::Injector& injector);
-    void execute() override;
-    void executeInternal() override;
 
 private:
+    std::vector<std::string> ids() const override;
     std::shared_ptr<TopLoad> load_;
 };
 

@@ -64,7 +64,6 @@ protected:
         w.manager->setRoot(w.layer);
         popups->manager = w.manager.get();
         me()->setGlobalUserId("me");
-        injector.map<UserTopService>().toSingleton();
         injector.map<IPopupManager>().toValue(popups);
         injector.map<IMarketView>().toValue(popups);
         commands.map(ApplicationEvent::GET_USER_TOP)

@@ -170,15 +170,11 @@ std::shared_ptr<server::IResponder> TakeTableCommand::responder() {
                                    }),
                                    guarded([this](const server::OperationError& e) {
                                        error_->message = phrase(locale_, TABLE_LOAD_ERROR);
-                                       if (e.isConnectionError()) {
-                                           dispatchComplete(false);
-                                       } else {
-                                           dispatchFail();
-                                       }
+                                       dispatchRequestFailure(errorFailure(e.isConnectionError()));
                                    }),
                                    guarded([this] {
                                        error_->message = phrase(locale_, TABLE_LOAD_ERROR);
-                                       dispatchFail();
+                                       dispatchRequestFailure(RequestFailure::TimeOut);
                                    }));
 }
 
@@ -246,15 +242,11 @@ void GetMyCurrentTableCommand::executeInternal() {
                                                     }),
                                                     guarded([this](const server::OperationError& e) {
                                                         logger_->error("error: {0}", e.toString());
-                                                        if (e.isConnectionError()) {
-                                                            dispatchComplete(false);
-                                                        } else {
-                                                            dispatchFail();
-                                                        }
+                                                        dispatchRequestFailure(errorFailure(e.isConnectionError()));
                                                     }),
                                                     guarded([this] {
                                                         logger_->error("time out");
-                                                        dispatchFail();
+                                                        dispatchRequestFailure(RequestFailure::TimeOut);
                                                     })),
                             TIME_OUT_SECONDS);
 }

@@ -44,15 +44,11 @@ void TakeLookLikeTablesCommand::executeInternal() {
                                              }),
                                              guarded([this](const server::OperationError& error) {
                                                  logger_->error("error");
-                                                 if (error.isConnectionError()) {
-                                                     dispatchComplete(false);
-                                                     return;
-                                                 }
-                                                 dispatchFail();
+                                                 dispatchRequestFailure(errorFailure(error.isConnectionError()));
                                              }),
                                              guarded([this] {
                                                  logger_->error("timeOut");
-                                                 dispatchFail();
+                                                 dispatchRequestFailure(RequestFailure::TimeOut);
                                              }));
     request_ = service_->takeLookLikeTables(data_->criteria, data_->gameTableId, data_->minAmount,
                                             data_->maxAmount, std::move(responder), TIME_OUT_SECONDS);
