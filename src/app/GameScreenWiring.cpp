@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "app/MadeOnce.h"
-#include "base/ApplicationEvent.h"
 #include "app/standin/ChatUserService.h"
 #include "app/standin/GameScreenPopups.h"
 #include "app/standin/RespectsService.h"
 #include "app/standin/SeatOwnUser.h"
 #include "app/standin/SeatPopups.h"
+#include "base/ApplicationEvent.h"
 #include "core/events/IQXEventDispatcher.h"
 #include "core/format/DateTimeFormatter.h"
 #include "core/format/NumberFormatterUtil.h"

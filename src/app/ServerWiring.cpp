@@ -7,11 +7,11 @@
 #include "app/StartupSteps.h"
 #include "app/TableSessionWiring.h"
 #include "app/UserAds.h"
-#include "base/ApplicationProperties.h"
 #include "app/standin/GetUserAchievementsCommand.h"
 #include "app/standin/GetUserCollectionsCommand.h"
 #include "app/standin/PrivateChatService.h"
 #include "app/standin/SnGTourneyGameService.h"
+#include "base/ApplicationProperties.h"
 #include "core/errors/Error.h"
 #include "device/Analytics.h"
 #include "device/Application.h"
@@ -34,12 +34,11 @@
 #include "server/session/ServerReconnectCommand.h"
 #include "table/session/blinds/GameInfoService.h"
 #include "users/UsersConfig.h"
-#include "users/profile/LoadCommands.h"
 #include "users/friends/FriendsCommands.h"
 #include "users/friends/FriendsService.h"
-#include "users/profile/UserApplicationModel.h"
 #include "users/neighbours/Neighbours.h"
-#include "users/profile/IUserInfoService.h"
+#include "users/profile/LoadCommands.h"
+#include "users/profile/UserApplicationModel.h"
 
 namespace qx::app {
 
@@ -68,20 +67,6 @@ public:
 
 private:
     std::shared_ptr<UserApplicationModel> user_;
-};
-
-// The user service needs the providers, which exist once connected: asked per call.
-class UserCreation final : public server::IUserInfoService {
-public:
-    explicit UserCreation(inject::Injector& injector) : injector_(injector) {}
-    void createUser(std::shared_ptr<server::IResponder> responder, double timeOutSeconds,
-                    const nlohmann::json& user, bool anonymous) override {
-        injector_.getInstance<qx::IUserInfoService>()->createUser(std::move(responder), timeOutSeconds, user,
-                                                                  anonymous);
-    }
-
-private:
-    inject::Injector& injector_;
 };
 
 class SignInTracker final : public server::ISignInTracker {
@@ -282,7 +267,6 @@ void mapServerWiring(inject::Injector& injector, const ServerPlatform& platform)
     }
 
     injector.map<server::IUserApplicationModel>().toSingleton<SignedInUser>();
-    injector.map<server::IUserInfoService>().toSingleton<UserCreation>();
     injector.map<server::ISignInTracker>().toSingleton<SignInTracker>();
     injector.map<server::IMobileStatusService>().toSingleton<NetworkStatus>();
     injector.map<server::ICountryLookup>().toSingleton<CountryLookup>();

@@ -56,9 +56,9 @@ std::shared_ptr<server::IUserInfoService> makeUserInfoService(Injector& i) {
 std::shared_ptr<IUserApplicationService> makeUserApplicationService(Injector& i) {
     return std::make_shared<UserApplicationService>(UserApplicationService::Services{
         i.getInstance<runtime::IRuntime>().get(), i.getInstance<server::IPokerUserProvider>(),
-        i.getInstance<UserService>(), i.getInstance<ICurrencyService>(), i.getInstance<INotificationService>(),
-        i.getInstance<IPromptManager>(), i.getInstance<locale::ILocaleUtil>(),
-        loggerOf<UserApplicationService>(i)});
+        i.getInstance<UserService>(), i.getInstance<ICurrencyService>(),
+        i.getInstance<INotificationService>(), i.getInstance<IPromptManager>(),
+        i.getInstance<locale::ILocaleUtil>(), loggerOf<UserApplicationService>(i)});
 }
 
 std::shared_ptr<ICurrencyService> makeCurrencyService(Injector& i) {
@@ -75,7 +75,10 @@ std::shared_ptr<FriendsService> makeFriendsService(Injector& i) {
         i.getInstance<server::IPokerUserProvider>(), i.getInstance<UserApplicationModel>(),
         i.getInstance<UserService>(), i.getInstance<INotificationService>(),
         [&i](const std::shared_ptr<UserFriendModel>& entry) {
-            i.getInstance<inject::DirectCommandMap>()->map<InvitingFriendshipCommand>().withPayload(entry).execute();
+            i.getInstance<inject::DirectCommandMap>()
+                ->map<InvitingFriendshipCommand>()
+                .withPayload(entry)
+                .execute();
         },
         loggerOf<FriendsService>(i)});
 }

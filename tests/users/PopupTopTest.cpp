@@ -2,9 +2,9 @@
 
 #include "ServerFixture.h"
 #include "base/ApplicationEvent.h"
+#include "users/top/PopupTopViewMediator.h"
 #include "users/top/UserTopCommands.h"
 #include "users/top/UserTopService.h"
-#include "users/top/PopupTopViewMediator.h"
 
 namespace qx::users::test {
 namespace {

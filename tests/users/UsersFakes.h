@@ -7,11 +7,11 @@
 
 #include "core/utils/StringUtil.h"
 #include "device/Analytics.h"
+#include "server/session/Neighbours.h"
 #include "support/RecordingAnalytics.h"
 #include "users/friends/UserFriendModel.h"
-#include "users/profile/UserBaseModel.h"
 #include "users/neighbours/Neighbours.h"
-#include "server/session/Neighbours.h"
+#include "users/profile/UserBaseModel.h"
 
 // Recording fakes of the neighbours user data calls, for unit and integration tests.
 namespace qx::users::test {

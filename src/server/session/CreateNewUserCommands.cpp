@@ -83,7 +83,8 @@ void ServerRegisterCommand::executeInternal() {
                                                }),
                                                guarded([this, failure](const OperationError& error) {
                                                    log_->error("error: {0}", error.toString());
-                                                   dispatchRequestFailure(errorFailure(error.isConnectionError()), failure());
+                                                   dispatchRequestFailure(
+                                                       errorFailure(error.isConnectionError()), failure());
                                                }),
                                                guarded([this, failure] {
                                                    log_->error("time out");

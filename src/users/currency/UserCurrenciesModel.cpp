@@ -8,8 +8,7 @@ namespace qx {
 
 void UserCurrenciesModel::getCurrencies() {
     startLoad(inFlight_, UserEvent::GET_USER_CURRENCIES,
-              UserRequestData<IGetUserCurrencyListener>{ownerShared(), ownerId(),
-                                                        shared_from_this()});
+              UserRequestData<IGetUserCurrencyListener>{ownerShared(), ownerId(), shared_from_this()});
 }
 
 void UserCurrenciesModel::onGetUserCurrencyComplete(const std::vector<Currency>* currencies) {
@@ -81,14 +80,13 @@ void UserCurrenciesModel::destroy() {
 
 void UserRespectsModel::getRespects() {
     startLoad(inFlight_, UserEvent::GET_USER_RESPECTS,
-              UserRequestData<IGetUserRespectsListener>{ownerShared(), ownerId(),
-                                                        shared_from_this()});
+              UserRequestData<IGetUserRespectsListener>{ownerShared(), ownerId(), shared_from_this()});
 }
 
 void UserRespectsModel::getAvailableRespects() {
-    startLoad(availableInFlight_, UserEvent::GET_AVAILABLE_RESPECTS,
-              UserRequestData<IGetUserAvailableRespectsListener>{ownerShared(),
-                                                                 ownerId(), shared_from_this()});
+    startLoad(
+        availableInFlight_, UserEvent::GET_AVAILABLE_RESPECTS,
+        UserRequestData<IGetUserAvailableRespectsListener>{ownerShared(), ownerId(), shared_from_this()});
 }
 
 void UserRespectsModel::sendRespect() {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "users/LazySignal.h"
-#include "users/currency/Currency.h"
 #include "users/UserListeners.h"
 #include "users/UserSubModel.h"
+#include "users/currency/Currency.h"
 
 namespace qx {
 

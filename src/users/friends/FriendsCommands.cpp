@@ -260,9 +260,9 @@ GetMySocialFriendCommand::GetMySocialFriendCommand(inject::Injector& injector)
       social_(injector.getInstance<server::ISocialService>()) {}
 
 void GetMySocialFriendCommand::execute() {
-    timeOut_ = runtime::ScopedTimer(
-        *runtime_, runtime_->setTimeout(PrepareFriendsCommand::SOCIAL_LOOKUP_TIMEOUT_MS,
-                                        guarded([this] { dispatchComplete(false); })));
+    timeOut_ =
+        runtime::ScopedTimer(*runtime_, runtime_->setTimeout(PrepareFriendsCommand::SOCIAL_LOOKUP_TIMEOUT_MS,
+                                                             guarded([this] { dispatchComplete(false); })));
     social_->getMyFriends(guarded([this] {
                               timeOut_.clear();
                               dispatchComplete(true);
@@ -307,18 +307,17 @@ void FriendsListCommand::execute() {
 }
 
 void FriendsListCommand::executeInternal() {
-    request(*friends_, responder(
-                           [this](const server::Result& r) {
-                               if (!list(r)) {
-                                   dispatchFail();
-                                   return;
-                               }
-                               dispatchComplete(true);
-                           },
-                           [this](const server::OperationError& e) {
-                               log_->error("request error: {0}", e.what());
-                           },
-                           [this] { log_->error("time out request"); }, true));
+    request(*friends_,
+            responder(
+                [this](const server::Result& r) {
+                    if (!list(r)) {
+                        dispatchFail();
+                        return;
+                    }
+                    dispatchComplete(true);
+                },
+                [this](const server::OperationError& e) { log_->error("request error: {0}", e.what()); },
+                [this] { log_->error("time out request"); }, true));
 }
 
 void FriendsListCommand::listIds(const std::vector<std::string>& ids, const char* what, const Add& add) {
@@ -331,7 +330,8 @@ void FriendsListCommand::listIds(const std::vector<std::string>& ids, const char
     }
 }
 
-void GetSocialFriendsCommand::request(FriendsService& friends, std::shared_ptr<server::IResponder> responder) {
+void GetSocialFriendsCommand::request(FriendsService& friends,
+                                      std::shared_ptr<server::IResponder> responder) {
     friends.getSocialFriendsGlobalIds(std::move(responder));
 }
 
@@ -340,7 +340,8 @@ bool GetSocialFriendsCommand::list(const server::Result& reply) {
     if (record == nullptr) {
         return false;
     }
-    listIds(record->friendsGlobalIds, "addSocialFriend", [this](const auto& entry) { me_->addSocialFriend(entry); });
+    listIds(record->friendsGlobalIds, "addSocialFriend",
+            [this](const auto& entry) { me_->addSocialFriend(entry); });
     return true;
 }
 
@@ -372,8 +373,9 @@ void GetFriendsUserInfoCommand::execute() {
         ids.push_back(entry->globalUserId());
     }
     addStep<GetUsersOnlineInfoCommand>().withPayload(std::move(ids));
-    registerCompleteCallback(
-        [log = log_](const inject::CommandOutcome& outcome) { log->debug("complete: {0}", outcome.success); });
+    registerCompleteCallback([log = log_](const inject::CommandOutcome& outcome) {
+        log->debug("complete: {0}", outcome.success);
+    });
     inject::SequenceCommand::execute();
 }
 

@@ -10,7 +10,7 @@
 #include "platform/runtime/IRuntime.h"
 #include "server/session/Neighbours.h"
 #include "users/IUserModel.h"
-#include "users/profile/UserCommand.h"
+#include "users/UserCommand.h"
 
 namespace qx {
 

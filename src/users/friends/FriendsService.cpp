@@ -1,8 +1,8 @@
 #include "users/friends/FriendsService.h"
 
 #include "users/friends/UserFriendModel.h"
-#include "users/profile/UserApplicationModel.h"
 #include "users/neighbours/Neighbours.h"
+#include "users/profile/UserApplicationModel.h"
 #include "users/profile/UserService.h"
 
 namespace qx {

@@ -13,7 +13,8 @@ namespace qx {
 
 class UserBaseModel;
 
-// One friend entry over the friend's shared user model.
+// One friend entry over the friend's shared user model. Its reads of that model are
+// defined beside the user model (profile/UserBaseModel.cpp), where it is complete.
 class UserFriendModel final : public events::EventDispatcher, public IUserModel {
 public:
     explicit UserFriendModel(std::shared_ptr<UserBaseModel> userModel) : userModel_(std::move(userModel)) {}

@@ -12,10 +12,72 @@
 
 namespace qx {
 
-GetUserAvatarModelCommand::GetUserAvatarModelCommand(inject::Injector& injector)
+GetUserRespectsCommand::GetUserRespectsCommand(inject::Injector& injector)
     : UserCommand(injector),
-      userInfo_(injector.getInstance<server::IUserInfoService>()),
-      user_(userFromEventOrPayload(injector)) {}
+      provider_(injector.getInstance<server::IPokerUserProvider>()),
+      me_(injector.getInstance<UserApplicationModel>()) {
+    if (const auto* data = eventData<UserRequestData<IGetUserRespectsListener>>()) {
+        user_ = data->user;
+        listener_ = data->listener;
+    }
+}
+
+void GetUserRespectsCommand::execute() {
+    executeForListener(1, listener_, &IGetUserRespectsListener::onGetUserRespectsError,
+                       "Fail to get respects");
+}
+
+void GetUserRespectsCommand::executeInternal() {
+    provider_->getUserRespects(me_->globalUserId(), user_ ? user_->globalUserId() : std::string())
+        .addResponder(responder(
+            onRecord<UserRespectsContract>([this](const UserRespectsContract& record) {
+                if (listener_) {
+                    listener_->onGetUserRespectsComplete(record.amount);
+                }
+            }),
+            [](const server::OperationError&) {}, [] {}, false))
+        .setResultClassType<UserRespectsContract>()
+        .timeOut(5)
+        .execute();
+}
+
+GetUserAvailableRespectsCommand::GetUserAvailableRespectsCommand(inject::Injector& injector)
+    : UserCommand(injector),
+      provider_(injector.getInstance<server::IPokerUserProvider>()),
+      me_(injector.getInstance<UserApplicationModel>()) {
+    if (const auto* data = eventData<UserRequestData<IGetUserAvailableRespectsListener>>()) {
+        listener_ = data->listener;
+    }
+}
+
+void GetUserAvailableRespectsCommand::execute() {
+    executeForListener(3, listener_, &IGetUserAvailableRespectsListener::onGetUserAvailableRespectsError,
+                       "Fail to get user available respects");
+}
+
+void GetUserAvailableRespectsCommand::executeInternal() {
+    provider_->getAvailableRespects(me_->globalUserId())
+        .addResponder(responder(
+            onRecord<UserRespectsContract>([this](const UserRespectsContract& record) {
+                if (listener_) {
+                    listener_->onGetUserAvailableRespectsComplete(record.amount);
+                }
+            }),
+            [](const server::OperationError&) {}, [] {}, false))
+        .setResultClassType<UserRespectsContract>()
+        .timeOut(10)
+        .execute();
+}
+
+GetUserAvatarModelCommand::GetUserAvatarModelCommand(inject::Injector& injector)
+    : UserCommand(injector), userInfo_(injector.getInstance<server::IUserInfoService>()) {
+    // The user of the event's data (the model itself), else the step's payload.
+    if (const auto* user = eventData<std::shared_ptr<UserBaseModel>>()) {
+        user_ = *user;
+    } else {
+        user_ = injector.tryGetInstance<UserBaseModel>();
+    }
+}
 
 void GetUserAvatarModelCommand::execute() {
     setLimit(3);
@@ -35,31 +97,31 @@ void GetUserAvatarModelCommand::execute() {
 void GetUserAvatarModelCommand::executeInternal() {
     const std::string id = user_->globalUserId();
     log_->debug("execute, guid: {0}", id);
-    userInfo_->getUserAvatar(
-        responder(
-            [this, id](const server::Result& r) {
-                const auto* record = r.get<UserAvatarContract>();
-                if (record == nullptr || !record->globalUserId ||
-                    !StringUtil::isTextValid(*record->globalUserId)) {
-                    log_->error("invalid contract, guid: {0}, contract: {1}", id, r.toString());
-                    dispatchFail();
-                    return;
-                }
-                log_->debug("complete, guid: {0}", id);
-                const auto user = user_;
-                user->profile().onGetUserAvatarComplete(record);
-                // The flag follows the record only when the profile accepted it.
-                if (user->profile().isAvatarModelReady() &&
-                    user->profile().globalUserId() == *record->globalUserId) {
-                    user->setIsVIP(record->vip);
-                }
-                dispatchComplete(true);
-            },
-            [this, id](const server::OperationError& e) {
-                log_->error("error, guid: {0}, error: {1}", id, e.what());
-            },
-            [this, id] { log_->error("time out guid: {0}", id); }, true),
-        id, 5);
+    userInfo_->getUserAvatar(responder(
+                                 [this, id](const server::Result& r) {
+                                     const auto* record = r.get<UserAvatarContract>();
+                                     if (record == nullptr || !record->globalUserId ||
+                                         !StringUtil::isTextValid(*record->globalUserId)) {
+                                         log_->error("invalid contract, guid: {0}, contract: {1}", id,
+                                                     r.toString());
+                                         dispatchFail();
+                                         return;
+                                     }
+                                     log_->debug("complete, guid: {0}", id);
+                                     const auto user = user_;
+                                     user->profile().onGetUserAvatarComplete(record);
+                                     // The flag follows the record only when the profile accepted it.
+                                     if (user->profile().isAvatarModelReady() &&
+                                         user->profile().globalUserId() == *record->globalUserId) {
+                                         user->setIsVIP(record->vip);
+                                     }
+                                     dispatchComplete(true);
+                                 },
+                                 [this, id](const server::OperationError& e) {
+                                     log_->error("error, guid: {0}, error: {1}", id, e.what());
+                                 },
+                                 [this, id] { log_->error("time out guid: {0}", id); }, true),
+                             id, 5);
 }
 
 UsersAvatarListCommand::UsersAvatarListCommand(inject::Injector& injector)
@@ -119,29 +181,28 @@ void GetUserProfileCommand::execute() {
 }
 
 void GetUserProfileCommand::executeInternal() {
-    userInfo_->getUserProfile(
-        responder(
-            [this](const server::Result& r) {
-                const auto* wrapper = r.get<UserProfileContractWrapper>();
-                if (wrapper == nullptr || !wrapper->profile) {
-                    log_->error("invalid contract: {0}", r.toString());
-                    dispatchFail();
-                    return;
-                }
-                const auto listener = listener_;
-                if (listener) {
-                    listener->onGetUserProfileComplete(&*wrapper->profile);
-                    if (wrapper->social) {
-                        listener->onGetSocialAttributesComplete(&*wrapper->social);
-                    }
-                }
-                dispatchComplete(true);
-            },
-            [this](const server::OperationError& e) {
-                log_->error("error. guid: {0}, error: {1}", globalUserId_, e.what());
-            },
-            [this] { log_->error("time out. guid: {0}", globalUserId_); }, false),
-        globalUserId_, 10);
+    userInfo_->getUserProfile(responder(
+                                  [this](const server::Result& r) {
+                                      const auto* wrapper = r.get<UserProfileContractWrapper>();
+                                      if (wrapper == nullptr || !wrapper->profile) {
+                                          log_->error("invalid contract: {0}", r.toString());
+                                          dispatchFail();
+                                          return;
+                                      }
+                                      const auto listener = listener_;
+                                      if (listener) {
+                                          listener->onGetUserProfileComplete(&*wrapper->profile);
+                                          if (wrapper->social) {
+                                              listener->onGetSocialAttributesComplete(&*wrapper->social);
+                                          }
+                                      }
+                                      dispatchComplete(true);
+                                  },
+                                  [this](const server::OperationError& e) {
+                                      log_->error("error. guid: {0}, error: {1}", globalUserId_, e.what());
+                                  },
+                                  [this] { log_->error("time out. guid: {0}", globalUserId_); }, false),
+                              globalUserId_, 10);
 }
 
 GetFullUserProfileCommand::GetFullUserProfileCommand(inject::Injector& injector)
@@ -288,8 +349,9 @@ void ChangeNickNameCommand::execute() {
                                         request.listener->onCompleteChangeNickName(request.newNickName);
                                     }
                                     if (analytics_) {
-                                        analytics_->logEventWith(me_->freeNickChange() ? "change_nickname_free"
-                                                                                       : "change_nickname_pay");
+                                        analytics_->logEventWith(me_->freeNickChange()
+                                                                     ? "change_nickname_free"
+                                                                     : "change_nickname_pay");
                                     }
                                     me_->setFreeNickChange(false);
                                     dispatchComplete(true);
@@ -358,21 +420,21 @@ void GetUserOnlineStatusCommand::execute() {
 
 void GetUserOnlineStatusCommand::executeInternal() {
     const std::string id = user_->globalUserId();
-    online_->isUserOnline(
-        responder(
-            [this, id](const server::Result& r) {
-                if (const auto* record = r.get<UserOnlineChangeContract>()) {
-                    user_->setIsOnline(record->isOnline);
-                } else {
-                    log_->warn("result error. (Non critical). guid {0}, contract: {1}", id, r.toString());
-                }
-                dispatchComplete(true);
-            },
-            [this, id](const server::OperationError& e) {
-                log_->error("error. guid: {0}, error: {1}", id, e.what());
-            },
-            [this, id] { log_->error("time out. guid: {0}", id); }, false),
-        id, 5);
+    online_->isUserOnline(responder(
+                              [this, id](const server::Result& r) {
+                                  if (const auto* record = r.get<UserOnlineChangeContract>()) {
+                                      user_->setIsOnline(record->isOnline);
+                                  } else {
+                                      log_->warn("result error. (Non critical). guid {0}, contract: {1}", id,
+                                                 r.toString());
+                                  }
+                                  dispatchComplete(true);
+                              },
+                              [this, id](const server::OperationError& e) {
+                                  log_->error("error. guid: {0}, error: {1}", id, e.what());
+                              },
+                              [this, id] { log_->error("time out. guid: {0}", id); }, false),
+                          id, 5);
 }
 
 }  // namespace qx

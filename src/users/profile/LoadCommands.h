@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/inject/SequenceCommand.h"
+#include "server/providers/IPokerUserProvider.h"
 #include "server/session/Neighbours.h"
+#include "users/UserCommand.h"
 #include "users/UserListeners.h"
-#include "users/profile/UserCommand.h"
 
 namespace qx {
 
@@ -21,6 +23,33 @@ class IAnalyticsTracker;
 namespace locale {
 class ILocaleUtil;
 }
+
+// "get_user_respects": one attempt, 5 s.
+class GetUserRespectsCommand final : public UserCommand {
+public:
+    explicit GetUserRespectsCommand(inject::Injector& injector);
+    void execute() override;
+    void executeInternal() override;
+
+private:
+    std::shared_ptr<server::IPokerUserProvider> provider_;
+    std::shared_ptr<UserApplicationModel> me_;
+    std::shared_ptr<UserBaseModel> user_;
+    std::shared_ptr<IGetUserRespectsListener> listener_;
+};
+
+// "get_available_respects": the signed-in player's count, 10 s, up to 3 attempts.
+class GetUserAvailableRespectsCommand final : public UserCommand {
+public:
+    explicit GetUserAvailableRespectsCommand(inject::Injector& injector);
+    void execute() override;
+    void executeInternal() override;
+
+private:
+    std::shared_ptr<server::IPokerUserProvider> provider_;
+    std::shared_ptr<UserApplicationModel> me_;
+    std::shared_ptr<IGetUserAvailableRespectsListener> listener_;
+};
 
 // "get_user_avatar_model", or a step with the user as payload: 5 s, up to 3
 // attempts, a connection error ends it at once.

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/events/EventDispatcher.h"
-#include "users/profile/UserCommand.h"
+#include "users/UserCommand.h"
 
 namespace qx {
 

@@ -13,6 +13,7 @@ void UserApplicationModel::initialize() {
     friends_ = std::make_unique<UserFriendsModel>(injector(), this);
     injector().injectInto(*friends_);
     ban_ = std::make_unique<BanVideoModel>();
+    clock_ = injector().tryGetInstance<CurrentDateTimeUtil>();
 }
 
 void UserApplicationModel::destroy() {
@@ -202,18 +203,17 @@ void UserApplicationModel::deleteFriend(const std::shared_ptr<UserFriendModel>& 
 
 void UserApplicationModel::cancelFriendship(const std::shared_ptr<UserBaseModel>& user) {
     try {
-        friends_->cancelFriendship(user);
+        friends_->cancelFriendship(user, user ? user->globalUserId() : std::string());
     } catch (const std::exception& e) {
         logger().error("cancelFriendship error: {0}, user: {1}", e.what(), user ? user->globalUserId() : "");
     }
 }
 
 bool UserApplicationModel::bannedForVideoBoard() const {
-    const auto clock = injector().tryGetInstance<CurrentDateTimeUtil>();
-    if (!ban_ || !ban_->tillDate || !clock || !clock->isSynchronized()) {
+    if (!ban_ || !ban_->tillDate || !clock_ || !clock_->isSynchronized()) {
         return false;
     }
-    return ban_->isBanned(clock->getServerDateTime());
+    return ban_->isBanned(clock_->getServerDateTime());
 }
 
 }  // namespace qx

@@ -9,6 +9,8 @@
 
 namespace qx {
 
+class CurrentDateTimeUtil;
+
 // The signed-in player: one object for the whole run. Its own data is loaded at
 // start-up, so several loads are answered at once; a logout empties and rebuilds
 // its contents in place.
@@ -98,6 +100,7 @@ public:
 private:
     std::unique_ptr<UserFriendsModel> friends_;
     std::unique_ptr<BanVideoModel> ban_;
+    std::shared_ptr<CurrentDateTimeUtil> clock_;
     bool isFirstGameSession_ = false;
     bool freeNickChange_ = false;
 };

@@ -4,10 +4,10 @@
 
 #include "core/locale/ILocaleUtil.h"
 #include "users/currency/ICurrencyService.h"
-#include "users/profile/UserApplicationModel.h"
 #include "users/neighbours/Neighbours.h"
-#include "users/records/UserContracts.h"
+#include "users/profile/UserApplicationModel.h"
 #include "users/profile/UserService.h"
+#include "users/records/UserContracts.h"
 
 namespace qx {
 
@@ -131,8 +131,8 @@ void UserApplicationService::showOfferWallToast(std::int32_t currencyId, double 
     const auto& locale = services_.texts;
     const std::string amountText = locale->getPhrase(
         currencyId == 0 ? "common.currencies.chipsCount" : "common.currencies.coinsCount", amount);
-    services_.prompts->showPrompt(
-        locale->getPhrase("popups.market.offerWall.awardInfo", amountText), IPromptManager::ICON_INFO);
+    services_.prompts->showPrompt(locale->getPhrase("popups.market.offerWall.awardInfo", amountText),
+                                  IPromptManager::ICON_INFO);
 }
 
 }  // namespace qx

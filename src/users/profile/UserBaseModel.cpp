@@ -1,6 +1,7 @@
 #include "users/profile/UserBaseModel.h"
 
 #include "users/FriendsEvent.h"
+#include "users/friends/UserFriendModel.h"
 
 namespace qx {
 
@@ -14,6 +15,22 @@ const std::string& UserSubModel::ownerId() const {
 
 std::shared_ptr<UserBaseModel> UserSubModel::ownerShared() const {
     return owner_ != nullptr ? owner_->shared() : nullptr;
+}
+
+const std::string& UserFriendModel::globalUserId() const {
+    return userModel_->globalUserId();
+}
+
+const std::string& UserFriendModel::nickName() const {
+    return userModel_->nickName();
+}
+
+bool UserFriendModel::isOnline() const {
+    return userModel_->isOnline();
+}
+
+void UserFriendModel::setIsOnline(bool value) {
+    userModel_->setIsOnline(value);
 }
 
 UserBaseModel::~UserBaseModel() {

@@ -10,8 +10,8 @@
 #include "users/LazySignal.h"
 #include "users/currency/UserCurrenciesModel.h"
 #include "users/profile/UserProfileModel.h"
-#include "users/rewards/UserRewardsModels.h"
 #include "users/profile/UserVIPModel.h"
+#include "users/rewards/UserRewardsModels.h"
 
 namespace qx {
 

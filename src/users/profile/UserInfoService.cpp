@@ -2,8 +2,8 @@
 
 #include "core/utils/StringUtil.h"
 #include "users/profile/UserBaseModel.h"
-#include "users/records/UserContracts.h"
 #include "users/profile/UserService.h"
+#include "users/records/UserContracts.h"
 
 namespace qx {
 
@@ -44,7 +44,10 @@ UserInfoService::UserInfoService(Services services) : services_(std::move(servic
 
 void UserInfoService::createUser(std::shared_ptr<server::IResponder> responder, double timeOut,
                                  const nlohmann::json& socialProfile, bool anonymous) {
-    services_.user->createUser(socialProfile, anonymous).addResponder(std::move(responder)).timeOut(timeOut).execute();
+    services_.user->createUser(socialProfile, anonymous)
+        .addResponder(std::move(responder))
+        .timeOut(timeOut)
+        .execute();
 }
 
 void UserInfoService::getMyUserInfo(std::shared_ptr<server::IResponder> responder, const std::string& realm,
@@ -93,7 +96,8 @@ void UserInfoService::getUsersAvatarList(std::shared_ptr<server::IResponder> res
     services_.pokerUser->getUsersAvatarList(joinedIds)
         .addResponder(std::move(responder))
         .setResultClassType<UsersAvatarListContract>()
-        .setResultProcessor(std::make_shared<GetUsersAvatarListResultProcessor>(services_.users, services_.log))
+        .setResultProcessor(
+            std::make_shared<GetUsersAvatarListResultProcessor>(services_.users, services_.log))
         .timeOut(timeOut)
         .execute();
 }

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "core/utils/StringUtil.h"
-#include "users/profile/UserBaseModel.h"
 #include "server/session/Neighbours.h"
+#include "users/profile/UserBaseModel.h"
 
 namespace qx {
 
@@ -21,6 +21,9 @@ bool differs(double stored, double value) {
 const std::string kEmpty;
 
 }  // namespace
+
+UserProfileModel::UserProfileModel(inject::Injector& injector, UserBaseModel* owner)
+    : UserSubModel(injector, owner), social_(injector.tryGetInstance<server::ISocialService>()) {}
 
 void UserProfileModel::getAvatarModel() {
     if (owner() != nullptr) {
@@ -184,8 +187,8 @@ void UserProfileModel::setSocialAttributes(const SocialAttributesContract* attri
     }
     socialId_ = attributes->socialId;
     socialType_ = attributes->socialType;
-    if (auto social = injector().tryGetInstance<server::ISocialService>()) {
-        link_ = social->composeSocialURL(attributes->socialId, attributes->socialType, attributes->link);
+    if (social_) {
+        link_ = social_->composeSocialURL(attributes->socialId, attributes->socialType, attributes->link);
     } else if (attributes->link) {
         link_ = *attributes->link;
     }

@@ -128,8 +128,7 @@ void UserGiftsModel::onGetUserGiftsError(const Error& error) {
 }
 
 void UserGiftsModel::sendGift(const std::shared_ptr<UserGiftItemModel>& gift) {
-    dispatchRequest(UserEvent::SEND_GIFT,
-                    SendGiftData{ownerShared(), gift, shared_from_this()});
+    dispatchRequest(UserEvent::SEND_GIFT, SendGiftData{ownerShared(), gift, shared_from_this()});
 }
 
 void UserGiftsModel::subscribeOnAcceptGift() {
@@ -178,8 +177,7 @@ void UserGiftsModel::destroy() {
 
 void UserCollectionsModel::getCollections() {
     startLoad(inFlight_, UserEvent::GET_USER_COLLECTIONS,
-              UserRequestData<IGetUserCollectionsListener>{ownerShared(), ownerId(),
-                                                           shared_from_this()});
+              UserRequestData<IGetUserCollectionsListener>{ownerShared(), ownerId(), shared_from_this()});
 }
 
 void UserCollectionsModel::onGetUserCollectionsComplete(

@@ -5,8 +5,8 @@
 #include "core/events/IQXEventDispatcher.h"
 #include "core/locale/ILocaleUtil.h"
 #include "users/UserEvent.h"
-#include "users/profile/UserApplicationModel.h"
 #include "users/neighbours/Neighbours.h"
+#include "users/profile/UserApplicationModel.h"
 #include "users/profile/UserService.h"
 #include "users/top/UserTopService.h"
 
@@ -21,12 +21,9 @@ constexpr const char* OPEN_PRIVATE_CHAT_POPUP = "open_private_chat_popup";
 }  // namespace
 
 PopupTopServices PopupTopServices::from(inject::Injector& injector) {
-    return {injector.getInstance<IQXEventDispatcher>(),
-            injector.getInstance<UserService>(),
-            injector.getInstance<UserApplicationModel>(),
-            injector.getInstance<UserTopService>(),
-            injector.getInstance<IPopupManager>(),
-            injector.getInstance<IMarketView>(),
+    return {injector.getInstance<IQXEventDispatcher>(),    injector.getInstance<UserService>(),
+            injector.getInstance<UserApplicationModel>(),  injector.getInstance<UserTopService>(),
+            injector.getInstance<IPopupManager>(),         injector.getInstance<IMarketView>(),
             injector.tryGetInstance<locale::ILocaleUtil>()};
 }
 
@@ -128,8 +125,7 @@ std::shared_ptr<UserBaseModel> TopViewListItemRendererDataProvider::target() con
 
 void TopViewListItemRendererDataProvider::onMessage() {
     if (const auto user = target()) {
-        services_.bus->dispatchEventClassWith<DataEvent>(
-            OPEN_PRIVATE_CHAT_POPUP, PrivateChatData{user});
+        services_.bus->dispatchEventClassWith<DataEvent>(OPEN_PRIVATE_CHAT_POPUP, PrivateChatData{user});
     }
 }
 
@@ -177,8 +173,8 @@ void PopupTopViewMediator::onRegister() {
     viewListeners_.emplace_back(
         IPopupTopView::CHANGE_TOP_TYPE,
         view_.addEventListener(IPopupTopView::CHANGE_TOP_TYPE, [this](events::Event&) { requestTop(); }));
-    busListener_ = services_.bus->addEventListener(
-        ApplicationEvent::ON_USER_TOP_RESPONSE, [this](events::Event& e) { onTopResponse(e); });
+    busListener_ = services_.bus->addEventListener(ApplicationEvent::ON_USER_TOP_RESPONSE,
+                                                   [this](events::Event& e) { onTopResponse(e); });
     requestTop();
 }
 
@@ -188,8 +184,7 @@ void PopupTopViewMediator::onRemove() {
     }
     viewListeners_.clear();
     if (busListener_ != 0) {
-        services_.bus->removeEventListener(
-            ApplicationEvent::ON_USER_TOP_RESPONSE, busListener_);
+        services_.bus->removeEventListener(ApplicationEvent::ON_USER_TOP_RESPONSE, busListener_);
         busListener_ = 0;
     }
 }
@@ -202,8 +197,8 @@ void PopupTopViewMediator::requestTop() {
     view_.clearUsersTop();
     view_.showLoadingBar();
     view_.hideList();
-    services_.bus->dispatchEventClassWith<ApplicationEvent>(
-        ApplicationEvent::GET_USER_TOP, std::int32_t{view_.currentTopType()});
+    services_.bus->dispatchEventClassWith<ApplicationEvent>(ApplicationEvent::GET_USER_TOP,
+                                                            std::int32_t{view_.currentTopType()});
 }
 
 void PopupTopViewMediator::onTopResponse(events::Event& event) {

@@ -32,7 +32,9 @@ bool GetUserTopGuard::approve() {
 }
 
 GetTopDataCommand::GetTopDataCommand(inject::Injector& injector)
-    : UserCommand(injector), tops_(injector.getInstance<UserTopService>()), load_(injector.getInstance<TopLoad>()) {}
+    : UserCommand(injector),
+      tops_(injector.getInstance<UserTopService>()),
+      load_(injector.getInstance<TopLoad>()) {}
 
 void GetTopDataCommand::execute() {
     setLimit(3);
@@ -42,21 +44,20 @@ void GetTopDataCommand::execute() {
 
 void GetTopDataCommand::executeInternal() {
     log_->debug("execute: {0}", load_->type);
-    tops_->getTop(
-        responder(
-            [this](const server::Result& r) {
-                const auto* record = r.get<UserTopWrapperContract>();
-                if (record == nullptr || !record->listUsers) {
-                    dispatchFail();
-                    return;
-                }
-                tops_->userTopModelsFromContractFactory(*record->listUsers, load_->list);
-                load_->loaded = true;
-                dispatchComplete(true);
-            },
-            [this](const server::OperationError& e) { log_->error("error: {0}", e.what()); },
-            [this] { log_->error("time out"); }, true),
-        load_->type, 5);
+    tops_->getTop(responder(
+                      [this](const server::Result& r) {
+                          const auto* record = r.get<UserTopWrapperContract>();
+                          if (record == nullptr || !record->listUsers) {
+                              dispatchFail();
+                              return;
+                          }
+                          tops_->userTopModelsFromContractFactory(*record->listUsers, load_->list);
+                          load_->loaded = true;
+                          dispatchComplete(true);
+                      },
+                      [this](const server::OperationError& e) { log_->error("error: {0}", e.what()); },
+                      [this] { log_->error("time out"); }, true),
+                  load_->type, 5);
 }
 
 GetTopUsersAvatarListCommand::GetTopUsersAvatarListCommand(inject::Injector& injector)

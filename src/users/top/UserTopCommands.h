@@ -4,8 +4,8 @@
 
 #include "platform/inject/Command.h"
 #include "platform/inject/SequenceCommand.h"
+#include "users/UserCommand.h"
 #include "users/profile/LoadCommands.h"
-#include "users/profile/UserCommand.h"
 #include "users/top/UserTopModel.h"
 
 namespace qx {

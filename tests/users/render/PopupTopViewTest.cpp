@@ -11,10 +11,10 @@
 #include "theme/popups/HeaderPanel.h"
 #include "theme/popups/PopupWorld.h"
 #include "users/ServerFixture.h"
-#include "users/top/UserTopCommands.h"
-#include "users/top/UserTopService.h"
 #include "users/top/PopupTopView.h"
 #include "users/top/TopViewListItemRenderer.h"
+#include "users/top/UserTopCommands.h"
+#include "users/top/UserTopService.h"
 
 namespace qx::users::test {
 namespace {

@@ -29,9 +29,6 @@ protected:
     const T* eventData() const {
         return event_ ? dataOf<T>(*event_) : nullptr;
     }
-    // The user of the event's data (the model itself), else the step's payload.
-    std::shared_ptr<UserBaseModel> userFromEventOrPayload(inject::Injector& injector) const;
-
     // onError gets the error; a connection error ends the command at once when
     // connectionEndsAtOnce. A time-out counts as a failed attempt after onTimeOut.
     std::shared_ptr<server::IResponder> responder(std::function<void(const server::Result&)> onResult,

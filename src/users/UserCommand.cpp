@@ -1,19 +1,9 @@
-#include "users/profile/UserCommand.h"
-
-#include "users/profile/UserBaseModel.h"
+#include "users/UserCommand.h"
 
 namespace qx {
 
 UserCommand::UserCommand(inject::Injector& injector)
-    : log_(injector.getInstance<logging::ILogger>()),
-      event_(injector.tryGetInstance<events::Event>()) {}
-
-std::shared_ptr<UserBaseModel> UserCommand::userFromEventOrPayload(inject::Injector& injector) const {
-    if (const auto* user = eventData<std::shared_ptr<UserBaseModel>>()) {
-        return *user;
-    }
-    return injector.tryGetInstance<UserBaseModel>();
-}
+    : log_(injector.getInstance<logging::ILogger>()), event_(injector.tryGetInstance<events::Event>()) {}
 
 std::shared_ptr<server::IResponder> UserCommand::responder(
     std::function<void(const server::Result&)> onResult,
