@@ -9,6 +9,7 @@ GetUserCurrenciesCommand::GetUserCurrenciesCommand(inject::Injector& injector)
     : UserCommand(injector), currencies_(injector.getInstance<ICurrencyService>()) {
     if (const auto* data = eventData<UserRequestData<IGetUserCurrencyListener>>()) {
         user_ = data->user;
+        globalUserId_ = data->globalUserId;
         listener_ = data->listener;
     }
 }
@@ -26,7 +27,7 @@ void GetUserCurrenciesCommand::execute() {
 }
 
 void GetUserCurrenciesCommand::executeInternal() {
-    const std::string id = user_ ? user_->globalUserId() : std::string();
+    const std::string id = globalUserId_;
     currencies_->getUserCurrencies(id, 5,
                                    responder(
                                        [this](const server::Result& r) {

@@ -19,7 +19,9 @@ public:
 
 private:
     std::shared_ptr<ICurrencyService> currencies_;
+    // Held until the load ends, so its answer still reaches the user's balances.
     std::shared_ptr<UserBaseModel> user_;
+    std::string globalUserId_;
     std::shared_ptr<IGetUserCurrencyListener> listener_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/errors/Error.h"
 #include "users/FriendsEvent.h"
 
 namespace qx {

@@ -22,9 +22,6 @@ const std::string kEmpty;
 
 }  // namespace
 
-UserProfileModel::UserProfileModel(inject::Injector& injector, UserBaseModel* owner)
-    : UserSubModel(injector, owner), social_(injector.tryGetInstance<server::ISocialService>()) {}
-
 void UserProfileModel::getAvatarModel() {
     if (owner() != nullptr) {
         startLoad(avatarInFlight_, UserEvent::GET_USER_AVATAR_MODEL, owner()->shared());
@@ -187,8 +184,10 @@ void UserProfileModel::setSocialAttributes(const SocialAttributesContract* attri
     }
     socialId_ = attributes->socialId;
     socialType_ = attributes->socialType;
-    if (social_) {
-        link_ = social_->composeSocialURL(attributes->socialId, attributes->socialType, attributes->link);
+    // Asked when needed: the sign-in is made only once a run uses it, and a user model
+    // may outlive it at the end of a run.
+    if (const auto social = injector().tryGetInstance<server::ISocialService>()) {
+        link_ = social->composeSocialURL(attributes->socialId, attributes->socialType, attributes->link);
     } else if (attributes->link) {
         link_ = *attributes->link;
     }

@@ -12,9 +12,6 @@
 namespace qx {
 
 class IUserModel;
-namespace server {
-class ISocialService;
-}
 
 // A user's identity, level, statistics and social attributes, loaded at three
 // levels (avatar, profile, full profile), each on demand.
@@ -33,7 +30,7 @@ public:
     static constexpr const char* LOCAL_SOCIAL = "Social type = LOCAL, incorrect opened social profile";
     static constexpr const char* INVALID_REPUTATION = "reputation value is not valid";
 
-    UserProfileModel(inject::Injector& injector, UserBaseModel* owner);
+    UserProfileModel(inject::Injector& injector, UserBaseModel* owner) : UserSubModel(injector, owner) {}
 
     // Loads; each is dropped while one of its kind is under way (the unlock never is).
     void getAvatarModel();
@@ -113,9 +110,6 @@ public:
 
 private:
     void setNumber(double& field, double value, LazySignal<>& signal);
-
-    // The sign-in builds the addresses of social pages; without one the record's link stands.
-    std::shared_ptr<server::ISocialService> social_;
 
     std::string globalUserId_;
     std::optional<std::string> nickName_;
