@@ -13,8 +13,9 @@
 #include "core/time/CurrentDateTimeUtil.h"
 #include "platform/inject/Injector.h"
 #include "platform/runtime/ManualRuntime.h"
-#include "users/model/UserApplicationModel.h"
-#include "users/service/UserService.h"
+#include "users/UsersConfig.h"
+#include "users/profile/UserApplicationModel.h"
+#include "users/profile/UserService.h"
 
 // Live heap bytes, counted by replacing the global allocation functions. Each block
 // carries its size in a header so that the unsized delete can subtract it.
@@ -78,7 +79,7 @@ struct Registry {
         injector.map<qx::CurrentDateTimeUtil>().toValue(
             std::make_shared<qx::CurrentDateTimeUtil>(runtime, [](std::string_view) {}));
         injector.map<qx::UserApplicationModel>().toSingleton();
-        injector.map<qx::UserService>().toSingleton();
+        qx::mapUserRegistry(injector);
         users = injector.getInstance<qx::UserService>();
         users->applicationUser()->setGlobalUserId("me");
         for (int i = 0; i < kUsers; ++i) {

@@ -20,6 +20,14 @@ void ExecuteLimitCommand::dispatchFail(async::Error error) {
     executeInternal();
 }
 
+void ExecuteLimitCommand::dispatchRequestFailure(RequestFailure failure, async::Error error) {
+    if (failure == RequestFailure::ConnectionError) {
+        dispatchComplete(false, {}, std::move(error));
+    } else {
+        dispatchFail(std::move(error));
+    }
+}
+
 void ExecuteLimitCommand::dispatchComplete(bool success, std::any data, async::Error error) {
     if (success) {
         limit_ = 0;

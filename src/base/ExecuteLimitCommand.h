@@ -18,6 +18,9 @@ namespace qx {
 // completes.
 class ExecuteLimitCommand : public inject::AsyncCommand {
 public:
+    // Why an attempt's request got no reply.
+    enum class RequestFailure { Error, ConnectionError, TimeOut };
+
     // Makes the first attempt.
     void execute() override { executeInternal(); }
 
@@ -33,6 +36,14 @@ public:
     template <class T = std::nullptr_t>
     void dispatchFailWithErrorCode(int errorCode = 0, T&& data = nullptr) {
         dispatchFail(std::make_exception_ptr(DataError(errorCode, std::forward<T>(data))));
+    }
+    // Reports an attempt whose request failed: a connection error ends the command at once
+    // (another attempt would meet the same closed connection); any other error and a
+    // time-out count as one failed attempt. error is what the command fails with.
+    void dispatchRequestFailure(RequestFailure failure, async::Error error = {});
+    // The failure of an error reply.
+    static RequestFailure errorFailure(bool connectionError) {
+        return connectionError ? RequestFailure::ConnectionError : RequestFailure::Error;
     }
     // Completes at once, with success or failure, whatever the count.
     void dispatchComplete(bool success, std::any data = {}, async::Error error = {}) override;

@@ -1,31 +1,125 @@
 #include "users/UsersConfig.h"
 
+#include <functional>
+
 #include "base/ApplicationEvent.h"
+#include "core/locale/ILocaleUtil.h"
+#include "platform/inject/DirectCommandMap.h"
 #include "users/FriendsEvent.h"
-#include "users/commands/LoadCommands.h"
+#include "users/currency/CurrencyCommands.h"
 #include "users/currency/CurrencyService.h"
 #include "users/friends/FriendsCommands.h"
 #include "users/friends/FriendsService.h"
-#include "users/model/UserApplicationModel.h"
-#include "users/service/UserApplicationService.h"
-#include "users/service/UserInfoService.h"
-#include "users/service/UserOnlineStatusService.h"
-#include "users/service/UserService.h"
+#include "users/profile/LoadCommands.h"
+#include "users/profile/UserApplicationModel.h"
+#include "users/profile/UserApplicationService.h"
+#include "users/profile/UserInfoService.h"
+#include "users/profile/UserOnlineStatusService.h"
+#include "users/profile/UserService.h"
 #include "users/standin/UsersStandIns.h"
 #include "users/top/UserTopCommands.h"
 #include "users/top/UserTopService.h"
 
-namespace qx::users {
+namespace qx {
 
-void mapUsersServices(inject::Injector& injector) {
+namespace {
+
+using inject::Injector;
+
+// The logger of the class, as a class the injector makes gets it.
+template <class T>
+logging::LoggerPtr loggerOf(Injector& injector) {
+    return injector.getInstanceFor<logging::ILogger>(inject::InjectionTarget(typeid(T)));
+}
+
+// One T for the run, made by make on the first request with the injector that holds
+// the mapping (never with a command's short-lived child that asked).
+template <class T>
+void mapMadeOnce(Injector& injector, std::function<std::shared_ptr<T>(Injector&)> make) {
+    auto made = std::make_shared<std::shared_ptr<T>>();
+    injector.map<T>().toFactory([made, make = std::move(make), &injector](Injector&) {
+        if (!*made) {
+            *made = make(injector);
+        }
+        return *made;
+    });
+}
+
+std::shared_ptr<server::IUserInfoService> makeUserInfoService(Injector& i) {
+    return std::make_shared<UserInfoService>(UserInfoService::Services{
+        i.getInstance<server::IPokerUserProvider>(), i.getInstance<server::IUserProvider>(),
+        i.getInstance<server::IAuthProvider>(), i.getInstance<UserService>(),
+        // The avatar lists' refusals go to the run's logger.
+        i.getInstanceFor<logging::ILogger>(inject::InjectionTarget())});
+}
+
+std::shared_ptr<IUserApplicationService> makeUserApplicationService(Injector& i) {
+    return std::make_shared<UserApplicationService>(UserApplicationService::Services{
+        i.getInstance<runtime::IRuntime>().get(), i.getInstance<server::IPokerUserProvider>(),
+        i.getInstance<UserService>(), i.getInstance<ICurrencyService>(),
+        i.getInstance<INotificationService>(), i.getInstance<IPromptManager>(),
+        i.getInstance<locale::ILocaleUtil>(), loggerOf<UserApplicationService>(i)});
+}
+
+std::shared_ptr<ICurrencyService> makeCurrencyService(Injector& i) {
+    const auto me = i.getInstance<UserApplicationModel>();
+    return std::make_shared<CurrencyService>(
+        CurrencyService::Services{i.getInstance<server::IPokerUserProvider>(),
+                                  [me](std::int32_t id) { return me->getCurrencyAmountById(id); },
+                                  [me](std::int32_t id, double amount) { me->updateCurrency(id, amount); },
+                                  loggerOf<CurrencyService>(i)});
+}
+
+std::shared_ptr<FriendsService> makeFriendsService(Injector& i) {
+    return std::make_shared<FriendsService>(FriendsService::Services{
+        i.getInstance<server::IPokerUserProvider>(), i.getInstance<UserApplicationModel>(),
+        i.getInstance<UserService>(), i.getInstance<INotificationService>(),
+        [&i](const std::shared_ptr<UserFriendModel>& entry) {
+            i.getInstance<inject::DirectCommandMap>()
+                ->map<InvitingFriendshipCommand>()
+                .withPayload(entry)
+                .execute();
+        },
+        loggerOf<FriendsService>(i)});
+}
+
+std::shared_ptr<UserOnlineStatusService> makeOnlineStatusService(Injector& i) {
+    return std::make_shared<UserOnlineStatusService>(*i.getInstance<runtime::IRuntime>(),
+                                                     i.getInstance<server::IAuthProvider>(),
+                                                     loggerOf<UserOnlineStatusService>(i));
+}
+
+std::shared_ptr<UserTopService> makeUserTopService(Injector& i) {
+    return std::make_shared<UserTopService>(
+        UserTopService::Services{i.getInstance<server::IPokerUserProvider>(), i.getInstance<UserService>(),
+                                 i.getInstance<IQXEventDispatcher>(), loggerOf<UserTopService>(i)});
+}
+
+}  // namespace
+
+void mapUsersServices(Injector& injector) {
     injector.map<UserApplicationModel>().toEagerSingleton();
-    injector.map<UserService>().toSingleton();
-    injector.map<IUserInfoService>().toSingleton<UserInfoService>();
-    injector.map<IUserApplicationService>().toSingleton<UserApplicationService>();
-    injector.map<ICurrencyService>().toSingleton<CurrencyService>();
-    injector.map<FriendsService>().toSingleton();
-    injector.map<UserOnlineStatusService>().toSingleton();
-    injector.map<UserTopService>().toSingleton();
+    mapUserRegistry(injector);
+    mapUsersRequestServices(injector);
+}
+
+void mapUserRegistry(Injector& injector) {
+    mapMadeOnce<UserService>(injector, [](Injector& i) {
+        return std::make_shared<UserService>(i.getInstance<UserApplicationModel>(), [&i] {
+            return std::shared_ptr<UserBaseModel>(i.instantiate<UserBaseModel>());
+        });
+    });
+}
+
+void mapUsersRequestServices(Injector& injector) {
+    // Over the stand-in of a run without a server.
+    injector.unmap<server::IUserInfoService>();
+    mapMadeOnce<server::IUserInfoService>(injector, makeUserInfoService);
+    mapMadeOnce<IUserApplicationService>(injector, makeUserApplicationService);
+    mapMadeOnce<ICurrencyService>(injector, makeCurrencyService);
+    mapMadeOnce<FriendsService>(injector, makeFriendsService);
+    mapMadeOnce<UserOnlineStatusService>(injector, makeOnlineStatusService);
+    mapMadeOnce<UserTopService>(injector, makeUserTopService);
 }
 
 void mapUsersCommands(inject::CommandMap& commands) {
@@ -44,13 +138,10 @@ void mapUsersCommands(inject::CommandMap& commands) {
     commands.map(ApplicationEvent::GET_USER_TOP).toCommand<GetUserTopCommand>().withGuards<GetUserTopGuard>();
 }
 
-void mapUsersStandIns(inject::Injector& injector) {
+void mapUsersStandIns(Injector& injector) {
     const auto log = injector.getInstance<logging::ILogger>();
     injector.map<IPromptManager>().toValue(std::make_shared<StandInPromptManager>(log));
     injector.map<INotificationService>().toValue(std::make_shared<StandInNotificationService>(log));
-    if (!injector.hasMapping<ISocialService>()) {
-        injector.map<ISocialService>().toValue(std::make_shared<StandInSocialService>(log));
-    }
 }
 
-}  // namespace qx::users
+}  // namespace qx

@@ -125,15 +125,15 @@ TEST_F(ApplicationContextTest, AFirstLaunchFillsTheResourceFolderAndTheNextCopie
 }
 
 TEST_F(ApplicationContextTest, UserDataToastsReachThePromptLayerOverAStandInOfTheServerWiring) {
-    struct Dropping final : users::IPromptManager {
+    struct Dropping final : IPromptManager {
         void showPrompt(const std::string&, const std::string&) override {}
     };
     start(1280, 720, [](inject::Injector& injector) {
-        injector.map<users::IPromptManager>().toValue(std::make_shared<Dropping>());
+        injector.map<IPromptManager>().toValue(std::make_shared<Dropping>());
     });
     runtime.advance(2000);
     auto& injector = context->context().injector();
-    injector.getInstance<users::IPromptManager>()->showPrompt("Bonus", users::IPromptManager::ICON_INFO);
+    injector.getInstance<IPromptManager>()->showPrompt("Bonus", IPromptManager::ICON_INFO);
     EXPECT_EQ(injector.getInstance<theme::PromptManager>()->stack().size(), 1u);
 }
 

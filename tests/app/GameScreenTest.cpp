@@ -38,7 +38,7 @@
 #include "theme/popups/PopupManager.h"
 #include "users/UsersConfig.h"
 #include "users/currency/Currency.h"
-#include "users/model/UserApplicationModel.h"
+#include "users/profile/UserApplicationModel.h"
 #include "video/avatar/AvatarMenuItems.h"
 #include "video/avatar/VideoAvatar.h"
 #include "video/service/VideoPrompts.h"
@@ -60,7 +60,7 @@ protected:
         runtime.advance(2000);
         ASSERT_NE(main().lobbyView(), nullptr) << context->logBuffer().localeCache();
         // The game model's users, which a run with a server has from its start.
-        users::mapUsersServices(injector());
+        mapUsersServices(injector());
     }
     void TearDown() override { context.reset(); }
 

@@ -12,18 +12,18 @@
 #include "core/utils/Random.h"
 #include "platform/storage/MemorySecureStore.h"
 #include "server/OperationError.h"
+#include "server/session/Neighbours.h"
 #include "social/accounts/DevAccountManager.h"
 #include "social/model/LocalStorageService.h"
 #include "social/realms/SocialService.h"
 #include "users/UsersFixture.h"
 #include "users/records/UserContracts.h"
-#include "users/service/IUserInfoService.h"
 
 namespace qx::app {
 namespace {
 
 // Keeps each getMyUserInfo request for the test to answer.
-class ScriptedUserInfo final : public IUserInfoService {
+class ScriptedUserInfo final : public server::IUserInfoService {
 public:
     struct Request {
         std::shared_ptr<server::IResponder> responder;
@@ -76,7 +76,7 @@ GetMyUserInfoContract validInfo() {
 class GetMyUserInfoCommandTest : public ::testing::Test, protected users::test::UsersFixture {
 protected:
     GetMyUserInfoCommandTest() {
-        injector.map<IUserInfoService>().toValue(service);
+        injector.map<server::IUserInfoService>().toValue(service);
         injector.map<IUserAdsSetUp>().toValue(ads);
         auto properties = std::make_shared<ApplicationProperties>();
         properties->prepareConfigs("localNickName = DevGuest\nlocalAuthKey = Desk test key, ok\n");

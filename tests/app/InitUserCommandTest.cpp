@@ -10,9 +10,9 @@
 #include "core/events/EventDataOf.h"
 #include "platform/inject/CommandKeeper.h"
 #include "users/UserEvent.h"
+#include "users/UserListeners.h"
 #include "users/UsersFixture.h"
 #include "users/currency/ICurrencyService.h"
-#include "users/model/UserListeners.h"
 
 namespace qx::app {
 namespace {

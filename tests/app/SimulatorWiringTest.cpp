@@ -22,8 +22,9 @@
 #include "table/session/simulator/SimulateGameCommand.h"
 #include "table/session/simulator/TestGameView.h"
 #include "table/session/simulator/TestGameViewMediator.h"
-#include "users/model/UserApplicationModel.h"
-#include "users/service/UserService.h"
+#include "users/UsersConfig.h"
+#include "users/profile/UserApplicationModel.h"
+#include "users/profile/UserService.h"
 #include "video/service/MediaService.h"
 
 namespace qx::app {
@@ -53,7 +54,7 @@ protected:
             injector.remap<video::IMediaService>().toValue(streams);
             // The signed-in player and the users' service, as a run with a server has them.
             injector.map<UserApplicationModel>().toSingleton();
-            injector.map<UserService>().toSingleton();
+            mapUserRegistry(injector);
         };
         context = std::make_unique<ApplicationContext>(runtime, stage, &screen, console, std::move(options));
         testing::tapLocalRealmOnEachPanel(context->dispatcher(), runtime);

@@ -124,6 +124,41 @@ TEST(ExecuteLimitCommand, FailWithErrorCodeGivesADataErrorAndCompleteFalseEndsAt
     EXPECT_FALSE(refused.completions[0].success);
 }
 
+TEST(ExecuteLimitCommand, AConnectionErrorEndsAtOnceAnyOtherFailureIsOneAttempt) {
+    using Failure = ExecuteLimitCommand::RequestFailure;
+    // Every attempt fails the same way, with a ServerError naming the attempt.
+    struct Failing : ExecuteLimitCommand {
+        explicit Failing(Failure f) : failure(f) {}
+        void executeInternal() override {
+            ++runs;
+            dispatchRequestFailure(failure, std::make_exception_ptr(ServerError(runs)));
+        }
+        Failure failure;
+        int runs = 0;
+    };
+    struct Case {
+        const char* name;
+        Failure failure;
+        int runs;
+    };
+    for (const Case& c : {Case{"connection error", Failure::ConnectionError, 1},
+                          Case{"error", Failure::Error, 3}, Case{"time-out", Failure::TimeOut, 3}}) {
+        SCOPED_TRACE(c.name);
+        Failing command(c.failure);
+        std::vector<inject::CommandOutcome> completions;
+        command.registerCompleteCallback(
+            [&](const inject::CommandOutcome& outcome) { completions.push_back(outcome); });
+        command.setLimit(3);
+        command.execute();
+        EXPECT_EQ(command.runs, c.runs);
+        ASSERT_EQ(completions.size(), 1u);
+        EXPECT_FALSE(completions[0].success);
+        EXPECT_EQ(errorId(completions[0]), c.runs);
+    }
+    EXPECT_EQ(ExecuteLimitCommand::errorFailure(true), Failure::ConnectionError);
+    EXPECT_EQ(ExecuteLimitCommand::errorFailure(false), Failure::Error);
+}
+
 TEST(ExecuteLimitCommand, BaseWorkMustBeOverridden) {
     ExecuteLimitCommand command;
     try {

@@ -24,8 +24,8 @@
 #include "server/connection/ConnectionService.h"
 #include "server/providers/AuthProvider.h"
 #include "server/providers/PokerUserProvider.h"
+#include "server/session/Neighbours.h"
 #include "social/accounts/DevAccountManager.h"
-#include "social/commands/IUserInfoService.h"
 #include "social/commands/SocialCommands.h"
 #include "social/model/LocalStorageService.h"
 #include "social/model/SocialModel.h"
@@ -43,12 +43,12 @@ constexpr const char* kLocalKey = "Desk test key, ok";
 constexpr const char* kLocalRealm = "LOCAL_MOBILE";
 
 // The user data's requests over the poker user provider.
-class ProviderUserInfo final : public IUserInfoService {
+class ProviderUserInfo final : public server::IUserInfoService {
 public:
     explicit ProviderUserInfo(server::PokerUserProvider& provider) : provider_(provider) {}
-    void updateSocialProfile(std::shared_ptr<server::IResponder> responder, const UserSocialModel& user,
-                             int timeOutSeconds) override {
-        provider_.updateSocialProfile(user.toJson())
+    void updateSocialProfile(std::shared_ptr<server::IResponder> responder, const json& user,
+                             double timeOutSeconds) override {
+        provider_.updateSocialProfile(user)
             .addResultHandler([responder](const server::Result& r) { responder->resultHandler(r); })
             .addErrorHandler([responder](const server::OperationError& e) { responder->errorHandler(e); })
             .addTimeOutHandler([responder] { responder->timeOutHandler(); })
@@ -56,6 +56,17 @@ public:
             .execute();
     }
     void joinSocialGroup() override { provider_.joinSocialGroup().execute(); }
+    // The sign-in sends nothing else.
+    void createUser(std::shared_ptr<server::IResponder>, double, const json&, bool) override {}
+    void getMyUserInfo(std::shared_ptr<server::IResponder>, const std::string&, const std::string&,
+                       const std::optional<std::string>&, double) override {}
+    void updateTutorialStep() override {}
+    void getUserAvatar(std::shared_ptr<server::IResponder>, const std::string&, double) override {}
+    void getUserProfile(std::shared_ptr<server::IResponder>, const std::string&, double) override {}
+    void getUserStatistics(std::shared_ptr<server::IResponder>, double) override {}
+    void getUsersAvatarList(std::shared_ptr<server::IResponder>, const std::string&, double) override {}
+    void unlockUserSocial(std::shared_ptr<server::IResponder>, const std::string&, double) override {}
+    void getUsersOnlineList(std::shared_ptr<server::IResponder>, const std::string&, double) override {}
 
 private:
     server::PokerUserProvider& provider_;
@@ -161,7 +172,7 @@ TEST_F(SocialSignIn, LocalRealmSignsInAtTheServerAndARestartUsesTheRecord) {
 
         authProvider->authUser(auth).execute();
         service->getMyUserModel();
-        run.injector.map<IUserInfoService>().toValue(std::make_shared<ProviderUserInfo>(*pokerUser));
+        run.injector.map<server::IUserInfoService>().toValue(std::make_shared<ProviderUserInfo>(*pokerUser));
         auto step14 = run.injector.instantiate<BootstrapUpdateSocialProfileCommand>();
         step14->execute();
         ASSERT_TRUE(runLoopUntil([&] { return step14->isCompleted(); }, 10s));

@@ -25,14 +25,15 @@
 #include "server/providers/AuthProvider.h"
 #include "server/providers/PokerUserProvider.h"
 #include "server/providers/UserProvider.h"
+#include "server/session/Neighbours.h"
 #include "users/UserEvent.h"
 #include "users/UsersConfig.h"
 #include "users/UsersFakes.h"
 #include "users/friends/FriendsCommands.h"
 #include "users/friends/FriendsService.h"
-#include "users/model/UserApplicationModel.h"
-#include "users/service/IUserInfoService.h"
-#include "users/service/UserService.h"
+#include "users/profile/IUserApplicationService.h"
+#include "users/profile/UserApplicationModel.h"
+#include "users/profile/UserService.h"
 #include "users/top/UserTopModel.h"
 
 namespace qx::users::test {
@@ -57,7 +58,7 @@ public:
         injector.map<INotificationService>().toValue(notifications);
         injector.map<device::IAnalyticsTracker>().toValue(analytics);
         injector.map<locale::ILocaleUtil>().toValue(texts);
-        injector.map<ISocialService>().toValue(social);
+        injector.map<server::ISocialService>().toValue(social);
         injector.map<inject::DirectCommandMap>().toValue(direct);
         texts->setStringByTag("prompt.profile.changeNickError", "nick failed");
         texts->setStringByTag("popups.market.offerWall.awardInfo", "award {0}");
@@ -133,7 +134,7 @@ TEST_F(UsersOverTheBroker, OwnInformationIsAppliedAsTheStartUpStepDoes) {
     ASSERT_TRUE(s.connect());
     s.me()->setGlobalUserId("sb-me");
     std::optional<GetMyUserInfoContract> info;
-    s.injector.getInstance<IUserInfoService>()->getMyUserInfo(
+    s.injector.getInstance<server::IUserInfoService>()->getMyUserInfo(
         server::Responder::make([&](const server::Result& r) { info = r.as<GetMyUserInfoContract>(); }),
         "LOCAL_MOBILE", "PC", std::nullopt, 10);
     ASSERT_TRUE(runLoopUntil([&] { return info.has_value(); }, 10s));

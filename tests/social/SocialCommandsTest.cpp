@@ -9,8 +9,8 @@
 #include "platform/storage/EncryptedFileStore.h"
 #include "platform/storage/FileKeyStore.h"
 #include "platform/storage/TempDir.h"
+#include "server/session/Neighbours.h"
 #include "server/session/ServerEvent.h"
-#include "social/commands/IUserInfoService.h"
 #include "social/commands/SocialCommands.h"
 #include "social/model/SocialEvent.h"
 #include "social/realms/SocialBase.h"
@@ -90,19 +90,30 @@ private:
     std::function<std::unique_ptr<ISocial>()> vk_;
 };
 
-class RecordingUserInfo final : public IUserInfoService {
+class RecordingUserInfo final : public server::IUserInfoService {
 public:
     std::shared_ptr<server::IResponder> responder;
     nlohmann::json body;
-    int timeOut = 0;
+    double timeOut = 0;
     int joins = 0;
-    void updateSocialProfile(std::shared_ptr<server::IResponder> r, const UserSocialModel& user,
-                             int t) override {
+    void updateSocialProfile(std::shared_ptr<server::IResponder> r, const nlohmann::json& user,
+                             double t) override {
         responder = std::move(r);
-        body = user.toJson();
+        body = user;
         timeOut = t;
     }
     void joinSocialGroup() override { ++joins; }
+    // The sign-in sends nothing else.
+    void createUser(std::shared_ptr<server::IResponder>, double, const nlohmann::json&, bool) override {}
+    void getMyUserInfo(std::shared_ptr<server::IResponder>, const std::string&, const std::string&,
+                       const std::optional<std::string>&, double) override {}
+    void updateTutorialStep() override {}
+    void getUserAvatar(std::shared_ptr<server::IResponder>, const std::string&, double) override {}
+    void getUserProfile(std::shared_ptr<server::IResponder>, const std::string&, double) override {}
+    void getUserStatistics(std::shared_ptr<server::IResponder>, double) override {}
+    void getUsersAvatarList(std::shared_ptr<server::IResponder>, const std::string&, double) override {}
+    void unlockUserSocial(std::shared_ptr<server::IResponder>, const std::string&, double) override {}
+    void getUsersOnlineList(std::shared_ptr<server::IResponder>, const std::string&, double) override {}
 };
 
 class SocialCommandsTest : public ::testing::Test {
@@ -118,7 +129,7 @@ protected:
                     return social;
                 });
         });
-        h.injector.map<IUserInfoService>().toValue(userInfo);
+        h.injector.map<server::IUserInfoService>().toValue(userInfo);
     }
 
     // Runs the command as the command map would: it lives until it completes.

@@ -2,7 +2,7 @@
 
 #include "ServerFixture.h"
 #include "users/FriendsEvent.h"
-#include "users/service/UserOnlineStatusService.h"
+#include "users/profile/UserOnlineStatusService.h"
 
 namespace qx::users::test {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "ServerFixture.h"
 #include "base/ApplicationEvent.h"
+#include "users/top/PopupTopViewMediator.h"
 #include "users/top/UserTopCommands.h"
 #include "users/top/UserTopService.h"
-#include "users/top/popup/PopupTopViewMediator.h"
 
 namespace qx::users::test {
 namespace {
@@ -88,7 +88,6 @@ protected:
 
     PopupTopTest() {
         me()->setGlobalUserId("me");
-        injector.map<UserTopService>().toSingleton();
         injector.map<IPopupManager>().toValue(popups);
         injector.map<IMarketView>().toValue(popups);
         commands.map(ApplicationEvent::GET_USER_TOP)

@@ -14,17 +14,18 @@
 #include "server/providers/PokerUserProvider.h"
 #include "server/providers/UserProvider.h"
 #include "users/FriendsEvent.h"
+#include "users/UsersConfig.h"
 #include "users/UsersFakes.h"
-#include "users/commands/LoadCommands.h"
-#include "users/commands/PrepareUserCommands.h"
+#include "users/currency/CurrencyCommands.h"
 #include "users/currency/CurrencyService.h"
 #include "users/friends/FriendsCommands.h"
 #include "users/friends/FriendsService.h"
 #include "users/neighbours/Neighbours.h"
-#include "users/service/UserApplicationService.h"
-#include "users/service/UserInfoService.h"
-#include "users/service/UserOnlineStatusService.h"
-#include "users/social/ISocialService.h"
+#include "users/profile/LoadCommands.h"
+#include "users/profile/PrepareUserCommands.h"
+#include "users/profile/UserApplicationService.h"
+#include "users/profile/UserInfoService.h"
+#include "users/profile/UserOnlineStatusService.h"
 
 namespace qx::users::test {
 
@@ -82,12 +83,8 @@ public:
         injector.map<INotificationService>().toValue(notifications);
         injector.map<device::IAnalyticsTracker>().toValue(analytics);
         injector.map<locale::ILocaleUtil>().toValue(texts);
-        injector.map<ISocialService>().toValue(social);
-        injector.map<IUserInfoService>().toSingleton<UserInfoService>();
-        injector.map<IUserApplicationService>().toSingleton<UserApplicationService>();
-        injector.map<ICurrencyService>().toSingleton<CurrencyService>();
-        injector.map<FriendsService>().toSingleton();
-        injector.map<UserOnlineStatusService>().toSingleton();
+        injector.map<server::ISocialService>().toValue(social);
+        mapUsersRequestServices(injector);
         injector.map<inject::DirectCommandMap>().toValue(direct);
         texts->setStringByTag("prompt.profile.changeNickError", "nick failed");
         texts->setStringByTag("Errors.unlockSocialDisabled", "cannot open {0}");

@@ -229,7 +229,7 @@ TEST_F(UserCommandsTest, ResultProcessorsCompleteIsPaidAndApplyAvatarLists) {
         EXPECT_EQ(out.as<GetMyUserInfoContract>().isPaid, c.expected);
     }
     std::optional<bool> answered;
-    injector.getInstance<IUserInfoService>()->getUsersAvatarList(
+    injector.getInstance<server::IUserInfoService>()->getUsersAvatarList(
         server::Responder::make([&](const server::Result& r) { answered = r.as<bool>(); }), "me,new", 5);
     answer(-1,
            {{"users",
@@ -237,7 +237,7 @@ TEST_F(UserCommandsTest, ResultProcessorsCompleteIsPaidAndApplyAvatarLists) {
     EXPECT_EQ(answered, true);
     EXPECT_EQ(me()->nickName(), "Me");
     EXPECT_EQ(users()->getOrCreateUserBaseModel("new")->nickName(), "N");
-    injector.getInstance<IUserInfoService>()->getUsersAvatarList(
+    injector.getInstance<server::IUserInfoService>()->getUsersAvatarList(
         server::Responder::make([&](const server::Result& r) { answered = r.as<bool>(); }), "x", 5);
     answer(-1, {{"nothing", 1}});
     EXPECT_EQ(answered, false);

@@ -16,7 +16,6 @@ protected:
     std::vector<std::string> replies;
 
     UserTopTest() {
-        injector.map<UserTopService>().toSingleton();
         commands.map(ApplicationEvent::GET_USER_TOP)
             .toCommand<GetUserTopCommand>()
             .withGuards<GetUserTopGuard>();

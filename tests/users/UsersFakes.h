@@ -7,11 +7,11 @@
 
 #include "core/utils/StringUtil.h"
 #include "device/Analytics.h"
+#include "server/session/Neighbours.h"
 #include "support/RecordingAnalytics.h"
 #include "users/friends/UserFriendModel.h"
-#include "users/model/UserBaseModel.h"
 #include "users/neighbours/Neighbours.h"
-#include "users/social/ISocialService.h"
+#include "users/profile/UserBaseModel.h"
 
 // Recording fakes of the neighbours user data calls, for unit and integration tests.
 namespace qx::users::test {
@@ -65,15 +65,21 @@ public:
 
 using RecordingAnalytics = qx::testing::RecordingAnalytics;
 
-// A sign-in realm with scripted friends on its network.
-class ScriptedSocial final : public ISocialService {
+// A signed-in realm with scripted friends on its network.
+class ScriptedSocial final : public server::ISocialService {
 public:
     std::string realmName = "LOCAL_MOBILE";
     std::vector<std::string> ids;
     bool answers = true;
+    server::AuthData authData() const override { return {realmName, "social-id", "auth-key", true, {}}; }
+    bool isAuthorized() const override { return true; }
     std::string realm() const override { return realmName; }
-    std::string composeSocialURL(const SocialAttributesContract& a) const override {
-        return a.link ? *a.link : "https://social/" + a.socialId;
+    std::string socialNetType() const override { return "LOCAL"; }
+    std::string userIdSocial() const override { return "social-id"; }
+    nlohmann::json userSocialModel() const override { return nlohmann::json::object(); }
+    std::string composeSocialURL(const std::string& socialId, const std::string&,
+                                 const std::optional<std::string>& link) const override {
+        return link ? *link : "https://social/" + socialId;
     }
     std::vector<std::string> friendsIds() const override { return ids; }
     void getMyFriends(std::function<void()> onComplete, std::function<void(const std::string&)>) override {

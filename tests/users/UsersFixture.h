@@ -11,8 +11,9 @@
 #include "platform/inject/Injector.h"
 #include "platform/runtime/ManualRuntime.h"
 #include "users/UserEvent.h"
-#include "users/model/UserApplicationModel.h"
-#include "users/service/UserService.h"
+#include "users/UsersConfig.h"
+#include "users/profile/UserApplicationModel.h"
+#include "users/profile/UserService.h"
 
 namespace qx::users::test {
 
@@ -36,7 +37,7 @@ public:
         injector.map<runtime::IRuntime>().toValue(std::shared_ptr<runtime::IRuntime>(&runtime, [](auto*) {}));
         injector.map<CurrentDateTimeUtil>().toValue(clock);
         injector.map<UserApplicationModel>().toSingleton();
-        injector.map<UserService>().toSingleton();
+        mapUserRegistry(injector);
     }
 
     std::shared_ptr<UserApplicationModel> me() { return injector.getInstance<UserApplicationModel>(); }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/standin/StandInUserLoad.h"
-#include "users/model/UserListeners.h"
-#include "users/model/UserRewardsModels.h"
+#include "users/UserListeners.h"
+#include "users/rewards/UserRewardsModels.h"
 
 namespace qx::app {
 

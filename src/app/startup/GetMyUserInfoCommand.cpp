@@ -8,10 +8,10 @@
 #include "platform/runtime/IRuntime.h"
 #include "server/IResponder.h"
 #include "server/OperationError.h"
+#include "server/session/Neighbours.h"
 #include "social/realms/SocialService.h"
-#include "users/model/UserApplicationModel.h"
+#include "users/profile/UserApplicationModel.h"
 #include "users/records/UserContracts.h"
-#include "users/service/IUserInfoService.h"
 
 namespace qx::app {
 
@@ -37,7 +37,7 @@ const char* mobileOS(const runtime::IRuntime& runtime) {
 
 GetMyUserInfoCommand::GetMyUserInfoCommand(inject::Injector& injector)
     : injector_(injector),
-      service_(injector.getInstance<IUserInfoService>()),
+      service_(injector.getInstance<server::IUserInfoService>()),
       user_(injector.getInstance<UserApplicationModel>()),
       social_(injector.getInstance<social::SocialService>()),
       clock_(injector.getInstance<CurrentDateTimeUtil>()),

@@ -8,11 +8,13 @@
 
 namespace qx {
 class CurrentDateTimeUtil;
-class IUserInfoService;
 class UserApplicationModel;
 struct GetMyUserInfoContract;
 namespace runtime {
 class IRuntime;
+}
+namespace server {
+class IUserInfoService;
 }
 }  // namespace qx
 
@@ -48,7 +50,7 @@ private:
     void failAttempt();
 
     inject::Injector& injector_;
-    std::shared_ptr<IUserInfoService> service_;
+    std::shared_ptr<server::IUserInfoService> service_;
     std::shared_ptr<UserApplicationModel> user_;
     std::shared_ptr<social::SocialService> social_;
     std::shared_ptr<CurrentDateTimeUtil> clock_;

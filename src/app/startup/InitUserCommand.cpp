@@ -7,11 +7,11 @@
 #include "server/providers/IChatProvider.h"
 #include "server/providers/IGameProvider.h"
 #include "server/providers/IPokerUserProvider.h"
-#include "users/commands/PrepareUserCommands.h"
 #include "users/currency/ICurrencyService.h"
 #include "users/friends/FriendsService.h"
-#include "users/model/UserApplicationModel.h"
-#include "users/service/IUserInfoService.h"
+#include "users/profile/IUserApplicationService.h"
+#include "users/profile/PrepareUserCommands.h"
+#include "users/profile/UserApplicationModel.h"
 
 namespace qx::app {
 

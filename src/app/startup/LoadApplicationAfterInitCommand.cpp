@@ -10,7 +10,7 @@
 #include "social/model/SocialEvent.h"
 #include "social/realms/SocialService.h"
 #include "table/session/join/SessionGuards.h"
-#include "users/model/UserApplicationModel.h"
+#include "users/profile/UserApplicationModel.h"
 
 namespace qx::app {
 

@@ -27,7 +27,7 @@
 #include "table/model/events/TableEvents.h"
 #include "theme/popups/IPromptManager.h"
 #include "theme/popups/PopupManager.h"
-#include "users/model/UserApplicationModel.h"
+#include "users/profile/UserApplicationModel.h"
 
 namespace qx::app {
 

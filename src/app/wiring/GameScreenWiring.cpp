@@ -60,7 +60,7 @@
 #include "table/session/criteria/TableCriteriaFactory.h"
 #include "table/session/game/SessionNeighbours.h"
 #include "theme/popups/PopupManager.h"
-#include "users/model/UserApplicationModel.h"
+#include "users/profile/UserApplicationModel.h"
 #include "video/avatar/AvatarEnvironment.h"
 #include "video/avatar/AvatarGiftViewMediator.h"
 #include "video/avatar/AvatarMediator.h"

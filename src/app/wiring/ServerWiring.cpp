@@ -1,5 +1,7 @@
 #include "app/wiring/ServerWiring.h"
 
+#include <iostream>
+
 #include "app/standin/GetUserAchievementsCommand.h"
 #include "app/standin/GetUserCollectionsCommand.h"
 #include "app/standin/PrivateChatService.h"
@@ -29,12 +31,11 @@
 #include "server/session/ServerReconnectCommand.h"
 #include "table/session/blinds/GameInfoService.h"
 #include "users/UsersConfig.h"
-#include "users/commands/LoadCommands.h"
 #include "users/friends/FriendsCommands.h"
 #include "users/friends/FriendsService.h"
-#include "users/model/UserApplicationModel.h"
 #include "users/neighbours/Neighbours.h"
-#include "users/service/IUserInfoService.h"
+#include "users/profile/LoadCommands.h"
+#include "users/profile/UserApplicationModel.h"
 
 namespace qx::app {
 
@@ -63,20 +64,6 @@ public:
 
 private:
     std::shared_ptr<UserApplicationModel> user_;
-};
-
-// The user service needs the providers, which exist once connected: asked per call.
-class UserCreation final : public server::IUserInfoService {
-public:
-    explicit UserCreation(inject::Injector& injector) : injector_(injector) {}
-    void createUser(std::shared_ptr<server::IResponder> responder, double timeOutSeconds,
-                    const nlohmann::json& user, bool anonymous) override {
-        injector_.getInstance<qx::IUserInfoService>()->createUser(std::move(responder), timeOutSeconds, user,
-                                                                  anonymous);
-    }
-
-private:
-    inject::Injector& injector_;
 };
 
 class SignInTracker final : public server::ISignInTracker {
@@ -221,13 +208,13 @@ void mapServerWiring(inject::Injector& injector, const ServerPlatform& platform)
         runtime, std::make_unique<server::AMQConnection>(runtime, *platform.sockets),
         std::make_unique<server::InjectionProviderManager>(injector)));
 
-    if (!injector.hasMapping<users::IPromptManager>()) {
-        users::mapUsersStandIns(injector);
+    if (!injector.hasMapping<IPromptManager>()) {
+        mapUsersStandIns(injector);
     }
     if (!injector.hasMapping<UserApplicationModel>()) {
-        users::mapUsersServices(injector);
+        mapUsersServices(injector);
         if (auto commands = injector.tryGetInstance<inject::CommandMap>()) {
-            users::mapUsersCommands(*commands);
+            mapUsersCommands(*commands);
         }
     }
     mapStepCommand<DisposeUserApplicationCommand>(injector, step::DISPOSE_USER_APPLICATION);
@@ -243,7 +230,6 @@ void mapServerWiring(inject::Injector& injector, const ServerPlatform& platform)
     }
 
     injector.map<server::IUserApplicationModel>().toSingleton<SignedInUser>();
-    injector.map<server::IUserInfoService>().toSingleton<UserCreation>();
     injector.map<server::ISignInTracker>().toSingleton<SignInTracker>();
     injector.map<server::IMobileStatusService>().toSingleton<NetworkStatus>();
     injector.map<server::ICountryLookup>().toSingleton<CountryLookup>();

@@ -1,6 +1,7 @@
 #include "app/wiring/SocialWiring.h"
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -21,7 +22,6 @@
 #include "social/accounts/AndroidAccountManager.h"
 #include "social/accounts/DevAccountManager.h"
 #include "social/accounts/IosAccountManager.h"
-#include "social/commands/IUserInfoService.h"
 #include "social/commands/LogoutCommand.h"
 #include "social/commands/LogoutNeighbours.h"
 #include "social/commands/SocialCommands.h"
@@ -35,8 +35,6 @@
 #include "social/realms/SocialService.h"
 #include "table/model/flow/PokerGameModelWrapper.h"
 #include "table/session/teardown/TeardownCommands.h"
-#include "users/service/IUserInfoService.h"
-#include "users/social/ISocialService.h"
 
 namespace qx::app {
 
@@ -46,10 +44,11 @@ namespace {
 static_assert(std::string_view(step::SERVER_DISCONNECT) == social::ServerDisconnectStep::name &&
               std::string_view(step::DISPOSE_USER_APPLICATION) == social::DisposeUserApplicationStep::name);
 
-// The sign-in as the session reads it.
-class SessionSocial final : public server::ISocialService {
+// The sign-in as the session and the user data read it; no answer throws past it where
+// the user data only asks (the friends of a player who is not signed in are none).
+class SignInSocial final : public server::ISocialService {
 public:
-    explicit SessionSocial(inject::Injector& injector)
+    explicit SignInSocial(inject::Injector& injector)
         : social_(injector.getInstance<social::SocialService>()) {}
 
     server::AuthData authData() const override { return social_->authData(); }
@@ -61,23 +60,9 @@ public:
         const auto& profile = social_->userSocialModel();
         return profile ? profile->toJson() : nlohmann::json::object();
     }
-
-private:
-    std::shared_ptr<social::SocialService> social_;
-};
-
-// The sign-in as the user data reads it; no answer throws past it where the user data
-// only asks (the realm and the friends of a player who is not signed in are none).
-class UsersSocial final : public qx::ISocialService {
-public:
-    explicit UsersSocial(inject::Injector& injector)
-        : social_(injector.getInstance<social::SocialService>()) {}
-
-    std::string realm() const override { return social_->isAuthorized() ? social_->realm() : std::string(); }
-    std::string composeSocialURL(const SocialAttributesContract& attributes) const override {
-        return social::SocialService::composeSocialURL(
-                   {attributes.socialId, attributes.socialType, attributes.link})
-            .value_or(std::string());
+    std::string composeSocialURL(const std::string& socialId, const std::string& socialType,
+                                 const std::optional<std::string>& link) const override {
+        return social::SocialService::composeSocialURL({socialId, socialType, link}).value_or(std::string());
     }
     std::vector<std::string> friendsIds() const override {
         return social_->isAuthorized() ? social_->friendsIds() : std::vector<std::string>();
@@ -109,34 +94,59 @@ private:
     std::vector<events::ScopedListener> answers_;
 };
 
-// The sign-in's profile requests over the user data's service, which a run has once it
-// has a server; a run without one answers the update at once and sends nothing.
-class SocialUserInfo final : public social::IUserInfoService {
+// The user data's requests in a run without a server (the server's wiring maps the user
+// data's service over it): the profile update is answered at once and nothing is sent.
+class NoServerUserInfo final : public server::IUserInfoService {
 public:
-    explicit SocialUserInfo(inject::Injector& injector)
-        : injector_(injector),
-          runtime_(injector.getInstance<runtime::IRuntime>()),
+    explicit NoServerUserInfo(inject::Injector& injector)
+        : runtime_(injector.getInstance<runtime::IRuntime>()),
           logger_(injector.getInstance<logging::ILogger>()) {}
 
-    void updateSocialProfile(std::shared_ptr<server::IResponder> responder,
-                             const social::UserSocialModel& user, int timeOutSeconds) override {
-        if (auto service = injector_.tryGetInstance<qx::IUserInfoService>()) {
-            service->updateSocialProfile(std::move(responder), user.toJson(), timeOutSeconds);
-            return;
-        }
-        logger_->warn("stand-in: {0}", std::string("IUserInfoService"));
+    void updateSocialProfile(std::shared_ptr<server::IResponder> responder, const nlohmann::json&,
+                             double) override {
+        standIn();
         runtime_->post([responder] { responder->resultHandler(server::Result()); });
     }
-    void joinSocialGroup() override {
-        if (auto service = injector_.tryGetInstance<qx::IUserInfoService>()) {
-            service->joinSocialGroup();
-            return;
-        }
-        logger_->warn("stand-in: {0}", std::string("IUserInfoService"));
+    void joinSocialGroup() override { standIn(); }
+    // Nobody answers the rest: they time out on the next turn.
+    void createUser(std::shared_ptr<server::IResponder> responder, double, const nlohmann::json&,
+                    bool) override {
+        timeOut(std::move(responder));
+    }
+    void getMyUserInfo(std::shared_ptr<server::IResponder> responder, const std::string&, const std::string&,
+                       const std::optional<std::string>&, double) override {
+        timeOut(std::move(responder));
+    }
+    void updateTutorialStep() override { standIn(); }
+    void getUserAvatar(std::shared_ptr<server::IResponder> responder, const std::string&, double) override {
+        timeOut(std::move(responder));
+    }
+    void getUserProfile(std::shared_ptr<server::IResponder> responder, const std::string&, double) override {
+        timeOut(std::move(responder));
+    }
+    void getUserStatistics(std::shared_ptr<server::IResponder> responder, double) override {
+        timeOut(std::move(responder));
+    }
+    void getUsersAvatarList(std::shared_ptr<server::IResponder> responder, const std::string&,
+                            double) override {
+        timeOut(std::move(responder));
+    }
+    void unlockUserSocial(std::shared_ptr<server::IResponder> responder, const std::string&,
+                          double) override {
+        timeOut(std::move(responder));
+    }
+    void getUsersOnlineList(std::shared_ptr<server::IResponder> responder, const std::string&,
+                            double) override {
+        timeOut(std::move(responder));
     }
 
 private:
-    inject::Injector& injector_;
+    void standIn() { logger_->warn("stand-in: {0}", std::string("IUserInfoService")); }
+    void timeOut(std::shared_ptr<server::IResponder> responder) {
+        standIn();
+        runtime_->post([responder] { responder->timeOutHandler(); });
+    }
+
     std::shared_ptr<runtime::IRuntime> runtime_;
     logging::LoggerPtr logger_;
 };
@@ -182,9 +192,8 @@ void mapSocialWiring(inject::Injector& injector) {
     if (!injector.hasMapping<social::IStageOrientation>()) {
         injector.map<social::IStageOrientation>().toValue(std::make_shared<social::KeptStageOrientation>());
     }
-    injector.map<server::ISocialService>().toSingleton<SessionSocial>();
-    injector.map<qx::ISocialService>().toSingleton<UsersSocial>();
-    injector.map<social::IUserInfoService>().toSingleton<SocialUserInfo>();
+    injector.map<server::ISocialService>().toSingleton<SignInSocial>();
+    injector.map<server::IUserInfoService>().toSingleton<NoServerUserInfo>();
 
     // The logout's neighbours: the table session's teardown; the lobby's rate-us prompt, the
     // market and the notifications are not built yet. No sit-and-go registration exists to leave.

@@ -48,8 +48,8 @@
 #include "table/session/table/TableFactory.h"
 #include "table/session/teardown/TeardownCommands.h"
 #include "theme/popups/IPromptManager.h"
-#include "users/model/UserApplicationModel.h"
-#include "users/service/UserService.h"
+#include "users/profile/UserApplicationModel.h"
+#include "users/profile/UserService.h"
 
 namespace qx::app {
 

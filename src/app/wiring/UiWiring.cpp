@@ -153,7 +153,7 @@ bool isOffscreen() {
 }
 
 // The toasts under the name user data asks for them.
-class UserPrompts final : public users::IPromptManager {
+class UserPrompts final : public IPromptManager {
 public:
     explicit UserPrompts(std::shared_ptr<theme::IPromptManager> prompts) : prompts_(std::move(prompts)) {}
     void showPrompt(const std::string& text, const std::string& iconKind) override {
@@ -249,7 +249,7 @@ void mapUiServices(inject::Injector& injector) {
 }
 
 void mapUserPrompts(inject::Injector& injector) {
-    injector.remap<users::IPromptManager>().toValue(
+    injector.remap<IPromptManager>().toValue(
         std::make_shared<UserPrompts>(injector.getInstance<theme::IPromptManager>()));
 }
 

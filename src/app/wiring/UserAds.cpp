@@ -24,7 +24,7 @@
 #include "server/connection/IConnectionService.h"
 #include "server/providers/IPokerUserProvider.h"
 #include "theme/popups/IPromptManager.h"
-#include "users/model/UserApplicationModel.h"
+#include "users/profile/UserApplicationModel.h"
 #include "users/records/UserContracts.h"
 
 namespace qx::app {

@@ -34,7 +34,7 @@
 #include "theme/popups/IPromptManager.h"
 #include "theme/popups/PopupClass.h"
 #include "theme/popups/PopupManager.h"
-#include "users/model/UserApplicationModel.h"
+#include "users/profile/UserApplicationModel.h"
 #include "video/avatar/FrameRateSensor.h"
 #include "video/avatar/VideoFrame.h"
 #include "video/avatar/VideoFrameRenderController.h"

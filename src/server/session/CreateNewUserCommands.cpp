@@ -31,15 +31,11 @@ void CreateNewUserCommand::executeInternal() {
                                           }),
                                           guarded([this](const OperationError& error) {
                                               log_->error("error: {0}", error.toString());
-                                              if (error.isConnectionError()) {
-                                                  dispatchComplete(false);
-                                              } else {
-                                                  dispatchFail();
-                                              }
+                                              dispatchRequestFailure(errorFailure(error.isConnectionError()));
                                           }),
                                           guarded([this] {
                                               log_->error("time out");
-                                              dispatchFail();
+                                              dispatchRequestFailure(RequestFailure::TimeOut);
                                           })),
                           TIME_OUT_SECONDS, social_->userSocialModel(), social_->realm() != "GUEST");
 }
@@ -87,15 +83,12 @@ void ServerRegisterCommand::executeInternal() {
                                                }),
                                                guarded([this, failure](const OperationError& error) {
                                                    log_->error("error: {0}", error.toString());
-                                                   if (error.isConnectionError()) {
-                                                       dispatchComplete(false, {}, failure());
-                                                   } else {
-                                                       dispatchFail(failure());
-                                                   }
+                                                   dispatchRequestFailure(
+                                                       errorFailure(error.isConnectionError()), failure());
                                                }),
                                                guarded([this, failure] {
                                                    log_->error("time out");
-                                                   dispatchFail(failure());
+                                                   dispatchRequestFailure(RequestFailure::TimeOut, failure());
                                                })),
                                TIME_OUT_SECONDS);
 }

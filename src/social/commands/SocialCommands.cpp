@@ -8,7 +8,6 @@
 #include "platform/inject/Injector.h"
 #include "server/IResponder.h"
 #include "server/session/ServerEvent.h"
-#include "social/commands/IUserInfoService.h"
 #include "social/model/LocalStorageService.h"
 #include "social/model/SocialAuthType.h"
 #include "social/model/SocialEvent.h"
@@ -114,7 +113,7 @@ void BootstrapGetMyUserSocialModelCommand::execute() {
 
 BootstrapUpdateSocialProfileCommand::BootstrapUpdateSocialProfileCommand(inject::Injector& injector)
     : service_(injector.getInstance<SocialService>()),
-      userInfo_(injector.getInstance<IUserInfoService>()),
+      userInfo_(injector.getInstance<server::IUserInfoService>()),
       logger_(injector.getInstance<logging::ILogger>()) {}
 
 void BootstrapUpdateSocialProfileCommand::execute() {
@@ -134,11 +133,12 @@ void BootstrapUpdateSocialProfileCommand::execute() {
                                     logger_->warn("Non critical time out error");
                                     dispatchComplete(true);
                                 }));
-    userInfo_->updateSocialProfile(responder, *profile, TIME_OUT_SECONDS);
+    userInfo_->updateSocialProfile(responder, profile->toJson(), TIME_OUT_SECONDS);
 }
 
 CheckGroupIsMemberCommand::CheckGroupIsMemberCommand(inject::Injector& injector)
-    : service_(injector.getInstance<SocialService>()), userInfo_(injector.getInstance<IUserInfoService>()) {}
+    : service_(injector.getInstance<SocialService>()),
+      userInfo_(injector.getInstance<server::IUserInfoService>()) {}
 
 void CheckGroupIsMemberCommand::execute() {
     service_->groupIsMember(service_->userIdSocial(), *this);

@@ -7,12 +7,12 @@
 #include "core/logging/ILogger.h"
 #include "platform/inject/Command.h"
 #include "platform/inject/SequenceCommand.h"
+#include "server/session/Neighbours.h"
 #include "social/commands/SocialServiceWaitCommand.h"
 #include "social/realms/ISocial.h"
 
 namespace qx::social {
 
-class IUserInfoService;
 class LocalStorageService;
 class SocialModel;
 
@@ -109,7 +109,7 @@ public:
 
 private:
     std::shared_ptr<SocialService> service_;
-    std::shared_ptr<IUserInfoService> userInfo_;
+    std::shared_ptr<server::IUserInfoService> userInfo_;
     logging::LoggerPtr logger_;
 };
 
@@ -122,7 +122,7 @@ public:
 
 private:
     std::shared_ptr<SocialService> service_;
-    std::shared_ptr<IUserInfoService> userInfo_;
+    std::shared_ptr<server::IUserInfoService> userInfo_;
 };
 
 // The friends' social ids; fails without an error when they cannot be read.

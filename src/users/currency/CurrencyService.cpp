@@ -3,7 +3,9 @@
 #include <charconv>
 #include <vector>
 
-#include "users/model/UserApplicationModel.h"
+#include "core/errors/Error.h"
+#include "server/IResultProcessor.h"
+#include "users/records/UserContracts.h"
 
 namespace qx {
 
@@ -41,10 +43,11 @@ private:
 
 }  // namespace
 
-CurrencyService::CurrencyService(inject::Injector& injector)
-    : provider_(injector.getInstance<server::IPokerUserProvider>()),
-      me_(injector.getInstance<UserApplicationModel>()),
-      log_(injector.getInstance<logging::ILogger>()) {
+CurrencyService::CurrencyService(Services services)
+    : provider_(std::move(services.provider)),
+      myAmount_(std::move(services.myAmount)),
+      updateMine_(std::move(services.updateMine)),
+      log_(std::move(services.log)) {
     onCurrency_ = server::ResultHandler([this](const server::Result& result) {
         const auto* record = result.get<CurrencyContract>();
         if (record == nullptr) {
@@ -52,8 +55,8 @@ CurrencyService::CurrencyService(inject::Injector& injector)
             return;
         }
         log_->info("currency update, id: {0}, amount: {1}, was: {2}", record->currencyId, record->amount,
-                   me_->getCurrencyAmountById(record->currencyId));
-        me_->updateCurrency(record->currencyId, record->amount);
+                   myAmount_(record->currencyId));
+        updateMine_(record->currencyId, record->amount);
     });
 }
 
@@ -71,7 +74,7 @@ std::shared_ptr<Currency> CurrencyService::getCurrency(std::int32_t id, double a
 }
 
 double CurrencyService::getMyCurrencyAmount(std::int32_t id) const {
-    return me_->getCurrencyAmountById(id);
+    return myAmount_(id);
 }
 
 void CurrencyService::getUserCurrencies(const std::string& globalUserId, double timeOut,

@@ -1,19 +1,27 @@
 #pragma once
 
+#include <functional>
+
 #include "core/logging/ILogger.h"
-#include "platform/inject/Injector.h"
 #include "server/providers/IPokerUserProvider.h"
 #include "users/currency/ICurrencyService.h"
 
 namespace qx {
 
-class UserApplicationModel;
-
 // Holds the descriptions of the currencies a balance list may carry (chips,
 // tourney chips, coins, messages).
 class CurrencyService final : public ICurrencyService {
 public:
-    explicit CurrencyService(inject::Injector& injector);
+    struct Services {
+        std::shared_ptr<server::IPokerUserProvider> provider;
+        // The signed-in player's amount of a currency, 0 for one not held.
+        std::function<double(std::int32_t id)> myAmount;
+        // Takes a push into the signed-in player's balances (refusals are logged there).
+        std::function<void(std::int32_t id, double amount)> updateMine;
+        logging::LoggerPtr log;
+    };
+
+    explicit CurrencyService(Services services);
 
     static bool isDescribed(std::int32_t id);
 
@@ -25,7 +33,8 @@ public:
 
 private:
     std::shared_ptr<server::IPokerUserProvider> provider_;
-    std::shared_ptr<UserApplicationModel> me_;
+    std::function<double(std::int32_t)> myAmount_;
+    std::function<void(std::int32_t, double)> updateMine_;
     logging::LoggerPtr log_;
     server::ResultHandler onCurrency_;
 };

@@ -2,14 +2,12 @@
 
 #include "core/utils/StringUtil.h"
 #include "users/FriendsEvent.h"
-#include "users/commands/LoadCommands.h"
 #include "users/friends/FriendsService.h"
-#include "users/model/UserApplicationModel.h"
 #include "users/neighbours/Neighbours.h"
+#include "users/profile/LoadCommands.h"
+#include "users/profile/UserApplicationModel.h"
+#include "users/profile/UserService.h"
 #include "users/records/UserContracts.h"
-#include "users/service/IUserInfoService.h"
-#include "users/service/UserService.h"
-#include "users/social/ISocialService.h"
 
 namespace qx {
 
@@ -35,23 +33,18 @@ std::vector<std::string> splitIds(const std::string& text) {
     return out;
 }
 
-// Lists each id with add (a blank id is logged with what).
-template <class Add>
-void listFriends(inject::Injector& injector, logging::ILogger& log, const std::vector<std::string>& ids,
-                 const char* what, Add add) {
-    const auto users = injector.getInstance<UserService>();
-    for (const auto& id : ids) {
-        if (const auto entry = users->getOrCreateUserFriendModel(id)) {
-            add(entry);
-        } else {
-            log.error(std::string("cannot create user friend model (") + what + "), globalUserId {0}", id);
-        }
-    }
+// The run's logger, which these sequences have always written to.
+logging::LoggerPtr runLogger(inject::Injector& injector) {
+    return injector.getInstanceFor<logging::ILogger>(inject::InjectionTarget());
 }
 
 }  // namespace
 
-AskForFriendshipCommand::AskForFriendshipCommand(inject::Injector& injector) : UserCommand(injector) {
+AskForFriendshipCommand::AskForFriendshipCommand(inject::Injector& injector)
+    : UserCommand(injector),
+      friends_(injector.getInstance<FriendsService>()),
+      users_(injector.getInstance<UserService>()),
+      me_(injector.getInstance<UserApplicationModel>()) {
     if (const auto* data = eventData<FriendsUserData>()) {
         user_ = data->userModel;
     }
@@ -68,12 +61,12 @@ void AskForFriendshipCommand::execute() {
 
 void AskForFriendshipCommand::executeInternal() {
     const std::string id = user_->globalUserId();
-    const bool sent = injector_.getInstance<FriendsService>()->askForFriendship(
+    const bool sent = friends_->askForFriendship(
         id, responder(
                 [this, id](const server::Result&) {
-                    const auto entry = injector_.getInstance<UserService>()->getOrCreateUserFriendModel(id);
+                    const auto entry = users_->getOrCreateUserFriendModel(id);
                     if (entry) {
-                        injector_.getInstance<UserApplicationModel>()->addPokerFriend(entry, false);
+                        me_->addPokerFriend(entry, false);
                     } else {
                         log_->error("result error, globalUserId: {0}", id);
                     }
@@ -87,62 +80,77 @@ void AskForFriendshipCommand::executeInternal() {
 }
 
 AcceptFriendshipCommand::AcceptFriendshipCommand(inject::Injector& injector)
-    : inject::SequenceCommand(injector) {}
+    : inject::SequenceCommand(injector),
+      entry_(injector.getInstance<UserFriendModel>()),
+      friends_(injector.getInstance<FriendsService>()),
+      me_(injector.getInstance<UserApplicationModel>()) {}
 
 void AcceptFriendshipCommand::execute() {
-    const auto entry = injector().getInstance<UserFriendModel>();
-    injector().getInstance<FriendsService>()->acceptFriendship(entry->globalUserId());
-    const auto me = injector().getInstance<UserApplicationModel>();
-    if (!me->getFriendByGlobalUserId(entry->globalUserId())) {
-        me->addPokerFriend(entry, true);
+    friends_->acceptFriendship(entry_->globalUserId());
+    if (!me_->getFriendByGlobalUserId(entry_->globalUserId())) {
+        me_->addPokerFriend(entry_, true);
     }
-    addStep<GetOneFriendUserInfoCommand>().withPayload(entry);
+    addStep<GetOneFriendUserInfoCommand>().withPayload(entry_);
     inject::SequenceCommand::execute();
 }
 
-DeclineFriendshipCommand::DeclineFriendshipCommand(inject::Injector& injector) : injector_(injector) {}
-
-void DeclineFriendshipCommand::execute() {
-    const auto id = injector_.tryGetInstance<std::string>();
-    injector_.getInstance<FriendsService>()->declineFriendship(id ? *id : std::string());
+DeclineFriendshipCommand::DeclineFriendshipCommand(inject::Injector& injector)
+    : friends_(injector.getInstance<FriendsService>()) {
+    if (const auto id = injector.tryGetInstance<std::string>()) {
+        globalUserId_ = *id;
+    }
 }
 
-CancelFriendshipCommand::CancelFriendshipCommand(inject::Injector& injector) : injector_(injector) {}
+void DeclineFriendshipCommand::execute() {
+    friends_->declineFriendship(globalUserId_);
+}
+
+CancelFriendshipCommand::CancelFriendshipCommand(inject::Injector& injector)
+    : friends_(injector.getInstance<FriendsService>()) {
+    const auto event = injector.tryGetInstance<events::Event>();
+    if (const auto* data = event ? dataOf<FriendsUserData>(*event) : nullptr) {
+        user_ = data->userModel;
+    }
+}
 
 void CancelFriendshipCommand::execute() {
-    const auto event = injector_.tryGetInstance<events::Event>();
-    const auto* data = event ? dataOf<FriendsUserData>(*event) : nullptr;
-    if (data != nullptr && data->userModel) {
-        injector_.getInstance<FriendsService>()->cancelFriendship(data->userModel->globalUserId());
+    if (user_) {
+        friends_->cancelFriendship(user_->globalUserId());
     }
 }
 
 InvitingFriendshipCommand::InvitingFriendshipCommand(inject::Injector& injector)
-    : inject::SequenceCommand(injector) {}
+    : inject::SequenceCommand(injector),
+      entry_(injector.getInstance<UserFriendModel>()),
+      notifications_(injector.getInstance<INotificationService>()) {}
 
 void InvitingFriendshipCommand::execute() {
-    const auto entry = injector().getInstance<UserFriendModel>();
-    addStep<GetOneFriendUserInfoCommand>().withPayload(entry);
-    registerCompleteCallback([this, entry](const inject::CommandOutcome& outcome) {
-        if (outcome.success) {
-            injector().getInstance<users::INotificationService>()->addApplicationConfirmed(entry);
-        }
-    });
+    addStep<GetOneFriendUserInfoCommand>().withPayload(entry_);
+    registerCompleteCallback(
+        [entry = entry_, notifications = notifications_](const inject::CommandOutcome& outcome) {
+            if (outcome.success) {
+                notifications->addApplicationConfirmed(entry);
+            }
+        });
     inject::SequenceCommand::execute();
 }
 
 GetOneFriendUserInfoCommand::GetOneFriendUserInfoCommand(inject::Injector& injector)
-    : inject::SequenceCommand(injector, Mode::RunEveryStep) {}
+    : inject::SequenceCommand(injector, Mode::RunEveryStep),
+      entry_(injector.getInstance<UserFriendModel>()),
+      log_(runLogger(injector)) {}
 
 void GetOneFriendUserInfoCommand::execute() {
-    const auto entry = injector().getInstance<UserFriendModel>();
-    injector().getInstance<logging::ILogger>()->debug("execute: {0}", entry->globalUserId());
-    addStep<GetUserAvatarModelCommand>().withPayload(entry->userModel());
-    addStep<GetUsersOnlineInfoCommand>().withPayload(std::vector<std::string>{entry->globalUserId()});
+    log_->debug("execute: {0}", entry_->globalUserId());
+    addStep<GetUserAvatarModelCommand>().withPayload(entry_->userModel());
+    addStep<GetUsersOnlineInfoCommand>().withPayload(std::vector<std::string>{entry_->globalUserId()});
     inject::SequenceCommand::execute();
 }
 
-GetUsersOnlineInfoCommand::GetUsersOnlineInfoCommand(inject::Injector& injector) : UserCommand(injector) {
+GetUsersOnlineInfoCommand::GetUsersOnlineInfoCommand(inject::Injector& injector)
+    : UserCommand(injector),
+      userInfo_(injector.getInstance<server::IUserInfoService>()),
+      users_(injector.getInstance<UserService>()) {
     if (const auto ids = injector.tryGetInstance<std::vector<std::string>>()) {
         ids_ = *ids;
     }
@@ -157,7 +165,7 @@ void GetUsersOnlineInfoCommand::execute() {
 }
 
 void GetUsersOnlineInfoCommand::executeInternal() {
-    injector_.getInstance<IUserInfoService>()->getUsersOnlineList(
+    userInfo_->getUsersOnlineList(
         responder(
             [this](const server::Result& r) {
                 const auto* record = r.get<UsersListOnlineWrapperContract>();
@@ -166,9 +174,8 @@ void GetUsersOnlineInfoCommand::executeInternal() {
                     return;
                 }
                 if (!record->usersListOnline.empty()) {
-                    const auto users = injector_.getInstance<UserService>();
                     for (const auto& id : splitIds(record->usersListOnline)) {
-                        if (const auto user = users->getOrCreateUserBaseModel(id)) {
+                        if (const auto user = users_->getOrCreateUserBaseModel(id)) {
                             user->setIsOnline(true);
                         }
                     }
@@ -180,7 +187,10 @@ void GetUsersOnlineInfoCommand::executeInternal() {
         joined(ids_), 5);
 }
 
-GetUsersOnlineCommand::GetUsersOnlineCommand(inject::Injector& injector) : UserCommand(injector) {
+GetUsersOnlineCommand::GetUsersOnlineCommand(inject::Injector& injector)
+    : UserCommand(injector),
+      userInfo_(injector.getInstance<server::IUserInfoService>()),
+      bus_(injector.getInstance<IQXEventDispatcher>()) {
     if (const auto* users = eventData<std::vector<std::shared_ptr<IUserModel>>>()) {
         users_ = *users;
     }
@@ -196,7 +206,7 @@ void GetUsersOnlineCommand::executeInternal() {
     for (const auto& u : users_) {
         ids.push_back(u->globalUserId());
     }
-    injector_.getInstance<IUserInfoService>()->getUsersOnlineList(
+    userInfo_->getUsersOnlineList(
         responder(
             [this](const server::Result& r) {
                 const auto* record = r.get<UsersListOnlineWrapperContract>();
@@ -212,8 +222,7 @@ void GetUsersOnlineCommand::executeInternal() {
                         }
                     }
                 }
-                injector_.getInstance<IQXEventDispatcher>()->dispatchEventClassWith<UserEvent>(
-                    UserEvent::ON_GET_USERS_ONLINE_RESULT, users_);
+                bus_->dispatchEventClassWith<UserEvent>(UserEvent::ON_GET_USERS_ONLINE_RESULT, users_);
                 dispatchComplete(true);
             },
             [this](const server::OperationError& e) { log_->error("error: {0}", e.what()); },
@@ -222,46 +231,52 @@ void GetUsersOnlineCommand::executeInternal() {
 }
 
 PrepareFriendsCommand::PrepareFriendsCommand(inject::Injector& injector)
-    : inject::SequenceCommand(injector, Mode::RunEveryStep), log_(injector.getInstance<logging::ILogger>()) {}
+    : inject::SequenceCommand(injector, Mode::RunEveryStep),
+      log_(injector.getInstance<logging::ILogger>()),
+      social_(injector.tryGetInstance<server::ISocialService>()),
+      me_(injector.getInstance<UserApplicationModel>()) {}
 
 void PrepareFriendsCommand::execute() {
     log_->debug("execute");
-    const auto socialWorkingWithFriend = [](inject::Injector& injector) {
-        const auto social = injector.tryGetInstance<ISocialService>();
-        const std::string realm = social ? social->realm() : std::string();
+    // Nobody signed in reads as no realm.
+    const auto socialWorkingWithFriend = [social = social_](inject::Injector&) {
+        const std::string realm = social && social->isAuthorized() ? social->realm() : std::string();
         return social && realm != "GOOGLE_PLAY" && realm != "GUEST" && realm != "LOCAL_MOBILE";
     };
     addStep<GetMySocialFriendCommand>().withGuard(socialWorkingWithFriend);
     addStep<UpdateSocialFriendsCommand>().withGuard(socialWorkingWithFriend);
     addStep<GetSocialFriendsCommand>().withGuard(socialWorkingWithFriend);
     addStep<GetPokerFriendsCommand>();
-    addStep<GetFriendsUserInfoCommand>().withGuard([](inject::Injector& injector) {
-        return injector.getInstance<UserApplicationModel>()->friendsCount() > 0;
-    });
+    addStep<GetFriendsUserInfoCommand>().withGuard(
+        [me = me_](inject::Injector&) { return me->friendsCount() > 0; });
     registerCompleteCallback([log = log_](const inject::CommandOutcome& outcome) {
         log->debug("complete: {0}", outcome.success);
     });
     inject::SequenceCommand::execute();
 }
 
-GetMySocialFriendCommand::GetMySocialFriendCommand(inject::Injector& injector) : injector_(injector) {}
+GetMySocialFriendCommand::GetMySocialFriendCommand(inject::Injector& injector)
+    : runtime_(injector.getInstance<runtime::IRuntime>()),
+      social_(injector.getInstance<server::ISocialService>()) {}
 
 void GetMySocialFriendCommand::execute() {
-    auto& runtime = *injector_.getInstance<runtime::IRuntime>();
     timeOut_ =
-        runtime::ScopedTimer(runtime, runtime.setTimeout(PrepareFriendsCommand::SOCIAL_LOOKUP_TIMEOUT_MS,
-                                                         guarded([this] { dispatchComplete(false); })));
-    injector_.getInstance<ISocialService>()->getMyFriends(guarded([this] {
-                                                              timeOut_.clear();
-                                                              dispatchComplete(true);
-                                                          }),
-                                                          guarded([this](const std::string&) {
-                                                              timeOut_.clear();
-                                                              dispatchComplete(false);
-                                                          }));
+        runtime::ScopedTimer(*runtime_, runtime_->setTimeout(PrepareFriendsCommand::SOCIAL_LOOKUP_TIMEOUT_MS,
+                                                             guarded([this] { dispatchComplete(false); })));
+    social_->getMyFriends(guarded([this] {
+                              timeOut_.clear();
+                              dispatchComplete(true);
+                          }),
+                          guarded([this](const std::string&) {
+                              timeOut_.clear();
+                              dispatchComplete(false);
+                          }));
 }
 
-UpdateSocialFriendsCommand::UpdateSocialFriendsCommand(inject::Injector& injector) : UserCommand(injector) {}
+UpdateSocialFriendsCommand::UpdateSocialFriendsCommand(inject::Injector& injector)
+    : UserCommand(injector),
+      friends_(injector.getInstance<FriendsService>()),
+      social_(injector.getInstance<server::ISocialService>()) {}
 
 void UpdateSocialFriendsCommand::execute() {
     setLimit(3);
@@ -269,8 +284,8 @@ void UpdateSocialFriendsCommand::execute() {
 }
 
 void UpdateSocialFriendsCommand::executeInternal() {
-    injector_.getInstance<FriendsService>()->updateSocialFriends(
-        injector_.getInstance<ISocialService>()->friendsIds(),
+    friends_->updateSocialFriends(
+        social_->friendsIds(),
         responder(
             [this](const server::Result&) {
                 log_->debug("complete");
@@ -280,77 +295,97 @@ void UpdateSocialFriendsCommand::executeInternal() {
             [this] { log_->error("time out request"); }, true));
 }
 
-GetSocialFriendsCommand::GetSocialFriendsCommand(inject::Injector& injector) : UserCommand(injector) {}
+FriendsListCommand::FriendsListCommand(inject::Injector& injector)
+    : UserCommand(injector),
+      me_(injector.getInstance<UserApplicationModel>()),
+      friends_(injector.getInstance<FriendsService>()),
+      users_(injector.getInstance<UserService>()) {}
 
-void GetSocialFriendsCommand::execute() {
+void FriendsListCommand::execute() {
     setLimit(3);
     executeInternal();
 }
 
-void GetSocialFriendsCommand::executeInternal() {
-    injector_.getInstance<FriendsService>()->getSocialFriendsGlobalIds(responder(
-        [this](const server::Result& r) {
-            const auto* record = r.get<SocialFriendsGlobalIdsContract>();
-            if (record == nullptr) {
-                dispatchFail();
-                return;
-            }
-            const auto me = injector_.getInstance<UserApplicationModel>();
-            listFriends(injector_, *log_, record->friendsGlobalIds, "addSocialFriend",
-                        [&](const auto& entry) { me->addSocialFriend(entry); });
-            dispatchComplete(true);
-        },
-        [this](const server::OperationError& e) { log_->error("request error: {0}", e.what()); },
-        [this] { log_->error("time out request"); }, true));
+void FriendsListCommand::executeInternal() {
+    request(*friends_,
+            responder(
+                [this](const server::Result& r) {
+                    if (!list(r)) {
+                        dispatchFail();
+                        return;
+                    }
+                    dispatchComplete(true);
+                },
+                [this](const server::OperationError& e) { log_->error("request error: {0}", e.what()); },
+                [this] { log_->error("time out request"); }, true));
 }
 
-GetPokerFriendsCommand::GetPokerFriendsCommand(inject::Injector& injector) : UserCommand(injector) {}
-
-void GetPokerFriendsCommand::execute() {
-    setLimit(3);
-    executeInternal();
+void FriendsListCommand::listIds(const std::vector<std::string>& ids, const char* what, const Add& add) {
+    for (const auto& id : ids) {
+        if (const auto entry = users_->getOrCreateUserFriendModel(id)) {
+            add(entry);
+        } else {
+            log_->error(std::string("cannot create user friend model (") + what + "), globalUserId {0}", id);
+        }
+    }
 }
 
-void GetPokerFriendsCommand::executeInternal() {
-    injector_.getInstance<FriendsService>()->getPokerFriendsGlobalIds(responder(
-        [this](const server::Result& r) {
-            const auto* record = r.get<PokerFriendsGlobalIdsContract>();
-            if (record == nullptr) {
-                dispatchFail();
-                return;
-            }
-            const auto me = injector_.getInstance<UserApplicationModel>();
-            listFriends(injector_, *log_, record->confirmedFriendsGlobalIds, "addPokerFriend",
-                        [&](const auto& entry) { me->addPokerFriend(entry, true); });
-            listFriends(injector_, *log_, record->unconfirmedFriendsGlobalIds, "addPokerFriend",
-                        [&](const auto& entry) { me->addPokerFriend(entry, false); });
-            dispatchComplete(true);
-        },
-        [this](const server::OperationError& e) { log_->error("request error: {0}", e.what()); },
-        [this] { log_->error("time out request"); }, true));
+void GetSocialFriendsCommand::request(FriendsService& friends,
+                                      std::shared_ptr<server::IResponder> responder) {
+    friends.getSocialFriendsGlobalIds(std::move(responder));
+}
+
+bool GetSocialFriendsCommand::list(const server::Result& reply) {
+    const auto* record = reply.get<SocialFriendsGlobalIdsContract>();
+    if (record == nullptr) {
+        return false;
+    }
+    listIds(record->friendsGlobalIds, "addSocialFriend",
+            [this](const auto& entry) { me_->addSocialFriend(entry); });
+    return true;
+}
+
+void GetPokerFriendsCommand::request(FriendsService& friends, std::shared_ptr<server::IResponder> responder) {
+    friends.getPokerFriendsGlobalIds(std::move(responder));
+}
+
+bool GetPokerFriendsCommand::list(const server::Result& reply) {
+    const auto* record = reply.get<PokerFriendsGlobalIdsContract>();
+    if (record == nullptr) {
+        return false;
+    }
+    listIds(record->confirmedFriendsGlobalIds, "addPokerFriend",
+            [this](const auto& entry) { me_->addPokerFriend(entry, true); });
+    listIds(record->unconfirmedFriendsGlobalIds, "addPokerFriend",
+            [this](const auto& entry) { me_->addPokerFriend(entry, false); });
+    return true;
 }
 
 GetFriendsUserInfoCommand::GetFriendsUserInfoCommand(inject::Injector& injector)
-    : inject::SequenceCommand(injector, Mode::RunEveryStep) {}
+    : inject::SequenceCommand(injector, Mode::RunEveryStep),
+      me_(injector.getInstance<UserApplicationModel>()),
+      log_(runLogger(injector)) {}
 
 void GetFriendsUserInfoCommand::execute() {
-    const auto log = injector().getInstance<logging::ILogger>();
-    log->debug("execute");
+    log_->debug("execute");
     std::vector<std::string> ids;
-    for (const auto& entry : injector().getInstance<UserApplicationModel>()->friends()) {
+    for (const auto& entry : me_->friends()) {
         ids.push_back(entry->globalUserId());
     }
     addStep<GetUsersOnlineInfoCommand>().withPayload(std::move(ids));
-    registerCompleteCallback(
-        [log](const inject::CommandOutcome& outcome) { log->debug("complete: {0}", outcome.success); });
+    registerCompleteCallback([log = log_](const inject::CommandOutcome& outcome) {
+        log->debug("complete: {0}", outcome.success);
+    });
     inject::SequenceCommand::execute();
 }
 
 GetPullFriendsAvatarCommand::GetPullFriendsAvatarCommand(inject::Injector& injector)
-    : inject::SequenceCommand(injector), payload_(injector.getInstance<PullFriendsPayload>()) {}
+    : inject::SequenceCommand(injector),
+      payload_(injector.getInstance<PullFriendsPayload>()),
+      me_(injector.getInstance<UserApplicationModel>()) {}
 
 void GetPullFriendsAvatarCommand::execute() {
-    const auto me = injector().getInstance<UserApplicationModel>();
+    const auto me = me_;
     // A list of its own for every page: a listener may keep what it was given.
     std::vector<std::string> missing;
     for (const auto& id : payload_->ids) {

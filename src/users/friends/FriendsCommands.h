@@ -1,16 +1,24 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/events/IQXEventDispatcher.h"
 #include "platform/inject/SequenceCommand.h"
+#include "platform/runtime/IRuntime.h"
+#include "server/session/Neighbours.h"
 #include "users/IUserModel.h"
-#include "users/commands/UserCommand.h"
+#include "users/UserCommand.h"
 
 namespace qx {
 
+class FriendsService;
+class INotificationService;
+class UserApplicationModel;
 class UserFriendModel;
+class UserService;
 
 // "ask_for_friendship": 10 s, 2 attempts; a reply lists the user as an unconfirmed friend.
 class AskForFriendshipCommand final : public UserCommand {
@@ -20,6 +28,9 @@ public:
     void executeInternal() override;
 
 private:
+    std::shared_ptr<FriendsService> friends_;
+    std::shared_ptr<UserService> users_;
+    std::shared_ptr<UserApplicationModel> me_;
     std::shared_ptr<UserBaseModel> user_;
 };
 
@@ -29,6 +40,11 @@ class AcceptFriendshipCommand final : public inject::SequenceCommand {
 public:
     explicit AcceptFriendshipCommand(inject::Injector& injector);
     void execute() override;
+
+private:
+    std::shared_ptr<UserFriendModel> entry_;
+    std::shared_ptr<FriendsService> friends_;
+    std::shared_ptr<UserApplicationModel> me_;
 };
 
 // The request notification's no (or swipe). Payload: the requester's id (std::string).
@@ -38,7 +54,8 @@ public:
     void execute() override;
 
 private:
-    inject::Injector& injector_;
+    std::shared_ptr<FriendsService> friends_;
+    std::string globalUserId_;
 };
 
 // "on_cancel_friendship": sends the cancellation; the list changes with push 9.
@@ -48,7 +65,8 @@ public:
     void execute() override;
 
 private:
-    inject::Injector& injector_;
+    std::shared_ptr<FriendsService> friends_;
+    std::shared_ptr<UserBaseModel> user_;
 };
 
 // Push 8: loads the friend's information, then tells the player. Payload: the entry.
@@ -56,6 +74,10 @@ class InvitingFriendshipCommand final : public inject::SequenceCommand {
 public:
     explicit InvitingFriendshipCommand(inject::Injector& injector);
     void execute() override;
+
+private:
+    std::shared_ptr<UserFriendModel> entry_;
+    std::shared_ptr<INotificationService> notifications_;
 };
 
 // One friend's avatar and online state, every step run. Payload: the entry.
@@ -63,6 +85,10 @@ class GetOneFriendUserInfoCommand final : public inject::SequenceCommand {
 public:
     explicit GetOneFriendUserInfoCommand(inject::Injector& injector);
     void execute() override;
+
+private:
+    std::shared_ptr<UserFriendModel> entry_;
+    logging::LoggerPtr log_;
 };
 
 // The online state of a non-empty list of ids, 5 s, 3 attempts; only ever sets users online.
@@ -73,6 +99,8 @@ public:
     void executeInternal() override;
 
 private:
+    std::shared_ptr<server::IUserInfoService> userInfo_;
+    std::shared_ptr<UserService> users_;
     std::vector<std::string> ids_;
 };
 
@@ -84,6 +112,8 @@ public:
     void executeInternal() override;
 
 private:
+    std::shared_ptr<server::IUserInfoService> userInfo_;
+    std::shared_ptr<IQXEventDispatcher> bus_;
     std::vector<std::shared_ptr<IUserModel>> users_;
 };
 
@@ -98,6 +128,8 @@ public:
 
 private:
     logging::LoggerPtr log_;
+    std::shared_ptr<server::ISocialService> social_;
+    std::shared_ptr<UserApplicationModel> me_;
 };
 
 // The social network's friends who use the application, through the sign-in adapter;
@@ -108,7 +140,8 @@ public:
     void execute() override;
 
 private:
-    inject::Injector& injector_;
+    std::shared_ptr<runtime::IRuntime> runtime_;
+    std::shared_ptr<server::ISocialService> social_;
     runtime::ScopedTimer timeOut_;
 };
 
@@ -118,20 +151,51 @@ public:
     explicit UpdateSocialFriendsCommand(inject::Injector& injector);
     void execute() override;
     void executeInternal() override;
+
+private:
+    std::shared_ptr<FriendsService> friends_;
+    std::shared_ptr<server::ISocialService> social_;
 };
 
-class GetSocialFriendsCommand final : public UserCommand {
+// One list of friends' ids; each id is listed with the signed-in player.
+class FriendsListCommand : public UserCommand {
 public:
-    explicit GetSocialFriendsCommand(inject::Injector& injector);
     void execute() override;
     void executeInternal() override;
+
+protected:
+    using Add = std::function<void(const std::shared_ptr<UserFriendModel>& entry)>;
+
+    explicit FriendsListCommand(inject::Injector& injector);
+    virtual void request(FriendsService& friends, std::shared_ptr<server::IResponder> responder) = 0;
+    // Lists the reply's ids; false for a reply that is not the list.
+    virtual bool list(const server::Result& reply) = 0;
+    // Lists each id with add; a blank id is logged with what.
+    void listIds(const std::vector<std::string>& ids, const char* what, const Add& add);
+
+    std::shared_ptr<UserApplicationModel> me_;
+
+private:
+    std::shared_ptr<FriendsService> friends_;
+    std::shared_ptr<UserService> users_;
 };
 
-class GetPokerFriendsCommand final : public UserCommand {
+class GetSocialFriendsCommand final : public FriendsListCommand {
 public:
-    explicit GetPokerFriendsCommand(inject::Injector& injector);
-    void execute() override;
-    void executeInternal() override;
+    explicit GetSocialFriendsCommand(inject::Injector& injector) : FriendsListCommand(injector) {}
+
+private:
+    void request(FriendsService& friends, std::shared_ptr<server::IResponder> responder) override;
+    bool list(const server::Result& reply) override;
+};
+
+class GetPokerFriendsCommand final : public FriendsListCommand {
+public:
+    explicit GetPokerFriendsCommand(inject::Injector& injector) : FriendsListCommand(injector) {}
+
+private:
+    void request(FriendsService& friends, std::shared_ptr<server::IResponder> responder) override;
+    bool list(const server::Result& reply) override;
 };
 
 // The online state of every listed friend in one request. Payload: the live list.
@@ -139,6 +203,10 @@ class GetFriendsUserInfoCommand final : public inject::SequenceCommand {
 public:
     explicit GetFriendsUserInfoCommand(inject::Injector& injector);
     void execute() override;
+
+private:
+    std::shared_ptr<UserApplicationModel> me_;
+    logging::LoggerPtr log_;
 };
 
 // The friends page: makes sure the friends of one page have their avatar records.
@@ -161,6 +229,7 @@ public:
 
 private:
     std::shared_ptr<PullFriendsPayload> payload_;
+    std::shared_ptr<UserApplicationModel> me_;
 };
 
 }  // namespace qx

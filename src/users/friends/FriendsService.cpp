@@ -1,17 +1,14 @@
 #include "users/friends/FriendsService.h"
 
-#include "platform/inject/DirectCommandMap.h"
-#include "users/friends/FriendsCommands.h"
-#include "users/model/UserApplicationModel.h"
+#include "users/friends/UserFriendModel.h"
 #include "users/neighbours/Neighbours.h"
-#include "users/service/UserService.h"
+#include "users/profile/UserApplicationModel.h"
+#include "users/profile/UserService.h"
 
 namespace qx {
 
-FriendsService::FriendsService(inject::Injector& injector)
-    : injector_(injector),
-      provider_(injector.getInstance<server::IPokerUserProvider>()),
-      log_(injector.getInstance<logging::ILogger>()) {
+FriendsService::FriendsService(Services services)
+    : services_(std::move(services)), provider_(services_.provider), log_(services_.log) {
     online_ = server::ResultHandler([this](const server::Result& r) { onFriendOnlineChange(r); });
     coming_ = server::ResultHandler([this](const server::Result& r) { onComingFriend(r); });
     inviting_ = server::ResultHandler([this](const server::Result& r) { onInvitingFriend(r); });
@@ -39,7 +36,7 @@ void FriendsService::getPokerFriendsGlobalIds(std::shared_ptr<server::IResponder
 
 bool FriendsService::askForFriendship(const std::string& globalUserId,
                                       std::shared_ptr<server::IResponder> responder) {
-    if (injector_.getInstance<UserApplicationModel>()->getFriendByGlobalUserId(globalUserId)) {
+    if (services_.me->getFriendByGlobalUserId(globalUserId)) {
         log_->error("friend already ask for friend ship, {0}", globalUserId);
         return false;
     }
@@ -89,7 +86,7 @@ void FriendsService::initializeSubscriptions() {
 void FriendsService::onFriendOnlineChange(const server::Result& result) {
     const auto* record = result.get<UserOnlineChangeContract>();
     const std::string id = record && record->globalUserId ? *record->globalUserId : std::string();
-    if (const auto entry = injector_.getInstance<UserApplicationModel>()->getFriendByGlobalUserId(id)) {
+    if (const auto entry = services_.me->getFriendByGlobalUserId(id)) {
         entry->setIsOnline(record->isOnline);
     } else {
         log_->warn("user friend not found (change online): {0}", id);
@@ -98,39 +95,36 @@ void FriendsService::onFriendOnlineChange(const server::Result& result) {
 
 void FriendsService::onComingFriend(const server::Result& result) {
     const auto* record = result.get<UserAvatarContract>();
-    const auto entry = injector_.getInstance<UserService>()->getOrCreateUserFriendModel(
+    const auto entry = services_.users->getOrCreateUserFriendModel(
         record && record->globalUserId ? *record->globalUserId : std::string());
     if (!entry) {
         log_->error("cannot create user friend model (onComingFriendHandler), contract {0}",
                     result.toString());
         return;
     }
-    injector_.getInstance<users::INotificationService>()->addAskOurFriendship(entry);
+    services_.notifications->addAskOurFriendship(entry);
 }
 
 void FriendsService::onInvitingFriend(const server::Result& result) {
     const auto* record = result.get<UserBasicContract>();
     const std::string id = record && record->globalUserId ? *record->globalUserId : std::string();
-    const auto entry = injector_.getInstance<UserApplicationModel>()->getFriendByGlobalUserId(id);
+    const auto entry = services_.me->getFriendByGlobalUserId(id);
     if (!entry) {
         log_->error("user friend not found (on inviting friend): contract {0}", result.toString());
         return;
     }
     entry->setConfirmed(true);
-    injector_.getInstance<inject::DirectCommandMap>()
-        ->map<InvitingFriendshipCommand>()
-        .withPayload(entry)
-        .execute();
+    services_.invitingFriendship(entry);
 }
 
 void FriendsService::onCanceledFriend(const server::Result& result) {
     const auto* record = result.get<UserBasicContract>();
     const std::string id = record && record->globalUserId ? *record->globalUserId : std::string();
-    const auto me = injector_.getInstance<UserApplicationModel>();
+    const auto& me = services_.me;
     if (const auto entry = me->getFriendByGlobalUserId(id)) {
         me->deleteFriend(entry);
     }
-    injector_.getInstance<users::INotificationService>()->removeAskOurFriendship(id);
+    services_.notifications->removeAskOurFriendship(id);
 }
 
 }  // namespace qx

@@ -1,20 +1,35 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/logging/ILogger.h"
-#include "platform/inject/Injector.h"
 #include "server/IResponder.h"
 #include "server/providers/IPokerUserProvider.h"
 
 namespace qx {
 
+class INotificationService;
+class UserApplicationModel;
+class UserFriendModel;
+class UserService;
+
 // The friends requests of the poker-user provider and its friends pushes.
 class FriendsService {
 public:
-    explicit FriendsService(inject::Injector& injector);
+    struct Services {
+        std::shared_ptr<server::IPokerUserProvider> provider;
+        std::shared_ptr<UserApplicationModel> me;
+        std::shared_ptr<UserService> users;
+        std::shared_ptr<INotificationService> notifications;
+        // Push 8's entry, now confirmed: loads the friend and tells the player.
+        std::function<void(const std::shared_ptr<UserFriendModel>& entry)> invitingFriendship;
+        logging::LoggerPtr log;
+    };
+
+    explicit FriendsService(Services services);
 
     void updateSocialFriends(const std::vector<std::string>& ids,
                              std::shared_ptr<server::IResponder> responder);
@@ -34,7 +49,7 @@ private:
     void onInvitingFriend(const server::Result& result);
     void onCanceledFriend(const server::Result& result);
 
-    inject::Injector& injector_;
+    Services services_;
     std::shared_ptr<server::IPokerUserProvider> provider_;
     logging::LoggerPtr log_;
     server::ResultHandler online_, coming_, inviting_, canceled_;

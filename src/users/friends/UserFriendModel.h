@@ -6,14 +6,15 @@
 
 #include "platform/events/EventDispatcher.h"
 #include "users/IUserModel.h"
-#include "users/model/LazySignal.h"
+#include "users/LazySignal.h"
 #include "users/records/UserContracts.h"
 
 namespace qx {
 
 class UserBaseModel;
 
-// One friend entry over the friend's shared user model.
+// One friend entry over the friend's shared user model. Its reads of that model are
+// defined beside the user model (profile/UserBaseModel.cpp), where it is complete.
 class UserFriendModel final : public events::EventDispatcher, public IUserModel {
 public:
     explicit UserFriendModel(std::shared_ptr<UserBaseModel> userModel) : userModel_(std::move(userModel)) {}

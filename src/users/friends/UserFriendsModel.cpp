@@ -2,26 +2,10 @@
 
 #include <algorithm>
 
+#include "core/errors/Error.h"
 #include "users/FriendsEvent.h"
-#include "users/model/UserBaseModel.h"
 
 namespace qx {
-
-const std::string& UserFriendModel::globalUserId() const {
-    return userModel_->globalUserId();
-}
-
-const std::string& UserFriendModel::nickName() const {
-    return userModel_->nickName();
-}
-
-bool UserFriendModel::isOnline() const {
-    return userModel_->isOnline();
-}
-
-void UserFriendModel::setIsOnline(bool value) {
-    userModel_->setIsOnline(value);
-}
 
 void UserFriendModel::setConfirmed(bool value) {
     if (value != confirmed_) {
@@ -75,9 +59,10 @@ void UserFriendsModel::deleteFriend(const std::shared_ptr<UserFriendModel>& entr
     }
 }
 
-void UserFriendsModel::cancelFriendship(const std::shared_ptr<UserBaseModel>& user) {
-    if (!user || !find(user->globalUserId())) {
-        throw Error("User not found: " + (user ? user->globalUserId() : std::string()));
+void UserFriendsModel::cancelFriendship(const std::shared_ptr<UserBaseModel>& user,
+                                        const std::string& globalUserId) {
+    if (!user || !find(globalUserId)) {
+        throw Error("User not found: " + globalUserId);
     }
     eventDispatcher().dispatchEventClassWith<FriendsEvent>(FriendsEvent::ON_CANCEL_FRIENDSHIP,
                                                            FriendsUserData{user});

@@ -14,15 +14,17 @@ class UserFriendsModel final : public Model {
 public:
     using List = std::vector<std::shared_ptr<UserFriendModel>>;
 
-    UserFriendsModel(inject::Injector& injector, UserBaseModel* owner) : Model(injector), owner_(owner) {}
+    // owner: the signed-in player, who raises the list's changes.
+    UserFriendsModel(inject::Injector& injector, QXEventDispatcher* owner) : Model(injector), owner_(owner) {}
 
     // Throw "Friends already added: " + id for a user already listed.
     void addSocialFriend(const std::shared_ptr<UserFriendModel>& entry);
     void addPokerFriend(const std::shared_ptr<UserFriendModel>& entry, bool confirmed);
     // Throws "User not found" for a user not listed.
     void deleteFriend(const std::shared_ptr<UserFriendModel>& entry);
-    // Throws "User not found: " + id for a user not listed; the list does not change.
-    void cancelFriendship(const std::shared_ptr<UserBaseModel>& user);
+    // Throws "User not found: " + id for a user not listed (globalUserId: the user's); the
+    // list does not change.
+    void cancelFriendship(const std::shared_ptr<UserBaseModel>& user, const std::string& globalUserId);
     bool isSittingFriendAtTable(std::int32_t tableId) const;
     bool isUserFriend(const std::string& globalUserId) const { return find(globalUserId) != nullptr; }
     bool isUserSocialFriend(const std::string& globalUserId) const;
@@ -39,7 +41,7 @@ private:
     std::shared_ptr<UserFriendModel> find(const std::string& globalUserId) const;
     void add(const std::shared_ptr<UserFriendModel>& entry);
 
-    UserBaseModel* owner_;
+    QXEventDispatcher* owner_;
     List list_;
 };
 

@@ -3,16 +3,14 @@
 #include <memory>
 #include <string>
 
-namespace qx {
-class UserBaseModel;
-class UserFriendModel;
-struct Currency;
-}  // namespace qx
-
 // The parts of other features that user data calls and that are not built yet,
 // each under the name its feature will give it. The desktop build gets the inert
 // stand-ins of users/standin/; tests use recording fakes.
-namespace qx::users {
+namespace qx {
+
+class UserBaseModel;
+class UserFriendModel;
+struct Currency;
 
 // Short toasts at the top of the screen.
 class IPromptManager {
@@ -63,4 +61,4 @@ public:
     virtual void showExchange(int currencyId) = 0;
 };
 
-}  // namespace qx::users
+}  // namespace qx

@@ -1,8 +1,6 @@
 #include "users/standin/UsersStandIns.h"
 
-#include "core/errors/Error.h"
-
-namespace qx::users {
+namespace qx {
 
 StandInPromptManager::StandInPromptManager(logging::LoggerPtr log) : log_(std::move(log)) {
     log_->warn("stand-in: {0}", "IPromptManager");
@@ -16,15 +14,4 @@ StandInNotificationService::StandInNotificationService(logging::LoggerPtr log) {
     log->warn("stand-in: {0}", "NotificationService");
 }
 
-StandInSocialService::StandInSocialService(logging::LoggerPtr log) {
-    log->warn("stand-in: {0}", "SocialService");
-}
-
-std::string StandInSocialService::composeSocialURL(const SocialAttributesContract& attributes) const {
-    if (attributes.link) {
-        return *attributes.link;
-    }
-    throw Error("Unsupported social type: " + attributes.socialType);
-}
-
-}  // namespace qx::users
+}  // namespace qx

@@ -4,11 +4,10 @@
 
 #include "core/logging/ILogger.h"
 #include "users/neighbours/Neighbours.h"
-#include "users/social/ISocialService.h"
 
 // Inert stand-ins of the features user data calls that are not built yet; each
 // says once that it is one. The desktop build maps them until the real ones land.
-namespace qx::users {
+namespace qx {
 
 class StandInPromptManager final : public IPromptManager {
 public:
@@ -31,16 +30,4 @@ public:
     void addApplicationConfirmed(const std::shared_ptr<UserFriendModel>&) override {}
 };
 
-// The desktop's local test sign-in: realm "LOCAL_MOBILE", no social network.
-class StandInSocialService final : public ISocialService {
-public:
-    explicit StandInSocialService(logging::LoggerPtr log);
-    std::string realm() const override { return "LOCAL_MOBILE"; }
-    std::string composeSocialURL(const SocialAttributesContract& attributes) const override;
-    std::vector<std::string> friendsIds() const override { return {}; }
-    void getMyFriends(std::function<void()> onComplete, std::function<void(const std::string&)>) override {
-        onComplete();
-    }
-};
-
-}  // namespace qx::users
+}  // namespace qx

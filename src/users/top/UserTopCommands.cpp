@@ -1,7 +1,6 @@
 #include "users/top/UserTopCommands.h"
 
 #include "base/ApplicationEvent.h"
-#include "users/service/IUserInfoService.h"
 #include "users/top/UserTopService.h"
 
 namespace qx {
@@ -33,61 +32,43 @@ bool GetUserTopGuard::approve() {
 }
 
 GetTopDataCommand::GetTopDataCommand(inject::Injector& injector)
-    : UserCommand(injector), load_(injector.getInstance<TopLoad>()) {}
+    : UserCommand(injector),
+      tops_(injector.getInstance<UserTopService>()),
+      load_(injector.getInstance<TopLoad>()) {}
 
 void GetTopDataCommand::execute() {
     setLimit(3);
-    injector_.getInstance<UserTopService>()->addToRequestCache(load_->type);
+    tops_->addToRequestCache(load_->type);
     executeInternal();
 }
 
 void GetTopDataCommand::executeInternal() {
     log_->debug("execute: {0}", load_->type);
-    injector_.getInstance<UserTopService>()->getTop(
-        responder(
-            [this](const server::Result& r) {
-                const auto* record = r.get<UserTopWrapperContract>();
-                if (record == nullptr || !record->listUsers) {
-                    dispatchFail();
-                    return;
-                }
-                injector_.getInstance<UserTopService>()->userTopModelsFromContractFactory(*record->listUsers,
-                                                                                          load_->list);
-                load_->loaded = true;
-                dispatchComplete(true);
-            },
-            [this](const server::OperationError& e) { log_->error("error: {0}", e.what()); },
-            [this] { log_->error("time out"); }, true),
-        load_->type, 5);
+    tops_->getTop(responder(
+                      [this](const server::Result& r) {
+                          const auto* record = r.get<UserTopWrapperContract>();
+                          if (record == nullptr || !record->listUsers) {
+                              dispatchFail();
+                              return;
+                          }
+                          tops_->userTopModelsFromContractFactory(*record->listUsers, load_->list);
+                          load_->loaded = true;
+                          dispatchComplete(true);
+                      },
+                      [this](const server::OperationError& e) { log_->error("error: {0}", e.what()); },
+                      [this] { log_->error("time out"); }, true),
+                  load_->type, 5);
 }
 
 GetTopUsersAvatarListCommand::GetTopUsersAvatarListCommand(inject::Injector& injector)
-    : UserCommand(injector), load_(injector.getInstance<TopLoad>()) {}
+    : UsersAvatarListCommand(injector), load_(injector.getInstance<TopLoad>()) {}
 
-void GetTopUsersAvatarListCommand::execute() {
-    setLimit(3);
-    executeInternal();
-}
-
-void GetTopUsersAvatarListCommand::executeInternal() {
-    std::string joined;
+std::vector<std::string> GetTopUsersAvatarListCommand::ids() const {
+    std::vector<std::string> ids;
     for (const auto& entry : load_->list) {
-        joined += (joined.empty() ? "" : ",") + entry->globalUserId();
+        ids.push_back(entry->globalUserId());
     }
-    injector_.getInstance<IUserInfoService>()->getUsersAvatarList(
-        responder(
-            [this](const server::Result& r) {
-                const auto* ok = r.get<bool>();
-                if (ok == nullptr || !*ok) {
-                    log_->error("result with error: {0}", r.toString());
-                    dispatchFail();
-                    return;
-                }
-                dispatchComplete(true);
-            },
-            [this](const server::OperationError& e) { log_->error("error: {0}", e.what()); },
-            [this] { log_->error("time out"); }, true),
-        joined, 5);
+    return ids;
 }
 
 GetUserTopCommand::GetUserTopCommand(inject::Injector& injector)

@@ -4,7 +4,8 @@
 
 #include "platform/inject/Command.h"
 #include "platform/inject/SequenceCommand.h"
-#include "users/commands/UserCommand.h"
+#include "users/UserCommand.h"
+#include "users/profile/LoadCommands.h"
 #include "users/top/UserTopModel.h"
 
 namespace qx {
@@ -39,17 +40,17 @@ public:
     void executeInternal() override;
 
 private:
+    std::shared_ptr<UserTopService> tops_;
     std::shared_ptr<TopLoad> load_;
 };
 
-// The avatars of the listed users in one request, 5 s, up to 3 attempts.
-class GetTopUsersAvatarListCommand final : public UserCommand {
+// The avatars of the listed users in one request.
+class GetTopUsersAvatarListCommand final : public UsersAvatarListCommand {
 public:
     explicit GetTopUsersAvatarListCommand(inject::Injector& injector);
-    void execute() override;
-    void executeInternal() override;
 
 private:
+    std::vector<std::string> ids() const override;
     std::shared_ptr<TopLoad> load_;
 };
 

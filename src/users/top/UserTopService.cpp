@@ -3,10 +3,8 @@
 #include <algorithm>
 
 #include "base/ApplicationEvent.h"
-#include "core/events/IQXEventDispatcher.h"
-#include "server/providers/IPokerUserProvider.h"
-#include "users/model/UserBaseModel.h"
-#include "users/service/UserService.h"
+#include "users/profile/UserBaseModel.h"
+#include "users/profile/UserService.h"
 
 namespace qx {
 
@@ -44,8 +42,7 @@ server::Result FixTopDataResultProcessor::apply(const server::Result& value) {
     return fixed;
 }
 
-UserTopService::UserTopService(inject::Injector& injector)
-    : injector_(injector), log_(injector.getInstance<logging::ILogger>()) {}
+UserTopService::UserTopService(Services services) : services_(std::move(services)), log_(services_.log) {}
 
 bool UserTopService::isValidTopType(std::int32_t type) {
     return (type >= CHIPS_DAY && type <= CHIPS_YEARS) || (type >= RESPECTS_DAY && type <= RESPECTS_YEARS);
@@ -53,8 +50,7 @@ bool UserTopService::isValidTopType(std::int32_t type) {
 
 void UserTopService::getTop(std::shared_ptr<server::IResponder> responder, std::int32_t type,
                             double timeOut) {
-    injector_.getInstance<server::IPokerUserProvider>()
-        ->getTop(type)
+    services_.provider->getTop(type)
         .addResponder(std::move(responder))
         .setResultClassType<UserTopWrapperContract>()
         .setResultProcessor(std::make_shared<FixTopDataResultProcessor>())
@@ -67,14 +63,18 @@ std::shared_ptr<const UserTopList> UserTopService::getTopDataById(std::int32_t t
     return it == cache_.end() ? nullptr : std::make_shared<const UserTopList>(it->second);
 }
 
+std::shared_ptr<UserTopModel> UserTopService::createUserTopModel(const UserTopContract& contract) {
+    auto user = services_.users->getOrCreateUserBaseModel(contract.globalUserId.value_or(""));
+    return user ? std::make_shared<UserTopModel>(std::move(user), contract.gain) : nullptr;
+}
+
 void UserTopService::userTopModelsFromContractFactory(const std::vector<UserTopContract>& listUsers,
                                                       UserTopList& result) {
-    const auto users = injector_.getInstance<UserService>();
     for (const UserTopContract& contract : listUsers) {
         if (!(contract.gain > 0)) {
             continue;
         }
-        auto entry = users->createUserTopModel(contract);
+        auto entry = createUserTopModel(contract);
         if (!entry) {
             log_->error("cannot create user top model, contract {0}", contract);
             continue;
@@ -89,7 +89,7 @@ void UserTopService::dispatchUserTopResponse(std::int32_t type) {
 }
 
 void UserTopService::dispatchUserTopResponse(std::int32_t type, const UserTopList& list) {
-    const auto bus = injector_.getInstance<IQXEventDispatcher>();
+    const auto& bus = services_.bus;
     if (bus->hasEventListener(ApplicationEvent::ON_USER_TOP_RESPONSE)) {
         bus->dispatchEventClassWith<ApplicationEvent>(ApplicationEvent::ON_USER_TOP_RESPONSE,
                                                       UserTopResponseData{type, list});
@@ -97,10 +97,9 @@ void UserTopService::dispatchUserTopResponse(std::int32_t type, const UserTopLis
 }
 
 void UserTopService::removeUnretainedUsers() {
-    const auto users = injector_.getInstance<UserService>();
     for (const auto& [type, list] : cache_) {
         for (const auto& entry : list) {
-            users->releaseUser(entry->userModel().get());
+            services_.users->releaseUser(entry->userModel().get());
         }
     }
 }

@@ -4,10 +4,11 @@
 #include <memory>
 #include <vector>
 
+#include "core/events/IQXEventDispatcher.h"
 #include "core/logging/ILogger.h"
-#include "platform/inject/Injector.h"
 #include "server/IResponder.h"
 #include "server/IResultProcessor.h"
+#include "server/providers/IPokerUserProvider.h"
 #include "users/top/UserTopModel.h"
 
 namespace qx {
@@ -33,7 +34,15 @@ public:
     static constexpr std::int32_t RESPECTS_MONTH = 8;
     static constexpr std::int32_t RESPECTS_YEARS = 9;
 
-    explicit UserTopService(inject::Injector& injector);
+    struct Services {
+        std::shared_ptr<server::IPokerUserProvider> provider;
+        std::shared_ptr<UserService> users;
+        // Hears the replies.
+        std::shared_ptr<IQXEventDispatcher> bus;
+        logging::LoggerPtr log;
+    };
+
+    explicit UserTopService(Services services);
 
     static bool isValidTopType(std::int32_t type);
 
@@ -41,6 +50,8 @@ public:
     std::shared_ptr<const UserTopList> getTopDataById(std::int32_t type) const;
     bool isTopDataAvailable(std::int32_t type) const { return cache_.count(type) != 0; }
     void setTop(std::int32_t type, UserTopList list) { cache_[type] = std::move(list); }
+    // A rating row over the retained user of the record's id; none for an id that is not valid.
+    std::shared_ptr<UserTopModel> createUserTopModel(const UserTopContract& contract);
     // Entries with a gain above 0 and a valid id, appended to result in order.
     void userTopModelsFromContractFactory(const std::vector<UserTopContract>& listUsers, UserTopList& result);
     // Replies with the cached list when somebody listens.
@@ -54,7 +65,7 @@ public:
     void removeFromRequestCache(std::int32_t type);
 
 private:
-    inject::Injector& injector_;
+    Services services_;
     logging::LoggerPtr log_;
     std::map<std::int32_t, UserTopList> cache_;
     std::vector<std::int32_t> inFlight_;

@@ -9,7 +9,7 @@
 #include "platform/scene/Bitmap.h"
 #include "platform/ui/IAssetManager.h"
 #include "theme/controls/LoadingBar.h"
-#include "users/model/UserBaseModel.h"
+#include "users/profile/UserBaseModel.h"
 
 namespace qx::video {
 

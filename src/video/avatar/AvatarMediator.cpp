@@ -2,8 +2,8 @@
 
 #include "core/utils/StringUtil.h"
 #include "users/UserEvent.h"
-#include "users/model/UserBaseModel.h"
-#include "users/service/UserService.h"
+#include "users/profile/UserBaseModel.h"
+#include "users/profile/UserService.h"
 #include "video/avatar/ExtendedAvatar.h"
 
 namespace qx::video {

@@ -8,7 +8,7 @@
 #include "platform/scene/Quad.h"
 #include "platform/ui/IAssetManager.h"
 #include "platform/ui/controls/Label.h"
-#include "users/model/UserBaseModel.h"
+#include "users/profile/UserBaseModel.h"
 
 namespace qx::video {
 

@@ -3,8 +3,8 @@
 #include "core/events/EventDataOf.h"
 #include "platform/inject/MediatorMap.h"
 #include "users/UserEvent.h"
-#include "users/model/UserApplicationModel.h"
-#include "users/model/UserRewardsModels.h"
+#include "users/profile/UserApplicationModel.h"
+#include "users/rewards/UserRewardsModels.h"
 #include "video/avatar/VideoAvatar.h"
 
 namespace qx::video {

@@ -40,7 +40,7 @@
 #include "table/session/table/TableFactory.h"
 #include "users/UsersConfig.h"
 #include "users/currency/Currency.h"
-#include "users/model/UserApplicationModel.h"
+#include "users/profile/UserApplicationModel.h"
 
 namespace qx::app {
 namespace {
@@ -70,8 +70,8 @@ protected:
         injector().map<server::IAuthProvider>().toValue(auth);
         // The players have no photos: the image service reaches no host.
         injector().map<net::IHttpClient>().toValue(std::make_shared<net::FakeHttpClient>(runtime));
-        users::mapUsersServices(injector());
-        users::mapUsersCommands(context->context().commandMap());
+        mapUsersServices(injector());
+        mapUsersCommands(context->context().commandMap());
         auto me = injector().getInstance<UserApplicationModel>();
         me->setGlobalUserId(ME);
         me->setNickName("DevGuest");

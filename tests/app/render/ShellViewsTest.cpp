@@ -353,7 +353,7 @@ TEST_F(ShellViewsTest, ToastsOfEveryCallerShowOnThePromptLayerForFiveSeconds) {
     auto prompts = injector.getInstance<theme::PromptManager>();
     EXPECT_EQ(injector.getInstance<theme::IPromptManager>().get(), prompts.get());
     scene::Container& layer = *context->sceneRoot().promptContainer();
-    injector.getInstance<users::IPromptManager>()->showPrompt("Bonus", users::IPromptManager::ICON_INFO);
+    injector.getInstance<IPromptManager>()->showPrompt("Bonus", IPromptManager::ICON_INFO);
     runtime.advance(100);
     ASSERT_EQ(prompts->stack().size(), 1u);
     EXPECT_EQ(layer.numChildren(), 1u);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "base/ApplicationEvent.h"
 #include "core/events/IQXEventDispatcher.h"
@@ -21,6 +24,15 @@ public:
     std::string socialNetType() const override { return netType; }
     std::string userIdSocial() const override { return auth.socialId; }
     nlohmann::json userSocialModel() const override { return {{"userIdSocial", auth.socialId}}; }
+    // The session reads no user pages nor friends.
+    std::string composeSocialURL(const std::string&, const std::string&,
+                                 const std::optional<std::string>& link) const override {
+        return link.value_or(std::string());
+    }
+    std::vector<std::string> friendsIds() const override { return {}; }
+    void getMyFriends(std::function<void()> onComplete, std::function<void(const std::string&)>) override {
+        onComplete();
+    }
 
     AuthData auth{"LOCAL_MOBILE", "dev-7", "local-secret-key", true, std::nullopt};
     std::string netType = "LOCAL";
@@ -48,6 +60,18 @@ public:
             .timeOut(timeOut)
             .execute();
     }
+    // The session sends nothing else.
+    void getMyUserInfo(std::shared_ptr<IResponder>, const std::string&, const std::string&,
+                       const std::optional<std::string>&, double) override {}
+    void updateTutorialStep() override {}
+    void getUserAvatar(std::shared_ptr<IResponder>, const std::string&, double) override {}
+    void getUserProfile(std::shared_ptr<IResponder>, const std::string&, double) override {}
+    void getUserStatistics(std::shared_ptr<IResponder>, double) override {}
+    void getUsersAvatarList(std::shared_ptr<IResponder>, const std::string&, double) override {}
+    void unlockUserSocial(std::shared_ptr<IResponder>, const std::string&, double) override {}
+    void getUsersOnlineList(std::shared_ptr<IResponder>, const std::string&, double) override {}
+    void updateSocialProfile(std::shared_ptr<IResponder>, const nlohmann::json&, double) override {}
+    void joinSocialGroup() override {}
 
 private:
     IConnectionService& connection_;

@@ -11,10 +11,10 @@
 #include "theme/popups/HeaderPanel.h"
 #include "theme/popups/PopupWorld.h"
 #include "users/ServerFixture.h"
+#include "users/top/PopupTopView.h"
+#include "users/top/TopViewListItemRenderer.h"
 #include "users/top/UserTopCommands.h"
 #include "users/top/UserTopService.h"
-#include "users/views/PopupTopView.h"
-#include "users/views/TopViewListItemRenderer.h"
 
 namespace qx::users::test {
 namespace {
@@ -64,7 +64,6 @@ protected:
         w.manager->setRoot(w.layer);
         popups->manager = w.manager.get();
         me()->setGlobalUserId("me");
-        injector.map<UserTopService>().toSingleton();
         injector.map<IPopupManager>().toValue(popups);
         injector.map<IMarketView>().toValue(popups);
         commands.map(ApplicationEvent::GET_USER_TOP)

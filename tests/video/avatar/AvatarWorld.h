@@ -21,9 +21,10 @@
 #include "platform/ui/SceneAssetManager.h"
 #include "resources/ImageService.h"
 #include "support/GuiApplication.h"
-#include "users/model/UserApplicationModel.h"
+#include "users/UsersConfig.h"
+#include "users/profile/UserApplicationModel.h"
+#include "users/profile/UserService.h"
 #include "users/records/UserContracts.h"
-#include "users/service/UserService.h"
 #include "video/avatar/AvatarEnvironment.h"
 #include "video/avatar/AvatarNeighbours.h"
 
@@ -120,7 +121,7 @@ struct AvatarWorld {
         injector.map<logging::ILogger>().toValue(log);
         injector.map<CurrentDateTimeUtil>().toValue(clock);
         injector.map<UserApplicationModel>().toSingleton();
-        injector.map<UserService>().toSingleton();
+        mapUserRegistry(injector);
         injector.map<resources::IImageService>().toValue(images);
         injector.map<IRespectsService>().toValue(respects);
         injector.map<IGiftUrls>().toValue(giftUrls);

@@ -19,8 +19,8 @@
 #include "table/session/game/SessionNeighbours.h"
 #include "table/session/seat/TakePlaceData.h"
 #include "users/UserEvent.h"
-#include "users/model/UserBaseModel.h"
-#include "users/model/UserProfileModel.h"
+#include "users/profile/UserBaseModel.h"
+#include "users/profile/UserProfileModel.h"
 #include "video/avatar/AvatarMenuItems.h"
 #include "video/service/VideoPrompts.h"
 

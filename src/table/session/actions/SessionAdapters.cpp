@@ -5,7 +5,7 @@
 #include "device/SettingName.h"
 #include "device/SettingsManager.h"
 #include "theme/popups/IPromptManager.h"
-#include "users/model/UserApplicationModel.h"
+#include "users/profile/UserApplicationModel.h"
 
 namespace qx::table {
 

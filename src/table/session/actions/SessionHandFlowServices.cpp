@@ -3,7 +3,7 @@
 #include "platform/inject/DirectCommandMap.h"
 #include "table/session/away/ReBuyCommand.h"
 #include "table/session/leave/DeactivateGameListener.h"
-#include "users/commands/LoadCommands.h"
+#include "users/profile/LoadCommands.h"
 
 namespace qx::table {
 

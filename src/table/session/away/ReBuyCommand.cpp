@@ -118,15 +118,11 @@ void ReBuyCommand::addChips(double amount) {
     responder.resultHandler = guarded([this](const nlohmann::json&) { dispatchComplete(true); });
     responder.errorHandler = guarded([this](const ActionError& error) {
         log_->error("increasePlayerBalance error, {0}", error.toString());
-        if (error.isConnectionError()) {
-            dispatchComplete(false);
-        } else {
-            dispatchFail();
-        }
+        dispatchRequestFailure(errorFailure(error.isConnectionError()));
     });
     responder.timeOutHandler = guarded([this] {
         log_->error("increasePlayerBalance time out");
-        dispatchFail();
+        dispatchRequestFailure(RequestFailure::TimeOut);
     });
     actions_->increasePlayerBalance(model_->tableId(), amount, std::move(responder));
 }

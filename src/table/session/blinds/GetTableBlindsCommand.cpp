@@ -33,15 +33,11 @@ void GetTableBlindsCommand::executeInternal() {
         }),
         guarded([this](const server::OperationError& error) {
             logger_->error("error: can't get table blinds: {0}", error.toString());
-            if (error.isConnectionError()) {
-                dispatchComplete(false, {}, configError());
-                return;
-            }
-            dispatchFail(configError());
+            dispatchRequestFailure(errorFailure(error.isConnectionError()), configError());
         }),
         guarded([this] {
             logger_->error("time out: can't get table blinds");
-            dispatchFail(configError());
+            dispatchRequestFailure(RequestFailure::TimeOut, configError());
         }));
     request_ = service_->getTableBlinds(std::move(responder));
 }

@@ -170,15 +170,11 @@ std::shared_ptr<server::IResponder> TakeTableCommand::responder() {
                                    }),
                                    guarded([this](const server::OperationError& e) {
                                        error_->message = phrase(locale_, TABLE_LOAD_ERROR);
-                                       if (e.isConnectionError()) {
-                                           dispatchComplete(false);
-                                       } else {
-                                           dispatchFail();
-                                       }
+                                       dispatchRequestFailure(errorFailure(e.isConnectionError()));
                                    }),
                                    guarded([this] {
                                        error_->message = phrase(locale_, TABLE_LOAD_ERROR);
-                                       dispatchFail();
+                                       dispatchRequestFailure(RequestFailure::TimeOut);
                                    }));
 }
 
@@ -234,29 +230,25 @@ GetMyCurrentTableCommand::GetMyCurrentTableCommand(inject::Injector& injector)
 }
 
 void GetMyCurrentTableCommand::executeInternal() {
-    tables_->getTableByGUID(guid_,
-                            server::Responder::make(guarded([this](const server::Result& data) {
-                                                        const auto* wrapper =
-                                                            data.get<TableContractWrapper>();
-                                                        if (!wrapper) {
-                                                            dispatchFail();
-                                                            return;
-                                                        }
-                                                        dispatchComplete(true, wrapper->table);
-                                                    }),
-                                                    guarded([this](const server::OperationError& e) {
-                                                        logger_->error("error: {0}", e.toString());
-                                                        if (e.isConnectionError()) {
-                                                            dispatchComplete(false);
-                                                        } else {
-                                                            dispatchFail();
-                                                        }
-                                                    }),
-                                                    guarded([this] {
-                                                        logger_->error("time out");
-                                                        dispatchFail();
-                                                    })),
-                            TIME_OUT_SECONDS);
+    tables_->getTableByGUID(
+        guid_,
+        server::Responder::make(guarded([this](const server::Result& data) {
+                                    const auto* wrapper = data.get<TableContractWrapper>();
+                                    if (!wrapper) {
+                                        dispatchFail();
+                                        return;
+                                    }
+                                    dispatchComplete(true, wrapper->table);
+                                }),
+                                guarded([this](const server::OperationError& e) {
+                                    logger_->error("error: {0}", e.toString());
+                                    dispatchRequestFailure(errorFailure(e.isConnectionError()));
+                                }),
+                                guarded([this] {
+                                    logger_->error("time out");
+                                    dispatchRequestFailure(RequestFailure::TimeOut);
+                                })),
+        TIME_OUT_SECONDS);
 }
 
 TakeCurrentTableCommand::TakeCurrentTableCommand(inject::Injector& injector)

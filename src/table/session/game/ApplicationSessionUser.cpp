@@ -2,7 +2,7 @@
 
 #include "device/SettingName.h"
 #include "device/SettingsManager.h"
-#include "users/model/UserApplicationModel.h"
+#include "users/profile/UserApplicationModel.h"
 
 namespace qx::table {
 

@@ -55,16 +55,12 @@ void JoinRequestStep::replied(const server::Result& data) {
 
 void JoinRequestStep::failed(const std::string& error, bool connectionError) {
     logger_->error("error: {0}", error);
-    if (connectionError) {
-        dispatchComplete(false);
-    } else {
-        dispatchFail();
-    }
+    dispatchRequestFailure(errorFailure(connectionError));
 }
 
 void JoinRequestStep::timedOut() {
     logger_->error("time out");
-    dispatchFail();
+    dispatchRequestFailure(RequestFailure::TimeOut);
 }
 
 GetCurrentGameCommand::GetCurrentGameCommand(inject::Injector& injector)

@@ -175,15 +175,11 @@ void RestoreCurrentTableCommand::executeInternal() {
         }),
         guarded([this](const server::OperationError& e) {
             logger_->error("error: {0}, tableId: {1}", e.toString(), tableId_);
-            if (e.isConnectionError()) {
-                dispatchComplete(false);
-            } else {
-                dispatchFail();
-            }
+            dispatchRequestFailure(errorFailure(e.isConnectionError()));
         }),
         guarded([this] {
             logger_->error("time out");
-            dispatchFail();
+            dispatchRequestFailure(RequestFailure::TimeOut);
         }));
     tables_->getTableById(tableId_, std::move(responder), TIME_OUT_SECONDS);
 }

@@ -6,7 +6,7 @@
 #include "table/session/game/SessionNeighbours.h"
 #include "table/session/rooms/RoomService.h"
 #include "users/friends/UserFriendModel.h"
-#include "users/model/UserApplicationModel.h"
+#include "users/profile/UserApplicationModel.h"
 
 namespace qx::table {
 

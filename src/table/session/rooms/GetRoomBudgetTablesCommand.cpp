@@ -40,15 +40,11 @@ void GetRoomBudgetTablesCommand::executeInternal() {
                                 }),
                                 guarded([this, name](const server::OperationError& error) {
                                     logger_->error("error. room: {0}, error: {1}", name, error.errorID());
-                                    if (error.isConnectionError()) {
-                                        dispatchComplete(false);
-                                    } else {
-                                        dispatchFail();
-                                    }
+                                    dispatchRequestFailure(errorFailure(error.isConnectionError()));
                                 }),
                                 guarded([this, name] {
                                     logger_->error("time out, criteria: {0}", name);
-                                    dispatchFail();
+                                    dispatchRequestFailure(RequestFailure::TimeOut);
                                 }));
     service_->getBudgetTables(criteria_, std::move(responder), TIME_OUT_SECONDS, TABLE_COUNT);
 }

@@ -108,7 +108,7 @@ void SimulateGameCommand::execute() {
     auto games = std::make_shared<SimulatedGameService>();
     injector_.remap<ITableService>().toValue(tables);
     injector_.remap<IGameService>().toValue(games);
-    injector_.remap<IUserInfoService>().toValue(std::make_shared<SimulatedUserInfoService>());
+    injector_.remap<server::IUserInfoService>().toValue(std::make_shared<SimulatedUserInfoService>());
     injector_.getInstance<ISessionUser>()->setIsVIP(record_.isVIP);
 
     tables->table = fakeTable(record_);

@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "server/session/Neighbours.h"
 #include "table/model/records/GameContract.h"
 #include "table/model/records/PlayerContracts.h"
 #include "table/session/game/IGameService.h"
 #include "table/session/table/TableService.h"
-#include "users/service/IUserInfoService.h"
 
 namespace qx::table {
 
@@ -55,7 +55,7 @@ public:
 };
 
 // Pictures and online states never load.
-class SimulatedUserInfoService final : public IUserInfoService {
+class SimulatedUserInfoService final : public server::IUserInfoService {
 public:
     void createUser(std::shared_ptr<server::IResponder>, double, const nlohmann::json&, bool) override;
     void getMyUserInfo(std::shared_ptr<server::IResponder>, const std::string&, const std::string&,

@@ -48,11 +48,11 @@ void GetTableByIdCommand::executeInternal() {
                                              }),
                                              guarded([this](const server::OperationError&) {
                                                  logger_->error("error. tableId = {0}", tableId_);
-                                                 dispatchFail();
+                                                 dispatchRequestFailure(RequestFailure::Error);
                                              }),
                                              guarded([this] {
                                                  logger_->error("time out. tableId = {0}", tableId_);
-                                                 dispatchFail();
+                                                 dispatchRequestFailure(RequestFailure::TimeOut);
                                              }));
     request_ = service_->getTableById(tableId_, std::move(responder), TIME_OUT_SECONDS);
 }

@@ -10,7 +10,7 @@
 #include "table/session/join/CreateGameCommand.h"
 #include "table/session/seat/LeavePlaceCommand.h"
 #include "table/session/teardown/EntryPointValues.h"
-#include "users/model/UserApplicationModel.h"
+#include "users/profile/UserApplicationModel.h"
 
 namespace qx::table {
 

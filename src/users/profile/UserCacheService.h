@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace qx {
+
+class UserBaseModel;
+
+// The cache of other users' models with a retain count each, keyed by id.
+class IUserCacheService {
+public:
+    virtual ~IUserCacheService() = default;
+    // Throws ArgumentError for an id already held.
+    virtual void addUser(const std::string& globalUserId, std::shared_ptr<UserBaseModel> user) = 0;
+    virtual void removeUser(const std::string& globalUserId) = 0;
+    // Throws ArgumentError for an id not held.
+    virtual std::shared_ptr<UserBaseModel> retainUser(const std::string& globalUserId) = 0;
+    // Retains a held id; none, and nothing counted, for an id not held.
+    virtual std::shared_ptr<UserBaseModel> retainIfHeld(const std::string& globalUserId) = 0;
+    virtual void releaseUser(const UserBaseModel* user) = 0;
+    virtual bool hasUser(const std::string& globalUserId) const = 0;
+    virtual void removeUnretainedUsers() = 0;
+    virtual void destroy() = 0;
+};
+
+class UserCacheService final : public IUserCacheService {
+public:
+    UserCacheService() = default;
+    ~UserCacheService() override;
+
+    void addUser(const std::string& globalUserId, std::shared_ptr<UserBaseModel> user) override;
+    void removeUser(const std::string& globalUserId) override;
+    std::shared_ptr<UserBaseModel> retainUser(const std::string& globalUserId) override;
+    std::shared_ptr<UserBaseModel> retainIfHeld(const std::string& globalUserId) override;
+    void releaseUser(const UserBaseModel* user) override;
+    bool hasUser(const std::string& globalUserId) const override { return users_.count(globalUserId) != 0; }
+    void removeUnretainedUsers() override;
+    void destroy() override;
+
+    // The count of an id held; 0 for one not held.
+    std::int64_t retainCount(const std::string& globalUserId) const;
+    std::size_t size() const { return users_.size(); }
+
+private:
+    // One map holds both the model and its count, so their keys can never differ.
+    struct Entry {
+        std::shared_ptr<UserBaseModel> model;
+        std::int64_t count = 0;
+    };
+
+    std::unordered_map<std::string, Entry> users_;
+};
+
+}  // namespace qx
