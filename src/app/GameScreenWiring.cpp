@@ -405,7 +405,9 @@ void mapGameScreenWiring(Injector& injector, inject::MediatorMap& mediators) {
         panel.text = [texts = i.getInstance<locale::ILocaleUtil>()](const std::string& key) {
             return texts->getPhrase(key);
         };
-        panel.amount = [](double amount) { return format::NumberFormatterUtil::shared().formatNumberString(amount); };
+        panel.amount = [](double amount) {
+            return format::NumberFormatterUtil::shared().formatNumberString(amount);
+        };
         panel.showCards = i.getInstance<ServerTableRequests>().get();
         panel.sounds = i.getInstance<ts::ISoundEffects>().get();
         panel.vibrate = vibrationOf(injector);

@@ -30,7 +30,8 @@ ScreenMediatorServices servicesFrom(inject::Injector& injector) {
         IQXEventDispatcher* onBus = bus.get();
         if (!panel.doPlayerAction) {
             panel.doPlayerAction = [onBus](double amount, int tableId) {
-                PlayerEvent move(std::string(PlayerEvent::PLAYER_DO_ACTION), PlayerActionData{amount, tableId});
+                PlayerEvent move(std::string(PlayerEvent::PLAYER_DO_ACTION),
+                                 PlayerActionData{amount, tableId});
                 onBus->dispatchEvent(move);
             };
         }

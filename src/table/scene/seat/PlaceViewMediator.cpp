@@ -103,7 +103,8 @@ void PlaceViewMediator::bindGame(std::shared_ptr<PokerGameModel> model) {
     onGame(PokerGameEvent::COLLECT_BETS, [this](events::Event&) { view_.collectBet(); });
 
     if (const auto& at = view_.layoutPoints()) {
-        view_.init(at->croupier, at->dealer, at->seat, at->sight, at->bet, at->chair, model_->pocketCardsCount());
+        view_.init(at->croupier, at->dealer, at->seat, at->sight, at->bet, at->chair,
+                   model_->pocketCardsCount());
     } else if (s_.logger) {
         s_.logger->warn("seat {0}: no table layout given", std::to_string(view_.index()));
     }

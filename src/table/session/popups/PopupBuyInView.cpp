@@ -54,7 +54,8 @@ PopupBuyInView::PopupBuyInView(const theme::PopupEnvironment& environment) : Bas
 
     deposit_ = &column_->addChild(makePopupLabel(Look::AMOUNT_STYLE));
 
-    const SliderWithEnds range = addSliderWithEnds(*column_, mainPanelWidth() * Look::SLIDER_SHARE, Look::SMALL_STYLE);
+    const SliderWithEnds range =
+        addSliderWithEnds(*column_, mainPanelWidth() * Look::SLIDER_SHARE, Look::SMALL_STYLE);
     slider_ = range.slider;
     min_ = range.min;
     max_ = range.max;

@@ -45,7 +45,8 @@ PopupRebuyView::PopupRebuyView(const theme::PopupEnvironment& environment) : Bas
 
     auto amounts = makePopupColumn(gap);
     deposit_ = &amounts->addChild(makePopupLabel(Look::AMOUNT_STYLE));
-    const SliderWithEnds range = addSliderWithEnds(*amounts, mainPanelWidth() * Look::SLIDER_SHARE, Look::SMALL_STYLE);
+    const SliderWithEnds range =
+        addSliderWithEnds(*amounts, mainPanelWidth() * Look::SLIDER_SHARE, Look::SMALL_STYLE);
     slider_ = range.slider;
     min_ = range.min;
     max_ = range.max;

@@ -42,7 +42,8 @@ struct MappedViews : ::testing::Test {
                                      std::to_string(move->tableId)
                                : std::string("move without data"));
         });
-        for (const char* type : {ActionPanelViewMediator::SHOW_ACTION_PANEL, ActionPanelViewMediator::HIDE_ACTION_PANEL}) {
+        for (const char* type :
+             {ActionPanelViewMediator::SHOW_ACTION_PANEL, ActionPanelViewMediator::HIDE_ACTION_PANEL}) {
             k.t.bus->addEventListener(type, [this](events::Event& e) { bus.push_back(e.type()); });
         }
         k.t.model->addEventListener(std::string(GameEvent::ON_PUT_BOARD_CARDS_COMPLETE),
@@ -93,7 +94,8 @@ TEST_F(MappedViews, TheTableLogicStartsOnceTheTableHasItsLayoutWhicheverComesFir
         const char* name;
         bool stageFirst;
     };
-    for (const Case c : {Case{"on the stage, then the layout", true}, Case{"the layout, then the stage", false}}) {
+    for (const Case c :
+         {Case{"on the stage, then the layout", true}, Case{"the layout, then the stage", false}}) {
         SCOPED_TRACE(c.name);
         auto made = tableView();
         NewTableView* view = made.get();
