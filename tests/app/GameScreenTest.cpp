@@ -115,7 +115,10 @@ TEST_F(GameScreenTest, CreateGamePutsTheScreenWithTheTableAndItsSeatsOnTheStage)
     EXPECT_NE(room->actionPanel(), nullptr);
     EXPECT_EQ(table.info().name(), "Table 7001");
     ASSERT_EQ(table.places().size(), 9u);
-    const auto& layout = dynamic_cast<const ts::MetaTable&>(*games.back()->metaTable());
+    ASSERT_NE(table.layout(), nullptr) << "the table has the layout of its game's kind";
+    const ts::MetaTable& layout = *table.layout();
+    EXPECT_EQ(layout.placesCount(), 9);
+    EXPECT_TRUE(layout.video());
     auto& mediators = context->context().mediatorMap();
     for (ts::PlaceView* place : table.places()) {
         SCOPED_TRACE(place->index());

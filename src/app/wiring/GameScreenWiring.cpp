@@ -20,7 +20,6 @@
 #include "core/logging/ILogger.h"
 #include "core/time/CurrentDateTimeUtil.h"
 #include "device/Analytics.h"
-#include "device/SettingEvent.h"
 #include "device/SettingName.h"
 #include "device/SettingsManager.h"
 #include "device/SoundService.h"
@@ -35,7 +34,6 @@
 #include "resources/AssetUtil.h"
 #include "server/providers/IGameProvider.h"
 #include "server/session/KeepAliveService.h"
-#include "table/model/events/TableEvents.h"
 #include "table/model/flow/TableServices.h"
 #include "table/model/players/IPokerUserService.h"
 #include "table/scene/animation/ITweenFactory.h"
@@ -43,18 +41,17 @@
 #include "table/scene/chips/ChipsFactory.h"
 #include "table/scene/controls/ActionPanelView.h"
 #include "table/scene/controls/ActionPanelViewMediator.h"
+#include "table/scene/panel/GameSidePanelControl.h"
 #include "table/scene/panel/GameSidePanelView.h"
 #include "table/scene/panel/PanelMappings.h"
-#include "table/scene/screen/BusListeners.h"
 #include "table/scene/screen/GameRoomMediator.h"
 #include "table/scene/screen/GameScreenDrawers.h"
 #include "table/scene/screen/NewGameViewMediator.h"
 #include "table/scene/screen/ScreenAdapters.h"
+#include "table/scene/screen/ScreenMediators.h"
 #include "table/scene/seat/SeatMediators.h"
-#include "table/scene/table/BoardCardsComponentMediator.h"
-#include "table/scene/table/CroupierBanksViewMediator.h"
 #include "table/scene/table/MetaTable.h"
-#include "table/scene/table/NewTableViewMediator.h"
+#include "table/scene/table/TableLayouts.h"
 #include "table/session/actions/SessionNeighbours.h"
 #include "table/session/blinds/IGameInfoService.h"
 #include "table/session/criteria/TableCriteriaFactory.h"
@@ -156,51 +153,6 @@ private:
     Injector& injector_;
 };
 
-// The game screen drives the side drawer through this (the two were built apart).
-class SidePanelControl final : public ts::IGameSidePanel, public ts::ScreenKeeper {
-public:
-    explicit SidePanelControl(ts::GameSidePanelView& panel) : panel_(panel) {}
-    void onOpenDrawer() override { panel_.onOpenDrawer(); }
-    void onCloseDrawer() override { panel_.onCloseDrawer(); }
-    void delayedBlinkExitButton(double delaySeconds) override { panel_.delayedBlinkExitButton(delaySeconds); }
-
-private:
-    ts::GameSidePanelView& panel_;
-};
-
-// The layouts the game model asks for per table, over the run's table metrics.
-class TableLayoutsFactory final : public table::IMetaTableFactory {
-public:
-    explicit TableLayoutsFactory(std::shared_ptr<ts::IGameObjectDescriptor> metrics)
-        : metrics_(std::move(metrics)), layouts_(*metrics_, ts::embeddedTableLayouts()) {}
-    std::unique_ptr<table::IMetaTable> createMetaTable(int placesCount, bool video, bool isVIP) override {
-        return layouts_.createMetaTable(placesCount, video, isVIP);
-    }
-
-private:
-    std::shared_ptr<ts::IGameObjectDescriptor> metrics_;
-    ts::MetaTableFactory layouts_;
-};
-
-class TableScene;
-
-// The logic of one drawn table while its room lives: the table's, the board's, the
-// plate's and the action panel's mediators on the room's game.
-class TableLogic final : public ts::ScreenKeeper {
-public:
-    TableLogic(TableScene& scene, ts::NewTableView& table, ts::ActionPanelView* panel,
-               const table::PokerGameModelPtr& game);
-
-private:
-    std::unique_ptr<ts::NewTableViewMediator> table_;
-    std::unique_ptr<ts::BoardCardsComponentMediator> board_;
-    std::unique_ptr<ts::CroupierBanksViewMediator> banks_;
-    std::unique_ptr<ts::ActionPanelViewMediator> panel_;
-    // Go before the mediators they call.
-    std::vector<events::ScopedListener> panelListeners_;
-    std::unique_ptr<ts::BusListeners> bus_;
-};
-
 // What every room and screen of the run is made with: the seats' and the table's
 // services over the run's assets, metrics, card and chip pools and juggler, and the
 // neighbours of the screen's and the room's logic. Made at the first game screen,
@@ -246,10 +198,10 @@ public:
               [assets = assets_.get()](double w, double h) { return assets->getAvatarProgressUnderBg(w, h); },
               keys_.get(),
               loggerOf(injector, typeid(ts::PlaceView))},
-          requests_(injector),
+          layouts_(*metrics_, ts::embeddedTableLayouts()),
+          requests_(injector.getInstance<ServerTableRequests>()),
           roomRequests_(*commands_),
-          respects_(std::make_shared<ts::RespectIconPool>()),
-          logger_(loggerOf(injector, typeid(TableScene))) {}
+          respects_(std::make_shared<ts::RespectIconPool>()) {}
 
     std::unique_ptr<ts::NewTableView> makeTableView() override {
         return std::make_unique<ts::NewTableView>(ts::TableViewServices{
@@ -265,20 +217,6 @@ public:
         return panel;
     }
 
-    std::unique_ptr<ts::ScreenKeeper> initializePokerGame(ts::NewTableView& table,
-                                                          qx::scene::Node* actionPanel,
-                                                          const table::PokerGameModelPtr& game,
-                                                          bool) override {
-        const auto* layout = dynamic_cast<const ts::MetaTable*>(game->metaTable());
-        if (!layout) {
-            logger_->warn("table {0}: the game has no table layout", std::to_string(game->tableId()));
-            return nullptr;
-        }
-        table.init(*layout, game->tableName());
-        return std::make_unique<TableLogic>(*this, table, dynamic_cast<ts::ActionPanelView*>(actionPanel),
-                                            game);
-    }
-
     std::unique_ptr<qx::scene::Node> makeTourneyPanel() override { return nullptr; }
 
     std::unique_ptr<qx::scene::Image> makeRespectIcon() override {
@@ -288,7 +226,7 @@ public:
     // A room with its logic, as the screen makes them.
     std::unique_ptr<ts::GameRoom> makeRoom(const ts::ScreenMetrics& metrics) {
         auto room = std::make_unique<ts::GameRoom>(
-            ts::GameRoomServices{metrics, *toolkit_, *this, *juggler_, respects_, phraseWith()});
+            ts::GameRoomServices{metrics, *toolkit_, *this, layouts_, *juggler_, respects_, phraseWith()});
         room->keep(std::make_unique<ts::GameRoomMediator>(
             *room,
             ts::GameRoomMediator::Services{
@@ -309,7 +247,7 @@ public:
     std::unique_ptr<ts::NewGameViewMediator> screenLogic(ts::NewGameView& screen) {
         return std::make_unique<ts::NewGameViewMediator>(
             screen, ts::NewGameViewMediator::Services{
-                        *bus_, *relaxed_, *keys_, *popups_, requests_, *chat_, *criteria_,
+                        *bus_, *relaxed_, *keys_, *popups_, *requests_, *chat_, *criteria_,
                         [this]() -> const table::StakeLevels& { return stakeLevels(); },
                         [this] { return ownIsVip(); },
                         [runtime = runtime_.get()] {
@@ -318,31 +256,6 @@ public:
                         injector_.tryGetInstance<device::IAnalyticsTracker>().get(),
                         loggerOf(injector_, typeid(ts::NewGameViewMediator))});
     }
-
-    // The action panel's neighbours: moves to the hand flow, Show and Muck to the server.
-    ts::ActionPanelViewMediator::Services panelServices() {
-        return {
-            text(),
-            [](double amount) { return format::NumberFormatterUtil::shared().formatNumberString(amount); },
-            [bus = bus_.get()](double amount, int tableId) {
-                table::PlayerEvent move(std::string(table::PlayerEvent::PLAYER_DO_ACTION),
-                                        table::PlayerActionData{amount, tableId});
-                bus->dispatchEvent(move);
-            },
-            [bus = bus_.get()](const char* type) {
-                events::Event event{std::string(type)};
-                bus->dispatchEvent(event);
-            },
-            &requests_,
-            sounds_.get(),
-            vibrationOf(injector_),
-            loggerOf(injector_, typeid(ts::ActionPanelViewMediator))};
-    }
-
-    IQXEventDispatcher& bus() { return *bus_; }
-    const table::IPokerUserService* users() const { return users_.get(); }
-    std::function<bool()> comboOn() { return comboSetting(settings_); }
-    logging::LoggerPtr loggerFor(std::type_index type) { return loggerOf(injector_, type); }
 
 private:
     video::AvatarEnvironment avatarsOf(Injector& injector) {
@@ -403,54 +316,11 @@ private:
     ts::ChipsFactory chips_;
     video::AvatarEnvironment avatars_;
     ts::PlaceViewServices seats_;
-    ServerTableRequests requests_;
+    ts::MetaTableFactory layouts_;
+    std::shared_ptr<ServerTableRequests> requests_;
     ts::DirectRoomRequests roomRequests_;
     std::shared_ptr<ts::RespectIconPool> respects_;
-    logging::LoggerPtr logger_;
 };
-
-TableLogic::TableLogic(TableScene& scene, ts::NewTableView& table, ts::ActionPanelView* panel,
-                       const table::PokerGameModelPtr& game)
-    : table_(std::make_unique<ts::NewTableViewMediator>(
-          table, ts::NewTableViewMediator::Services{scene.users(),
-                                                    scene.loggerFor(typeid(ts::NewTableViewMediator))})),
-      bus_(std::make_unique<ts::BusListeners>(scene.bus())) {
-    table_->bindGame(game);
-    if (auto* board = table.board()) {
-        board_ = std::make_unique<ts::BoardCardsComponentMediator>(
-            *board, ts::BoardCardsComponentMediator::Services{scene.comboOn(), scene.users()});
-        board_->bindGame(game);
-    }
-    if (auto* banks = table.croupierBanks()) {
-        banks_ = std::make_unique<ts::CroupierBanksViewMediator>(*banks);
-        banks_->bindGame(game);
-    }
-    if (panel) {
-        panel_ = std::make_unique<ts::ActionPanelViewMediator>(*panel, scene.panelServices());
-        auto tap = [this, panel](const char* type, void (ts::ActionPanelViewMediator::*act)()) {
-            panelListeners_.emplace_back(*panel, type,
-                                         [this, act](events::Event&) { (panel_.get()->*act)(); });
-        };
-        tap(ts::ActionPanelView::ON_FOLD, &ts::ActionPanelViewMediator::onFold);
-        tap(ts::ActionPanelView::ON_CHECK_CALL, &ts::ActionPanelViewMediator::onCheckCall);
-        tap(ts::ActionPanelView::ON_BET_RAISE, &ts::ActionPanelViewMediator::onBetRaise);
-        tap(ts::ActionPanelView::ON_SHOW, &ts::ActionPanelViewMediator::onShow);
-        tap(ts::ActionPanelView::ON_MUCK, &ts::ActionPanelViewMediator::onMuck);
-        panelListeners_.emplace_back(
-            *panel, ts::BetSlider::ON_BET_SLIDER_VALUE_CHANGE, [this](events::Event& e) {
-                if (const auto* moved = dynamic_cast<const ts::BetSliderValueEvent*>(&e)) {
-                    panel_->onSliderChange(moved->data().value);
-                }
-            });
-        panel_->bindGame(game, scene.users());
-    }
-    bus_->add(ApplicationEvent::ON_LANGUAGE_CHANGED, [this](events::Event&) { table_->onLanguageChanged(); });
-    bus_->add(device::SettingEvent::ON_COMBO_ON_SETTING_CHANGE, [this](events::Event&) {
-        if (board_) {
-            board_->applySetting();
-        }
-    });
-}
 
 ts::ScreenMetrics screenMetricsOf(Injector& injector) {
     if (const auto metrics = injector.tryGetInstance<GameScreenMetrics>(); metrics && *metrics) {
@@ -524,12 +394,29 @@ void mapGameScreenWiring(Injector& injector, inject::MediatorMap& mediators) {
     mediators.map<video::GameAvatar>().toMediator<video::GameAvatarMediator>();
     mediators.map<video::AvatarGiftView>().toMediator<video::AvatarGiftViewMediator>();
     ts::mapPanelViews(injector, mediators);
-    // A game's layout is made when it enters a table, after the resources step measured the table.
-    mapMadeOnce<table::IMetaTableFactory>(
-        injector, [](Injector& i) -> std::shared_ptr<table::IMetaTableFactory> {
-            return std::make_shared<TableLayoutsFactory>(
-                sceneInstance<ts::IGameObjectDescriptor, resources::IGameObjectDescriptor>(i, "metrics"));
-        });
+    injector.map<ServerTableRequests>().toSingleton();
+    // Made when each of a room's table views shows, like the seats' services.
+    injector.map<ts::ScreenMediatorServices>().toFactory([&injector](Injector& i) {
+        auto services = std::make_shared<ts::ScreenMediatorServices>();
+        services->users = i.tryGetInstance<table::IPokerUserService>().get();
+        services->table.logger = loggerOf(injector, typeid(ts::NewTableViewMediator));
+        if (auto settings = i.tryGetInstance<device::SettingsManager>()) {
+            services->board.comboOn = comboSetting(std::move(settings));
+        }
+        auto& panel = services->panel;
+        panel.text = [texts = i.getInstance<locale::ILocaleUtil>()](const std::string& key) {
+            return texts->getPhrase(key);
+        };
+        panel.amount = [](double amount) {
+            return format::NumberFormatterUtil::shared().formatNumberString(amount);
+        };
+        panel.showCards = i.getInstance<ServerTableRequests>().get();
+        panel.sounds = i.getInstance<ts::ISoundEffects>().get();
+        panel.vibrate = vibrationOf(injector);
+        panel.logger = loggerOf(injector, typeid(ts::ActionPanelViewMediator));
+        return services;
+    });
+    ts::mapScreenMediators(mediators);
     injector.map<TableScene>().toSingleton();
 }
 
@@ -539,7 +426,7 @@ std::unique_ptr<ts::GameScreenDrawers> createGameScreen(Injector& injector) {
     auto screen = std::make_unique<ts::NewGameView>(scene->screenServices(metrics, scene));
     ts::NewGameView& view = *screen;
     auto panel = ts::createGameSidePanelView(injector, metrics.sideIndent());
-    auto control = std::make_unique<SidePanelControl>(*panel);
+    auto control = std::make_unique<ts::GameSidePanelControl>(*panel);
     auto drawers = std::make_unique<ts::GameScreenDrawers>(
         std::move(screen), ts::GameSidePanelParts{std::move(panel), control.get()}, metrics);
     drawers->keep(std::move(control));

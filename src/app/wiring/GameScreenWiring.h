@@ -19,9 +19,9 @@ namespace qx::app {
 // context maps it; without it the scene's stage gives the size and no long iPhone).
 using GameScreenMetrics = std::function<table::scene::ScreenMetrics()>;
 
-// The table's views and their logic in the shell: the seats' logic with its neighbours
-// (stand-ins for the popups and the own user not built yet), the side drawer's and the
-// reports' logic, and the layouts the game model asks for per table.
+// The services of the table's logic, which the scene maps: the seats' neighbours
+// (stand-ins for the popups and the own user not built yet), those of the table's, the
+// board's and the action panel's logic, and the side drawer's and the reports'.
 void mapGameScreenWiring(inject::Injector& injector, inject::MediatorMap& mediators);
 
 // The game screen of the main view container: the game view with its room maker and

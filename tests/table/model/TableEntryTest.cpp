@@ -159,41 +159,22 @@ TEST(TableEntry, TheDealerMarkFollowsTheHand) {
     EXPECT_EQ(marks, (std::vector<std::string>{"4=on", "1=on", "4=off", "1=off"}));
 }
 
-TEST(TableEntry, InitGameMakesTheSeatLayoutOfTheTableKind) {
-    struct Layout final : IMetaTable {
-        int count;
-        bool isVideo, vip;
-        Layout(int c, bool v, bool p) : count(c), isVideo(v), vip(p) {}
-        int placesCount() const override { return count; }
-        bool video() const override { return isVideo; }
-        bool isVIP() const override { return vip; }
-    };
-    struct Layouts final : IMetaTableFactory {
-        int made = 0;
-        std::unique_ptr<IMetaTable> createMetaTable(int count, bool video, bool vip) override {
-            ++made;
-            return std::make_unique<Layout>(count, video, vip);
-        }
-    };
+// The scene makes the seat layout from what the game says of its table kind.
+TEST(TableEntry, InitGameRefusesABadSeatCountAndKeepsTheTableKind) {
     TableFixture t;
-    auto layouts = std::make_shared<Layouts>();
-    t.injector.map<IMetaTableFactory>().toValue(layouts);
     PokerGameModelPtr model = t.injector.instantiate<PokerGameModel>();
 
     auto badTable = std::make_shared<FakeTable>();
     badTable->places = 6;
     EXPECT_THROW(model->initGame(badTable, true), Error);
     EXPECT_FALSE(model->tableNotNull());
-    EXPECT_EQ(model->metaTable(), nullptr);
 
     t.table->places = 9;
     t.table->isVideo = true;
     model->initGame(t.table, true);
-    ASSERT_NE(model->metaTable(), nullptr);
-    EXPECT_EQ(model->metaTable()->placesCount(), 9);
-    EXPECT_TRUE(model->metaTable()->video());
-    EXPECT_TRUE(model->metaTable()->isVIP());
-    EXPECT_EQ(layouts->made, 1);
+    EXPECT_EQ(model->table()->tablePlacesCount(), 9);
+    EXPECT_TRUE(model->videoTable());
+    EXPECT_TRUE(model->isVIPLayout());
     EXPECT_EQ(model->placesCount(), 9);
 }
 

@@ -186,11 +186,9 @@ public:
     void trySendNotEnoughChipsEvent(const std::string& type) override { calls.push_back(type); }
 };
 
-// What a drawn table brings to the fixture: its clock (the scene's frames) and its
-// layouts, so that the game's seats know their points.
+// What a drawn table brings to the fixture: its clock (the scene's frames).
 struct DrawnTableParts {
     runtime::ManualRuntime* clock = nullptr;
-    std::shared_ptr<IMetaTableFactory> layouts;
 };
 
 // One entered table on ManualRuntime with the hand events mapped, a scene that
@@ -219,9 +217,6 @@ public:
     explicit TableFixture(bool mapHandEvents = true, std::string pokerType = "HOLDEM", int places = 5,
                           DrawnTableParts drawn = {})
         : runtime(drawn.clock ? *drawn.clock : ownRuntime) {
-        if (drawn.layouts) {
-            injector.map<IMetaTableFactory>().toValue(drawn.layouts);
-        }
         table->type = std::move(pokerType);
         table->places = places;
         table->clock = &runtime;

@@ -27,11 +27,7 @@ namespace {
 // "create_game" binds them before the first push.
 struct ReplayedTable {
     testing::DrawnTable drawn{{.seats = 5, .dressed = false, .seatsFromGame = true}};
-    table::test::TableFixture t{
-        false,
-        "HOLDEM",
-        5,
-        {&drawn.world.runtime, std::make_shared<MetaTableFactory>(drawn.metrics, drawn.layouts)}};
+    table::test::TableFixture t{false, "HOLDEM", 5, {&drawn.world.runtime}};
     NewTableViewMediator table{*drawn.view, {t.users.get(), nullptr}};
     BoardCardsComponentMediator board{*drawn.view->board(), {{}, t.users.get()}};
     CroupierBanksViewMediator plate{*drawn.view->croupierBanks()};

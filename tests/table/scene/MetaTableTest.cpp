@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 
+#include "table/model/TableFixture.h"
 #include "table/scene/table/GameObjectDescriptor.h"
 #include "table/scene/table/MetaTable.h"
 
@@ -145,6 +146,40 @@ TEST(MetaTableLayout, TheShippedAssetHoldsEveryObjectOfTheNineLayouts) {
             EXPECT_NO_THROW(MetaTable(descriptor, *layouts, seats, video, vip))
                 << layoutLabel(seats, video, vip);
         }
+    }
+}
+
+// The room draws a game's table from what the game says of its kind.
+TEST(MetaTableLayout, AGameGetsTheLayoutOfItsTablesSeatsVideoAndVipFlag) {
+    auto layouts = embeddedTableLayouts();
+    GameObjectDescriptor descriptor(layouts, [] { return qx::scene::Point{400, 176}; });
+    descriptor.init();
+    const MetaTableFactory factory(descriptor, layouts);
+    table::test::TableFixture t(false);
+    EXPECT_EQ(factory.createMetaTable(*t.injector.instantiate<PokerGameModel>()), nullptr)
+        << "a game without its table has no layout";
+    struct Case {
+        int places;
+        bool video, vip;
+    };
+    for (const Case c : {Case{9, true, true}, Case{5, true, false}, Case{2, false, true}}) {
+        SCOPED_TRACE(layoutLabel(c.places, c.video, c.vip));
+        t.table->places = c.places;
+        t.table->isVideo = c.video;
+        auto game = t.injector.instantiate<PokerGameModel>();
+        game->initGame(t.table, c.vip);
+        const auto layout = factory.createMetaTable(*game);
+        ASSERT_NE(layout, nullptr);
+        EXPECT_EQ(layout->placesCount(), c.places);
+        EXPECT_EQ(layout->video(), c.video);
+        EXPECT_EQ(layout->isVIP(), c.vip);
+        const MetaTable expected(descriptor, *layouts, c.places, c.video, c.vip);
+        EXPECT_EQ(layout->seatPositions(), expected.seatPositions());
+        const SeatPoints last = layout->seatPointsOf(static_cast<std::size_t>(c.places - 1));
+        EXPECT_EQ(last.seat, expected.seatPositions().back());
+        EXPECT_EQ(last.chair, expected.chairPositions().back());
+        EXPECT_EQ(last.croupier, expected.croupierPointPosition());
+        EXPECT_THROW(layout->seatPointsOf(static_cast<std::size_t>(c.places)), std::out_of_range);
     }
 }
 

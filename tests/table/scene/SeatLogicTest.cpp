@@ -40,6 +40,7 @@ struct SeatLogic : ::testing::Test {
                 made = std::make_unique<PlaceView>(i, pockets, chips, dealers, chairs, *kit.services);
             }
             auto& seat = tableView.addChild(std::move(made));
+            table->placed(seat);
             seat.setPlaceCount(kind.places);
             seats.push_back(&seat);
         }

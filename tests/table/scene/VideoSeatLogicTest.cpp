@@ -191,7 +191,7 @@ TEST(SeatPairing, EverySeatGetsItsLogicAndVideoSeatsAlsoTheVideoLogic) {
     VideoPlaceView video{1, pockets, chips, dealers, chairs, *kit.services, false};
     PlaceView plain{3, pockets, chips, dealers, chairs, *kit.services};
     for (PlaceView* seat : {static_cast<PlaceView*>(&video), &plain}) {
-        seat->setPlaceCount(5);
+        table.placed(*seat).setPlaceCount(5);
         context.mediatorMap().mediate(*seat);
     }
     EXPECT_EQ(context.mediatorMap().mediatorCount(video), 2u);

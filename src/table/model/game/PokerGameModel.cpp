@@ -32,7 +32,6 @@ PokerGameModel::PokerGameModel(inject::Injector& injector)
       bus_(injector.getInstance<IQXEventDispatcher>()),
       cardsFactory_(injector.getInstance<ICardsFactory>()),
       users_(injector.getInstance<IPokerUserService>()),
-      metaTableFactory_(injector.tryGetInstance<IMetaTableFactory>()),
       combinationHelper_(std::make_unique<HoldemCombinationHelper>()),
       results_(std::make_unique<ResultService>()),
       tourneyTime_(std::numeric_limits<double>::quiet_NaN()) {}
@@ -157,9 +156,6 @@ void PokerGameModel::initGame(std::shared_ptr<ITableModel> tableModel, bool isVI
         places_->init(table_->tablePlacesCount());
     }
     isVIP_ = isVIP;
-    metaTable_ = metaTableFactory_
-                     ? metaTableFactory_->createMetaTable(table_->tablePlacesCount(), table_->video(), isVIP)
-                     : nullptr;
 }
 
 void PokerGameModel::stopTableListening() {

@@ -19,7 +19,6 @@
 #include "table/model/records/TourneyContracts.h"
 #include "table/model/results/ResultService.h"
 #include "table/model/rewards/RewardModel.h"
-#include "table/model/table/IMetaTable.h"
 #include "table/model/table/ITableModel.h"
 
 namespace qx::table {
@@ -227,8 +226,6 @@ public:
     void setIsAutoReBuy(bool value) { isAutoReBuy_ = value; }
     double delayReBuyAmount() const { return delayReBuyAmount_; }
     void setDelayReBuyAmount(double value) { delayReBuyAmount_ = value; }
-    // The scene's seat layout made by initGame; none where no scene maps a layout factory.
-    const IMetaTable* metaTable() const { return metaTable_.get(); }
     bool isVIPLayout() const { return isVIP_; }
 
     // Result log.
@@ -264,8 +261,6 @@ private:
     std::shared_ptr<IQXEventDispatcher> bus_;
     std::shared_ptr<ICardsFactory> cardsFactory_;
     std::shared_ptr<IPokerUserService> users_;
-    std::shared_ptr<IMetaTableFactory> metaTableFactory_;
-    std::unique_ptr<IMetaTable> metaTable_;
     std::unique_ptr<PokerPlayerFactory> playerFactory_;
     std::shared_ptr<ITableModel> table_;
     std::unique_ptr<GameModel> game_;

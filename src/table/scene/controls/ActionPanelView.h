@@ -56,6 +56,7 @@ public:
     using Texts = std::function<std::string(const std::string& key)>;
     ActionPanelView(ui::IAssetManager& assets, Texts texts);
     ~ActionPanelView() override;
+    inject::ViewClassChain viewClassChain() const override { return inject::viewClasses<ActionPanelView>(); }
 
     // The panel's width is where the row ends (its right edge); the row stands on the bottom.
     void createActionLayout(double height, double width);

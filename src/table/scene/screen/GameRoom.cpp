@@ -98,9 +98,12 @@ void GameRoom::keep(std::unique_ptr<ScreenKeeper> keeper) {
     }
 }
 
-void GameRoom::initializePokerGame(const PokerGameModelPtr& game, bool isVip) {
-    if (game && !disposed_) {
-        keep(services_.parts.initializePokerGame(*table_, panel_, game, isVip));
+void GameRoom::initializePokerGame(const PokerGameModelPtr& game, bool) {
+    if (!game || disposed_ || table_->initialised()) {
+        return;
+    }
+    if (const auto layout = services_.layouts.createMetaTable(*game)) {
+        table_->init(*layout, game->tableName());
     }
 }
 

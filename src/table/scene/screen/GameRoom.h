@@ -15,20 +15,15 @@
 #include "platform/ui/Toolkit.h"
 #include "platform/ui/controls/Button.h"
 #include "table/model/game/PokerGameModel.h"
+#include "table/scene/common/ScreenKeeper.h"
 #include "table/scene/screen/ScreenNeighbours.h"
 #include "table/scene/table/MetaTable.h"
 #include "table/scene/table/NewTableView.h"
 
 namespace qx::table::scene {
 
-// Something that must go with a view of the screen: its logic, the mediators of its table.
-class ScreenKeeper {
-public:
-    virtual ~ScreenKeeper() = default;
-};
-
-// What a room's table view and action panel are made with: the shell owns their
-// services and their mediators.
+// The views of a room as the shell makes them with their services; their logic is
+// mapped by the scene (mapScreenMediators) and starts when they reach the stage.
 class IGameRoomParts {
 public:
     virtual ~IGameRoomParts() = default;
@@ -36,11 +31,6 @@ public:
     // The action panel with its layout built at the given height, its row ending at
     // `right`; null for none.
     virtual std::unique_ptr<qx::scene::Node> makeActionPanel(double height, double right) = 0;
-    // The table view's init with the game and the VIP flag, and the mediators of the
-    // table's views, which the room keeps until it goes.
-    virtual std::unique_ptr<ScreenKeeper> initializePokerGame(NewTableView& table,
-                                                              qx::scene::Node* actionPanel,
-                                                              const PokerGameModelPtr& game, bool isVip) = 0;
     // The tourney panel (PanelTourneyInfoView); null for none.
     virtual std::unique_ptr<qx::scene::Node> makeTourneyPanel() = 0;
     // One picture of "respect_currency".
@@ -67,6 +57,8 @@ struct GameRoomServices {
     ScreenMetrics metrics;
     ui::Toolkit& toolkit;
     IGameRoomParts& parts;
+    // The table's layout is the one of its game's kind.
+    const MetaTableFactory& layouts;
     motion::Juggler& juggler;
     std::shared_ptr<RespectIconPool> respects;
     std::function<std::string(const std::string& key, const std::vector<std::string>& params)> phrase;
@@ -95,6 +87,8 @@ public:
     explicit GameRoom(GameRoomServices services);
     ~GameRoom() override;
 
+    // The table view's init with the layout of the game's table kind (once; the VIP
+    // layout follows the flag the game was entered with, not the one given here).
     void initializePokerGame(const PokerGameModelPtr& game, bool isVip);
     void showCroupierSpeech(const std::string& message) { table_->showCroupierSpeech(message); }
     void hideCroupierSpeech() { table_->hideCroupierSpeech(); }

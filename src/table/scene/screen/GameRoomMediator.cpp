@@ -174,7 +174,7 @@ void GameRoomMediator::onRespect(events::Event& event) {
     }
     const auto sender = game_->getPlayerByGUID(respect->senderId);
     const auto receiver = game_->getPlayerByGUID(respect->receiverId);
-    const auto* layout = dynamic_cast<const MetaTable*>(game_->metaTable());
+    const MetaTable* layout = room_.tableView().layout();
     if (sender && receiver && layout) {
         room_.showRespect(static_cast<int>(sender->index()), static_cast<int>(receiver->index()), *layout);
     }

@@ -6,21 +6,11 @@
 #include <vector>
 
 #include "platform/ui/controls/Drawers.h"
+#include "table/scene/panel/IGameSidePanel.h"
 #include "table/scene/screen/GameRoom.h"
 #include "table/scene/screen/NewGameView.h"
 
 namespace qx::table::scene {
-
-// The in-game side drawer (GameSidePanelView) as its host drives it.
-class IGameSidePanel {
-public:
-    virtual ~IGameSidePanel() = default;
-    // The drawer has opened: its buttons answer taps.
-    virtual void onOpenDrawer() = 0;
-    // The drawer has closed: its highlight is cleared and its buttons answer nothing.
-    virtual void onCloseDrawer() = 0;
-    virtual void delayedBlinkExitButton(double delaySeconds) = 0;
-};
 
 // The side drawer's display and its control, as whoever builds it hands them over.
 struct GameSidePanelParts {

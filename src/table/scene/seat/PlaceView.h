@@ -20,6 +20,7 @@
 #include "table/scene/chips/StackOfChips.h"
 #include "table/scene/common/HeldNode.h"
 #include "table/scene/seat/AvatarProgressView.h"
+#include "table/scene/seat/SeatPoints.h"
 #include "video/avatar/AvatarMenu.h"
 #include "video/avatar/GameAvatar.h"
 #include "video/avatar/VideoAvatar.h"
@@ -180,6 +181,10 @@ public:
 
     int index() const { return index_; }
     void setPlaceCount(int count) { placeCount_ = count; }
+    // The seat's points on its table, handed over by the table view before the seat
+    // joins it; the seat logic places the seat from them once it has its game.
+    void setLayoutPoints(const SeatPoints& points) { layoutPoints_ = points; }
+    const std::optional<SeatPoints>& layoutPoints() const { return layoutPoints_; }
     qx::scene::Point seatPoint() const override { return seat_; }
     void setLossState(bool loss) override { loss ? showLossState() : hideLossState(); }
     void dispose();
@@ -234,6 +239,7 @@ private:
     std::optional<TipsBehaviour> tips_;
     video::AvatarMenu menu_;
     std::string sitLabelKey_;
+    std::optional<SeatPoints> layoutPoints_;
     qx::scene::Point seat_{}, sight_{}, chairPoint_{}, dealer_{};
     sigc::connection sitTap_;
     std::vector<events::ScopedListener> listeners_;

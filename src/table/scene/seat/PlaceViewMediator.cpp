@@ -14,7 +14,6 @@
 #include "table/model/players/PokerPlayerCodes.h"
 #include "table/scene/common/SceneEvent.h"
 #include "table/scene/seat/PlaceView.h"
-#include "table/scene/table/MetaTable.h"
 #include "table/session/actions/SessionNeighbours.h"
 #include "table/session/game/SessionNeighbours.h"
 #include "table/session/seat/TakePlaceData.h"
@@ -103,13 +102,11 @@ void PlaceViewMediator::bindGame(std::shared_ptr<PokerGameModel> model) {
     });
     onGame(PokerGameEvent::COLLECT_BETS, [this](events::Event&) { view_.collectBet(); });
 
-    if (const auto* layout = dynamic_cast<const MetaTable*>(model_->metaTable())) {
-        const auto i = static_cast<std::size_t>(view_.index());
-        view_.init(layout->croupierPointPosition(), layout->dealerPositions().at(i),
-                   layout->seatPositions().at(i), layout->sightPositions().at(i),
-                   layout->betPositions().at(i), layout->chairPositions().at(i), model_->pocketCardsCount());
+    if (const auto& at = view_.layoutPoints()) {
+        view_.init(at->croupier, at->dealer, at->seat, at->sight, at->bet, at->chair,
+                   model_->pocketCardsCount());
     } else if (s_.logger) {
-        s_.logger->warn("seat {0}: the game has no table layout", std::to_string(view_.index()));
+        s_.logger->warn("seat {0}: no table layout given", std::to_string(view_.index()));
     }
 
     auto onPlace = [this](std::string_view type, std::function<void(events::Event&)> handler) {

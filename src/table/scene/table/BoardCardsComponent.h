@@ -34,6 +34,9 @@ public:
     BoardCardsComponent(Services services, qx::scene::Point croupierGlobalPoint,
                         qx::scene::Point deckPosition);
     ~BoardCardsComponent() override;
+    inject::ViewClassChain viewClassChain() const override {
+        return inject::viewClasses<BoardCardsComponent>();
+    }
 
     // The model's whole board: only the values beyond those shown are dealt.
     void setCards(std::span<const int> cards, bool animate);

@@ -78,6 +78,9 @@ public:
 
     CroupierBanksView(Services services, double bankHeight, qx::scene::Point croupierPoint);
     ~CroupierBanksView() override;
+    inject::ViewClassChain viewClassChain() const override {
+        return inject::viewClasses<CroupierBanksView>();
+    }
 
     void updateBank(int number, double amount);
     void removeBank(int number);

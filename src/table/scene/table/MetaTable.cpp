@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "table/model/game/PokerGameModel.h"
+
 namespace qx::table::scene {
 
 MetaTable::MetaTable(const IGameObjectDescriptor& descriptor, const TableLayouts& layouts, int placesCount,
@@ -35,6 +37,11 @@ MetaTable::MetaTable(const IGameObjectDescriptor& descriptor, const TableLayouts
     dealers_ = perSeat("dealer");
 }
 
+SeatPoints MetaTable::seatPointsOf(std::size_t index) const {
+    return {croupierPoint_,    dealers_.at(index), seats_.at(index),
+            sights_.at(index), bets_.at(index),    chairs_.at(index)};
+}
+
 MetaTableFactory::MetaTableFactory(const IGameObjectDescriptor& descriptor,
                                    std::shared_ptr<const TableLayouts> layouts)
     : descriptor_(descriptor), layouts_(std::move(layouts)) {
@@ -43,9 +50,16 @@ MetaTableFactory::MetaTableFactory(const IGameObjectDescriptor& descriptor,
     }
 }
 
-std::unique_ptr<table::IMetaTable> MetaTableFactory::createMetaTable(int placesCount, bool video,
-                                                                     bool isVIP) {
+std::unique_ptr<MetaTable> MetaTableFactory::createMetaTable(int placesCount, bool video, bool isVIP) const {
     return std::make_unique<MetaTable>(descriptor_, *layouts_, placesCount, video, isVIP);
+}
+
+std::unique_ptr<MetaTable> MetaTableFactory::createMetaTable(const PokerGameModel& game) const {
+    const auto& table = game.table();
+    if (!table) {
+        return nullptr;
+    }
+    return createMetaTable(table->tablePlacesCount(), table->video(), game.isVIPLayout());
 }
 
 }  // namespace qx::table::scene

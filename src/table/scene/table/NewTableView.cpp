@@ -38,6 +38,7 @@ void NewTableView::init(const MetaTable& layout, const std::string& tableName) {
         return;
     }
     initialised_ = true;
+    layout_ = std::make_unique<const MetaTable>(layout);
     auto& seats = services_.seats;
     auto& assets = seats.assets;
     const qx::scene::Point croupierPoint = layout.croupierPointPosition();
@@ -122,12 +123,16 @@ void NewTableView::init(const MetaTable& layout, const std::string& tableName) {
             made =
                 std::make_unique<PlaceView>(i, *pocketCards_, *flyingChips_, *dealerChips_, *chairs_, seats);
         }
+        // Before it joins the table: on the stage its logic starts at once.
+        made->setLayoutPoints(layout.seatPointsOf(static_cast<std::size_t>(i)));
         auto& place = placesLayer_->addChild(std::move(made));
         place.setPlaceCount(layout.placesCount());
         place.setPosition(points[i].x, points[i].y);
         places_.push_back(&place);
     }
     info_->setName(tableName);
+    events::Event initialized{std::string(INITIALIZED)};
+    dispatchEvent(initialized);
 }
 
 void NewTableView::reward(const std::vector<RewardModelPtr>& rewards, std::function<void()> complete) {

@@ -38,14 +38,20 @@ struct TableViewServices {
 class NewTableView final : public qx::scene::Container, public events::EventDispatcher {
 public:
     static constexpr const char* CROUPIER_BUTTON_TRIGGERED = "croupier_button_triggered";
+    // After init: the table has its layout, seats, board and plate.
+    static constexpr const char* INITIALIZED = "table_initialized";
     static constexpr double CROUPIER_HEIGHT_SHP = 32;
     static constexpr double SPEECH_SECONDS = 4;
 
     explicit NewTableView(TableViewServices services);
     ~NewTableView() override;
+    inject::ViewClassChain viewClassChain() const override { return inject::viewClasses<NewTableView>(); }
 
-    // Once per view: the layout of the game's table kind and its name.
+    // Once per view: the layout of the game's table kind (kept) and its name.
     void init(const MetaTable& layout, const std::string& tableName);
+    bool initialised() const { return initialised_; }
+    // The layout of init; none before.
+    const MetaTable* layout() const { return layout_.get(); }
 
     void reward(const std::vector<RewardModelPtr>& rewards, std::function<void()> complete);
     void refund(const PotContract& refund, qx::scene::Point seatPoint, int potsLength);
@@ -71,10 +77,13 @@ public:
     BoardCardsComponent* board() { return board_; }
     qx::scene::Container& flyingChips() { return *flyingChips_; }
     const ui::Label* speech() const;
+    // After init.
+    const video::AvatarMenu* croupierMenu() const { return croupierMenu_.get(); }
 
 private:
     TableViewServices services_;
     double unit_;
+    std::unique_ptr<const MetaTable> layout_;
     qx::scene::Container* chairs_ = nullptr;
     TableInfoView* info_ = nullptr;
     qx::scene::Container* boardLayer_ = nullptr;

@@ -18,16 +18,8 @@
 namespace qx::table {
 
 namespace {
-constexpr double kWidthShp = 110;
-constexpr double kHeightShp = 90;
-constexpr double kGapShp = 2;
-constexpr double kSliderShare = 0.9;
-constexpr double kButtonPaddingShp = 4;
-constexpr const char* kTextStyle = "theme_style_name_label_semilarge_centered";
-constexpr const char* kAmountStyle = "theme_style_name_label_giant_bold";
-constexpr const char* kRangeStyle = "theme_style_name_label_semilarge";
+using Look = ChipsFormLook;
 constexpr const char* kPlayStyle = "theme_style_name_button_action";
-constexpr const char* kBuyStyle = "theme_style_name_button_action_red";
 
 // A radio on its own, in no group: a second tap turns the automatic rebuy off again.
 class SwitchRadio final : public ui::Radio {
@@ -41,28 +33,29 @@ std::string shortAmount(double value, int maxDigits) {
 }  // namespace
 
 PopupBuyInView::PopupBuyInView(const theme::PopupEnvironment& environment) : BasePopupView(environment) {
-    setSize(environment.shp(kWidthShp), environment.shp(kHeightShp));
-    const double gap = environment.shp(kGapShp);
+    setSize(environment.shp(Look::WIDTH_SHP), environment.shp(Look::HEIGHT_SHP));
+    const double gap = environment.shp(Look::GAP_SHP);
     const double width = mainContentWidth();
 
     auto column = makePopupColumn(gap);
     column->setLayoutData(centerLayoutData());
     column_ = &addChildToMain(std::move(column));
 
-    column_->addChild(makePopupTitle(kTextStyle, phrase("popups.buyIn.mainTitle"), width));
+    column_->addChild(makePopupTitle(Look::TEXT_STYLE, phrase("popups.buyIn.mainTitle"), width));
 
     auto available = makePopupRow(gap);
-    available->addChild(makePopupLabel(kTextStyle, phrase("popups.buyIn.available")));
+    available->addChild(makePopupLabel(Look::TEXT_STYLE, phrase("popups.buyIn.available")));
     if (environment.assets != nullptr) {
         auto chips = std::make_unique<theme::CurrencyContainer>(*environment.assets);
-        chips->setLabelStyleName(kAmountStyle);
+        chips->setLabelStyleName(Look::AMOUNT_STYLE);
         chips_ = &available->addChild(std::move(chips));
     }
     column_->addChild(std::move(available));
 
-    deposit_ = &column_->addChild(makePopupLabel(kAmountStyle));
+    deposit_ = &column_->addChild(makePopupLabel(Look::AMOUNT_STYLE));
 
-    const SliderWithEnds range = addSliderWithEnds(*column_, mainPanelWidth() * kSliderShare, kRangeStyle);
+    const SliderWithEnds range =
+        addSliderWithEnds(*column_, mainPanelWidth() * Look::SLIDER_SHARE, Look::SMALL_STYLE);
     slider_ = range.slider;
     min_ = range.min;
     max_ = range.max;
@@ -76,9 +69,7 @@ PopupBuyInView::PopupBuyInView(const theme::PopupEnvironment& environment) : Bas
     radio->setLabel(phrase("popups.buyIn.autoRenewal"));
     radio_ = &column_->addChild(std::move(radio));
 
-    auto action = std::make_unique<ui::Button>();
-    action->setPaddingLeft(environment.shp(kButtonPaddingShp));
-    action->setPaddingRight(environment.shp(kButtonPaddingShp));
+    auto action = makePopupButton(environment.shp(Look::BUTTON_PADDING_SHP));
     action->triggered().connect([this] {
         events::Event e{ON_BUTTON_ACTION_TRIGGERED};
         dispatchEvent(e);
@@ -86,7 +77,7 @@ PopupBuyInView::PopupBuyInView(const theme::PopupEnvironment& environment) : Bas
     action_ = &column_->addChild(std::move(action));
     setActionButtonPlayMode();
 
-    reservation_ = &column_->addChild(makePopupLabel(kRangeStyle));
+    reservation_ = &column_->addChild(makePopupLabel(Look::SMALL_STYLE));
 }
 
 PopupBuyInView::~PopupBuyInView() = default;
@@ -143,7 +134,7 @@ void PopupBuyInView::setActionButtonPlayMode() {
 void PopupBuyInView::setActionButtonBuyMode() {
     playMode_ = false;
     action_->setLabel(phrase("popups.buyIn.actionButton.buyChips"));
-    action_->setStyleName(kBuyStyle);
+    action_->setStyleName(Look::BUY_BUTTON_STYLE);
 }
 
 void PopupBuyInView::setCountDown(const std::string& text) {

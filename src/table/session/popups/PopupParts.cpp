@@ -1,5 +1,6 @@
 #include "table/session/popups/PopupParts.h"
 
+#include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/layout/Layout.h"
@@ -38,6 +39,13 @@ std::unique_ptr<ui::Label> makePopupTitle(const char* style, std::string text, d
     title->setWidth(width);
     title->setMaxWidth(width);
     return title;
+}
+
+std::unique_ptr<ui::Button> makePopupButton(double padding) {
+    auto button = std::make_unique<ui::Button>();
+    button->setPaddingLeft(padding);
+    button->setPaddingRight(padding);
+    return button;
 }
 
 SliderWithEnds addSliderWithEnds(ui::LayoutGroup& column, double width, const char* endStyle) {

@@ -4,12 +4,29 @@
 #include <string>
 
 namespace qx::ui {
+class Button;
 class Label;
 class LayoutGroup;
 class Slider;
 }  // namespace qx::ui
 
 namespace qx::table {
+
+// The size and the looks the buy-in and rebuy forms share (sizes in percent of the
+// stage height).
+struct ChipsFormLook {
+    static constexpr double WIDTH_SHP = 110;
+    static constexpr double HEIGHT_SHP = 90;
+    static constexpr double GAP_SHP = 2;
+    // Of the main panel's width.
+    static constexpr double SLIDER_SHARE = 0.9;
+    static constexpr double BUTTON_PADDING_SHP = 4;
+    static constexpr const char* TEXT_STYLE = "theme_style_name_label_semilarge_centered";
+    static constexpr const char* AMOUNT_STYLE = "theme_style_name_label_giant_bold";
+    // The chips amounts and the range's ends.
+    static constexpr const char* SMALL_STYLE = "theme_style_name_label_semilarge";
+    static constexpr const char* BUY_BUTTON_STYLE = "theme_style_name_button_action_red";
+};
 
 // The pieces the buy-in and rebuy forms are built of.
 std::unique_ptr<ui::Label> makePopupLabel(const char* style, std::string text = {});
@@ -18,6 +35,8 @@ std::unique_ptr<ui::LayoutGroup> makePopupRow(double gap);
 std::unique_ptr<ui::LayoutGroup> makePopupColumn(double gap);
 // A label wrapped to the width.
 std::unique_ptr<ui::Label> makePopupTitle(const char* style, std::string text, double width);
+// The form's one button, its label clear of its ends by the padding.
+std::unique_ptr<ui::Button> makePopupButton(double padding);
 
 // A horizontal slider with the labels of its range's ends under its ends.
 struct SliderWithEnds {

@@ -13,34 +13,27 @@
 namespace qx::table {
 
 namespace {
-constexpr double kWidthShp = 110;
-constexpr double kHeightShp = 90;
-constexpr double kGapShp = 2;
-constexpr double kSliderShare = 0.9;
-constexpr double kButtonPaddingShp = 4;
-constexpr const char* kTextStyle = "theme_style_name_label_semilarge_centered";
-constexpr const char* kChipsStyle = "theme_style_name_label_semilarge";
-constexpr const char* kAmountStyle = "theme_style_name_label_giant_bold";
+using Look = ChipsFormLook;
 constexpr const char* kIncreaseStyle = "theme_style_name_label_giant_bold_green";
 }  // namespace
 
 PopupRebuyView::PopupRebuyView(const theme::PopupEnvironment& environment) : BasePopupView(environment) {
-    setSize(environment.shp(kWidthShp), environment.shp(kHeightShp));
-    const double gap = environment.shp(kGapShp);
+    setSize(environment.shp(Look::WIDTH_SHP), environment.shp(Look::HEIGHT_SHP));
+    const double gap = environment.shp(Look::GAP_SHP);
     const double width = mainContentWidth();
 
     auto column = makePopupColumn(gap);
     column->setLayoutData(centerLayoutData());
     column_ = &addChildToMain(std::move(column));
 
-    column_->addChild(makePopupTitle(kTextStyle, phrase("popups.reBuy.mainTitle"), width));
+    column_->addChild(makePopupTitle(Look::TEXT_STYLE, phrase("popups.reBuy.mainTitle"), width));
 
     auto chipsRow = [&](const char* key, theme::CurrencyContainer*& amount) {
         auto row = makePopupRow(gap);
-        row->addChild(makePopupLabel(kTextStyle, phrase(key)));
+        row->addChild(makePopupLabel(Look::TEXT_STYLE, phrase(key)));
         if (environment.assets != nullptr) {
             auto chips = std::make_unique<theme::CurrencyContainer>(*environment.assets);
-            chips->setLabelStyleName(kChipsStyle);
+            chips->setLabelStyleName(Look::SMALL_STYLE);
             amount = &row->addChild(std::move(chips));
         }
         return row;
@@ -51,8 +44,9 @@ PopupRebuyView::PopupRebuyView(const theme::PopupEnvironment& environment) : Bas
     column_->addChild(chipsRow("popups.reBuy.availableChips", chips_));
 
     auto amounts = makePopupColumn(gap);
-    deposit_ = &amounts->addChild(makePopupLabel(kAmountStyle));
-    const SliderWithEnds range = addSliderWithEnds(*amounts, mainPanelWidth() * kSliderShare, kChipsStyle);
+    deposit_ = &amounts->addChild(makePopupLabel(Look::AMOUNT_STYLE));
+    const SliderWithEnds range =
+        addSliderWithEnds(*amounts, mainPanelWidth() * Look::SLIDER_SHARE, Look::SMALL_STYLE);
     slider_ = range.slider;
     min_ = range.min;
     max_ = range.max;
@@ -64,15 +58,13 @@ PopupRebuyView::PopupRebuyView(const theme::PopupEnvironment& environment) : Bas
     amountsIndex_ = column_->numChildren();
     amounts_ = &column_->addChild(std::move(amounts));
 
-    auto explanation = makePopupLabel(kTextStyle);
+    auto explanation = makePopupLabel(Look::TEXT_STYLE);
     explanation->setWordWrap(true);
     explanation->setWidth(width);
     explanation->setMaxWidth(width);
     explanation_ = &column_->addChild(std::move(explanation));
 
-    auto button = std::make_unique<ui::Button>();
-    button->setPaddingLeft(environment.shp(kButtonPaddingShp));
-    button->setPaddingRight(environment.shp(kButtonPaddingShp));
+    auto button = makePopupButton(environment.shp(Look::BUTTON_PADDING_SHP));
     button->triggered().connect([this] {
         events::Event e{ON_BUTTON_CONTINUE_TRIGGERED};
         dispatchEvent(e);
@@ -152,7 +144,7 @@ void PopupRebuyView::setContinueButtonPlayMode() {
 }
 
 void PopupRebuyView::setContinueButtonBuyMode() {
-    setButton("popups.reBuy.buyChips", "theme_style_name_button_action_red");
+    setButton("popups.reBuy.buyChips", Look::BUY_BUTTON_STYLE);
 }
 
 void PopupRebuyView::setContinueButtonOkMode() {

@@ -108,7 +108,9 @@ struct SeatTable {
     };
 
     SeatTable(SceneWorld& world, Kind kind)
-        : factory(world.metrics, embeddedTableLayouts()), sounds(world.sounds) {
+        : factory(world.metrics, embeddedTableLayouts()),
+          layout(factory.createMetaTable(kind.places, kind.video, false)),
+          sounds(world.sounds) {
         auto table = std::make_shared<KindTable>();
         table->places = kind.places;
         table->isVideo = kind.video;
@@ -116,7 +118,6 @@ struct SeatTable {
         table->fastTable = kind.fast;
         table->clock = &t.runtime;
         t.table = table;
-        t.injector.map<table::IMetaTableFactory>().toValue(factory);
         t.model = t.injector.instantiate<PokerGameModel>();
         t.model->initGame(t.table, false);
         t.bus->addEventListener(std::string(GameEvent::ON_TAKE_PLACE), [this](events::Event& e) {
@@ -124,6 +125,13 @@ struct SeatTable {
                 takes.push_back(data->placeIndex);
             }
         });
+    }
+
+    // A seat of this table as the table view hands it over: with its points.
+    template <class Seat>
+    Seat& placed(Seat& seat) {
+        seat.setLayoutPoints(layout->seatPointsOf(static_cast<std::size_t>(seat.index())));
+        return seat;
     }
 
     PlaceViewMediator::Services services() {
@@ -164,6 +172,7 @@ struct SeatTable {
 
     table::test::TableFixture t;
     MetaTableFactory factory;
+    std::unique_ptr<MetaTable> layout;
     events::EventDispatcher popupManager;
     RecordingPopups popups;
     FakeOwnUser me;

@@ -113,7 +113,7 @@ TEST_F(Screen, ADragMustCarryTheRoomPastFifteenPercentOfTheWidth) {
             ASSERT_EQ(k.bus.size(), 2u);
             EXPECT_EQ(k.bus.back(), lookAlike());
             EXPECT_EQ(k.roomLogic.back()->game(), nullptr) << "the incoming room starts without a game";
-            EXPECT_EQ(k.parts.log.back(), "unbound 77") << "the room that slid out was released";
+            EXPECT_EQ(k.released.back(), "released 77") << "the room that slid out was released";
             enterFlow(77);
         }
     }
@@ -184,7 +184,8 @@ TEST_F(Screen, ATourneyTableHasNoSwipe) {
     k.createGame();
     EXPECT_EQ(view->gesture(), nullptr);
     ASSERT_NE(view->currentRoom(), nullptr);
-    EXPECT_EQ(k.parts.log.back(), "init 90");
+    ASSERT_NE(view->currentRoom()->tableView().layout(), nullptr) << "the new room's table is drawn";
+    EXPECT_EQ(k.roomLogic.back()->game()->tableId(), 90);
 }
 
 TEST_F(Screen, TheBackKeyOpensTheDrawerOnlyWhileItIsClosedAndNoLaterListenerTookIt) {

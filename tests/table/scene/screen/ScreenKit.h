@@ -84,16 +84,10 @@ struct FakeStaff : IStaffRequests, IChatUserService {
     }
 };
 
-// Table views over the world's seats; every init noted, every binding's end too.
+// Table views over the world's seats; every panel noted.
 struct FakeParts : IGameRoomParts {
-    struct Binding : ScreenKeeper {
-        std::vector<std::string>* log;
-        int tableId;
-        ~Binding() override { log->push_back("unbound " + std::to_string(tableId)); }
-    };
     SceneWorld& world;
     SeatKit kit{world};
-    std::shared_ptr<const TableLayouts> layouts = embeddedTableLayouts();
     std::vector<std::string> log;
     TableViewServices services;
     bool panel = true;
@@ -116,7 +110,13 @@ struct FakeParts : IGameRoomParts {
                    [] { return true; }} {}
 
     std::unique_ptr<NewTableView> makeTableView() override {
-        return std::make_unique<NewTableView>(services);
+        auto table = std::make_unique<NewTableView>(services);
+        table->addEventListener(NewTableView::INITIALIZED, [this, made = table.get()](events::Event&) {
+            if (dress) {
+                dress(*made, *made->layout());
+            }
+        });
+        return table;
     }
     std::unique_ptr<qx::scene::Node> makeActionPanel(double height, double right) override {
         if (!panel) {
@@ -125,25 +125,22 @@ struct FakeParts : IGameRoomParts {
         log.push_back("panel " + std::to_string(int(height)) + " " + std::to_string(int(right)));
         return std::make_unique<qx::scene::Quad>(right, height, qx::scene::Color::rgb(0x202020));
     }
-    std::unique_ptr<ScreenKeeper> initializePokerGame(NewTableView& table, qx::scene::Node*,
-                                                      const PokerGameModelPtr& game, bool isVip) override {
-        log.push_back("init " + std::to_string(game->tableId()) + (isVip ? " vip" : ""));
-        const MetaTable layout(world.metrics, *layouts, game->placesCount(), game->videoTable(), false);
-        table.init(layout, game->tableName());
-        if (dress) {
-            dress(table, layout);
-        }
-        auto binding = std::make_unique<Binding>();
-        binding->log = &log;
-        binding->tableId = game->tableId();
-        return binding;
-    }
     std::unique_ptr<qx::scene::Node> makeTourneyPanel() override {
         log.push_back("tourney panel");
         return std::make_unique<qx::scene::Quad>(80, 30);
     }
     std::unique_ptr<qx::scene::Image> makeRespectIcon() override {
         return std::make_unique<qx::scene::Image>(world.assets().getTexture("respect_currency"));
+    }
+};
+
+// Notes the game a room's logic served when the room lets its logic go.
+struct RoomEnd : ScreenKeeper {
+    std::vector<std::string>& log;
+    const GameRoomMediator& logic;
+    RoomEnd(std::vector<std::string>& l, const GameRoomMediator& m) : log(l), logic(m) {}
+    ~RoomEnd() override {
+        log.push_back("released " + (logic.game() ? std::to_string(logic.game()->tableId()) : "none"));
     }
 };
 
@@ -172,6 +169,7 @@ struct ScreenKit {
     bool rebuy = true;
     std::vector<std::string> bus;
     std::vector<GameRoomMediator*> roomLogic;
+    std::vector<std::string> released;
     std::unique_ptr<NewGameView> owned;
     NewGameView* view = nullptr;
     std::unique_ptr<NewGameViewMediator> logic;
@@ -179,9 +177,6 @@ struct ScreenKit {
     explicit ScreenKit(int scale = 1, const IGameObjectDescriptor* sizes = nullptr,
                        std::function<std::unique_ptr<qx::scene::Container>()> picture = {})
         : world(scale, sizes), parts(world, std::move(picture)) {
-        // The table's game with the scene's layout (as the shell maps the factory).
-        t.injector.map<IMetaTableFactory>().toValue(
-            std::shared_ptr<IMetaTableFactory>(&layouts, [](auto*) {}));
         t.model = t.injector.instantiate<PokerGameModel>();
         t.model->initGame(t.table, false);
         stakes.fill({BlindModel(50), BlindModel(100), BlindModel(200), BlindModel(500), BlindModel(1000),
@@ -216,7 +211,7 @@ struct ScreenKit {
     }
 
     GameRoomServices roomServices() {
-        return {metrics, *world.theme.toolkit, parts, world.juggler, respects, phrase};
+        return {metrics, *world.theme.toolkit, parts, layouts, world.juggler, respects, phrase};
     }
     GameRoomMediator::Services roomLogicServices() {
         return {*t.bus,
@@ -236,7 +231,10 @@ struct ScreenKit {
         auto room = std::make_unique<GameRoom>(roomServices());
         auto mediator = std::make_unique<GameRoomMediator>(*room, roomLogicServices());
         roomLogic.push_back(mediator.get());
+        auto end = std::make_unique<RoomEnd>(released, *mediator);
         room->keep(std::move(mediator));
+        // Goes first, while the room's logic still knows its game.
+        room->keep(std::move(end));
         return room;
     }
 
