@@ -160,6 +160,10 @@ TEST_F(EventMapsTest, EveryViewGetsItsMediator) {
         // Table scene: the seats' mediators bind the seat logic to the mediator map.
         {"PlaceView", "PlaceViewMediatorBinding"},
         {"VideoPlaceView", "VideoPlaceViewMediatorBinding"},
+        {"NewTableView", "NewTableViewMediatorBinding"},
+        {"BoardCardsComponent", "BoardCardsComponentMediatorBinding"},
+        {"CroupierBanksView", "CroupierBanksViewMediatorBinding"},
+        {"ActionPanelView", "ActionPanelViewMediatorBinding"},
         {"GameSidePanelView", "GameSidePanelViewMediator"},
         {"ReportsView", "ReportsViewMediator"},
     };
