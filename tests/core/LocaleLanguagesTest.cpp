@@ -111,8 +111,10 @@ public:
     void dropAllPopups() override { calls.push_back("popups"); }
     void announceLanguageChanged() override { calls.push_back("changed"); }
     void showChangeLanguageError(const std::string& text) override { calls.push_back("prompt " + text); }
+    std::string_view preloaderLocale() override { return preloader; }
 
     async::Deferred<std::string> file;
+    std::string preloader;
     std::vector<std::string> calls;
 };
 
@@ -143,6 +145,32 @@ TEST_F(LocaleLanguageChange, SuccessReplacesTextsThenAnnounces) {
     EXPECT_EQ(texts.getPhrase("Errors.changeLanguage"), "Undefined");
     EXPECT_EQ(device.currentLocaleCode(), "de");
     EXPECT_TRUE(log->contains(logging::LogLevel::Debug, "execute, locale code: de"));
+}
+
+// The preloader's texts (the sign-in panel's among them) come only from its own file: the change
+// puts the new language's part back, or they would read "Undefined" until the next start.
+TEST_F(LocaleLanguageChange, PreloaderTextsOfTheNewLanguageStay) {
+    steps.preloader =
+        "<locale><en><loading>Loading</loading></en><de><loading>Laden</loading>"
+        "<socialAuth><GUEST>Gast</GUEST></socialAuth></de></locale>";
+    auto done = change.run("de");
+    steps.file.resolve(std::string("<de><greeting>Hallo</greeting></de>"));
+    runtime.runPending();
+    ASSERT_TRUE(done.isResolved());
+    EXPECT_EQ(texts.getPhrase("loading"), "Laden");
+    EXPECT_EQ(texts.getPhrase("socialAuth.GUEST"), "Gast");
+    EXPECT_EQ(texts.getPhrase("greeting"), "Hallo");
+
+    // A broken preloader file costs its texts only: the change itself succeeds.
+    steps.preloader = "<locale><en>";
+    steps.file = async::Deferred<std::string>(runtime);
+    auto again = change.run("en");
+    steps.file.resolve(std::string("<en><greeting>Hello</greeting></en>"));
+    runtime.runPending();
+    ASSERT_TRUE(again.isResolved());
+    EXPECT_EQ(texts.getPhrase("greeting"), "Hello");
+    EXPECT_EQ(texts.getPhrase("loading"), "Undefined");
+    EXPECT_TRUE(log->contains(logging::LogLevel::Error, "preloader text is not valid, locale: en"));
 }
 
 TEST_F(LocaleLanguageChange, UnknownCodeFailsWithPrompt) {

@@ -1,8 +1,7 @@
 #include "app/startup/BootstrapSteps.h"
 
-#include <pugixml.hpp>
-
 #include "base/ApplicationEvent.h"
+#include "core/locale/LanguageChange.h"
 
 namespace qx::app {
 
@@ -23,17 +22,7 @@ BootstrapLoadPreloaderLocaleCommand::BootstrapLoadPreloaderLocaleCommand(inject:
 void BootstrapLoadPreloaderLocaleCommand::execute() {
     const std::string code = device_->currentLocaleCode();
     try {
-        const std::string_view text = text_ ? std::string_view(*text_) : preloaderLocaleText();
-        pugi::xml_document document;
-        const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
-        if (!parsed) {
-            throw std::runtime_error(parsed.description());
-        }
-        const pugi::xml_node language = document.document_element().child(code.c_str());
-        if (!language) {
-            throw std::runtime_error("no texts of the language");
-        }
-        locale_->addLocaleData(language);
+        locale::addPreloaderTexts(*locale_, text_ ? std::string_view(*text_) : preloaderLocaleText(), code);
     } catch (const std::exception& error) {
         logger_->error("preloader text is not valid, locale: {0}, error: {1}", code,
                        std::string(error.what()));

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/startup/BootstrapSteps.h"
 #include "base/ApplicationEvent.h"
 #include "base/TransitionEvent.h"
 #include "core/events/IQXEventDispatcher.h"
@@ -111,6 +112,7 @@ public:
         popups_->closeAll(true);
         popups_->clearPool();
     }
+    std::string_view preloaderLocale() const override { return preloaderLocaleText(); }
     void showPrompt(const std::string& text, const std::string& iconKind) override {
         prompts_->showPrompt(text, iconKind);
     }

@@ -78,6 +78,10 @@ void ChangeLanguageCommand::announceLanguageChanged() {
     ui_->announceLanguageChanged();
 }
 
+std::string_view ChangeLanguageCommand::preloaderLocale() {
+    return ui_->preloaderLocale();
+}
+
 void ChangeLanguageCommand::showChangeLanguageError(const std::string& text) {
     ui_->showPrompt(text, kErrorIcon);
 }

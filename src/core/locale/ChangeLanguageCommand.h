@@ -49,6 +49,7 @@ private:
     void dropAllPopups() override;
     void announceLanguageChanged() override;
     void showChangeLanguageError(const std::string& text) override;
+    std::string_view preloaderLocale() override;
 
     std::string code_;
     std::shared_ptr<runtime::IRuntime> runtime_;

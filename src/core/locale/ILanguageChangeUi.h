@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace qx::locale {
 
@@ -17,6 +18,8 @@ public:
     // The short toast prompt with an icon of that kind ("prompt_iconError").
     virtual void showPrompt(const std::string& text, const std::string& iconKind) = 0;
     virtual void announceLanguageChanged() = 0;  // ApplicationEvent "on_language_changed"
+    // The preloader's texts file, whose part of the new language is kept with the new file.
+    virtual std::string_view preloaderLocale() const { return {}; }
 };
 
 }  // namespace qx::locale

@@ -68,6 +68,14 @@ void LanguageChange::succeed(const std::string& code, const std::string& fileTex
     }
     steps_.hideTransition();
     texts_.clearLocaleData();
+    if (const std::string_view preloader = steps_.preloaderLocale(); !preloader.empty()) {
+        try {
+            addPreloaderTexts(texts_, preloader, code);
+        } catch (const std::exception& error) {
+            log_->error("preloader text is not valid, locale: {0}, error: {1}", code,
+                        std::string(error.what()));
+        }
+    }
     texts_.addLocaleData(document);
     device_.setCurrentLocaleByCode(code);
     texts_.setLanguage(code);
@@ -75,6 +83,19 @@ void LanguageChange::succeed(const std::string& code, const std::string& fileTex
     steps_.dropAllPopups();
     steps_.announceLanguageChanged();
     done.resolve();
+}
+
+void addPreloaderTexts(ILocaleUtil& texts, std::string_view preloaderXml, const std::string& code) {
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed = document.load_buffer(preloaderXml.data(), preloaderXml.size());
+    if (!parsed) {
+        throw std::runtime_error(parsed.description());
+    }
+    const pugi::xml_node language = document.document_element().child(code.c_str());
+    if (!language) {
+        throw std::runtime_error("no texts of the language");
+    }
+    texts.addLocaleData(language);
 }
 
 void LanguageChange::fail(const async::Error& error, async::Deferred<void> done) {

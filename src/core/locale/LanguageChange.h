@@ -29,7 +29,14 @@ public:
     virtual void announceLanguageChanged() = 0;  // "on_language_changed"
     // The toast prompt with the text of "Errors.changeLanguage".
     virtual void showChangeLanguageError(const std::string& text) = 0;
+    // The preloader's own texts file (every language in one file): its part of the new language
+    // goes back in with the new file, as at start-up, so the sign-in panel keeps its texts.
+    virtual std::string_view preloaderLocale() { return {}; }
 };
+
+// Adds the part of the preloader's texts file that belongs to the language; throws
+// std::runtime_error when the file is not valid or has no part of that language.
+void addPreloaderTexts(ILocaleUtil& texts, std::string_view preloaderXml, const std::string& code);
 
 // The switch of language the player picks on the settings page. The object
 // must live until the returned promise settles (its command holds it).
