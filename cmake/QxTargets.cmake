@@ -36,11 +36,12 @@ function(qx_compile_alone)
   endforeach()
 endfunction()
 
-# The outside headers most files include (cmake/pch/Library.h, and GoogleTest on top for the test
-# programs: cmake/pch/Test.h) are compiled once a build, and every library and test program reuses
-# them: the flags are the same everywhere. Qt's headers stay out, since a library that does not link
-# Qt must not see them. The fuzz build leaves this off and so still compiles every file with only
-# its own includes.
+# The outside headers nearly every file includes (cmake/pch/Library.h; for the test programs
+# cmake/pch/Test.h, with GoogleTest) are compiled once a build and reused by every library and test
+# program whose flags allow it (qx_use_pch). Qt's headers stay out, since a library that does not
+# link Qt must not see them. The fuzz and dev builds leave this off and so still compile every file
+# with only its own includes. ccache caches these compiles only with the sloppiness
+# pch_defines,time_macros.
 option(QX_PCH "Precompile the outside headers that most files include" OFF)
 if(QX_PCH AND QX_FUZZ)
   message(FATAL_ERROR "QX_PCH is for the sanitized builds; the fuzz build compiles every file on its own")
