@@ -36,6 +36,17 @@ function(qx_compile_alone)
   endforeach()
 endfunction()
 
+# The outside headers nearly every file includes (cmake/pch/Library.h; for the test programs
+# cmake/pch/Test.h, with GoogleTest) are compiled once a build and reused by every library and test
+# program whose flags allow it (qx_use_pch). Qt's headers stay out, since a library that does not
+# link Qt must not see them. The fuzz and dev builds leave this off and so still compile every file
+# with only its own includes. ccache caches these compiles only with the sloppiness
+# pch_defines,time_macros.
+option(QX_PCH "Precompile the outside headers that most files include" OFF)
+if(QX_PCH AND QX_FUZZ)
+  message(FATAL_ERROR "QX_PCH is for the sanitized builds; the fuzz build compiles every file on its own")
+endif()
+
 if(QX_SANITIZE OR QX_FUZZ)
   # GCC leaves float-cast-overflow out of "undefined": a double out of an int's
   # range (numbers read from files) is undefined behaviour too.
@@ -65,6 +76,96 @@ function(qx_apply_defaults target)
                                                QX_BINARY_DIR="${CMAKE_BINARY_DIR}")
 endfunction()
 
+# qx_use_pch(<target> <Library|Test>)
+# The target compiles with the precompiled headers of its kind (QX_PCH) if its flags let it:
+# qx_precompile_headers() hands them out once every target is known. Called where the target is
+# made, so that the packages found in its folder are seen.
+function(qx_use_pch target kind)
+  if(NOT QX_PCH)
+    return()
+  endif()
+  qx_outside_options(${target} options)
+  set(variant "")
+  foreach(option IN LISTS options)
+    if(option STREQUAL "-fPIC")
+      set(variant "_pic")
+    elseif(option MATCHES "CUDA" OR option MATCHES "^-D[A-Za-z]")
+      # Another language's flags; a package's own macros (the headers do not read them).
+    else()
+      # A flag of its own (SDL's feature macros -D_REENTRANT, -pthread): it compiles without.
+      return()
+    endif()
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY QX_PCH_USERS ${target})
+  string(TOLOWER "qx_pch_${kind}${variant}" owner)
+  set_property(TARGET ${target} PROPERTY QX_PCH_OWNER ${owner})
+  set_property(GLOBAL PROPERTY QX_PCH_KIND_${owner} ${kind})
+endfunction()
+
+# qx_outside_options(<target> <var>)
+# The compile options that the target takes from outside packages, directly or through a library
+# that links them publicly: Qt asks everyone who links it for -fPIC, pkg-config packages bring
+# their cflags. A header precompiled with other such flags is refused (GCC tells, and -Werror
+# stops the build).
+function(qx_outside_options target var)
+  set(queue ${target})
+  set(seen "")
+  set(found "")
+  while(queue)
+    list(POP_FRONT queue item)
+    if(item IN_LIST seen OR NOT TARGET ${item})
+      continue()
+    endif()
+    list(APPEND seen ${item})
+    if(item STREQUAL target)
+      get_target_property(links ${item} LINK_LIBRARIES)
+    else()
+      get_target_property(options ${item} INTERFACE_COMPILE_OPTIONS)
+      if(options)
+        list(APPEND found ${options})
+      endif()
+      get_target_property(links ${item} INTERFACE_LINK_LIBRARIES)
+    endif()
+    foreach(link IN LISTS links)
+      # $<LINK_ONLY:...> (a static library's private dependency) gives no compile options.
+      if(link AND NOT link MATCHES "^\\$<")
+        list(APPEND queue ${link})
+      endif()
+    endforeach()
+  endwhile()
+  list(REMOVE_DUPLICATES found)
+  set(${var} ${found} PARENT_SCOPE)
+endfunction()
+
+# qx_precompile_headers()
+# After every target has been added: each target of qx_use_pch reuses the headers of its kind
+# (cmake/pch/<kind>.h), precompiled by one target of their own with the same flags: one for the
+# targets that compile with -fPIC (Qt's users) and one for the others.
+function(qx_precompile_headers)
+  get_property(users GLOBAL PROPERTY QX_PCH_USERS)
+  foreach(target IN LISTS users)
+    get_target_property(owner ${target} QX_PCH_OWNER)
+    if(NOT TARGET ${owner})
+      get_property(kind GLOBAL PROPERTY QX_PCH_KIND_${owner})
+      set(source ${CMAKE_BINARY_DIR}/pch/${owner}.cpp)
+      file(GENERATE OUTPUT ${source} CONTENT "// The owner of the precompiled ${kind}.h.\n")
+      add_library(${owner} OBJECT ${source})
+      target_link_libraries(${owner} PRIVATE PkgConfig::SIGCPP)
+      if(kind STREQUAL "Test")
+        target_link_libraries(${owner} PRIVATE GTest::gtest)
+      endif()
+      if(owner MATCHES "_pic$")
+        # For the flag only: the headers take nothing of Qt.
+        target_link_libraries(${owner} PRIVATE Qt6::Core)
+      endif()
+      qx_apply_defaults(${owner})
+      target_precompile_headers(${owner} PRIVATE
+                                $<$<COMPILE_LANGUAGE:CXX>:${CMAKE_SOURCE_DIR}/cmake/pch/${kind}.h>)
+    endif()
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+  endforeach()
+endfunction()
+
 # qx_glob_own(<var> <folder> <pattern>)
 # The files matching pattern below folder, leaving out sub-folders that have a
 # CMakeLists.txt of their own (another library or test program lives there).
@@ -88,6 +189,20 @@ function(qx_library)
   set_property(GLOBAL APPEND PROPERTY QX_LIBRARIES ${ARG_NAME})
   set_property(GLOBAL PROPERTY QX_LIBRARY_DIR_${ARG_NAME} ${ARG_DIR})
   set_property(GLOBAL PROPERTY QX_LIBRARY_DEPS_${ARG_NAME} ${ARG_DEPS} ${ARG_PRIVATE_DEPS})
+  set_property(GLOBAL PROPERTY QX_LIBRARY_SOURCES_${ARG_NAME} ${sources})
+  # Whether the library's files, and those of its users, see libsigc++.
+  set(sigcpp OFF)
+  set(publicSigcpp OFF)
+  foreach(dep IN LISTS ARG_DEPS ARG_PRIVATE_DEPS)
+    get_property(reaches GLOBAL PROPERTY QX_PUBLIC_SIGCPP_${dep})
+    if(dep STREQUAL "PkgConfig::SIGCPP" OR reaches)
+      set(sigcpp ON)
+      if(dep IN_LIST ARG_DEPS)
+        set(publicSigcpp ON)
+      endif()
+    endif()
+  endforeach()
+  set_property(GLOBAL PROPERTY QX_PUBLIC_SIGCPP_${ARG_NAME} ${publicSigcpp})
   if(NOT sources)
     # Header-only for now (or a folder that has just been started).
     add_library(${ARG_NAME} INTERFACE ${headers})
@@ -99,6 +214,37 @@ function(qx_library)
   target_include_directories(${ARG_NAME} PUBLIC ${QX_SOURCE_ROOT})
   target_link_libraries(${ARG_NAME} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   qx_apply_defaults(${ARG_NAME})
+  # The precompiled headers bring libsigc++: only for a library that has it already.
+  if(sigcpp)
+    qx_use_pch(${ARG_NAME} Library)
+  endif()
+endfunction()
+
+# qx_library_sources(<var> <library> [<file name> ...])
+# A library's own sources, or those of the given names wherever they lie below its folder: for a
+# target that compiles them in over narrower libraries than the library declares (a fuzz target
+# that reads with a parser and so needs none of the rest).
+function(qx_library_sources var library)
+  get_property(sources GLOBAL PROPERTY QX_LIBRARY_SOURCES_${library})
+  if(NOT sources)
+    message(FATAL_ERROR "qx_library_sources: ${library} is no library with sources")
+  endif()
+  if(NOT ARGN)
+    set(${var} ${sources} PARENT_SCOPE)
+    return()
+  endif()
+  set(found "")
+  foreach(name IN LISTS ARGN)
+    set(matches ${sources})
+    string(REPLACE "." "\\." pattern "${name}")
+    list(FILTER matches INCLUDE REGEX "/${pattern}$")
+    list(LENGTH matches count)
+    if(NOT count EQUAL 1)
+      message(FATAL_ERROR "qx_library_sources: ${library} has ${count} files named ${name}")
+    endif()
+    list(APPEND found ${matches})
+  endforeach()
+  set(${var} ${found} PARENT_SCOPE)
 endfunction()
 
 # qx_write_layers(<file>)
@@ -167,6 +313,7 @@ function(qx_test)
   target_include_directories(${ARG_NAME} PRIVATE ${QX_SOURCE_ROOT} ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} platform_runtime GTest::gmock GTest::gtest_main)
   qx_apply_defaults(${ARG_NAME})
+  qx_use_pch(${ARG_NAME} Test)
   set(props LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT})
   if(ARG_FIXTURES)
     # Test discovery splits list values, so a test takes one fixture (which may set up several servers).
