@@ -968,46 +968,26 @@ bool SevenCardPaths::avx2() {
 #endif
 }
 
-namespace {
-
-HandRanking rankSevenFirst(const HandTables*, const int* values);
-void nameSevenFirst(const HandTables*, const int* pocket, const int* board, Combination& out);
-
-// The paths the seven-card calls take, and the tables they are handed. Until the
-// first call, paths that build the tables and ask the processor: so the choice is
-// made once, the tables are built before any path reads them, and the calls test
-// nothing. A path is stored after the tables (release), and read before them
-// (acquire): whoever takes a chosen path finds the tables.
-constinit std::atomic<SevenCardPaths::Rank> rankSevenPath{&rankSevenFirst};
-constinit std::atomic<SevenCardPaths::Name> nameSevenPath{&nameSevenFirst};
-constinit std::atomic<const HandTables*> builtTables{nullptr};
-
-void chooseSevenPaths() {
-    builtTables.store(&HandTables::get(), std::memory_order_relaxed);
+void SevenCardPaths::choose() {
+    HandRanking::sevenTables_.store(&HandTables::get(), std::memory_order_relaxed);
     const bool avx2 = SevenCardPaths::avx2();
-    rankSevenPath.store(avx2 ? &SevenCardPaths::rankAvx2 : &SevenCardPaths::rankPortably,
-                        std::memory_order_release);
-    nameSevenPath.store(avx2 ? &SevenCardPaths::nameAvx2 : &SevenCardPaths::namePortably,
-                        std::memory_order_release);
+    HandRanking::rankSevenPath_.store(avx2 ? &rankAvx2 : &rankPortably, std::memory_order_release);
+    HandRanking::nameSevenPath_.store(avx2 ? &nameAvx2 : &namePortably, std::memory_order_release);
 }
 
-HandRanking rankSevenFirst(const HandTables*, const int* values) {
-    chooseSevenPaths();
-    return rankSevenPath.load(std::memory_order_acquire)(builtTables.load(std::memory_order_relaxed), values);
+HandRanking SevenCardPaths::rankFirst(const HandTables*, const int* values) {
+    choose();
+    return HandRanking::rankSeven(values);
 }
 
-void nameSevenFirst(const HandTables*, const int* pocket, const int* board, Combination& out) {
-    chooseSevenPaths();
-    nameSevenPath.load(std::memory_order_acquire)(builtTables.load(std::memory_order_relaxed), pocket, board,
-                                                  out);
+void SevenCardPaths::nameFirst(const HandTables*, const int* pocket, const int* board, Combination& out) {
+    choose();
+    HandRanking::nameHoldemSeven(pocket, board, out);
 }
 
-}  // namespace
-
-// One indirect tail call: the path saves no registers of its caller's.
-HandRanking HandRanking::rankSeven(const int* values) {
-    return rankSevenPath.load(std::memory_order_acquire)(builtTables.load(std::memory_order_relaxed), values);
-}
+constinit std::atomic<HandRanking::RankSevenPath> HandRanking::rankSevenPath_{&SevenCardPaths::rankFirst};
+constinit std::atomic<HandRanking::NameSevenPath> HandRanking::nameSevenPath_{&SevenCardPaths::nameFirst};
+constinit std::atomic<const HandTables*> HandRanking::sevenTables_{nullptr};
 
 QX_EVALUATOR_CLONES void HandRanking::evaluate(const int* values, int count, HandRanking& ranking,
                                                HandCards& cards) {
@@ -1085,11 +1065,6 @@ QX_EVALUATOR_CLONES void HandRanking::evaluate(const int* values, int count, Com
     std::copy(pocket, pocket + np, values);
     std::copy(board, board + nb, values + np);
     evaluateByOrder(values, np + nb, out);
-}
-
-void HandRanking::nameHoldemSeven(const int* pocket, const int* board, Combination& out) {
-    nameSevenPath.load(std::memory_order_acquire)(builtTables.load(std::memory_order_relaxed), pocket, board,
-                                                  out);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <initializer_list>
 
@@ -8,6 +9,7 @@
 namespace qx::table {
 
 struct HandCards;
+struct HandTables;
 struct SevenCardPaths;
 class Combination;
 
@@ -106,7 +108,11 @@ struct HandRanking {
                            Combination& out);
     // The same of two pocket and five board cards, the usual case, which
     // evaluateHoldem picks by a test of the counts often made when it is compiled.
-    static void nameHoldemSeven(const int* pocket, const int* board, Combination& out);
+    // Inline, so that the call goes straight to the path chosen for the processor.
+    static void nameHoldemSeven(const int* pocket, const int* board, Combination& out) {
+        nameSevenPath_.load(std::memory_order_acquire)(sevenTables_.load(std::memory_order_relaxed), pocket,
+                                                       board, out);
+    }
     // The strongest set of two of `pocket` (at most six known cards) and three of
     // `board` (three to five known cards), the first enumerated among equals
     // (i < j outer, k < l < m inner); writes the five values in that order.
@@ -118,9 +124,23 @@ struct HandRanking {
 
 private:
     // The two ways of `rank`: seven values, and any other count.
-    static HandRanking rankSeven(const int* values);
+    static HandRanking rankSeven(const int* values) {
+        return rankSevenPath_.load(std::memory_order_acquire)(sevenTables_.load(std::memory_order_relaxed),
+                                                              values);
+    }
     static HandRanking rankOther(const int* values, int count);
-    // The seven-card paths, portable and for AVX2, chosen once (SevenCardPaths.h).
+
+    // The seven-card paths, portable or for AVX2 (SevenCardPaths.h), and the tables
+    // they are handed. Until the first call, paths that build the tables and ask the
+    // processor which to take: so the choice is made once, and the calls test
+    // nothing. A path is stored after the tables (release) and read before them
+    // (acquire): whoever takes a chosen path finds the tables.
+    using RankSevenPath = HandRanking (*)(const HandTables* tables, const int* values);
+    using NameSevenPath = void (*)(const HandTables* tables, const int* pocket, const int* board,
+                                   Combination& out);
+    static std::atomic<RankSevenPath> rankSevenPath_;
+    static std::atomic<NameSevenPath> nameSevenPath_;
+    static std::atomic<const HandTables*> sevenTables_;
     friend struct SevenCardPaths;
 };
 

@@ -12,8 +12,8 @@ namespace qx::table {
 // two of three cards) the general way. Named here for the tests, which hold each
 // path to the general one.
 struct SevenCardPaths {
-    using Rank = HandRanking (*)(const HandTables* tables, const int* values);
-    using Name = void (*)(const HandTables* tables, const int* pocket, const int* board, Combination& out);
+    using Rank = HandRanking::RankSevenPath;
+    using Name = HandRanking::NameSevenPath;
 
     static HandRanking rankPortably(const HandTables* tables, const int* values);
     static void namePortably(const HandTables* tables, const int* pocket, const int* board, Combination& out);
@@ -27,6 +27,11 @@ struct SevenCardPaths {
     // The general paths, out of line in the portable unit: the AVX2 unit calls them.
     static HandRanking rankRefused(const int* values);
     static void nameRefused(const int* pocket, const int* board, Combination& out);
+
+    // The paths of the first call: they choose, then take the chosen one.
+    static HandRanking rankFirst(const HandTables* tables, const int* values);
+    static void nameFirst(const HandTables* tables, const int* pocket, const int* board, Combination& out);
+    static void choose();
 };
 
 }  // namespace qx::table
