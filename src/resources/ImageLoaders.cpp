@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "platform/net/IHttpClient.h"
+#include "platform/scene/PictureDecoder.h"
 #include "resources/FileUtil.h"
 #include "resources/FileWorker.h"
-#include "resources/ImageDecoder.h"
 
 namespace qx::resources {
 
@@ -95,7 +95,8 @@ void CustomLoader::load(LoaderItemData& item) {
             }
             auto body = std::make_shared<std::string>(response.body);
             worker_.run([this, alive, body, maxSide]() -> IFileWorker::Done {
-                std::shared_ptr<scene::Texture> picture = decodePicture(*body, maxSide);
+                std::shared_ptr<scene::Texture> picture = scene::decodePicture(
+                    std::span(reinterpret_cast<const std::uint8_t*>(body->data()), body->size()), maxSide);
                 return [this, alive, picture = std::move(picture)] {
                     if (alive.expired() || !data_) {
                         return;

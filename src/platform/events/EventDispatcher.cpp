@@ -41,6 +41,7 @@ void insertByPriority(std::vector<Entry>& entries, Entry entry) {
 struct EventDispatcher::Registry {
     std::unordered_map<std::string, Bucket, StringHash, std::equal_to<>> buckets;
     ListenerId nextId = 1;
+    bool dispatcherAlive = true;
 
     void settle(Bucket& bucket) {
         if (bucket.dispatching > 0) {
@@ -74,7 +75,14 @@ struct EventDispatcher::Registry {
 };
 
 EventDispatcher::EventDispatcher() : registry_(std::make_shared<Registry>()) {}
-EventDispatcher::~EventDispatcher() = default;
+EventDispatcher::~EventDispatcher() {
+    registry_->dispatcherAlive = false;
+}
+
+bool EventDispatcher::isAlive(const std::weak_ptr<Registry>& registry) {
+    const std::shared_ptr<Registry> live = registry.lock();
+    return live && live->dispatcherAlive;
+}
 
 ListenerId EventDispatcher::addEventListener(std::string_view type, Listener listener, int priority) {
     if (!listener) {

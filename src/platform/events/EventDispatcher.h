@@ -48,6 +48,9 @@ public:
     // Keeps the registry alive for handles that outlive the dispatcher.
     struct Registry;
     std::weak_ptr<Registry> registry() const { return registry_; }
+    // The dispatcher of that registry is still there (a registry outlives its
+    // dispatcher while a dispatch of it unwinds).
+    static bool isAlive(const std::weak_ptr<Registry>& registry);
 
 private:
     std::shared_ptr<Registry> registry_;

@@ -8,7 +8,8 @@ Mediator::Mediator(Injector& injector)
     : injector_(injector),
       eventDispatcher_(injector.getInstance<events::IEventDispatcher>()),
       runtime_(injector.getInstance<runtime::IRuntime>()),
-      relaxed_(injector.tryGetInstance<RelaxedEventMap>()) {}
+      relaxed_(injector.tryGetInstance<RelaxedEventMap>()),
+      contextListeners_(*eventDispatcher_) {}
 
 Mediator::~Mediator() {
     release();
@@ -16,14 +17,11 @@ Mediator::~Mediator() {
 
 events::ListenerId Mediator::addContextListener(const std::string& type, events::Listener listener,
                                                 int priority) {
-    const auto id = eventDispatcher_->addEventListener(type, std::move(listener), priority);
-    contextListeners_.push_back({type, id});
-    return id;
+    return contextListeners_.add(type, std::move(listener), priority);
 }
 
-void Mediator::removeContextListener(const std::string& type, events::ListenerId id) {
-    eventDispatcher_->removeEventListener(type, id);
-    std::erase_if(contextListeners_, [&](const ContextListener& l) { return l.id == id && l.type == type; });
+void Mediator::removeContextListener(const std::string&, events::ListenerId id) {
+    contextListeners_.remove(id);  // an id names one registration on the dispatcher
 }
 
 void Mediator::addRelaxedListener(const std::string& type, events::Listener listener) {
@@ -56,9 +54,6 @@ void Mediator::clearTimer(runtime::TimerId id) {
 
 void Mediator::release() {
     destroyed_ = true;
-    for (const auto& listener : contextListeners_) {
-        eventDispatcher_->removeEventListener(listener.type, listener.id);
-    }
     contextListeners_.clear();
     for (const auto& listener : relaxedListeners_) {
         relaxed_->unmapRelaxedListener(listener.type, listener.id);

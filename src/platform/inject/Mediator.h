@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/events/EventDispatcher.h"
+#include "platform/events/ListenerGroup.h"
 #include "platform/inject/Injector.h"
 #include "platform/inject/RelaxedEventMap.h"
 #include "platform/inject/ScopedConnection.h"
@@ -74,7 +75,7 @@ private:
     std::shared_ptr<events::IEventDispatcher> eventDispatcher_;
     std::shared_ptr<runtime::IRuntime> runtime_;
     std::shared_ptr<RelaxedEventMap> relaxed_;
-    std::vector<ContextListener> contextListeners_;
+    events::ListenerGroup contextListeners_;  // on eventDispatcher_
     std::vector<ContextListener> relaxedListeners_;
     std::vector<events::ScopedListener> viewListeners_;
     std::vector<runtime::ScopedTimer> timers_;

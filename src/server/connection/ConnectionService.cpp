@@ -18,7 +18,7 @@ ConnectionService::ConnectionService(runtime::IRuntime& runtime, std::unique_ptr
       logger_(logging::NullLogger::shared()) {}
 
 ConnectionService::~ConnectionService() {
-    stopListening();
+    listeners_.clear();
 }
 
 void ConnectionService::setLogger(logging::LoggerPtr logger) {
@@ -59,30 +59,16 @@ void ConnectionService::connect(const amqp::ConnectionParameters& parameters, co
 }
 
 void ConnectionService::listen() {
-    stopListening();
-    listeners_.emplace_back(ConnectionEvent::CONNECTED,
-                            adapter_->addEventListener(ConnectionEvent::CONNECTED, [this](events::Event&) {
-                                logger_->info("connectionConnected");
-                                timeOut_.clear();
-                                dispatch(ConnectionEvent::CONNECTED);
-                            }));
-    listeners_.emplace_back(
-        ConnectionEvent::CONNECTION_ERROR,
-        adapter_->addEventListener(ConnectionEvent::CONNECTION_ERROR, [this](events::Event& event) {
-            onLost(event, ConnectionEvent::CONNECTION_ERROR);
-        }));
-    listeners_.emplace_back(
-        ConnectionEvent::CONNECTION_CLOSE,
-        adapter_->addEventListener(ConnectionEvent::CONNECTION_CLOSE, [this](events::Event& event) {
-            onLost(event, ConnectionEvent::CONNECTION_CLOSE);
-        }));
-}
-
-void ConnectionService::stopListening() {
-    for (const auto& [type, id] : listeners_) {
-        adapter_->removeEventListener(type, id);
-    }
     listeners_.clear();
+    listeners_.add(*adapter_, ConnectionEvent::CONNECTED, [this](events::Event&) {
+        logger_->info("connectionConnected");
+        timeOut_.clear();
+        dispatch(ConnectionEvent::CONNECTED);
+    });
+    listeners_.add(*adapter_, ConnectionEvent::CONNECTION_ERROR,
+                   [this](events::Event& event) { onLost(event, ConnectionEvent::CONNECTION_ERROR); });
+    listeners_.add(*adapter_, ConnectionEvent::CONNECTION_CLOSE,
+                   [this](events::Event& event) { onLost(event, ConnectionEvent::CONNECTION_CLOSE); });
 }
 
 void ConnectionService::onLost(const events::Event& event, const char* type) {
@@ -99,7 +85,7 @@ void ConnectionService::onLost(const events::Event& event, const char* type) {
 void ConnectionService::disconnect() {
     logger_->info("disconnect");
     if (adapter_->isConnected()) {
-        stopListening();
+        listeners_.clear();
         adapter_->close();
     }
     timeOut_.clear();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/events/EventDispatcher.h"
+#include "platform/events/ListenerGroup.h"
 #include "platform/runtime/IRuntime.h"
 #include "server/connection/IConnectionAdapter.h"
 #include "server/connection/IConnectionService.h"
@@ -47,7 +48,6 @@ public:
 
 private:
     void listen();
-    void stopListening();
     void onLost(const events::Event& event, const char* type);
     void dispatch(const char* type);
 
@@ -59,7 +59,7 @@ private:
     runtime::ScopedTimer timeOut_;
     logging::LoggerPtr logger_;
     bool debug_ = false;
-    std::vector<std::pair<const char*, events::ListenerId>> listeners_;
+    events::ListenerGroup listeners_;
 };
 
 }  // namespace qx::server

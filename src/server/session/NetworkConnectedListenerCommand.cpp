@@ -20,7 +20,7 @@ NetworkConnectedListenerCommand::NetworkConnectedListenerCommand(inject::Injecto
 }
 
 NetworkConnectedListenerCommand::~NetworkConnectedListenerCommand() {
-    stopListening();
+    listeners_.clear();
 }
 
 void NetworkConnectedListenerCommand::execute() {
@@ -32,15 +32,12 @@ void NetworkConnectedListenerCommand::execute() {
         return;
     }
     dispatcher_->dispatchEventWith(ApplicationEvent::CHECK_NETWORK_NOT_CONNECTED);
-    listeners_.emplace_back(ApplicationEvent::NETWORK_CONNECTED,
-                            dispatcher_->addEventListener(ApplicationEvent::NETWORK_CONNECTED,
-                                                          [this](events::Event&) { connected(); }));
-    listeners_.emplace_back(
-        ApplicationEvent::NETWORK_NOT_CONNECTED,
-        dispatcher_->addEventListener(ApplicationEvent::NETWORK_NOT_CONNECTED, [this](events::Event&) {
-            log_->info("Fail. Waiting for connect");
-            dispatcher_->dispatchEventWith(ApplicationEvent::CHECK_NETWORK_NOT_CONNECTED);
-        }));
+    listeners_.add(*dispatcher_, ApplicationEvent::NETWORK_CONNECTED,
+                   [this](events::Event&) { connected(); });
+    listeners_.add(*dispatcher_, ApplicationEvent::NETWORK_NOT_CONNECTED, [this](events::Event&) {
+        log_->info("Fail. Waiting for connect");
+        dispatcher_->dispatchEventWith(ApplicationEvent::CHECK_NETWORK_NOT_CONNECTED);
+    });
     status_->subscribeOnNetworkState();
     // A network that came up before the watch started raises nothing: ask again.
     if (isRunning() && status_->isNetworkConnected()) {
@@ -52,22 +49,15 @@ void NetworkConnectedListenerCommand::connected() {
     if (!isRunning()) {
         return;
     }
-    stopListening();
+    listeners_.clear();
     log_->info("Network connected");
     dispatcher_->dispatchEventWith(ApplicationEvent::CHECK_NETWORK_IS_CONNECTED);
     dispatchComplete(true);
 }
 
 void NetworkConnectedListenerCommand::cancel() {
-    stopListening();
-    AsyncCommand::cancel();
-}
-
-void NetworkConnectedListenerCommand::stopListening() {
-    for (const auto& [type, id] : listeners_) {
-        dispatcher_->removeEventListener(type, id);
-    }
     listeners_.clear();
+    AsyncCommand::cancel();
 }
 
 }  // namespace qx::server

@@ -7,6 +7,7 @@
 
 #include "core/logging/ILogger.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/events/ListenerGroup.h"
 #include "platform/inject/Command.h"
 
 namespace qx {
@@ -32,13 +33,12 @@ public:
 
 private:
     void connected();
-    void stopListening();
 
     std::shared_ptr<IMobileStatusService> status_;
     std::shared_ptr<IQXEventDispatcher> dispatcher_;
     std::shared_ptr<ICountryLookup> lookup_;
     logging::LoggerPtr log_;
-    std::vector<std::pair<const char*, events::ListenerId>> listeners_;
+    events::ListenerGroup listeners_;
 };
 
 }  // namespace qx::server

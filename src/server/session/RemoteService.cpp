@@ -52,9 +52,7 @@ RemoteService::RemoteService(inject::Injector& injector)
       properties_(injector.getInstance<ApplicationProperties>()),
       log_(injector.getInstance<logging::ILogger>()) {}
 
-RemoteService::~RemoteService() {
-    stopListening();
-}
+RemoteService::~RemoteService() = default;
 
 void RemoteService::connect() {
     log_->info("connect");
@@ -69,13 +67,13 @@ void RemoteService::connect() {
     if (auto wrapper = injector_.tryGetInstance<logging::ConnectionLoggerWrapper>()) {
         connection_->setLogger(wrapper);
     }
-    stopListening();
+    listeners_.clear();
     listen();
     connection_->setConnectionTimeOutSeconds(numberProperty(*properties_, "connectionTimeOutSeconds"));
 
     const std::string& replyQueue = authModel_->replyQueue();
     if (!StringUtil::isTextValid(replyQueue)) {
-        stopListening();
+        listeners_.clear();
         throw std::runtime_error("Invalid replyQueue: " + replyQueue);
     }
     try {
@@ -86,36 +84,36 @@ void RemoteService::connect() {
             recent = logs->getLastLogs(kRecentLogChars);
         }
         log_->fatal("Already connected, logs: {0}", recent);
-        stopListening();
+        listeners_.clear();
         pass(ConnectionEvent::CONNECTION_ERROR);
     }
 }
 
 void RemoteService::disconnect() {
     log_->info("disconnect");
-    stopListening();
+    listeners_.clear();
     authModel_->dispose();
     connection_->disconnect();
 }
 
 void RemoteService::listen() {
     auto on = [this](const char* type, events::Listener listener) {
-        listeners_.emplace_back(type, connection_->addEventListener(type, std::move(listener)));
+        listeners_.add(*connection_, type, std::move(listener));
     };
     on(ConnectionEvent::CONNECTED, [this](events::Event&) { onConnected(); });
     on(ConnectionEvent::CONNECTION_ERROR, [this](events::Event& event) {
         log_->error("connection error: {0}", event.type());
-        stopListening();
+        listeners_.clear();
         pass(ConnectionEvent::CONNECTION_ERROR);
     });
     on(ConnectionEvent::CONNECTION_TIME_OUT, [this](events::Event&) {
         log_->error("connection time out: {0}", properties_->getProperty("connectionTimeOutSeconds"));
-        stopListening();
+        listeners_.clear();
         pass(ConnectionEvent::CONNECTION_TIME_OUT);
     });
     on(ConnectionEvent::CONNECTION_CLOSE, [this](events::Event&) {
         log_->error("connection close");
-        stopListening();
+        listeners_.clear();
         pass(ConnectionEvent::CONNECTION_ERROR);
     });
     on(ConnectionEvent::PROVIDER_NOT_FOUND, [this](events::Event& event) {
@@ -129,16 +127,9 @@ void RemoteService::listen() {
     });
 }
 
-void RemoteService::stopListening() {
-    for (const auto& [type, id] : listeners_) {
-        connection_->removeEventListener(type, id);
-    }
-    listeners_.clear();
-}
-
 void RemoteService::onConnected() {
     log_->info("connected");
-    stopListening();
+    listeners_.clear();
     auto social = injector_.tryGetInstance<ISocialService>();
     if (!social || !social->isAuthorized()) {
         pass(ConnectionEvent::CONNECTION_ERROR);

@@ -7,6 +7,7 @@
 
 #include "core/logging/ILogger.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/events/ListenerGroup.h"
 #include "server/connection/IConnectionService.h"
 
 namespace qx {
@@ -43,7 +44,6 @@ public:
 
 private:
     void listen();
-    void stopListening();
     void onConnected();
     void registerProviders();
     void pass(const char* type);
@@ -53,7 +53,7 @@ private:
     std::shared_ptr<ServerAuthModel> authModel_;
     std::shared_ptr<ApplicationProperties> properties_;
     logging::LoggerPtr log_;
-    std::vector<std::pair<std::string, events::ListenerId>> listeners_;
+    events::ListenerGroup listeners_;  // on the connection
 };
 
 }  // namespace qx::server

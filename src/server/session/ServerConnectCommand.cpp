@@ -11,7 +11,7 @@ ServerConnectCommand::ServerConnectCommand(inject::Injector& injector)
     : remote_(injector.getInstance<RemoteService>()), log_(injector.getInstance<logging::ILogger>()) {}
 
 ServerConnectCommand::~ServerConnectCommand() {
-    stopListening();
+    listeners_.clear();
 }
 
 void ServerConnectCommand::execute() {
@@ -19,16 +19,15 @@ void ServerConnectCommand::execute() {
         return;
     }
     log_->debug("execute");
-    listeners_.emplace_back(ConnectionEvent::CONNECTED,
-                            remote_->addEventListener(ConnectionEvent::CONNECTED, [this](events::Event&) {
-                                log_->debug("complete");
-                                finish(true);
-                            }));
+    listeners_.add(*remote_, ConnectionEvent::CONNECTED, [this](events::Event&) {
+        log_->debug("complete");
+        finish(true);
+    });
     for (const char* type : {ConnectionEvent::CONNECTION_ERROR, ConnectionEvent::CONNECTION_TIME_OUT}) {
-        listeners_.emplace_back(type, remote_->addEventListener(type, [this](events::Event& event) {
+        listeners_.add(*remote_, type, [this](events::Event& event) {
             log_->error("error: {0}", event.type());
             finish(false);
-        }));
+        });
     }
     try {
         remote_->connect();
@@ -39,24 +38,17 @@ void ServerConnectCommand::execute() {
 }
 
 void ServerConnectCommand::cancel() {
-    stopListening();
+    listeners_.clear();
     AsyncCommand::cancel();
 }
 
 void ServerConnectCommand::finish(bool success) {
-    stopListening();
+    listeners_.clear();
     if (success) {
         dispatchComplete(true);
     } else {
         dispatchFailure(std::make_exception_ptr(ServerError(ServerError::SERVER_CONNECT)));
     }
-}
-
-void ServerConnectCommand::stopListening() {
-    for (const auto& [type, id] : listeners_) {
-        remote_->removeEventListener(type, id);
-    }
-    listeners_.clear();
 }
 
 }  // namespace qx::server

@@ -7,6 +7,7 @@
 
 #include "core/logging/ILogger.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/events/ListenerGroup.h"
 #include "platform/inject/Command.h"
 
 namespace qx::inject {
@@ -29,11 +30,10 @@ public:
 
 private:
     void finish(bool success);
-    void stopListening();
 
     std::shared_ptr<RemoteService> remote_;
     logging::LoggerPtr log_;
-    std::vector<std::pair<const char*, events::ListenerId>> listeners_;
+    events::ListenerGroup listeners_;
 };
 
 }  // namespace qx::server

@@ -34,39 +34,30 @@ StartSendKeepAliveCommand::StartSendKeepAliveCommand(inject::Injector& injector)
       log_(injector.getInstance<logging::ILogger>()) {}
 
 StartSendKeepAliveCommand::~StartSendKeepAliveCommand() {
-    stopListening();
+    listeners_.clear();
 }
 
 void StartSendKeepAliveCommand::execute() {
     log_->debug("execute");
-    listeners_.emplace_back(
-        ServerEvent::KEEP_ALIVE_RESPONSE,
-        dispatcher_->addEventListener(ServerEvent::KEEP_ALIVE_RESPONSE, [this](events::Event&) {
-            log_->debug("complete");
-            stopListening();
-            dispatchComplete(true);
-        }));
+    listeners_.add(*dispatcher_, ServerEvent::KEEP_ALIVE_RESPONSE, [this](events::Event&) {
+        log_->debug("complete");
+        listeners_.clear();
+        dispatchComplete(true);
+    });
     for (const char* type : {ServerEvent::KEEP_ALIVE_ERROR, ServerEvent::KEEP_ALIVE_TIME_OUT}) {
-        listeners_.emplace_back(type, dispatcher_->addEventListener(type, [this](events::Event& event) {
+        listeners_.add(*dispatcher_, type, [this](events::Event& event) {
             log_->error("error: {0}", event.type());
-            stopListening();
+            listeners_.clear();
             keepAlive_->stop();
             dispatchFailure(std::make_exception_ptr(ServerError(ServerError::KEEP_ALIVE)));
-        }));
+        });
     }
     keepAlive_->start();
 }
 
 void StartSendKeepAliveCommand::cancel() {
-    stopListening();
-    AsyncCommand::cancel();
-}
-
-void StartSendKeepAliveCommand::stopListening() {
-    for (const auto& [type, id] : listeners_) {
-        dispatcher_->removeEventListener(type, id);
-    }
     listeners_.clear();
+    AsyncCommand::cancel();
 }
 
 ServerDisconnectCommand::ServerDisconnectCommand(inject::Injector& injector)

@@ -7,6 +7,7 @@
 
 #include "core/logging/ILogger.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/events/ListenerGroup.h"
 #include "platform/inject/Command.h"
 
 namespace qx {
@@ -50,12 +51,10 @@ public:
     void cancel() override;
 
 private:
-    void stopListening();
-
     std::shared_ptr<IKeepAliveService> keepAlive_;
     std::shared_ptr<IQXEventDispatcher> dispatcher_;
     logging::LoggerPtr log_;
-    std::vector<std::pair<const char*, events::ListenerId>> listeners_;
+    events::ListenerGroup listeners_;
 };
 
 // Ends the connection: stops the keep-alive, sends "logout" unless the named bool

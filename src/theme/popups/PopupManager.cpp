@@ -16,12 +16,7 @@ PopupManager::PopupManager(PopupEnvironment environment) : environment_(environm
 
 PopupManager::~PopupManager() {
     touches_.disconnect();
-    for (auto& [popup, listener] : backListeners_) {
-        if (!listener.alive.expired()) {
-            const_cast<IPopup*>(popup)->popupEvents().removeEventListener(BasePopup::ON_BACK_BUTTON_CANCEL,
-                                                                          listener.id);
-        }
-    }
+    backListeners_.clear();  // those of popups the layer freed first are dropped
 }
 
 void PopupManager::setRoot(ViewContainer* root) {
@@ -61,10 +56,9 @@ void PopupManager::showPopup(const PopupClass& clazz, EventData data, bool hideP
     stack_.push_back(shown);
     listenToTouches();
     if (!backListeners_.count(shown)) {
-        backListeners_[shown] = {
-            shown->popupEvents().addEventListener(BasePopup::ON_BACK_BUTTON_CANCEL,
-                                                  [this, shown](events::Event&) { cancel(*shown); }),
-            shown->displayObject()->lifetime()};
+        backListeners_.emplace(shown,
+                               events::ScopedListener(shown->popupEvents(), BasePopup::ON_BACK_BUTTON_CANCEL,
+                                                      [this, shown](events::Event&) { cancel(*shown); }));
     }
     PopupManagerEvent opened(OPEN, clazz);
     dispatchEvent(opened);
@@ -72,10 +66,7 @@ void PopupManager::showPopup(const PopupClass& clazz, EventData data, bool hideP
 
 void PopupManager::closePopup(IPopup* popup, bool dispose) {
     if (isOpen(popup)) {
-        if (auto it = backListeners_.find(popup); it != backListeners_.end()) {
-            popup->popupEvents().removeEventListener(BasePopup::ON_BACK_BUTTON_CANCEL, it->second.id);
-            backListeners_.erase(it);
-        }
+        backListeners_.erase(popup);
         popup->onStop();
         stack_.erase(std::find(stack_.begin(), stack_.end(), popup));
         const PopupClass* clazz = popup->popupClass();

@@ -73,11 +73,7 @@ private:
     ViewContainer* root_ = nullptr;
     std::vector<IPopup*> stack_;
     PopupPool pool_;
-    struct BackListener {
-        events::ListenerId id = 0;
-        std::weak_ptr<void> alive;  // the layer may destroy the popup first
-    };
-    std::map<const IPopup*, BackListener> backListeners_;
+    std::map<const IPopup*, events::ScopedListener> backListeners_;  // the layer may free a popup first
     sigc::connection touches_;
 };
 

@@ -12,9 +12,8 @@ namespace qx::theme {
 // A view on the layer and what runs on it.
 struct PromptManager::Shown {
     PromptView* view = nullptr;
-    std::weak_ptr<void> alive;  // the layer may go first
     std::shared_ptr<motion::Tween> fade, move;
-    events::ListenerId finished = 0;
+    events::ScopedListener finished;  // the layer may free the view first
     bool hiding = false;
 };
 
@@ -25,9 +24,7 @@ PromptManager::PromptManager(const ui::IAssetManager& assets, runtime::IRuntime&
 PromptManager::~PromptManager() {
     for (auto& shown : shown_) {
         juggler_.killTweensOf(shown->view);
-        if (!shown->alive.expired()) {
-            shown->view->removeEventListener(PromptView::ON_PROMPT_SHOW_FINISHED, shown->finished);
-        }
+        shown->finished.reset();
     }
 }
 
@@ -67,9 +64,8 @@ void PromptManager::showPrompt(const std::string& text, const std::string& iconT
 
     auto shown = std::make_unique<Shown>();
     shown->view = &view;
-    shown->alive = view.lifetime();
-    shown->finished = view.addEventListener(PromptView::ON_PROMPT_SHOW_FINISHED,
-                                            [this, &view](events::Event&) { hidePrompt(view); });
+    shown->finished = events::ScopedListener(view, PromptView::ON_PROMPT_SHOW_FINISHED,
+                                             [this, &view](events::Event&) { hidePrompt(view); });
     Shown& entry = *shown;
     shown_.push_back(std::move(shown));
 
@@ -126,7 +122,6 @@ void PromptManager::releasePromptView(PromptView& view) {
     view.clear();
     auto entry = std::find_if(shown_.begin(), shown_.end(), [&](const auto& s) { return s->view == &view; });
     if (entry != shown_.end()) {
-        view.removeEventListener(PromptView::ON_PROMPT_SHOW_FINISHED, (*entry)->finished);
         shown_.erase(entry);
     }
     std::unique_ptr<scene::Node> taken = view.parent() ? view.parent()->removeChild(view) : nullptr;

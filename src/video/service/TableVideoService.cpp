@@ -32,21 +32,15 @@ void TableVideoService::prepare(table::PokerGameModelPtr game) {
         const auto* place = dynamic_cast<const table::PlaceEvent*>(&e);
         return place ? place->index() : -1;
     };
-    gameListeners_.emplace_back(
-        table::PlaceEvent::TAKE_PLACE,
-        game_->addEventListener(table::PlaceEvent::TAKE_PLACE,
-                                [this, seatIndex](events::Event& e) { onTakePlace(seatIndex(e)); }));
-    gameListeners_.emplace_back(
-        table::PlaceEvent::FREE_PLACE,
-        game_->addEventListener(table::PlaceEvent::FREE_PLACE,
-                                [this, seatIndex](events::Event& e) { onFreePlace(seatIndex(e)); }));
-    gameListeners_.emplace_back(
-        table::PokerPlayerEvent::UPDATE_AWAY_STATUS,
-        game_->addEventListener(table::PokerPlayerEvent::UPDATE_AWAY_STATUS, [this](events::Event& e) {
-            if (const auto* player = dynamic_cast<const table::PokerPlayerEvent*>(&e)) {
-                onAwayStatus(player->index());
-            }
-        }));
+    gameListeners_.add(*game_, table::PlaceEvent::TAKE_PLACE,
+                       [this, seatIndex](events::Event& e) { onTakePlace(seatIndex(e)); });
+    gameListeners_.add(*game_, table::PlaceEvent::FREE_PLACE,
+                       [this, seatIndex](events::Event& e) { onFreePlace(seatIndex(e)); });
+    gameListeners_.add(*game_, table::PokerPlayerEvent::UPDATE_AWAY_STATUS, [this](events::Event& e) {
+        if (const auto* player = dynamic_cast<const table::PokerPlayerEvent*>(&e)) {
+            onAwayStatus(player->index());
+        }
+    });
     policy_ = std::make_unique<StreamsBehaviourService>(this, deps_.roundTrip, deps_.delayedCalls, log_);
     policy_->start();
     invalidDataListener_ =
@@ -62,11 +56,6 @@ void TableVideoService::prepare(table::PokerGameModelPtr game) {
 }
 
 void TableVideoService::destroy() {
-    if (game_) {
-        for (const auto& [type, id] : gameListeners_) {
-            game_->removeEventListener(type, id);
-        }
-    }
     gameListeners_.clear();
     game_.reset();
     if (policy_) {

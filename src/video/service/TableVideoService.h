@@ -12,6 +12,7 @@
 #include "core/events/IQXEventDispatcher.h"
 #include "core/logging/ILogger.h"
 #include "core/time/IDelayedCall.h"
+#include "platform/events/ListenerGroup.h"
 #include "platform/runtime/IRuntime.h"
 #include "server/session/Neighbours.h"
 #include "table/model/game/PokerGameModel.h"
@@ -104,7 +105,7 @@ private:
     StreamsQuality quality_;
     std::unique_ptr<StreamsBehaviourService> policy_;
     table::PokerGameModelPtr game_;
-    std::vector<std::pair<std::string_view, events::ListenerId>> gameListeners_;
+    events::ListenerGroup gameListeners_;  // on game_
     events::ListenerId invalidDataListener_ = 0;
     std::vector<sigc::connection> appSlots_;
     std::optional<StreamContract> ownRecord_;

@@ -24,7 +24,7 @@ VideoConnection& ConnectionsBundle::addConnection(std::unique_ptr<VideoConnectio
     VideoConnection& added = *connection;
     Entry entry;
     for (auto type : kConnectionEvents) {
-        entry.listeners.push_back(added.addEventListener(type, [this, &added](events::Event& event) {
+        entry.listeners.add(added, type, [this, &added](events::Event& event) {
             if (!listener_) {
                 return;
             }
@@ -35,7 +35,7 @@ VideoConnection& ConnectionsBundle::addConnection(std::unique_ptr<VideoConnectio
             } else {
                 listener_->onConnectionFailedHandler(added);
             }
-        }));
+        });
     }
     entry.connection = std::move(connection);
     connections_.push_back(std::move(entry));
@@ -50,9 +50,7 @@ void ConnectionsBundle::removeConnection(VideoConnection& connection) {
     }
     Entry entry = std::move(*it);
     connections_.erase(it);
-    for (std::size_t i = 0; i < entry.listeners.size(); ++i) {
-        entry.connection->removeEventListener(kConnectionEvents[i], entry.listeners[i]);
-    }
+    entry.listeners.clear();
     entry.connection->dispose();
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/events/ListenerGroup.h"
 #include "video/stream/VideoConnection.h"
 
 namespace qx::video {
@@ -51,7 +52,7 @@ public:
 private:
     struct Entry {
         std::unique_ptr<VideoConnection> connection;
-        std::vector<events::ListenerId> listeners;
+        events::ListenerGroup listeners;  // on the connection
     };
 
     std::vector<Entry> connections_;

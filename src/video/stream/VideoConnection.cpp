@@ -209,8 +209,7 @@ VideoStream& VideoConnection::addStream(std::unique_ptr<VideoStream> stream) {
     added.setConnection(this);
     Entry entry;
     for (auto type : kRelayed) {
-        entry.listeners.push_back(
-            added.addEventListener(type, [this, &added](events::Event& event) { relay(added, event); }));
+        entry.listeners.add(added, type, [this, &added](events::Event& event) { relay(added, event); });
     }
     entry.stream = std::move(stream);
     streams_.push_back(std::move(entry));
@@ -268,9 +267,7 @@ void VideoConnection::removeStream(VideoStream& stream) {
     const std::string name = stream.name().value_or("");
     Entry entry = std::move(*it);
     streams_.erase(it);
-    for (std::size_t i = 0; i < entry.listeners.size(); ++i) {
-        entry.stream->removeEventListener(kRelayed[i], entry.listeners[i]);
-    }
+    entry.listeners.clear();
     entry.stream->dispose();
     const auto listeners = streamListeners_;
     for (IStreamListener* listener : listeners) {

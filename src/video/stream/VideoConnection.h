@@ -9,6 +9,7 @@
 
 #include "core/logging/ILogger.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/events/ListenerGroup.h"
 #include "video/stream/MediaRuntime.h"
 #include "video/stream/StreamInterfaces.h"
 #include "video/stream/VideoStream.h"
@@ -76,7 +77,7 @@ public:
 private:
     struct Entry {
         std::unique_ptr<VideoStream> stream;
-        std::vector<events::ListenerId> listeners;
+        events::ListenerGroup listeners;  // on the stream
     };
 
     void onStatus(const Amf0Value& info);

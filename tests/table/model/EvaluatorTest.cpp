@@ -11,6 +11,7 @@
 #include "table/model/cards/CombinationLocaleTag.h"
 #include "table/model/evaluator/CombinationHelper.h"
 #include "table/model/evaluator/ICombinationHelper.h"
+#include "table/model/evaluator/SevenCardPaths.h"
 
 namespace qx::table {
 namespace {
@@ -411,6 +412,65 @@ TEST_P(OmahaAgainstReference, AgreesOnEverySeededDeal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BoardSizes, OmahaAgainstReference, ::testing::Values(0, 3, 4, 5));
+
+// Seven known cards take one of two paths, chosen by the processor: each is held
+// to the general path, on seeded deals with faults and on values outside the deck
+// at every place.
+struct SevenCardPath {
+    const char* name;
+    SevenCardPaths::Rank rank;
+    SevenCardPaths::Name nameHoldem;
+    bool needsAvx2;
+};
+
+class SevenCardPathAgainstGeneral : public ::testing::TestWithParam<SevenCardPath> {};
+
+TEST_P(SevenCardPathAgainstGeneral, RanksAndNamesAsTheGeneralPath) {
+    const SevenCardPath& path = GetParam();
+    if (path.needsAvx2 && !SevenCardPaths::avx2()) {
+        GTEST_SKIP() << "the processor has no AVX2";
+    }
+    const HandTables* tables = &HandTables::get();
+    std::mt19937 rng(5150);
+    std::mt19937 faults(51);
+    std::vector<std::vector<int>> deals;
+    for (int n = 0; n < DEALS; ++n) {
+        deals.push_back(deal(rng, 7));
+        spoil(faults, deals.back());
+    }
+    const std::vector<int> hand = cards("Ac Kd 7h 7s 2c 9d Jh");
+    for (const int bad : {-1, 52, 63, 64, 256, 268, 0x7FFFFFFF}) {
+        for (std::size_t at = 0; at < hand.size(); ++at) {
+            deals.push_back(hand);
+            deals.back()[at] = bad;
+        }
+    }
+    for (std::size_t n = 0; n < deals.size(); ++n) {
+        const std::vector<int>& dealt = deals[n];
+        HandRanking general;
+        HandCards named;
+        HandRanking::evaluate(dealt.data(), 7, general, named);
+        const HandRanking ours = path.rank(tables, dealt.data());
+        ASSERT_EQ(ours.ranked, general.ranked) << n;
+        ASSERT_EQ(ours.strength, general.strength) << n;
+        ASSERT_EQ(ours.flushSuit, general.flushSuit) << n;
+
+        Combination expected;
+        HandRanking::nameHoldem(dealt.data(), 2, dealt.data() + 2, 5, expected);
+        Combination combo;
+        path.nameHoldem(tables, dealt.data(), dealt.data() + 2, combo);
+        ASSERT_EQ(combo.category(), expected.category()) << n;
+        ASSERT_EQ(asVector(combo.comboCards()), asVector(expected.comboCards())) << n;
+        ASSERT_EQ(asVector(combo.handCards()), asVector(expected.handCards())) << n;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Processors, SevenCardPathAgainstGeneral,
+                         ::testing::Values(SevenCardPath{"portable", &SevenCardPaths::rankPortably,
+                                                         &SevenCardPaths::namePortably, false},
+                                           SevenCardPath{"avx2", &SevenCardPaths::rankAvx2,
+                                                         &SevenCardPaths::nameAvx2, true}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // ---------------------------------------------------------------------------
 // Named hands: which cards are named, and in which order.

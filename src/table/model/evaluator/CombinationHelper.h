@@ -18,7 +18,7 @@ public:
     CombinationHelper() = default;
 
     // Evaluates card values; more than seven throws ArgumentError. A hidden card
-    // gives category 10 with no cards.
+    // gives HIGH_CARD with no cards.
     void calculate(std::span<const int> values);
     // Evaluates card models, fills comboCardsVector and handCardsVector with the
     // chosen models, and leaves `cards` empty.
@@ -27,7 +27,7 @@ public:
     int type() const { return ranking_.type(); }
     int flushSuit() const { return ranking_.flushSuit; }
     int flushStraightCombo() const { return static_cast<int>(ranking_.flushStraight()); }
-    // Two sets for categories 3, 4, 7, 8, 9; one for 10; none otherwise.
+    // Two sets for HandRanking::GROUPS; one for HIGH_CARD; none otherwise.
     std::vector<int> samesCombo() const;
     const HandRanking& ranking() const { return ranking_; }
 

@@ -9,6 +9,7 @@
 
 #include "table/model/evaluator/Combination.h"
 #include "table/model/evaluator/HandTables.h"
+#include "table/model/evaluator/SevenCardKeys.h"
 
 // The hot functions are built twice on x86-64 Linux by GCC: for the baseline and
 // for x86-64-v3 (fast bit-count and bit-scan instructions), and the loader picks
@@ -30,52 +31,46 @@
 #define QX_EVALUATOR_CLONES
 #endif
 
-// Seven known cards have a path of their own on x86-64 processors with AVX2,
-// chosen at run time (the clone built for them inlines it).
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define QX_EVALUATOR_AVX2 1
-#define QX_AVX2 __attribute__((target("avx2,bmi,bmi2,popcnt,lzcnt")))
-#define QX_AVX2_INLINE __attribute__((target("avx2,bmi,bmi2,popcnt,lzcnt"), always_inline)) inline
-#include <immintrin.h>
-#else
-#define QX_EVALUATOR_AVX2 0
-#endif
-
 namespace qx::table {
-
-// The evaluator writes a combination's cards in place.
-struct CombinationWriter {
-    static int* combo(Combination& c) { return c.combo_; }
-    static int* hand(Combination& c) { return c.hand_; }
-    static void setNamed(Combination& c, int category, unsigned comboCount) {
-        c.setNamed(category, comboCount);
-    }
-    static void setHeader(Combination& c, const Combination::Header& header) { c.header_ = header; }
-};
 
 namespace {
 
-constexpr int SUITS = 4;
-constexpr int RANKS = 13;
-constexpr int CARDS = SUITS * RANKS;
 constexpr std::uint32_t ACE_BIT = 1u << RANKS;
 
-// Per card value; 52..63 are no cards (their bit is 0, which the repeat test
-// catches), so any value below 64 reads inside the tables.
-constexpr int CARD_SLOTS = 64;
+// The suits whose count (a byte each, below 128) reaches n, as the top bit of
+// their byte.
+constexpr std::uint32_t suitsWithAtLeast(std::uint32_t counts, unsigned n) {
+    return (counts + 0x01010101u * (0x80u - n)) & 0x80808080u;
+}
 
-// Key weight in the half of the card's rank (bits 0..15 low, 16..31 high), and one
-// in the byte of its suit (bits 32..63): summed over the cards.
+// Key weight in the half of the card's rank (the low key, or the high key from
+// HIGH_KEY_SHIFT), and one in the byte of its suit (from SUIT_COUNTS_SHIFT): summed
+// over the cards.
+constexpr int HIGH_KEY_SHIFT = 16;
+constexpr int SUIT_COUNTS_SHIFT = 32;
+constexpr std::uint64_t KEY_MASK = 0xFFFF;
 constexpr auto CARD_ADD = [] {
     std::array<std::uint64_t, CARD_SLOTS> table{};
     for (int v = 0; v < CARDS; ++v) {
         const int rank = v % RANKS;
         const std::uint64_t weight = HandTables::KEY_WEIGHT[rank];
-        table[v] = (rank < HandTables::LOW_RANKS ? weight : weight << 16) | std::uint64_t{1}
-                                                                                << (32 + 8 * (v / RANKS));
+        table[v] = (rank < HandTables::LOW_RANKS ? weight : weight << HIGH_KEY_SHIFT) |
+                   std::uint64_t{1} << (SUIT_COUNTS_SHIFT + 8 * (v / RANKS));
     }
     return table;
 }();
+
+// The `byCounts` entry of summed keys (CARD_ADD).
+[[gnu::always_inline]] inline std::uint32_t byCountsEntry(const HandTables& tables, std::uint64_t sum) {
+    return tables
+        .byCounts[tables.lowBase[sum & KEY_MASK] + tables.highIndex[(sum >> HIGH_KEY_SHIFT) & KEY_MASK]];
+}
+
+// The suits of summed keys (CARD_ADD) with five cards or more, as the top bit of
+// their byte.
+constexpr std::uint32_t flushSuitsOf(std::uint64_t sum) {
+    return suitsWithAtLeast(static_cast<std::uint32_t>(sum >> SUIT_COUNTS_SHIFT), HandRanking::MAX_HAND);
+}
 
 // The rank bit r + 1 in the 16-bit lane of the suit: or-ed over the cards.
 constexpr auto CARD_BIT = [] {
@@ -135,21 +130,6 @@ inline std::uint32_t lowestBitOf(std::uint32_t mask) {
     return mask & (0u - mask);
 }
 
-// Each 7-bit set of input indexes as its indexes, lowest first, one per byte
-// (unused bytes 0).
-constexpr auto INDEXES_OF = [] {
-    std::array<std::uint64_t, 128> table{};
-    for (unsigned m = 0; m < 128; ++m) {
-        int n = 0;
-        for (unsigned i = 0; i < 7; ++i) {
-            if ((m >> i) & 1u) {
-                table[m] |= std::uint64_t{i} << (8 * n++);
-            }
-        }
-    }
-    return table;
-}();
-
 // ---------------------------------------------------------------------------
 // Five to seven different known cards: one pass over the cards, one table read.
 
@@ -200,15 +180,13 @@ template <int N, bool Indexes>
 // The class of a tallied hand.
 [[gnu::always_inline]] inline std::uint32_t classOfTally(const HandTables& tables, const Tally& t,
                                                          int& flushSuit) {
-    const auto suitCounts = static_cast<std::uint32_t>(t.sum >> 32);
-    const std::uint32_t flushBytes = (suitCounts + 0x7B7B7B7Bu) & 0x80808080u;  // bytes >= 5
+    const std::uint32_t flushBytes = flushSuitsOf(t.sum);
     if (flushBytes != 0) [[unlikely]] {
         flushSuit = lowBit(flushBytes) >> 3;
-        return tables.flush[(t.bits >> (16 * flushSuit + 1)) & 0x1FFFu];
+        return tables.flush[(t.bits >> (16 * flushSuit + 1)) & HandTables::PLAIN_RANKS];
     }
     flushSuit = -1;
-    return tables.byCounts[tables.lowBase[t.sum & 0xFFFFu] + tables.highIndex[(t.sum >> 16) & 0xFFFFu]] &
-           HandTables::CLASS_MASK;
+    return byCountsEntry(tables, t.sum) & HandTables::CLASS_MASK;
 }
 
 // The cards of `suit` whose rank bits meet `ranks` (a low ace counts as the ace).
@@ -331,7 +309,7 @@ void rankLiterally(const int* values, int count, HandRanking& out) {
     out = HandRanking();
     for (int i = 0; i < count; ++i) {
         if (!isKnownCard(values[i])) {
-            return;  // category 10, nothing ranked
+            return;  // a high card, nothing ranked
         }
     }
     int counts[RANKS] = {};
@@ -562,8 +540,7 @@ template <int NB>
             pocketSuits += 1u << (8 * SUIT_OF[static_cast<unsigned>(p[i])]);
         }
         std::uint32_t key = bestKeyOfFour<NT>(tripleRow, pairIndex);
-        const std::uint32_t suitedPairs =
-            (pocketSuits + 0x7E7E7E7Eu) & (boardSuits + 0x7D7D7D7Du) & 0x80808080u;
+        const std::uint32_t suitedPairs = suitsWithAtLeast(pocketSuits, 2) & suitsWithAtLeast(boardSuits, 3);
         if (suitedPairs != 0) [[unlikely]] {
             // Only sets of a suited pair and three board cards of its suit are
             // flushes; their class, stronger than their ranks', joins the search.
@@ -820,25 +797,25 @@ template <int NP, int NB>
         return false;
     }
     const std::uint64_t keys = sums[1];
-    const std::uint32_t flushBytes = (static_cast<std::uint32_t>(keys >> 32) + 0x7B7B7B7Bu) & 0x80808080u;
+    const std::uint32_t flushBytes = flushSuitsOf(keys);
     std::uint32_t rankClass;
     Bytes suitOk = ~Bytes{};
     if (flushBytes != 0) [[unlikely]] {
         const int suit = lowBit(flushBytes) >> 3;
-        rankClass = tables.flush[(sums[0] >> (RANKS * suit)) & 0x1FFFu];
+        rankClass = tables.flush[(sums[0] >> (RANKS * suit)) & HandTables::PLAIN_RANKS];
         suitOk = reinterpret_cast<Bytes>((bytesOf(sums[2]) >> 4) == static_cast<std::uint8_t>(suit));
     } else {
-        rankClass =
-            tables.byCounts[tables.lowBase[keys & 0xFFFFu] + tables.highIndex[(keys >> 16) & 0xFFFFu]];
+        rankClass = byCountsEntry(tables, keys);
         if ((rankClass & HandTables::NAME_BY_ORDER) != 0) [[unlikely]] {
             return false;
         }
     }
     const std::uint64_t naming = tables.naming[rankClass];
-    category = static_cast<int>((naming >> HandTables::NAMING_CATEGORY_SHIFT) & 0xFu);
+    category =
+        static_cast<int>((naming >> HandTables::NAMING_CATEGORY_SHIFT) & HandTables::NAMING_CATEGORY_MASK);
     comboCount =
-        writeNamed(sums, naming & 0x1FFFu, static_cast<std::uint32_t>(naming >> HandTables::KICKERS_SHIFT),
-                   suitOk, N, combo, hand);
+        writeNamed(sums, naming & HandTables::PLAIN_RANKS,
+                   static_cast<std::uint32_t>(naming >> HandTables::KICKERS_SHIFT), suitOk, N, combo, hand);
     return true;
 }
 
@@ -862,15 +839,13 @@ template <int N>
     if (std::popcount(cards & DECK) != N) [[unlikely]] {
         return false;
     }
-    const std::uint32_t flushBytes = (static_cast<std::uint32_t>(sum >> 32) + 0x7B7B7B7Bu) & 0x80808080u;
+    const std::uint32_t flushBytes = flushSuitsOf(sum);
     if (flushBytes != 0) [[unlikely]] {
         const int suit = lowBit(flushBytes) >> 3;
-        out.strength = tables.flush[(cards >> (RANKS * suit)) & 0x1FFFu];
+        out.strength = tables.flush[(cards >> (RANKS * suit)) & HandTables::PLAIN_RANKS];
         out.flushSuit = static_cast<std::int8_t>(suit);
     } else {
-        out.strength =
-            tables.byCounts[tables.lowBase[sum & 0xFFFFu] + tables.highIndex[(sum >> 16) & 0xFFFFu]] &
-            HandTables::CLASS_MASK;
+        out.strength = byCountsEntry(tables, sum) & HandTables::CLASS_MASK;
         out.flushSuit = -1;
     }
     out.ranked = true;
@@ -880,32 +855,6 @@ template <int N>
 // ---------------------------------------------------------------------------
 // Seven different known cards: one read of each card's terms, then one read of
 // the seven-card tables (or of the flush table by the suit's ranks).
-
-// A card's keys (HandTables::SEVEN_*): the low key in bits 0..15, the middle key
-// in 16..31, a nibble per suit counting its cards in 32..47, the high key in
-// 48..63, so that each key is a shift or a move away.
-constexpr std::uint64_t sevenKeyOf(int v) {
-    const int rank = v % RANKS;
-    std::uint64_t key = std::uint64_t{1} << (32 + 4 * (v / RANKS));
-    if (rank < 4) {
-        key |= HandTables::SEVEN_WEIGHT[rank] | std::uint64_t{HandTables::SEVEN_LOW_KEYS} << 16;
-    } else if (rank < 8) {
-        key |= std::uint64_t{HandTables::SEVEN_WEIGHT[rank - 4]} << 16;
-    } else {
-        key |= std::uint64_t{HandTables::SEVEN_WEIGHT[rank - 8]} << 48;
-    }
-    return key;
-}
-
-// The first card's keys also start each suit's count at three, so that five
-// cards of a suit set the count's top bit.
-constexpr std::uint64_t SUIT_COUNT_START = std::uint64_t{0x3333} << 32;
-constexpr std::uint64_t SUIT_COUNT_FIVE = std::uint64_t{0x8888} << 32;
-
-// The suit of a key's flush (its count's top bit set).
-constexpr int flushSuitOf(std::uint64_t key) {
-    return (std::countr_zero(key & SUIT_COUNT_FIVE) - 35) >> 2;
-}
 
 // The keys and the bit (value v is bit v) of a card by the value's low byte:
 // bytes past the deck add nothing, which the card count catches.
@@ -923,38 +872,6 @@ constexpr SevenTerms SEVEN_TERMS = [] {
     }
     return table;
 }();
-
-[[gnu::always_inline]] inline std::uint32_t sevenPlace(const HandTables& t, std::uint64_t key) {
-    const auto low = static_cast<std::uint32_t>(key);
-    return std::uint32_t{t.sevenLow[low & 0xFFFFu]} + std::uint32_t{t.sevenMid[low >> 16]} +
-           std::uint32_t{t.sevenHigh[key >> 48]};
-}
-
-// A ranking as one word: the strength, then the flush suit and `ranked` in the
-// bytes above. A caller gets it in one register.
-constexpr std::uint64_t rankingWord(std::uint32_t strength, int flushSuit) {
-    static_assert(sizeof(HandRanking) == 8 && offsetof(HandRanking, flushSuit) == 4 &&
-                  offsetof(HandRanking, ranked) == 5);
-    static_assert(std::endian::native == std::endian::little, "the word's bytes in memory order");
-    return std::uint64_t{strength} | std::uint64_t{static_cast<std::uint8_t>(flushSuit)} << 32 |
-           std::uint64_t{1} << 40;
-}
-
-// The ranking word of seven cards' keys and bits; false for a repeated card or a
-// value past the deck (fewer than seven bits).
-[[gnu::always_inline]] inline bool rankSevenKeys(const HandTables& t, std::uint64_t key, std::uint64_t cards,
-                                                 std::uint64_t& out) {
-    if (std::popcount(cards) != HandRanking::MAX_CARDS) {
-        return false;
-    }
-    if ((key & SUIT_COUNT_FIVE) != 0) [[unlikely]] {
-        const int suit = flushSuitOf(key);
-        out = rankingWord(t.flush[(cards >> (RANKS * suit)) & 0x1FFFu], suit);
-    } else {
-        out = rankingWord(t.sevenClass[sevenPlace(t, key)], -1);
-    }
-    return true;
-}
 
 // Seven values whose bytes above the lowest are all 0: each card is the read of
 // its low byte and of two table entries. False for a value past the deck or a
@@ -991,271 +908,16 @@ constexpr std::uint64_t rankingWord(std::uint32_t strength, int flushSuit) {
     return (above & 0xFFFFFF00FFFFFF00u) == 0 && rankSevenBytes(t, values, out);
 }
 
-#if QX_EVALUATOR_AVX2
-// The cards named on processors with AVX2: by byte shuffles, without a branch on
-// the category (the categories come in no order a predictor could learn). What
-// these paths refuse goes the general way.
-
-const bool HAVE_AVX2 = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
-           __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt");
-}();
-
-// The same, and the card's place i as bit i in the byte of its rank, by value
-// (below 64; past the deck nothing) and place. The first place starts the suit
-// counts. The bits are summed, not or-ed: seven bits sum to seven set bits only
-// when no two are the same.
-struct alignas(32) SevenPlaceTerm {
-    std::uint64_t key;
-    std::uint64_t bit;
-    std::uint8_t placesByRank[16];
-};
-// A value's terms fill a slot of 256 bytes, so that a slot's offset is a value's
-// byte read together with the byte before it (slotAfter).
-struct alignas(256) SevenPlaceSlot {
-    std::array<SevenPlaceTerm, HandRanking::MAX_CARDS> place;
-};
-constexpr auto SEVEN_PLACE_TERMS = [] {
-    std::array<SevenPlaceSlot, CARD_SLOTS> table{};
-    for (int v = 0; v < CARDS; ++v) {
-        for (int i = 0; i < HandRanking::MAX_CARDS; ++i) {
-            SevenPlaceTerm& term = table[v].place[i];
-            term.key = sevenKeyOf(v) + (i == 0 ? SUIT_COUNT_START : 0);
-            term.bit = std::uint64_t{1} << v;
-            term.placesByRank[v % RANKS] = static_cast<std::uint8_t>(1u << i);
-        }
-    }
-    return table;
-}();
-
-// How a category names the cards of its rank slots (HandTables::sevenNaming):
-// the slots of the combination, those of them whose every card is named (the
-// others name their first card), and where the hand's five cards come from: the
-// combination's cards (bytes 0..7) or the kickers' (bytes 8 + slot).
-struct alignas(16) SevenShape {
-    std::uint8_t whole[16];
-    std::uint8_t combo[16];
-    std::uint8_t hand[16];
-    Combination::Header header;
-};
-constexpr auto SEVEN_SHAPES = [] {
-    struct Shape {
-        int category, groups, wholeGroups, comboCount;
-    };
-    constexpr Shape SHAPES[] = {
-        {Category::HIGH_CARD, 1, 0, 1},       {Category::ONE_PAIR, 1, 1, 2}, {Category::TWO_PAIR, 2, 2, 4},
-        {Category::THREE_OF_A_KIND, 1, 1, 3}, {Category::STRAIGHT, 5, 0, 5}, {Category::FULL_HOUSE, 2, 2, 5},
-        {Category::FOUR_OF_A_KIND, 1, 1, 4},
-    };
-    std::array<SevenShape, 16> table{};
-    for (const Shape& s : SHAPES) {
-        SevenShape& out = table[s.category];
-        for (int k = 0; k < 16; ++k) {
-            out.whole[k] = k < s.wholeGroups ? 0xFF : 0;
-            out.combo[k] = k < s.groups ? 0xFF : 0;
-            out.hand[k] =
-                static_cast<std::uint8_t>(k < s.comboCount            ? k
-                                          : k < HandRanking::MAX_HAND ? 8 + s.groups + (k - s.comboCount)
-                                                                      : 0x80);
-        }
-        out.header = {s.category, static_cast<std::uint8_t>(s.comboCount), HandRanking::MAX_HAND};
-    }
-    return table;
-}();
-
-// The place of a byte's one set bit b (b < 7): 1 << b ^ 1 << b >> 2 is a
-// different value below 16 for each.
-alignas(16) constexpr auto PLACE_OF_BIT = [] {
-    std::array<std::uint8_t, 16> table{};
-    for (unsigned b = 0; b < 7; ++b) {
-        table[((1u << b) ^ (1u << b >> 2)) & 15u] = static_cast<std::uint8_t>(b);
-    }
-    return table;
-}();
-
-QX_AVX2_INLINE __m128i load16(const void* from) {
-    return _mm_load_si128(static_cast<const __m128i*>(from));
-}
-
-// The slot of a value below 64 that follows another in its list. Its low byte and
-// the byte before it, the top byte of the value before (0, as that is below 64
-// too), read as one word are the value times the slot's size: no shift.
-QX_AVX2_INLINE const SevenPlaceSlot& slotAfter(const int* value) {
-    static_assert(sizeof(SevenPlaceSlot) == 256);
-    std::uint16_t offset;
-    std::memcpy(&offset, reinterpret_cast<const unsigned char*>(value) - 1, sizeof offset);
-    return *reinterpret_cast<const SevenPlaceSlot*>(
-        reinterpret_cast<const unsigned char*>(SEVEN_PLACE_TERMS.data()) + offset);
-}
-QX_AVX2_INLINE const SevenPlaceSlot& slotOf(int value) {
-    return SEVEN_PLACE_TERMS[static_cast<unsigned>(value)];
-}
-QX_AVX2_INLINE __m256i placeTerm(const SevenPlaceSlot& slot, int place) {
-    return _mm256_load_si256(reinterpret_cast<const __m256i*>(&slot.place[place]));
-}
-// The keys and the bit only.
-QX_AVX2_INLINE __m128i placeKeys(const SevenPlaceSlot& slot, int place) {
-    return _mm_load_si128(reinterpret_cast<const __m128i*>(&slot.place[place]));
-}
-
-// The same on processors with AVX2: values below 64 tested by one vector test, and
-// each card one vector add of its keys and bit.
-QX_AVX2 inline bool rankSevenAvx2(const HandTables& t, const int* values, std::uint64_t& out) {
-    const __m128i both = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(values)),
-                                      _mm_loadu_si128(reinterpret_cast<const __m128i*>(values + 3)));
-    const __m128i above = _mm_srli_epi32(both, 6);
-    if (!_mm_testz_si128(above, above)) {
-        return false;
-    }
-    const __m128i sum = _mm_add_epi64(
-        _mm_add_epi64(
-            _mm_add_epi64(placeKeys(slotOf(values[0]), 0), placeKeys(slotAfter(values + 1), 1)),
-            _mm_add_epi64(placeKeys(slotAfter(values + 2), 2), placeKeys(slotAfter(values + 3), 3))),
-        _mm_add_epi64(_mm_add_epi64(placeKeys(slotAfter(values + 4), 4), placeKeys(slotAfter(values + 5), 5)),
-                      placeKeys(slotAfter(values + 6), 6)));
-    return rankSevenKeys(t, static_cast<std::uint64_t>(_mm_cvtsi128_si64(sum)),
-                         static_cast<std::uint64_t>(_mm_extract_epi64(sum, 1)), out);
-}
-
-// The low nibble of each byte. Read from memory (built in registers it takes three
-// instructions where a memory operand takes none).
-alignas(16) constinit std::uint8_t NIBBLE_MASK[16] = {15, 15, 15, 15, 15, 15, 15, 15,
-                                                      15, 15, 15, 15, 15, 15, 15, 15};
-
-QX_AVX2_INLINE __m128i lowNibbleMask() {
-    const void* mask = NIBBLE_MASK;
-    asm("" : "+r"(mask));  // so that the compiler reads it and builds no copy
-    return _mm_load_si128(static_cast<const __m128i*>(mask));
-}
-
-// Cards in the low byte i of `values` (i < 7) whose bit `set` holds (value v is bit v).
-QX_AVX2_INLINE unsigned placesIn(__m128i values, std::uint64_t set) {
-    alignas(16) static constexpr std::uint8_t BIT_OF[16] = {1, 2, 4, 8, 16, 32, 64, 128,
-                                                            1, 2, 4, 8, 16, 32, 64, 128};
-    const __m128i lowNibbles = lowNibbleMask();
-    // The byte of the value's bit, then the bit in it (the word shift's bits from
-    // the next byte are masked away; a value below 64 leaves bit 3 clear).
-    const __m128i byte = _mm_shuffle_epi8(_mm_cvtsi64_si128(static_cast<long long>(set)),
-                                          _mm_and_si128(_mm_srli_epi16(values, 3), lowNibbles));
-    const __m128i bit = _mm_shuffle_epi8(load16(BIT_OF), _mm_and_si128(values, lowNibbles));
-    const __m128i out = _mm_cmpeq_epi8(_mm_and_si128(byte, bit), _mm_setzero_si128());
-    return ~static_cast<unsigned>(_mm_movemask_epi8(out)) & ((1u << HandRanking::MAX_CARDS) - 1);
-}
-
-// A flush of seven different known cards: the five cards of its suit that the
-// flush or straight flush names, in input order, are the combination and the hand.
-QX_AVX2_INLINE void nameSevenFlush(const HandTables& t, __m128i values, std::uint64_t cards,
-                                   std::uint64_t key, Combination& out) {
-    const int suit = flushSuitOf(key);
-    const std::uint32_t named = t.flushNamed[(cards >> (RANKS * suit)) & 0x1FFFu];
-    const std::uint64_t chosen = std::uint64_t{named & 0x1FFFu} << (RANKS * suit);
-    const unsigned places = placesIn(values, chosen);
-    const __m128i comboValues =
-        _mm_shuffle_epi8(values, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&INDEXES_OF[places])));
-    const __m256i ints = _mm256_cvtepu8_epi32(comboValues);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(CombinationWriter::combo(out)), ints);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(CombinationWriter::hand(out)), ints);
-    CombinationWriter::setNamed(out, static_cast<int>(named >> 13), HandRanking::MAX_HAND);
-}
-
-// Two pocket cards and five board cards; false (nothing written) for a hidden,
-// unknown or repeated card, and where input order chooses two of three.
-QX_AVX2 inline bool nameSeven(const HandTables& t, const int* pocket, const int* board, Combination& out) {
-    const __m128i front = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pocket)),
-                                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(board)));
-    const __m128i back = _mm_loadu_si128(reinterpret_cast<const __m128i*>(board + 1));  // board 1..4
-    const __m128i both = _mm_or_si128(front, back);
-    if (!_mm_testz_si128(_mm_srli_epi32(both, 6), _mm_srli_epi32(both, 6))) {
-        return false;
-    }
-    // Every value is below 64 from here.
-    const __m128i values = _mm_or_si128(
-        _mm_shuffle_epi8(front, _mm_setr_epi8(0, 4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1)),
-        _mm_shuffle_epi8(back, _mm_setr_epi8(-1, -1, -1, -1, 4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1)));
-    const __m256i t01 =
-        _mm256_add_epi64(placeTerm(slotOf(pocket[0]), 0), placeTerm(slotAfter(pocket + 1), 1));
-    const __m256i t23 = _mm256_add_epi64(placeTerm(slotOf(board[0]), 2), placeTerm(slotAfter(board + 1), 3));
-    const __m256i t45 =
-        _mm256_add_epi64(placeTerm(slotAfter(board + 2), 4), placeTerm(slotAfter(board + 3), 5));
-    const __m256i sum = _mm256_add_epi64(_mm256_add_epi64(t01, t23),
-                                         _mm256_add_epi64(t45, placeTerm(slotAfter(board + 4), 6)));
-    const __m128i keys = _mm256_castsi256_si128(sum);
-    const auto key = static_cast<std::uint64_t>(_mm_cvtsi128_si64(keys));
-    const auto cards = static_cast<std::uint64_t>(_mm_extract_epi64(keys, 1));
-    if (_mm_popcnt_u64(cards) != HandRanking::MAX_CARDS) [[unlikely]] {
-        return false;
-    }
-    if ((key & SUIT_COUNT_FIVE) != 0) [[unlikely]] {
-        nameSevenFlush(t, values, cards, key, out);
-        return true;
-    }
-    const std::uint32_t naming = t.sevenNaming[sevenPlace(t, key)];
-    if ((naming & HandTables::SEVEN_BY_ORDER) != 0) [[unlikely]] {
-        return false;
-    }
-    // The rank of each slot as a byte, then the places holding that rank.
-    const __m128i lowNibbles = lowNibbleMask();
-    const __m128i word = _mm_cvtsi32_si128(static_cast<int>(naming));
-    const __m128i slots = _mm_and_si128(_mm_unpacklo_epi8(word, _mm_srli_epi16(word, 4)), lowNibbles);
-    const __m128i places = _mm_shuffle_epi8(_mm256_extracti128_si256(sum, 1), slots);
-    const __m128i firstPlace = _mm_and_si128(places, _mm_sub_epi8(_mm_setzero_si128(), places));
-    const SevenShape& shape = SEVEN_SHAPES[naming >> HandTables::SEVEN_CATEGORY_SHIFT];
-    const __m128i taken = _mm_or_si128(firstPlace, _mm_and_si128(places, load16(shape.whole)));
-    // The places of a slot are apart from every other's: their sum is their union.
-    const auto comboPlaces = static_cast<unsigned>(
-        _mm_cvtsi128_si32(_mm_sad_epu8(_mm_and_si128(taken, load16(shape.combo)), _mm_setzero_si128())));
-    const __m128i comboValues =
-        _mm_shuffle_epi8(values, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&INDEXES_OF[comboPlaces])));
-    // A kicker slot takes one card: the index of its one place.
-    const __m128i kickerIndexes =
-        _mm_shuffle_epi8(load16(PLACE_OF_BIT.data()),
-                         _mm_and_si128(_mm_xor_si128(taken, _mm_srli_epi16(taken, 2)), lowNibbles));
-    const __m128i kickerValues = _mm_shuffle_epi8(values, kickerIndexes);
-    const __m128i hand = _mm_shuffle_epi8(_mm_unpacklo_epi64(comboValues, kickerValues), load16(shape.hand));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(CombinationWriter::combo(out)),
-                        _mm256_cvtepu8_epi32(comboValues));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(CombinationWriter::hand(out)), _mm256_cvtepu8_epi32(hand));
-    CombinationWriter::setHeader(out, shape.header);
-    return true;
-}
-#endif
-
 }  // namespace
 
 std::uint32_t HandRanking::packed() const {
     return HandTables::get().strengthOf[strength];
 }
 
-namespace {
-
-// The tables once built: the seven-card paths read this and call nothing, so they
-// keep their values in scratch registers and save none.
-std::atomic<const HandTables*> builtTables{nullptr};
-#if QX_EVALUATOR_AVX2
-// The same, and only on a processor with AVX2: one test for the hold'em path.
-std::atomic<const HandTables*> avx2Tables{nullptr};
-#endif
-
-const HandTables& noteTables() {
-    const HandTables& tables = HandTables::get();
-    if (builtTables.load(std::memory_order_relaxed) == nullptr) {  // no shared write on every call
-#if QX_EVALUATOR_AVX2
-        if (HAVE_AVX2) {
-            avx2Tables.store(&tables, std::memory_order_release);
-        }
-#endif
-        builtTables.store(&tables, std::memory_order_release);
-    }
-    return tables;
-}
-
-}  // namespace
-
 // Everything but seven cards the keys rank with built tables. Out of line, so that
 // the seven-card path saves no registers, and built for each processor as it is.
 [[gnu::noinline]] QX_EVALUATOR_CLONES HandRanking HandRanking::rankOther(const int* values, int count) {
-    const HandTables& tables = noteTables();
+    const HandTables& tables = HandTables::get();
     const int n = std::clamp(count, 0, MAX_CARDS);
     std::uint64_t word;
     if (n == 7 && rankSevenPortably(tables, values, word)) {
@@ -1270,23 +932,62 @@ const HandTables& noteTables() {
     return out;
 }
 
-// Returned by value, so that the path writes no memory: the ranking fits a
-// register.
-QX_EVALUATOR_CLONES HandRanking HandRanking::rankSeven(const int* values) {
+// ---------------------------------------------------------------------------
+// The seven-card paths, chosen on the first call.
+
+HandRanking SevenCardPaths::rankPortably(const HandTables* tables, const int* values) {
     std::uint64_t word;
-#if QX_EVALUATOR_AVX2
-    const HandTables* tables = avx2Tables.load(std::memory_order_acquire);
-    if (tables != nullptr && rankSevenAvx2(*tables, values, word)) [[likely]] {
+    if (rankSevenPortably(*tables, values, word)) [[likely]] {
         return std::bit_cast<HandRanking>(word);
     }
-#else
-    const HandTables* tables = builtTables.load(std::memory_order_acquire);
-    if (tables != nullptr && rankSevenPortably(*tables, values, word)) [[likely]] {
-        return std::bit_cast<HandRanking>(word);
-    }
-#endif
-    return rankOther(values, MAX_CARDS);
+    return rankRefused(values);
 }
+
+void SevenCardPaths::namePortably(const HandTables*, const int* pocket, const int* board, Combination& out) {
+    HandRanking::nameHoldem(pocket, 2, board, 5, out);
+}
+
+HandRanking SevenCardPaths::rankRefused(const int* values) {
+    return HandRanking::rankOther(values, HandRanking::MAX_CARDS);
+}
+
+void SevenCardPaths::nameRefused(const int* pocket, const int* board, Combination& out) {
+    HandRanking::nameHoldem(pocket, 2, board, 5, out);
+}
+
+bool SevenCardPaths::avx2() {
+#if QX_EVALUATOR_AVX2
+    static const bool supported = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
+               __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt");
+    }();
+    return supported;
+#else
+    return false;
+#endif
+}
+
+void SevenCardPaths::choose() {
+    HandRanking::sevenTables_.store(&HandTables::get(), std::memory_order_relaxed);
+    const bool avx2 = SevenCardPaths::avx2();
+    HandRanking::rankSevenPath_.store(avx2 ? &rankAvx2 : &rankPortably, std::memory_order_release);
+    HandRanking::nameSevenPath_.store(avx2 ? &nameAvx2 : &namePortably, std::memory_order_release);
+}
+
+HandRanking SevenCardPaths::rankFirst(const HandTables*, const int* values) {
+    choose();
+    return HandRanking::rankSeven(values);
+}
+
+void SevenCardPaths::nameFirst(const HandTables*, const int* pocket, const int* board, Combination& out) {
+    choose();
+    HandRanking::nameHoldemSeven(pocket, board, out);
+}
+
+constinit std::atomic<HandRanking::RankSevenPath> HandRanking::rankSevenPath_{&SevenCardPaths::rankFirst};
+constinit std::atomic<HandRanking::NameSevenPath> HandRanking::nameSevenPath_{&SevenCardPaths::nameFirst};
+constinit std::atomic<const HandTables*> HandRanking::sevenTables_{nullptr};
 
 QX_EVALUATOR_CLONES void HandRanking::evaluate(const int* values, int count, HandRanking& ranking,
                                                HandCards& cards) {
@@ -1350,7 +1051,6 @@ QX_EVALUATOR_CLONES void HandRanking::evaluate(const int* values, int count, Com
 [[gnu::noinline]] QX_EVALUATOR_CLONES void HandRanking::nameHoldem(const int* pocket, int pocketCount,
                                                                    const int* board, int boardCount,
                                                                    Combination& out) {
-    noteTables();
     if (pocketCount == 2) [[likely]] {
         const bool byLanes = (boardCount == 5 && evaluateByLanes<2, 5>(pocket, board, out)) ||
                              (boardCount == 4 && evaluateByLanes<2, 4>(pocket, board, out)) ||
@@ -1365,18 +1065,6 @@ QX_EVALUATOR_CLONES void HandRanking::evaluate(const int* values, int count, Com
     std::copy(pocket, pocket + np, values);
     std::copy(board, board + nb, values + np);
     evaluateByOrder(values, np + nb, out);
-}
-
-// Every path but the seven-card one is a tail call, so that this path saves no
-// registers.
-QX_EVALUATOR_CLONES void HandRanking::nameHoldemSeven(const int* pocket, const int* board, Combination& out) {
-#if QX_EVALUATOR_AVX2
-    const HandTables* tables = avx2Tables.load(std::memory_order_acquire);
-    if (tables != nullptr && nameSeven(*tables, pocket, board, out)) [[likely]] {
-        return;
-    }
-#endif
-    nameHoldem(pocket, 2, board, 5, out);
 }
 
 namespace {
@@ -1451,10 +1139,13 @@ namespace {
     }
     const std::uint64_t naming = HandTables::get().naming[rankClass];
     const unsigned comboCount =
-        writeNamed(sums, naming & 0x1FFFu, static_cast<std::uint32_t>(naming >> HandTables::KICKERS_SHIFT),
-                   ~Bytes{}, N, CombinationWriter::combo(out), CombinationWriter::hand(out));
-    CombinationWriter::setNamed(out, static_cast<int>((naming >> HandTables::NAMING_CATEGORY_SHIFT) & 0xFu),
-                                comboCount);
+        writeNamed(sums, naming & HandTables::PLAIN_RANKS,
+                   static_cast<std::uint32_t>(naming >> HandTables::KICKERS_SHIFT), ~Bytes{}, N,
+                   CombinationWriter::combo(out), CombinationWriter::hand(out));
+    CombinationWriter::setNamed(
+        out,
+        static_cast<int>((naming >> HandTables::NAMING_CATEGORY_SHIFT) & HandTables::NAMING_CATEGORY_MASK),
+        comboCount);
 }
 
 }  // namespace

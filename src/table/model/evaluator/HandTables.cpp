@@ -78,7 +78,7 @@ void checkKeysApart(const std::vector<Pattern>& patterns, int keys) {
 
 // The rank bits r + 1 of a rank set as bits r, a low ace as the ace.
 std::uint32_t plainRanks(std::uint32_t set) {
-    return ((set >> 1) | ((set & 1u) << 12)) & 0x1FFFu;
+    return ((set >> 1) | ((set & 1u) << Rank::ACE)) & HandTables::PLAIN_RANKS;
 }
 
 // What a strength names: the ranks all of whose cards form the combination, the
@@ -231,7 +231,8 @@ void buildHoldem(HandTables& t) {
             const std::uint32_t strength = flushStrength[mask];
             t.flushNamed[mask] = static_cast<std::uint16_t>(
                 plainRanks((strength >> HandRanking::FIRST_SHIFT) & HandRanking::RANK_SET_MASK) |
-                static_cast<std::uint32_t>(HandRanking::categoryOf(strength)) << 13);
+                static_cast<std::uint32_t>(HandRanking::categoryOf(strength))
+                    << HandTables::FLUSH_NAMED_CATEGORY_SHIFT);
         }
     }
 }

@@ -53,16 +53,20 @@ struct HandTables {
     std::vector<std::uint16_t> byCounts;               // class | NAME_BY_ORDER by count pattern, no flush
     std::array<std::uint32_t, LOW_KEYS> lowBase{};     // first entry of the low pattern's block
     std::array<std::uint16_t, HIGH_KEYS> highIndex{};  // place of the high pattern in a block
-    std::array<std::uint16_t, 8192> flush{};           // class by a suit's ranks (rank r is bit r)
-    // By the same: the five ranks a flush or straight flush names (bits 0..12, an ace
-    // played low as the ace) and its category << 13; 0 for fewer than five ranks.
-    std::array<std::uint16_t, 8192> flushNamed{};
+    // A set of plain ranks, rank r as bit r (an ace played low is the ace).
+    static constexpr std::uint32_t PLAIN_RANKS = 0x1FFF;
+    std::array<std::uint16_t, PLAIN_RANKS + 1> flush{};  // class by a suit's plain ranks
+    // By the same: the five plain ranks a flush or straight flush names
+    // (PLAIN_RANKS) and its category above them; 0 for fewer than five ranks.
+    static constexpr int FLUSH_NAMED_CATEGORY_SHIFT = 13;
+    std::array<std::uint16_t, PLAIN_RANKS + 1> flushNamed{};
 
-    // By class: the packed strength, and what names the cards: bits 0..12 the
-    // ranks all of whose cards (of the flush suit, for a flush) form the
-    // combination (rank r is bit r), bits 13..16 the category, bits 32..63 up to
-    // four kicker ranks, highest first, one per byte (unused bytes 0).
+    // By class: the packed strength, and what names the cards: the plain ranks all
+    // of whose cards (of the flush suit, for a flush) form the combination
+    // (PLAIN_RANKS), the category (NAMING_CATEGORY_MASK above them), and up to four
+    // kicker ranks, highest first, one per byte (unused bytes 0), from KICKERS_SHIFT.
     static constexpr int NAMING_CATEGORY_SHIFT = 13;
+    static constexpr std::uint32_t NAMING_CATEGORY_MASK = 0xF;
     static constexpr int KICKERS_SHIFT = 32;
     std::vector<std::uint32_t> strengthOf;
     std::vector<std::uint64_t> naming;

@@ -42,7 +42,7 @@ PokerGameModel::~PokerGameModel() {
             t->removeTickListener(this);
         }
     }
-    stopTableListening();
+    tableListeners_.clear();
 }
 
 void PokerGameModel::initialize() {
@@ -128,10 +128,10 @@ void PokerGameModel::initGame(std::shared_ptr<ITableModel> tableModel, bool isVI
     if (!tableModel || !PlacesModel::isValidTablePlacesCount(tableModel->tablePlacesCount())) {
         throw Error("Invalid table places count");
     }
-    stopTableListening();
+    tableListeners_.clear();
     table_ = std::move(tableModel);
     for (const auto type : TABLE_EVENTS) {
-        const auto id = table_->addEventListener(type, [this](events::Event& event) {
+        tableListeners_.add(*table_, type, [this](events::Event& event) {
             if (hasEventListener(event.type())) {
                 TableEventType relay(event.type(), false, true);
                 dispatchEvent(relay);
@@ -140,7 +140,6 @@ void PokerGameModel::initGame(std::shared_ptr<ITableModel> tableModel, bool isVI
                 }
             }
         });
-        tableListeners_.emplace_back(std::string(type), id);
     }
     logger().debug("Init table: {0}", table_->id());
     actionRegularTimeInSeconds_ = table_->fast() ? 10 : 20;
@@ -156,15 +155,6 @@ void PokerGameModel::initGame(std::shared_ptr<ITableModel> tableModel, bool isVI
         places_->init(table_->tablePlacesCount());
     }
     isVIP_ = isVIP;
-}
-
-void PokerGameModel::stopTableListening() {
-    if (table_) {
-        for (const auto& [type, id] : tableListeners_) {
-            table_->removeEventListener(type, id);
-        }
-    }
-    tableListeners_.clear();
 }
 
 void PokerGameModel::clearHand(HandClear moment) {
@@ -197,7 +187,7 @@ void PokerGameModel::destroy() {
         }
     }
     tickRegistered_ = false;
-    stopTableListening();
+    tableListeners_.clear();
     table_.reset();
     game_->destroy();
     board_->destroy();

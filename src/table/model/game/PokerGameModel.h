@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Model.h"
+#include "platform/events/ListenerGroup.h"
 #include "table/model/cards/BoardCardsModel.h"
 #include "table/model/cards/ICardsFactory.h"
 #include "table/model/evaluator/ICombinationHelper.h"
@@ -256,7 +257,6 @@ private:
     void relayHandEvents();
     void relayToModel(std::string_view type);
     void onTick(double elapsedMs);
-    void stopTableListening();
 
     std::shared_ptr<IQXEventDispatcher> bus_;
     std::shared_ptr<ICardsFactory> cardsFactory_;
@@ -282,7 +282,7 @@ private:
     bool isVIP_ = false;
     bool destroyed_ = false;
     bool tickRegistered_ = false;
-    std::vector<std::pair<std::string, events::ListenerId>> tableListeners_;
+    events::ListenerGroup tableListeners_;  // on table_
 };
 
 }  // namespace qx::table

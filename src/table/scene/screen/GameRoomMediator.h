@@ -11,12 +11,12 @@
 #include "core/logging/ILogger.h"
 #include "core/time/DateTimer.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/events/ListenerGroup.h"
 #include "platform/inject/RelaxedEventMap.h"
 #include "platform/motion/Juggler.h"
 #include "platform/runtime/IRuntime.h"
 #include "table/model/game/PokerGameModel.h"
 #include "table/model/players/IPokerUserService.h"
-#include "table/scene/screen/BusListeners.h"
 #include "table/scene/screen/GameRoom.h"
 #include "table/scene/screen/ScreenNeighbours.h"
 
@@ -74,7 +74,7 @@ private:
     GameRoom& room_;
     Services services_;
     PokerGameModelPtr game_;
-    BusListeners bus_;
+    events::ListenerGroup bus_;  // bound to the bus
     events::ListenerId relaxedId_ = 0;
     std::vector<events::ScopedListener> gameListeners_;
     std::vector<events::ScopedListener> roomListeners_;

@@ -11,9 +11,9 @@
 #include "core/logging/ILogger.h"
 #include "device/Analytics.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/events/ListenerGroup.h"
 #include "platform/inject/RelaxedEventMap.h"
 #include "table/model/game/PokerGameModel.h"
-#include "table/scene/screen/BusListeners.h"
 #include "table/scene/screen/GamesIterator.h"
 #include "table/scene/screen/NewGameView.h"
 #include "table/scene/screen/ScreenNeighbours.h"
@@ -109,7 +109,7 @@ private:
     bool reopenGamePopup_ = false;
     bool reopenInformer_ = false;
     std::shared_ptr<TablesListener> listener_ = std::make_shared<TablesListener>();
-    BusListeners bus_;
+    events::ListenerGroup bus_;  // bound to the bus
     events::ListenerId relaxedId_ = 0;
     std::vector<events::ScopedListener> gameListeners_;
     std::vector<events::ScopedListener> viewListeners_;

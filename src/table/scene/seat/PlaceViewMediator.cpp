@@ -30,18 +30,6 @@ constexpr const char* SHOWDOWN = "SHOWDOWN";
 
 }  // namespace
 
-void HeardEvents::add(events::IEventDispatcher& source, std::string_view type, events::Listener listener) {
-    heard_.push_back({&source, std::string(type), source.addEventListener(type, std::move(listener))});
-}
-
-void HeardEvents::clear() {
-    auto heard = std::move(heard_);
-    heard_.clear();
-    for (const auto& h : heard) {
-        h.source->removeEventListener(h.type, h.id);
-    }
-}
-
 PlaceViewMediator::PlaceViewMediator(PlaceView& view, Services services)
     : view_(view), s_(std::move(services)) {}
 

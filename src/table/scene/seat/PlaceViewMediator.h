@@ -12,6 +12,7 @@
 #include "core/events/IQXEventDispatcher.h"
 #include "core/logging/ILogger.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/events/ListenerGroup.h"
 #include "table/model/players/IPokerUserService.h"
 #include "table/model/players/PokerPlayerModel.h"
 #include "table/scene/common/ISoundEffects.h"
@@ -34,26 +35,6 @@ class GameAvatar;
 namespace qx::table::scene {
 
 class PlaceView;
-
-// Listeners on a dispatcher known only by its interface, removed together.
-class HeardEvents {
-public:
-    HeardEvents() = default;
-    HeardEvents(const HeardEvents&) = delete;
-    HeardEvents& operator=(const HeardEvents&) = delete;
-    ~HeardEvents() { clear(); }
-    void add(events::IEventDispatcher& source, std::string_view type, events::Listener listener);
-    void clear();
-    bool empty() const { return heard_.empty(); }
-
-private:
-    struct Heard {
-        events::IEventDispatcher* source;
-        std::string type;
-        events::ListenerId id;
-    };
-    std::vector<Heard> heard_;
-};
 
 // Drives one seat from the table's game, its place and the player sitting there: sit
 // button, reserved or taken seat, away veil, action word, turn timer, bets, balances,
@@ -156,7 +137,7 @@ private:
     std::string comboKey_;
     std::vector<events::ScopedListener> gameListeners_, placeListeners_, viewListeners_, playerListeners_;
     events::ScopedListener freePlace_, newCombination_;
-    HeardEvents bus_, comboSetting_, popupOpen_, userHeard_;
+    events::ListenerGroup bus_, comboSetting_, popupOpen_, userHeard_;
     sigc::connection currency_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

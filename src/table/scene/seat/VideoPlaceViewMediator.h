@@ -57,7 +57,7 @@ private:
     PokerPlayerModelPtr followed_;
     std::vector<events::ScopedListener> placeListeners_;
     events::ScopedListener invalidData_;
-    HeardEvents bus_, popups_;
+    events::ListenerGroup bus_, popups_;
 };
 
 }  // namespace qx::table::scene

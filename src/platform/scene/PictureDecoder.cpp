@@ -1,13 +1,14 @@
-#include "resources/ImageDecoder.h"
+#include "platform/scene/PictureDecoder.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QImageReader>
 
-namespace qx::resources {
+namespace qx::scene {
 
-std::shared_ptr<scene::Texture> decodePicture(const std::string& bytes, int maxSide) {
-    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+std::shared_ptr<Texture> decodePicture(std::span<const std::uint8_t> bytes, int maxSide) {
+    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                              static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&data);
     if (!buffer.open(QIODevice::ReadOnly)) {
         return nullptr;
@@ -20,11 +21,10 @@ std::shared_ptr<scene::Texture> decodePicture(const std::string& bytes, int maxS
         return nullptr;
     }
     try {
-        return scene::Texture::fromEncoded(
-            std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), 1);
-    } catch (const scene::TextureError&) {
+        return Texture::fromEncoded(bytes, 1);
+    } catch (const TextureError&) {
         return nullptr;
     }
 }
 
-}  // namespace qx::resources
+}  // namespace qx::scene
