@@ -92,7 +92,6 @@ ApplicationContext::ApplicationContext(runtime::IRuntime& runtime, scene::Stage&
     if (options.server) {
         context_->configure(std::move(options.server));
     }
-    context_->configure([](inject::Injector& i) { mapUserPrompts(i); });
     logger_ = logging_.framework().getLogger("ApplicationContext");
 
     // The scene: SceneRoot as the root of the stage, made on the next turn as the

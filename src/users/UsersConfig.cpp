@@ -5,6 +5,7 @@
 #include "base/ApplicationEvent.h"
 #include "core/locale/ILocaleUtil.h"
 #include "platform/inject/DirectCommandMap.h"
+#include "theme/popups/IPromptManager.h"
 #include "users/FriendsEvent.h"
 #include "users/currency/CurrencyCommands.h"
 #include "users/currency/CurrencyService.h"
@@ -57,7 +58,7 @@ std::shared_ptr<IUserApplicationService> makeUserApplicationService(Injector& i)
     return std::make_shared<UserApplicationService>(UserApplicationService::Services{
         i.getInstance<runtime::IRuntime>().get(), i.getInstance<server::IPokerUserProvider>(),
         i.getInstance<UserService>(), i.getInstance<ICurrencyService>(),
-        i.getInstance<INotificationService>(), i.getInstance<IPromptManager>(),
+        i.getInstance<INotificationService>(), i.getInstance<theme::IPromptManager>(),
         i.getInstance<locale::ILocaleUtil>(), loggerOf<UserApplicationService>(i)});
 }
 
@@ -140,7 +141,6 @@ void mapUsersCommands(inject::CommandMap& commands) {
 
 void mapUsersStandIns(Injector& injector) {
     const auto log = injector.getInstance<logging::ILogger>();
-    injector.map<IPromptManager>().toValue(std::make_shared<StandInPromptManager>(log));
     injector.map<INotificationService>().toValue(std::make_shared<StandInNotificationService>(log));
 }
 

@@ -38,6 +38,7 @@
 #include "table/session/leave/LeaveNeighbours.h"
 #include "table/session/table/TableFactory.h"
 #include "theme/popups/PromptManager.h"
+#include "users/UsersConfig.h"
 #include "users/neighbours/Neighbours.h"
 
 namespace qx::app {
@@ -124,16 +125,11 @@ TEST_F(ApplicationContextTest, AFirstLaunchFillsTheResourceFolderAndTheNextCopie
     EXPECT_EQ(copyReports(), 0);
 }
 
-TEST_F(ApplicationContextTest, UserDataToastsReachThePromptLayerOverAStandInOfTheServerWiring) {
-    struct Dropping final : IPromptManager {
-        void showPrompt(const std::string&, const std::string&) override {}
-    };
-    start(1280, 720, [](inject::Injector& injector) {
-        injector.map<IPromptManager>().toValue(std::make_shared<Dropping>());
-    });
+TEST_F(ApplicationContextTest, UserDataToastsReachThePromptLayerPastTheStandInsOfTheServerWiring) {
+    start(1280, 720, [](inject::Injector& injector) { mapUsersStandIns(injector); });
     runtime.advance(2000);
     auto& injector = context->context().injector();
-    injector.getInstance<IPromptManager>()->showPrompt("Bonus", IPromptManager::ICON_INFO);
+    injector.getInstance<theme::IPromptManager>()->showPrompt("Bonus", theme::PromptIcon::ICON_INFO);
     EXPECT_EQ(injector.getInstance<theme::PromptManager>()->stack().size(), 1u);
 }
 
@@ -248,7 +244,7 @@ TEST_F(ApplicationContextTest, TheTableSessionFindsEveryNeighbourInTheShellAndTo
         resolves<table::TipWishes>("TipWishes"),
         resolves<Random>("Random"),
         resolves<table::IRebuySetting>("IRebuySetting"),
-        resolves<table::ISessionPrompts>("ISessionPrompts"),
+        resolves<theme::IPromptManager>("IPromptManager"),
         resolves<table::IDestroyCurrentPokerGame>("IDestroyCurrentPokerGame"),
         resolves<table::IBackToEntryPoint>("IBackToEntryPoint"),
         resolves<table::IGetMyCurrentTable>("IGetMyCurrentTable"),

@@ -21,6 +21,7 @@
 #include "server/session/KeepAliveService.h"
 #include "social/model/SocialEvent.h"
 #include "support/RecordingAnalytics.h"
+#include "support/RecordingPrompts.h"
 #include "table/model/events/PokerGameEvent.h"
 #include "table/model/events/TableEvents.h"
 #include "table/model/game/PokerGameModel.h"
@@ -41,7 +42,6 @@
 #include "users/profile/UserApplicationModel.h"
 #include "video/avatar/AvatarMenuItems.h"
 #include "video/avatar/VideoAvatar.h"
-#include "video/service/VideoPrompts.h"
 
 namespace qx::app {
 namespace {
@@ -218,12 +218,6 @@ protected:
         void vibrate(int ms) override { log_.push_back(ms); }
         std::vector<int>& log_;
     };
-    struct RecordingPrompts final : video::IVideoPrompts {
-        std::vector<std::string> shown;
-        void show(const std::string& key, const std::string& icon, const std::vector<std::string>&) override {
-            shown.push_back(key + " " + icon);
-        }
-    };
     struct FixedKeepAlive final : server::IKeepAliveService {
         double mean = 0;
         void start() override {}
@@ -246,7 +240,7 @@ protected:
         me()->setGlobalUserId(ME);
         // Mapped over the run's before the first table makes its services.
         injector().remap<ts::ISoundEffects>().toValue(sounds);
-        injector().remap<video::IVideoPrompts>().toValue(prompts);
+        injector().remap<theme::IPromptManager>().toValue(prompts);
         auto vibration =
             std::make_shared<device::VibrationManager>(std::make_unique<RecordingVibe>(vibrations));
         vibration->initialize(*settings());
@@ -285,7 +279,8 @@ protected:
     }
 
     std::shared_ptr<RecordingSounds> sounds = std::make_shared<RecordingSounds>();
-    std::shared_ptr<RecordingPrompts> prompts = std::make_shared<RecordingPrompts>();
+    std::shared_ptr<qx::testing::RecordingPrompts> prompts =
+        std::make_shared<qx::testing::RecordingPrompts>();
     std::vector<int> vibrations;
 };
 
@@ -352,7 +347,9 @@ TEST_F(SeatServicesTest, AVideoSeatAsksTheRunsCameraAndKeepAliveBeforeItIsTaken)
     injector().remap<server::IKeepAliveService>().toValue(keepAlive);
     createGame(game(7001, 5, true));
     seat(3).sitButton()->triggered().emit();
-    EXPECT_EQ(prompts->shown, std::vector<std::string>{"prompt.videoConnectionSitWarning prompt_iconWarning"})
+    const auto text =
+        injector().getInstance<locale::ILocaleUtil>()->getPhrase("prompt.videoConnectionSitWarning");
+    EXPECT_EQ(prompts->shown, std::vector<std::string>{text + " prompt_iconWarning"})
         << "the desktop camera passed, the slow connection did not";
 }
 

@@ -23,10 +23,10 @@
 #include "video/avatar/FrameRateSensor.h"
 #include "video/avatar/VideoFrame.h"
 #include "video/avatar/VideoFrameRenderController.h"
+#include "video/service/LocalisedPrompt.h"
 #include "video/service/MediaService.h"
 #include "video/service/TableVideoService.h"
 #include "video/service/VideoBanService.h"
-#include "video/service/VideoPrompts.h"
 #include "video/service/WarningVideoService.h"
 
 namespace qx::app {
@@ -191,8 +191,9 @@ TEST_F(VideoWiringTest, TheTableSessionsTeardownStopsTheSharedSensorAndEmptiesTh
 
 TEST_F(VideoWiringTest, VideoToastsShowTheKeysTextInTheCurrentLanguageFilled) {
     texts->setStringByTag("prompt.videoBan.reasonBannedForVideoBoard", "Banned till {0} for {1}");
-    injector().getInstance<video::IVideoPrompts>()->show("prompt.videoBan.reasonBannedForVideoBoard",
-                                                         "prompt_iconWarning", {"05:06", "Nudity"});
+    video::showLocalisedPrompt(
+        *injector().getInstance<theme::IPromptManager>(), *injector().getInstance<locale::ILocaleUtil>(),
+        "prompt.videoBan.reasonBannedForVideoBoard", "prompt_iconWarning", {"05:06", "Nudity"});
     EXPECT_EQ(toasts->shown, std::vector<std::string>{"Banned till 05:06 for Nudity | prompt_iconWarning"});
 }
 

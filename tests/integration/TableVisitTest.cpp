@@ -197,7 +197,6 @@ protected:
         injector.map<theme::IPromptManager>().toValue(n);
         injector.map<IOwnCurrencies>().toValue(currencies);
         injector.map<IRebuySetting>().toValue(std::make_shared<session_test::FakeRebuySetting>());
-        injector.map<ISessionPrompts>().toValue(std::make_shared<session_test::RecordingPrompts>());
         injector.map<IMarketView>().toValue(std::make_shared<session_test::RecordingMarket>());
         injector.map<ITakePlaceIsTourneyComingGuard>().toValue(around);
         injector.map<INeedCameraGuard>().toValue(around);

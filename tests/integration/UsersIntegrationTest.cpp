@@ -54,7 +54,7 @@ public:
         injector.map<runtime::IRuntime>().toValue(
             std::shared_ptr<runtime::IRuntime>(&runtime_, [](auto*) {}));
         injector.map<CurrentDateTimeUtil>().toValue(clock);
-        injector.map<IPromptManager>().toValue(prompts);
+        injector.map<theme::IPromptManager>().toValue(prompts);
         injector.map<INotificationService>().toValue(notifications);
         injector.map<device::IAnalyticsTracker>().toValue(analytics);
         injector.map<locale::ILocaleUtil>().toValue(texts);

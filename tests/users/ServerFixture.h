@@ -79,7 +79,7 @@ public:
         injector.map<server::IPokerUserProvider>().toValue(pokerUser);
         injector.map<server::IUserProvider>().toValue(userProvider);
         injector.map<server::IAuthProvider>().toValue(auth);
-        injector.map<IPromptManager>().toValue(prompts);
+        injector.map<theme::IPromptManager>().toValue(prompts);
         injector.map<INotificationService>().toValue(notifications);
         injector.map<device::IAnalyticsTracker>().toValue(analytics);
         injector.map<locale::ILocaleUtil>().toValue(texts);

@@ -9,6 +9,7 @@
 #include "device/Analytics.h"
 #include "server/session/Neighbours.h"
 #include "support/RecordingAnalytics.h"
+#include "theme/popups/IPromptManager.h"
 #include "users/friends/UserFriendModel.h"
 #include "users/neighbours/Neighbours.h"
 #include "users/profile/UserBaseModel.h"
@@ -16,7 +17,7 @@
 // Recording fakes of the neighbours user data calls, for unit and integration tests.
 namespace qx::users::test {
 
-class RecordingPrompts final : public IPromptManager {
+class RecordingPrompts final : public theme::IPromptManager {
 public:
     void showPrompt(const std::string& text, const std::string& icon) override {
         shown.push_back(icon + ": " + text);

@@ -6,18 +6,11 @@
 
 #include "core/events/QXEventDispatcher.h"
 #include "core/logging/CapturingLogger.h"
+#include "support/RecordingPrompts.h"
 #include "video/service/CheckConnectionStatusOnVideoGame.h"
-#include "video/service/VideoPrompts.h"
 
 namespace qx::video {
 namespace {
-
-struct Prompts final : IVideoPrompts {
-    void show(const std::string& key, const std::string&, const std::vector<std::string>&) override {
-        shown.push_back(key);
-    }
-    std::vector<std::string> shown;
-};
 
 TEST(CheckConnectionStatusOnVideoGame, ASlowStartLeavesTheSeat) {
     struct Case {
@@ -28,14 +21,16 @@ TEST(CheckConnectionStatusOnVideoGame, ASlowStartLeavesTheSeat) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mean);
         QXEventDispatcher bus;
-        Prompts prompts;
+        qx::testing::RecordingPrompts prompts;
+        const qx::testing::KeyTexts texts;
         logging::CapturingLogger log;
         int left = 0;
         bus.addEventListener("on_leave_place", [&](events::Event&) { ++left; });
-        checkConnectionStatusOnVideoGame(nullptr, c.mean, prompts, bus, log);
+        checkConnectionStatusOnVideoGame(nullptr, c.mean, prompts, texts, bus, log);
         EXPECT_EQ(left, c.leaves ? 1 : 0);
-        EXPECT_EQ(prompts.shown, c.leaves ? std::vector<std::string>{"prompt.videoConnectionSitWarning"}
-                                          : std::vector<std::string>{});
+        EXPECT_EQ(prompts.shown,
+                  c.leaves ? std::vector<std::string>{"prompt.videoConnectionSitWarning prompt_iconWarning"}
+                           : std::vector<std::string>{});
     }
 }
 

@@ -9,26 +9,14 @@
 #include "core/time/TimeUtil.h"
 #include "server/FakeProviderClient.h"
 #include "server/providers/MediaProvider.h"
+#include "support/RecordingPrompts.h"
 #include "table/model/TableFixture.h"
 #include "video/service/VideoBanService.h"
-#include "video/service/VideoPrompts.h"
 
 namespace qx::video {
 namespace {
 
 using table::test::TableFixture;
-
-struct Prompts final : IVideoPrompts {
-    void show(const std::string& key, const std::string& icon,
-              const std::vector<std::string>& parameters) override {
-        std::string line = key + " " + icon;
-        for (const auto& p : parameters) {
-            line += " [" + p + "]";
-        }
-        shown.push_back(line);
-    }
-    std::vector<std::string> shown;
-};
 
 struct BanModel final : IBanVideoModel {
     void setTillDate(std::int64_t epochMs) override { till = epochMs; }
@@ -49,6 +37,13 @@ struct Bans {
         t.table->isVideo = video;
         client.attach(provider);
         locale.setStringByTag("view.chat.reasonsViolation.nudity", "Nudity");
+        // The toasts' texts name their keys.
+        locale.setStringByTag("prompt.videoBan.reasonBannedForVideoBoard",
+                              "prompt.videoBan.reasonBannedForVideoBoard [{0}] [{1}]");
+        for (const char* key :
+             {"prompt.videoBan.warningBannedForVideoBoard1", "prompt.videoBan.warningBannedForVideoBoard2"}) {
+            locale.setStringByTag(key, key);
+        }
         VideoBanService::Dependencies d{*t.bus,
                                         provider,
                                         banModel,
@@ -77,7 +72,8 @@ struct Bans {
     server::MediaProvider provider{t.runtime};
     locale::LocaleUtil locale;
     std::shared_ptr<BanModel> banModel = std::make_shared<BanModel>();
-    std::shared_ptr<Prompts> prompts = std::make_shared<Prompts>();
+    std::shared_ptr<qx::testing::RecordingPrompts> prompts =
+        std::make_shared<qx::testing::RecordingPrompts>();
     std::unique_ptr<VideoBanService> service;
     int buyInClosed = 0;
     int left = 0;
@@ -95,8 +91,8 @@ TEST(VideoBanService, ABanWithAnEndStoresItAndLeavesTheVideoSeat) {
     EXPECT_EQ(b.banModel->till, end);
     EXPECT_EQ(b.banModel->reason, "nudity");
     EXPECT_EQ(b.prompts->shown,
-              std::vector<std::string>{"prompt.videoBan.reasonBannedForVideoBoard prompt_iconWarning [at " +
-                                       std::to_string(end) + "] [Nudity]"});
+              std::vector<std::string>{"prompt.videoBan.reasonBannedForVideoBoard [at " +
+                                       std::to_string(end) + "] [Nudity] prompt_iconWarning"});
     EXPECT_EQ(b.buyInClosed, 1);
     EXPECT_EQ(b.left, 1);
     b.push(4, "{}");  // lifted

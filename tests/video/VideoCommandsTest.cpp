@@ -7,10 +7,10 @@
 #include "server/FakeProviderClient.h"
 #include "server/operations/IRequest.h"
 #include "server/providers/MediaProvider.h"
+#include "support/RecordingPrompts.h"
 #include "video/VideoTable.h"
 #include "video/service/MediaService.h"
 #include "video/service/VideoCommands.h"
-#include "video/service/VideoPrompts.h"
 
 namespace qx::video {
 namespace {
@@ -32,14 +32,6 @@ struct FakeMedia final : IMediaService {
     std::vector<Call> calls;
 };
 
-struct FakePrompts final : IVideoPrompts {
-    void show(const std::string& key, const std::string& icon,
-              const std::vector<std::string>& = {}) override {
-        shown.push_back(key + " " + icon);
-    }
-    std::vector<std::string> shown;
-};
-
 server::Result streams(const StreamContractWrapper& wrapper) {
     return server::ResultType::of<StreamContractWrapper>().decode(
         server::records::writeValue(wrapper), *std::make_unique<server::records::DecodeReport>());
@@ -49,7 +41,8 @@ struct Commands : VideoTable {
     Commands() {
         t.injector.map<IMediaService>().toValue(media);
         t.injector.map<TableVideoService>().toValue(service);
-        t.injector.map<IVideoPrompts>().toValue(prompts);
+        t.injector.map<theme::IPromptManager>().toValue(prompts);
+        t.injector.map<locale::ILocaleUtil>().toValue(std::make_shared<qx::testing::KeyTexts>());
         t.commandMap.map<table::GameEvent>(std::string(table::GameEvent::GET_STREAM_BY_PLAYER_INDEX))
             .toCommand<GetStreamByPlayerIndexCommand>()
             .withGuards<GetStreamByPlayerIndexAwayGuard>();
@@ -64,7 +57,8 @@ struct Commands : VideoTable {
                                                         SeatStreamRequest{t.model, index});
     }
     std::shared_ptr<FakeMedia> media = std::make_shared<FakeMedia>();
-    std::shared_ptr<FakePrompts> prompts = std::make_shared<FakePrompts>();
+    std::shared_ptr<qx::testing::RecordingPrompts> prompts =
+        std::make_shared<qx::testing::RecordingPrompts>();
 };
 
 TEST(GetStreamByPlayerIndexCommand, AddsTheFirstRecordOfThisTableSeatAndPlayer) {

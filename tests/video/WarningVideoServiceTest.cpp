@@ -8,19 +8,11 @@
 #include "server/FakeProviderClient.h"
 #include "server/providers/MediaProvider.h"
 #include "server/providers/PokerUserProvider.h"
-#include "video/service/VideoPrompts.h"
+#include "support/RecordingPrompts.h"
 #include "video/service/WarningVideoService.h"
 
 namespace qx::video {
 namespace {
-
-struct Prompts final : IVideoPrompts {
-    void show(const std::string& key, const std::string& icon,
-              const std::vector<std::string>& = {}) override {
-        shown.push_back(key + " " + icon);
-    }
-    std::vector<std::string> shown;
-};
 
 server::MessageProperties pushOf(const char* provider, int key) {
     server::MessageProperties p;
@@ -36,8 +28,8 @@ TEST(WarningVideoService, EachWarningPromptsOnceAfterReconnects) {
     server::PokerUserProvider users(runtime);
     client.attach(media);
     client.attach(users);
-    auto prompts = std::make_shared<Prompts>();
-    WarningVideoService service(media, users, prompts);
+    auto prompts = std::make_shared<qx::testing::RecordingPrompts>();
+    WarningVideoService service(media, users, prompts, std::make_shared<qx::testing::KeyTexts>());
     service.start();
     service.start();  // started again on the same connection
     for (int reconnect = 0; reconnect < 2; ++reconnect) {

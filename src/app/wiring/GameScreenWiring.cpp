@@ -56,6 +56,7 @@
 #include "table/session/blinds/IGameInfoService.h"
 #include "table/session/criteria/TableCriteriaFactory.h"
 #include "table/session/game/SessionNeighbours.h"
+#include "theme/popups/IPromptManager.h"
 #include "theme/popups/PopupManager.h"
 #include "users/profile/UserApplicationModel.h"
 #include "video/avatar/AvatarEnvironment.h"
@@ -65,7 +66,6 @@
 #include "video/avatar/ResourceGiftUrls.h"
 #include "video/avatar/VideoFrame.h"
 #include "video/service/KeepAliveMeasure.h"
-#include "video/service/VideoPrompts.h"
 
 namespace qx::app {
 
@@ -355,7 +355,8 @@ void mapGameScreenWiring(Injector& injector, inject::MediatorMap& mediators) {
             seat.currencies = i.tryGetInstance<table::IOwnCurrencies>().get();
         }
         seat.camera = i.tryGetInstance<table::ICameraService>().get();
-        seat.prompts = i.tryGetInstance<video::IVideoPrompts>().get();
+        seat.prompts = i.tryGetInstance<theme::IPromptManager>().get();
+        seat.texts = i.tryGetInstance<locale::ILocaleUtil>().get();
         seat.sounds = i.getInstance<ts::ISoundEffects>().get();
         if (auto settings = i.tryGetInstance<device::SettingsManager>()) {
             seat.comboOn = comboSetting(std::move(settings));

@@ -208,7 +208,7 @@ void mapServerWiring(inject::Injector& injector, const ServerPlatform& platform)
         runtime, std::make_unique<server::AMQConnection>(runtime, *platform.sockets),
         std::make_unique<server::InjectionProviderManager>(injector)));
 
-    if (!injector.hasMapping<IPromptManager>()) {
+    if (!injector.hasMapping<INotificationService>()) {
         mapUsersStandIns(injector);
     }
     if (!injector.hasMapping<UserApplicationModel>()) {

@@ -47,7 +47,6 @@
 #include "table/session/rooms/FriendTablesRefresh.h"
 #include "table/session/table/TableFactory.h"
 #include "table/session/teardown/TeardownCommands.h"
-#include "theme/popups/IPromptManager.h"
 #include "users/profile/UserApplicationModel.h"
 #include "users/profile/UserService.h"
 
@@ -164,9 +163,6 @@ void mapSessionAdapters(inject::Injector& injector) {
     });
     mapMadeOnce<table::IRebuySetting>(injector, [](inject::Injector& i) {
         return std::make_shared<table::RebuySetting>(i.getInstance<device::SettingsManager>());
-    });
-    mapMadeOnce<table::ISessionPrompts>(injector, [](inject::Injector& i) {
-        return std::make_shared<table::SessionPrompts>(i.getInstance<theme::IPromptManager>());
     });
     injector.map<SessionLeaveSteps>().toSingleton();
     mapAs<table::IDestroyCurrentPokerGame, SessionLeaveSteps>(injector);

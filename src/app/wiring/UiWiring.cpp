@@ -45,7 +45,6 @@
 #include "theme/popups/ClearPopupsCommand.h"
 #include "theme/popups/PopupManager.h"
 #include "theme/popups/PromptManager.h"
-#include "users/neighbours/Neighbours.h"
 
 namespace qx::app {
 
@@ -152,18 +151,6 @@ bool isOffscreen() {
     return platform && std::string_view(platform) == "offscreen";
 }
 
-// The toasts under the name user data asks for them.
-class UserPrompts final : public IPromptManager {
-public:
-    explicit UserPrompts(std::shared_ptr<theme::IPromptManager> prompts) : prompts_(std::move(prompts)) {}
-    void showPrompt(const std::string& text, const std::string& iconKind) override {
-        prompts_->showPrompt(text, iconKind);
-    }
-
-private:
-    std::shared_ptr<theme::IPromptManager> prompts_;
-};
-
 // The sound service asks only whether other music plays when the game starts; a run
 // without the platform's status manager has none.
 class NoOtherMusic final : public device::IMobileStatusManager {
@@ -246,11 +233,6 @@ void mapUiServices(inject::Injector& injector) {
     injector.map<theme::IPromptManager>().toValue(prompts);
     injector.map<server::IPopupOpener>().toSingleton<theme::NoticePopupOpener>();
     injector.map<theme::IUserLogout>().toSingleton<ShellUserLogout>();
-}
-
-void mapUserPrompts(inject::Injector& injector) {
-    injector.remap<IPromptManager>().toValue(
-        std::make_shared<UserPrompts>(injector.getInstance<theme::IPromptManager>()));
 }
 
 namespace {

@@ -10,10 +10,6 @@ namespace qx::app {
 void mapUiModels(inject::Injector& injector);
 void mapUiServices(inject::Injector& injector);
 
-// User data's toasts through the same prompt manager, over any stand-in the server
-// wiring's users part put there: applied after it.
-void mapUserPrompts(inject::Injector& injector);
-
 // The steps over the inert ones (ServiceConfig, after them): the resources step (16)
 // with what it takes (the resource folder under the runtime's data storage, the file
 // worker, the locale files, the remote images on the mapped net::IHttpClient, made on

@@ -43,11 +43,11 @@
 #include "video/service/ClaimVideoUserCommand.h"
 #include "video/service/KeepAliveMeasure.h"
 #include "video/service/LobbyVideoService.h"
+#include "video/service/LocalisedPrompt.h"
 #include "video/service/MediaService.h"
 #include "video/service/TableVideoService.h"
 #include "video/service/VideoBanService.h"
 #include "video/service/VideoCommands.h"
-#include "video/service/VideoPrompts.h"
 #include "video/service/WarningVideoService.h"
 #include "video/stream/MediaRuntime.h"
 #include "video/views/PopupClaimVideo.h"
@@ -88,24 +88,6 @@ video::RuntimeConnectionFactory mediaConnections(Injector& injector) {
         return video::createMediaRuntimeConnection(*runtime, *sockets);
     };
 }
-
-// Toasts of locale keys in the current language.
-class VideoPrompts final : public video::IVideoPrompts {
-public:
-    explicit VideoPrompts(Injector& injector)
-        : texts_(injector.getInstance<locale::ILocaleUtil>()),
-          prompts_(injector.getInstance<theme::IPromptManager>()) {}
-
-    void show(const std::string& localeKey, const std::string& icon,
-              const std::vector<std::string>& parameters) override {
-        const locale::PhraseValues values(parameters.begin(), parameters.end());
-        prompts_->showPrompt(texts_->getPhraseWith(localeKey, values), icon);
-    }
-
-private:
-    std::shared_ptr<locale::ILocaleUtil> texts_;
-    std::shared_ptr<theme::IPromptManager> prompts_;
-};
 
 // The signed-in user's video ban, as the ban service sets it; the user's model comes
 // with the server wiring's user data, so it is looked up when a ban arrives.
@@ -201,10 +183,10 @@ public:
     }
     void checkConnectionStatusOnVideoGame(const table::PokerGameModelPtr& model) override {
         const auto measure = video::keepAliveMeasure(injector_.tryGetInstance<server::IKeepAliveService>());
-        video::checkConnectionStatusOnVideoGame(model, measure(),
-                                                *injector_.getInstance<video::IVideoPrompts>(),
-                                                *injector_.getInstance<IQXEventDispatcher>(),
-                                                *loggerOf(injector_, typeid(video::TableVideoService)));
+        video::checkConnectionStatusOnVideoGame(
+            model, measure(), *injector_.getInstance<theme::IPromptManager>(),
+            *injector_.getInstance<locale::ILocaleUtil>(), *injector_.getInstance<IQXEventDispatcher>(),
+            *loggerOf(injector_, typeid(video::TableVideoService)));
     }
     void reBuy(const table::PokerGameModelPtr& model) override { next_->reBuy(model); }
     void getUserStatistics() override { next_->getUserStatistics(); }
@@ -229,7 +211,8 @@ std::shared_ptr<video::TableVideoService> makeTableVideoService(Injector& inject
     if (!delayed) {
         delayed = std::make_shared<DelayedCall>(*runtime);
     }
-    auto prompts = injector.getInstance<video::IVideoPrompts>();
+    auto prompts = injector.getInstance<theme::IPromptManager>();
+    auto texts = injector.getInstance<locale::ILocaleUtil>();
     auto user = injector.tryGetInstance<UserApplicationModel>();
     video::TableVideoService::Dependencies dependencies{
         *runtime,
@@ -237,7 +220,9 @@ std::shared_ptr<video::TableVideoService> makeTableVideoService(Injector& inject
         *cameras,
         *delayed,
         [user](std::string_view guid) { return user && !guid.empty() && user->globalUserId() == guid; },
-        [prompts](const std::string& key, const std::string& icon) { prompts->show(key, icon); },
+        [prompts, texts](const std::string& key, const std::string& icon) {
+            video::showLocalisedPrompt(*prompts, *texts, key, icon);
+        },
         video::keepAliveMeasure(injector.tryGetInstance<server::IKeepAliveService>()),
         mediaConnections(injector),
         setting(injector, SECRET_SETTING),
@@ -253,7 +238,7 @@ std::shared_ptr<video::VideoBanService> makeVideoBanService(Injector& injector) 
     auto popups = injector.getInstance<theme::PopupManager>();
     video::VideoBanService::Dependencies dependencies{
         *bus, *provider, injector.getInstance<video::IBanVideoModel>(),
-        injector.getInstance<video::IVideoPrompts>(), *texts,
+        injector.getInstance<theme::IPromptManager>(), *texts,
         [](std::int64_t epochMs) {
             return format::DateTimeFormatter::shared().format(epochMs, "short", "short");
         },
@@ -329,7 +314,6 @@ void mapFrameServices(Injector& injector) {
 }
 
 void mapServices(Injector& injector) {
-    injector.map<video::IVideoPrompts>().toSingleton<VideoPrompts>();
     injector.map<video::IBanVideoModel>().toSingleton<UserBanVideoModel>();
     mapMadeOnce<video::TableVideoService>(injector, makeTableVideoService);
     injector.map<server::ITableVideoService>().toFactory(
@@ -344,9 +328,10 @@ void mapServices(Injector& injector) {
     mapMadeOnce<video::WarningVideoService>(injector, [](Injector& i) {
         auto media = i.getInstance<server::IMediaProvider>();
         auto users = i.getInstance<server::IPokerUserProvider>();
-        return keeping(std::make_unique<video::WarningVideoService>(*media, *users,
-                                                                    i.getInstance<video::IVideoPrompts>()),
-                       media, users);
+        return keeping(
+            std::make_unique<video::WarningVideoService>(
+                *media, *users, i.getInstance<theme::IPromptManager>(), i.getInstance<locale::ILocaleUtil>()),
+            media, users);
     });
     mapOnceConnected<server::IWarningVideoBanService, video::WarningVideoService>(injector);
     mapMadeOnce<video::LobbyVideoService>(injector, makeLobbyVideoService);

@@ -12,17 +12,6 @@ class UserBaseModel;
 class UserFriendModel;
 struct Currency;
 
-// Short toasts at the top of the screen.
-class IPromptManager {
-public:
-    static constexpr const char* ICON_INFO = "prompt_iconInfo";
-    static constexpr const char* ICON_ERROR = "prompt_iconError";
-    static constexpr const char* ICON_WARNING = "prompt_iconWarning";
-
-    virtual ~IPromptManager() = default;
-    virtual void showPrompt(const std::string& text, const std::string& iconKind = ICON_INFO) = 0;
-};
-
 // The in-app notification queue, with the kinds user data adds.
 class INotificationService {
 public:

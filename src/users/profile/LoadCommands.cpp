@@ -4,6 +4,7 @@
 #include "core/utils/StringUtil.h"
 #include "device/Analytics.h"
 #include "platform/inject/SequenceCommand.h"
+#include "theme/popups/IPromptManager.h"
 #include "users/neighbours/Neighbours.h"
 #include "users/profile/IUserApplicationService.h"
 #include "users/profile/PrepareUserCommands.h"
@@ -263,7 +264,7 @@ UnlockUserSocialCommand::UnlockUserSocialCommand(inject::Injector& injector)
       analytics_(injector.tryGetInstance<device::IAnalyticsTracker>()),
       notifications_(injector.tryGetInstance<INotificationService>()),
       texts_(injector.tryGetInstance<locale::ILocaleUtil>()),
-      prompts_(injector.tryGetInstance<IPromptManager>()) {
+      prompts_(injector.tryGetInstance<theme::IPromptManager>()) {
     if (const auto* data = eventData<UserRequestData<IUnlockUserSocialListener>>()) {
         user_ = data->user;
         listener_ = data->listener;
@@ -319,7 +320,7 @@ void UnlockUserSocialCommand::fail() {
     if (texts_ && prompts_) {
         prompts_->showPrompt(
             texts_->getPhrase("Errors.unlockSocialDisabled", truncate(user_ ? user_->nickName() : "", 20)),
-            IPromptManager::ICON_INFO);
+            theme::PromptIcon::ICON_INFO);
     }
 }
 
@@ -328,7 +329,7 @@ ChangeNickNameCommand::ChangeNickNameCommand(inject::Injector& injector)
       service_(injector.getInstance<IUserApplicationService>()),
       me_(injector.getInstance<UserApplicationModel>()),
       analytics_(injector.tryGetInstance<device::IAnalyticsTracker>()),
-      prompts_(injector.getInstance<IPromptManager>()),
+      prompts_(injector.getInstance<theme::IPromptManager>()),
       texts_(injector.getInstance<locale::ILocaleUtil>()) {}
 
 void ChangeNickNameCommand::execute() {
@@ -340,7 +341,8 @@ void ChangeNickNameCommand::execute() {
     const ChangeNickNameData request = *data;
     // The nickname and the free-change flag stay as they were.
     const auto failed = [this] {
-        prompts_->showPrompt(texts_->getPhrase("prompt.profile.changeNickError"), IPromptManager::ICON_ERROR);
+        prompts_->showPrompt(texts_->getPhrase("prompt.profile.changeNickError"),
+                             theme::PromptIcon::ICON_ERROR);
         dispatchComplete(false);
     };
     service_->changeNickName(

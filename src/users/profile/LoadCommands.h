@@ -13,7 +13,6 @@
 namespace qx {
 
 class INotificationService;
-class IPromptManager;
 class IUserApplicationService;
 class UserApplicationModel;
 class UserOnlineStatusService;
@@ -22,6 +21,9 @@ class IAnalyticsTracker;
 }
 namespace locale {
 class ILocaleUtil;
+}
+namespace theme {
+class IPromptManager;
 }
 
 // "get_user_respects": one attempt, 5 s.
@@ -141,7 +143,7 @@ private:
     std::shared_ptr<device::IAnalyticsTracker> analytics_;
     std::shared_ptr<INotificationService> notifications_;
     std::shared_ptr<locale::ILocaleUtil> texts_;
-    std::shared_ptr<IPromptManager> prompts_;
+    std::shared_ptr<theme::IPromptManager> prompts_;
     std::shared_ptr<UserBaseModel> user_;
     std::shared_ptr<IUnlockUserSocialListener> listener_;
 };
@@ -156,7 +158,7 @@ private:
     std::shared_ptr<IUserApplicationService> service_;
     std::shared_ptr<UserApplicationModel> me_;
     std::shared_ptr<device::IAnalyticsTracker> analytics_;
-    std::shared_ptr<IPromptManager> prompts_;
+    std::shared_ptr<theme::IPromptManager> prompts_;
     std::shared_ptr<locale::ILocaleUtil> texts_;
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/locale/ILocaleUtil.h"
+#include "theme/popups/IPromptManager.h"
 #include "users/currency/ICurrencyService.h"
 #include "users/neighbours/Neighbours.h"
 #include "users/profile/UserApplicationModel.h"
@@ -132,7 +133,7 @@ void UserApplicationService::showOfferWallToast(std::int32_t currencyId, double 
     const std::string amountText = locale->getPhrase(
         currencyId == 0 ? "common.currencies.chipsCount" : "common.currencies.coinsCount", amount);
     services_.prompts->showPrompt(locale->getPhrase("popups.market.offerWall.awardInfo", amountText),
-                                  IPromptManager::ICON_INFO);
+                                  theme::PromptIcon::ICON_INFO);
 }
 
 }  // namespace qx

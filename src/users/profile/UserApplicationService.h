@@ -16,7 +16,9 @@ namespace locale {
 class ILocaleUtil;
 }
 class INotificationService;
+namespace theme {
 class IPromptManager;
+}
 
 class UserApplicationService final : public IUserApplicationService {
 public:
@@ -26,7 +28,7 @@ public:
         std::shared_ptr<UserService> users;
         std::shared_ptr<ICurrencyService> currencies;
         std::shared_ptr<INotificationService> notifications;
-        std::shared_ptr<IPromptManager> prompts;
+        std::shared_ptr<theme::IPromptManager> prompts;
         std::shared_ptr<locale::ILocaleUtil> texts;
         logging::LoggerPtr log;
     };

@@ -9,15 +9,6 @@
 // says once that it is one. The desktop build maps them until the real ones land.
 namespace qx {
 
-class StandInPromptManager final : public IPromptManager {
-public:
-    explicit StandInPromptManager(logging::LoggerPtr log);
-    void showPrompt(const std::string& text, const std::string& iconKind) override;
-
-private:
-    logging::LoggerPtr log_;
-};
-
 class StandInNotificationService final : public INotificationService {
 public:
     explicit StandInNotificationService(logging::LoggerPtr log);

@@ -8,7 +8,7 @@
 #include "server/providers/IMediaProvider.h"
 #include "table/model/events/PokerGameEvent.h"
 #include "table/model/events/TableEvents.h"
-#include "video/service/VideoPrompts.h"
+#include "video/service/LocalisedPrompt.h"
 
 namespace qx::video {
 
@@ -115,7 +115,7 @@ void VideoBanService::onBan(const server::Result& result) {
     }
     try {
         if (deps_.prompts) {
-            deps_.prompts->show(key, kIconWarning, parameters);
+            showLocalisedPrompt(*deps_.prompts, deps_.locale, key, kIconWarning, parameters);
         }
     } catch (const std::exception& e) {
         log_->warn("ban prompt not shown: {0}", std::string(e.what()));

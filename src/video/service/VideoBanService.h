@@ -20,9 +20,11 @@ namespace qx::server {
 class IMediaProvider;
 }
 
-namespace qx::video {
+namespace qx::theme {
+class IPromptManager;
+}
 
-class IVideoPrompts;
+namespace qx::video {
 
 // The body of the ban push.
 struct BanVideoGameContract {
@@ -64,7 +66,7 @@ public:
         IQXEventDispatcher& bus;
         server::IMediaProvider& provider;
         std::shared_ptr<IBanVideoModel> banModel;
-        std::shared_ptr<IVideoPrompts> prompts;
+        std::shared_ptr<theme::IPromptManager> prompts;
         locale::ILocaleUtil& locale;
         // The local short date and time of an instant.
         std::function<std::string(std::int64_t)> formatDateTime;

@@ -1,11 +1,13 @@
 #include "video/service/VideoCommands.h"
 
 #include "core/events/EventDataOf.h"
+#include "core/locale/ILocaleUtil.h"
 #include "server/providers/IMediaProvider.h"
 #include "table/model/events/PokerGameEvent.h"
 #include "table/model/events/TableEvents.h"
+#include "theme/popups/IPromptManager.h"
+#include "video/service/LocalisedPrompt.h"
 #include "video/service/MediaService.h"
-#include "video/service/VideoPrompts.h"
 
 namespace qx::video {
 
@@ -137,12 +139,13 @@ void AnnounceStreamPlayer::execute() {
 
 CameraErrorCommand::CameraErrorCommand(inject::Injector& injector)
     : game_(eventData<table::PokerGameModelPtr>(injector).value_or(nullptr)),
-      prompts_(injector.getInstance<IVideoPrompts>()),
+      prompts_(injector.getInstance<theme::IPromptManager>()),
+      texts_(injector.getInstance<locale::ILocaleUtil>()),
       bus_(injector.getInstance<IQXEventDispatcher>()) {}
 
 void CameraErrorCommand::execute() {
-    if (prompts_) {
-        prompts_->show("Errors.errorCameraBusy", "prompt_iconError");
+    if (prompts_ && texts_) {
+        showLocalisedPrompt(*prompts_, *texts_, "Errors.errorCameraBusy", "prompt_iconError");
     }
     if (game_ && !game_->isTourney()) {
         bus_->dispatchEventClassWith<table::GameEvent>(table::GameEvent::ON_LEAVE_PLACE, game_);

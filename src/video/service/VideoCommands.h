@@ -12,10 +12,16 @@ namespace qx::server {
 class IMediaProvider;
 }
 
+namespace qx::locale {
+class ILocaleUtil;
+}
+namespace qx::theme {
+class IPromptManager;
+}
+
 namespace qx::video {
 
 class IMediaService;
-class IVideoPrompts;
 
 // Lets a seat's stream be asked for only while a player sits there and is not away.
 class GetStreamByPlayerIndexAwayGuard final : public inject::IGuard {
@@ -76,7 +82,8 @@ public:
 
 private:
     table::PokerGameModelPtr game_;
-    std::shared_ptr<IVideoPrompts> prompts_;
+    std::shared_ptr<theme::IPromptManager> prompts_;
+    std::shared_ptr<locale::ILocaleUtil> texts_;
     std::shared_ptr<IQXEventDispatcher> bus_;
 };
 

@@ -4,7 +4,7 @@
 
 #include "server/providers/IMediaProvider.h"
 #include "server/providers/IPokerUserProvider.h"
-#include "video/service/VideoPrompts.h"
+#include "video/service/LocalisedPrompt.h"
 
 namespace qx::video {
 
@@ -13,8 +13,9 @@ constexpr const char* kIconWarning = "prompt_iconWarning";
 }  // namespace
 
 WarningVideoService::WarningVideoService(server::IMediaProvider& media, server::IPokerUserProvider& users,
-                                         std::shared_ptr<IVideoPrompts> prompts)
-    : media_(media), users_(users), prompts_(std::move(prompts)) {}
+                                         std::shared_ptr<theme::IPromptManager> prompts,
+                                         std::shared_ptr<const locale::ILocaleUtil> texts)
+    : media_(media), users_(users), prompts_(std::move(prompts)), texts_(std::move(texts)) {}
 
 WarningVideoService::~WarningVideoService() {
     for (auto& listener : listeners_) {
@@ -24,10 +25,10 @@ WarningVideoService::~WarningVideoService() {
 
 void WarningVideoService::start() {
     if (handlers_.empty()) {
-        auto show = [prompts = prompts_](std::string key) -> server::ResultHandler {
-            return [prompts, key](const server::Result&) {
-                if (prompts) {
-                    prompts->show(key, kIconWarning);
+        auto show = [prompts = prompts_, texts = texts_](std::string key) -> server::ResultHandler {
+            return [prompts, texts, key](const server::Result&) {
+                if (prompts && texts) {
+                    showLocalisedPrompt(*prompts, *texts, key, kIconWarning);
                 }
             };
         };

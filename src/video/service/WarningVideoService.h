@@ -12,9 +12,14 @@ class IMediaProvider;
 class IPokerUserProvider;
 }  // namespace qx::server
 
-namespace qx::video {
+namespace qx::locale {
+class ILocaleUtil;
+}
+namespace qx::theme {
+class IPromptManager;
+}
 
-class IVideoPrompts;
+namespace qx::video {
 
 // The session's neighbour: started after every successful broker connection.
 using IWarningVideoBanService = server::IWarningVideoBanService;
@@ -25,14 +30,16 @@ using IWarningVideoBanService = server::IWarningVideoBanService;
 class WarningVideoService final : public IWarningVideoBanService {
 public:
     WarningVideoService(server::IMediaProvider& media, server::IPokerUserProvider& users,
-                        std::shared_ptr<IVideoPrompts> prompts);
+                        std::shared_ptr<theme::IPromptManager> prompts,
+                        std::shared_ptr<const locale::ILocaleUtil> texts);
     ~WarningVideoService() override;
     void start() override;
 
 private:
     server::IMediaProvider& media_;
     server::IPokerUserProvider& users_;
-    std::shared_ptr<IVideoPrompts> prompts_;
+    std::shared_ptr<theme::IPromptManager> prompts_;
+    std::shared_ptr<const locale::ILocaleUtil> texts_;
     std::vector<server::ListenerBuilder> listeners_;
     std::vector<server::ResultHandler> handlers_;  // made once: their identity stops doubles
 };

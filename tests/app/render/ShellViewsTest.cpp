@@ -353,7 +353,7 @@ TEST_F(ShellViewsTest, ToastsOfEveryCallerShowOnThePromptLayerForFiveSeconds) {
     auto prompts = injector.getInstance<theme::PromptManager>();
     EXPECT_EQ(injector.getInstance<theme::IPromptManager>().get(), prompts.get());
     scene::Container& layer = *context->sceneRoot().promptContainer();
-    injector.getInstance<IPromptManager>()->showPrompt("Bonus", IPromptManager::ICON_INFO);
+    injector.getInstance<theme::IPromptManager>()->showPrompt("Bonus", theme::PromptIcon::ICON_INFO);
     runtime.advance(100);
     ASSERT_EQ(prompts->stack().size(), 1u);
     EXPECT_EQ(layer.numChildren(), 1u);

@@ -206,8 +206,8 @@ TEST_F(SeatLogic, VideoTableSitChecksInTheirOrder) {
         {"exactly 1000 ms", "granted", true, false, 1000, ""},
         {"1001 ms", "granted", true, false, 1001, "prompt.videoConnectionSitWarning prompt_iconWarning"},
         {"banned", "granted", true, true, 1001,
-         "prompt.videoBan.reasonBannedForVideoBoard prompt_iconWarning [at 1700000000000] "
-         "[<view.chat.reasonsViolation.spam>]"},
+         "prompt.videoBan.reasonBannedForVideoBoard [at 1700000000000] "
+         "[<view.chat.reasonsViolation.spam>] prompt_iconWarning"},
         {"no camera", "granted", false, true, 1001, "Errors.errorMsgNoCamera prompt_iconWarning"},
     };
     for (const auto& c : cases) {

@@ -35,6 +35,7 @@
 #include "server/providers/GameProvider.h"
 #include "server/providers/MediaProvider.h"
 #include "server/providers/PokerUserProvider.h"
+#include "support/RecordingPrompts.h"
 #include "table/model/TableFixture.h"
 #include "table/model/events/TableEvents.h"
 #include "video/service/CameraService.h"
@@ -44,7 +45,6 @@
 #include "video/service/TableVideoService.h"
 #include "video/service/VideoBanService.h"
 #include "video/service/VideoCommands.h"
-#include "video/service/VideoPrompts.h"
 #include "video/service/WarningVideoService.h"
 #include "video/stream/StreamEvents.h"
 
@@ -103,17 +103,7 @@ json scenarioStream(int index) {
     return nullptr;
 }
 
-struct Prompts final : IVideoPrompts {
-    void show(const std::string& key, const std::string& icon,
-              const std::vector<std::string>& parameters) override {
-        std::string line = key + " " + icon;
-        for (const auto& p : parameters) {
-            line += " [" + p + "]";
-        }
-        shown.push_back(line);
-    }
-    std::vector<std::string> shown;
-};
+using Prompts = qx::testing::RecordingPrompts;
 
 // One client of the game server as the application has it: the connection service
 // with the media, poker-user and game providers, on the Qt loop.
@@ -192,7 +182,8 @@ struct VideoTableAtServer {
         injector.map<server::IMediaProvider>().toValue(s.media);
         injector.map<IMediaService>().toValue(std::make_shared<MediaService>(*s.media));
         injector.map<TableVideoService>().toValue(service);
-        injector.map<IVideoPrompts>().toValue(prompts);
+        injector.map<theme::IPromptManager>().toValue(prompts);
+        injector.map<locale::ILocaleUtil>().toValue(std::make_shared<qx::testing::KeyTexts>());
         commands.map<table::GameEvent>(std::string(table::GameEvent::GET_STREAM_BY_PLAYER_INDEX))
             .toCommand<GetStreamByPlayerIndexCommand>()
             .withGuards<GetStreamByPlayerIndexAwayGuard>();
@@ -312,13 +303,15 @@ TEST(VideoScenario, PolicePushesAfterTwoReconnectsActOnceAndTheBanLeavesTheVideo
     auto prompts = std::make_shared<Prompts>();
     locale::LocaleUtil locale;
     locale.setStringByTag("view.chat.reasonsViolation.nudity", "Nudity");
+    locale.setStringByTag("prompt.videoBan.reasonBannedForVideoBoard",
+                          "prompt.videoBan.reasonBannedForVideoBoard [{0}] [{1}]");
     int buyInClosed = 0;
     int left = 0;
     t.bus->addEventListener("on_leave_place", [&](events::Event&) { ++left; });
     VideoBanService bans({*t.bus, *s.media, banModel, prompts, locale,
                           [](std::int64_t ms) { return "at " + std::to_string(ms); }, [&] { ++buyInClosed; },
                           [&] { return t.model; }, t.log});
-    WarningVideoService warnings(*s.media, *s.pokerUsers, prompts);
+    WarningVideoService warnings(*s.media, *s.pokerUsers, prompts, std::make_shared<qx::testing::KeyTexts>());
 
     // Every successful broker connection starts both, as the start-up and the
     // reconnect sequences do.
@@ -340,8 +333,8 @@ TEST(VideoScenario, PolicePushesAfterTwoReconnectsActOnceAndTheBanLeavesTheVideo
     auto shown = prompts->shown;
     std::sort(shown.begin(), shown.end());
     EXPECT_EQ(shown, (std::vector<std::string>{
-                         "prompt.videoBan.reasonBannedForVideoBoard prompt_iconWarning [at " +
-                             std::to_string(end) + "] [Nudity]",
+                         "prompt.videoBan.reasonBannedForVideoBoard [at " + std::to_string(end) +
+                             "] [Nudity] prompt_iconWarning",
                          "prompt.videoBan.waitingLeaveGame prompt_iconWarning",
                          "prompt.videoBan.warningBannedForVideoBoard3 prompt_iconWarning",
                          "prompt.videoBan.warningNoFaceForVideoBoard prompt_iconWarning",

@@ -21,7 +21,7 @@
 #include "users/profile/UserBaseModel.h"
 #include "users/profile/UserProfileModel.h"
 #include "video/avatar/AvatarMenuItems.h"
-#include "video/service/VideoPrompts.h"
+#include "video/service/LocalisedPrompt.h"
 
 namespace qx::table::scene {
 namespace {
@@ -208,8 +208,8 @@ void PlaceViewMediator::onFreePlace(const std::string& globalUserId) {
 
 void PlaceViewMediator::prompt(const std::string& key, const char* icon,
                                std::vector<std::string> parameters) {
-    if (s_.prompts) {
-        s_.prompts->show(key, icon, parameters);
+    if (s_.prompts && s_.texts) {
+        video::showLocalisedPrompt(*s_.prompts, *s_.texts, key, icon, parameters);
     }
 }
 

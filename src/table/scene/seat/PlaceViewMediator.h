@@ -27,8 +27,13 @@ class PlaceModel;
 class IOwnCurrencies;
 class ICameraService;
 }  // namespace qx::table
+namespace qx::locale {
+class ILocaleUtil;
+}
+namespace qx::theme {
+class IPromptManager;
+}
 namespace qx::video {
-class IVideoPrompts;
 class GameAvatar;
 }  // namespace qx::video
 
@@ -71,7 +76,9 @@ public:
         ISeatOwnUser* me = nullptr;
         table::IOwnCurrencies* currencies = nullptr;
         table::ICameraService* camera = nullptr;
-        video::IVideoPrompts* prompts = nullptr;
+        // Toasts, of locale keys in texts.
+        theme::IPromptManager* prompts = nullptr;
+        const locale::ILocaleUtil* texts = nullptr;
         ISoundEffects* sounds = nullptr;
         // The setting "combo_on".
         std::function<bool()> comboOn;

@@ -4,7 +4,6 @@
 
 #include "device/SettingName.h"
 #include "device/SettingsManager.h"
-#include "theme/popups/IPromptManager.h"
 #include "users/profile/UserApplicationModel.h"
 
 namespace qx::table {
@@ -32,13 +31,6 @@ bool RebuySetting::rebuyOn() const {
 
 void RebuySetting::setRebuyOn(bool value) {
     settings_->setSetting(device::SettingName::REBUY_ON, device::SettingValue(value));
-}
-
-SessionPrompts::SessionPrompts(std::shared_ptr<theme::IPromptManager> prompts)
-    : prompts_(std::move(prompts)) {}
-
-void SessionPrompts::showPrompt(const std::string& text, const std::string& iconType) {
-    prompts_->showPrompt(text, iconType);
 }
 
 }  // namespace qx::table

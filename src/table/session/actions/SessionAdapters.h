@@ -10,9 +10,6 @@ class UserApplicationModel;
 namespace qx::device {
 class SettingsManager;
 }
-namespace qx::theme {
-class IPromptManager;
-}
 
 namespace qx::table {
 
@@ -36,16 +33,6 @@ public:
 
 private:
     std::shared_ptr<device::SettingsManager> settings_;
-};
-
-// The theme's toasts.
-class SessionPrompts final : public ISessionPrompts {
-public:
-    explicit SessionPrompts(std::shared_ptr<theme::IPromptManager> prompts);
-    void showPrompt(const std::string& text, const std::string& iconType) override;
-
-private:
-    std::shared_ptr<theme::IPromptManager> prompts_;
 };
 
 }  // namespace qx::table

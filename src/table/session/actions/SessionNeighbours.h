@@ -41,13 +41,6 @@ public:
     virtual void setRebuyOn(bool value) = 0;
 };
 
-// Toasts (IPromptManager): text already localised, icon "prompt_iconError" and the others.
-class ISessionPrompts {
-public:
-    virtual ~ISessionPrompts() = default;
-    virtual void showPrompt(const std::string& text, const std::string& iconType) = 0;
-};
-
 // The tourneys' guard of a seat-taking (TakePlaceIsTourneyComingGuard): refuses, and
 // shows the coming tourney, when the player's sit-and-go starts within 5 seconds.
 class ITakePlaceIsTourneyComingGuard {

@@ -9,6 +9,7 @@
 #include "table/model/players/IPokerUserService.h"
 #include "table/session/actions/SessionNeighbours.h"
 #include "table/session/popups/BuyInAnswer.h"
+#include "theme/popups/IPromptManager.h"
 #include "theme/popups/PopupManager.h"
 
 namespace qx::table {
@@ -104,7 +105,7 @@ void FreePlayerCommand::send(ActionResponder responder) {
 
 CheckPlaceReservedCommand::CheckPlaceReservedCommand(inject::Injector& injector)
     : SeatStep(injector),
-      prompts_(injector.getInstance<ISessionPrompts>()),
+      prompts_(injector.getInstance<theme::IPromptManager>()),
       users_(injector.getInstance<IPokerUserService>()),
       texts_(injector.tryGetInstance<locale::ILocaleUtil>()) {}
 

@@ -11,6 +11,9 @@
 namespace qx::locale {
 class ILocaleUtil;
 }
+namespace qx::theme {
+class IPromptManager;
+}
 
 namespace qx::table {
 
@@ -105,7 +108,7 @@ public:
     void execute() override;
 
 private:
-    std::shared_ptr<class ISessionPrompts> prompts_;
+    std::shared_ptr<theme::IPromptManager> prompts_;
     std::shared_ptr<class IPokerUserService> users_;
     std::shared_ptr<locale::ILocaleUtil> texts_;
 };

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/RecordingPrompts.h"
 #include "table/model/TableFixture.h"
 #include "table/scene/common/SeatKit.h"
 #include "table/scene/seat/PlaceViewMediator.h"
@@ -19,7 +20,6 @@
 #include "table/session/actions/SessionNeighbours.h"
 #include "table/session/game/SessionNeighbours.h"
 #include "table/session/seat/TakePlaceData.h"
-#include "video/service/VideoPrompts.h"
 
 namespace qx::table::scene::testing {
 
@@ -81,18 +81,6 @@ struct FakeCamera : table::ICameraService {
     }
 };
 
-struct RecordingPrompts : video::IVideoPrompts {
-    std::vector<std::string> shown;
-    void show(const std::string& key, const std::string& icon,
-              const std::vector<std::string>& params) override {
-        std::string line = key + " " + icon;
-        for (const auto& p : params) {
-            line += " [" + p + "]";
-        }
-        shown.push_back(line);
-    }
-};
-
 // A table kind whose fast flag the test sets.
 struct KindTable : table::test::FakeTable {
     bool fastTable = false;
@@ -144,6 +132,7 @@ struct SeatTable {
         s.currencies = &currencies;
         s.camera = &camera;
         s.prompts = &prompts;
+        s.texts = &texts;
         s.sounds = &sounds;
         s.comboOn = [this] { return comboOn; };
         s.keepAliveMean = [this] { return roundTrip; };
@@ -178,7 +167,8 @@ struct SeatTable {
     FakeOwnUser me;
     FakeCurrencies currencies;
     FakeCamera camera;
-    RecordingPrompts prompts;
+    qx::testing::RecordingPrompts prompts;
+    qx::testing::KeyTexts texts;
     RecordingSounds& sounds;
     bool comboOn = true;
     double roundTrip = std::numeric_limits<double>::quiet_NaN();

@@ -33,6 +33,7 @@
 #include "table/session/popups/PopupBuyInViewMediator.h"
 #include "table/session/popups/PopupRebuyView.h"
 #include "table/session/popups/PopupRebuyViewMediator.h"
+#include "theme/popups/IPromptManager.h"
 #include "theme/popups/PopupWorld.h"
 
 namespace qx::table::session_test {
@@ -73,7 +74,7 @@ public:
     }
 };
 
-class RecordingPrompts final : public ISessionPrompts {
+class RecordingPrompts final : public theme::IPromptManager {
 public:
     std::vector<std::string> shown;
     void showPrompt(const std::string& text, const std::string& icon) override {
@@ -161,7 +162,7 @@ public:
         injector.map<IMarketView>().toValue(market);
         injector.map<IOwnCurrencies>().toValue(currencies);
         injector.map<IRebuySetting>().toValue(setting);
-        injector.map<ISessionPrompts>().toValue(prompts);
+        injector.map<theme::IPromptManager>().toValue(prompts);
         injector.map<server::IGameProvider>().toValue(provider);
         injector.map<IPlayerActionService>().toValue(std::make_shared<PlayerActionService>(provider));
         injector.map<inject::CommandMap>().toValue(
