@@ -22,6 +22,11 @@ namespace qx::table {
 void mapTableSession(inject::Injector& injector, inject::CommandMap& commands) {
     injector.map<IGameService>().toSingleton<GameService>();
     injector.map<ITableService>().toSingleton<TableService>();
+    // User data asks the friends' tables of the same service.
+    injector.map<IFriendsTableService>().toFactory(
+        [](inject::Injector& i) -> std::shared_ptr<IFriendsTableService> {
+            return i.getInstance<ITableService>();
+        });
     injector.map<ISessionUser>().toSingleton<ApplicationSessionUser>();
     injector.map<RoomService>().toSingleton();
     injector.map<FriendTablesRefresh>().toSingleton();
