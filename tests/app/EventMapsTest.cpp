@@ -94,6 +94,7 @@ TEST_F(EventMapsTest, EveryEventTypeRunsItsCommand) {
         {"get_room_tables", "GetRoomBudgetTablesCommand"},
         {"get_table_by_id", "GetTableByIdCommand"},
         {"take_look_like_tables", "TakeLookLikeTablesCommand"},
+        {"goto_friend_table", "GoToFriendTableCommand"},
         {"on_restore_reserved_place", "TakePlaceCommand"},
         {"on_take_place", "TakePlaceCommand"},
         {"on_leave_place", "LeavePlaceCommand"},

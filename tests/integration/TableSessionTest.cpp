@@ -34,6 +34,8 @@
 #include "table/session/actions/PlayerActionService.h"
 #include "table/session/criteria/TableCriteriaFactory.h"
 #include "table/session/entry/EntryCommands.h"
+#include "table/session/friends/FriendTableTourney.h"
+#include "table/session/friends/GoToFriendTableCommand.h"
 #include "table/session/join/RestoreReservedPlaceCommand.h"
 #include "table/session/restore/RestoreCommands.h"
 #include "table/session/rooms/GetRoomBudgetTablesCommand.h"
@@ -73,7 +75,7 @@ protected:
         service->addProvider<server::IMediaProvider>(media);
         auto users = std::make_shared<server::PokerUserProvider>(runtime);
         service->addProvider<server::IPokerUserProvider>(users);
-        queue = qx::testing::connectGuest(*service, runtime, qx::testing::uniqueName("tsession"));
+        queue = connect();
         ASSERT_FALSE(queue.empty());
 
         n->guid = "sb-tsa";
@@ -104,6 +106,11 @@ protected:
             .toCommand<RestoreGameAfterReconnectCommand>();
         commands.map(std::string(GameEvent::GET_ROOM_TABLES)).toCommand<GetRoomBudgetTablesCommand>();
     }
+    // On the shared broker and sandbox unless a test names its own.
+    virtual std::string connect() {
+        return qx::testing::connectGuest(*service, runtime, qx::testing::uniqueName("tsession"));
+    }
+    virtual std::vector<nlohmann::json> sandboxLog() const { return qx::testing::readSandboxLog(); }
     void TearDown() override {
         if (service) {
             service->disconnect();
@@ -115,7 +122,7 @@ protected:
     // The operations this client sent, in order, as "operation body".
     std::vector<std::string> requests() const {
         std::vector<std::string> out;
-        for (const auto& line : qx::testing::requestsFrom(queue)) {
+        for (const auto& line : qx::testing::requestsFrom(queue, sandboxLog())) {
             out.push_back(line.value("operation", "") + " " + line.at("body").dump());
         }
         return out;
@@ -210,6 +217,61 @@ TEST_F(TableSessionIntegration, ARoomFollowsItsTopic) {
     ASSERT_TRUE(qx::testing::runLoopUntil([&] { return seen.size() >= 2; }, 15s));
     EXPECT_EQ(seen, (std::vector<std::string>{"on_get_room_tables_complete", "Players_left_table"}));
     EXPECT_EQ(room->getTableById(9104)->usersCount(), 0);
+}
+
+// The desktop's sandbox, where a friend sits at the desktop table.
+class FriendTableIntegration : public TableSessionIntegration {
+protected:
+    std::string connect() override {
+        return qx::testing::connectGuest(*service, runtime, qx::testing::uniqueName("friend"),
+                                         broker.account(), sandbox.lookupUrl());
+    }
+    std::vector<nlohmann::json> sandboxLog() const override { return sandbox.log(); }
+
+    qx::testing::PrivateBroker broker{"friend"};
+    qx::testing::PrivateSandbox sandbox{
+        broker, "friend", {std::string(QX_SANDBOX_SCENARIO_DIR) + "/desktop.json"}};
+};
+
+class NoTourney final : public IFriendTableTourney {
+public:
+    std::optional<std::int32_t> registeredTableId() const override { return std::nullopt; }
+    void showPopupExitTourneyView(const std::shared_ptr<TableCriteria>&) override { ADD_FAILURE(); }
+    void showPopupSnGGameView() override { ADD_FAILURE(); }
+    void showPopupTourneyInfo(std::int32_t, const std::string&) override { ADD_FAILURE(); }
+};
+
+TEST_F(FriendTableIntegration, AFriendsEntryLeadsToHisTable) {
+    injector.map<IFriendTableTourney>().toValue(std::make_shared<NoTourney>());
+    commands.map(ApplicationEvent::GOTO_FRIEND_TABLE).toCommand<GoToFriendTableCommand>();
+    const std::string friendId = "desktop-bot-ana";
+
+    // The friend's table as the friends' load asks for it.
+    std::optional<UserTableModel> friendsTable;
+    injector.getInstance<ITableService>()->getTablesByListGUID(
+        friendId, server::Responder::make([&](const server::Result& r) {
+            if (const auto* record = r.get<UsersListTableWrapperContract>();
+                record && record->friendsTables && !record->friendsTables->empty()) {
+                friendsTable = record->friendsTables->front();
+            }
+        }),
+        5);
+    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return friendsTable.has_value(); }, 10s));
+    EXPECT_EQ(friendsTable->tableId, 7001);
+
+    FriendTableData data;
+    data.tableCriteria =
+        std::make_shared<TableCriteria>(TableCriteriaFactory().createCriteriaByGUID(friendId));
+    data.tableModel = *friendsTable;
+    data.entryData = EntryGamePointData{"PopupUserProfile", EventData()};
+    bus->dispatchEventClassWith<ApplicationEvent>(ApplicationEvent::GOTO_FRIEND_TABLE, data);
+    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return current() != nullptr; }, 15s));
+    EXPECT_EQ(current()->tableId(), 7001);
+    const auto all = requests();
+    ASSERT_GE(all.size(), 3u);
+    EXPECT_EQ(all[0], R"(getTablesByListGUID {"globalUserIds":"desktop-bot-ana"})");
+    EXPECT_EQ(all[1], R"(getTableByGUID {"guid":"desktop-bot-ana"})");
+    EXPECT_EQ(all[2], R"(getCurrentGame {"gameTableId":7001})");
 }
 
 }  // namespace

@@ -89,10 +89,13 @@ TEST_F(FriendsTest, FriendshipUnderPushes) {
     users()->getOrCreateUserBaseModel("p")->askForFriendship();  // listed: nothing sent
     EXPECT_EQ(std::count(sentMethods().begin(), sentMethods().end(), "askForFriendship"), 1);
 
-    push(8, {{"globalUserId", "p"}});  // accepted: confirmed, then avatar and online state
+    push(8, {{"globalUserId", "p"}});  // accepted: confirmed, then avatar, online state and table
     EXPECT_EQ(listed(), std::vector<std::string>{"p confirmed"});
     answer(-1, {{"globalUserId", "p"}, {"nickName", "Pat"}});
     answer(-1, {{"usersListOnline", "p"}});
+    EXPECT_EQ(sentMethods().back(), "getTablesByListGUID");
+    EXPECT_EQ(client.sent.back()->message(), (json{{"globalUserIds", "p"}}));
+    answer(-1, {{"friendsTables", json::array()}});
     EXPECT_EQ(notifications->added.back(), "confirmed p");
 
     int online = 0;
@@ -138,7 +141,12 @@ TEST_P(FriendsLoadingTest, SocialFriendsLoadOnlyForRealmsThatHaveThem) {
     answer(-1, {{"confirmedFriendsGlobalIds", {"s", "c", " "}}, {"unconfirmedFriendsGlobalIds", {"u", "c"}}});
     EXPECT_EQ(client.sent.back()->message(), (json{{"globalUserIds", "s,c,u"}}));
     answer(-1, {{"usersListOnline", "c"}});
+    EXPECT_EQ(sentMethods().back(), "getTablesByListGUID");
+    EXPECT_EQ(client.sent.back()->message(), (json{{"globalUserIds", "s,c,u"}}));
+    answer(-1, json::parse(R"({"friendsTables": [{"globalUserId": "c", "gameType": "REGULAR", "tableId": 12,
+                                                  "tableName": "T"}]})"));
     EXPECT_EQ(done, true);
+    EXPECT_EQ(me()->getFriendByGlobalUserId("c")->tableModel()->tableId, 12);
     EXPECT_EQ(social->lookups, withSocial ? 1 : 0);
     if (withSocial) {
         EXPECT_EQ(listed(), (std::vector<std::string>{"s social confirmed", "c confirmed", "u"}));
@@ -165,6 +173,102 @@ TEST_F(FriendsTest, ASocialLookupThatNeverAnswersEndsAfterThirtySeconds) {
     answer(-1, {{"friendsGlobalIds", json::array()}});
     answer(-1, {{"confirmedFriendsGlobalIds", json::array()}});
     EXPECT_EQ(done, false);
+}
+
+// The friends' tables: one request for all ids, 5 s, three attempts; the reply's items go
+// to the listed friends only.
+TEST_F(FriendsTest, FriendsTablesGoToListedFriendsAndOtherRepliesAreRetried) {
+    me()->addPokerFriend(entry("a"), true);
+    me()->addPokerFriend(entry("b"), true);
+    UserTableModel kept;
+    kept.tableId = 3;
+    kept.tableName = "Three";
+    me()->getFriendByGlobalUserId("b")->changeTable(kept);
+
+    struct Case {
+        const char* what;
+        std::vector<std::function<void()>> replies;
+        std::optional<bool> done;
+        int sent;
+        bool connected = true;
+    };
+    const json good = json::parse(R"({"friendsTables": [
+        {"globalUserId": "a", "gameType": "REGULAR", "tableId": 9, "tableName": "Nine"},
+        {"globalUserId": "stranger", "tableId": 4}]})");
+    const Case cases[] = {
+        {"good reply", {[&] { answer(-1, good); }}, true, 1},
+        {"no friendsTables, then good",
+         {[&] { answer(-1, json::object()); }, [&] { answer(-1, good); }},
+         true,
+         2},
+        {"error, time-out, error",
+         {[&] { answerError(-1); }, [&] { runtime.advance(5000); }, [&] { answerError(-1); }},
+         false,
+         3},
+        {"no connection: refused before it leaves, not retried", {}, false, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        client.sent.clear();
+        client.methods.clear();
+        client.connected = c.connected;
+        me()->getFriendByGlobalUserId("a")->changeTable(UserTableModel{});
+        std::optional<bool> done;
+        direct.map<GetFriendsTableInfoCommand>()
+            .withPayload(std::vector<std::string>{"a", "b"})
+            .withCompleteCallback([&](const inject::CommandOutcome& o) { done = o.success; })
+            .execute();
+        for (const auto& reply : c.replies) {
+            ASSERT_FALSE(done.has_value());
+            EXPECT_EQ(client.sent.back()->message(), (json{{"globalUserIds", "a,b"}}));
+            reply();
+        }
+        EXPECT_EQ(done, c.done);
+        EXPECT_EQ(std::count(sentMethods().begin(), sentMethods().end(), "getTablesByListGUID"), c.sent);
+        EXPECT_EQ(me()->getFriendByGlobalUserId("a")->tableModel()->tableId, c.done == true ? 9 : 0);
+        EXPECT_EQ(me()->getFriendByGlobalUserId("b")->tableModel()->tableName, "Three");  // left out: kept
+        EXPECT_EQ(me()->friendsCount(), 2u);
+    }
+    client.connected = true;
+    EXPECT_THROW(direct.map<GetFriendsTableInfoCommand>().withPayload(std::vector<std::string>{}).execute(),
+                 Error);
+}
+
+TEST(UsersListTableWrapperContractTest, DecodesItemsAndGivesDefaultsForBadFields) {
+    struct Case {
+        const char* what;
+        json body;
+        bool present;
+        std::vector<std::string> tables;  // "id gameType tableId name minBlind"
+    };
+    const Case cases[] = {
+        {"good record",
+         json::parse(R"({"friendsTables": [{"globalUserId": "a", "gameType": "SIT_N_GO", "tableId": 5,
+                                            "tableName": "Five", "minBlind": 10}]})"),
+         true,
+         {"a SIT_N_GO 5 Five 10"}},
+        {"empty list", json::parse(R"({"friendsTables": []})"), true, {}},
+        {"missing list", json::object(), false, {}},
+        {"list of the wrong type", json::parse(R"({"friendsTables": "a,b"})"), false, {}},
+        {"missing and wrong fields",
+         json::parse(R"({"friendsTables": [{"globalUserId": 7, "tableId": "x", "minBlind": true}]})"),
+         true,
+         {"- / 0 / 0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UsersListTableWrapperContract record;
+        server::records::DecodeReport report;
+        server::records::decodeInto(c.body, record, report);
+        ASSERT_EQ(record.friendsTables.has_value(), c.present);
+        std::vector<std::string> tables;
+        for (const auto& t : record.friendsTables.value_or(std::vector<UserTableModel>{})) {
+            tables.push_back(t.globalUserId.value_or("-") + " " + (t.gameType.empty() ? "/" : t.gameType) +
+                             " " + std::to_string(t.tableId) + " " +
+                             (t.tableName.empty() ? "/" : t.tableName) + " " + std::to_string(t.minBlind));
+        }
+        EXPECT_EQ(tables, c.tables);
+    }
 }
 
 TEST_F(FriendsTest, EachFriendsPageGetsAListOfItsOwn) {

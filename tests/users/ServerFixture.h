@@ -11,6 +11,7 @@
 #include "platform/inject/SequenceCommand.h"
 #include "server/FakeProviderClient.h"
 #include "server/providers/AuthProvider.h"
+#include "server/providers/GameProvider.h"
 #include "server/providers/PokerUserProvider.h"
 #include "server/providers/UserProvider.h"
 #include "users/FriendsEvent.h"
@@ -52,6 +53,24 @@ public:
     std::vector<std::string> methods;
 };
 
+// The table service's friends look-up over the real game provider.
+class GameProviderTables final : public IFriendsTableService {
+public:
+    explicit GameProviderTables(std::shared_ptr<server::GameProvider> game) : game_(std::move(game)) {}
+    std::shared_ptr<server::IRequest> getTablesByListGUID(const std::string& globalUserIds,
+                                                          std::shared_ptr<server::IResponder> responder,
+                                                          double timeOut) override {
+        return game_->getTablesByListGUID(globalUserIds)
+            .addResponder(std::move(responder))
+            .setResultClassType<UsersListTableWrapperContract>()
+            .timeOut(timeOut)
+            .execute();
+    }
+
+private:
+    std::shared_ptr<server::GameProvider> game_;
+};
+
 // The user data's services and commands over the real providers, whose requests
 // stop at a fake client; the test answers them as the server would.
 class ServerFixture : public UsersFixture {
@@ -61,6 +80,7 @@ public:
         std::make_shared<server::PokerUserProvider>(runtime);
     std::shared_ptr<server::UserProvider> userProvider = std::make_shared<server::UserProvider>(runtime);
     std::shared_ptr<server::AuthProvider> auth = std::make_shared<server::AuthProvider>(runtime);
+    std::shared_ptr<server::GameProvider> game = std::make_shared<server::GameProvider>(runtime);
     std::shared_ptr<RecordingPrompts> prompts = std::make_shared<RecordingPrompts>();
     std::shared_ptr<RecordingNotifications> notifications = std::make_shared<RecordingNotifications>();
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
@@ -71,14 +91,16 @@ public:
     inject::DirectCommandMap direct{injector, keeper};
 
     ServerFixture() {
-        for (server::Provider* p : {static_cast<server::Provider*>(pokerUser.get()),
-                                    static_cast<server::Provider*>(userProvider.get()),
-                                    static_cast<server::Provider*>(auth.get())}) {
+        for (server::Provider* p :
+             {static_cast<server::Provider*>(pokerUser.get()),
+              static_cast<server::Provider*>(userProvider.get()), static_cast<server::Provider*>(auth.get()),
+              static_cast<server::Provider*>(game.get())}) {
             client.attach(*p);
         }
         injector.map<server::IPokerUserProvider>().toValue(pokerUser);
         injector.map<server::IUserProvider>().toValue(userProvider);
         injector.map<server::IAuthProvider>().toValue(auth);
+        injector.map<IFriendsTableService>().toValue(std::make_shared<GameProviderTables>(game));
         injector.map<theme::IPromptManager>().toValue(prompts);
         injector.map<INotificationService>().toValue(notifications);
         injector.map<device::IAnalyticsTracker>().toValue(analytics);
@@ -117,6 +139,9 @@ public:
         }
         if (r.destination() == "auth_provider") {
             return *auth;
+        }
+        if (r.destination() == "game_provider") {
+            return *game;
         }
         return *pokerUser;
     }

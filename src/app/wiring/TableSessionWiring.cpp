@@ -3,6 +3,7 @@
 #include <any>
 #include <optional>
 
+#include "app/standin/FriendTableTourney.h"
 #include "app/standin/RateUsData.h"
 #include "app/standin/SnGTourneyGameService.h"
 #include "app/standin/TableSessionNeighbours.h"
@@ -176,6 +177,7 @@ void mapSessionStandIns(inject::Injector& injector) {
     injector.map<table::IBoardChatService>().toSingleton<BoardChatService>();
     injector.map<table::IBoardChatUsersService>().toSingleton<BoardChatUsersService>();
     injector.map<table::ITourneyService>().toSingleton<TourneyService>();
+    injector.map<table::IFriendTableTourney>().toSingleton<FriendTableTourney>();
     if (!injector.hasMapping<SnGTourneyGameService>()) {
         injector.map<SnGTourneyGameService>().toSingleton();
     }

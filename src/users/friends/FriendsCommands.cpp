@@ -144,6 +144,7 @@ void GetOneFriendUserInfoCommand::execute() {
     log_->debug("execute: {0}", entry_->globalUserId());
     addStep<GetUserAvatarModelCommand>().withPayload(entry_->userModel());
     addStep<GetUsersOnlineInfoCommand>().withPayload(std::vector<std::string>{entry_->globalUserId()});
+    addStep<GetFriendsTableInfoCommand>().withPayload(std::vector<std::string>{entry_->globalUserId()});
     inject::SequenceCommand::execute();
 }
 
@@ -228,6 +229,46 @@ void GetUsersOnlineCommand::executeInternal() {
             [this](const server::OperationError& e) { log_->error("error: {0}", e.what()); },
             [this] { log_->error("time out"); }, true),
         joined(ids), 5);
+}
+
+GetFriendsTableInfoCommand::GetFriendsTableInfoCommand(inject::Injector& injector)
+    : UserCommand(injector),
+      tables_(injector.getInstance<IFriendsTableService>()),
+      me_(injector.getInstance<UserApplicationModel>()) {
+    if (const auto ids = injector.tryGetInstance<std::vector<std::string>>()) {
+        ids_ = *ids;
+    }
+}
+
+void GetFriendsTableInfoCommand::execute() {
+    if (ids_.empty()) {
+        throw Error("User GUIDs length invalid");
+    }
+    setLimit(3);
+    executeInternal();
+}
+
+void GetFriendsTableInfoCommand::executeInternal() {
+    tables_->getTablesByListGUID(
+        joined(ids_),
+        responder(
+            [this](const server::Result& r) {
+                const auto* record = r.get<UsersListTableWrapperContract>();
+                if (record == nullptr || !record->friendsTables) {
+                    dispatchFail();
+                    return;
+                }
+                // Users no longer listed are ignored; friends the reply leaves out keep their table.
+                for (const auto& table : *record->friendsTables) {
+                    if (const auto entry = me_->getFriendByGlobalUserId(table.globalUserId.value_or(""))) {
+                        entry->changeTable(table);
+                    }
+                }
+                dispatchComplete(true);
+            },
+            [this](const server::OperationError& e) { log_->error("error: {0}", e.what()); },
+            [this] { log_->error("time out"); }, true),
+        5);
 }
 
 PrepareFriendsCommand::PrepareFriendsCommand(inject::Injector& injector)
@@ -372,7 +413,8 @@ void GetFriendsUserInfoCommand::execute() {
     for (const auto& entry : me_->friends()) {
         ids.push_back(entry->globalUserId());
     }
-    addStep<GetUsersOnlineInfoCommand>().withPayload(std::move(ids));
+    addStep<GetUsersOnlineInfoCommand>().withPayload(ids);
+    addStep<GetFriendsTableInfoCommand>().withPayload(std::move(ids));
     registerCompleteCallback([log = log_](const inject::CommandOutcome& outcome) {
         log->debug("complete: {0}", outcome.success);
     });

@@ -15,6 +15,7 @@
 namespace qx {
 
 class FriendsService;
+class IFriendsTableService;
 class INotificationService;
 class UserApplicationModel;
 class UserFriendModel;
@@ -80,7 +81,7 @@ private:
     std::shared_ptr<INotificationService> notifications_;
 };
 
-// One friend's avatar and online state, every step run. Payload: the entry.
+// One friend's avatar, online state and table, every step run. Payload: the entry.
 class GetOneFriendUserInfoCommand final : public inject::SequenceCommand {
 public:
     explicit GetOneFriendUserInfoCommand(inject::Injector& injector);
@@ -115,6 +116,20 @@ private:
     std::shared_ptr<server::IUserInfoService> userInfo_;
     std::shared_ptr<IQXEventDispatcher> bus_;
     std::vector<std::shared_ptr<IUserModel>> users_;
+};
+
+// The current tables of a non-empty list of ids, 5 s, 3 attempts; each listed friend
+// the reply names takes his record.
+class GetFriendsTableInfoCommand final : public UserCommand {
+public:
+    explicit GetFriendsTableInfoCommand(inject::Injector& injector);
+    void execute() override;
+    void executeInternal() override;
+
+private:
+    std::shared_ptr<IFriendsTableService> tables_;
+    std::shared_ptr<UserApplicationModel> me_;
+    std::vector<std::string> ids_;
 };
 
 // After start-up: social friends (for the realms that have them), in-game
@@ -198,7 +213,7 @@ private:
     bool list(const server::Result& reply) override;
 };
 
-// The online state of every listed friend in one request. Payload: the live list.
+// The online state and the tables of every listed friend, one request each.
 class GetFriendsUserInfoCommand final : public inject::SequenceCommand {
 public:
     explicit GetFriendsUserInfoCommand(inject::Injector& injector);

@@ -6,6 +6,11 @@
 // The parts of other features that user data calls and that are not built yet,
 // each under the name its feature will give it. The desktop build gets the inert
 // stand-ins of users/standin/; tests use recording fakes.
+namespace qx::server {
+class IRequest;
+class IResponder;
+}  // namespace qx::server
+
 namespace qx {
 
 class UserBaseModel;
@@ -40,6 +45,16 @@ public:
     // The profile popup of that user, over the others.
     virtual void showPopupUserProfile(const std::shared_ptr<UserBaseModel>& user) = 0;
     virtual void closePopupTop() = 0;
+};
+
+// The table service's look-up of the friends' tables (the table session's service backs it).
+class IFriendsTableService {
+public:
+    virtual ~IFriendsTableService() = default;
+    // "getTablesByListGUID"; globalUserIds: the ids joined by commas. The reply is a
+    // UsersListTableWrapperContract.
+    virtual std::shared_ptr<server::IRequest> getTablesByListGUID(
+        const std::string& globalUserIds, std::shared_ptr<server::IResponder> responder, double timeOut) = 0;
 };
 
 // The full-screen market.

@@ -292,6 +292,15 @@ struct UserTableModel {
     }
 };
 
+// The reply of "getTablesByListGUID": the current table of each asked user the server reports.
+struct UsersListTableWrapperContract {
+    std::optional<std::vector<UserTableModel>> friendsTables;
+    static constexpr auto fields() {
+        using R = UsersListTableWrapperContract;
+        return std::tuple{server::records::field("friendsTables", &R::friendsTables)};
+    }
+};
+
 // The reply of "getSocialFriendsGlobalIds".
 struct SocialFriendsGlobalIdsContract {
     std::vector<std::string> friendsGlobalIds;

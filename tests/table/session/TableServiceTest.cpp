@@ -38,6 +38,9 @@ TEST(TableServiceTest, LookUpsSendTheirOperationAndBody) {
          {{"pokerType", "HOLDEM"}, {"tableType", 27}, {"amount", 4000}}},
         {[&] { service.getTableById(77, responder, 5); }, "getTableByTableId", {{"gameTableId", 77}}},
         {[&] { service.getTableByGUID("u1", responder, 5); }, "getTableByGUID", {{"guid", "u1"}}},
+        {[&] { service.getTablesByListGUID("u1,u2", responder, 5); },
+         "getTablesByListGUID",
+         {{"globalUserIds", "u1,u2"}}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.method);

@@ -36,6 +36,9 @@ ITableService::Request SimulatedTableService::getBudgetTables(const TableCriteri
 ITableService::Request SimulatedTableService::getTableByGUID(const std::string&, Responder, double) {
     unscripted("getTableByGUID");
 }
+ITableService::Request SimulatedTableService::getTablesByListGUID(const std::string&, Responder, double) {
+    unscripted("getTablesByListGUID");
+}
 ITableService::Request SimulatedTableService::getTableById(std::int32_t tableId, Responder responder,
                                                            double) {
     answerOnce(table, table && table->table && table->table->id == tableId, "getTableById", responder);

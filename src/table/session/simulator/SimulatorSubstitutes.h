@@ -21,6 +21,7 @@ public:
     Request getTableByCriteria(const TableCriteria&, Responder, double) override;
     Request getBudgetTables(const TableCriteria&, Responder, double, std::int32_t) override;
     Request getTableByGUID(const std::string&, Responder, double) override;
+    Request getTablesByListGUID(const std::string&, Responder, double) override;
     Request getTableById(std::int32_t tableId, Responder responder, double) override;
     Request takeActiveTablePlayer(const TableCriteria&, std::int32_t, bool, Responder, double) override;
     Request takeLookLikeTables(const TableCriteria&, std::int32_t, double, double, Responder,

@@ -2,6 +2,7 @@
 
 #include "server/providers/IGameProvider.h"
 #include "table/session/table/TableContract.h"
+#include "users/records/UserContracts.h"
 
 namespace qx::table {
 
@@ -50,6 +51,12 @@ ITableService::Request TableService::getBudgetTables(const TableCriteria& criter
 ITableService::Request TableService::getTableByGUID(const std::string& guid, Responder responder,
                                                     double timeOut) {
     return send<TableContractWrapper>(provider_->getTableByGUID(guid), std::move(responder), timeOut);
+}
+
+ITableService::Request TableService::getTablesByListGUID(const std::string& globalUserIds,
+                                                         Responder responder, double timeOut) {
+    return send<UsersListTableWrapperContract>(provider_->getTablesByListGUID(globalUserIds),
+                                               std::move(responder), timeOut);
 }
 
 ITableService::Request TableService::getTableById(std::int32_t tableId, Responder responder, double timeOut) {
