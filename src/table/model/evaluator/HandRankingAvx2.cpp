@@ -106,17 +106,17 @@ alignas(16) constexpr auto PLACE_OF_BIT = [] {
     std::uint16_t offset;
     std::memcpy(&offset, reinterpret_cast<const unsigned char*>(value) - 1, sizeof offset);
     return *reinterpret_cast<const SevenPlaceSlot*>(
-        reinterpret_cast<const unsigned char*>(SEVEN_PLACE_TERMS.data()) + offset);
+        reinterpret_cast<const unsigned char*>(tableStart(SEVEN_PLACE_TERMS)) + offset);
 }
 [[gnu::always_inline]] inline const SevenPlaceSlot& slotOf(int value) {
-    return SEVEN_PLACE_TERMS[static_cast<unsigned>(value)];
+    return tableEntry(SEVEN_PLACE_TERMS, static_cast<unsigned>(value));
 }
 [[gnu::always_inline]] inline __m256i placeTerm(const SevenPlaceSlot& slot, int place) {
-    return _mm256_load_si256(reinterpret_cast<const __m256i*>(&slot.place[place]));
+    return _mm256_load_si256(reinterpret_cast<const __m256i*>(&tableEntry(slot.place, place)));
 }
 // The keys and the bit only.
 [[gnu::always_inline]] inline __m128i placeKeys(const SevenPlaceSlot& slot, int place) {
-    return _mm_load_si128(reinterpret_cast<const __m128i*>(&slot.place[place]));
+    return _mm_load_si128(reinterpret_cast<const __m128i*>(&tableEntry(slot.place, place)));
 }
 
 // The same on processors with AVX2: values below 64 tested by one vector test, and
@@ -168,11 +168,11 @@ alignas(16) constinit std::uint8_t NIBBLE_MASK[16] = {15, 15, 15, 15, 15, 15, 15
 [[gnu::always_inline]] inline void nameSevenFlush(const HandTables& t, __m128i values, std::uint64_t cards,
                                                   std::uint64_t key, Combination& out) {
     const int suit = flushSuitOf(key);
-    const std::uint32_t named = t.flushNamed[(cards >> (RANKS * suit)) & HandTables::PLAIN_RANKS];
+    const std::uint32_t named = tableEntry(t.flushNamed, (cards >> (RANKS * suit)) & HandTables::PLAIN_RANKS);
     const std::uint64_t chosen = std::uint64_t{named & HandTables::PLAIN_RANKS} << (RANKS * suit);
     const unsigned places = placesIn(values, chosen);
-    const __m128i comboValues =
-        _mm_shuffle_epi8(values, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&INDEXES_OF[places])));
+    const __m128i comboValues = _mm_shuffle_epi8(
+        values, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&tableEntry(INDEXES_OF, places))));
     const __m256i ints = _mm256_cvtepu8_epi32(comboValues);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(CombinationWriter::combo(out)), ints);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(CombinationWriter::hand(out)), ints);
@@ -212,7 +212,7 @@ alignas(16) constinit std::uint8_t NIBBLE_MASK[16] = {15, 15, 15, 15, 15, 15, 15
         nameSevenFlush(t, values, cards, key, out);
         return true;
     }
-    const std::uint32_t naming = t.sevenNaming[sevenPlace(t, key)];
+    const std::uint32_t naming = tableEntry(t.sevenNaming, sevenPlace(t, key));
     if ((naming & HandTables::SEVEN_BY_ORDER) != 0) [[unlikely]] {
         return false;
     }
@@ -222,16 +222,16 @@ alignas(16) constinit std::uint8_t NIBBLE_MASK[16] = {15, 15, 15, 15, 15, 15, 15
     const __m128i slots = _mm_and_si128(_mm_unpacklo_epi8(word, _mm_srli_epi16(word, 4)), lowNibbles);
     const __m128i places = _mm_shuffle_epi8(_mm256_extracti128_si256(sum, 1), slots);
     const __m128i firstPlace = _mm_and_si128(places, _mm_sub_epi8(_mm_setzero_si128(), places));
-    const SevenShape& shape = SEVEN_SHAPES[naming >> HandTables::SEVEN_CATEGORY_SHIFT];
+    const SevenShape& shape = tableEntry(SEVEN_SHAPES, naming >> HandTables::SEVEN_CATEGORY_SHIFT);
     const __m128i taken = _mm_or_si128(firstPlace, _mm_and_si128(places, load16(shape.whole)));
     // The places of a slot are apart from every other's: their sum is their union.
     const auto comboPlaces = static_cast<unsigned>(
         _mm_cvtsi128_si32(_mm_sad_epu8(_mm_and_si128(taken, load16(shape.combo)), _mm_setzero_si128())));
-    const __m128i comboValues =
-        _mm_shuffle_epi8(values, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&INDEXES_OF[comboPlaces])));
+    const __m128i comboValues = _mm_shuffle_epi8(
+        values, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&tableEntry(INDEXES_OF, comboPlaces))));
     // A kicker slot takes one card: the index of its one place.
     const __m128i kickerIndexes =
-        _mm_shuffle_epi8(load16(PLACE_OF_BIT.data()),
+        _mm_shuffle_epi8(load16(tableStart(PLACE_OF_BIT)),
                          _mm_and_si128(_mm_xor_si128(taken, _mm_srli_epi16(taken, 2)), lowNibbles));
     const __m128i kickerValues = _mm_shuffle_epi8(values, kickerIndexes);
     const __m128i hand = _mm_shuffle_epi8(_mm_unpacklo_epi64(comboValues, kickerValues), load16(shape.hand));

@@ -5,7 +5,8 @@
 // helpers have internal linkage, so that each unit keeps a copy built for its own
 // processor: an inline function of external linkage built in both would be one
 // symbol, and the linker could hand the portable unit the AVX2 build of it. For the
-// same reason they use builtins where the standard library has inline templates.
+// same reason they use builtins where the standard library has inline templates, and
+// read the tables without std::array's members.
 
 #include <array>
 #include <bit>
@@ -34,6 +35,17 @@ struct CombinationWriter {
 };
 
 namespace {
+
+// An entry of a table, read without std::array's operator[] (an inline member both
+// units would build): the array is the table's only member.
+template <class T, std::size_t N>
+[[gnu::always_inline]] inline const T& tableEntry(const std::array<T, N>& table, std::size_t i) {
+    return reinterpret_cast<const T(&)[N]>(table)[i];
+}
+template <class T, std::size_t N>
+[[gnu::always_inline]] inline const T* tableStart(const std::array<T, N>& table) {
+    return reinterpret_cast<const T(&)[N]>(table);
+}
 
 constexpr int SUITS = 4;
 constexpr int RANKS = 13;
@@ -90,8 +102,9 @@ constexpr std::uint64_t SUIT_COUNT_FIVE = std::uint64_t{0x8888} << 32;
 
 [[gnu::always_inline]] inline std::uint32_t sevenPlace(const HandTables& t, std::uint64_t key) {
     const auto low = static_cast<std::uint32_t>(key);
-    return std::uint32_t{t.sevenLow[low & 0xFFFFu]} + std::uint32_t{t.sevenMid[low >> 16]} +
-           std::uint32_t{t.sevenHigh[key >> 48]};
+    return std::uint32_t{tableEntry(t.sevenLow, low & 0xFFFFu)} +
+           std::uint32_t{tableEntry(t.sevenMid, low >> 16)} +
+           std::uint32_t{tableEntry(t.sevenHigh, key >> 48)};
 }
 
 // A ranking as one word: the strength, then the flush suit and `ranked` in the
@@ -113,9 +126,9 @@ constexpr std::uint64_t rankingWord(std::uint32_t strength, int flushSuit) {
     }
     if ((key & SUIT_COUNT_FIVE) != 0) [[unlikely]] {
         const int suit = flushSuitOf(key);
-        out = rankingWord(t.flush[(cards >> (RANKS * suit)) & HandTables::PLAIN_RANKS], suit);
+        out = rankingWord(tableEntry(t.flush, (cards >> (RANKS * suit)) & HandTables::PLAIN_RANKS), suit);
     } else {
-        out = rankingWord(t.sevenClass[sevenPlace(t, key)], -1);
+        out = rankingWord(tableEntry(t.sevenClass, sevenPlace(t, key)), -1);
     }
     return true;
 }
