@@ -26,6 +26,7 @@
 #include "server/providers/PokerUserProvider.h"
 #include "server/providers/UserProvider.h"
 #include "server/session/Neighbours.h"
+#include "users/ServerFixture.h"
 #include "users/UserEvent.h"
 #include "users/UsersConfig.h"
 #include "users/UsersFakes.h"
@@ -67,6 +68,8 @@ public:
         service_.addProvider<server::IPokerUserProvider>(pokerUser);
         service_.addProvider<server::IUserProvider>(userProvider);
         service_.addProvider<server::IAuthProvider>(auth);
+        service_.addProvider<server::IGameProvider>(game);
+        injector.map<IFriendsTableService>().toValue(std::make_shared<users::test::GameProviderTables>(game));
         mapUsersServices(injector);
         mapUsersCommands(commands);
     }
@@ -113,6 +116,7 @@ public:
         std::make_shared<server::PokerUserProvider>(runtime_);
     std::shared_ptr<server::UserProvider> userProvider = std::make_shared<server::UserProvider>(runtime_);
     std::shared_ptr<server::AuthProvider> auth = std::make_shared<server::AuthProvider>(runtime_);
+    std::shared_ptr<server::GameProvider> game = std::make_shared<server::GameProvider>(runtime_);
     std::shared_ptr<RecordingPrompts> prompts = std::make_shared<RecordingPrompts>();
     std::shared_ptr<RecordingNotifications> notifications = std::make_shared<RecordingNotifications>();
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
@@ -233,7 +237,8 @@ TEST_F(UsersOverTheBroker, FriendsLoadForTheLocalAndASocialRealm) {
         if (withSocial) {
             expected = {"updateSocialFriends", "getSocialFriendsGlobalIds"};
         }
-        expected.insert(expected.end(), {"getPokerFriendsGlobalIds", "getUsersOnlineList"});
+        expected.insert(expected.end(),
+                        {"getPokerFriendsGlobalIds", "getUsersOnlineList", "getTablesByListGUID"});
         EXPECT_EQ(s.seenOperations(), expected);
         EXPECT_EQ(s.me()->friendsCount(), withSocial ? 3u : 3u);
         EXPECT_EQ(s.me()->isUserSocialFriend(*s.users()->getOrCreateUserBaseModel("sb-social")), withSocial);
