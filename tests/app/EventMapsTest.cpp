@@ -149,6 +149,8 @@ TEST_F(EventMapsTest, EveryViewGetsItsMediator) {
         {"PopupDestroySession", "PopupDestroySessionMediator"},
         // Sign-in.
         {"SocialAuthPanel", "SocialAuthPanelMediator"},
+        // User data and ratings: the binding runs the popup's mediator.
+        {"PopupTopView", "PopupTopViewMediatorBinding"},
         // Table session.
         {"PopupBuyInView", "PopupBuyInViewMediator"},
         {"PopupRebuyView", "PopupRebuyViewMediator"},

@@ -12,14 +12,21 @@
 #include "app/root/SceneRoot.h"
 #include "base/ApplicationEvent.h"
 #include "base/Config.h"
+#include "core/events/EventDataOf.h"
+#include "core/format/DateTimeFormatter.h"
+#include "core/locale/ILocaleUtil.h"
+#include "core/time/CurrentDateTimeUtil.h"
+#include "core/time/Date.h"
 #include "device/Analytics.h"
 #include "device/SettingName.h"
 #include "device/SettingsManager.h"
 #include "device/VibrationManager.h"
+#include "platform/inject/CommandMap.h"
 #include "platform/runtime/ManualRuntime.h"
 #include "resources/TempDir.h"
 #include "server/session/KeepAliveService.h"
 #include "social/model/SocialEvent.h"
+#include "support/GuiApplication.h"
 #include "support/RecordingAnalytics.h"
 #include "support/RecordingPrompts.h"
 #include "table/model/events/PokerGameEvent.h"
@@ -29,19 +36,25 @@
 #include "table/scene/common/ISoundEffects.h"
 #include "table/scene/panel/GameSidePanelView.h"
 #include "table/scene/screen/GameScreenDrawers.h"
+#include "table/scene/screen/ScreenNeighbours.h"
 #include "table/scene/seat/AvatarProgressView.h"
 #include "table/scene/seat/PlaceViewMediator.h"
 #include "table/scene/table/MetaTable.h"
 #include "table/session/join/CreateGameCommand.h"
+#include "table/session/popups/PopupRebuyView.h"
 #include "table/session/table/TableFactory.h"
 #include "theme/popups/BasePopup.h"
 #include "theme/popups/PopupClass.h"
 #include "theme/popups/PopupManager.h"
+#include "users/UserEvent.h"
 #include "users/UsersConfig.h"
 #include "users/currency/Currency.h"
 #include "users/profile/UserApplicationModel.h"
+#include "users/profile/UserBaseModel.h"
 #include "video/avatar/AvatarMenuItems.h"
 #include "video/avatar/VideoAvatar.h"
+#include "video/avatar/VideoSources.h"
+#include "video/views/PopupClaimVideo.h"
 
 namespace qx::app {
 namespace {
@@ -196,6 +209,8 @@ TEST_F(GameScreenTest, TheLobbyThePreloaderAndALogoutTakeTheScreenAway) {
 class SeatServicesTest : public GameScreenTest {
 protected:
     static constexpr const char* ME = "me-1";
+    // The popups' texts.
+    static void SetUpTestSuite() { qx::testing::ensureGuiApplication("app_tests"); }
 
     struct RecordingSounds final : ts::ISoundEffects {
         std::vector<std::string> played;
@@ -264,6 +279,15 @@ protected:
             report);
         ASSERT_TRUE(update) << report.summary();
         model->onPlayerUpdate(&*update);
+    }
+    // An item of the seat's avatar menu, pressed as the player taps it.
+    static void choose(ts::PlaceView& seat, const std::string& name) {
+        seat.menu().show();
+        const auto& items = seat.menu().items();
+        const auto at =
+            std::find_if(items.begin(), items.end(), [&](const auto& item) { return item.name == name; });
+        ASSERT_NE(at, items.end()) << name;
+        seat.menu().press(static_cast<std::size_t>(at - items.begin()));
     }
     static void raise(ts::PlaceView& seat, const char* type) {
         events::Event event{type};
@@ -362,6 +386,116 @@ TEST_F(SeatServicesTest, TheOwnMarketFromTheAvatarIsTracked) {
     ts::AvatarButtonEvent chosen(ts::PlaceView::AVATAR_BUTTON_TRIGGERED, item);
     seat(0).dispatchEvent(chosen);
     EXPECT_EQ(tracker->events, std::vector<std::string>{"open_market_game_avatar"});
+}
+
+TEST_F(SeatServicesTest, ABannedPlayerIsRefusedAVideoSeatUntilTheBanEnds) {
+    const double now = 1'767'000'000'000;
+    injector().getInstance<CurrentDateTimeUtil>()->setServerUTCDateTime(now);
+    // The seat's request is what counts here: the run has no server to take the seat.
+    auto commands = injector().getInstance<inject::CommandMap>();
+    commands->unmap<table::GameEvent>(std::string(table::GameEvent::ON_TAKE_PLACE)).fromAll();
+    commands->unmap(std::string(table::GameEvent::ON_TAKE_PLACE)).fromAll();
+    int taken = 0;
+    context->dispatcher().addEventListener(std::string(table::GameEvent::ON_TAKE_PLACE),
+                                           [&](events::Event&) { ++taken; });
+    const auto texts = injector().getInstance<locale::ILocaleUtil>();
+    createGame(game(7001, 5, true));
+    struct Case {
+        const char* name;
+        int seat;
+        std::optional<double> banEndMs;
+        bool refused;
+    };
+    const double day = 86'400'000;
+    for (const Case& c :
+         {Case{"banned for a day", 2, now + day, true}, Case{"the ban has ended", 3, now - 1, false},
+          Case{"never banned", 4, std::nullopt, false}}) {
+        SCOPED_TRACE(c.name);
+        prompts->shown.clear();
+        taken = 0;
+        auto& ban = me()->banVideoModel();
+        ban.cancel();
+        if (c.banEndMs) {
+            ban.tillDate = dateFromMilliseconds(*c.banEndMs);
+            ban.banReasonTag = "spam";
+        }
+        seat(c.seat).sitButton()->triggered().emit();
+        if (c.refused) {
+            const std::string until =
+                format::DateTimeFormatter::shared().format(std::llround(*c.banEndMs), "short", "short");
+            const std::string text = texts->getPhraseWith(
+                ts::PlaceViewMediator::BAN_PROMPT,
+                {locale::PhraseValue(until),
+                 locale::PhraseValue(texts->getPhrase("view.chat.reasonsViolation.spam"))});
+            EXPECT_EQ(prompts->shown, std::vector<std::string>{text + " prompt_iconWarning"});
+            EXPECT_EQ(taken, 0);
+        } else {
+            EXPECT_THAT(prompts->shown, ::testing::IsEmpty());
+            EXPECT_EQ(taken, 1);
+        }
+    }
+}
+
+TEST_F(SeatServicesTest, RespectsLeftAreGivenAndNoneLeftGivesNothing) {
+    seated(false);
+    std::vector<std::string> sent;
+    context->dispatcher().addEventListener(UserEvent::SEND_RESPECT, [&](events::Event& e) {
+        const auto* user = dataOf<std::shared_ptr<UserBaseModel>>(e);
+        sent.push_back(user && *user ? (*user)->globalUserId() : "none");
+    });
+    me()->updateAvailableRespectsAmount(0);
+    choose(seat(1), video::AvatarMenuItems::SEND_RESPECT);
+    EXPECT_THAT(sent, ::testing::IsEmpty()) << "the market's exchange page instead";
+    me()->updateAvailableRespectsAmount(2);
+    choose(seat(1), video::AvatarMenuItems::SEND_RESPECT);
+    EXPECT_EQ(sent, std::vector<std::string>{"other-2"});
+}
+
+TEST_F(SeatServicesTest, TheAvatarMenuOpensTheRunsRebuyAndComplaintPopups) {
+    seated(true);
+    auto popups = injector().getInstance<theme::PopupManager>();
+    choose(seat(0), video::AvatarMenuItems::OPEN_REBUY);
+    runtime.advance(100);
+    EXPECT_TRUE(popups->isPopupShowing(theme::PopupClass::of<table::PopupRebuyView>()));
+    EXPECT_FALSE(seat(0).menu().isOpen());
+    popups->closeAll();
+
+    // The complaint carries the picture the seat shows of the player's video.
+    video::testing::ManualCamera camera;
+    auto& other = dynamic_cast<ts::VideoPlaceView&>(seat(1));
+    other.showStream({nullptr, &camera});
+    runtime.advance(500);
+    choose(seat(1), video::AvatarMenuItems::CLAIM_VIDEO);
+    runtime.advance(100);
+    const auto* claim = dynamic_cast<video::PopupClaimVideo*>(
+        popups->getPopup(theme::PopupClass::of<video::PopupClaimVideo>()));
+    std::optional<video::ClaimVideoPopupData> data;
+    if (claim && claim->claimData()) {
+        data = *claim->claimData();
+    }
+    popups->closeAll();
+    other.clearStream();  // before the camera goes
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->globalUserId, "other-2");
+    EXPECT_EQ(data->tableId, 7001);
+    EXPECT_GT(data->snapshot.width(), 0);
+}
+
+TEST_F(SeatServicesTest, APopupOfTheRunClosesTheTablesCallOutAndIsCounted) {
+    createGame(game(7001, 5, false));
+    auto* banks = main().gameView()->screen().currentRoom()->tableView().croupierBanks();
+    ASSERT_NE(banks, nullptr);
+    banks->updateBank(0, 500);
+    banks->openCallOut();
+    ASSERT_NE(banks->callOutContent(), nullptr);
+    const auto screenPopups = injector().getInstance<ts::IGameScreenPopups>();
+    EXPECT_EQ(screenPopups->popupsCount(), 0u);
+    auto popups = injector().getInstance<theme::PopupManager>();
+    popups->showPopup(theme::PopupClass::of<TablePopup<'C'>>());
+    EXPECT_EQ(banks->callOutContent(), nullptr);
+    EXPECT_EQ(screenPopups->popupsCount(), 1u);
+    popups->closeAll();
+    EXPECT_EQ(screenPopups->popupsCount(), 0u);
 }
 
 }  // namespace

@@ -28,7 +28,9 @@ InitApplicationWrapperCommand::InitApplicationWrapperCommand(inject::Injector& i
     : injector_(injector),
       dispatcher_(injector.getInstance<IQXEventDispatcher>()),
       commandMap_(injector.getInstance<inject::CommandMap>()),
-      commands_(injector.getInstance<inject::DirectCommandMap>()) {
+      commands_(injector.getInstance<inject::DirectCommandMap>()),
+      runListeners_(*dispatcher_),
+      tryAgainListener_(*dispatcher_) {
     if (auto event = injector.tryGetInstance<ApplicationEvent>()) {
         afterLogout_ = isAfterLogoutInitialize(event->data());
     }
@@ -41,10 +43,10 @@ InitApplicationWrapperCommand::~InitApplicationWrapperCommand() {
 void InitApplicationWrapperCommand::execute() {
     server::ServerReconnectCommand::disarmTriggers(*commandMap_, false);
     // Keeping the device awake is a no-op on the desktop build.
-    completeListener_ = dispatcher_->addEventListener(ApplicationEvent::INIT_APPLICATION_COMPLETE,
-                                                      guarded([this](events::Event&) { onComplete(); }));
-    errorListener_ = dispatcher_->addEventListener(ApplicationEvent::INIT_APPLICATION_ERROR,
-                                                   guarded([this](events::Event&) { onError(); }));
+    runListeners_.add(ApplicationEvent::INIT_APPLICATION_COMPLETE,
+                      guarded([this](events::Event&) { onComplete(); }));
+    runListeners_.add(ApplicationEvent::INIT_APPLICATION_ERROR,
+                      guarded([this](events::Event&) { onError(); }));
     runSequence();
 }
 
@@ -72,32 +74,21 @@ void InitApplicationWrapperCommand::onComplete() {
 }
 
 void InitApplicationWrapperCommand::onError() {
-    if (tryAgainListener_ != 0) {
+    if (!tryAgainListener_.empty()) {
         return;
     }
-    tryAgainListener_ = dispatcher_->addEventListener(ApplicationEvent::INIT_APPLICATION_TRY_AGAIN,
-                                                      guarded([this](events::Event&) { onTryAgain(); }));
+    tryAgainListener_.add(ApplicationEvent::INIT_APPLICATION_TRY_AGAIN,
+                          guarded([this](events::Event&) { onTryAgain(); }));
 }
 
 void InitApplicationWrapperCommand::onTryAgain() {
-    dispatcher_->removeEventListener(ApplicationEvent::INIT_APPLICATION_TRY_AGAIN, tryAgainListener_);
-    tryAgainListener_ = 0;
+    tryAgainListener_.clear();
     runSequence();
 }
 
 void InitApplicationWrapperCommand::removeListeners() {
-    if (completeListener_ != 0) {
-        dispatcher_->removeEventListener(ApplicationEvent::INIT_APPLICATION_COMPLETE, completeListener_);
-        completeListener_ = 0;
-    }
-    if (errorListener_ != 0) {
-        dispatcher_->removeEventListener(ApplicationEvent::INIT_APPLICATION_ERROR, errorListener_);
-        errorListener_ = 0;
-    }
-    if (tryAgainListener_ != 0) {
-        dispatcher_->removeEventListener(ApplicationEvent::INIT_APPLICATION_TRY_AGAIN, tryAgainListener_);
-        tryAgainListener_ = 0;
-    }
+    runListeners_.clear();
+    tryAgainListener_.clear();
 }
 
 }  // namespace qx::app

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/events/IQXEventDispatcher.h"
+#include "platform/events/ListenerGroup.h"
 #include "platform/inject/CommandMap.h"
 #include "platform/inject/DirectCommandMap.h"
 
@@ -32,7 +33,8 @@ private:
     std::shared_ptr<inject::CommandMap> commandMap_;
     std::shared_ptr<inject::DirectCommandMap> commands_;
     bool afterLogout_ = false;
-    events::ListenerId completeListener_ = 0, errorListener_ = 0, tryAgainListener_ = 0;
+    // The end of a run; the restart request, heard only while a failed run waits for it.
+    events::ListenerGroup runListeners_, tryAgainListener_;
 };
 
 // Whether the data of "init_application" asks for the run after a sign-out.

@@ -12,6 +12,7 @@
 #include "app/wiring/SimulatorWiring.h"
 #include "app/wiring/SocialWiring.h"
 #include "app/wiring/TableSessionWiring.h"
+#include "app/wiring/TopRatingsWiring.h"
 #include "app/wiring/UiWiring.h"
 #include "app/wiring/VideoWiring.h"
 #include "base/ApplicationEvent.h"
@@ -71,6 +72,7 @@ void MediatorsConfig::configure() {
     mediators->map<LobbyView>().toMediator<LobbyViewMediator>();
     theme::mapNoticeMediators(*mediators);
     mapGameScreenWiring(injector_, *mediators);
+    mapTopRatingsWiring(injector_, *mediators);
 }
 
 }  // namespace qx::app

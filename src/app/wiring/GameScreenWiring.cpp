@@ -6,10 +6,7 @@
 #include <vector>
 
 #include "app/standin/ChatUserService.h"
-#include "app/standin/GameScreenPopups.h"
 #include "app/standin/RespectsService.h"
-#include "app/standin/SeatOwnUser.h"
-#include "app/standin/SeatPopups.h"
 #include "app/wiring/MadeOnce.h"
 #include "base/ApplicationEvent.h"
 #include "core/events/IQXEventDispatcher.h"
@@ -46,10 +43,13 @@
 #include "table/scene/panel/PanelMappings.h"
 #include "table/scene/screen/GameRoomMediator.h"
 #include "table/scene/screen/GameScreenDrawers.h"
+#include "table/scene/screen/GameScreenPopups.h"
 #include "table/scene/screen/NewGameViewMediator.h"
 #include "table/scene/screen/ScreenAdapters.h"
 #include "table/scene/screen/ScreenMediators.h"
 #include "table/scene/seat/SeatMediators.h"
+#include "table/scene/seat/SeatOwnUser.h"
+#include "table/scene/seat/SeatPopups.h"
 #include "table/scene/table/MetaTable.h"
 #include "table/scene/table/TableLayouts.h"
 #include "table/session/actions/SessionNeighbours.h"
@@ -333,10 +333,10 @@ ts::ScreenMetrics screenMetricsOf(Injector& injector) {
 }  // namespace
 
 void mapGameScreenWiring(Injector& injector, inject::MediatorMap& mediators) {
-    injector.map<ts::IGameScreenPopups>().toSingleton<GameScreenPopups>();
+    injector.map<ts::IGameScreenPopups>().toSingleton<ts::GameScreenPopups>();
     injector.map<ts::IChatUserService>().toSingleton<ChatUserService>();
-    injector.map<ts::ISeatPopups>().toSingleton<SeatPopups>();
-    injector.map<ts::ISeatOwnUser>().toSingleton<SeatOwnUser>();
+    injector.map<ts::ISeatPopups>().toSingleton<ts::SeatPopups>();
+    injector.map<ts::ISeatOwnUser>().toSingleton<ts::SeatOwnUser>();
     injector.map<ts::ISoundEffects>().toSingleton<TableSounds>();
     // Made when each seat shows: the user service and the signed-in user stand by then.
     // Every pointee is a singleton of the run, so the value may be made anew for each
@@ -349,9 +349,9 @@ void mapGameScreenWiring(Injector& injector, inject::MediatorMap& mediators) {
         const auto popupManager = i.tryGetInstance<theme::PopupManager>();
         seat.popupEvents = popupManager.get();
         seat.popups = i.getInstance<ts::ISeatPopups>().get();
-        seat.me = i.getInstance<ts::ISeatOwnUser>().get();
-        // The own balances are read from the signed-in user's model.
+        // The own ban, respects and balances are read from the signed-in user's model.
         if (i.hasMapping<UserApplicationModel>()) {
+            seat.me = i.getInstance<ts::ISeatOwnUser>().get();
             seat.currencies = i.tryGetInstance<table::IOwnCurrencies>().get();
         }
         seat.camera = i.tryGetInstance<table::ICameraService>().get();

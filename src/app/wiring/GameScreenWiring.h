@@ -20,7 +20,7 @@ namespace qx::app {
 using GameScreenMetrics = std::function<table::scene::ScreenMetrics()>;
 
 // The services of the table's logic, which the scene maps: the seats' neighbours
-// (stand-ins for the popups and the own user not built yet), those of the table's, the
+// (the popups, the signed-in user), those of the table's, the
 // board's and the action panel's logic, and the side drawer's and the reports'.
 void mapGameScreenWiring(inject::Injector& injector, inject::MediatorMap& mediators);
 

@@ -18,15 +18,14 @@ void PrepareUserLoadCommand::execute() {
         dispatchComplete(false);
         return;
     }
-    resultId_ =
-        user_->addEventListener(load_.result, guarded([this](events::Event&) { dispatchComplete(true); }));
-    errorId_ = user_->addEventListener(load_.error, guarded([this](events::Event&) {
-                                           log_->error("error");
-                                           dispatchFail();
-                                           if (!isRunning()) {
-                                               removeListeners();
-                                           }
-                                       }));
+    listeners_.add(*user_, load_.result, guarded([this](events::Event&) { dispatchComplete(true); }));
+    listeners_.add(*user_, load_.error, guarded([this](events::Event&) {
+        log_->error("error");
+        dispatchFail();
+        if (!isRunning()) {
+            removeListeners();
+        }
+    }));
     executeInternal();
 }
 
@@ -44,11 +43,7 @@ void PrepareUserLoadCommand::dispatchComplete(bool success, std::any data, async
 }
 
 void PrepareUserLoadCommand::removeListeners() {
-    if (user_ && resultId_ != 0) {
-        user_->removeEventListener(load_.result, resultId_);
-        user_->removeEventListener(load_.error, errorId_);
-    }
-    resultId_ = errorId_ = 0;
+    listeners_.clear();
 }
 
 PrepareUserCurrenciesCommand::PrepareUserCurrenciesCommand(inject::Injector& injector)

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/events/EventDispatcher.h"
+#include "platform/events/ListenerGroup.h"
 #include "users/UserCommand.h"
 
 namespace qx {
@@ -31,8 +31,7 @@ private:
 
     Load load_;
     std::shared_ptr<UserBaseModel> user_;
-    events::ListenerId resultId_ = 0;
-    events::ListenerId errorId_ = 0;
+    events::ListenerGroup listeners_;
 };
 
 #define QX_PREPARE_USER_COMMAND(Name)                  \

@@ -47,8 +47,7 @@ void TopViewListItemRendererDataProvider::setRenderer(ITopViewListItemRenderer* 
         {ITopViewListItemRenderer::AVATAR_TRIGGERED, &TopViewListItemRendererDataProvider::onAvatar},
     };
     for (const auto& [type, handler] : handlers) {
-        rowListeners_.push_back(
-            renderer_->addEventListener(type, [this, h = handler](events::Event&) { (this->*h)(); }));
+        rowListeners_.add(*renderer_, type, [this, h = handler](events::Event&) { (this->*h)(); });
     }
 }
 
@@ -106,15 +105,6 @@ void TopViewListItemRendererDataProvider::stopWaitingForAvatar() {
 
 void TopViewListItemRendererDataProvider::dispose() {
     stopWaitingForAvatar();
-    if (renderer_ != nullptr) {
-        const char* types[] = {ITopViewListItemRenderer::SEND_PRIVATE_MESSAGE_TRIGGERED,
-                               ITopViewListItemRenderer::SEND_GIFT_TRIGGERED,
-                               ITopViewListItemRenderer::SEND_RESPECT_TRIGGERED,
-                               ITopViewListItemRenderer::AVATAR_TRIGGERED};
-        for (std::size_t i = 0; i < rowListeners_.size() && i < 4; ++i) {
-            renderer_->removeEventListener(types[i], rowListeners_[i]);
-        }
-    }
     rowListeners_.clear();
     renderer_ = nullptr;
 }
@@ -165,28 +155,18 @@ void PopupTopViewMediator::onRegister() {
         view_.setTitle(services_.texts->getPhrase("popups.topDate.caption"));
     }
     view_.setItemRendererDataProviderFactory(this);
-    viewListeners_.emplace_back(IPopupTopView::CLOSE,
-                                view_.addEventListener(IPopupTopView::CLOSE, [this](events::Event&) {
-                                    services_.popups->closePopupTop();
-                                    services_.tops->removeUnretainedUsers();
-                                }));
-    viewListeners_.emplace_back(
-        IPopupTopView::CHANGE_TOP_TYPE,
-        view_.addEventListener(IPopupTopView::CHANGE_TOP_TYPE, [this](events::Event&) { requestTop(); }));
-    busListener_ = services_.bus->addEventListener(ApplicationEvent::ON_USER_TOP_RESPONSE,
-                                                   [this](events::Event& e) { onTopResponse(e); });
+    listeners_.add(view_, IPopupTopView::CLOSE, [this](events::Event&) {
+        services_.popups->closePopupTop();
+        services_.tops->removeUnretainedUsers();
+    });
+    listeners_.add(view_, IPopupTopView::CHANGE_TOP_TYPE, [this](events::Event&) { requestTop(); });
+    listeners_.add(*services_.bus, ApplicationEvent::ON_USER_TOP_RESPONSE,
+                   [this](events::Event& e) { onTopResponse(e); });
     requestTop();
 }
 
 void PopupTopViewMediator::onRemove() {
-    for (const auto& [type, id] : viewListeners_) {
-        view_.removeEventListener(type, id);
-    }
-    viewListeners_.clear();
-    if (busListener_ != 0) {
-        services_.bus->removeEventListener(ApplicationEvent::ON_USER_TOP_RESPONSE, busListener_);
-        busListener_ = 0;
-    }
+    listeners_.clear();
 }
 
 std::unique_ptr<TopViewListItemRendererDataProvider> PopupTopViewMediator::createItemRendererDataProvider() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/events/IQXEventDispatcher.h"
+#include "platform/events/ListenerGroup.h"
 #include "platform/inject/Injector.h"
 #include "users/top/PopupTopContracts.h"
 
@@ -56,7 +57,7 @@ private:
 
     PopupTopServices services_;
     ITopViewListItemRenderer* renderer_ = nullptr;
-    std::vector<events::ListenerId> rowListeners_;
+    events::ListenerGroup rowListeners_;
     std::shared_ptr<UserTopModel> entry_;
     std::shared_ptr<UserBaseModel> waitingFor_;
     events::ListenerId avatarListener_ = 0;
@@ -80,8 +81,8 @@ private:
 
     PopupTopServices services_;
     IPopupTopView& view_;
-    std::vector<std::pair<std::string, events::ListenerId>> viewListeners_;
-    events::ListenerId busListener_ = 0;
+    // On the view and on the bus.
+    events::ListenerGroup listeners_;
 };
 
 }  // namespace qx

@@ -1,6 +1,7 @@
 // The desktop client through the player's flows, wired as qxpoker wires it: leaving a
-// table by the Back key and by the drawer, coming back, changing table, and losing the
-// connection for a moment and for good. Every test also fails on an uncaught error.
+// table by the Back key and by the drawer, coming back, changing table, sitting down and
+// opening the rebuy from the own avatar, and losing the connection for a moment and for
+// good. Every test also fails on an uncaught error.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -11,7 +12,13 @@
 #include "app/root/OverlayViews.h"
 #include "core/input/PriorityKeyDownEventDispatcher.h"
 #include "core/locale/ILocaleUtil.h"
+#include "table/scene/seat/PlaceView.h"
 #include "table/session/entry/EnterGameEvent.h"
+#include "table/session/popups/PopupBuyInView.h"
+#include "table/session/popups/PopupRebuyView.h"
+#include "theme/popups/PopupClass.h"
+#include "theme/popups/PopupManager.h"
+#include "video/avatar/AvatarMenuItems.h"
 
 namespace qx::app {
 namespace {
@@ -23,6 +30,7 @@ using testing::DesktopClient;
 constexpr int kTable = 7001;        // the desktop scenario's table, four players at it
 constexpr int kSecondTable = 7002;  // the look-alike table of the flows' scenario, two players
 constexpr std::size_t kPlayers = 4;
+constexpr int kFreeSeat = 2;  // the one seat of the desktop table without a player
 // Hands ended before a flow goes on: the table's snapshot ends one at the join, then one is dealt whole.
 constexpr int kHandsSeen = 2;
 
@@ -53,6 +61,18 @@ void expectLobbyTakesBack(DesktopClient& client) {
     client.settle(100ms);
     const std::string after = client.said().substr(before.size());
     EXPECT_NE(after.find("stand-in: PopupExitGameView"), std::string::npos) << after;
+}
+
+template <class V>
+V* shownPopup(DesktopClient& client) {
+    const auto popups = client.injector().getInstance<theme::PopupManager>();
+    return dynamic_cast<V*>(popups->getPopup(theme::PopupClass::of<V>()));
+}
+
+table::scene::PlaceView* seatAt(DesktopClient& client, int index) {
+    auto* screen = client.gameView();
+    auto* room = screen ? screen->screen().currentRoom() : nullptr;
+    return room ? room->tableView().places().at(static_cast<std::size_t>(index)) : nullptr;
 }
 
 bool drawerOpen(DesktopClient& client) {
@@ -112,6 +132,41 @@ TEST_F(DesktopFlowTest, LeavingByBackAndByTheDrawerComingBackAndChangingTheTable
     EXPECT_THAT(operationsSince(client, logged), ::testing::Contains("takeLookLikeTables"));
     EXPECT_EQ(client.game()->tableId(), kSecondTable);
     EXPECT_EQ(client.count(ApplicationEvent::CREATE_GAME), 4);
+}
+
+TEST_F(DesktopFlowTest, SittingDownWithTheBuyInAndOpeningTheRebuyFromTheOwnAvatar) {
+    DesktopClient client("rebuy");
+    ASSERT_TRUE(client.runUntil([&] { return client.atTable(kTable, kPlayers) && client.uncovered(); }, 90s))
+        << client.said();
+    auto* seat = seatAt(client, kFreeSeat);
+    ASSERT_TRUE(seat && seat->sitButtonShown());
+
+    // The video table's checks pass on the desktop; the buy-in takes its preset amount.
+    client.tap(*seat->sitButton());
+    ASSERT_TRUE(client.runUntil([&] { return shownPopup<table::PopupBuyInView>(client) != nullptr; }, 30s))
+        << client.said();
+    client.settle(300ms);
+    client.tap(shownPopup<table::PopupBuyInView>(client)->actionButton());
+    ASSERT_TRUE(client.runUntil(
+        [&] {
+            return client.game()->mePokerPlayerIsSitting() && seat->playerShown() &&
+                   shownPopup<table::PopupBuyInView>(client) == nullptr;
+        },
+        30s))
+        << client.said();
+
+    // The own avatar's menu: profile, market and rebuy; the rebuy opens over the table.
+    seat->menu().show();
+    client.settle(300ms);
+    const auto& items = seat->menu().items();
+    const auto rebuy = std::find_if(items.begin(), items.end(), [](const video::AvatarMenuItem& item) {
+        return item.name == video::AvatarMenuItems::OPEN_REBUY;
+    });
+    ASSERT_NE(rebuy, items.end());
+    seat->menu().press(static_cast<std::size_t>(rebuy - items.begin()));
+    ASSERT_TRUE(client.runUntil([&] { return shownPopup<table::PopupRebuyView>(client) != nullptr; }, 10s))
+        << client.said();
+    EXPECT_FALSE(seat->menu().isOpen()) << "an opening popup closes the avatar menu";
 }
 
 TEST_F(DesktopFlowTest, ACutMidHandIsRepairedAndTheTablePlaysOn) {

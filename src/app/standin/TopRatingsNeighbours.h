@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "app/standin/SessionListenerStandIns.h"
+#include "theme/popups/PopupClass.h"
+#include "theme/popups/PopupManager.h"
+#include "users/neighbours/Neighbours.h"
+#include "users/top/PopupTopView.h"
+
+namespace qx::app {
+
+// What the top ratings popup opens. Its own closing goes through the run's popup
+// manager; the gift shop and the profile popup are not built yet: each opening only
+// says so.
+class TopRatingsPopups final : public StandInNeighbour<IPopupManager> {
+public:
+    explicit TopRatingsPopups(inject::Injector& injector)
+        : StandInNeighbour(injector, "IPopupManager"), popups_(injector.getInstance<theme::PopupManager>()) {}
+    void showPopupGiftsShop(const std::shared_ptr<UserBaseModel>&) override { said(); }
+    void showPopupUserProfile(const std::shared_ptr<UserBaseModel>&) override { said(); }
+    void closePopupTop() override { popups_->closeByClass(theme::PopupClass::of<PopupTopView>()); }
+
+private:
+    std::shared_ptr<theme::PopupManager> popups_;
+};
+
+// The market's exchange page is not built yet.
+class TopRatingsMarket final : public StandInNeighbour<IMarketView> {
+public:
+    explicit TopRatingsMarket(inject::Injector& injector) : StandInNeighbour(injector, "IMarketView") {}
+    void showExchange(int) override { said(); }
+};
+
+}  // namespace qx::app

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/inject/Injector.h"
+
+namespace qx::inject {
+class MediatorMap;
+}
+
+namespace qx::app {
+
+// The top ratings popup: mediated whenever it reaches the stage, with the popups and
+// the market page that its rows open. It opens, with no data, through the popup
+// manager: showPopup(PopupClass::of<PopupTopView>()).
+void mapTopRatingsWiring(inject::Injector& injector, inject::MediatorMap& mediators);
+
+}  // namespace qx::app

@@ -1,0 +1,50 @@
+#include "table/scene/screen/GameScreenPopups.h"
+
+#include "theme/popups/PopupManager.h"
+
+namespace qx::table::scene {
+
+GameScreenPopups::GameScreenPopups(inject::Injector& injector)
+    : GameScreenPopups(injector.tryGetInstance<theme::PopupManager>(),
+                       injector.getInstance<logging::ILogger>()) {}
+
+GameScreenPopups::GameScreenPopups(std::shared_ptr<theme::PopupManager> popups, logging::LoggerPtr logger)
+    : popups_(std::move(popups)), logger_(std::move(logger)) {
+    if (popups_) {
+        // One listener on the manager for all: a screen's connection goes with the screen.
+        openListener_ = events::ScopedListener(*popups_, theme::PopupManager::OPEN,
+                                               [this](events::Event&) { opened_.emit(); });
+    }
+}
+
+GameScreenPopups::~GameScreenPopups() = default;
+
+void GameScreenPopups::showGamePopup(std::optional<int>) {
+    standIn("GamePopup");
+}
+
+void GameScreenPopups::showInformer(std::optional<std::string>) {
+    standIn("PopupOnGameInformerView");
+}
+
+void GameScreenPopups::showHelp(const std::string&) {
+    standIn("PopupHelpView");
+}
+
+void GameScreenPopups::showGiftsShop(int) {
+    standIn("PopupGiftsShopView");
+}
+
+std::size_t GameScreenPopups::popupsCount() const {
+    return popups_ ? popups_->popupsCount() : 0;
+}
+
+sigc::connection GameScreenPopups::addPopupOpenListener(std::function<void()> listener) {
+    return opened_.connect(std::move(listener));
+}
+
+void GameScreenPopups::standIn(const char* popupClass) const {
+    logger_->warn("stand-in: {0}", popupClass);
+}
+
+}  // namespace qx::table::scene

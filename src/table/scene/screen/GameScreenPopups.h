@@ -1,0 +1,50 @@
+#pragma once
+
+#include <sigc++/signal.h>
+
+#include <memory>
+
+#include "core/logging/ILogger.h"
+#include "platform/events/EventDispatcher.h"
+#include "platform/inject/Injector.h"
+#include "table/scene/screen/ScreenNeighbours.h"
+
+namespace qx::theme {
+class PopupManager;
+}
+
+namespace qx::table::scene {
+
+// The game screen's popups over the run's popup manager: its count and its "open"
+// notice. The mini-games popup, the in-game informer, help, the gift shop and the
+// market screen are not built yet: none of them shows, and asking to open one logs
+// WARN "stand-in: <class>".
+class GameScreenPopups final : public IGameScreenPopups {
+public:
+    explicit GameScreenPopups(inject::Injector& injector);
+    explicit GameScreenPopups(std::shared_ptr<theme::PopupManager> popups, logging::LoggerPtr logger);
+    ~GameScreenPopups() override;
+
+    bool isGamePopupShowing() const override { return false; }
+    void closeGamePopup() override {}
+    void showGamePopup(std::optional<int> minBlind) override;
+    bool isInformerShowing() const override { return false; }
+    void closeInformer() override {}
+    void showInformer(std::optional<std::string> openPage) override;
+    std::optional<std::string> informerLastOpenPage() const override { return std::nullopt; }
+    void showHelp(const std::string& openPage) override;
+    void showGiftsShop(int tableId) override;
+    std::size_t popupsCount() const override;
+    bool isMarketShowed() const override { return false; }
+    sigc::connection addPopupOpenListener(std::function<void()> listener) override;
+
+private:
+    void standIn(const char* popupClass) const;
+
+    std::shared_ptr<theme::PopupManager> popups_;
+    logging::LoggerPtr logger_;
+    sigc::signal<void()> opened_;
+    events::ScopedListener openListener_;
+};
+
+}  // namespace qx::table::scene
