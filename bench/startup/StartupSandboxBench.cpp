@@ -3,6 +3,7 @@
 // the steps and the lobby. Needs the test fixtures (configure with tests on).
 #include <benchmark/benchmark.h>
 #include <sched.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QByteArray>
@@ -180,6 +181,10 @@ void BM_StartUpOverSandbox(benchmark::State& state) {
     // The longest quiet time between two requests shows a wait that is not the network's.
     state.counters["longest_gap_ms"] = longest;
     state.counters["requests"] = static_cast<double>(servers.requests());
+    // The process's peak: the client of every run (at the 3x set) and the harness.
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_mib"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
     state.SetLabel("longest gap after \"" + servers.longestGap().before + "\" before \"" +
                    servers.longestGap().after + "\"");
 }

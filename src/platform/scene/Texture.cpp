@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <vector>
@@ -34,10 +35,28 @@ std::shared_ptr<Texture> fromOwnedImage(QImage image, double scale) {
     impl->scale = scale;
     return TextureFactory::make(std::move(impl));
 }
+// A root of a checked PNG's bytes, decoded when its pixels are first wanted.
+std::shared_ptr<Texture> encodedTexture(std::shared_ptr<const std::uint8_t[]> bytes, std::size_t size,
+                                        QSize pixels, double scale) {
+    if (!(scale > 0)) {
+        throw TextureError("texture scale must be positive");
+    }
+    auto impl = std::make_unique<Texture::Impl>();
+    impl->encoded = std::move(bytes);
+    impl->encodedSize = size;
+    impl->rect = QRect(QPoint(0, 0), pixels);
+    impl->scale = scale;
+    return TextureFactory::make(std::move(impl));
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> textureFromImage(const QImage& image, double scale) {
     return fromOwnedImage(image.copy(), scale);
+}
+
+std::shared_ptr<Texture> textureFromImage(QImage&& image, double scale) {
+    return fromOwnedImage(std::move(image), scale);
 }
 
 QImage tintImage(const QImage& source, Color color) {
@@ -191,15 +210,7 @@ std::shared_ptr<Texture> Texture::fromFile(const std::string& path, double scale
                 ? std::span<const std::uint8_t>(bytes.get(), static_cast<std::size_t>(length))
                 : std::span<const std::uint8_t>();
         if (const std::optional<QSize> size = checkPng(read)) {
-            if (!(scale > 0)) {
-                throw TextureError("texture scale must be positive");
-            }
-            auto impl = std::make_unique<Texture::Impl>();
-            impl->encoded = std::move(bytes);
-            impl->encodedSize = read.size();
-            impl->rect = QRect(QPoint(0, 0), *size);
-            impl->scale = scale;
-            return TextureFactory::make(std::move(impl));
+            return encodedTexture(std::move(bytes), read.size(), *size, scale);
         }
     }
     QImageReader reader(QString::fromStdString(path));
@@ -211,11 +222,11 @@ std::shared_ptr<Texture> Texture::fromFile(const std::string& path, double scale
 }
 
 std::shared_ptr<Texture> Texture::fromEncoded(std::span<const std::uint8_t> data, double scale) {
-    if (std::optional<QImage> png = decodePng(data)) {
-        if (png->isNull()) {
-            throw TextureError("cannot decode image data");
-        }
-        return fromOwnedImage(std::move(*png), scale);
+    if (const std::optional<QSize> size = checkPng(data)) {
+        // The caller's bytes may go: a copy of them, far smaller than the pixels.
+        auto bytes = std::make_shared_for_overwrite<std::uint8_t[]>(data.size());
+        std::copy(data.begin(), data.end(), bytes.get());
+        return encodedTexture(std::move(bytes), data.size(), *size, scale);
     }
     QImage image;
     if (!image.loadFromData(data.data(), static_cast<int>(data.size()))) {

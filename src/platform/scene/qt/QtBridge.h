@@ -48,6 +48,9 @@ struct Texture::Impl {
 
 // Wraps a copy of an image (converted to premultiplied ARGB).
 std::shared_ptr<Texture> textureFromImage(const QImage& image, double scale = 1);
+// Takes the image's pixels over, with no copy (converted only when it is not
+// premultiplied ARGB already).
+std::shared_ptr<Texture> textureFromImage(QImage&& image, double scale = 1);
 Bitmap bitmapFromImage(QImage image);
 QImage tintImage(const QImage& source, Color color);
 QImage desaturateImage(const QImage& source);
