@@ -2,11 +2,17 @@
 // sandbox: sign-in, registration, version, keep-alive, user information, the rest of
 // the steps and the lobby. Needs the test fixtures (configure with tests on).
 #include <benchmark/benchmark.h>
+#include <sched.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QByteArray>
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "app/ApplicationContext.h"
@@ -37,8 +43,15 @@ public:
         return servers;
     }
 
+    struct Gap {
+        double ms = 0;
+        std::string before;
+        std::string after;
+    };
+
     // Milliseconds from the context's construction to "create_lobby"; negative on failure.
     double run() {
+        const std::size_t logged = sandbox_.log().size();
         qx::runtime::QtRuntime runtime;
         scene::Stage stage;
         app::FixedScreen screen(1280, 720);
@@ -58,18 +71,81 @@ public:
         app::testing::tapLocalRealmOnEachPanel(context.dispatcher(), runtime);
         context.dispatcher().addEventListener(ApplicationEvent::CREATE_LOBBY,
                                               [&](events::Event&) { lobby = true; });
+        if (trace()) {
+            context.dispatcher().addEventListener(ApplicationEvent::LOAD_PROGRESS, [start](events::Event& e) {
+                const auto* done = static_cast<ApplicationEvent&>(e).data().get<double>();
+                const std::chrono::duration<double, std::milli> at = std::chrono::steady_clock::now() - start;
+                std::fprintf(stderr, "progress %.3f at %.1f ms\n", done ? *done : -1.0, at.count());
+            });
+        }
         context.dispatcher().addEventListener(ApplicationEvent::INIT_APPLICATION_ERROR,
                                               [&](events::Event&) { failed = true; });
         qx::testing::runLoopUntil([&] { return lobby || failed; }, std::chrono::seconds(30));
         const auto end = std::chrono::steady_clock::now();
         context.context().injector().getInstance<server::IConnectionService>()->disconnect();
         qx::testing::runLoopUntil([] { return false; }, std::chrono::milliseconds(50));
+        measureGaps(logged);
         return lobby ? std::chrono::duration<double, std::milli>(end - start).count() : -1;
     }
 
+    // The longest wait between two requests of the last run, the requests it fell between
+    // and how many requests the run sent.
+    const Gap& longestGap() const { return gap_; }
+    std::size_t requests() const { return requests_; }
+
 private:
+    // QX_BENCH_TRACE=1 prints each step's end and each request of every run to stderr.
+    static bool trace() {
+        static const bool on = std::getenv("QX_BENCH_TRACE") != nullptr;
+        return on;
+    }
+
+    void measureGaps(std::size_t from) {
+        gap_ = {};
+        requests_ = 0;
+        const std::vector<nlohmann::json> lines = sandbox_.log();
+        double last = -1;
+        std::string lastOperation;
+        for (std::size_t i = from; i < lines.size(); ++i) {
+            const nlohmann::json& line = lines[i];
+            if (trace()) {
+                std::fprintf(stderr, "%s %s at %.0f ms\n", line.value("kind", "").c_str(),
+                             line.value("operation", "").c_str(), line.value("timeMs", 0.0));
+            }
+            if (line.value("kind", "") != "request") {
+                continue;
+            }
+            ++requests_;
+            const double at = line.value("timeMs", 0.0);
+            const std::string operation = line.value("operation", "");
+            if (last >= 0 && at - last > gap_.ms) {
+                gap_ = {at - last, lastOperation, operation};
+            }
+            last = at;
+            lastOperation = operation;
+        }
+    }
+
+    // The servers run on every processor even when the bench is pinned (taskset): a
+    // broker sharing the client's one core would time the broker, not the client.
+    struct Unpinned {
+        cpu_set_t pinned;
+        Unpinned() {
+            CPU_ZERO(&pinned);
+            sched_getaffinity(0, sizeof pinned, &pinned);
+            cpu_set_t all;
+            CPU_ZERO(&all);
+            for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+                CPU_SET(cpu, &all);
+            }
+            sched_setaffinity(0, sizeof all, &all);
+        }
+        void repin() { sched_setaffinity(0, sizeof pinned, &pinned); }
+    };
+
     SandboxStartUp()
-        : broker_("startup-bench"),
+        : unpinned_(),
+          broker_("startup-bench"),
           sandbox_(broker_, "startup-bench", {std::string(QX_SANDBOX_SCENARIO_DIR) + "/desktop.json"}) {
         overrides_ = "localNickName = " + qx::testing::uniqueName("bench") + "\n" +
                      app::testing::serverOverrides(broker_, sandbox_);
@@ -77,17 +153,22 @@ private:
             std::filesystem::temp_directory_path() / ("qx-startup-bench-" + std::to_string(::getpid()));
         std::filesystem::remove_all(data);
         qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.string()));
+        unpinned_.repin();
         run();
     }
 
+    Unpinned unpinned_;
     qx::testing::PrivateBroker broker_;
     qx::testing::PrivateSandbox sandbox_;
     std::string overrides_;
+    Gap gap_;
+    std::size_t requests_ = 0;
 };
 
 void BM_StartUpOverSandbox(benchmark::State& state) {
     qx::testing::ensureQtApplication();
     auto& servers = SandboxStartUp::instance();
+    double longest = 0;
     for (auto _ : state) {
         const double ms = servers.run();
         if (ms < 0) {
@@ -95,7 +176,17 @@ void BM_StartUpOverSandbox(benchmark::State& state) {
             return;
         }
         state.SetIterationTime(ms / 1000);
+        longest = std::max(longest, servers.longestGap().ms);
     }
+    // The longest quiet time between two requests shows a wait that is not the network's.
+    state.counters["longest_gap_ms"] = longest;
+    state.counters["requests"] = static_cast<double>(servers.requests());
+    // The process's peak: the client of every run (at the 3x set) and the harness.
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_mib"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    state.SetLabel("longest gap after \"" + servers.longestGap().before + "\" before \"" +
+                   servers.longestGap().after + "\"");
 }
 BENCHMARK(BM_StartUpOverSandbox)
     ->Unit(benchmark::kMillisecond)

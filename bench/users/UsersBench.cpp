@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/events/QXEventDispatcher.h"
@@ -109,6 +110,24 @@ void createUsers(benchmark::State& state) {
         kUsers, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(createUsers)->Unit(benchmark::kMillisecond);
+
+// The floor of a look-up: a standard hash map of the same 10,000 ids to shared
+// models, found and its holder copied, as the registry's look-up does.
+void bareHashMapLookUp(benchmark::State& state) {
+    Registry registry;
+    std::unordered_map<std::string, std::shared_ptr<int>> map;
+    for (const auto& id : registry.ids) {
+        map.emplace(id, std::make_shared<int>(0));
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto& id = registry.ids[i++ % registry.ids.size()];
+        std::shared_ptr<int> found = map.find(id)->second;
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(bareHashMapLookUp);
 
 // A cached user looked up (retained) and released again: the time column is per pair.
 void lookUpAndRelease(benchmark::State& state) {

@@ -92,6 +92,36 @@ TEST_F(UserRegistryTest, CacheRefusesADoubleAddAndARetainOfAnIdNotHeld) {
     EXPECT_EQ(cache().retainCount("a"), 1);
 }
 
+// A held model releases its own entry without a look-up; whatever is not held there
+// under its own id is released by id, as before.
+TEST_F(UserRegistryTest, AReleaseCountsOnTheEntryOfTheModelsIdWhereverTheModelCameFrom) {
+    const auto b = users()->getOrCreateUserBaseModel("b");
+    // Another object of a held id counts down that id's entry.
+    UserBaseModel twin(injector);
+    twin.onInjected();
+    twin.setGlobalUserId("b");
+    users()->releaseUser(&twin);
+    EXPECT_EQ(cache().retainCount("b"), 0);
+
+    // A model held under another key than its id counts down the entry of its id.
+    {
+        UserCacheService other;
+        other.addUser("alias", b);
+        other.retainUser("alias");
+        other.releaseUser(b.get());
+        EXPECT_EQ(other.retainCount("alias"), 1);
+        users()->releaseUser(b.get());
+        EXPECT_EQ(cache().retainCount("b"), -1);
+    }
+    // That cache gone, the model's releases reach the registry's entry still.
+    users()->retainUser("b");
+    users()->retainUser("b");
+    users()->releaseUser(b.get());
+    EXPECT_EQ(cache().retainCount("b"), 0);
+    users()->removeUnretainedUsers();
+    EXPECT_FALSE(users()->hasUser("b"));
+}
+
 TEST_F(UserRegistryTest, TheTableSeesTheRegistryThroughItsInterface) {
     me()->setGlobalUserId("me");
     table::IPokerUserService& table = *users();

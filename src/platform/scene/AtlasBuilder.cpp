@@ -69,7 +69,7 @@ std::shared_ptr<TextureAtlas> AtlasBuilder::build() const {
             p.drawImage(places[i], entries_[i].bitmap.impl().image);
         }
     }
-    auto atlas = std::make_shared<TextureAtlas>(textureFromImage(image, scale_));
+    auto atlas = std::make_shared<TextureAtlas>(textureFromImage(std::move(image), scale_));
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         atlas->addRegion(entries_[i].name,
                          Rect{double(places[i].x()), double(places[i].y()),

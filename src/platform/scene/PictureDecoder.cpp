@@ -4,6 +4,9 @@
 #include <QByteArray>
 #include <QImageReader>
 
+#include "platform/scene/qt/PngDecoder.h"
+#include "platform/scene/qt/QtBridge.h"
+
 namespace qx::scene {
 
 std::shared_ptr<Texture> decodePicture(std::span<const std::uint8_t> bytes, int maxSide) {
@@ -19,6 +22,10 @@ std::shared_ptr<Texture> decodePicture(std::span<const std::uint8_t> bytes, int 
     if (!reader.canRead() || !size.isValid() || size.width() <= 0 || size.height() <= 0 ||
         size.width() > maxSide || size.height() > maxSide) {
         return nullptr;
+    }
+    // Decoded now, not when first drawn: a download that does not inflate is refused here.
+    if (std::optional<QImage> png = decodePng(bytes)) {
+        return png->isNull() ? nullptr : textureFromImage(std::move(*png), 1);
     }
     try {
         return Texture::fromEncoded(bytes, 1);

@@ -701,7 +701,7 @@ std::shared_ptr<Texture> Renderer::drawToTexture(const Node& node, double width,
         impl_->stats = {};
         impl_->drawNodeAt(painter, node, Matrix::scaling(scale, scale) * transform, 1.0, node.tint());
     }
-    return textureFromImage(image, scale);
+    return textureFromImage(std::move(image), scale);
 }
 
 }  // namespace qx::scene

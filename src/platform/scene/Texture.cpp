@@ -3,8 +3,12 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <vector>
 
+#include "platform/scene/qt/PngDecoder.h"
 #include "platform/scene/qt/QtBridge.h"
 
 namespace qx::scene {
@@ -31,10 +35,28 @@ std::shared_ptr<Texture> fromOwnedImage(QImage image, double scale) {
     impl->scale = scale;
     return TextureFactory::make(std::move(impl));
 }
+// A root of a checked PNG's bytes, decoded when its pixels are first wanted.
+std::shared_ptr<Texture> encodedTexture(std::shared_ptr<const std::uint8_t[]> bytes, std::size_t size,
+                                        QSize pixels, double scale) {
+    if (!(scale > 0)) {
+        throw TextureError("texture scale must be positive");
+    }
+    auto impl = std::make_unique<Texture::Impl>();
+    impl->encoded = std::move(bytes);
+    impl->encodedSize = size;
+    impl->rect = QRect(QPoint(0, 0), pixels);
+    impl->scale = scale;
+    return TextureFactory::make(std::move(impl));
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> textureFromImage(const QImage& image, double scale) {
     return fromOwnedImage(image.copy(), scale);
+}
+
+std::shared_ptr<Texture> textureFromImage(QImage&& image, double scale) {
+    return fromOwnedImage(std::move(image), scale);
 }
 
 QImage tintImage(const QImage& source, Color color) {
@@ -133,6 +155,19 @@ QImage blurImage(const QImage& source, int radius) {
     return out;
 }
 
+void Texture::Impl::decodeNow() const {
+    const std::shared_ptr<const std::uint8_t[]> bytes = std::move(encoded);
+    encoded.reset();
+    std::optional<QImage> decoded = decodePng(std::span(bytes.get(), encodedSize));
+    if (decoded && decoded->size() == rect.size()) {
+        image = std::move(*decoded);
+        return;
+    }
+    // Every check sum held, yet the pixels do not inflate: drawn as nothing.
+    image = QImage(rect.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+}
+
 QImage Texture::Impl::contentImage() const {
     const QImage& root = rootImage();
     if (!parent && rect == root.rect()) {
@@ -161,6 +196,23 @@ Texture::Texture(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Texture::~Texture() = default;
 
 std::shared_ptr<Texture> Texture::fromFile(const std::string& path, double scale) {
+    {
+        std::ifstream file(path, std::ios::binary | std::ios::ate);
+        const std::streamoff length = file ? static_cast<std::streamoff>(file.tellg()) : -1;
+        // Not zeroed first: every byte is read over.
+        std::shared_ptr<std::uint8_t[]> bytes;
+        if (length > 0) {
+            bytes = std::make_shared_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(length));
+            file.seekg(0);
+        }
+        const std::span<const std::uint8_t> read =
+            bytes && file.read(reinterpret_cast<char*>(bytes.get()), length)
+                ? std::span<const std::uint8_t>(bytes.get(), static_cast<std::size_t>(length))
+                : std::span<const std::uint8_t>();
+        if (const std::optional<QSize> size = checkPng(read)) {
+            return encodedTexture(std::move(bytes), read.size(), *size, scale);
+        }
+    }
     QImageReader reader(QString::fromStdString(path));
     QImage image = reader.read();
     if (image.isNull()) {
@@ -170,6 +222,12 @@ std::shared_ptr<Texture> Texture::fromFile(const std::string& path, double scale
 }
 
 std::shared_ptr<Texture> Texture::fromEncoded(std::span<const std::uint8_t> data, double scale) {
+    if (const std::optional<QSize> size = checkPng(data)) {
+        // The caller's bytes may go: a copy of them, far smaller than the pixels.
+        auto bytes = std::make_shared_for_overwrite<std::uint8_t[]>(data.size());
+        std::copy(data.begin(), data.end(), bytes.get());
+        return encodedTexture(std::move(bytes), data.size(), *size, scale);
+    }
     QImage image;
     if (!image.loadFromData(data.data(), static_cast<int>(data.size()))) {
         throw TextureError("cannot decode image data");

@@ -39,20 +39,22 @@ UserBaseModel::~UserBaseModel() {
 }
 
 template <class M>
-std::shared_ptr<M> UserBaseModel::make() {
-    auto model = std::make_shared<M>(injector(), this);
+std::shared_ptr<M> UserBaseModel::make() const {
+    auto model = std::make_shared<M>(injector(), const_cast<UserBaseModel*>(this));
     injector().injectInto(*model);
     return model;
 }
 
+// For the accessors in the header, which make each sub-model on first use.
+template std::shared_ptr<UserAchievements> UserBaseModel::make<UserAchievements>() const;
+template std::shared_ptr<UserGiftsModel> UserBaseModel::make<UserGiftsModel>() const;
+template std::shared_ptr<UserCollectionsModel> UserBaseModel::make<UserCollectionsModel>() const;
+template std::shared_ptr<UserCurrenciesModel> UserBaseModel::make<UserCurrenciesModel>() const;
+template std::shared_ptr<UserRespectsModel> UserBaseModel::make<UserRespectsModel>() const;
+template std::shared_ptr<UserVIPModel> UserBaseModel::make<UserVIPModel>() const;
+
 void UserBaseModel::initialize() {
     profile_ = make<UserProfileModel>();
-    achievements_ = make<UserAchievements>();
-    gifts_ = make<UserGiftsModel>();
-    collections_ = make<UserCollectionsModel>();
-    currencies_ = make<UserCurrenciesModel>();
-    respects_ = make<UserRespectsModel>();
-    vip_ = make<UserVIPModel>();
 }
 
 void UserBaseModel::destroy() {
@@ -84,7 +86,7 @@ void UserBaseModel::askForFriendship() {
 
 void UserBaseModel::updateRespects(double amount) {
     try {
-        respects_->update(amount);
+        respectsModel().update(amount);
     } catch (const std::exception& e) {
         logger().error("update respects error: {0}, amount: {1}", e.what(), amount);
     }
@@ -92,14 +94,14 @@ void UserBaseModel::updateRespects(double amount) {
 
 void UserBaseModel::updateAvailableRespectsAmount(double amount) {
     try {
-        respects_->updateAvailableRespectsAmount(amount);
+        respectsModel().updateAvailableRespectsAmount(amount);
     } catch (const std::exception& e) {
         logger().error("update available respects error: {0}, amount: {1}", e.what(), amount);
     }
 }
 
 double UserBaseModel::getCurrencyAmountById(std::int32_t id) const {
-    const auto currency = currencies_->getCurrencyById(id);
+    const auto currency = currenciesModel().getCurrencyById(id);
     return currency ? currency->amount : 0;
 }
 

@@ -9,6 +9,7 @@
 #include "users/IUserModel.h"
 #include "users/LazySignal.h"
 #include "users/currency/UserCurrenciesModel.h"
+#include "users/profile/UserCacheService.h"
 #include "users/profile/UserProfileModel.h"
 #include "users/profile/UserVIPModel.h"
 #include "users/rewards/UserRewardsModels.h"
@@ -17,7 +18,9 @@ namespace qx {
 
 // One user of the game: a facade over seven sub-models that load on demand and
 // announce their changes. Made through the injector (the registry does it); the
-// answers of its loads are raised on the model itself.
+// answers of its loads are raised on the model itself. Only the profile is made
+// with the user; each other sub-model on its first use, so a user seen only by id
+// and nickname (a cached stranger) holds nothing more.
 class UserBaseModel : public Model,
                       public IUserModel,
                       public table::IUserBaseModel,
@@ -37,22 +40,22 @@ public:
     virtual void getProfileModel() { profile_->getProfileModel(); }
     virtual void getFullUserProfile() { profile_->getFullUserProfile(); }
     virtual void unlockSocial() { profile_->unlockSocial(); }
-    virtual void getAchievements() { achievements_->getAchievements(); }
-    virtual void getGifts() { gifts_->getGifts(); }
-    virtual void getCollections() { collections_->getCollections(); }
-    virtual void getCurrencies() { currencies_->getCurrencies(); }
-    virtual void getRespects() { respects_->getRespects(); }
-    virtual void getAvailableRespects() { respects_->getAvailableRespects(); }
+    virtual void getAchievements() { achievementsModel().getAchievements(); }
+    virtual void getGifts() { giftsModel().getGifts(); }
+    virtual void getCollections() { collectionsModel().getCollections(); }
+    virtual void getCurrencies() { currenciesModel().getCurrencies(); }
+    virtual void getRespects() { respectsModel().getRespects(); }
+    virtual void getAvailableRespects() { respectsModel().getAvailableRespects(); }
 
     // Actions and updates.
-    void sendGift(const std::shared_ptr<UserGiftItemModel>& gift) { gifts_->sendGift(gift); }
-    void addGift(const std::shared_ptr<UserGiftItemModel>& gift) override { gifts_->addGift(gift); }
-    void sendRespect() { respects_->sendRespect(); }
+    void sendGift(const std::shared_ptr<UserGiftItemModel>& gift) { giftsModel().sendGift(gift); }
+    void addGift(const std::shared_ptr<UserGiftItemModel>& gift) override { giftsModel().addGift(gift); }
+    void sendRespect() { respectsModel().sendRespect(); }
     virtual void askForFriendship();
     void updateRespects(double amount);
     void updateAvailableRespectsAmount(double amount);
-    bool isCurrencyUpdateEnabled() const { return currencies_->isUpdateEnabled(); }
-    void setIsCurrencyUpdateEnabled(bool value) { currencies_->setIsUpdateEnabled(value); }
+    bool isCurrencyUpdateEnabled() const { return currenciesModel().isUpdateEnabled(); }
+    void setIsCurrencyUpdateEnabled(bool value) { currenciesModel().setIsUpdateEnabled(value); }
 
     // Queries.
     UserProfileModel& profile() const { return *profile_; }
@@ -65,22 +68,24 @@ public:
     const std::string& photoBigUrl() const { return profile_->photoBigUrl(); }
     // 0 for a currency the user does not hold (not loaded, or not sent).
     double getCurrencyAmountById(std::int32_t id) const;
-    const std::vector<std::shared_ptr<Currency>>& currencies() const { return currencies_->currencies(); }
+    const std::vector<std::shared_ptr<Currency>>& currencies() const {
+        return currenciesModel().currencies();
+    }
     const std::vector<std::shared_ptr<AchievementsBundle>>& achievements() const {
-        return achievements_->achievementsBundle();
+        return achievementsModel().achievementsBundle();
     }
     std::shared_ptr<AchievementsBundle> getAchievementsBundleById(std::int32_t id) const {
-        return achievements_->getAchievementsBundleById(id);
+        return achievementsModel().getAchievementsBundleById(id);
     }
-    const std::vector<std::shared_ptr<UserGiftItemModel>>& gifts() const { return gifts_->gifts(); }
+    const std::vector<std::shared_ptr<UserGiftItemModel>>& gifts() const { return giftsModel().gifts(); }
     const std::vector<std::shared_ptr<CollectionModel>>& collections() const {
-        return collections_->collections();
+        return collectionsModel().collections();
     }
-    double respectsAmount() const { return respects_->amount(); }
-    double availableRespectsAmount() const { return respects_->availableAmount(); }
-    bool isReadyRespects() const { return respects_->isReady(); }
-    bool isVIP() const { return vip_->isVIP(); }
-    void setIsVIP(bool value) { vip_->setIsVIP(value); }
+    double respectsAmount() const { return respectsModel().amount(); }
+    double availableRespectsAmount() const { return respectsModel().availableAmount(); }
+    bool isReadyRespects() const { return respectsModel().isReady(); }
+    bool isVIP() const { return vipModel().isVIP(); }
+    void setIsVIP(bool value) { vipModel().setIsVIP(value); }
     bool isOnline() const override { return isOnline_; }
     void setIsOnline(bool value) override;
     sigc::signal<void()>& onlineChangeSignal() { return onlineSignal_.get(); }
@@ -89,37 +94,49 @@ public:
     // Listener registration on the sub-models' signals.
     sigc::connection addUpdateCurrencyListener(
         std::function<void(const std::shared_ptr<Currency>&)> callback) {
-        return currencies_->updateCurrencySignal().connect(std::move(callback));
+        return currenciesModel().updateCurrencySignal().connect(std::move(callback));
     }
     sigc::connection addUpdateRespectsListener(std::function<void()> callback) {
-        return respects_->updateRespectsSignal().connect(std::move(callback));
+        return respectsModel().updateRespectsSignal().connect(std::move(callback));
     }
     sigc::connection addUpdateAvailableRespectsListener(std::function<void()> callback) {
-        return respects_->updateAvailableRespectsSignal().connect(std::move(callback));
+        return respectsModel().updateAvailableRespectsSignal().connect(std::move(callback));
     }
 
-    // The sub-models, for the commands and the signed-in player's own operations.
-    UserCurrenciesModel& currenciesModel() const { return *currencies_; }
-    UserRespectsModel& respectsModel() const { return *respects_; }
-    UserVIPModel& vipModel() const { return *vip_; }
-    UserAchievements& achievementsModel() const { return *achievements_; }
-    UserGiftsModel& giftsModel() const { return *gifts_; }
-    UserCollectionsModel& collectionsModel() const { return *collections_; }
+    // The sub-models, for the commands and the signed-in player's own operations;
+    // each made on its first use.
+    UserCurrenciesModel& currenciesModel() const { return made(currencies_); }
+    UserRespectsModel& respectsModel() const { return made(respects_); }
+    UserVIPModel& vipModel() const { return made(vip_); }
+    UserAchievements& achievementsModel() const { return made(achievements_); }
+    UserGiftsModel& giftsModel() const { return made(gifts_); }
+    UserCollectionsModel& collectionsModel() const { return made(collections_); }
 
 private:
     template <class M>
-    std::shared_ptr<M> make();
+    std::shared_ptr<M> make() const;
+    template <class M>
+    M& made(std::shared_ptr<M>& model) const {
+        if (!model) {
+            model = make<M>();
+        }
+        return *model;
+    }
     void destroySubModels();
 
     std::shared_ptr<UserProfileModel> profile_;
-    std::shared_ptr<UserAchievements> achievements_;
-    std::shared_ptr<UserGiftsModel> gifts_;
-    std::shared_ptr<UserCollectionsModel> collections_;
-    std::shared_ptr<UserCurrenciesModel> currencies_;
-    std::shared_ptr<UserRespectsModel> respects_;
-    std::shared_ptr<UserVIPModel> vip_;
+    // Made on first use, from const queries too.
+    mutable std::shared_ptr<UserAchievements> achievements_;
+    mutable std::shared_ptr<UserGiftsModel> gifts_;
+    mutable std::shared_ptr<UserCollectionsModel> collections_;
+    mutable std::shared_ptr<UserCurrenciesModel> currencies_;
+    mutable std::shared_ptr<UserRespectsModel> respects_;
+    mutable std::shared_ptr<UserVIPModel> vip_;
     bool isOnline_ = false;
     LazySignal<> onlineSignal_;
+    // Where the registry's cache holds this model, kept by the cache alone.
+    friend class UserCacheService;
+    mutable UserCacheService::Place cachePlace_;
 };
 
 }  // namespace qx

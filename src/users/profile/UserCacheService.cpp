@@ -5,20 +5,38 @@
 
 namespace qx {
 
-UserCacheService::~UserCacheService() = default;
+UserCacheService::~UserCacheService() {
+    // Models may outlive the cache: none keeps a place in it.
+    for (auto& [id, entry] : users_) {
+        if (entry.model && entry.model->cachePlace_.cache == this) {
+            entry.model->cachePlace_ = {};
+        }
+    }
+}
 
 void UserCacheService::addUser(const std::string& globalUserId, std::shared_ptr<UserBaseModel> user) {
     if (hasUser(globalUserId)) {
         throw ArgumentError("User \"" + globalUserId + "\" already exists in the cache.");
     }
-    users_.emplace(globalUserId, Entry{std::move(user), 0});
+    UserBaseModel* model = user.get();
+    auto& entry = *users_.emplace(globalUserId, Entry{std::move(user), 0}).first;
+    if (model != nullptr) {
+        model->cachePlace_ = Place{this, &entry};
+    }
+}
+
+UserCacheService::Users::iterator UserCacheService::erase(Users::iterator it) {
+    if (UserBaseModel* model = it->second.model.get(); model != nullptr && model->cachePlace_.entry == &*it) {
+        model->cachePlace_ = {};
+    }
+    return users_.erase(it);
 }
 
 void UserCacheService::removeUser(const std::string& globalUserId) {
     const auto it = users_.find(globalUserId);
     if (it != users_.end()) {
-        const auto model = std::move(it->second.model);
-        users_.erase(it);
+        const auto model = it->second.model;
+        erase(it);
         model->destroy();
     }
 }
@@ -45,6 +63,12 @@ void UserCacheService::releaseUser(const UserBaseModel* user) {
     if (user == nullptr) {
         return;
     }
+    // Released by its id; a model held here under its own id finds its entry directly.
+    const Place& place = user->cachePlace_;
+    if (place.cache == this && place.entry->first == user->globalUserId()) {
+        --place.entry->second.count;
+        return;
+    }
     const auto it = users_.find(user->globalUserId());
     if (it != users_.end()) {
         --it->second.count;
@@ -54,8 +78,8 @@ void UserCacheService::releaseUser(const UserBaseModel* user) {
 void UserCacheService::removeUnretainedUsers() {
     for (auto it = users_.begin(); it != users_.end();) {
         if (it->second.count == 0) {
-            const auto model = std::move(it->second.model);
-            it = users_.erase(it);
+            const auto model = it->second.model;
+            it = erase(it);
             model->destroy();
         } else {
             ++it;
@@ -67,6 +91,9 @@ void UserCacheService::destroy() {
     auto users = std::move(users_);
     users_.clear();
     for (auto& [id, entry] : users) {
+        if (entry.model->cachePlace_.cache == this) {
+            entry.model->cachePlace_ = {};
+        }
         entry.model->destroy();
     }
 }

@@ -44,14 +44,24 @@ public:
     std::int64_t retainCount(const std::string& globalUserId) const;
     std::size_t size() const { return users_.size(); }
 
-private:
     // One map holds both the model and its count, so their keys can never differ.
     struct Entry {
         std::shared_ptr<UserBaseModel> model;
         std::int64_t count = 0;
     };
+    using Users = std::unordered_map<std::string, Entry>;
+    // What a held model keeps of its place here, so that its release needs no
+    // second look-up (nodes of the map stay where they are until erased).
+    struct Place {
+        const UserCacheService* cache = nullptr;
+        Users::value_type* entry = nullptr;
+    };
 
-    std::unordered_map<std::string, Entry> users_;
+private:
+    void release(Users::iterator it);
+    Users::iterator erase(Users::iterator it);
+
+    Users users_;
 };
 
 }  // namespace qx

@@ -17,7 +17,11 @@ struct Bitmap::Impl {
 };
 
 struct Texture::Impl {
-    QImage image;                     // the pixels of a root texture
+    mutable QImage image;  // the pixels of a root texture
+    // A root read from a PNG keeps only the file's bytes until its pixels are first
+    // wanted (drawn, copied or read back): a picture never shown is never decoded.
+    mutable std::shared_ptr<const std::uint8_t[]> encoded;
+    std::size_t encodedSize = 0;
     std::shared_ptr<Texture> parent;  // set for a region
     QRect rect;                       // content in the root image's pixels
     double scale = 1;
@@ -26,7 +30,16 @@ struct Texture::Impl {
     // A few tints the renderer made lately (tints that change every frame must not pile up).
     mutable std::vector<std::pair<std::uint32_t, QImage>> recentTints;
 
-    const QImage& rootImage() const { return parent ? parent->impl().rootImage() : image; }
+    const QImage& rootImage() const {
+        if (parent) {
+            return parent->impl().rootImage();
+        }
+        if (encoded) {
+            decodeNow();
+        }
+        return image;
+    }
+    void decodeNow() const;
     // The content as its own image (shares memory when the texture is a whole picture).
     QImage contentImage() const;
     // The content multiplied by a colour, from a small cache.
@@ -35,6 +48,9 @@ struct Texture::Impl {
 
 // Wraps a copy of an image (converted to premultiplied ARGB).
 std::shared_ptr<Texture> textureFromImage(const QImage& image, double scale = 1);
+// Takes the image's pixels over, with no copy (converted only when it is not
+// premultiplied ARGB already).
+std::shared_ptr<Texture> textureFromImage(QImage&& image, double scale = 1);
 Bitmap bitmapFromImage(QImage image);
 QImage tintImage(const QImage& source, Color color);
 QImage desaturateImage(const QImage& source);
