@@ -10,8 +10,15 @@ namespace qx::scene {
 
 namespace {
 
-// Larger sides are left to the image reader, which has limits of its own.
+// Larger pictures are left to the image reader, which refuses them by its own
+// allocation limit (256 MiB): a downloaded header must not make us allocate more.
 constexpr png_uint_32 MAX_SIDE = 16384;
+constexpr std::uint64_t MAX_PIXELS = 64ULL << 20;
+
+bool sizeTaken(png_uint_32 width, png_uint_32 height) {
+    return width > 0 && height > 0 && width <= MAX_SIDE && height <= MAX_SIDE &&
+           std::uint64_t{width} * height <= MAX_PIXELS;
+}
 
 struct Source {
     const std::uint8_t* data;
@@ -117,7 +124,7 @@ std::optional<QSize> checkPng(std::span<const std::uint8_t> bytes) {
                 return std::nullopt;
             }
             const std::uint32_t w = bigEndian(data), h = bigEndian(data + 4);
-            if (w == 0 || h == 0 || w > MAX_SIDE || h > MAX_SIDE) {
+            if (!sizeTaken(w, h)) {
                 return std::nullopt;
             }
             size = QSize(static_cast<int>(w), static_cast<int>(h));
@@ -164,8 +171,7 @@ std::optional<QImage> decodePng(std::span<const std::uint8_t> bytes) {
         out = QImage();
     } else if (header.depth == 8 && header.interlace == PNG_INTERLACE_NONE &&
                (header.colour == PNG_COLOR_TYPE_RGB_ALPHA || header.colour == PNG_COLOR_TYPE_RGB) &&
-               header.width > 0 && header.height > 0 && header.width <= MAX_SIDE &&
-               header.height <= MAX_SIDE && !png_get_valid(png, info, PNG_INFO_tRNS)) {
+               sizeTaken(header.width, header.height) && !png_get_valid(png, info, PNG_INFO_tRNS)) {
         const bool opaque = header.colour == PNG_COLOR_TYPE_RGB;
         // An opaque picture gets alpha 255, which premultiplies to itself.
         QImage image(static_cast<int>(header.width), static_cast<int>(header.height),

@@ -89,6 +89,45 @@ TEST(PngDecoder, ABrokenPngIsANullPictureAndOtherKindsAreLeftToTheReader) {
     }
 }
 
+std::uint32_t crc32Of(const std::string& bytes) {
+    std::uint32_t crc = 0xffffffffu;
+    for (const char c : bytes) {
+        crc ^= static_cast<std::uint8_t>(c);
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+        }
+    }
+    return ~crc;
+}
+
+std::string bigEndian(std::uint32_t value) {
+    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+            static_cast<char>(value)};
+}
+
+std::string chunk(const std::string& type, const std::string& data) {
+    return bigEndian(static_cast<std::uint32_t>(data.size())) + type + data + bigEndian(crc32Of(type + data));
+}
+
+// A downloaded header may ask for any size: one beyond the reader's own allocation
+// limit is left to the reader (which refuses it) instead of being allocated here.
+TEST(PngDecoder, AHeaderAskingForAHugePictureIsLeftToTheReader) {
+    const auto header = [](std::uint32_t width, std::uint32_t height) {
+        const std::string ihdr =
+            bigEndian(width) + bigEndian(height) + std::string("\x08\x06\x00\x00\x00", 5);
+        return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) +
+               chunk("IDAT", std::string(16, '\0')) + chunk("IEND", "");
+    };
+    for (const auto& [width, height] : {std::pair{16384u, 16384u}, std::pair{16384u, 4097u}}) {
+        const std::string bytes = header(width, height);
+        EXPECT_FALSE(decode(bytes).has_value()) << width << "x" << height;
+        EXPECT_FALSE(checkPng(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())))
+            << width << "x" << height;
+    }
+    const std::string small = header(64, 64);
+    EXPECT_TRUE(checkPng(std::span(reinterpret_cast<const std::uint8_t*>(small.data()), small.size())));
+}
+
 // A texture read from a file holds the file's bytes until its pixels are wanted; a
 // file cut short or changed in place is refused when it is read, not when it is drawn.
 TEST(PngDecoder, AFileIsCheckedWhenReadAndDecodedWhenFirstWanted) {
