@@ -113,8 +113,8 @@ TEST_F(BlackListTest, LoadsAddOnlyNewUsersAndEachAddedOneIsAnnounced) {
 TEST_F(BlackListTest, AddingAndRemovingSendAtOnceAndOnlyWhenTheyChangeTheList) {
     ChatUserContract record;
     record.globalUserId = "x";
-    const auto first = getOrCreateUserChatModelByContract(*users(), record);
-    const auto second = getOrCreateUserChatModelByContract(*users(), record);
+    const auto first = getOrCreateUserChatModelByContract(users().get(), record);
+    const auto second = getOrCreateUserChatModelByContract(users().get(), record);
     blackList()->addUserToBlackList(first);
     blackList()->addUserToBlackList(second);
     EXPECT_EQ(count("addUserToBlackList"), 1u);

@@ -70,14 +70,14 @@ TEST_F(BoardChatTest, BlackListingTakesTheSendersMessagesAwayInOneAnnouncement) 
     events.clear();
     ChatUserContract a;
     a.globalUserId = "u-a";
-    blackList()->addUserToBlackList(getOrCreateUserChatModelByContract(*users(), a));
+    blackList()->addUserToBlackList(getOrCreateUserChatModelByContract(users().get(), a));
     EXPECT_EQ(events, std::vector<std::string>{"on_delete_messages a1 a2 a3"});
     EXPECT_EQ(listed(), (std::vector<std::string>{"b1", "b2"}));
     EXPECT_EQ(last("addUserToBlackList")->body, (json{{"targetUserId", "u-a"}}));
     // A user with no message raises nothing.
     ChatUserContract c;
     c.globalUserId = "u-c";
-    blackList()->addUserToBlackList(getOrCreateUserChatModelByContract(*users(), c));
+    blackList()->addUserToBlackList(getOrCreateUserChatModelByContract(users().get(), c));
     EXPECT_EQ(events.size(), 1u);
 }
 

@@ -136,8 +136,8 @@ TEST_F(ChatUserTest, RolesAndTheIdentityOfChatUsers) {
     ChatUserContract record;
     record.globalUserId = "u-9";
     record.nickName = "Nine";
-    auto a = getOrCreateUserChatModelByContract(*users(), record);
-    auto b = getOrCreateUserChatModelByContract(*users(), record);
+    auto a = getOrCreateUserChatModelByContract(users().get(), record);
+    auto b = getOrCreateUserChatModelByContract(users().get(), record);
     ASSERT_TRUE(a && b);
     EXPECT_NE(a, b);
     blackList()->addUserToBlackList(a);
@@ -145,7 +145,7 @@ TEST_F(ChatUserTest, RolesAndTheIdentityOfChatUsers) {
     blackList()->removeUserFromBlackList(*b);
     EXPECT_TRUE(blackList()->chatBlackList().empty());
     record.globalUserId = "";
-    EXPECT_EQ(getOrCreateUserChatModelByContract(*users(), record), nullptr);
+    EXPECT_EQ(getOrCreateUserChatModelByContract(users().get(), record), nullptr);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ public:
     void blackListed(const std::string& id) {
         ChatUserContract c;
         c.globalUserId = id;
-        blackList()->addUserToBlackList(getOrCreateUserChatModelByContract(*users(), c));
+        blackList()->addUserToBlackList(getOrCreateUserChatModelByContract(users().get(), c));
     }
     template <class C>
     void run() {

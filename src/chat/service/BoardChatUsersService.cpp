@@ -31,7 +31,7 @@ void BoardChatUsersService::getBoardUsers(std::int32_t gameTableId,
 void BoardChatUsersService::setBoardUsers(const std::vector<ChatUserContract>& users) {
     std::vector<std::shared_ptr<UserChatModel>> list;
     for (const auto& record : users) {
-        auto user = getOrCreateUserChatModelByContract(*s_.users, record);
+        auto user = getOrCreateUserChatModelByContract(s_.users.get(), record);
         if (!user) {
             continue;
         }
@@ -82,7 +82,7 @@ void BoardChatUsersService::onBoardActivity(const server::Result& data) {
     switch (record->activity) {
         case ChatUserUpdate::ACTIVITY_JOIN:
             if (!model_.getUserByGlobalUserId(id)) {
-                if (auto user = getOrCreateUserChatModelByContract(*s_.users, *record->user)) {
+                if (auto user = getOrCreateUserChatModelByContract(s_.users.get(), *record->user)) {
                     model_.addUser(user);
                 }
             }

@@ -70,7 +70,7 @@ void ChatBlackListService::setUserBlackList(const ChatUsersVectorContract& contr
         if (model_.getUserById(record.globalUserId.value_or(std::string()))) {
             continue;
         }
-        if (auto user = getOrCreateUserChatModelByContract(*s_.users, record)) {
+        if (auto user = getOrCreateUserChatModelByContract(s_.users.get(), record)) {
             model_.addUser(user);
         }
     }

@@ -238,20 +238,21 @@ void SendPrivateMessageCommand::executeInternal() {
 OpenPrivateChatTopicCommand::OpenPrivateChatTopicCommand(inject::Injector& injector)
     : privateChat_(injector.getInstance<IPrivateChatService>()),
       informer_(injector.getInstance<IChatInformer>()),
-      users_(injector.getInstance<UserService>()) {
+      users_(injector.tryGetInstance<UserService>()) {
     const auto event = injector.tryGetInstance<events::Event>();
     if (!event) {
         return;
     }
     if (const auto* data = dataOf<OpenPrivateChatData>(*event)) {
         user_ = data->user;
-    } else if (const auto* seat = dataOf<table::scene::PrivateChatData>(*event); seat && seat->user) {
+    } else if (const auto* seat = dataOf<table::scene::PrivateChatData>(*event);
+               seat && seat->user && users_) {
         user_ = users_->getOrCreateUserBaseModel(seat->user->globalUserId());
     }
 }
 
 void OpenPrivateChatTopicCommand::execute() {
-    if (!user_ || users_->isApplicationGlobalUserId(user_->globalUserId())) {
+    if (!user_ || !users_ || users_->isApplicationGlobalUserId(user_->globalUserId())) {
         return;
     }
     auto topic = privateChat_->getTopicByReceiverGlobalId(user_->globalUserId());
@@ -326,14 +327,14 @@ void GetPrivateMessageHistoryCommand::executeInternal() {
 
 PrivateMessageNotificationCommand::PrivateMessageNotificationCommand(inject::Injector& injector)
     : log_(injector.getInstance<logging::ILogger>()),
-      users_(injector.getInstance<UserService>()),
+      users_(injector.tryGetInstance<UserService>()),
       notices_(injector.getInstance<IPrivateMessageNotices>()),
       event_(injector.tryGetInstance<events::Event>()) {}
 
 void PrivateMessageNotificationCommand::execute() {
     log_->debug("execute");
     const auto* data = event_ ? dataOf<PrivateMessageData>(*event_) : nullptr;
-    if (data == nullptr || !data->topic || !data->message) {
+    if (data == nullptr || !data->topic || !data->message || !users_) {
         return;
     }
     if (users_->isApplicationGlobalUserId(data->message->receiverId())) {

@@ -60,9 +60,8 @@ ChatProviderSource chatOf(Injector& injector) {
 void mapChatServices(Injector& injector) {
     mapMadeOnce<IChatUserService>(injector, [](Injector& i) {
         return std::make_shared<ChatUserService>(ChatUserService::Services{
-            chatOf(i), i.getInstance<UserService>(), i.getInstance<UserApplicationModel>(),
-            i.getInstance<locale::ILocaleUtil>(), i.getInstance<theme::IPromptManager>(),
-            i.getInstance<CurrentDateTimeUtil>(),
+            chatOf(i), i.tryGetInstance<UserService>(), i.getInstance<locale::ILocaleUtil>(),
+            i.getInstance<theme::IPromptManager>(), i.getInstance<CurrentDateTimeUtil>(),
             [](Date date) {
                 return format::DateTimeFormatter::shared().format(toMilliseconds(date), "short", "short");
             },
@@ -71,7 +70,7 @@ void mapChatServices(Injector& injector) {
     mapAlias<table::scene::IChatUserService, IChatUserService>(injector);
     mapMadeOnce<IChatBlackListService>(injector, [](Injector& i) {
         return std::make_shared<ChatBlackListService>(ChatBlackListService::Services{
-            chatOf(i), i.getInstance<UserService>(), i.getInstance<IQXEventDispatcher>(),
+            chatOf(i), i.tryGetInstance<UserService>(), i.getInstance<IQXEventDispatcher>(),
             loggerOf<ChatBlackListService>(i)});
     });
     mapMadeOnce<BoardChatService>(injector, [](Injector& i) {
@@ -83,7 +82,7 @@ void mapChatServices(Injector& injector) {
     mapAlias<table::IBoardChatService, BoardChatService>(injector);
     mapMadeOnce<BoardChatUsersService>(injector, [](Injector& i) {
         return std::make_shared<BoardChatUsersService>(BoardChatUsersService::Services{
-            chatOf(i), i.getInstance<IQXEventDispatcher>(), i.getInstance<UserService>(),
+            chatOf(i), i.getInstance<IQXEventDispatcher>(), i.tryGetInstance<UserService>(),
             [&i](std::int32_t tableId) {
                 i.getInstance<inject::DirectCommandMap>()
                     ->map<GetChatBoardUsersCommand>()
@@ -96,7 +95,7 @@ void mapChatServices(Injector& injector) {
     mapMadeOnce<IPrivateChatService>(injector, [](Injector& i) {
         return std::make_shared<PrivateChatService>(PrivateChatService::Services{
             chatOf(i), [&i] { return i.tryGetInstance<server::IPokerUserProvider>(); },
-            i.getInstance<IQXEventDispatcher>(), i.getInstance<UserService>(),
+            i.getInstance<IQXEventDispatcher>(), i.tryGetInstance<UserService>(),
             i.getInstance<IChatUserService>(), i.getInstance<IChatBlackListService>(),
             loggerOf<PrivateChatService>(i)});
     });

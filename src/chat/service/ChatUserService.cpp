@@ -35,7 +35,7 @@ void ChatUserService::getChatUser(std::shared_ptr<server::IResponder> responder)
 }
 
 void ChatUserService::setChatUserModel(const ChatUserContract& response) {
-    auto user = getOrCreateUserChatModelByContract(*s_.users, response);
+    auto user = getOrCreateUserChatModelByContract(s_.users.get(), response);
     if (!user) {
         s_.log->error("setChatUserModel: no user for {0}", response.globalUserId.value_or(std::string()));
         return;

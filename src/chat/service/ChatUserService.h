@@ -30,8 +30,7 @@ public:
 
     struct Services {
         ChatProviderSource chat;
-        std::shared_ptr<UserService> users;
-        std::shared_ptr<UserApplicationModel> me;
+        std::shared_ptr<UserService> users;  // none in a run without a server
         std::shared_ptr<locale::ILocaleUtil> texts;
         std::shared_ptr<theme::IPromptManager> prompts;
         std::shared_ptr<CurrentDateTimeUtil> clock;

@@ -30,12 +30,16 @@ std::string idOf(const UserBasicContract& record) {
 }  // namespace
 
 PrivateTopicPtr PrivateChatFactory::createTopic(const UserBasicContract& record) const {
-    auto user = getOrCreateUserChatModelByContract(*users_, record, std::nullopt);
+    auto user = getOrCreateUserChatModelByContract(users_.get(), record, std::nullopt);
     return user ? std::make_shared<PrivateTopic>(std::move(user)) : nullptr;
 }
 
 ChatMessagePtr PrivateChatFactory::createMessageModel(const ChatMessageContract& record) {
     return std::make_shared<ChatMessageModel>(record);
+}
+
+bool PrivateChatService::isMe(const std::string& globalUserId) const {
+    return s_.users && s_.users->isApplicationGlobalUserId(globalUserId);
 }
 
 PrivateChatService::PrivateChatService(Services services)
@@ -88,7 +92,7 @@ void PrivateChatService::getPrivateMessageHistory(std::shared_ptr<server::IRespo
 }
 
 PrivateTopicPtr PrivateChatService::createNewTopic(const UserBaseModel& user) {
-    if (s_.users->isApplicationGlobalUserId(user.globalUserId())) {
+    if (isMe(user.globalUserId())) {
         throw Error(OWN_TOPIC);
     }
     if (model_->getTopicByReceiverGlobalId(user.globalUserId())) {
@@ -112,7 +116,7 @@ void PrivateChatService::setPrivateUsers(const PrivateChatUsersVectorContract& r
     }
     for (const auto& record : *records.users) {
         const std::string id = idOf(record);
-        if (s_.users->isApplicationGlobalUserId(id) || model_->getTopicByReceiverGlobalId(id)) {
+        if (isMe(id) || model_->getTopicByReceiverGlobalId(id)) {
             continue;
         }
         if (auto topic = factory_.createTopic(record)) {
@@ -125,7 +129,7 @@ void PrivateChatService::setPrivateUsers(const PrivateChatUsersVectorContract& r
 
 void PrivateChatService::sendPrivateMessage(const std::string& message, const UserChatModel& receiver,
                                             const std::shared_ptr<ISendMessageResponder>& responder) {
-    if (s_.users->isApplicationGlobalUserId(receiver.globalUserId())) {
+    if (isMe(receiver.globalUserId())) {
         throw Error(OWN_MESSAGE);
     }
     if (!s_.chatUser->checkOwnBan()) {
@@ -153,7 +157,7 @@ void PrivateChatService::onNewMessage(const server::Result& data) {
         return;
     }
     // The own messages come back as the server's copies, into the receiver's topic.
-    const bool own = s_.users->isApplicationGlobalUserId(senderId);
+    const bool own = isMe(senderId);
     if (own && !record->receiver) {
         s_.log->error("invalid new message data: {0}", data.toString());
         return;
@@ -180,7 +184,7 @@ void PrivateChatService::onUserActivity(const server::Result& data) {
         s_.log->error("invalid user activity data: {0}", data.toString());
         return;
     }
-    const auto user = s_.users->getOrCreateUserBaseModel(idOf(*record->user));
+    const auto user = s_.users ? s_.users->getOrCreateUserBaseModel(idOf(*record->user)) : nullptr;
     if (!user) {
         return;
     }

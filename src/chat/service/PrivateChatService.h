@@ -65,6 +65,7 @@ public:
     const std::vector<PrivateTopicPtr>& topics() const override { return model_->topics(); }
 
 private:
+    bool isMe(const std::string& globalUserId) const;
     void onNewMessage(const server::Result& data);
     void onUserActivity(const server::Result& data);
 

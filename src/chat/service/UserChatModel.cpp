@@ -62,14 +62,14 @@ std::string reasonText(const locale::ILocaleUtil& texts, const std::string& tag,
     return texts.getPhrase(std::string(UserChatModel::REASON_KEY) + tag);
 }
 
-std::shared_ptr<UserChatModel> getOrCreateUserChatModelByContract(UserService& users,
+std::shared_ptr<UserChatModel> getOrCreateUserChatModelByContract(UserService* users,
                                                                   const UserBasicContract& record,
                                                                   std::optional<std::uint32_t> role) {
     const std::string id = record.globalUserId.value_or(std::string());
-    if (!UserService::isGlobalUserIdValid(id)) {
+    if (users == nullptr || !UserService::isGlobalUserIdValid(id)) {
         return nullptr;
     }
-    auto user = users.getOrCreateUserBaseModel(id);
+    auto user = users->getOrCreateUserBaseModel(id);
     if (!user) {
         return nullptr;
     }
@@ -85,7 +85,7 @@ std::shared_ptr<UserChatModel> getOrCreateUserChatModelByContract(UserService& u
     return chatUser;
 }
 
-std::shared_ptr<UserChatModel> getOrCreateUserChatModelByContract(UserService& users,
+std::shared_ptr<UserChatModel> getOrCreateUserChatModelByContract(UserService* users,
                                                                   const ChatUserContract& record) {
     return getOrCreateUserChatModelByContract(users, static_cast<const UserBasicContract&>(record),
                                               record.role);

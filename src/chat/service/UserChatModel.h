@@ -61,11 +61,12 @@ private:
 std::string reasonText(const locale::ILocaleUtil& texts, const std::string& tag, const std::string& freeText);
 
 // A new chat model over the registry's one user of the record's id, the record's
-// nickname taken into his profile (and the role, when given); none for an invalid id.
-std::shared_ptr<UserChatModel> getOrCreateUserChatModelByContract(UserService& users,
+// nickname taken into his profile (and the role, when given); none for an invalid id
+// and without a registry (a run without a server).
+std::shared_ptr<UserChatModel> getOrCreateUserChatModelByContract(UserService* users,
                                                                   const UserBasicContract& record,
                                                                   std::optional<std::uint32_t> role);
-std::shared_ptr<UserChatModel> getOrCreateUserChatModelByContract(UserService& users,
+std::shared_ptr<UserChatModel> getOrCreateUserChatModelByContract(UserService* users,
                                                                   const ChatUserContract& record);
 
 }  // namespace qx::chat
