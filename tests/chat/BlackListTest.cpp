@@ -2,6 +2,7 @@
 
 #include "ChatFixture.h"
 #include "base/StartupErrors.h"
+#include "social/commands/LogoutNeighbours.h"
 
 namespace qx::chat::test {
 namespace {
@@ -128,6 +129,36 @@ TEST_F(BlackListTest, AddingAndRemovingSendAtOnceAndOnlyWhenTheyChangeTheList) {
     blackList()->addUserToBlackList(first);
     answerError("addUserToBlackList");
     EXPECT_EQ(listed(), std::vector<std::string>{"x"});
+}
+
+}  // namespace
+}  // namespace qx::chat::test
+
+namespace qx::chat::test {
+namespace {
+
+TEST_F(BlackListTest, ALogoutForgetsTheAccountsChatWithoutEvents) {
+    run<GetUserBlackListCommand>();
+    answer("getUserBlackList", {{"users", json::array({user("a"), user("b")})}});
+    direct.map<GetChatUserCommand>().execute();
+    answer("getChatUser", user("x", "x", 4));
+    boardUsers()->getChatBoardUsers(7);
+    answer("getBoardUsers", {{"users", json::array({user("c")})}});
+    privateChat()->createNewTopic(*users()->getOrCreateUserBaseModel("p"));
+    events.clear();
+    record({ChatEvent::ON_BOARD_USER_LEAVE});
+
+    injector.getInstance<social::IPrivateChatService>()->removeAllTopics();
+    EXPECT_TRUE(blackList()->chatBlackList().empty());
+    EXPECT_EQ(chatUser()->myUserChatModel(), nullptr);
+    EXPECT_EQ(chatUser()->myUserChatRole(), 0);
+    EXPECT_TRUE(boardUsers()->boardChatUsers().empty());
+    EXPECT_TRUE(privateChat()->topics().empty());
+    EXPECT_TRUE(events.empty());
+    // The next account's load lists its users afresh.
+    run<GetUserBlackListCommand>();
+    answer("getUserBlackList", {{"users", json::array({user("a")})}});
+    EXPECT_EQ(events, std::vector<std::string>{"on_add_user_to_blacklist a"});
 }
 
 }  // namespace

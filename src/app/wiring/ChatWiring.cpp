@@ -6,15 +6,11 @@
 #include "app/standin/SessionListenerStandIns.h"
 #include "app/startup/InitUserCommand.h"
 #include "app/startup/StartupSteps.h"
-#include "chat/service/BoardChatUsersService.h"
 #include "chat/service/ChatCommands.h"
 #include "chat/service/ChatConfig.h"
 #include "chat/service/ChatNeighbours.h"
-#include "chat/service/IChatBlackListService.h"
 #include "chat/service/IChatUserService.h"
-#include "chat/service/IPrivateChatService.h"
 #include "platform/inject/CommandMap.h"
-#include "social/commands/LogoutNeighbours.h"
 #include "table/model/flow/PokerGameModelWrapper.h"
 
 namespace qx::app {
@@ -51,23 +47,6 @@ public:
     void addPrivateMessage(const std::shared_ptr<UserBaseModel>&) override { said(); }
 };
 
-// The logout forgets the private topics, and what the chat holds of the account: its
-// own chat user, its black list and the last table's users (the next account would
-// inherit them otherwise).
-class ChatLogout final : public social::IPrivateChatService {
-public:
-    explicit ChatLogout(Injector& injector) : injector_(injector) {}
-    void removeAllTopics() override {
-        injector_.getInstance<chat::IPrivateChatService>()->removeAllTopics();
-        injector_.getInstance<chat::IChatUserService>()->clear();
-        injector_.getInstance<chat::IChatBlackListService>()->chatBlackListModel().clear();
-        injector_.getInstance<chat::BoardChatUsersService>()->clear();
-    }
-
-private:
-    Injector& injector_;
-};
-
 // The user initialisation's subscriptions to the ban pushes.
 class AddChatViolationListener final : public inject::ICommand {
 public:
@@ -99,7 +78,6 @@ void mapChatWiring(Injector& injector) {
     injector.map<chat::IChatMarket>().toSingleton<ChatMarket>();
     injector.map<chat::IChatInformer>().toSingleton<ChatInformer>();
     injector.map<chat::IPrivateMessageNotices>().toSingleton<PrivateMessageNotices>();
-    injector.remap<social::IPrivateChatService>().toSingleton<ChatLogout>();
 }
 
 void mapChatServerSteps(Injector& injector) {

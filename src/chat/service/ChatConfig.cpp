@@ -7,6 +7,7 @@
 #include "chat/service/ChatBlackListService.h"
 #include "chat/service/ChatCommands.h"
 #include "chat/service/ChatEvent.h"
+#include "chat/service/ChatLogout.h"
 #include "chat/service/ChatUserService.h"
 #include "chat/service/PrivateChatService.h"
 #include "core/format/DateTimeFormatter.h"
@@ -100,6 +101,11 @@ void mapChatServices(Injector& injector) {
             loggerOf<PrivateChatService>(i)});
     });
     mapAlias<server::IPrivateChatService, IPrivateChatService>(injector);
+    mapMadeOnce<social::IPrivateChatService>(injector, [](Injector& i) {
+        return std::make_shared<ChatLogout>(ChatLogout::Services{
+            i.getInstance<IPrivateChatService>(), i.getInstance<IChatUserService>(),
+            i.getInstance<IChatBlackListService>(), i.getInstance<BoardChatUsersService>()});
+    });
 }
 
 void mapChatCommands(inject::CommandMap& commands) {
