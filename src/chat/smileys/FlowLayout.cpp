@@ -26,10 +26,26 @@ struct Row {
 }  // namespace
 
 void FlowLayout::setGap(double gap) {
-    if (gap != gap_) {
+    if (gap != gap_ || gap != verticalGap_) {
         gap_ = gap;
+        verticalGap_ = gap;
         changed_.emit();
     }
+}
+
+void FlowLayout::setVerticalGap(double gap) {
+    if (gap != verticalGap_) {
+        verticalGap_ = gap;
+        changed_.emit();
+    }
+}
+
+void FlowLayout::setPadding(double left, double top, double right, double bottom) {
+    padLeft_ = left;
+    padTop_ = top;
+    padRight_ = right;
+    padBottom_ = bottom;
+    changed_.emit();
 }
 
 void FlowLayout::setAlign(Align align) {
@@ -40,7 +56,8 @@ void FlowLayout::setAlign(Align align) {
 }
 
 ui::LayoutResult FlowLayout::layout(std::span<scene::Node* const> items, const ui::ViewPortBounds& bounds) {
-    const double room = !std::isnan(bounds.explicitWidth) ? bounds.explicitWidth : bounds.maxWidth;
+    const double room =
+        (!std::isnan(bounds.explicitWidth) ? bounds.explicitWidth : bounds.maxWidth) - padLeft_ - padRight_;
     std::vector<scene::Point> sizes;
     sizes.reserve(items.size());
     std::vector<Row> rows;
@@ -59,21 +76,23 @@ ui::LayoutResult FlowLayout::layout(std::span<scene::Node* const> items, const u
     for (const Row& row : rows) {
         contentWidth = std::max(contentWidth, row.width);
     }
-    const double width = !std::isnan(bounds.explicitWidth) ? bounds.explicitWidth : contentWidth;
-    double y = bounds.y;
+    const double width =
+        !std::isnan(bounds.explicitWidth) ? bounds.explicitWidth : contentWidth + padLeft_ + padRight_;
+    double y = bounds.y + padTop_;
     for (const Row& row : rows) {
-        double x = bounds.x + (align_ == Align::Right ? width - row.width : 0);
+        double x =
+            bounds.x + padLeft_ + (align_ == Align::Right ? width - padLeft_ - padRight_ - row.width : 0);
         for (std::size_t i = row.first; i < row.end; ++i) {
             if (items[i]) {
                 items[i]->setPosition(x, y + row.height - sizes[i].y);
             }
             x += sizes[i].x + gap_;
         }
-        y += row.height + gap_;
+        y += row.height + verticalGap_;
     }
     ui::LayoutResult r;
-    r.contentWidth = contentWidth;
-    r.contentHeight = rows.empty() ? 0 : y - bounds.y - gap_;
+    r.contentWidth = contentWidth + padLeft_ + padRight_;
+    r.contentHeight = (rows.empty() ? y : y - verticalGap_) - bounds.y + padBottom_;
     r.viewPortWidth = width;
     r.viewPortHeight = !std::isnan(bounds.explicitHeight) ? bounds.explicitHeight : r.contentHeight;
     return r;

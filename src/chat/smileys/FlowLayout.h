@@ -14,8 +14,12 @@ class FlowLayout final : public ui::ILayout {
 public:
     enum class Align { Left, Right };
 
+    // Both gaps, between the items of a row and between rows.
     void setGap(double gap);
     double gap() const { return gap_; }
+    void setVerticalGap(double gap);
+    double verticalGap() const { return verticalGap_; }
+    void setPadding(double left, double top, double right, double bottom);
     void setAlign(Align align);
     Align align() const { return align_; }
 
@@ -23,6 +27,8 @@ public:
 
 private:
     double gap_ = 2;
+    double verticalGap_ = 2;
+    double padLeft_ = 0, padTop_ = 0, padRight_ = 0, padBottom_ = 0;
     Align align_ = Align::Left;
 };
 
