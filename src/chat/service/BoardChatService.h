@@ -10,6 +10,7 @@
 #include "chat/service/BoardChatModel.h"
 #include "chat/service/ChatServices.h"
 #include "chat/service/ISendMessageResponder.h"
+#include "chat/smileys/SmilesDataModel.h"
 #include "core/logging/ILogger.h"
 #include "platform/events/EventDispatcher.h"
 #include "server/Result.h"
@@ -55,6 +56,8 @@ public:
     void claimMessage(const std::string& messageId, const std::string& reason);
     const TopicMessages::MessageList& messages() const { return model_.messages(); }
     BoardChatModel& model() { return model_; }
+    // The one smiley table of the run: the message labels and the smiley panel read it.
+    const SmilesDataModel& smilesDataModel() const { return smiles_; }
 
 private:
     void onNewMessage(const server::Result& data);
@@ -65,6 +68,7 @@ private:
 
     Services s_;
     BoardChatModel model_;
+    SmilesDataModel smiles_;
     bool subscribed_ = false;
     server::ResultHandler newMessage_;
     server::ResultHandler deleteMessages_;

@@ -74,3 +74,66 @@ INSTANTIATE_TEST_SUITE_P(Scales, SmilePanelRenderTest, ::testing::Values(1, 2, 3
 
 }  // namespace
 }  // namespace qx::chat
+
+#include "chat/view/SmilePanelViewMediator.h"
+#include "core/input/KeyboardEvent.h"
+#include "core/input/PriorityKeyDownEventDispatcher.h"
+
+namespace qx::chat {
+namespace {
+
+TEST(SmilePanelMediatorTest, FillsThePanelAndTheBackKeyOrAnOutsideTouchTakesOnlyItOff) {
+    qx::testing::ensureGuiApplication("chat_render_tests");
+    themegallery::ThemeWorld world(1);
+    const SmilesDataModel smiles;
+    auto keys = std::make_shared<PriorityKeyDownEventDispatcher>(nullptr);
+    int popupBacks = 0;
+    // The popup that holds the chat page listens before the panel.
+    keys->addEventListener(&popupBacks, [&](KeyboardEvent& e) {
+        if (!e.isDefaultPrevented() && e.isBack()) {
+            ++popupBacks;
+        }
+    });
+    const double w = world.stage.stageWidth(), h = world.stage.stageHeight();
+    std::unique_ptr<scene::Node> kept;
+    auto& panel = world.stage.addChild(std::make_unique<SmilePanelView>(world.sets.main(), w, h));
+    panel.setSmileCategory(SmilesDataModel::SIMPLE_SMILE);
+    auto mediator = std::make_unique<SmilePanelViewMediator>(
+        SmilePanelViewMediator::Services{
+            keys, std::shared_ptr<runtime::IRuntime>(&world.runtime, [](auto*) {}), &smiles,
+            [&](SmilePanelView& view) { kept = world.stage.removeChild(view); }},
+        panel);
+    mediator->onRegister();
+    EXPECT_EQ(panel.buttons().size(), 28u);
+
+    EXPECT_TRUE(keys->onKeyDown(KeyboardEvent::BACK));
+    world.runtime.advance(16);
+    EXPECT_EQ(popupBacks, 0);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(panel.parent(), nullptr);
+    mediator->onRemove();
+    mediator.reset();
+
+    // Put back: a new mediator refills it once; a touch outside takes it off again.
+    auto& again =
+        world.stage.addChild(std::unique_ptr<SmilePanelView>(static_cast<SmilePanelView*>(kept.release())));
+    mediator = std::make_unique<SmilePanelViewMediator>(
+        SmilePanelViewMediator::Services{
+            keys, std::shared_ptr<runtime::IRuntime>(&world.runtime, [](auto*) {}), &smiles,
+            [&](SmilePanelView& view) { kept = world.stage.removeChild(view); }},
+        again);
+    mediator->onRegister();
+    world.toolkit->validateNow();
+    EXPECT_EQ(again.buttons().size(), 28u);
+    world.stage.processTouch(1, scene::TouchPhase::Began, {2, 2}, 0);
+    world.stage.processTouch(1, scene::TouchPhase::Ended, {2, 2}, 10);
+    world.runtime.advance(16);
+    EXPECT_TRUE(kept);
+    mediator->onRemove();
+    // Once the panel is gone the popup's listener has the key.
+    keys->onKeyDown(KeyboardEvent::BACK);
+    EXPECT_EQ(popupBacks, 1);
+}
+
+}  // namespace
+}  // namespace qx::chat
