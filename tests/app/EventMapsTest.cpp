@@ -117,6 +117,12 @@ TEST_F(EventMapsTest, EveryEventTypeRunsItsCommand) {
         {"get_user_top", "GetUserTopCommand"},
         {"ask_for_friendship", "AskForFriendshipCommand"},
         {"on_cancel_friendship", "CancelFriendshipCommand"},
+        // Chat.
+        {"send_message", "SendMessageCommand"},
+        {"send_private_message", "SendPrivateMessageCommand"},
+        {"open_private_chat_popup", "OpenPrivateChatTopicCommand"},
+        {"get_private_message_history", "GetPrivateMessageHistoryCommand"},
+        {"on_new_private_message", "PrivateMessageNotificationCommand"},
     };
     const inject::CommandMap& commands = context->context().commandMap();
     std::vector<std::string> unmapped;

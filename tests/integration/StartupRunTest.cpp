@@ -234,16 +234,20 @@ TEST_F(StartupRunTest,
     // The last requests go to four providers at once: their order is the broker's. The
     // table restore asks where the server holds the player; the quick game finds a table
     // and joins it. The friends of the local test realm are only the poker friends.
-    ASSERT_EQ(ops.size(), 20u) << ::testing::PrintToString(ops);
-    EXPECT_THAT(std::vector<std::string>(ops.begin(), ops.begin() + 11),
-                ElementsAre("lookup", "authUser", "register", "getMobileVersion", "keepAlive",
-                            "updateSocialProfile", "getMyUserInfo", "getTableBlindes", "getUserCurrencies",
-                            "getUserRespects", "getAvailableRespects"));
-    EXPECT_THAT(std::vector<std::string>(ops.begin() + 11, ops.end()),
+    // The chat's: the complaint reasons end the configuration, the own chat user and the
+    // black list the user initialisation; the partners and the table chat come later.
+    ASSERT_EQ(ops.size(), 26u) << ::testing::PrintToString(ops);
+    EXPECT_THAT(
+        std::vector<std::string>(ops.begin(), ops.begin() + 14),
+        ElementsAre("lookup", "authUser", "register", "getMobileVersion", "keepAlive", "updateSocialProfile",
+                    "getMyUserInfo", "getTableBlindes", "getBanReasons", "getUserCurrencies",
+                    "getUserRespects", "getAvailableRespects", "getChatUser", "getUserBlackList"));
+    EXPECT_THAT(std::vector<std::string>(ops.begin() + 14, ops.end()),
                 ::testing::UnorderedElementsAre("getRoomLastMessages", "getMissedNotifications",
                                                 "getPokerFriendsGlobalIds", "differentReview",
                                                 "getTableByGUID", "takeActiveTablePlayer", "getCurrentGame",
-                                                "getTablePlayers", "getGamePots"));
+                                                "getTablePlayers", "getGamePots", "getPrivateUsers",
+                                                "getBoardLastMessages", "getBoardUsers"));
     const auto log = sandbox.log();
     const auto userInfo = std::find_if(log.begin(), log.end(), [](const nlohmann::json& line) {
         return line.value("operation", "") == "getMyUserInfo";

@@ -1,6 +1,6 @@
 #pragma once
 
-// Stand-ins of the later features the table session calls: chat, tourneys, lobby, market
+// Stand-ins of the later features the table session calls: tourneys, lobby, market
 // (the rate-us prompt's data, shared with the logout, is in RateUsData.h). Each call says
 // it is a stand-in; questions get the answer of a run where the feature has nothing to say.
 
@@ -18,21 +18,6 @@
 #include "table/session/table/TableModel.h"
 
 namespace qx::app {
-
-class BoardChatService final : public StandInNeighbour<table::IBoardChatService> {
-public:
-    explicit BoardChatService(inject::Injector& injector) : StandInNeighbour(injector, "BoardChatService") {}
-    void subscribe(std::int32_t) override { said(); }
-    void unSubscribe(std::int32_t) override { said(); }
-};
-
-class BoardChatUsersService final : public StandInNeighbour<table::IBoardChatUsersService> {
-public:
-    explicit BoardChatUsersService(inject::Injector& injector)
-        : StandInNeighbour(injector, "BoardChatUsersService") {}
-    void getChatBoardUsers(std::int32_t) override { said(); }
-    void removeUserBoardActivityListener() override { said(); }
-};
 
 class TourneyService final : public StandInNeighbour<table::ITourneyService> {
 public:

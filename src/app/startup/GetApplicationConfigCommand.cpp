@@ -3,7 +3,6 @@
 #include "app/standin/AchievementsConfigReadyGuard.h"
 #include "app/standin/CollectionsConfigReadyGuard.h"
 #include "app/standin/GetAchievementsConfigCommand.h"
-#include "app/standin/GetBanReasonsCommand.h"
 #include "app/standin/GetCollectionsConfigCommand.h"
 #include "app/standin/GetGiftsConfigCommand.h"
 #include "app/standin/GetLevelsConfigCommand.h"
@@ -28,7 +27,7 @@ GetApplicationConfigCommand::GetApplicationConfigCommand(inject::Injector& injec
     addStep<StartupStep<step::GET_TABLE_BLINDS>>();
     addStep<GetRespectsConfigCommand>().withGuards<RespectsConfigReadyGuard>();
     addStep<InitWheelOfFortuneCommand>();
-    addStep<GetBanReasonsCommand>();
+    addStep<StartupStep<step::GET_BAN_REASONS>>();
     registerCompleteCallback(
         [this](const inject::CommandOutcome& outcome) { logger_->debug("complete: {0}", outcome.success); });
 }

@@ -25,8 +25,6 @@ constexpr const char* kCollectionItem = "CollectionsService.subscribeOnGetCollec
 constexpr const char* kRespectsUpdate = "RespectsService.subscribeOnRespectsUpdate";
 constexpr const char* kAvailableRespectsUpdate = "RespectsService.subscribeOnAvailableRespectsUpdate";
 constexpr const char* kCurrencyObtain = "CurrencyService.subscribeCurrencyObtain";
-constexpr const char* kChatViolations = "ChatUserService.addChatViolationListener";
-constexpr const char* kChatUnban = "ChatUserService.addChatUnbanListener";
 constexpr const char* kTourneyEnd = "SnGTourneyGameService.addTourneyEndListener";
 constexpr const char* kLevelProgress = "LevelService.subscribeOnLevelProgress";
 constexpr const char* kVipUpdates = "VIPService.subscribeOnVIPModelUpdate";
@@ -86,8 +84,8 @@ void InitUserCommand::subscribeAll() {
     connection->getProviderAs<server::IGameProvider>("GameProvider")
         ->subscribeOnRoomUpdate("HOLDEM", "SIT_N_GO", "ALL")
         .execute();
-    runOrStandIn(in, kChatViolations);
-    runOrStandIn(in, kChatUnban);
+    runOrStandIn(in, CHAT_VIOLATIONS);
+    runOrStandIn(in, CHAT_UNBAN);
     auto chat = connection->getProviderAs<server::IChatProvider>("ChatProvider");
     chat->subscribeMainChat().execute();
     chat->getRoomLastMessages(kMainRoom, 0).execute();

@@ -18,6 +18,8 @@ public:
     static constexpr char GET_CHAT_USER[] = "GetChatUserCommand";
     static constexpr char GET_USER_BLACK_LIST[] = "GetUserBlackListCommand";
     static constexpr char INIT_BONUSES[] = "InitBonusesCommand";
+    static constexpr char CHAT_VIOLATIONS[] = "ChatUserService.addChatViolationListener";
+    static constexpr char CHAT_UNBAN[] = "ChatUserService.addChatUnbanListener";
 
     explicit InitUserCommand(inject::Injector& injector);
     void execute() override;

@@ -1,11 +1,11 @@
 #include "app/startup/LoadApplicationAfterInitCommand.h"
 
 #include "app/standin/CreateLobbyCommand.h"
-#include "app/standin/GetPrivateChatUsersCommand.h"
 #include "app/standin/ShowFirstLobbyPopupsCommand.h"
 #include "app/standin/ShowGuestUserAuthNotificationCommand.h"
 #include "app/standin/ValidateRegisterSnGCommand.h"
 #include "app/startup/StartupSteps.h"
+#include "server/session/Neighbours.h"
 #include "social/commands/SocialCommands.h"
 #include "social/model/SocialEvent.h"
 #include "social/realms/SocialService.h"
@@ -43,12 +43,15 @@ LoadApplicationAfterInitCommand::LoadApplicationAfterInitCommand(inject::Injecto
             stopListening();
             cancel();
         });
+    if (auto chat = injector.tryGetInstance<server::IPrivateChatService>()) {
+        chat->subscribe();
+    }
     addStep<ValidateRegisterSnGCommand>();
     addStep<StartupStep<step::RESTORE_GAME>>();
     addStep<CreateLobbyCommand>().withGuards<table::NoCurrentGameGuard>();
     addStep<StartupStep<step::PREPARE_FRIENDS>>();
     addStep<ShowGuestUserAuthNotificationCommand>();
-    addStep<GetPrivateChatUsersCommand>();
+    addStep<StartupStep<step::GET_PRIVATE_CHAT_USERS>>();
     addStep<social::CheckGroupIsMemberCommand>()
         .withGuards<social::IsSocialAuthGuard, NotGroupMemberGuard, GroupNetworkGuard>();
     addStep<ShowFirstLobbyPopupsCommand>().withGuards<table::NoCurrentGameGuard>();

@@ -84,6 +84,8 @@ void mapStandInSteps(inject::Injector& injector) {
     names.push_back(InitUserCommand::GET_USER_BLACK_LIST);
     names.push_back(InitUserCommand::INIT_BONUSES);
     names.push_back(step::PREPARE_FRIENDS);
+    names.push_back(step::GET_BAN_REASONS);
+    names.push_back(step::GET_PRIVATE_CHAT_USERS);
     for (const char* name : {step::SERVER_DISCONNECT, step::DISPOSE_USER_APPLICATION}) {
         injector.remap<inject::CommandFactory>(name).toValue(std::make_shared<inject::CommandFactory>(
             [name](inject::Injector& i) -> std::unique_ptr<inject::ICommand> {

@@ -6,6 +6,7 @@
 #include "app/standin/SessionListenerStandIns.h"
 #include "app/startup/InitApplicationWrapperCommand.h"
 #include "app/startup/StartupSteps.h"
+#include "app/wiring/ChatWiring.h"
 #include "app/wiring/CoreWiring.h"
 #include "app/wiring/GameScreenWiring.h"
 #include "app/wiring/ManagersWiring.h"
@@ -57,6 +58,7 @@ void ServiceConfig::configure() {
     mapSimulatorWiring(injector_);
     mapTableSessionWiring(injector_);
     mapVideoWiring(injector_);
+    mapChatWiring(injector_);
 }
 
 void ManagersConfig::configure() {

@@ -5,7 +5,6 @@
 #include <typeindex>
 #include <vector>
 
-#include "app/standin/ChatUserService.h"
 #include "app/standin/RespectsService.h"
 #include "app/wiring/MadeOnce.h"
 #include "base/ApplicationEvent.h"
@@ -334,7 +333,6 @@ ts::ScreenMetrics screenMetricsOf(Injector& injector) {
 
 void mapGameScreenWiring(Injector& injector, inject::MediatorMap& mediators) {
     injector.map<ts::IGameScreenPopups>().toSingleton<ts::GameScreenPopups>();
-    injector.map<ts::IChatUserService>().toSingleton<ChatUserService>();
     injector.map<ts::ISeatPopups>().toSingleton<ts::SeatPopups>();
     injector.map<ts::ISeatOwnUser>().toSingleton<ts::SeatOwnUser>();
     injector.map<ts::ISoundEffects>().toSingleton<TableSounds>();

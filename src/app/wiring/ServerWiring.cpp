@@ -4,11 +4,11 @@
 
 #include "app/standin/GetUserAchievementsCommand.h"
 #include "app/standin/GetUserCollectionsCommand.h"
-#include "app/standin/PrivateChatService.h"
 #include "app/standin/SnGTourneyGameService.h"
 #include "app/startup/GetMyUserInfoCommand.h"
 #include "app/startup/InitUserCommand.h"
 #include "app/startup/StartupSteps.h"
+#include "app/wiring/ChatWiring.h"
 #include "app/wiring/TableSessionWiring.h"
 #include "app/wiring/UserAds.h"
 #include "base/ApplicationProperties.h"
@@ -237,7 +237,7 @@ void mapServerWiring(inject::Injector& injector, const ServerPlatform& platform)
     injector.map<server::IFriendsService>().toSingleton<FriendsPushes>();
     mapSingletonUnlessMapped<table::IGameInfoService, table::GameInfoService>(injector);
     mapSingletonUnlessMapped<server::ISnGTourneyGameService, SnGTourneyGameService>(injector);
-    mapSingletonUnlessMapped<server::IPrivateChatService, PrivateChatService>(injector);
+    mapChatServerSteps(injector);
     mapSessionSteps(injector);
     mapStepCommand<GetMyUserInfoCommand>(injector, step::GET_MY_USER_INFO);
     mapStepCommand<InitUserCommand>(injector, step::INIT_USER);

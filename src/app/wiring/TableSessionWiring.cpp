@@ -174,8 +174,6 @@ void mapSessionAdapters(inject::Injector& injector) {
 }
 
 void mapSessionStandIns(inject::Injector& injector) {
-    injector.map<table::IBoardChatService>().toSingleton<BoardChatService>();
-    injector.map<table::IBoardChatUsersService>().toSingleton<BoardChatUsersService>();
     injector.map<table::ITourneyService>().toSingleton<TourneyService>();
     injector.map<table::IFriendTableTourney>().toSingleton<FriendTableTourney>();
     if (!injector.hasMapping<SnGTourneyGameService>()) {

@@ -186,6 +186,7 @@ TEST_F(DesktopFlowTest, ACutMidHandIsRepairedAndTheTablePlaysOn) {
     client.context().dispatcher().addEventListener(ApplicationEvent::SHOW_NETWORK_ERROR_VIEW,
                                                    [&](events::Event&) { ++overlays; });
     const int games = client.count(ApplicationEvent::CREATE_GAME);
+    const std::size_t logged = client.sandbox().log().size();
     client.relay().cut();
     client.relay().restore();
 
@@ -197,6 +198,17 @@ TEST_F(DesktopFlowTest, ACutMidHandIsRepairedAndTheTablePlaysOn) {
     EXPECT_GE(overlays, 1) << "the overlay covered the reconnect";
     EXPECT_EQ(client.count(ApplicationEvent::CREATE_GAME), games + 1) << "the restore made the game again";
     EXPECT_EQ(client.seatsShown(kTable), seats);
+    // The reconnect's user initialisation loads the own chat user and the black list
+    // again; the table entered again asks its chat and, once entered, its chat users.
+    const auto askedAgain = [&](const char* operation) {
+        const auto operations = operationsSince(client, logged);
+        return std::find(operations.begin(), operations.end(), operation) != operations.end();
+    };
+    EXPECT_TRUE(client.runUntil([&] { return askedAgain("getBoardUsers"); }, 20s))
+        << ::testing::PrintToString(operationsSince(client, logged));
+    EXPECT_THAT(
+        operationsSince(client, logged),
+        ::testing::IsSupersetOf({"getChatUser", "getUserBlackList", "leaveBoard", "getBoardLastMessages"}));
     const int ended = client.handsEnded();
     ASSERT_TRUE(client.runUntil([&] { return client.handsEnded() > ended; }, 60s)) << client.said();
     EXPECT_EQ(client.game()->tableId(), kTable);

@@ -1,0 +1,60 @@
+// The smiley search and the cutting of a message into pieces, on 100-character
+// messages: the scan should stay under 5 us, the whole parse of a message with eight
+// smileys well under the 150 us a smiley label may take to build.
+// Run on one core: taskset -c <core> bench_chat --benchmark_repetitions=5
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "chat/smileys/SmileText.h"
+#include "chat/smileys/SmilesDataModel.h"
+
+namespace {
+
+// Messages of 100 characters: words and blanks, with the given number of smileys.
+std::vector<std::string> messages(const qx::chat::SmilesDataModel& smiles, int smileys, std::size_t count) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> letter('a', 'z');
+    std::uniform_int_distribution<std::size_t> pick(0, smiles.smiles().size() - 1);
+    std::vector<std::string> out;
+    for (std::size_t n = 0; n < count; ++n) {
+        std::string text;
+        int placed = 0;
+        while (text.size() < 100) {
+            if (placed < smileys && text.size() % 12 == 0) {
+                text += smiles.smiles()[pick(random)].textRepresentation();
+                ++placed;
+            } else {
+                text += text.size() % 6 == 5 ? ' ' : static_cast<char>(letter(random));
+            }
+        }
+        text.resize(100);
+        out.push_back(std::move(text));
+    }
+    return out;
+}
+
+void BM_ScanPlainMessage(benchmark::State& state) {
+    const qx::chat::SmilesDataModel smiles;
+    const auto texts = messages(smiles, 0, 1024);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(smiles.find(texts[i++ % texts.size()]));
+    }
+}
+
+void BM_ParseMessageWithEightSmileys(benchmark::State& state) {
+    const qx::chat::SmilesDataModel smiles;
+    const auto texts = messages(smiles, 8, 1024);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(qx::chat::parseSmileText(smiles, texts[i++ % texts.size()]));
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_ScanPlainMessage);
+BENCHMARK(BM_ParseMessageWithEightSmileys);

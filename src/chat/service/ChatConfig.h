@@ -1,0 +1,18 @@
+#pragma once
+
+namespace qx::inject {
+class CommandMap;
+class Injector;
+}  // namespace qx::inject
+
+namespace qx::chat {
+
+// The chat's services, one each for the run, under their interfaces and the lower
+// layers' neighbour interfaces they implement. The providers are looked up when used:
+// the connection makes them. The shell maps IChatMarket, IChatInformer and
+// IPrivateMessageNotices.
+void mapChatServices(inject::Injector& injector);
+// The chat events' commands.
+void mapChatCommands(inject::CommandMap& commands);
+
+}  // namespace qx::chat

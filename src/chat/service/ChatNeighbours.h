@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace qx {
+class UserBaseModel;
+}
+
+namespace qx::chat {
+
+// What the chat asks of features above it (market, notifications, the shell's
+// popups); the shell's wiring backs each one.
+
+// The market screen on its exchange page, preset to a currency (5: messages).
+class IChatMarket {
+public:
+    virtual ~IChatMarket() = default;
+    virtual void showExchange(int currency) = 0;
+};
+
+// The informer popup on its private chat page with a topic: the table's informer
+// while a table game exists, else the lobby's; the popups open before it hidden.
+class IChatInformer {
+public:
+    virtual ~IChatInformer() = default;
+    virtual bool hasTableGame() const = 0;
+    virtual void openPrivateChat(const std::string& topicId, bool atTable) = 0;
+};
+
+// The notification of a partner's private messages (merged per partner, prepared first).
+class IPrivateMessageNotices {
+public:
+    virtual ~IPrivateMessageNotices() = default;
+    virtual void addPrivateMessage(const std::shared_ptr<UserBaseModel>& user) = 0;
+};
+
+}  // namespace qx::chat
