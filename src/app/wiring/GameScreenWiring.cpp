@@ -7,7 +7,6 @@
 
 #include "app/standin/ChatUserService.h"
 #include "app/standin/GameScreenPopups.h"
-#include "app/standin/RespectsService.h"
 #include "app/standin/SeatOwnUser.h"
 #include "app/standin/SeatPopups.h"
 #include "app/wiring/MadeOnce.h"
@@ -387,7 +386,6 @@ void mapGameScreenWiring(Injector& injector, inject::MediatorMap& mediators) {
     });
     ts::mapSeatMediators(mediators);
     // The seats' avatars: photo and name, gifts and respect star.
-    injector.map<video::IRespectsService>().toSingleton<RespectsService>();
     injector.map<video::IGiftUrls>().toFactory([](Injector& i) -> std::shared_ptr<video::IGiftUrls> {
         return std::make_shared<video::ResourceGiftUrls>(i.getInstance<resources::ResourceService>());
     });
