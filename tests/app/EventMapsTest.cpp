@@ -117,6 +117,19 @@ TEST_F(EventMapsTest, EveryEventTypeRunsItsCommand) {
         {"get_user_top", "GetUserTopCommand"},
         {"ask_for_friendship", "AskForFriendshipCommand"},
         {"on_cancel_friendship", "CancelFriendshipCommand"},
+        // Bonuses, the wheel, gifts, respects, achievements and collections.
+        {"on_collect_bonus", "CollectBonusCommand"},
+        {"on_wheel_spin", "WheelSpinCommand"},
+        {"get_user_gifts", "GetUserGiftsCommand"},
+        {"subscribe_on_accept_gift", "SubscribeOnAcceptGiftCommand"},
+        {"delete_user_gift", "DeleteUserGiftCommand"},
+        {"send_gift", "SendGiftCommand"},
+        {"get_user_collections", "GetUserCollectionsCommand"},
+        {"on_exchange_collections", "ExchangeCollectionCommand"},
+        {"get_user_respects", "GetUserRespectsCommand"},
+        {"get_available_respects", "GetUserAvailableRespectsCommand"},
+        {"send_respect", "SendRespectCommand"},
+        {"get_user_achievements", "GetUserAchievementsCommand"},
     };
     const inject::CommandMap& commands = context->context().commandMap();
     std::vector<std::string> unmapped;
