@@ -180,6 +180,8 @@ TEST_F(EventMapsTest, EveryViewGetsItsMediator) {
         {"ActionPanelView", "ActionPanelViewMediatorBinding"},
         {"GameSidePanelView", "GameSidePanelViewMediator"},
         {"ReportsView", "ReportsViewMediator"},
+        // Rewards.
+        {"PopupDailyBonusView", "PopupDailyBonusViewMediator"},
     };
     std::vector<std::string> mapped;
     for (const auto& [view, mediator] : context->context().mediatorMap().mappings()) {

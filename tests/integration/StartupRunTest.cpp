@@ -234,16 +234,23 @@ TEST_F(StartupRunTest,
     // The last requests go to four providers at once: their order is the broker's. The
     // table restore asks where the server holds the player; the quick game finds a table
     // and joins it. The friends of the local test realm are only the poker friends.
-    ASSERT_EQ(ops.size(), 20u) << ::testing::PrintToString(ops);
-    EXPECT_THAT(std::vector<std::string>(ops.begin(), ops.begin() + 11),
-                ElementsAre("lookup", "authUser", "register", "getMobileVersion", "keepAlive",
-                            "updateSocialProfile", "getMyUserInfo", "getTableBlindes", "getUserCurrencies",
-                            "getUserRespects", "getAvailableRespects"));
-    EXPECT_THAT(std::vector<std::string>(ops.begin() + 11, ops.end()),
-                ::testing::UnorderedElementsAre("getRoomLastMessages", "getMissedNotifications",
-                                                "getPokerFriendsGlobalIds", "differentReview",
-                                                "getTableByGUID", "takeActiveTablePlayer", "getCurrentGame",
-                                                "getTablePlayers", "getGamePots"));
+    // The seated players' avatars each load the player's gifts.
+    const auto gifts = std::count(ops.begin(), ops.end(), "getUserPresents");
+    EXPECT_GE(gifts, 4);
+    ops.erase(std::remove(ops.begin(), ops.end(), "getUserPresents"), ops.end());
+    ASSERT_EQ(ops.size(), 31u) << ::testing::PrintToString(ops);
+    EXPECT_THAT(
+        std::vector<std::string>(ops.begin(), ops.begin() + 21),
+        ElementsAre("lookup", "authUser", "register", "getMobileVersion", "keepAlive", "updateSocialProfile",
+                    "getMyUserInfo", "getPresentsConfig", "getCollectionsConfig", "getAchievementsConfig",
+                    "getLevelsConfig", "getTableBlindes", "getRespectStarConfig", "getWheelOfFortunePrizes",
+                    "getWheelOfFortunePrizes", "getWheelOfFortunePrizes", "getUserCurrencies",
+                    "getUserAchievements", "getUserCollections", "getUserRespects", "getAvailableRespects"));
+    EXPECT_THAT(std::vector<std::string>(ops.begin() + 21, ops.end()),
+                ::testing::UnorderedElementsAre("getBonusConfig", "getRoomLastMessages",
+                                                "getMissedNotifications", "getPokerFriendsGlobalIds",
+                                                "differentReview", "getTableByGUID", "takeActiveTablePlayer",
+                                                "getCurrentGame", "getTablePlayers", "getGamePots"));
     const auto log = sandbox.log();
     const auto userInfo = std::find_if(log.begin(), log.end(), [](const nlohmann::json& line) {
         return line.value("operation", "") == "getMyUserInfo";

@@ -6,11 +6,18 @@
 #include "app/standin/RewardsNeighbours.h"
 #include "app/startup/GetApplicationConfigCommand.h"
 #include "app/startup/InitUserCommand.h"
+#include "core/locale/ILocaleUtil.h"
+#include "device/SoundService.h"
 #include "platform/inject/CommandMap.h"
+#include "platform/inject/MediatorMap.h"
+#include "resources/AssetUtil.h"
 #include "rewards/RewardsConfig.h"
 #include "rewards/achievement/AchievementCommands.h"
 #include "rewards/achievement/AchievementService.h"
 #include "rewards/bonus/BonusCommands.h"
+#include "rewards/bonus/BonusService.h"
+#include "rewards/bonus/PopupDailyBonusViewMediator.h"
+#include "rewards/bonus/ShowDailyBonusCommand.h"
 #include "rewards/collection/CollectionCommands.h"
 #include "rewards/collection/CollectionsService.h"
 #include "rewards/gifts/GiftCommands.h"
@@ -18,6 +25,8 @@
 #include "rewards/respects/RespectCommands.h"
 #include "rewards/respects/RespectsService.h"
 #include "rewards/wheel/WheelCommands.h"
+#include "theme/popups/IPromptManager.h"
+#include "theme/popups/PopupManager.h"
 
 namespace qx::app {
 
@@ -70,6 +79,16 @@ void mapRewardsWiring(Injector& injector) {
         injector.map<IRateUsLevel>().toSingleton<RateUsLevel>();
     }
     mapRewardsServices(injector);
+    injector.map<DailyBonusPopupServices>().toFactory([](Injector& i) {
+        auto assets = i.tryGetInstance<resources::AssetUtil>();
+        return std::make_shared<DailyBonusPopupServices>(DailyBonusPopupServices{
+            i.getInstance<BonusService>(), i.getInstance<theme::PopupManager>(),
+            i.getInstance<theme::IPromptManager>(), i.getInstance<locale::ILocaleUtil>(),
+            i.tryGetInstance<device::SoundService>(), assets ? &assets->lobbyAssetManager() : nullptr});
+    });
+    if (auto mediators = injector.tryGetInstance<inject::MediatorMap>()) {
+        mediators->map<PopupDailyBonusView>().toMediator<PopupDailyBonusViewMediator>();
+    }
 }
 
 void mapRewardsSteps(Injector& injector) {
@@ -83,6 +102,7 @@ void mapRewardsSteps(Injector& injector) {
     mapStep<GetRespectsConfigCommand, RespectsConfigReadyGuard>(injector, Config::GET_RESPECTS_CONFIG);
     mapStep<InitWheelOfFortuneCommand>(injector, Config::INIT_WHEEL_OF_FORTUNE);
     mapStep<InitBonusesCommand>(injector, InitUserCommand::INIT_BONUSES);
+    mapStep<ShowDailyBonusCommand, DailyBonusAvailableGuard>(injector, "ShowDailyBonusCommand");
     mapCall<AchievementService>(injector, "AchievementService.subscribeOnAchievementProgress",
                                 &AchievementService::subscribeOnAchievementProgress);
     mapCall<CollectionsService>(injector, "CollectionsService.subscribeOnGetCollectionItem",
