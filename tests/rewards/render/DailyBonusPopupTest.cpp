@@ -11,6 +11,7 @@
 #include "rewards/bonus/BonusService.h"
 #include "rewards/bonus/PopupDailyBonusView.h"
 #include "rewards/bonus/PopupDailyBonusViewMediator.h"
+#include "rewards/bonus/ShowDailyBonusCommand.h"
 #include "support/Golden.h"
 #include "theme/popups/PopupWorld.h"
 
@@ -167,6 +168,34 @@ TEST_F(DailyBonusPopupTest, AWheelDayClosesAtOnce) {
     runtime.advance(1);
     validate();
     EXPECT_FALSE(isOpen());
+}
+
+TEST_F(DailyBonusPopupTest, TheFirstPopupsOpenTheDailyPopupOnlyWhileTheBonusIsDueAndNotOnAWheelDay) {
+    injector.map<theme::PopupManager>().toValue(
+        std::shared_ptr<theme::PopupManager>(w.manager.get(), [](auto*) {}));
+    struct Case {
+        const char* name;
+        double visits;
+        bool collected;
+        bool opens;
+    };
+    for (const Case& c : {Case{"day 3 due", 3, false, true}, Case{"day 3 collected", 3, true, false},
+                          Case{"wheel day", 7, false, false}}) {
+        configure(c.visits);
+        if (c.collected) {
+            daily->onCollectBonusResult({std::string("2026-12-23T04:26:40Z"), std::nullopt});
+        }
+        std::optional<bool> done;
+        direct.map<ShowDailyBonusCommand>()
+            .withGuards<DailyBonusAvailableGuard>()
+            .withCompleteCallback([&](const inject::CommandOutcome& o) { done = o.success; })
+            .execute();
+        validate();
+        EXPECT_EQ(isOpen(), c.opens) << c.name;
+        EXPECT_EQ(done.has_value(), !c.collected) << c.name;  // a refusing guard runs nothing
+        w.manager->closeAll(true);
+        validate();
+    }
 }
 
 }  // namespace
