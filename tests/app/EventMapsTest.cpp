@@ -123,6 +123,19 @@ TEST_F(EventMapsTest, EveryEventTypeRunsItsCommand) {
         {"open_private_chat_popup", "OpenPrivateChatTopicCommand"},
         {"get_private_message_history", "GetPrivateMessageHistoryCommand"},
         {"on_new_private_message", "PrivateMessageNotificationCommand"},
+        // Bonuses, the wheel, gifts, respects, achievements and collections.
+        {"on_collect_bonus", "CollectBonusCommand"},
+        {"on_wheel_spin", "WheelSpinCommand"},
+        {"get_user_gifts", "GetUserGiftsCommand"},
+        {"subscribe_on_accept_gift", "SubscribeOnAcceptGiftCommand"},
+        {"delete_user_gift", "DeleteUserGiftCommand"},
+        {"send_gift", "SendGiftCommand"},
+        {"get_user_collections", "GetUserCollectionsCommand"},
+        {"on_exchange_collections", "ExchangeCollectionCommand"},
+        {"get_user_respects", "GetUserRespectsCommand"},
+        {"get_available_respects", "GetUserAvailableRespectsCommand"},
+        {"send_respect", "SendRespectCommand"},
+        {"get_user_achievements", "GetUserAchievementsCommand"},
     };
     const inject::CommandMap& commands = context->context().commandMap();
     std::vector<std::string> unmapped;
@@ -175,6 +188,8 @@ TEST_F(EventMapsTest, EveryViewGetsItsMediator) {
         {"ActionPanelView", "ActionPanelViewMediatorBinding"},
         {"GameSidePanelView", "GameSidePanelViewMediator"},
         {"ReportsView", "ReportsViewMediator"},
+        // Rewards.
+        {"PopupDailyBonusView", "PopupDailyBonusViewMediator"},
     };
     std::vector<std::string> mapped;
     for (const auto& [view, mediator] : context->context().mediatorMap().mappings()) {

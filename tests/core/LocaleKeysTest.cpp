@@ -55,6 +55,10 @@ const std::vector<KeyFamily>& families() {
         {"view.dealerWishes.", {"wish1", "wish2", "wish3", "wish4", "wish5"}, "", "", {}},
         // The sign-in panel's caption, notice and the labels of its guest-like realms.
         {"socialAuth.", {"signIn", "notice", "GUEST", "LOCAL_MOBILE"}, "", "", {}},
+        // The achievement types and the collection items the test server configures.
+        {"common.achievements.description.", {"typeFlush.id0", "typeFlush.id1"}, "", "", {}},
+        {"common.achievements.caption.", {"typeFlush"}, "", "", {}},
+        {"common.collectionItems.", {"apple", "pear", "plum"}, "", "", {}},
     };
     return all;
 }

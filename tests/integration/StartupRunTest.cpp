@@ -234,20 +234,28 @@ TEST_F(StartupRunTest,
     // The last requests go to four providers at once: their order is the broker's. The
     // table restore asks where the server holds the player; the quick game finds a table
     // and joins it. The friends of the local test realm are only the poker friends.
+    // The seated players' avatars each load the player's gifts.
+    const auto gifts = std::count(ops.begin(), ops.end(), "getUserPresents");
+    EXPECT_GE(gifts, 4);
+    ops.erase(std::remove(ops.begin(), ops.end(), "getUserPresents"), ops.end());
     // The chat's: the complaint reasons end the configuration, the own chat user and the
     // black list the user initialisation; the partners and the table chat come later.
-    ASSERT_EQ(ops.size(), 26u) << ::testing::PrintToString(ops);
+    ASSERT_EQ(ops.size(), 37u) << ::testing::PrintToString(ops);
     EXPECT_THAT(
-        std::vector<std::string>(ops.begin(), ops.begin() + 14),
+        std::vector<std::string>(ops.begin(), ops.begin() + 24),
         ElementsAre("lookup", "authUser", "register", "getMobileVersion", "keepAlive", "updateSocialProfile",
-                    "getMyUserInfo", "getTableBlindes", "getBanReasons", "getUserCurrencies",
-                    "getUserRespects", "getAvailableRespects", "getChatUser", "getUserBlackList"));
-    EXPECT_THAT(std::vector<std::string>(ops.begin() + 14, ops.end()),
-                ::testing::UnorderedElementsAre("getRoomLastMessages", "getMissedNotifications",
-                                                "getPokerFriendsGlobalIds", "differentReview",
-                                                "getTableByGUID", "takeActiveTablePlayer", "getCurrentGame",
-                                                "getTablePlayers", "getGamePots", "getPrivateUsers",
-                                                "getBoardLastMessages", "getBoardUsers"));
+                    "getMyUserInfo", "getPresentsConfig", "getCollectionsConfig", "getAchievementsConfig",
+                    "getLevelsConfig", "getTableBlindes", "getRespectStarConfig", "getWheelOfFortunePrizes",
+                    "getWheelOfFortunePrizes", "getWheelOfFortunePrizes", "getBanReasons",
+                    "getUserCurrencies", "getUserAchievements", "getUserCollections", "getUserRespects",
+                    "getAvailableRespects", "getChatUser", "getUserBlackList"))
+        << ::testing::PrintToString(ops);
+    EXPECT_THAT(std::vector<std::string>(ops.begin() + 24, ops.end()),
+                ::testing::UnorderedElementsAre("getBonusConfig", "getRoomLastMessages",
+                                                "getMissedNotifications", "getPokerFriendsGlobalIds",
+                                                "differentReview", "getTableByGUID", "takeActiveTablePlayer",
+                                                "getCurrentGame", "getTablePlayers", "getGamePots",
+                                                "getPrivateUsers", "getBoardLastMessages", "getBoardUsers"));
     const auto log = sandbox.log();
     const auto userInfo = std::find_if(log.begin(), log.end(), [](const nlohmann::json& line) {
         return line.value("operation", "") == "getMyUserInfo";

@@ -36,6 +36,7 @@ class NamingClient final : public server::IProviderClient {
 public:
     void send(const std::shared_ptr<server::IRequest>& request) override {
         methods.push_back(request->headers() ? request->headers()->getText("method_name") : std::string());
+        bodies.push_back(request->message());
         inner.send(request);
     }
     void subscribe(const std::shared_ptr<server::ISubscribe>& s) override { inner.subscribe(s); }
@@ -51,6 +52,8 @@ public:
     std::vector<std::shared_ptr<server::IRequest>>& sent = inner.sent;
     bool& connected = inner.connected;
     std::vector<std::string> methods;
+    // The body of each request as it left.
+    std::vector<nlohmann::json> bodies;
 };
 
 // The table service's friends look-up over the real game provider.

@@ -1,17 +1,6 @@
 #include "app/startup/GetApplicationConfigCommand.h"
 
-#include "app/standin/AchievementsConfigReadyGuard.h"
-#include "app/standin/CollectionsConfigReadyGuard.h"
-#include "app/standin/GetAchievementsConfigCommand.h"
-#include "app/standin/GetCollectionsConfigCommand.h"
-#include "app/standin/GetGiftsConfigCommand.h"
-#include "app/standin/GetLevelsConfigCommand.h"
-#include "app/standin/GetRespectsConfigCommand.h"
 #include "app/standin/GetVIPConfigCommand.h"
-#include "app/standin/GiftsConfigReadyGuard.h"
-#include "app/standin/InitWheelOfFortuneCommand.h"
-#include "app/standin/LevelsConfigReadyGuard.h"
-#include "app/standin/RespectsConfigReadyGuard.h"
 #include "app/standin/VIPConfigReadyGuard.h"
 #include "app/startup/StartupSteps.h"
 
@@ -19,14 +8,14 @@ namespace qx::app {
 
 GetApplicationConfigCommand::GetApplicationConfigCommand(inject::Injector& injector)
     : SequenceCommand(injector, Mode::StopAtFirstFailure), logger_(injector.getInstance<logging::ILogger>()) {
-    addStep<GetGiftsConfigCommand>().withGuards<GiftsConfigReadyGuard>();
-    addStep<GetCollectionsConfigCommand>().withGuards<CollectionsConfigReadyGuard>();
-    addStep<GetAchievementsConfigCommand>().withGuards<AchievementsConfigReadyGuard>();
-    addStep<GetLevelsConfigCommand>().withGuards<LevelsConfigReadyGuard>();
+    addStep<StartupStep<GET_GIFTS_CONFIG>>();
+    addStep<StartupStep<GET_COLLECTIONS_CONFIG>>();
+    addStep<StartupStep<GET_ACHIEVEMENTS_CONFIG>>();
+    addStep<StartupStep<GET_LEVELS_CONFIG>>();
     addStep<GetVIPConfigCommand>().withGuards<VIPConfigReadyGuard>();
     addStep<StartupStep<step::GET_TABLE_BLINDS>>();
-    addStep<GetRespectsConfigCommand>().withGuards<RespectsConfigReadyGuard>();
-    addStep<InitWheelOfFortuneCommand>();
+    addStep<StartupStep<GET_RESPECTS_CONFIG>>();
+    addStep<StartupStep<INIT_WHEEL_OF_FORTUNE>>();
     addStep<StartupStep<step::GET_BAN_REASONS>>();
     registerCompleteCallback(
         [this](const inject::CommandOutcome& outcome) { logger_->debug("complete: {0}", outcome.success); });

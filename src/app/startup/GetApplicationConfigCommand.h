@@ -9,6 +9,14 @@ namespace qx::app {
 // the first that cannot be loaded fails the step with its error.
 class GetApplicationConfigCommand final : public inject::SequenceCommand {
 public:
+    // The loads of the rewards, run by these names; each asks its guard at its turn.
+    static constexpr char GET_GIFTS_CONFIG[] = "GetGiftsConfigCommand";
+    static constexpr char GET_COLLECTIONS_CONFIG[] = "GetCollectionsConfigCommand";
+    static constexpr char GET_ACHIEVEMENTS_CONFIG[] = "GetAchievementsConfigCommand";
+    static constexpr char GET_LEVELS_CONFIG[] = "GetLevelsConfigCommand";
+    static constexpr char GET_RESPECTS_CONFIG[] = "GetRespectsConfigCommand";
+    static constexpr char INIT_WHEEL_OF_FORTUNE[] = "InitWheelOfFortuneCommand";
+
     explicit GetApplicationConfigCommand(inject::Injector& injector);
     void execute() override;
 

@@ -2,6 +2,7 @@
 
 #include "app/standin/StandInStep.h"
 #include "app/startup/ApplicationService.h"
+#include "app/startup/GetApplicationConfigCommand.h"
 #include "app/startup/InitUserCommand.h"
 #include "platform/inject/CommandMap.h"
 #include "server/session/AuthService.h"
@@ -75,6 +76,13 @@ void mapStandInSteps(inject::Injector& injector) {
     std::vector<const char*> names(std::begin(SESSION_STEPS), std::end(SESSION_STEPS));
     names.push_back(step::PREPARE_RESOURCES);
     names.push_back(step::GET_TABLE_BLINDS);
+    for (const char* name :
+         {GetApplicationConfigCommand::GET_GIFTS_CONFIG, GetApplicationConfigCommand::GET_COLLECTIONS_CONFIG,
+          GetApplicationConfigCommand::GET_ACHIEVEMENTS_CONFIG,
+          GetApplicationConfigCommand::GET_LEVELS_CONFIG, GetApplicationConfigCommand::GET_RESPECTS_CONFIG,
+          GetApplicationConfigCommand::INIT_WHEEL_OF_FORTUNE}) {
+        names.push_back(name);
+    }
     names.push_back(step::GET_MY_USER_INFO);
     names.push_back(step::CLEAR_POPUPS);
     names.push_back(step::INIT_USER);

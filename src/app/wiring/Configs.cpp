@@ -10,6 +10,7 @@
 #include "app/wiring/CoreWiring.h"
 #include "app/wiring/GameScreenWiring.h"
 #include "app/wiring/ManagersWiring.h"
+#include "app/wiring/RewardsWiring.h"
 #include "app/wiring/SimulatorWiring.h"
 #include "app/wiring/SocialWiring.h"
 #include "app/wiring/TableSessionWiring.h"
@@ -59,6 +60,7 @@ void ServiceConfig::configure() {
     mapTableSessionWiring(injector_);
     mapVideoWiring(injector_);
     mapChatWiring(injector_);
+    mapRewardsWiring(injector_);
 }
 
 void ManagersConfig::configure() {

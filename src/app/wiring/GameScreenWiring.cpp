@@ -5,7 +5,6 @@
 #include <typeindex>
 #include <vector>
 
-#include "app/standin/RespectsService.h"
 #include "app/wiring/MadeOnce.h"
 #include "base/ApplicationEvent.h"
 #include "core/events/IQXEventDispatcher.h"
@@ -385,7 +384,6 @@ void mapGameScreenWiring(Injector& injector, inject::MediatorMap& mediators) {
     });
     ts::mapSeatMediators(mediators);
     // The seats' avatars: photo and name, gifts and respect star.
-    injector.map<video::IRespectsService>().toSingleton<RespectsService>();
     injector.map<video::IGiftUrls>().toFactory([](Injector& i) -> std::shared_ptr<video::IGiftUrls> {
         return std::make_shared<video::ResourceGiftUrls>(i.getInstance<resources::ResourceService>());
     });

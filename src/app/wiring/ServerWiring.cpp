@@ -2,13 +2,12 @@
 
 #include <iostream>
 
-#include "app/standin/GetUserAchievementsCommand.h"
-#include "app/standin/GetUserCollectionsCommand.h"
 #include "app/standin/SnGTourneyGameService.h"
 #include "app/startup/GetMyUserInfoCommand.h"
 #include "app/startup/InitUserCommand.h"
 #include "app/startup/StartupSteps.h"
 #include "app/wiring/ChatWiring.h"
+#include "app/wiring/RewardsWiring.h"
 #include "app/wiring/TableSessionWiring.h"
 #include "app/wiring/UserAds.h"
 #include "base/ApplicationProperties.h"
@@ -219,15 +218,7 @@ void mapServerWiring(inject::Injector& injector, const ServerPlatform& platform)
     }
     mapStepCommand<DisposeUserApplicationCommand>(injector, step::DISPOSE_USER_APPLICATION);
     mapStepCommand<PrepareFriendsCommand>(injector, step::PREPARE_FRIENDS);
-    if (auto commands = injector.tryGetInstance<inject::CommandMap>()) {
-        // The achievements' and collections' own loads are not built yet.
-        if (!commands->hasMappingsFor(UserEvent::GET_USER_ACHIEVEMENTS)) {
-            commands->map(UserEvent::GET_USER_ACHIEVEMENTS).toCommand<GetUserAchievementsCommand>();
-        }
-        if (!commands->hasMappingsFor(UserEvent::GET_USER_COLLECTIONS)) {
-            commands->map(UserEvent::GET_USER_COLLECTIONS).toCommand<GetUserCollectionsCommand>();
-        }
-    }
+    mapRewardsSteps(injector);
 
     injector.map<server::IUserApplicationModel>().toSingleton<SignedInUser>();
     injector.map<server::ISignInTracker>().toSingleton<SignInTracker>();

@@ -57,7 +57,8 @@ public:
     virtual RequestBuilder sendPresent(const std::string& targetUserId, std::int32_t giftId,
                                        const std::string& message, std::int32_t visibilityType) = 0;
     virtual RequestBuilder sendSeveralPresent(std::int32_t tableId, std::int32_t presentId,
-                                              const std::string& description, double visibilityType) = 0;
+                                              const std::string& description,
+                                              std::int32_t visibilityType) = 0;
     virtual RequestBuilder deletePresent(const std::vector<std::int64_t>& giftIds) = 0;
 
     // Respects.

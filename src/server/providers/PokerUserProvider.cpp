@@ -135,7 +135,8 @@ RequestBuilder PokerUserProvider::sendPresent(const std::string& targetUserId, s
 }
 
 RequestBuilder PokerUserProvider::sendSeveralPresent(std::int32_t tableId, std::int32_t presentId,
-                                                     const std::string& description, double visibilityType) {
+                                                     const std::string& description,
+                                                     std::int32_t visibilityType) {
     return request("sendSeveralPresent", {{"gameTableId", tableId},
                                           {"presentId", presentId},
                                           {"description", description},

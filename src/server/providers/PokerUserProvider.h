@@ -50,7 +50,7 @@ public:
     RequestBuilder sendPresent(const std::string& targetUserId, std::int32_t giftId,
                                const std::string& message, std::int32_t visibilityType) override;
     RequestBuilder sendSeveralPresent(std::int32_t tableId, std::int32_t presentId,
-                                      const std::string& description, double visibilityType) override;
+                                      const std::string& description, std::int32_t visibilityType) override;
     RequestBuilder deletePresent(const std::vector<std::int64_t>& giftIds) override;
     RequestBuilder getRespectStarConfig() override;
     RequestBuilder getUserRespects(const std::string& globalUserId, const std::string& targetUserId) override;

@@ -3,6 +3,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "core/input/PriorityKeyDownEventDispatcher.h"
 #include "core/utils/Random.h"
 #include "platform/inject/Injector.h"
 #include "social/model/LocalStorageService.h"
@@ -20,7 +21,8 @@ SocialService::SocialService(inject::Injector& injector)
     : injector_(injector),
       storage_(injector.getInstance<LocalStorageService>()),
       logger_(injector.getInstance<logging::ILogger>()),
-      storageKey_(std::string(STORAGE_KEY_PREFIX) + QX_APPLICATION_ID) {}
+      storageKey_(std::string(STORAGE_KEY_PREFIX) + QX_APPLICATION_ID),
+      keys_(injector.tryGetInstance<PriorityKeyDownEventDispatcher>()) {}
 
 SocialService::~SocialService() = default;
 

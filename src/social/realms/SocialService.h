@@ -13,6 +13,10 @@ namespace qx::inject {
 class Injector;
 }
 
+namespace qx {
+class PriorityKeyDownEventDispatcher;
+}
+
 namespace qx::social {
 
 class LocalStorageService;
@@ -87,6 +91,8 @@ private:
     std::shared_ptr<LocalStorageService> storage_;
     logging::LoggerPtr logger_;
     std::string storageKey_;
+    // The adapters' sign-in dialogs listen to the back key: kept until they are gone.
+    std::shared_ptr<PriorityKeyDownEventDispatcher> keys_;
     std::unique_ptr<ISocial> social_;
     // Dropped adapters wait here: one may be answering inside its own call.
     std::vector<std::unique_ptr<ISocial>> dropped_;

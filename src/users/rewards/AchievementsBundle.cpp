@@ -35,4 +35,14 @@ std::shared_ptr<AchievementModel> AchievementsBundle::getPrevLevelAchievement() 
     return nullptr;
 }
 
+std::shared_ptr<AchievementModel> AchievementsBundle::getNextLevelAchievement() const {
+    const auto current = getCurrentLevelAchievement();
+    for (std::size_t i = 0; current && i + 1 < achievements_.size(); ++i) {
+        if (achievements_[i] == current) {
+            return achievements_[i + 1];
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace qx

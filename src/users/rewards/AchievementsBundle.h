@@ -11,7 +11,7 @@ namespace qx {
 
 // One level of an achievement type.
 struct AchievementModel {
-    std::string typeId;
+    std::int32_t typeId = 0;
     std::int32_t progressId = 0;
     std::string description;
     std::string caption;
@@ -45,6 +45,8 @@ public:
     }
     // The level before the current one; none before the first; the last when complete.
     std::shared_ptr<AchievementModel> getPrevLevelAchievement() const;
+    // The level after the current one; none after the last and when complete.
+    std::shared_ptr<AchievementModel> getNextLevelAchievement() const;
     std::shared_ptr<AchievementModel> getLastLevelAchievement() const {
         return achievements_.empty() ? nullptr : achievements_.back();
     }

@@ -29,4 +29,26 @@ std::shared_ptr<CollectionItemModel> CollectionModel::getCollectionItemById(std:
     return nullptr;
 }
 
+std::shared_ptr<CollectionItemModel> CollectionModel::getCollectionItemByName(const std::string& name) const {
+    for (const auto& item : items_) {
+        if (item->name() == name) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<CollectionModel> CollectionModel::clone() const {
+    std::vector<std::shared_ptr<CollectionItemModel>> items;
+    items.reserve(items_.size());
+    for (const auto& item : items_) {
+        items.push_back(item->clone());
+    }
+    auto copy = std::make_shared<CollectionModel>(id_, name_, std::move(items));
+    copy->descriptionLocaleId = descriptionLocaleId;
+    copy->nameLocaleId = nameLocaleId;
+    copy->currency = currency;
+    return copy;
+}
+
 }  // namespace qx

@@ -29,6 +29,10 @@ public:
     // Throws at 0: an item is checked as collected before it is removed.
     void removeOne();
     bool isCollected() const { return amount_ > 0; }
+    // The same item with amount 0.
+    std::shared_ptr<CollectionItemModel> clone() const {
+        return std::make_shared<CollectionItemModel>(id_, name_, itemIconURL_, nameLocaleId_);
+    }
 
 private:
     std::int32_t id_;
@@ -54,6 +58,9 @@ public:
 
     bool isAllCollected() const;
     std::shared_ptr<CollectionItemModel> getCollectionItemById(std::int32_t id) const;
+    std::shared_ptr<CollectionItemModel> getCollectionItemByName(const std::string& name) const;
+    // The same collection with fresh items at amount 0.
+    std::shared_ptr<CollectionModel> clone() const;
 
 private:
     std::int32_t id_;

@@ -3,22 +3,18 @@
 #include <cstdint>
 #include <string>
 
+#include "users/rewards/GiftItemModel.h"
+
 namespace qx {
 
-// A gift of the catalogue as a user received (or is sent) it.
-class UserGiftItemModel {
+// A gift of the catalogue as a user received (or is sent) it; its category, price and
+// VIP flag are the catalogue gift's, never this record's.
+class UserGiftItemModel final : public GiftItemModel {
 public:
     UserGiftItemModel(std::int32_t presentId, std::string caption, std::string iconUrl,
                       double displayDurationHours)
-        : presentId_(presentId),
-          caption_(std::move(caption)),
-          iconUrl_(std::move(iconUrl)),
-          displayDurationHours_(displayDurationHours) {}
-
-    std::int32_t presentId() const { return presentId_; }
-    const std::string& caption() const { return caption_; }
-    const std::string& iconUrl() const { return iconUrl_; }
-    double displayDurationHours() const { return displayDurationHours_; }
+        : GiftItemModel(presentId, 0, std::move(caption), std::move(iconUrl), displayDurationHours, nullptr,
+                        false) {}
 
     std::int64_t id() const { return id_; }
     void setId(std::int64_t id) { id_ = id; }
@@ -30,10 +26,6 @@ public:
     std::string displayTill;
 
 private:
-    std::int32_t presentId_;
-    std::string caption_;
-    std::string iconUrl_;
-    double displayDurationHours_;
     std::int64_t id_ = 0;
 };
 

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace qx::inject {
+class Injector;
+}
+
+namespace qx::app {
+
+// The rewards' services (and the avatars' respect stars), with inert neighbours where
+// the features above are not built yet. Run by the service configuration.
+void mapRewardsWiring(inject::Injector& injector);
+
+// What needs the server: the configuration loads of the start-up under their step
+// names (each behind its guard), the bonuses of the user-data step, the subscriptions
+// that step makes, and the rewards' commands.
+void mapRewardsSteps(inject::Injector& injector);
+
+}  // namespace qx::app

@@ -1,0 +1,131 @@
+#include "rewards/RewardsConfig.h"
+
+#include <functional>
+
+#include "core/events/IQXEventDispatcher.h"
+#include "core/format/DateTimeFormatter.h"
+#include "core/time/TimeUtil.h"
+#include "platform/inject/CommandMap.h"
+#include "platform/inject/Injector.h"
+#include "rewards/RewardsNeighbours.h"
+#include "rewards/achievement/AchievementCommands.h"
+#include "rewards/achievement/AchievementService.h"
+#include "rewards/bonus/BonusCommands.h"
+#include "rewards/bonus/BonusEvent.h"
+#include "rewards/bonus/BonusService.h"
+#include "rewards/collection/CollectionCommands.h"
+#include "rewards/collection/CollectionsService.h"
+#include "rewards/gifts/GiftCommands.h"
+#include "rewards/gifts/GiftsService.h"
+#include "rewards/level/LevelAndStatusService.h"
+#include "rewards/respects/RespectCommands.h"
+#include "rewards/respects/RespectsService.h"
+#include "rewards/wheel/MiniGamesService.h"
+#include "rewards/wheel/WheelCommands.h"
+#include "users/UserEvent.h"
+#include "users/currency/ICurrencyService.h"
+#include "users/profile/UserApplicationModel.h"
+#include "users/profile/UserService.h"
+
+namespace qx {
+
+namespace {
+
+using inject::Injector;
+
+template <class T>
+logging::LoggerPtr loggerOf(Injector& injector) {
+    return injector.getInstanceFor<logging::ILogger>(inject::InjectionTarget(typeid(T)));
+}
+
+// One T for the run, made on the first request with the injector that holds the mapping.
+template <class T>
+void mapMadeOnce(Injector& injector, std::function<std::shared_ptr<T>(Injector&)> make) {
+    auto made = std::make_shared<std::shared_ptr<T>>();
+    injector.remap<T>().toFactory([made, make = std::move(make), &injector](Injector&) {
+        if (!*made) {
+            *made = make(injector);
+        }
+        return *made;
+    });
+}
+
+std::function<std::string(const std::string&)> shortDateOf(Injector& i) {
+    auto formatter = i.tryGetInstance<format::DateTimeFormatter>();
+    return [formatter](const std::string& iso) -> std::string {
+        if (iso.empty()) {
+            return {};
+        }
+        try {
+            return TimeUtil::formatDateFromISO8601(
+                formatter ? *formatter : format::DateTimeFormatter::shared(), iso);
+        } catch (const std::exception&) {
+            return {};
+        }
+    };
+}
+
+}  // namespace
+
+void mapRewardsServices(Injector& injector) {
+    mapMadeOnce<BonusService>(injector, [](Injector& i) {
+        return std::make_shared<BonusService>(BonusService::Services{
+            i.tryGetInstance<server::IPokerUserProvider>(),
+            [&i] { return std::shared_ptr<DailyBonusModel>(i.instantiate<DailyBonusModel>()); },
+            loggerOf<BonusService>(i)});
+    });
+    mapMadeOnce<MiniGamesService>(injector, [](Injector& i) {
+        return std::make_shared<MiniGamesService>(
+            i.tryGetInstance<server::IPokerUserProvider>(),
+            std::shared_ptr<WheelOfFortuneModel>(i.instantiate<WheelOfFortuneModel>()));
+    });
+    mapMadeOnce<GiftsService>(injector, [](Injector& i) {
+        return std::make_shared<GiftsService>(GiftsService::Services{
+            loggerOf<GiftsService>(i), i.getInstance<UserApplicationModel>(),
+            i.tryGetInstance<server::IPokerUserProvider>(), i.tryGetInstance<ICurrencyService>(),
+            i.tryGetInstance<IRewardsNotifications>(), i.getInstance<UserService>(), shortDateOf(i)});
+    });
+    mapMadeOnce<RespectsService>(injector, [](Injector& i) {
+        return std::make_shared<RespectsService>(RespectsService::Services{
+            i.tryGetInstance<server::IPokerUserProvider>(), i.tryGetInstance<UserApplicationModel>(),
+            i.tryGetInstance<UserService>(), i.tryGetInstance<IRewardsNotifications>(),
+            i.getInstance<IQXEventDispatcher>(), loggerOf<RespectsService>(i)});
+    });
+    injector.remap<video::IRespectsService>().toFactory(
+        [](Injector& i) -> std::shared_ptr<video::IRespectsService> {
+            return i.getInstance<RespectsService>();
+        });
+    mapMadeOnce<AchievementService>(injector, [](Injector& i) {
+        return std::make_shared<AchievementService>(AchievementService::Services{
+            i.tryGetInstance<server::IPokerUserProvider>(), i.tryGetInstance<ICurrencyService>(),
+            i.getInstance<UserApplicationModel>(), i.tryGetInstance<IRewardsNotifications>(),
+            loggerOf<AchievementService>(i)});
+    });
+    mapMadeOnce<LevelAndStatusService>(injector, [](Injector& i) {
+        return std::make_shared<LevelAndStatusService>(LevelAndStatusService::Services{
+            i.tryGetInstance<server::IPokerUserProvider>(), i.tryGetInstance<ICurrencyService>(),
+            i.getInstance<UserApplicationModel>(), i.tryGetInstance<IRewardsNotifications>(),
+            i.tryGetInstance<IRateUsLevel>(), loggerOf<LevelAndStatusService>(i)});
+    });
+    mapMadeOnce<CollectionsService>(injector, [](Injector& i) {
+        return std::make_shared<CollectionsService>(CollectionsService::Services{
+            i.tryGetInstance<server::IPokerUserProvider>(), i.tryGetInstance<ICurrencyService>(),
+            i.getInstance<UserApplicationModel>(), i.tryGetInstance<IRewardsNotifications>(),
+            loggerOf<CollectionsService>(i)});
+    });
+}
+
+void mapRewardsCommands(inject::CommandMap& commands) {
+    commands.map<BonusEvent>(BonusEvent::ON_COLLECT_BONUS).toCommand<CollectBonusCommand>();
+    commands.map<BonusEvent>(BonusEvent::ON_WHEEL_SPIN).toCommand<WheelSpinCommand>();
+    commands.map(UserEvent::GET_USER_GIFTS).toCommand<GetUserGiftsCommand>();
+    commands.map(UserEvent::SUBSCRIBE_ON_ACCEPT_GIFT).toCommand<SubscribeOnAcceptGiftCommand>();
+    commands.map(UserEvent::DELETE_USER_GIFT).toCommand<DeleteUserGiftCommand>();
+    commands.map(UserEvent::SEND_GIFT).toCommand<SendGiftCommand>();
+    commands.map(UserEvent::GET_USER_COLLECTIONS).toCommand<GetUserCollectionsCommand>();
+    commands.map(UserEvent::ON_EXCHANGE_COLLECTIONS).toCommand<ExchangeCollectionCommand>();
+    commands.map(UserEvent::SEND_RESPECT).toCommand<SendRespectCommand>();
+    commands.map(UserEvent::GET_USER_ACHIEVEMENTS).toCommand<GetUserAchievementsCommand>();
+}
+
+}  // namespace qx

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+// The parts of features above the rewards that they call, each under the name of the
+// notification kind or the class it stands for. The shell's wiring backs them with the
+// real classes; tests use recording fakes.
+namespace qx {
+
+class UserBaseModel;
+class UserGiftItemModel;
+struct AchievementModel;
+class CollectionItemModel;
+class CollectionModel;
+struct LevelConfigModel;
+struct GameRespectsContract;
+
+// The kinds of in-app notification the rewards add to the queue.
+class IRewardsNotifications {
+public:
+    virtual ~IRewardsNotifications() = default;
+    // NotificationGiftReceived [sender, gift], prepared before it shows.
+    virtual void addGiftReceived(const std::shared_ptr<UserBaseModel>& sender,
+                                 const std::shared_ptr<UserGiftItemModel>& gift) = 0;
+    // NotificationRespectReceived [sender, record], prepared; merges a sender's respects.
+    virtual void addRespectReceived(const std::shared_ptr<UserBaseModel>& sender,
+                                    const GameRespectsContract& record) = 0;
+    // NotificationNewAchievement [the level completed last], prepared.
+    virtual void addNewAchievement(const std::shared_ptr<AchievementModel>& level) = 0;
+    // NotificationNewLevel [the level reached], not prepared.
+    virtual void addNewLevel(const std::shared_ptr<const LevelConfigModel>& level) = 0;
+    // NotificationOnCollectionItem [the item just increased], prepared.
+    virtual void addOnCollectionItem(const std::shared_ptr<CollectionItemModel>& item) = 0;
+    // NotificationOnCollectionFull [the completed collection], not prepared.
+    virtual void addOnCollectionFull(const std::shared_ptr<CollectionModel>& collection) = 0;
+};
+
+// The rate-us prompt's data (the lobby's): a level that is a multiple of 5 makes it due.
+class IRateUsLevel {
+public:
+    virtual ~IRateUsLevel() = default;
+    virtual void setPokerLevel(int level) = 0;
+};
+
+}  // namespace qx

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/inject/Mediator.h"
+#include "rewards/ModelListener.h"
+#include "rewards/bonus/PopupDailyBonusView.h"
+
+namespace qx {
+
+class BonusService;
+class DailyBonusModel;
+namespace device {
+class SoundService;
+}
+namespace locale {
+class ILocaleUtil;
+}
+namespace theme {
+class IPromptManager;
+class PopupManager;
+}  // namespace theme
+namespace ui {
+class IAssetManager;
+}
+
+// What the daily popup's mediator works with; the shell fills it.
+struct DailyBonusPopupServices {
+    std::shared_ptr<BonusService> bonuses;
+    std::shared_ptr<theme::PopupManager> popups;
+    std::shared_ptr<theme::IPromptManager> prompts;
+    std::shared_ptr<locale::ILocaleUtil> texts;
+    std::shared_ptr<device::SoundService> sounds;  // none: silent
+    // The lobby's set, which holds the days' pictures.
+    const ui::IAssetManager* lobbyAssets = nullptr;
+};
+
+// Fills the daily popup from the current daily model; Collect waits for the server's
+// answer: the popup closes with the bonus sound once it is paid, and stays open with
+// a toast when it is not.
+class PopupDailyBonusViewMediator final : public inject::ViewMediator<PopupDailyBonusView> {
+public:
+    explicit PopupDailyBonusViewMediator(inject::Injector& injector);
+    void initialize() override;
+    void destroy() override;
+
+private:
+    void onCollect();
+    void close();
+
+    DailyBonusPopupServices s_;
+    // The model whose collection is awaited (a reconnect may replace the service's).
+    std::shared_ptr<DailyBonusModel> collecting_;
+    ModelListener collected_, failed_;
+};
+
+}  // namespace qx

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+
+#include "core/logging/ILogger.h"
+#include "platform/inject/Command.h"
+
+namespace qx {
+
+class BonusService;
+namespace inject {
+class DirectCommandMap;
+class Injector;
+}  // namespace inject
+namespace resources {
+class AssetUtil;
+}
+namespace server {
+class ISocialService;
+}
+namespace theme {
+class PopupManager;
+}
+
+// Lets the daily popup open only while the daily bonus can be collected.
+class DailyBonusAvailableGuard final : public inject::IGuard {
+public:
+    explicit DailyBonusAvailableGuard(inject::Injector& injector);
+    bool approve() override;
+
+private:
+    std::shared_ptr<BonusService> bonuses_;
+};
+
+// The first of the lobby's first popups: the lobby set (the days' pictures) is loaded,
+// then the daily popup opens for a signed-in player.
+class ShowDailyBonusCommand final : public inject::AsyncCommand {
+public:
+    explicit ShowDailyBonusCommand(inject::Injector& injector);
+    void execute() override;
+
+private:
+    void open();
+
+    std::shared_ptr<BonusService> bonuses_;
+    std::shared_ptr<theme::PopupManager> popups_;
+    std::shared_ptr<server::ISocialService> social_;
+    std::shared_ptr<resources::AssetUtil> assets_;
+    std::shared_ptr<inject::DirectCommandMap> direct_;
+    logging::LoggerPtr log_;
+};
+
+}  // namespace qx
