@@ -32,6 +32,9 @@ inline constexpr char RESTORE_GAME[] = "RestoreGameCommand";
 // The user data's commands of the tidying, the logout and the after-start loading.
 inline constexpr char DISPOSE_USER_APPLICATION[] = "DisposeUserApplicationCommand";
 inline constexpr char PREPARE_FRIENDS[] = "PrepareFriendsCommand";
+// The lobby's steps of the after-start loading.
+inline constexpr char CREATE_LOBBY[] = "CreateLobbyCommand";
+inline constexpr char SHOW_FIRST_LOBBY_POPUPS[] = "ShowFirstLobbyPopupsCommand";
 static_assert(std::string_view(GET_MY_USER_INFO) == server::GetMyUserInfoStep::NAME &&
               std::string_view(CLEAR_POPUPS) == server::ClearPopupsStep::NAME &&
               std::string_view(INIT_USER) == server::InitUserStep::NAME);

@@ -2,12 +2,12 @@
 
 #include "app/root/HideManager.h"
 #include "app/root/SceneMediators.h"
-#include "app/standin/LobbyView.h"
 #include "app/standin/SessionListenerStandIns.h"
 #include "app/startup/InitApplicationWrapperCommand.h"
 #include "app/startup/StartupSteps.h"
 #include "app/wiring/CoreWiring.h"
 #include "app/wiring/GameScreenWiring.h"
+#include "app/wiring/LobbyWiring.h"
 #include "app/wiring/ManagersWiring.h"
 #include "app/wiring/SimulatorWiring.h"
 #include "app/wiring/SocialWiring.h"
@@ -56,6 +56,7 @@ void ServiceConfig::configure() {
     mapSimulatorWiring(injector_);
     mapTableSessionWiring(injector_);
     mapVideoWiring(injector_);
+    mapLobbyWiring(injector_);
 }
 
 void ManagersConfig::configure() {
@@ -68,7 +69,6 @@ void MediatorsConfig::configure() {
     mediators->map<MainViewContainer>().toMediator<MainViewContainerMediator>();
     mediators->map<PreloaderView>().toMediator<PreloaderViewMediator>();
     mediators->map<PreloaderProgressView>().toMediator<PreloaderProgressViewMediator>();
-    mediators->map<LobbyView>().toMediator<LobbyViewMediator>();
     theme::mapNoticeMediators(*mediators);
     mapGameScreenWiring(injector_, *mediators);
 }
