@@ -55,6 +55,8 @@ const std::vector<KeyFamily>& families() {
         {"view.dealerWishes.", {"wish1", "wish2", "wish3", "wish4", "wish5"}, "", "", {}},
         // The sign-in panel's caption, notice and the labels of its guest-like realms.
         {"socialAuth.", {"signIn", "notice", "GUEST", "LOCAL_MOBILE"}, "", "", {}},
+        // The table list's title names the poker variant of its criteria in lower case.
+        {"popups.quickGame.parameters.pokerType.", {"holdem", "omaha"}, "", "", {}},
     };
     return all;
 }
