@@ -48,6 +48,7 @@ using namespace qx;
 // How long a headless run with --after waits, from the lobby, for a table to open.
 constexpr std::int64_t kTableBoundMs = 60'000;
 constexpr std::int64_t kPlayNowPollMs = 200;
+constexpr std::int64_t kSnapshotSettleMs = 100;
 
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
@@ -126,7 +127,8 @@ int main(int argc, char** argv) {
         finishing = true;
         tableBound.clear();
         snapshotDelay.clear();
-        runtime.post([&, code] {
+        // After a frame, so the screen's controls are laid out in the picture.
+        (void)runtime.setTimeout(kSnapshotSettleMs, [&, code] {
             if (!renderer.renderStage(stage).savePng(args->snapshot)) {
                 std::fprintf(stderr, "qxpoker: cannot write %s\n", args->snapshot.c_str());
                 exitCode = 2;
