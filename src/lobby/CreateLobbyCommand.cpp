@@ -5,7 +5,6 @@
 #include "lobby/LobbyNeighbours.h"
 #include "platform/inject/DirectCommandMap.h"
 #include "platform/runtime/Boundary.h"
-#include "resources/AssetUtil.h"
 #include "table/session/join/SessionGuards.h"
 
 namespace qx::lobby {
@@ -18,8 +17,7 @@ constexpr int kAttemptsWithoutScreen = 2;
 CreateLobbyCommand::CreateLobbyCommand(inject::Injector& injector)
     : runtime_(injector.getInstance<runtime::IRuntime>()),
       dispatcher_(injector.getInstance<IQXEventDispatcher>()),
-      assets_(injector.getInstance<resources::AssetUtil>()),
-      commands_(injector.getInstance<inject::DirectCommandMap>()),
+      assets_(injector.getInstance<ILobbyAssetManager>()),
       screens_(injector.tryGetInstance<IMainViewContainer>()),
       errorPath_(injector.tryGetInstance<IAssetsLoadErrorPath>()),
       noGame_(std::make_unique<table::NoCurrentGameGuard>(injector)),
@@ -33,7 +31,7 @@ void CreateLobbyCommand::execute() {
 
 void CreateLobbyCommand::load() {
     ++attempts_;
-    const async::Promise<void> loaded = assets_->lobbyAssetManager().load(*commands_);
+    const async::Promise<void> loaded = assets_->load();
     loaded.then(guarded([this] {
         // A listener's failure goes to the uncaught-error path; the sequence still goes on.
         runtime::callInBoundary(*runtime_, [this] {

@@ -25,6 +25,7 @@ class NoCurrentGameGuard;
 namespace qx::lobby {
 
 class IAssetsLoadErrorPath;
+class ILobbyAssetManager;
 class IMainViewContainer;
 
 // The one way a lobby comes: the lobby set is loaded, then "create_lobby" is announced
@@ -44,8 +45,7 @@ private:
 
     std::shared_ptr<runtime::IRuntime> runtime_;
     std::shared_ptr<IQXEventDispatcher> dispatcher_;
-    std::shared_ptr<resources::AssetUtil> assets_;
-    std::shared_ptr<inject::DirectCommandMap> commands_;
+    std::shared_ptr<ILobbyAssetManager> assets_;
     std::shared_ptr<IMainViewContainer> screens_;
     std::shared_ptr<IAssetsLoadErrorPath> errorPath_;
     std::unique_ptr<table::NoCurrentGameGuard> noGame_;

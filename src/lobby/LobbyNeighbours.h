@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/async/Promise.h"
 #include "platform/inject/Injector.h"
 
 namespace qx::ui {
@@ -34,6 +35,14 @@ struct LobbyAssets {
     const ui::IAssetManager* main = nullptr;
     const ui::IAssetManager* lobby = nullptr;
     double scaleFactor = 1;
+};
+
+// The lobby asset set (lobbyAssetManager of AssetUtil): one shared load until it fails
+// or the set is disposed.
+class ILobbyAssetManager {
+public:
+    virtual ~ILobbyAssetManager() = default;
+    virtual async::Promise<void> load() = 0;
 };
 
 // The screens of the main view container (the shell's).

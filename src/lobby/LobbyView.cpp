@@ -7,6 +7,7 @@
 #include "lobby/PopupExitGameView.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Stage.h"
+#include "platform/ui/IAssetManager.h"
 #include "theme/popups/PopupClass.h"
 #include "theme/popups/PopupManager.h"
 #include "users/profile/IUserApplicationService.h"

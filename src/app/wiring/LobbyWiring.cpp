@@ -51,6 +51,18 @@ private:
     std::shared_ptr<scene::Stage> stage_;
 };
 
+class LobbyAssetManager final : public lobby::ILobbyAssetManager {
+public:
+    explicit LobbyAssetManager(inject::Injector& injector)
+        : assets_(injector.getInstance<resources::AssetUtil>()),
+          commands_(injector.getInstance<inject::DirectCommandMap>()) {}
+    async::Promise<void> load() override { return assets_->lobbyAssetManager().load(*commands_); }
+
+private:
+    std::shared_ptr<resources::AssetUtil> assets_;
+    std::shared_ptr<inject::DirectCommandMap> commands_;
+};
+
 // Start-up's message for assets that do not load, with its restart.
 class AssetsLoadErrorPath final : public lobby::IAssetsLoadErrorPath {
 public:
@@ -94,6 +106,7 @@ void mapLobbyWiring(inject::Injector& injector) {
         return std::make_shared<lobby::LobbyAssets>(
             lobby::LobbyAssets{assets.get(), &assets->lobbyAssetManager(), assets->scaleFactor()});
     });
+    injector.map<lobby::ILobbyAssetManager>().toSingleton<LobbyAssetManager>();
     injector.map<lobby::IMainViewContainer>().toSingleton<LobbyScreens>();
     injector.map<lobby::IAssetsLoadErrorPath>().toSingleton<AssetsLoadErrorPath>();
     injector.map<lobby::IClickFeedback>().toSingleton<ClickFeedback>();
