@@ -9,6 +9,7 @@
 
 #include "LocalSignInTap.h"
 #include "app/standin/SessionListenerStandIns.h"
+#include "app/standin/StandInStep.h"
 #include "app/startup/InitApplicationErrorData.h"
 #include "app/startup/InitApplicationWrapperCommand.h"
 #include "app/startup/StartupSteps.h"
@@ -106,6 +107,37 @@ private:
     std::vector<Line> lines_;
 };
 
+// The lobby's two steps as the sequence sees them: each says its name; the lobby's
+// announces "create_lobby" as the real one does once its assets are there.
+class LobbyStepDouble final : public StandInStep {
+public:
+    LobbyStepDouble(inject::Injector& injector, const char* name)
+        : StandInStep(injector, name),
+          lobby_(std::string(name) == step::CREATE_LOBBY),
+          dispatcher_(injector.getInstance<IQXEventDispatcher>()) {}
+
+protected:
+    void work() override {
+        if (lobby_) {
+            dispatcher_->dispatchEventClassWith<ApplicationEvent>(ApplicationEvent::CREATE_LOBBY);
+        }
+        dispatchComplete(true);
+    }
+
+private:
+    bool lobby_;
+    std::shared_ptr<IQXEventDispatcher> dispatcher_;
+};
+
+inline void mapLobbySteps(inject::Injector& injector) {
+    for (const char* name : {step::CREATE_LOBBY, step::SHOW_FIRST_LOBBY_POPUPS}) {
+        injector.remap<inject::CommandFactory>(name).toValue(std::make_shared<inject::CommandFactory>(
+            [name](inject::Injector& i) -> std::unique_ptr<inject::ICommand> {
+                return std::make_unique<LobbyStepDouble>(i, name);
+            }));
+    }
+}
+
 // The start-up's collaborators as the application maps them, on a ManualRuntime,
 // with what reaches the shared dispatcher recorded.
 class StartupFixture : public ::testing::Test {
@@ -124,6 +156,7 @@ protected:
         injector.map<theme::PopupManager>().toValue(std::make_shared<theme::PopupManager>());
         injector.map<table::PokerGameModelWrapper>().toSingleton();
         mapStandInSteps(injector);
+        mapLobbySteps(injector);
         mapSocialWiring(injector);
         mapStarter<IDestroySessionListener>("DestroySessionListener");
         mapStarter<IGameBanListener>("GameBanListener");

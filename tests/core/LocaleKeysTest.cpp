@@ -59,6 +59,8 @@ const std::vector<KeyFamily>& families() {
         {"common.achievements.description.", {"typeFlush.id0", "typeFlush.id1"}, "", "", {}},
         {"common.achievements.caption.", {"typeFlush"}, "", "", {}},
         {"common.collectionItems.", {"apple", "pear", "plum"}, "", "", {}},
+        // The table list's title names the poker variant of its criteria in lower case.
+        {"popups.quickGame.parameters.pokerType.", {"holdem", "omaha"}, "", "", {}},
     };
     return all;
 }

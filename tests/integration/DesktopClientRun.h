@@ -4,7 +4,13 @@
 #include <filesystem>
 #include <string>
 
+#include "app/ApplicationContext.h"
+#include "app/root/MainViewContainer.h"
+#include "app/root/SceneRoot.h"
 #include "fixtures/TestServers.h"
+#include "lobby/LobbyView.h"
+#include "platform/runtime/IRuntime.h"
+#include "platform/scene/Stage.h"
 
 namespace qx::app::testing {
 
@@ -32,6 +38,35 @@ inline void firstLaunchDataHome(const std::string& name) {
     const std::filesystem::path data = std::filesystem::path(QX_BINARY_DIR) / "test-data" / name;
     std::filesystem::remove_all(data);
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.string()));
+}
+
+// The lobby's play-now button once the lobby stands with its bands, else none.
+inline lobby::GameTypeButton* playNowButton(ApplicationContext& context) {
+    auto* main = context.sceneRoot().mainViewContainer();
+    auto* lobby = main ? main->lobbyView() : nullptr;
+    auto* strip = lobby && lobby->isOnStage() ? lobby->gameTypeView() : nullptr;
+    return strip ? strip->buttonFor(lobby::GameTypeButton::PLAY_NOW_ICON) : nullptr;
+}
+
+// The player's way to a table: a finger's tap on the lobby's play-now button, once the
+// lobby shows it and no overlay covers it; false when it never came.
+inline bool tapPlayNow(ApplicationContext& context, scene::Stage& stage, runtime::IRuntime& runtime,
+                       std::chrono::milliseconds deadline) {
+    // The strip laid out (its buttons apart) and nothing over it.
+    const auto ready = [&] {
+        const auto* button = playNowButton(context);
+        return button && button->x() > 0 && context.sceneRoot().transitionView() == nullptr &&
+               context.sceneRoot().errorView() == nullptr;
+    };
+    if (!qx::testing::runLoopUntil(ready, deadline)) {
+        return false;
+    }
+    const auto box = playNowButton(context)->bounds(nullptr);
+    const scene::Point centre{box.x + box.width / 2, box.y + box.height / 2};
+    const auto now = runtime.millisecondsSinceStart();
+    stage.processTouch(1, scene::TouchPhase::Began, centre, now);
+    stage.processTouch(1, scene::TouchPhase::Ended, centre, now);
+    return true;
 }
 
 }  // namespace qx::app::testing

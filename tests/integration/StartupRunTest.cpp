@@ -126,6 +126,8 @@ TEST_F(StartupRunTest,
     for (std::size_t k = 0; k < whole.size(); ++k) {
         EXPECT_EQ(whole[k], static_cast<double>(k + 1));
     }
+    // The lobby's play now takes the player to a table.
+    ASSERT_TRUE(testing::tapPlayNow(context, stage, runtime, 30s)) << context.logBuffer().localeCache();
     // The country lookup runs beside the start-up; a promo view comes later, when it has answered.
     const auto location = context.context().injector().getInstance<device::LocationData>();
     ASSERT_TRUE(qx::testing::runLoopUntil([&] { return location->countryCode.has_value(); }, 10s));
@@ -148,7 +150,7 @@ TEST_F(StartupRunTest,
         << ::testing::PrintToString(server::testing::operationsOf(
                sandbox.log(), socialId,
                context.context().injector().getInstance<server::ServerAuthModel>()->replyQueue()));
-    // The lobby's quick game took the player to a table, which the session now follows.
+    // The lobby's play now took the player to a table, which the session now follows.
     auto& injector = context.context().injector();
     ASSERT_TRUE(qx::testing::runLoopUntil(
         [&] {

@@ -23,10 +23,13 @@
 
 #include "app/ApplicationContext.h"
 #include "app/main/ClientArguments.h"
+#include "app/root/MainViewContainer.h"
+#include "app/root/SceneRoot.h"
 #include "app/root/UncaughtErrors.h"
 #include "app/wiring/ServerWiring.h"
 #include "base/ApplicationEvent.h"
 #include "base/Config.h"
+#include "lobby/LobbyView.h"
 #include "platform/net/QtHttpClient.h"
 #include "platform/net/QtTcpSocket.h"
 #include "platform/runtime/IRuntime.h"
@@ -44,6 +47,8 @@ using namespace qx;
 
 // How long a headless run with --after waits, from the lobby, for a table to open.
 constexpr std::int64_t kTableBoundMs = 60'000;
+constexpr std::int64_t kPlayNowPollMs = 200;
+constexpr std::int64_t kSnapshotSettleMs = 100;
 
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
@@ -114,6 +119,7 @@ int main(int argc, char** argv) {
     bool tableOpened = false;
     runtime::ScopedTimer tableBound;
     runtime::ScopedTimer snapshotDelay;
+    runtime::ScopedTimer playNow;
     auto snapshotAndExit = [&](int code) {
         if (finishing) {
             return;
@@ -121,7 +127,8 @@ int main(int argc, char** argv) {
         finishing = true;
         tableBound.clear();
         snapshotDelay.clear();
-        runtime.post([&, code] {
+        // After a frame, so the screen's controls are laid out in the picture.
+        (void)runtime.setTimeout(kSnapshotSettleMs, [&, code] {
             if (!renderer.renderStage(stage).savePng(args->snapshot)) {
                 std::fprintf(stderr, "qxpoker: cannot write %s\n", args->snapshot.c_str());
                 exitCode = 2;
@@ -152,6 +159,25 @@ int main(int argc, char** argv) {
     context = owned.get();
     if (args->headless) {
         context->dispatcher().addEventListener(ApplicationEvent::CREATE_LOBBY, [&](events::Event&) {
+            // Nobody taps without a display: the first lobby's play now is tapped, as the
+            // player would, once the strip is laid out.
+            if (args->afterMs && !tableOpened && !playNow.active()) {
+                playNow = runtime::ScopedTimer(runtime, runtime.setInterval(kPlayNowPollMs, [&] {
+                    auto* main = context ? context->sceneRoot().mainViewContainer() : nullptr;
+                    auto* lobby = main ? main->lobbyView() : nullptr;
+                    auto* strip = lobby ? lobby->gameTypeView() : nullptr;
+                    auto* button = strip ? strip->buttonFor(lobby::GameTypeButton::PLAY_NOW_ICON) : nullptr;
+                    if (!button || button->x() <= 0 || context->sceneRoot().transitionView()) {
+                        return;
+                    }
+                    const auto box = button->bounds(nullptr);
+                    const scene::Point centre{box.x + box.width / 2, box.y + box.height / 2};
+                    const auto now = runtime.millisecondsSinceStart();
+                    stage.processTouch(1, scene::TouchPhase::Began, centre, now);
+                    stage.processTouch(1, scene::TouchPhase::Ended, centre, now);
+                    playNow.clear();
+                }));
+            }
             if (!args->afterMs) {
                 snapshotAndExit(0);
             } else if (!tableOpened && !tableBound.active() && !finishing) {

@@ -9,11 +9,14 @@
 namespace qx::table::scene {
 class GameScreenDrawers;
 }
+namespace qx::lobby {
+class LobbyView;
+}
 
 namespace qx::app {
 
 class PreloaderView;
-class LobbyView;
+using lobby::LobbyView;
 
 // The bottom layer: at most one preloader, one lobby and one game screen (the game
 // view inside its drawer control). A new screen is added on top before the old ones

@@ -4,8 +4,8 @@
 #include "app/root/OverlayViews.h"
 #include "app/root/PreloaderView.h"
 #include "app/root/SceneRoot.h"
-#include "app/standin/LobbyView.h"
 #include "core/errors/Error.h"
+#include "lobby/LobbyView.h"
 #include "table/scene/screen/GameScreenDrawers.h"
 #include "theme/popups/ViewContainer.h"
 
@@ -132,7 +132,7 @@ void MainViewContainer::createPreloaderView() {
 
 void MainViewContainer::createLobbyView() {
     if (!lobby_) {
-        lobby_ = &addChild(std::make_unique<LobbyView>());
+        lobby_ = &addChild(std::make_unique<lobby::LobbyView>());
     }
 }
 

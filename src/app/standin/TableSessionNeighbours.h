@@ -1,16 +1,13 @@
 #pragma once
 
-// Stand-ins of the later features the table session calls: tourneys, lobby, market
-// (the rate-us prompt's data, shared with the logout, is in RateUsData.h). Each call says
+// Stand-ins of the later features the table session calls: tourneys, market. Each call says
 // it is a stand-in; questions get the answer of a run where the feature has nothing to say.
 
 #include <cmath>
 #include <memory>
 #include <string>
 
-#include "app/standin/CreateLobbyCommand.h"
 #include "app/standin/SessionListenerStandIns.h"
-#include "platform/inject/DirectCommandMap.h"
 #include "table/model/flow/TableServices.h"
 #include "table/session/actions/SessionNeighbours.h"
 #include "table/session/game/SessionNeighbours.h"
@@ -47,33 +44,6 @@ class MarketView final : public StandInNeighbour<table::IMarketView> {
 public:
     explicit MarketView(inject::Injector& injector) : StandInNeighbour(injector, "MarketView") {}
     void show(const std::string&) override { said(); }
-};
-
-// The lobby's and profile's popups an entry came from.
-class EntryPointPopups final : public StandInNeighbour<table::IEntryPointPopups> {
-public:
-    explicit EntryPointPopups(inject::Injector& injector) : StandInNeighbour(injector, "EntryPointPopups") {}
-    void showPopup(const std::string&, EventData) override { said(); }
-};
-
-// The lobby: created by the shell's CreateLobbyCommand; no assets of its own to dispose.
-class LobbyService final : public StandInNeighbour<table::ILobbyService>, public table::ICreateLobby {
-public:
-    explicit LobbyService(inject::Injector& injector)
-        : StandInNeighbour(injector, "LobbyService"),
-          commands_(injector.getInstance<inject::DirectCommandMap>()) {}
-    void createLobby() override { commands_->map<CreateLobbyCommand>().execute(); }
-    void createLobby(table::StepDone done) override {
-        commands_->map<CreateLobbyCommand>()
-            .withCompleteCallback(
-                [done = std::move(done)](const inject::CommandOutcome& outcome) { done(outcome.success); })
-            .execute();
-    }
-    void disposeLobbyAssets() override { said(); }
-    void disposeMiniGamesAssets() override { said(); }
-
-private:
-    std::shared_ptr<inject::DirectCommandMap> commands_;
 };
 
 // The low-chips notice of the market's currency service.

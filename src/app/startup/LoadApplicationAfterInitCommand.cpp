@@ -1,7 +1,5 @@
 #include "app/startup/LoadApplicationAfterInitCommand.h"
 
-#include "app/standin/CreateLobbyCommand.h"
-#include "app/standin/ShowFirstLobbyPopupsCommand.h"
 #include "app/standin/ShowGuestUserAuthNotificationCommand.h"
 #include "app/standin/ValidateRegisterSnGCommand.h"
 #include "app/startup/StartupSteps.h"
@@ -48,13 +46,13 @@ LoadApplicationAfterInitCommand::LoadApplicationAfterInitCommand(inject::Injecto
     }
     addStep<ValidateRegisterSnGCommand>();
     addStep<StartupStep<step::RESTORE_GAME>>();
-    addStep<CreateLobbyCommand>().withGuards<table::NoCurrentGameGuard>();
+    addStep<StartupStep<step::CREATE_LOBBY>>().withGuards<table::NoCurrentGameGuard>();
     addStep<StartupStep<step::PREPARE_FRIENDS>>();
     addStep<ShowGuestUserAuthNotificationCommand>();
     addStep<StartupStep<step::GET_PRIVATE_CHAT_USERS>>();
     addStep<social::CheckGroupIsMemberCommand>()
         .withGuards<social::IsSocialAuthGuard, NotGroupMemberGuard, GroupNetworkGuard>();
-    addStep<ShowFirstLobbyPopupsCommand>().withGuards<table::NoCurrentGameGuard>();
+    addStep<StartupStep<step::SHOW_FIRST_LOBBY_POPUPS>>().withGuards<table::NoCurrentGameGuard>();
     registerCompleteCallback([this](const inject::CommandOutcome& outcome) {
         stopListening();
         logger_->debug("complete: {0}", outcome.success);

@@ -35,6 +35,9 @@ inline constexpr char PREPARE_FRIENDS[] = "PrepareFriendsCommand";
 // The chat's: the complaint reasons of the configuration, the partners after the start-up.
 inline constexpr char GET_BAN_REASONS[] = "GetBanReasonsCommand";
 inline constexpr char GET_PRIVATE_CHAT_USERS[] = "GetPrivateChatUsersCommand";
+// The lobby's steps of the after-start loading.
+inline constexpr char CREATE_LOBBY[] = "CreateLobbyCommand";
+inline constexpr char SHOW_FIRST_LOBBY_POPUPS[] = "ShowFirstLobbyPopupsCommand";
 static_assert(std::string_view(GET_MY_USER_INFO) == server::GetMyUserInfoStep::NAME &&
               std::string_view(CLEAR_POPUPS) == server::ClearPopupsStep::NAME &&
               std::string_view(INIT_USER) == server::InitUserStep::NAME);

@@ -2,13 +2,13 @@
 
 #include "app/root/HideManager.h"
 #include "app/root/SceneMediators.h"
-#include "app/standin/LobbyView.h"
 #include "app/standin/SessionListenerStandIns.h"
 #include "app/startup/InitApplicationWrapperCommand.h"
 #include "app/startup/StartupSteps.h"
 #include "app/wiring/ChatWiring.h"
 #include "app/wiring/CoreWiring.h"
 #include "app/wiring/GameScreenWiring.h"
+#include "app/wiring/LobbyWiring.h"
 #include "app/wiring/ManagersWiring.h"
 #include "app/wiring/RewardsWiring.h"
 #include "app/wiring/SimulatorWiring.h"
@@ -61,6 +61,7 @@ void ServiceConfig::configure() {
     mapVideoWiring(injector_);
     mapChatWiring(injector_);
     mapRewardsWiring(injector_);
+    mapLobbyWiring(injector_);
 }
 
 void ManagersConfig::configure() {
@@ -73,7 +74,6 @@ void MediatorsConfig::configure() {
     mediators->map<MainViewContainer>().toMediator<MainViewContainerMediator>();
     mediators->map<PreloaderView>().toMediator<PreloaderViewMediator>();
     mediators->map<PreloaderProgressView>().toMediator<PreloaderProgressViewMediator>();
-    mediators->map<LobbyView>().toMediator<LobbyViewMediator>();
     theme::mapNoticeMediators(*mediators);
     mapGameScreenWiring(injector_, *mediators);
     mapTopRatingsWiring(injector_, *mediators);

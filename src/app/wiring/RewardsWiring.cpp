@@ -102,7 +102,6 @@ void mapRewardsSteps(Injector& injector) {
     mapStep<GetRespectsConfigCommand, RespectsConfigReadyGuard>(injector, Config::GET_RESPECTS_CONFIG);
     mapStep<InitWheelOfFortuneCommand>(injector, Config::INIT_WHEEL_OF_FORTUNE);
     mapStep<InitBonusesCommand>(injector, InitUserCommand::INIT_BONUSES);
-    mapStep<ShowDailyBonusCommand, DailyBonusAvailableGuard>(injector, "ShowDailyBonusCommand");
     mapCall<AchievementService>(injector, "AchievementService.subscribeOnAchievementProgress",
                                 &AchievementService::subscribeOnAchievementProgress);
     mapCall<CollectionsService>(injector, "CollectionsService.subscribeOnGetCollectionItem",

@@ -8,7 +8,6 @@
 
 #include "app/standin/ClearNotificationsCommand.h"
 #include "app/standin/MarketService.h"
-#include "app/standin/RateUsData.h"
 #include "app/startup/StartupSteps.h"
 #include "base/ApplicationEvent.h"
 #include "core/logging/ILogger.h"
@@ -195,18 +194,12 @@ void mapSocialWiring(inject::Injector& injector) {
     injector.map<server::ISocialService>().toSingleton<SignInSocial>();
     injector.map<server::IUserInfoService>().toSingleton<NoServerUserInfo>();
 
-    // The logout's neighbours: the table session's teardown; the lobby's rate-us prompt, the
-    // market and the notifications are not built yet. No sit-and-go registration exists to leave.
+    // The logout's neighbours: the table session's teardown; the market and the
+    // notifications are not built yet (the lobby maps its rate-us state). No sit-and-go registration exists
+    // to leave.
     injector.map<social::IPokerGameModelWrapper>().toSingleton<CurrentGame>();
     mapStepCommand<table::DestroyCurrentPokerGameCommand>(injector,
                                                           social::DestroyCurrentPokerGameStep::name);
-    if (!injector.hasMapping<RateUsData>()) {
-        injector.map<RateUsData>().toSingleton();
-    }
-    injector.map<social::IRateUsData>().toFactory(
-        [](inject::Injector& i) -> std::shared_ptr<social::IRateUsData> {
-            return i.getInstance<RateUsData>();
-        });
     injector.map<social::IMarketService>().toSingleton<MarketService>();
     mapStepCommand<ClearNotificationsCommand>(injector, social::ClearNotificationsStep::name);
 

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "app/standin/FriendTableTourney.h"
-#include "app/standin/RateUsData.h"
 #include "app/standin/SnGTourneyGameService.h"
 #include "app/standin/TableSessionNeighbours.h"
 #include "app/startup/StartupSteps.h"
@@ -183,15 +182,7 @@ void mapSessionStandIns(inject::Injector& injector) {
     mapAs<table::ISnGTourneyGameService, SnGTourneyGameService>(injector);
     mapAs<table::ISnGLeaving, SnGTourneyGameService>(injector);
     injector.map<table::ITakePlaceIsTourneyComingGuard>().toSingleton<TakePlaceIsTourneyComingGuard>();
-    injector.map<LobbyService>().toSingleton();
-    mapAs<table::ILobbyService, LobbyService>(injector);
-    mapAs<table::ICreateLobby, LobbyService>(injector);
-    injector.map<table::IEntryPointPopups>().toSingleton<EntryPointPopups>();
     injector.map<table::IMarketView>().toSingleton<MarketView>();
-    if (!injector.hasMapping<RateUsData>()) {
-        injector.map<RateUsData>().toSingleton();
-    }
-    mapAs<table::IRateUs, RateUsData>(injector);
 }
 
 }  // namespace
@@ -218,7 +209,6 @@ void mapTableSessionWiring(inject::Injector& injector) {
 
 void mapTableSessionSteps(inject::Injector& injector) {
     mapStepCommand<table::RestoreGameCommand>(injector, step::RESTORE_GAME);
-    injector.map<QuickGameEntry>().toSingleton();
 }
 
 void subscribeFriendTables(inject::Injector& injector) {

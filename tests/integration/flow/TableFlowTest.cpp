@@ -214,7 +214,8 @@ TEST_F(TableFlowTest, TenHandsInARowWatchedAndPlayedWithoutAnUncaughtErrorOrACra
         return out;
     };
 
-    // The start-up takes the player to the table, where a hand is watched to its end.
+    // The lobby's play now takes the player to the table, where a hand is watched to its end.
+    ASSERT_TRUE(testing::tapPlayNow(context, stage, runtime, 90s)) << diagnose();
     ASSERT_TRUE(qx::testing::runLoopUntil(
         [&] {
             const auto model = game();

@@ -19,7 +19,6 @@
 #include "app/root/SceneRoot.h"
 #include "app/root/ScreenSetup.h"
 #include "app/root/UncaughtErrors.h"
-#include "app/standin/LobbyView.h"
 #include "app/wiring/ServerWiring.h"
 #include "base/ApplicationEvent.h"
 #include "base/Config.h"
@@ -27,6 +26,7 @@
 #include "fixtures/TestServers.h"
 #include "fixtures/media/MediaServers.h"
 #include "integration/DesktopClientRun.h"
+#include "lobby/LobbyView.h"
 #include "platform/net/QtHttpClient.h"
 #include "platform/net/QtTcpSocket.h"
 #include "platform/runtime/Boundary.h"
@@ -159,6 +159,11 @@ public:
     bool inLobby() {
         auto* main = context_->sceneRoot().mainViewContainer();
         return main && main->lobbyView() && main->lobbyView()->isOnStage() && !main->gameView() && !game();
+    }
+
+    // The lobby's play-now button tapped once the lobby shows it (false when it never did).
+    bool playNow(std::chrono::milliseconds deadline = std::chrono::seconds(90)) {
+        return tapPlayNow(*context_, stage_, runtime_, deadline);
     }
 
     // The transition overlay has gone and no network-error overlay covers the stage.

@@ -12,6 +12,7 @@
 #include "app/root/OverlayViews.h"
 #include "core/input/PriorityKeyDownEventDispatcher.h"
 #include "core/locale/ILocaleUtil.h"
+#include "lobby/PopupExitGameView.h"
 #include "table/scene/seat/PlaceView.h"
 #include "table/session/entry/EnterGameEvent.h"
 #include "table/session/popups/PopupBuyInView.h"
@@ -44,23 +45,20 @@ std::vector<std::string> operationsSince(const DesktopClient& client, std::size_
     return operations;
 }
 
-// The lobby's entry to a table, as its table list sends it.
-void enterTable(DesktopClient& client, int tableId) {
-    table::EnterGameEvent enter(table::EnterGameTablePayload::withTableID(tableId));
-    client.context().dispatcher().dispatchEvent(enter);
-}
-
 // The bare lobby hears the Back key: no leftover listener of the table and no modal
-// state swallows it.
+// state swallows it. It opens the exit prompt, which the next Back closes.
 void expectLobbyTakesBack(DesktopClient& client) {
     const auto keys = client.injector().getInstance<PriorityKeyDownEventDispatcher>();
+    const auto popups = client.injector().getInstance<theme::PopupManager>();
+    const auto& prompt = theme::PopupClass::of<lobby::PopupExitGameView>();
     EXPECT_FALSE(keys->stopPropagation());
     EXPECT_EQ(keys->numListeners(), 1u) << "the lobby's own only";
-    const std::string before = client.said();
     client.pressBack();
     client.settle(100ms);
-    const std::string after = client.said().substr(before.size());
-    EXPECT_NE(after.find("stand-in: PopupExitGameView"), std::string::npos) << after;
+    EXPECT_TRUE(popups->isPopupShowing(prompt)) << client.said();
+    client.pressBack();
+    client.settle(100ms);
+    EXPECT_FALSE(popups->isPopupShowing(prompt)) << client.said();
 }
 
 template <class V>
@@ -87,7 +85,8 @@ protected:
 
 TEST_F(DesktopFlowTest, LeavingByBackAndByTheDrawerComingBackAndChangingTheTable) {
     DesktopClient client("leave");
-    // The start's quick game takes the player to the table, where hands end.
+    // The lobby's play now takes the player to the table, where hands end.
+    ASSERT_TRUE(client.playNow()) << client.said();
     ASSERT_TRUE(client.runUntil([&] { return client.atTable(kTable, kPlayers); }, 90s)) << client.said();
     ASSERT_TRUE(client.runUntil([&] { return client.handsEnded() >= kHandsSeen; }, 90s)) << client.said();
 
@@ -100,10 +99,10 @@ TEST_F(DesktopFlowTest, LeavingByBackAndByTheDrawerComingBackAndChangingTheTable
     EXPECT_GT(client.litShare(), 0.2) << "the lobby shows, not a black screen";
     EXPECT_EQ(client.count(ApplicationEvent::CREATE_LOBBY), 2);
 
-    // The lobby takes the Back key (nothing else swallows it), and a tap on it takes the
+    // The lobby takes the Back key (nothing else swallows it), and its play now takes the
     // player back to a table: the run's second table entry; hands go on there.
     expectLobbyTakesBack(client);
-    client.tap(*client.lobbyView());
+    ASSERT_TRUE(client.playNow(30s)) << client.said();
     ASSERT_TRUE(client.runUntil([&] { return client.atTable(kTable, kPlayers) && client.uncovered(); }, 30s))
         << client.said();
     const int ended = client.handsEnded();
@@ -121,7 +120,7 @@ TEST_F(DesktopFlowTest, LeavingByBackAndByTheDrawerComingBackAndChangingTheTable
     expectLobbyTakesBack(client);
 
     // A third entry, then the swipe to the next table: the look-alike table is entered.
-    enterTable(client, kTable);
+    ASSERT_TRUE(client.playNow(30s)) << client.said();
     ASSERT_TRUE(client.runUntil([&] { return client.atTable(kTable, kPlayers) && client.uncovered(); }, 30s))
         << client.said();
     const std::size_t logged = client.sandbox().log().size();
@@ -171,6 +170,7 @@ TEST_F(DesktopFlowTest, SittingDownWithTheBuyInAndOpeningTheRebuyFromTheOwnAvata
 
 TEST_F(DesktopFlowTest, ACutMidHandIsRepairedAndTheTablePlaysOn) {
     DesktopClient client("cut");
+    ASSERT_TRUE(client.playNow()) << client.said();
     ASSERT_TRUE(client.runUntil([&] { return client.atTable(kTable, kPlayers); }, 90s)) << client.said();
     ASSERT_TRUE(client.runUntil([&] { return client.handsEnded() >= kHandsSeen; }, 90s)) << client.said();
     // Mid-hand: the next hand has begun and not ended.
@@ -216,6 +216,7 @@ TEST_F(DesktopFlowTest, ACutMidHandIsRepairedAndTheTablePlaysOn) {
 
 TEST_F(DesktopFlowTest, ACutMidHandLongerThanTheReconnectsEndsOnTheNetworkErrorOverlay) {
     DesktopClient client("gone");
+    ASSERT_TRUE(client.playNow()) << client.said();
     ASSERT_TRUE(client.runUntil([&] { return client.atTable(kTable, kPlayers); }, 90s)) << client.said();
     ASSERT_TRUE(client.runUntil([&] { return client.handsEnded() >= kHandsSeen; }, 90s)) << client.said();
     const int started = client.handsStarted();

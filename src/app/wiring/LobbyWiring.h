@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/inject/Injector.h"
+
+namespace qx::app {
+
+// The lobby in the shell: the run's rate-us state, the lobby's services as the table
+// session and the logout see them, its neighbours (the shell's screens and start-up
+// error path, the click sound, stand-ins of the features not built) and its mediators.
+void mapLobbyWiring(inject::Injector& injector);
+
+}  // namespace qx::app

@@ -1,0 +1,20 @@
+#include "lobby/LobbyMediators.h"
+
+#include "lobby/LobbyView.h"
+#include "lobby/PopupExitGameView.h"
+#include "lobby/middle/GameTypeView.h"
+#include "lobby/quick/PopupQuickGameTablesViewMediator.h"
+#include "lobby/quick/PopupQuickGameView.h"
+#include "platform/inject/MediatorMap.h"
+
+namespace qx::lobby {
+
+void mapLobbyMediators(inject::MediatorMap& mediators) {
+    mediators.map<LobbyView>().toMediator<LobbyViewMediator>();
+    mediators.map<GameTypeView>().toMediator<GameTypeViewMediator>();
+    mediators.map<PopupExitGameView>().toMediator<PopupExitGameViewMediator>();
+    mediators.map<PopupQuickGameView>().toMediator<PopupQuickGameViewMediator>();
+    mediators.map<PopupQuickGameTablesView>().toMediator<PopupQuickGameTablesViewMediator>();
+}
+
+}  // namespace qx::lobby

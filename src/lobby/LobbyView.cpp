@@ -1,0 +1,95 @@
+#include "lobby/LobbyView.h"
+
+#include "core/input/PriorityKeyDownEventDispatcher.h"
+#include "core/locale/IDeviceService.h"
+#include "core/locale/ILocaleUtil.h"
+#include "lobby/LobbyNeighbours.h"
+#include "lobby/PopupExitGameView.h"
+#include "platform/scene/Image.h"
+#include "platform/scene/Stage.h"
+#include "platform/ui/IAssetManager.h"
+#include "theme/popups/PopupClass.h"
+#include "theme/popups/PopupManager.h"
+#include "users/profile/IUserApplicationService.h"
+
+namespace qx::lobby {
+
+LobbyView::LobbyView() = default;
+LobbyView::~LobbyView() = default;
+
+void LobbyView::initialize(const Environment& environment) {
+    if (content_) {
+        return;
+    }
+    const double width = environment.stageWidth;
+    const double height = environment.stageHeight;
+    if (environment.mainAssets) {
+        auto tiles = environment.mainAssets->getTiledImage("backGroundTile");
+        tiles->setSize(width, height);
+        addChild(std::move(tiles));
+        auto shadow =
+            std::make_unique<scene::Image>(environment.mainAssets->getTexture("backGroundTileShadow"));
+        shadow->setSize(width, height);
+        addChild(std::move(shadow));
+    }
+    content_ = &addChild(std::make_unique<scene::Container>());
+    GameTypeView::Environment middle = environment.middle;
+    middle.stageWidth = width;
+    middle.stageHeight = height;
+    if (middle.lobbyAssets) {
+        gameType_ = &content_->addChild(std::make_unique<GameTypeView>(height * MIDDLE_SHARE, middle));
+        gameType_->setY(height * TOP_SHARE);
+    }
+}
+
+LobbyViewMediator::LobbyViewMediator(inject::Injector& injector)
+    : ViewMediator(injector),
+      keys_(injector.tryGetInstance<PriorityKeyDownEventDispatcher>()),
+      popups_(injector.tryGetInstance<theme::PopupManager>()),
+      user_(serverService<IUserApplicationService>(injector)) {}
+
+LobbyViewMediator::~LobbyViewMediator() = default;
+
+LobbyView::Environment LobbyViewMediator::environment() {
+    LobbyView::Environment environment;
+    if (auto stage = injector().tryGetInstance<scene::Stage>()) {
+        environment.stageWidth = stage->stageWidth();
+        environment.stageHeight = stage->stageHeight();
+    }
+    if (auto assets = injector().tryGetInstance<LobbyAssets>()) {
+        environment.mainAssets = assets->main;
+        environment.middle.lobbyAssets = assets->lobby;
+        environment.middle.scaleFactor = assets->scaleFactor;
+    }
+    environment.middle.locale = injector().tryGetInstance<locale::ILocaleUtil>().get();
+    environment.middle.device = injector().tryGetInstance<locale::IDeviceService>().get();
+    return environment;
+}
+
+void LobbyViewMediator::initialize() {
+    view().initialize(environment());
+    if (keys_) {
+        keys_->addEventListener(this, [this](KeyboardEvent& event) {
+            if (event.isDefaultPrevented() || !event.isBack()) {
+                return;
+            }
+            event.preventDefault();
+            if (popups_) {
+                popups_->showPopup(theme::PopupClass::of<PopupExitGameView>());
+            }
+        });
+    }
+    if (user_) {
+        user_->subscribeOnMobileInstallAward();
+        user_->addOfferWallAwardListener();
+        user_->subscribeOnVisitBonus();
+    }
+}
+
+void LobbyViewMediator::destroy() {
+    if (keys_) {
+        keys_->removeEventListener(this);
+    }
+}
+
+}  // namespace qx::lobby

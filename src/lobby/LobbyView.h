@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+
+#include "lobby/middle/GameTypeView.h"
+#include "platform/inject/Mediator.h"
+#include "platform/scene/Container.h"
+
+namespace qx {
+class IUserApplicationService;
+class PriorityKeyDownEventDispatcher;
+}  // namespace qx
+namespace qx::scene {
+class Image;
+}
+namespace qx::theme {
+class PopupManager;
+}
+
+namespace qx::lobby {
+
+// The lobby screen, made anew for every lobby: the tiled felt and its shadow over the
+// whole stage, then the bands in a content group of the stage's size. Made without
+// arguments by the main view container; its mediator hands it the textures and sizes.
+class LobbyView final : public scene::Container {
+public:
+    static constexpr double TOP_SHARE = 0.2;
+    static constexpr double MIDDLE_SHARE = 0.6;
+    static constexpr double BOTTOM_SHARE = 0.2;
+    static constexpr double WEB_CAM_SHARE = MIDDLE_SHARE * 1.08;
+
+    struct Environment {
+        double stageWidth = 0;
+        double stageHeight = 320;
+        const ui::IAssetManager* mainAssets = nullptr;
+        GameTypeView::Environment middle;
+    };
+
+    LobbyView();
+    ~LobbyView() override;
+    inject::ViewClassChain viewClassChain() const override { return inject::viewClasses<LobbyView>(); }
+
+    // Builds the background and the bands; once, by the mediator.
+    void initialize(const Environment& environment);
+    bool isInitialized() const { return content_ != nullptr; }
+
+    scene::Container* content() const { return content_; }
+    GameTypeView* gameTypeView() const { return gameType_; }
+
+private:
+    scene::Container* content_ = nullptr;
+    GameTypeView* gameType_ = nullptr;
+};
+
+// Builds the bands, opens the exit prompt for a Back key nobody newer took, and binds
+// the player's award pushes (each start of a lobby again; the service keeps one handler).
+class LobbyViewMediator final : public inject::ViewMediator<LobbyView> {
+public:
+    explicit LobbyViewMediator(inject::Injector& injector);
+    ~LobbyViewMediator() override;
+    void initialize() override;
+    void destroy() override;
+
+private:
+    LobbyView::Environment environment();
+
+    std::shared_ptr<PriorityKeyDownEventDispatcher> keys_;
+    std::shared_ptr<theme::PopupManager> popups_;
+    std::shared_ptr<IUserApplicationService> user_;
+};
+
+}  // namespace qx::lobby

@@ -1,0 +1,85 @@
+#include "lobby/PopupExitGameView.h"
+
+#include "core/locale/ILocaleUtil.h"
+#include "platform/runtime/IRuntime.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/layout/Layout.h"
+#include "platform/ui/layout/LayoutGroup.h"
+#include "theme/popups/HeaderPanel.h"
+#include "theme/popups/PopupManager.h"
+#include "theme/popups/ViewEvents.h"
+
+namespace qx::lobby {
+
+namespace {
+constexpr double kGapShp = 4;
+constexpr const char* kQuestionStyle = "theme_style_name_label_semilarge";
+constexpr const char* kButtonStyle = "theme_style_name_button_action";
+}  // namespace
+
+PopupExitGameView::PopupExitGameView(const theme::PopupEnvironment& environment)
+    : BasePopupView(environment) {
+    setSize(environment.shp(WIDTH_SHP), environment.shp(HEIGHT_SHP));
+}
+
+PopupExitGameView::~PopupExitGameView() = default;
+
+std::string PopupExitGameView::text(std::string_view key) const {
+    if (const locale::ILocaleUtil* locale = environment().locale) {
+        return locale->getPhrase(key);
+    }
+    return std::string(key);
+}
+
+std::unique_ptr<ui::Button> PopupExitGameView::makeButton(std::string_view key, const char* event) {
+    auto button = std::make_unique<ui::Button>();
+    button->setStyleName(kButtonStyle);
+    button->setLabel(text(key));
+    button->setWidth(environment().shp(BUTTON_WIDTH_SHP));
+    button->triggered().connect([this, event] { theme::announce(*this, event); });
+    return button;
+}
+
+void PopupExitGameView::onCreate() {
+    const double gap = environment().shp(kGapShp);
+    auto column = std::make_unique<ui::LayoutGroup>();
+    auto columnLayout = std::make_shared<ui::VerticalLayout>();
+    columnLayout->setGap(gap);
+    columnLayout->setHorizontalAlign(ui::HorizontalAlign::Center);
+    column->setLayout(columnLayout);
+    column->setLayoutData(centerLayoutData());
+
+    auto question = std::make_unique<ui::Label>();
+    question->setStyleName(kQuestionStyle);
+    question->setWordWrap(true);
+    question->setMaxWidth(mainContentWidth());
+    question->setText(text("popups.exitGame.confirm"));
+    question_ = &column->addChild(std::move(question));
+
+    auto row = std::make_unique<ui::LayoutGroup>();
+    auto rowLayout = std::make_shared<ui::HorizontalLayout>();
+    rowLayout->setGap(gap);
+    row->setLayout(rowLayout);
+    yes_ = &row->addChild(makeButton("popups.exitGame.yes", ON_YES_BUTTON_TRIGGERED));
+    no_ = &row->addChild(makeButton("popups.exitGame.no", ON_NO_BUTTON_TRIGGERED));
+    column->addChild(std::move(row));
+    addChildToMain(std::move(column));
+    BasePopupView::onCreate();
+}
+
+PopupExitGameViewMediator::PopupExitGameViewMediator(inject::Injector& injector)
+    : ViewMediator(injector),
+      popups_(injector.getInstance<theme::PopupManager>()),
+      locale_(injector.getInstance<locale::ILocaleUtil>()) {}
+
+void PopupExitGameViewMediator::initialize() {
+    view().setTitle(locale_->getPhrase("popups.exitGame.caption"));
+    addViewListener(view(), PopupExitGameView::ON_YES_BUTTON_TRIGGERED,
+                    [this](events::Event&) { runtime().exit(0); });
+    const auto close = [this](events::Event&) { popups_->closePopup(&view()); };
+    addViewListener(view(), PopupExitGameView::ON_NO_BUTTON_TRIGGERED, close);
+    addViewListener(view(), theme::HeaderPanel::CLOSE, close);
+}
+
+}  // namespace qx::lobby

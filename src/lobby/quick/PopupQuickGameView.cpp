@@ -1,0 +1,490 @@
+#include "lobby/quick/PopupQuickGameView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/events/IQXEventDispatcher.h"
+#include "core/format/NumberFormatterUtil.h"
+#include "core/locale/ILocaleUtil.h"
+#include "device/SettingName.h"
+#include "device/SettingsManager.h"
+#include "lobby/quick/PopupGameTablesView.h"
+#include "platform/ui/IAssetManager.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/Check.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/Slider.h"
+#include "platform/ui/controls/ToggleSwitch.h"
+#include "platform/ui/layout/Layout.h"
+#include "platform/ui/layout/LayoutGroup.h"
+#include "platform/ui/lists/ListCollection.h"
+#include "table/session/actions/SessionNeighbours.h"
+#include "table/session/blinds/IGameInfoService.h"
+#include "table/session/criteria/StoredTableCriteria.h"
+#include "table/session/criteria/TableCriteriaFactory.h"
+#include "table/session/entry/EnterGameEvent.h"
+#include "table/session/game/SessionNeighbours.h"
+#include "table/session/rooms/RoomModel.h"
+#include "theme/popups/CustomSelectedStyleTabBar.h"
+#include "theme/popups/HeaderPanel.h"
+#include "theme/popups/IPromptManager.h"
+#include "theme/popups/PopupClass.h"
+#include "theme/popups/PopupManager.h"
+#include "theme/popups/PromptIcon.h"
+#include "theme/popups/ViewEvents.h"
+#include "users/currency/ICurrencyService.h"
+#include "users/profile/UserApplicationModel.h"
+
+namespace qx::lobby {
+
+namespace {
+constexpr double kGapShp = 2.5;
+constexpr double kTabsShare = 0.6;
+constexpr double kTabsHeightShp = 9;
+constexpr double kInfoHeightShare = 0.25;
+constexpr double kSliderShare = 0.9;
+constexpr double kButtonShare = 0.3;
+constexpr double kRowCaptionShare = 0.4;
+constexpr int kDepositDigits = 4;
+constexpr const char* kCaptionStyle = "theme_style_name_label_large";
+constexpr const char* kValueStyle = "theme_style_name_label_giant_bold";
+constexpr const char* kPlayStyle = "theme_style_name_button_action_green";
+constexpr const char* kBuyStyle = "theme_style_name_button_action_red";
+enum Box { FIVE = 0, NINE = 1, NORMAL = 2, FAST = 3 };
+
+std::unique_ptr<ui::Label> label(std::string text, const char* style) {
+    auto made = std::make_unique<ui::Label>();
+    made->setStyleName(style);
+    made->setText(std::move(text));
+    return made;
+}
+
+std::unique_ptr<ui::LayoutGroup> group(bool vertical, double gap) {
+    auto made = std::make_unique<ui::LayoutGroup>();
+    std::shared_ptr<ui::LinearLayout> layout;
+    if (vertical) {
+        layout = std::make_shared<ui::VerticalLayout>();
+    } else {
+        layout = std::make_shared<ui::HorizontalLayout>();
+    }
+    layout->setGap(gap);
+    layout->setHorizontalAlign(ui::HorizontalAlign::Center);
+    layout->setVerticalAlign(ui::VerticalAlign::Middle);
+    made->setLayout(layout);
+    return made;
+}
+}  // namespace
+
+PopupQuickGameView::PopupQuickGameView(const theme::PopupEnvironment& environment)
+    : BasePopupView(environment) {
+    setSize(environment.shp(WIDTH_SHP), environment.shp(HEIGHT_SHP));
+}
+
+PopupQuickGameView::~PopupQuickGameView() = default;
+
+std::string PopupQuickGameView::text(const char* key) const {
+    return environment().locale ? environment().locale->getPhrase(key) : std::string(key);
+}
+
+void PopupQuickGameView::onCreate() {
+    const double width = mainContentWidth();
+    const double gap = environment().shp(kGapShp);
+    auto column = group(true, gap);
+    column->setPosition(viewPadding(), viewPadding());
+    column->setWidth(width);
+
+    auto tabs = std::make_unique<theme::CustomSelectedStyleTabBar>();
+    tabs->setCustomTabStyleName("theme_style_name_tabbar_black_leaf");
+    tabs->setDefaultTabStyleName("theme_style_name_tabbar_black_leaf_default");
+    tabs->setSelectedTabStyleName("theme_style_name_tabbar_black_leaf_selected");
+    tabs->setLabelFunction([](const ui::ListItem& item) { return *item.get<std::string>(); });
+    tabs->setDataProvider(ui::ListCollection::of(
+        std::vector<std::string>{text("popups.quickGame.parameters.pokerType.holdem"),
+                                 text("popups.quickGame.parameters.pokerType.omaha")}));
+    tabs->setSelectedIndex(0);
+    tabs->setSize(width * kTabsShare, environment().shp(kTabsHeightShp));
+    tabs_ = &column->addChild(std::move(tabs));
+
+    // The level and its deposits, on the dark rounded plate.
+    auto info = std::make_unique<ui::LayoutGroup>();
+    const double infoHeight = mainContentHeight() * kInfoHeightShare;
+    info->setSize(width, infoHeight);
+    if (const ui::IAssetManager* assets = environment().assets) {
+        auto plate = assets->getScale9Image("blackItemRoundedBg");
+        plate->setSize(width, infoHeight);
+        info->addChild(std::move(plate));
+    }
+    for (int half = 0; half < 2; ++half) {
+        auto block = group(true, 0);
+        block->setSize(width / 2, infoHeight);
+        block->setX(half * width / 2);
+        block->addChild(label(
+            text(half == 0 ? "popups.quickGame.parameters.roomType" : "popups.quickGame.parameters.deposit"),
+            kCaptionStyle));
+        auto& value = block->addChild(label({}, kValueStyle));
+        (half == 0 ? roomType_ : deposit_) = &value;
+        info->addChild(std::move(block));
+    }
+    column->addChild(std::move(info));
+
+    auto slider = std::make_unique<ui::Slider>();
+    slider->setStyleName("theme_style_name_slider_default_horizontal");
+    slider->setWidth(width * kSliderShare);
+    slider->changed().connect([this] { theme::announce(*this, ON_BLIND_SLIDER_CHANGE); });
+    slider_ = &column->addChild(std::move(slider));
+
+    column->addChild(pairRow("popups.quickGame.parameters.players", "popups.quickGame.parameters.sits5",
+                             "popups.quickGame.parameters.sits9", FIVE));
+    column->addChild(pairRow("popups.quickGame.parameters.speed", "popups.quickGame.parameters.normal",
+                             "popups.quickGame.parameters.fast", NORMAL));
+    column_ = &addChildToMain(std::move(column));
+
+    auto buttons = group(false, gap);
+    for (int i = 0; i < 2; ++i) {
+        auto button = std::make_unique<ui::Button>();
+        button->setWidth(width * kButtonShare);
+        const char* event = i == 0 ? ON_PLAY_BUTTON_TRIGGERED : ON_SELECT_TABLE_BUTTON_TRIGGERED;
+        button->triggered().connect([this, event] { theme::announce(*this, event); });
+        if (i == 1) {
+            button->setStyleName("theme_style_name_button_action");
+            button->setLabel(text("popups.quickGame.parameters.selectTableButton"));
+        }
+        (i == 0 ? play_ : selectTable_) = &buttons->addChild(std::move(button));
+    }
+    auto anchor = std::make_shared<ui::AnchorLayoutData>();
+    anchor->horizontalCenter = 0;
+    anchor->bottom = viewPadding();
+    buttons->setLayoutData(anchor);
+    addChildToMain(std::move(buttons));
+    showPlayButton();
+    BasePopupView::onCreate();
+}
+
+std::unique_ptr<ui::LayoutGroup> PopupQuickGameView::pairRow(const char* captionKey, const char* firstKey,
+                                                             const char* secondKey, int first) {
+    const double width = mainContentWidth();
+    auto row = group(false, environment().shp(kGapShp));
+    auto caption = label(text(captionKey), kCaptionStyle);
+    caption->setWidth(width * kRowCaptionShare);
+    row->addChild(std::move(caption));
+    for (int i = 0; i < 2; ++i) {
+        auto box = std::make_unique<ui::Check>();
+        box->setLabel(text(i == 0 ? firstKey : secondKey));
+        box->setSelected(true);
+        const int index = first + i;
+        const int other = first + 1 - i;
+        box->changed().connect([this, index, other] { pairTapped(index, other); });
+        boxes_[index] = &row->addChild(std::move(box));
+    }
+    return row;
+}
+
+// A pair never has both boxes cleared: clearing the only selected one selects the other.
+void PopupQuickGameView::pairTapped(int tapped, int other) {
+    if (pairing_ || boxes_[tapped]->isSelected() || boxes_[other]->isSelected()) {
+        return;
+    }
+    pairing_ = true;
+    boxes_[other]->setSelected(true);
+    pairing_ = false;
+}
+
+void PopupQuickGameView::setModel() {
+    slider_->setMinimum(1);
+    slider_->setMaximum(4);
+    slider_->setStep(1);
+    slider_->setValue(1);
+}
+
+void PopupQuickGameView::addVideoGroup() {
+    if (!videoRow_) {
+        const double width = mainContentWidth();
+        auto row = group(false, environment().shp(kGapShp));
+        auto caption = label(text("popups.quickGame.parameters.video"), kCaptionStyle);
+        caption->setWidth(width * kRowCaptionShare);
+        row->addChild(std::move(caption));
+        auto toggle = std::make_unique<ui::ToggleSwitch>();
+        toggle->setSelected(true);
+        video_ = &row->addChild(std::move(toggle));
+        videoRow_ = &column_->addChild(std::move(row));
+    } else if (spareVideoRow_) {
+        column_->addChild(std::move(spareVideoRow_));
+    }
+}
+
+// The row leaves the column while the video room is shown, and is kept for a later room.
+void PopupQuickGameView::removeVideoGroup() {
+    if (videoRow_ && !spareVideoRow_) {
+        spareVideoRow_ = column_->removeChild(*videoRow_);
+    }
+}
+
+bool PopupQuickGameView::videoGroupShown() const {
+    return videoRow_ && !spareVideoRow_;
+}
+
+void PopupQuickGameView::setSelectedRoomType(const std::string& name, double minDeposit, double maxDeposit) {
+    roomType_->setText(name);
+    auto& numbers = format::NumberFormatterUtil::shared();
+    deposit_->setText(numbers.formatNumberString(minDeposit, kDepositDigits) + " / " +
+                      numbers.formatNumberString(maxDeposit, kDepositDigits));
+}
+
+const std::string& PopupQuickGameView::roomTypeText() const {
+    return roomType_->text();
+}
+
+const std::string& PopupQuickGameView::depositText() const {
+    return deposit_->text();
+}
+
+void PopupQuickGameView::showPlayButton() {
+    play_->setStyleName(kPlayStyle);
+    play_->setLabel(text("popups.quickGame.parameters.playButton.play"));
+}
+
+void PopupQuickGameView::showBuyButton() {
+    play_->setStyleName(kBuyStyle);
+    play_->setLabel(text("popups.quickGame.parameters.playButton.buyChips"));
+}
+
+int PopupQuickGameView::pokerType() const {
+    return tabs_->selectedIndex();
+}
+void PopupQuickGameView::setPokerType(int index) {
+    tabs_->setSelectedIndex(index);
+}
+double PopupQuickGameView::sliderValue() const {
+    return slider_->value();
+}
+void PopupQuickGameView::setSliderValue(double value) {
+    slider_->setValue(std::clamp(std::round(value), slider_->minimum(), slider_->maximum()));
+}
+bool PopupQuickGameView::is5sits() const {
+    return boxes_[FIVE]->isSelected();
+}
+bool PopupQuickGameView::is9sits() const {
+    return boxes_[NINE]->isSelected();
+}
+bool PopupQuickGameView::isNormalType() const {
+    return boxes_[NORMAL]->isSelected();
+}
+bool PopupQuickGameView::isFastType() const {
+    return boxes_[FAST]->isSelected();
+}
+bool PopupQuickGameView::isVideoType() const {
+    return videoGroupShown() && video_->isSelected();
+}
+void PopupQuickGameView::setSits(bool five, bool nine) {
+    pairing_ = true;
+    boxes_[FIVE]->setSelected(five || !nine);
+    boxes_[NINE]->setSelected(nine);
+    pairing_ = false;
+}
+void PopupQuickGameView::setSpeeds(bool normal, bool fast) {
+    pairing_ = true;
+    boxes_[NORMAL]->setSelected(normal || !fast);
+    boxes_[FAST]->setSelected(fast);
+    pairing_ = false;
+}
+void PopupQuickGameView::setVideoType(bool video) {
+    if (video_) {
+        video_->setSelected(video);
+    }
+}
+
+PopupQuickGameViewMediator::PopupQuickGameViewMediator(inject::Injector& injector)
+    : ViewMediator(injector),
+      bus_(injector.getInstance<IQXEventDispatcher>()),
+      popups_(injector.getInstance<theme::PopupManager>()),
+      prompts_(injector.tryGetInstance<theme::IPromptManager>()),
+      locale_(injector.getInstance<locale::ILocaleUtil>()),
+      settings_(injector.tryGetInstance<device::SettingsManager>()),
+      criteria_(injector.getInstance<table::ITableCriteriaFactory>()),
+      blinds_(injector.getInstance<table::IGameInfoService>()),
+      currencies_(injector.tryGetInstance<ICurrencyService>()),
+      me_(injector.tryGetInstance<UserApplicationModel>()),
+      market_(injector.tryGetInstance<table::IMarketView>()),
+      camera_(injector.tryGetInstance<table::ICameraService>()) {}
+
+PopupQuickGameViewMediator::~PopupQuickGameViewMediator() {
+    currency_.disconnect();
+}
+
+void PopupQuickGameViewMediator::initialize() {
+    if (const auto* values = view().data().get<table::EntryPointValues>()) {
+        room_ = values->room;
+    }
+    if (videoRoom()) {
+        view().removeVideoGroup();
+    } else {
+        view().addVideoGroup();
+    }
+    view().setModel();
+    addViewListener(view(), PopupQuickGameView::ON_BLIND_SLIDER_CHANGE,
+                    [this](events::Event&) { updateLevel(); });
+    addViewListener(view(), PopupQuickGameView::ON_PLAY_BUTTON_TRIGGERED, [this](events::Event&) { play(); });
+    addViewListener(view(), PopupQuickGameView::ON_SELECT_TABLE_BUTTON_TRIGGERED,
+                    [this](events::Event&) { selectTable(); });
+    addViewListener(view(), theme::HeaderPanel::CLOSE,
+                    [this](events::Event&) { popups_->closePopup(&view()); });
+    view().setTitle(locale_->getPhrase("popups.quickGame.parameters.caption"));
+    if (me_) {
+        currency_ =
+            me_->addUpdateCurrencyListener([this](const std::shared_ptr<Currency>&) { updatePlayButton(); });
+    }
+    preset();
+    updateLevel();
+}
+
+void PopupQuickGameViewMediator::destroy() {
+    currency_.disconnect();
+    *alive_ = false;
+}
+
+bool PopupQuickGameViewMediator::videoRoom() const {
+    return room_ && room_->videoType();
+}
+
+void PopupQuickGameViewMediator::preset() {
+    if (!settings_) {
+        return;
+    }
+    const auto stored = settings_->getSettingValue(device::SettingName::LAST_TABLE_CRITERIA)
+                            .objectAs<table::StoredTableCriteria>();
+    if (!stored) {
+        return;
+    }
+    const table::TableCriteria& criteria = stored->criteria();
+    if (!videoRoom()) {
+        view().setVideoType(criteria.isVideo());
+    }
+    view().setSits(criteria.is5sits(), criteria.is9sits());
+    view().setSpeeds(criteria.isNormalType(), criteria.isFastType());
+    view().setSliderValue(criteria.idRoomType());
+    view().setPokerType(criteria.pokerType() == table::PokerType::HOLDEM ? 0 : 1);
+}
+
+void PopupQuickGameViewMediator::updateLevel() {
+    level_ = table::room_type::getTypeById(static_cast<std::int32_t>(view().sliderValue()))
+                 .value_or(table::RoomType::SMALL);
+    const auto& level = blinds_->stakeLevels().level(level_);
+    view().setSelectedRoomType(std::string(table::room_type::value(level_)), level.minDeposit,
+                               level.maxDeposit);
+    updatePlayButton();
+}
+
+double PopupQuickGameViewMediator::chips() const {
+    return currencies_ ? currencies_->getMyCurrencyAmount(CHIPS) : 0;
+}
+
+double PopupQuickGameViewMediator::minDeposit() const {
+    return blinds_->stakeLevels().level(level_).minDeposit;
+}
+
+void PopupQuickGameViewMediator::updatePlayButton() {
+    if (chips() >= minDeposit()) {
+        view().showPlayButton();
+    } else {
+        view().showBuyButton();
+    }
+}
+
+table::TableCriteria PopupQuickGameViewMediator::getCriteria() const {
+    const bool video = videoRoom() || view().isVideoType();
+    const bool bothSpeeds = view().isNormalType() && view().isFastType();
+    const bool bothSeats = view().is5sits() && view().is9sits();
+    table::TableCriteria criteria = criteria_->createCriteria(
+        view().pokerType() == 0 ? table::PokerType::HOLDEM : table::PokerType::OMAHA,
+        table::GameType::REGULAR, video ? table::VideoType::IS_VIDEO : table::VideoType::NOT_VIDEO,
+        bothSpeeds ? table::TableType::ANY
+                   : (view().isFastType() ? table::TableType::FAST : table::TableType::NORMAL),
+        bothSeats ? table::PlaceType::ANY
+                  : (view().is9sits() ? table::PlaceType::NINE : table::PlaceType::FIVE));
+    criteria.setAmount(blinds_->stakeLevels().level(level_).midDeposit);
+    criteria.setIdRoomType(static_cast<std::int32_t>(view().sliderValue()));
+    return criteria;
+}
+
+void PopupQuickGameViewMediator::play() {
+    if (!(chips() >= minDeposit())) {
+        if (market_) {
+            market_->show(table::IMarketView::CHIPS_PAGE);
+        }
+        return;
+    }
+    if (!videoRoom() && !view().isVideoType()) {
+        enterGame();
+        return;
+    }
+    const auto prompt = [this](const char* key, const char* icon) {
+        if (prompts_) {
+            prompts_->showPrompt(locale_->getPhrase(key), icon);
+        }
+    };
+    if (!camera_) {
+        prompt(NO_CAMERA, theme::PromptIcon::ICON_WARNING);
+        return;
+    }
+    if (camera_->permissionStatus() != table::ICameraService::GRANTED) {
+        if (askingCamera_) {
+            return;
+        }
+        askingCamera_ = true;
+        std::weak_ptr<bool> alive = alive_;
+        try {
+            camera_->requestPermission([this, alive, prompt](const std::string& status) {
+                if (alive.expired() || !*alive.lock()) {
+                    return;
+                }
+                askingCamera_ = false;
+                if (status == table::ICameraService::GRANTED) {
+                    play();
+                } else {
+                    prompt(CAMERA_REFUSED, theme::PromptIcon::ICON_INFO);
+                }
+            });
+        } catch (const std::exception&) {
+            // A device without camera support: told as having no camera.
+            askingCamera_ = false;
+            prompt(NO_CAMERA, theme::PromptIcon::ICON_WARNING);
+        }
+        return;
+    }
+    if (!camera_->isCameraAvailable()) {
+        prompt(NO_CAMERA, theme::PromptIcon::ICON_WARNING);
+        return;
+    }
+    if (me_ && me_->bannedForVideoBoard()) {
+        prompt(VIDEO_BAN, theme::PromptIcon::ICON_WARNING);
+        return;
+    }
+    enterGame();
+}
+
+void PopupQuickGameViewMediator::enterGame() {
+    const table::TableCriteria criteria = getCriteria();
+    if (settings_) {
+        settings_->setSetting(device::SettingName::LAST_TABLE_CRITERIA,
+                              device::SettingValue(std::make_shared<table::StoredTableCriteria>(criteria)));
+    }
+    table::EnterGameEvent enter(
+        table::EnterGameTablePayload::withCriteria(std::make_shared<table::TableCriteria>(criteria), true),
+        table::EntryGamePointData{table::EntryPopups::QUICK_GAME,
+                                  table::EntryPointValues{room_, criteria, nullptr, std::nullopt}});
+    bus_->dispatchEvent(enter);
+}
+
+void PopupQuickGameViewMediator::selectTable() {
+    table::TableCriteria criteria = getCriteria();
+    table::TableCriteria wide =
+        criteria_->createCriteria(criteria.pokerType(), table::GameType::REGULAR,
+                                  videoRoom() ? table::VideoType::IS_VIDEO : table::VideoType::ANY,
+                                  table::TableType::ANY, table::PlaceType::ANY);
+    wide.setAmount(criteria.amount());
+    wide.setIdRoomType(criteria.idRoomType());
+    popups_->showPopup(theme::PopupClass::of<PopupQuickGameTablesView>(),
+                       table::EntryPointValues{room_, wide, nullptr, std::nullopt});
+}
+
+}  // namespace qx::lobby

@@ -1,0 +1,195 @@
+#pragma once
+
+// The lobby's views on a stage with the theme's textures, the popup manager and the key
+// dispatcher, mediated as in the application; every neighbour is a recording fake that
+// writes into one log.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/RateUsData.h"
+#include "core/events/QXEventDispatcher.h"
+#include "core/input/KeyboardEvent.h"
+#include "core/locale/LocaleUtil.h"
+#include "core/logging/CapturingLogger.h"
+#include "lobby/LobbyMediators.h"
+#include "lobby/LobbyNeighbours.h"
+#include "lobby/LobbyView.h"
+#include "platform/inject/MediatorMap.h"
+#include "support/RecordingAnalytics.h"
+#include "table/session/actions/SessionNeighbours.h"
+#include "table/session/criteria/TableCriteriaFactory.h"
+#include "table/session/entry/EnterGameEvent.h"
+#include "table/session/game/SessionNeighbours.h"
+#include "theme/popups/PopupWorld.h"
+#include "users/currency/ICurrencyService.h"
+#include "users/profile/IUserApplicationService.h"
+
+namespace qx::lobby::test {
+
+// Every fake neighbour of the lobby, logging each call as "what [detail]".
+class Neighbours final : public IUserApplicationService,
+                         public ICurrencyService,
+                         public table::IMarketView,
+                         public table::ISnGTourneyGameService,
+                         public IClickFeedback,
+                         public IGamePopup,
+                         public ITourneyPopups {
+public:
+    std::vector<std::string> calls;
+    double chips = 15000;
+    bool registered = false;
+
+    void changeNickName(std::shared_ptr<server::IResponder>, const std::string&, double) override {}
+    void changeAnonymity(std::shared_ptr<server::IResponder>, bool, double) override {}
+    void subscribeOnOurSocialProfileUnlocked() override {}
+    void subscribeOnVisitBonus() override { calls.push_back("subscribeOnVisitBonus"); }
+    void subscribeOnMobileInstallAward() override { calls.push_back("subscribeOnMobileInstallAward"); }
+    void addOfferWallAwardListener() override { calls.push_back("addOfferWallAwardListener"); }
+
+    std::shared_ptr<Currency> getCurrency(std::int32_t, double) const override { return nullptr; }
+    double getMyCurrencyAmount(std::int32_t id) const override { return id == 0 ? chips : 0; }
+    void getUserCurrencies(const std::string&, double, std::shared_ptr<server::IResponder>) override {}
+    void subscribeOnGameCurrency() override {}
+
+    void show(const std::string& page) override { calls.push_back("market " + page); }
+
+    bool isTourneyAvailable() const override { return registered; }
+    std::string tourneyStatus() const override { return {}; }
+    bool approveTourneyIsComing() override { return true; }
+    void takeSngPlace(Done done) override { done(true); }
+    void validateRegisterSnG(Done done) override { done(true); }
+
+    void vibroClick() override { calls.push_back("click"); }
+    void showGamePopup() override { calls.push_back("GamePopup"); }
+    void showPopupSnGGameView() override { calls.push_back("PopupSnGGameView"); }
+    void showPopupQuickTourneyView() override { calls.push_back("PopupQuickTourneyView"); }
+    void showPopupTourneyInfo(int id) override { calls.push_back("PopupTourneyInfo " + std::to_string(id)); }
+
+    std::vector<std::string> take() { return std::exchange(calls, {}); }
+};
+
+// The popup world of the theme's tests at a scale set: the stage, the key dispatcher,
+// the popup layer and its manager.
+struct ScaledPopupWorld {
+    std::unique_ptr<themegallery::ThemeWorld> world;
+    std::unique_ptr<PriorityKeyDownEventDispatcher> keys;
+    theme::ViewContainer* layer = nullptr;
+    std::unique_ptr<theme::PopupManager> manager;
+
+    explicit ScaledPopupWorld(int scale) {
+        theme::testing::ensureGuiApplication();
+        world = std::make_unique<themegallery::ThemeWorld>(scale, false);
+        world->initializeControls();
+        world->initializeLobby();
+        keys = std::make_unique<PriorityKeyDownEventDispatcher>(&world->runtime);
+        layer = &world->stage.addChild(std::make_unique<theme::ViewContainer>());
+    }
+    ~ScaledPopupWorld() {
+        manager.reset();
+        world->stage.removeChild(*layer);
+        keys.reset();
+    }
+    theme::PopupEnvironment environment() {
+        theme::PopupEnvironment e;
+        e.keys = keys.get();
+        e.assets = &world->sets.main();
+        e.stageHeight = world->stage.stageHeight();
+        return e;
+    }
+    void touch(scene::Point at) {
+        world->stage.processTouch(1, scene::TouchPhase::Began, at, 0);
+        world->stage.processTouch(1, scene::TouchPhase::Ended, at, 10);
+    }
+};
+
+struct LobbyWorld {
+    ScaledPopupWorld w;
+    inject::Injector injector;
+    std::shared_ptr<QXEventDispatcher> bus = std::make_shared<QXEventDispatcher>();
+    std::shared_ptr<logging::CapturingLogger> log = std::make_shared<logging::CapturingLogger>();
+    std::shared_ptr<locale::LocaleUtil> texts = std::make_shared<locale::LocaleUtil>();
+    std::shared_ptr<Neighbours> fakes = std::make_shared<Neighbours>();
+    std::shared_ptr<qx::testing::RecordingAnalytics> analytics =
+        std::make_shared<qx::testing::RecordingAnalytics>();
+    std::unique_ptr<inject::MediatorMap> mediators;
+    std::vector<table::EnterGameTablePayload> entries;
+
+    explicit LobbyWorld(int scale = 1) : w(scale) {
+        auto environment = w.environment();
+        environment.locale = texts.get();
+        w.manager = std::make_unique<theme::PopupManager>(environment);
+        w.manager->setRoot(w.layer);
+        for (const auto& [key, text] : std::vector<std::pair<const char*, const char*>>{
+                 {"popups.exitGame.caption", "Exit"},
+                 {"popups.exitGame.confirm", "Leave the game?"},
+                 {"popups.exitGame.yes", "Yes"},
+                 {"popups.exitGame.no", "No"},
+                 {"view.middleLobby.selectTable", "Select table"},
+                 {"view.middleLobby.videoTable", "Video table"},
+                 {"view.middleLobby.playNow", "Play now"},
+                 {"view.middleLobby.fortune", "Mini-games"},
+                 {"view.middleLobby.tourney", "Tourney"}}) {
+            texts->setStringByTag(key, text);
+        }
+        auto& runtime = w.world->runtime;
+        injector.map<IQXEventDispatcher>().toValue(bus);
+        injector.map<events::IEventDispatcher>().toValue(std::shared_ptr<events::IEventDispatcher>(bus));
+        injector.map<logging::ILogger>().toValue(log);
+        injector.map<runtime::IRuntime>().toValue(std::shared_ptr<runtime::IRuntime>(&runtime, [](auto*) {}));
+        injector.map<scene::Stage>().toValue(std::shared_ptr<scene::Stage>(&w.world->stage, [](auto*) {}));
+        injector.map<theme::PopupManager>().toValue(
+            std::shared_ptr<theme::PopupManager>(w.manager.get(), [](auto*) {}));
+        injector.map<PriorityKeyDownEventDispatcher>().toValue(
+            std::shared_ptr<PriorityKeyDownEventDispatcher>(w.keys.get(), [](auto*) {}));
+        injector.map<locale::ILocaleUtil>().toValue(texts);
+        injector.map<LobbyAssets>().toValue(std::make_shared<LobbyAssets>(
+            LobbyAssets{&w.world->sets.main(), &w.world->sets.lobby(), double(scale)}));
+        injector.map<IUserApplicationService>().toValue(fakes);
+        injector.map<ICurrencyService>().toValue(fakes);
+        injector.map<table::IMarketView>().toValue(fakes);
+        injector.map<table::ISnGTourneyGameService>().toValue(fakes);
+        injector.map<IClickFeedback>().toValue(fakes);
+        injector.map<IGamePopup>().toValue(fakes);
+        injector.map<ITourneyPopups>().toValue(fakes);
+        injector.map<device::IAnalyticsTracker>().toValue(analytics);
+        injector.map<table::ITableCriteriaFactory>().toSingleton<table::TableCriteriaFactory>();
+        mediators = std::make_unique<inject::MediatorMap>(injector, runtime);
+        mapLobbyMediators(*mediators);
+        mediators->observe(w.world->stage);
+        bus->addEventListener(table::EnterGameEvent::ENTER_GAME, [this](events::Event& e) {
+            entries.push_back(static_cast<const table::EnterGameEvent&>(e).tablePayload());
+        });
+    }
+    ~LobbyWorld() {
+        w.manager->closeAll(true);
+        mediators->stopObserving();
+    }
+
+    LobbyView& addLobby() {
+        auto& lobby = w.world->stage.addChildAt(std::make_unique<LobbyView>(), 0);
+        validate();
+        return lobby;
+    }
+    void validate() {
+        w.world->toolkit->validateNow();
+        w.world->runtime.advance(16);
+        w.world->toolkit->validateNow();
+    }
+    void pressBack() {
+        w.keys->onKeyDown(KeyboardEvent::BACK);
+        validate();
+    }
+    void tap(const scene::Node& node) {
+        const auto box = node.bounds(nullptr);
+        const scene::Point at{box.x + box.width / 2, box.y + box.height / 2};
+        w.world->stage.processTouch(3, scene::TouchPhase::Began, at, 0);
+        w.world->stage.processTouch(3, scene::TouchPhase::Ended, at, 10);
+        validate();
+    }
+};
+
+}  // namespace qx::lobby::test

@@ -1,0 +1,175 @@
+// The quick-game popup and the table list over their mediators, with the stake levels
+// of a fixed blinds list, the device's settings in a memory store and recording fakes.
+#include <gmock/gmock.h>
+
+#include "QuickGameWorld.h"
+
+namespace qx::lobby::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+class QuickGameTest : public ::testing::Test, public QuickGameWorld {};
+
+TEST_F(QuickGameTest, TheFirstOpeningPlaysHoldemSmallAnyWithVideoAndStoresTheChoice) {
+    auto& popup = openQuickGame(room("HOLDEM", false));
+    EXPECT_TRUE(popup.videoGroupShown());
+    EXPECT_EQ(popup.roomTypeText(), "SMALL");
+    EXPECT_EQ(popup.playButton().styleNames().front(), "theme_style_name_button_action_green");
+    tap(popup.playButton());
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_TRUE(entries.back().fastSitDown);
+    EXPECT_EQ(entered().pokerType(), table::PokerType::HOLDEM);
+    EXPECT_EQ(entered().videoType(), table::VideoType::IS_VIDEO);
+    EXPECT_EQ(entered().tableType(), table::TableType::ANY);
+    EXPECT_EQ(entered().placeType(), table::PlaceType::ANY);
+    EXPECT_DOUBLE_EQ(entered().amount(), 4000);  // SMALL's mid deposit
+    EXPECT_THAT(entryPopups, ElementsAre(table::EntryPopups::QUICK_GAME));
+    const auto stored = settings->getSettingValue(device::SettingName::LAST_TABLE_CRITERIA)
+                            .objectAs<table::StoredTableCriteria>();
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->criteria().placeType(), table::PlaceType::ANY);
+}
+
+TEST_F(QuickGameTest, ThePlayButtonIsGreenFromTheLevelsMinimumDepositAndOtherwiseOpensTheMarket) {
+    struct Case {
+        double chips;
+        const char* style;
+        bool enters;
+    };
+    for (const Case c : {Case{3999, "theme_style_name_button_action_red", false},
+                         Case{4000, "theme_style_name_button_action_green", true}}) {
+        SCOPED_TRACE(c.chips);
+        fakes->chips = c.chips;
+        entries.clear();
+        fakes->take();
+        auto& popup = openQuickGame(room("HOLDEM", false));
+        EXPECT_EQ(popup.playButton().styleNames().front(), c.style);
+        tap(popup.playButton());
+        EXPECT_EQ(entries.size(), c.enters ? 1u : 0u);
+        if (!c.enters) {
+            EXPECT_THAT(fakes->take(), ElementsAre("market chips"));
+        }
+        w.manager->closeAll(true);
+    }
+}
+
+TEST_F(QuickGameTest, TheVideoRoomHasNoSwitchAndEveryPlayAsksTheCamera) {
+    auto& popup = openQuickGame(room("VIDEO", true));
+    EXPECT_FALSE(popup.videoGroupShown());
+    struct Case {
+        const char* what;
+        std::string status;
+        bool available;
+        bool supported;
+        const char* prompt;
+    };
+    const Case cases[] = {
+        {"no camera", "granted", false, true, "Errors.errorMsgNoCamera prompt_iconWarning"},
+        {"no camera support", "denied", false, false, "Errors.errorMsgNoCamera prompt_iconWarning"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        camera->status = c.status;
+        camera->available = c.available;
+        camera->supported = c.supported;
+        prompts->shown.clear();
+        tap(popup.playButton());
+        EXPECT_TRUE(entries.empty());
+        EXPECT_THAT(prompts->shown, ElementsAre(c.prompt));
+    }
+    // Asked, refused; asked again, granted: the play goes on by itself.
+    camera->supported = true;
+    camera->available = true;
+    camera->status = "denied";
+    prompts->shown.clear();
+    tap(popup.playButton());
+    ASSERT_TRUE(camera->pending);
+    std::exchange(camera->pending, nullptr)("denied");
+    EXPECT_THAT(prompts->shown, ElementsAre("Errors.errorCameraPermission prompt_iconInfo"));
+    tap(popup.playButton());
+    camera->status = "granted";
+    std::exchange(camera->pending, nullptr)("granted");
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entered().videoType(), table::VideoType::IS_VIDEO);
+}
+
+TEST_F(QuickGameTest, ABoxPairNeverEmptiesAndAStoredAnyPairSelectsBoth) {
+    auto& popup = openQuickGame(room("HOLDEM", false));
+    tap(popup.box(0));  // 5 off: 9 stays
+    EXPECT_FALSE(popup.is5sits());
+    EXPECT_TRUE(popup.is9sits());
+    tap(popup.box(1));  // the only one off: the other comes on
+    EXPECT_TRUE(popup.is5sits());
+    EXPECT_FALSE(popup.is9sits());
+    popup.videoSwitch()->setSelected(false);
+    tap(popup.playButton());
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entered().placeType(), table::PlaceType::FIVE);
+    EXPECT_EQ(entered().videoType(), table::VideoType::NOT_VIDEO);
+    w.manager->closeAll(true);
+
+    // The next opening restores five seats, video off; both speeds (ANY) stay selected.
+    auto& again = openQuickGame(room("HOLDEM", false));
+    EXPECT_TRUE(again.is5sits());
+    EXPECT_FALSE(again.is9sits());
+    EXPECT_TRUE(again.isNormalType());
+    EXPECT_TRUE(again.isFastType());
+    EXPECT_FALSE(again.isVideoType());
+}
+
+TEST_F(QuickGameTest, SelectTableListsTheRoomWithWideCriteriaAndARowEntersItsTable) {
+    auto holdem = room("HOLDEM", false);
+    holdem->addTableModel(table(1, 49, 2));
+    holdem->addTableModel(table(2, 50, 5));
+    holdem->addTableModel(table(3, 100, 2));
+    holdem->addTableModel(table(4, 100, 0));
+    auto& popup = openQuickGame(holdem);
+    popup.videoSwitch()->setSelected(false);
+    tap(popup.selectTableButton());
+    auto& list = openedList();
+    EXPECT_EQ(list.title(), "Hold'em tables");
+    // The blind of 49 is never listed.
+    std::vector<int> ids;
+    for (auto* t : list.shownTables()) {
+        ids.push_back(t->id());
+    }
+    EXPECT_THAT(ids, ElementsAre(2, 3, 4));
+    validate();
+    auto* full = list.rowFor(0);
+    auto* some = list.rowFor(1);
+    auto* empty = list.rowFor(2);
+    ASSERT_TRUE(full && some && empty);
+    EXPECT_EQ(full->participantsText(), "5/5");
+    EXPECT_EQ(full->participantsStyle(), "theme_style_name_label_semilarge_centered_red");
+    EXPECT_EQ(full->participantTint(), 0xBB0000u);
+    EXPECT_EQ(full->arrowTint(), 0x808080u);
+    EXPECT_EQ(some->participantsStyle(), "theme_style_name_label_semilarge_centered_green");
+    EXPECT_EQ(some->participantTint(), 0x3AFB5Au);
+    EXPECT_EQ(empty->participantsStyle(), "theme_style_name_label_semilarge_centered");
+    EXPECT_EQ(empty->participantTint(), 0xFFFFFFu);
+    // A table whose last player left goes to the end.
+    list.removeTable(*holdem->getTableById(2));
+    ids.clear();
+    for (auto* t : list.shownTables()) {
+        ids.push_back(t->id());
+    }
+    EXPECT_THAT(ids, ElementsAre(3, 4, 2));
+    validate();
+    // A tap on the full table's row still enters it, by its model, from the list.
+    tap(list.rowFor(2)->enterButton());
+    ASSERT_EQ(entries.size(), 1u);
+    ASSERT_NE(entries.back().tableModel, nullptr);
+    EXPECT_EQ(entries.back().tableModel->id(), 2);
+    EXPECT_FALSE(entries.back().fastSitDown);
+    EXPECT_THAT(entryPopups, ElementsAre(table::EntryPopups::QUICK_GAME_TABLES));
+    // Closing the list clears the room and its live updates.
+    w.manager->closePopup(&list);
+    validate();
+    EXPECT_TRUE(holdem->tables().empty());
+    EXPECT_THAT(games->calls, ElementsAre("unSubscribeOnTable HOLDEM_REGULAR_ALL"));
+    EXPECT_TRUE(w.manager->isPopupShowing(theme::PopupClass::of<PopupQuickGameView>()));
+}
+
+}  // namespace
+}  // namespace qx::lobby::test
