@@ -39,14 +39,8 @@ protected:
                    {"anotherCurrencyId", 6},
                    {"anotherPrice", 5}}}}};
     }
-    inject::CommandOutcome runConfig() {
-        inject::CommandOutcome outcome;
-        direct.map<GetVIPConfigCommand>()
-            .withGuards<VIPConfigReadyGuard>()
-            .withCompleteCallback([&](const inject::CommandOutcome& o) { outcome = o; })
-            .execute();
-        return outcome;
-    }
+    // The start-up's step: guarded by whether the configuration is loaded.
+    void runConfig() { direct.map<GetVIPConfigCommand>().withGuards<VIPConfigReadyGuard>().execute(); }
     std::string iso(double ms) { return TimeUtil::formatBasicDateTimeIntoISO8601(dateFromMilliseconds(ms)); }
 };
 

@@ -21,6 +21,8 @@ async::Promise<void> PurchaseVerification::verify(const QxPurchase& purchase) {
                        : provider_->verifyGooglePayment(packageName_, purchase.productId,
                                                         purchase.purchaseToken, purchase.orderId);
     request.addResponder(shared_from_this()).execute();
+    // The provider holds the request, which holds this object: no way back to it.
+    provider_.reset();
     return promise;
 }
 
