@@ -117,6 +117,9 @@ TEST_F(EventMapsTest, EveryEventTypeRunsItsCommand) {
         {"get_user_top", "GetUserTopCommand"},
         {"ask_for_friendship", "AskForFriendshipCommand"},
         {"on_cancel_friendship", "CancelFriendshipCommand"},
+        // Market, currencies and VIP.
+        {"exchange_currency", "ExchangeCurrencyCommand"},
+        {"become_vip", "BecomeVIPCommand"},
     };
     const inject::CommandMap& commands = context->context().commandMap();
     std::vector<std::string> unmapped;

@@ -151,7 +151,7 @@ public:
         s.applicationId = "com.qx.poker";
         s.packageName = "air.com.qx.poker";
         s.adsOff = [this] { ++adsOffCount; };
-        s.loggerFor = [this](const std::string&) { return log; };
+        s.loggerFor = [this](std::type_index) { return log; };
         return s;
     }
 

@@ -8,12 +8,10 @@
 #include "app/standin/GetGiftsConfigCommand.h"
 #include "app/standin/GetLevelsConfigCommand.h"
 #include "app/standin/GetRespectsConfigCommand.h"
-#include "app/standin/GetVIPConfigCommand.h"
 #include "app/standin/GiftsConfigReadyGuard.h"
 #include "app/standin/InitWheelOfFortuneCommand.h"
 #include "app/standin/LevelsConfigReadyGuard.h"
 #include "app/standin/RespectsConfigReadyGuard.h"
-#include "app/standin/VIPConfigReadyGuard.h"
 #include "app/startup/StartupSteps.h"
 
 namespace qx::app {
@@ -24,7 +22,7 @@ GetApplicationConfigCommand::GetApplicationConfigCommand(inject::Injector& injec
     addStep<GetCollectionsConfigCommand>().withGuards<CollectionsConfigReadyGuard>();
     addStep<GetAchievementsConfigCommand>().withGuards<AchievementsConfigReadyGuard>();
     addStep<GetLevelsConfigCommand>().withGuards<LevelsConfigReadyGuard>();
-    addStep<GetVIPConfigCommand>().withGuards<VIPConfigReadyGuard>();
+    addStep<StartupStep<step::GET_VIP_CONFIG>>();
     addStep<StartupStep<step::GET_TABLE_BLINDS>>();
     addStep<GetRespectsConfigCommand>().withGuards<RespectsConfigReadyGuard>();
     addStep<InitWheelOfFortuneCommand>();

@@ -75,6 +75,7 @@ void mapStandInSteps(inject::Injector& injector) {
     std::vector<const char*> names(std::begin(SESSION_STEPS), std::end(SESSION_STEPS));
     names.push_back(step::PREPARE_RESOURCES);
     names.push_back(step::GET_TABLE_BLINDS);
+    names.push_back(step::GET_VIP_CONFIG);
     names.push_back(step::GET_MY_USER_INFO);
     names.push_back(step::CLEAR_POPUPS);
     names.push_back(step::INIT_USER);

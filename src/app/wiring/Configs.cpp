@@ -9,6 +9,7 @@
 #include "app/wiring/CoreWiring.h"
 #include "app/wiring/GameScreenWiring.h"
 #include "app/wiring/ManagersWiring.h"
+#include "app/wiring/MarketWiring.h"
 #include "app/wiring/SimulatorWiring.h"
 #include "app/wiring/SocialWiring.h"
 #include "app/wiring/TableSessionWiring.h"
@@ -56,6 +57,7 @@ void ServiceConfig::configure() {
     mapSimulatorWiring(injector_);
     mapTableSessionWiring(injector_);
     mapVideoWiring(injector_);
+    mapMarketWiring(injector_);
 }
 
 void ManagersConfig::configure() {

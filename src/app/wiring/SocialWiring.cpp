@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/standin/ClearNotificationsCommand.h"
-#include "app/standin/MarketService.h"
 #include "app/standin/RateUsData.h"
 #include "app/startup/StartupSteps.h"
 #include "base/ApplicationEvent.h"
@@ -195,8 +194,8 @@ void mapSocialWiring(inject::Injector& injector) {
     injector.map<server::ISocialService>().toSingleton<SignInSocial>();
     injector.map<server::IUserInfoService>().toSingleton<NoServerUserInfo>();
 
-    // The logout's neighbours: the table session's teardown; the lobby's rate-us prompt, the
-    // market and the notifications are not built yet. No sit-and-go registration exists to leave.
+    // The logout's neighbours: the table session's teardown; the lobby's rate-us prompt and the
+    // notifications are not built yet (the market maps its own). No sit-and-go registration exists to leave.
     injector.map<social::IPokerGameModelWrapper>().toSingleton<CurrentGame>();
     mapStepCommand<table::DestroyCurrentPokerGameCommand>(injector,
                                                           social::DestroyCurrentPokerGameStep::name);
@@ -207,7 +206,6 @@ void mapSocialWiring(inject::Injector& injector) {
         [](inject::Injector& i) -> std::shared_ptr<social::IRateUsData> {
             return i.getInstance<RateUsData>();
         });
-    injector.map<social::IMarketService>().toSingleton<MarketService>();
     mapStepCommand<ClearNotificationsCommand>(injector, social::ClearNotificationsStep::name);
 
     if (auto commands = injector.tryGetInstance<inject::CommandMap>()) {

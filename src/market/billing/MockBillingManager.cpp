@@ -174,9 +174,9 @@ async::Promise<QxPurchase> MockBillingManager::purchase(const std::string& produ
             return;
         }
         ++serial_;
-        const std::string n =
-            std::to_string(runtime_.wallClockMilliseconds()) + "-" + std::to_string(serial_);
-        QxPurchase record{productId, "mock-" + n, "mock-order-" + n, {}, {}, {}};
+        // Numbered on from the store's last, so a test scenario can answer each by its token.
+        const std::string n = std::to_string(serial_);
+        QxPurchase record{productId, "mock-token-" + n, "mock-order-" + n, {}, {}, {}};
         if (outcome == PurchaseOutcome::Pending) {
             pending_.push_back(record);
             save();

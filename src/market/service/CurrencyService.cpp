@@ -57,6 +57,21 @@ std::string signedChange(double change) {
 
 }  // namespace
 
+template <class P>
+bool CurrencyService::connected(const std::shared_ptr<P>& provider,
+                                const std::shared_ptr<server::IResponder>& responder) const {
+    if (provider) {
+        return true;
+    }
+    // Made before the providers were (a run without a server): nothing to ask.
+    s_.log->error("no server provider");
+    if (responder) {
+        responder->errorHandler(server::OperationError(server::OperationError::NOT_CONNECTED,
+                                                       server::OperationError::SERVICE_NOT_CONNECTED));
+    }
+    return false;
+}
+
 std::string currencyToString(std::int32_t id) {
     switch (id) {
         case CurrencyType::CHIPS:
@@ -110,7 +125,7 @@ std::shared_ptr<qx::Currency> CurrencyService::getCurrency(std::int32_t id, doub
 }
 
 double CurrencyService::getMyCurrencyAmount(std::int32_t id) const {
-    return s_.user->getCurrencyAmountById(id);
+    return s_.user ? s_.user->getCurrencyAmountById(id) : 0;
 }
 
 bool CurrencyService::isCurrencyAvailableById(std::int32_t currencyId, double amount) const {
@@ -119,6 +134,9 @@ bool CurrencyService::isCurrencyAvailableById(std::int32_t currencyId, double am
 
 void CurrencyService::getUserCurrencies(const std::string& globalUserId, double timeOut,
                                         std::shared_ptr<server::IResponder> responder) {
+    if (!connected(s_.pokerUser, responder)) {
+        return;
+    }
     s_.pokerUser->getUserCurrencies(globalUserId)
         .addResponder(std::move(responder))
         .setResultClassType<GetUserCurrencyContract>()
@@ -128,6 +146,9 @@ void CurrencyService::getUserCurrencies(const std::string& globalUserId, double 
 }
 
 void CurrencyService::subscribeOnGameCurrency() {
+    if (!s_.user || !connected(s_.pokerUser, nullptr)) {
+        return;
+    }
     s_.pokerUser->currencyUpdateListener()
         .addResultHandler(onCurrency_)
         .setResultClassType<CurrencyContract>()
@@ -135,6 +156,9 @@ void CurrencyService::subscribeOnGameCurrency() {
 }
 
 void CurrencyService::subscribeCurrencyObtain() {
+    if (!connected(s_.billing, nullptr)) {
+        return;
+    }
     s_.billing->currencyObtainListener().addResultHandler(onObtain_).execute();
 }
 
@@ -145,12 +169,15 @@ void CurrencyService::trySendNotEnoughChipsEvent(const std::string& eventType) {
     }
     isAlreadyLog_ = true;
     s_.log->warn("send not enough chips event: {0}", eventType);
-    s_.analytics->logEventWith(
-        eventType, {{"pokerLevel", std::to_string(static_cast<long long>(s_.user->pokerLevel()))}});
+    const double level = s_.user ? s_.user->pokerLevel() : 0;
+    s_.analytics->logEventWith(eventType, {{"pokerLevel", std::to_string(static_cast<long long>(level))}});
 }
 
 void CurrencyService::exchangeCurrency(double coinsAmount, std::uint32_t requestedCurrencyId,
                                        std::shared_ptr<server::IResponder> responder) {
+    if (!connected(s_.pokerUser, responder)) {
+        return;
+    }
     s_.pokerUser->exchangeCurrency(coinsAmount, requestedCurrencyId)
         .addResponder(std::move(responder))
         .setResultClassType<ExchangeCurrencyContract>()

@@ -34,6 +34,7 @@ public:
     struct Services {
         std::shared_ptr<server::IPokerUserProvider> pokerUser;
         std::shared_ptr<server::IBillingProvider> billing;
+        // None in a run without a server: every balance then reads 0.
         std::shared_ptr<UserApplicationModel> user;
         std::shared_ptr<device::IAnalyticsTracker> analytics;
         std::shared_ptr<INotificationService> notifications;
@@ -65,6 +66,10 @@ public:
     void endExchange() { exchanging_ = false; }
 
 private:
+    template <class P>
+    bool connected(const std::shared_ptr<P>& provider,
+                   const std::shared_ptr<server::IResponder>& responder) const;
+
     Services s_;
     bool isAlreadyLog_ = false;
     bool exchanging_ = false;

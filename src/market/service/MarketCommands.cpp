@@ -33,7 +33,7 @@ void after(runtime::IRuntime& runtime, std::int64_t ms, std::weak_ptr<bool> owne
 async::Promise<std::vector<MarketProductContract>> GetProductsConfigFromServerCommand::run(
     const MarketService::Services& s) {
     auto deferred = deferredOf<std::vector<MarketProductContract>>(s);
-    auto log = s.loggerFor("GetProductsConfigFromServerCommand");
+    auto log = s.loggerFor(typeid(GetProductsConfigFromServerCommand));
     s.provider->getProductsConfig(realmOf(s))
         .addResponder(server::Responder::make(
             [deferred, log](const server::Result& data) {
@@ -65,7 +65,7 @@ async::Promise<std::vector<MarketProductContract>> GetProductsConfigFromServerCo
 async::Promise<std::vector<MarketProductContract>> GetSaleProductsCommand::run(
     const MarketService::Services& s) {
     auto deferred = deferredOf<std::vector<MarketProductContract>>(s);
-    auto log = s.loggerFor("GetSaleProductsCommand");
+    auto log = s.loggerFor(typeid(GetSaleProductsCommand));
     s.provider->getSaleProductsConfig(realmOf(s))
         .addResponder(server::Responder::make(
             [deferred, log](const server::Result& data) {
@@ -123,7 +123,7 @@ private:
         const auto& s = service_.services();
         auto verification =
             std::make_shared<PurchaseVerification>(*s.runtime, s.provider, s.platform, s.packageName);
-        verification->setLogger(s.loggerFor("PurchaseVerification"));
+        verification->setLogger(s.loggerFor(typeid(PurchaseVerification)));
         verification->verify(purchase_)
             .then([self = shared_from_this()] { self->deferred_.resolve(); })
             .fail([self = shared_from_this()](const async::Error& error) { self->failed(error); });
@@ -164,7 +164,7 @@ StartPurchaseTransactionCommand::StartPurchaseTransactionCommand(MarketService& 
     : service_(service),
       product_(std::move(product)),
       stillCurrent_(std::move(stillCurrent)),
-      log_(service.services().loggerFor("StartPurchaseTransactionCommand")),
+      log_(service.services().loggerFor(typeid(StartPurchaseTransactionCommand))),
       deferred_(*service.services().runtime) {}
 
 async::Promise<void> StartPurchaseTransactionCommand::run(MarketService& service, ProductPtr product,
@@ -243,7 +243,7 @@ void StartPurchaseTransactionCommand::fail(const async::Error& error) {
 }
 
 async::Promise<void> ConsumeRestoredPurchaseCommand::run(MarketService& service, const QxPurchase& purchase) {
-    auto log = service.services().loggerFor("ConsumeRestoredPurchaseCommand");
+    auto log = service.services().loggerFor(typeid(ConsumeRestoredPurchaseCommand));
     log->debug("execute, {0}", purchase.productId);
     auto deferred = std::make_shared<CompleteDeferred<void>>(*service.services().runtime);
     auto billing = service.services().billing;
@@ -267,7 +267,7 @@ RestoreTransactionCommandSequence::RestoreTransactionCommandSequence(MarketServi
                                                                      std::function<bool()> stillCurrent)
     : service_(service),
       stillCurrent_(std::move(stillCurrent)),
-      log_(service.services().loggerFor("RestoreTransactionCommandSequence")),
+      log_(service.services().loggerFor(typeid(RestoreTransactionCommandSequence))),
       deferred_(*service.services().runtime) {}
 
 async::Promise<bool> RestoreTransactionCommandSequence::execute() {

@@ -21,7 +21,7 @@ public:
 }  // namespace
 
 MarketService::MarketService(Services services)
-    : s_(std::move(services)), log_(s_.loggerFor("MarketService")) {
+    : s_(std::move(services)), log_(s_.loggerFor(typeid(MarketService))) {
     // Purchases left open (a consume that failed, a sign-out mid-purchase) are finished
     // again once the connection is back.
     listeners_.add(*s_.bus, ApplicationEvent::RECONNECT_COMPLETE, [this](events::Event&) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <typeindex>
 
 #include "core/errors/CompleteDeferred.h"
 #include "core/events/IQXEventDispatcher.h"
@@ -41,7 +42,7 @@ public:
         // A completed purchase turns the rewarded video and the offer wall off.
         std::function<void()> adsOff;
         // A logger named for the class given (one per verification and command).
-        std::function<logging::LoggerPtr(const std::string& name)> loggerFor;
+        std::function<logging::LoggerPtr(std::type_index type)> loggerFor;
     };
 
     // Delays before the same record is verified again after no answer came.
