@@ -1,14 +1,22 @@
 #include "market/billing/BillingFactory.h"
 
 #include "market/billing/MockBillingManager.h"
+#include "market/billing/PlayMarketBillingManager.h"
 
 namespace qx::market {
 
 std::shared_ptr<IInAppBillingManager> BillingFactory::getManager() {
     if (!manager_) {
-        // The phones' store kits are reached through the platform's own layers; the
-        // desktop build (and every other platform) buys from the mock store.
-        manager_ = std::make_shared<MockBillingManager>(*s_.runtime, s_.store, s_.priceText);
+        if (s_.platform == runtime::Platform::Android && s_.playKit) {
+            // A product the store does not know fails the look-up.
+            auto play =
+                std::make_shared<PlayMarketBillingManager>(*s_.runtime, s_.playKit, s_.storePublicKey, true);
+            play->setPriceText(s_.storePriceText);
+            manager_ = std::move(play);
+        } else {
+            // The desktop build (and a phone build without its store's library) buys from the mock store.
+            manager_ = std::make_shared<MockBillingManager>(*s_.runtime, s_.store, s_.priceText);
+        }
     }
     manager_->setLogger(s_.logger ? s_.logger() : nullptr);
     return manager_;

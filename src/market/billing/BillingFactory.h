@@ -6,6 +6,7 @@
 
 #include "market/billing/IInAppBillingManager.h"
 #include "platform/runtime/IRuntime.h"
+#include "platform/sdk/IPlayBillingKit.h"
 #include "platform/storage/ISecureStore.h"
 
 namespace qx::market {
@@ -22,6 +23,12 @@ public:
         std::function<std::string(double)> priceText;
         // A logger named for IInAppBillingManager.
         std::function<logging::LoggerPtr()> logger;
+        runtime::Platform platform = runtime::Platform::Desktop;
+        // The Play store's library and the application's public key of the store (Android).
+        std::shared_ptr<sdk::IPlayBillingKit> playKit;
+        std::string storePublicKey;
+        // The price in the current language's format with the store's currency code.
+        std::function<std::string(double, const std::string&)> storePriceText;
     };
 
     explicit BillingFactory(Services services) : s_(std::move(services)) {}
