@@ -12,7 +12,7 @@ constexpr std::array<std::string_view, 18> kSecretKeys = {
     "authkey",          "accesstoken",        "access_token",  "token",      "sessionkey",
     "sessionsecretkey", "session_secret_key", "sessionid",     "session_id", "magic_prop",
     "password",         "passcode",           "purchasetoken", "receipt",    "receiptid",
-    "signedrequest",    "purchaseid",    "orderid",
+    "signedrequest",    "purchaseid",         "orderid",
 };
 
 bool isKeyChar(char c) {
