@@ -234,12 +234,12 @@ TEST_F(StartupRunTest,
     // The last requests go to four providers at once: their order is the broker's. The
     // table restore asks where the server holds the player; the quick game finds a table
     // and joins it. The friends of the local test realm are only the poker friends.
-    ASSERT_EQ(ops.size(), 20u) << ::testing::PrintToString(ops);
-    EXPECT_THAT(std::vector<std::string>(ops.begin(), ops.begin() + 11),
+    ASSERT_EQ(ops.size(), 21u) << ::testing::PrintToString(ops);
+    EXPECT_THAT(std::vector<std::string>(ops.begin(), ops.begin() + 12),
                 ElementsAre("lookup", "authUser", "register", "getMobileVersion", "keepAlive",
-                            "updateSocialProfile", "getMyUserInfo", "getTableBlindes", "getUserCurrencies",
-                            "getUserRespects", "getAvailableRespects"));
-    EXPECT_THAT(std::vector<std::string>(ops.begin() + 11, ops.end()),
+                            "updateSocialProfile", "getMyUserInfo", "getVIPOffersList", "getTableBlindes",
+                            "getUserCurrencies", "getUserRespects", "getAvailableRespects"));
+    EXPECT_THAT(std::vector<std::string>(ops.begin() + 12, ops.end()),
                 ::testing::UnorderedElementsAre("getRoomLastMessages", "getMissedNotifications",
                                                 "getPokerFriendsGlobalIds", "differentReview",
                                                 "getTableByGUID", "takeActiveTablePlayer", "getCurrentGame",
