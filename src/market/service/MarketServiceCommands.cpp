@@ -78,8 +78,8 @@ BecomeVIPCommand::BecomeVIPCommand(inject::Injector& injector)
 
 void BecomeVIPCommand::execute() {
     const BecomeVIPData* data = event_ ? dataOf<BecomeVIPData>(*event_) : nullptr;
-    if (data == nullptr) {
-        log_->error("become VIP without data");
+    if (data == nullptr || !vip_) {
+        log_->error("become VIP without data or without a server");
         return;
     }
     if (vip_->becomeVIP(data->offerId, static_cast<std::uint32_t>(data->currencyId))) {
