@@ -116,6 +116,15 @@ TEST_F(MarketRunTest, ACoinsPackBoughtIsVerifiedByTheServerAndItsBalancePushReac
     EXPECT_EQ(clientLog.find("mock-token-"), std::string::npos);
     EXPECT_EQ(clientLog.find("mock-order-"), std::string::npos);
     EXPECT_NE(clientLog.find("purchase complete"), std::string::npos);
+
+    // A double tap on the VIP page's buy button sends one request.
+    me->becomeVIP(11, 3);
+    me->becomeVIP(11, 3);
+    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return !linesOf(sandbox.log(), "becomeVIP").empty(); }, 10s));
+    qx::testing::runLoopUntil([] { return false; }, 500ms);
+    const auto vip = linesOf(sandbox.log(), "becomeVIP");
+    ASSERT_EQ(vip.size(), 1u);
+    EXPECT_EQ(vip[0]["body"], (nlohmann::json{{"offerId", 11}, {"currencyId", 3}}));
 }
 
 }  // namespace
