@@ -1,5 +1,6 @@
 #include "market/billing/BillingFactory.h"
 
+#include "market/billing/IosBillingManager.h"
 #include "market/billing/MockBillingManager.h"
 #include "market/billing/PlayMarketBillingManager.h"
 
@@ -13,6 +14,10 @@ std::shared_ptr<IInAppBillingManager> BillingFactory::getManager() {
                 std::make_shared<PlayMarketBillingManager>(*s_.runtime, s_.playKit, s_.storePublicKey, true);
             play->setPriceText(s_.storePriceText);
             manager_ = std::move(play);
+        } else if (s_.platform == runtime::Platform::IOS && s_.appStoreKit) {
+            auto ios = std::make_shared<IosBillingManager>(*s_.runtime, s_.appStoreKit);
+            ios->setPriceText(s_.storePriceText);
+            manager_ = std::move(ios);
         } else {
             // The desktop build (and a phone build without its store's library) buys from the mock store.
             manager_ = std::make_shared<MockBillingManager>(*s_.runtime, s_.store, s_.priceText);

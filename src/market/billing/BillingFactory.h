@@ -6,6 +6,7 @@
 
 #include "market/billing/IInAppBillingManager.h"
 #include "platform/runtime/IRuntime.h"
+#include "platform/sdk/IAppStoreKit.h"
 #include "platform/sdk/IPlayBillingKit.h"
 #include "platform/storage/ISecureStore.h"
 
@@ -27,6 +28,8 @@ public:
         // The Play store's library and the application's public key of the store (Android).
         std::shared_ptr<sdk::IPlayBillingKit> playKit;
         std::string storePublicKey;
+        // The App Store's purchase facility (iOS).
+        std::shared_ptr<sdk::IAppStoreKit> appStoreKit;
         // The price in the current language's format with the store's currency code.
         std::function<std::string(double, const std::string&)> storePriceText;
     };
