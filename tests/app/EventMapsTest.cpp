@@ -136,6 +136,9 @@ TEST_F(EventMapsTest, EveryEventTypeRunsItsCommand) {
         {"get_available_respects", "GetUserAvailableRespectsCommand"},
         {"send_respect", "SendRespectCommand"},
         {"get_user_achievements", "GetUserAchievementsCommand"},
+        // Market, currencies and VIP.
+        {"exchange_currency", "ExchangeCurrencyCommand"},
+        {"become_vip", "BecomeVIPCommand"},
     };
     const inject::CommandMap& commands = context->context().commandMap();
     std::vector<std::string> unmapped;

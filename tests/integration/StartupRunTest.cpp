@@ -242,17 +242,17 @@ TEST_F(StartupRunTest,
     ops.erase(std::remove(ops.begin(), ops.end(), "getUserPresents"), ops.end());
     // The chat's: the complaint reasons end the configuration, the own chat user and the
     // black list the user initialisation; the partners and the table chat come later.
-    ASSERT_EQ(ops.size(), 37u) << ::testing::PrintToString(ops);
+    ASSERT_EQ(ops.size(), 38u) << ::testing::PrintToString(ops);
     EXPECT_THAT(
-        std::vector<std::string>(ops.begin(), ops.begin() + 24),
+        std::vector<std::string>(ops.begin(), ops.begin() + 25),
         ElementsAre("lookup", "authUser", "register", "getMobileVersion", "keepAlive", "updateSocialProfile",
                     "getMyUserInfo", "getPresentsConfig", "getCollectionsConfig", "getAchievementsConfig",
-                    "getLevelsConfig", "getTableBlindes", "getRespectStarConfig", "getWheelOfFortunePrizes",
-                    "getWheelOfFortunePrizes", "getWheelOfFortunePrizes", "getBanReasons",
-                    "getUserCurrencies", "getUserAchievements", "getUserCollections", "getUserRespects",
-                    "getAvailableRespects", "getChatUser", "getUserBlackList"))
+                    "getLevelsConfig", "getVIPOffersList", "getTableBlindes", "getRespectStarConfig",
+                    "getWheelOfFortunePrizes", "getWheelOfFortunePrizes", "getWheelOfFortunePrizes",
+                    "getBanReasons", "getUserCurrencies", "getUserAchievements", "getUserCollections",
+                    "getUserRespects", "getAvailableRespects", "getChatUser", "getUserBlackList"))
         << ::testing::PrintToString(ops);
-    EXPECT_THAT(std::vector<std::string>(ops.begin() + 24, ops.end()),
+    EXPECT_THAT(std::vector<std::string>(ops.begin() + 25, ops.end()),
                 ::testing::UnorderedElementsAre("getBonusConfig", "getRoomLastMessages",
                                                 "getMissedNotifications", "getPokerFriendsGlobalIds",
                                                 "differentReview", "getTableByGUID", "takeActiveTablePlayer",

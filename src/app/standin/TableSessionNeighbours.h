@@ -46,14 +46,6 @@ public:
     void show(const std::string&) override { said(); }
 };
 
-// The low-chips notice of the market's currency service.
-class NotEnoughChipsNotice final : public StandInNeighbour<table::ICurrencyService> {
-public:
-    explicit NotEnoughChipsNotice(inject::Injector& injector)
-        : StandInNeighbour(injector, "CurrencyService") {}
-    void trySendNotEnoughChipsEvent(const std::string&) override { said(); }
-};
-
 // The hand flow's calls into tourneys (the video calls go to the video services first).
 class HandFlowNeighbours final : public StandInNeighbour<table::IHandFlowServices> {
 public:

@@ -1,7 +1,5 @@
 #include "app/startup/GetApplicationConfigCommand.h"
 
-#include "app/standin/GetVIPConfigCommand.h"
-#include "app/standin/VIPConfigReadyGuard.h"
 #include "app/startup/StartupSteps.h"
 
 namespace qx::app {
@@ -12,7 +10,7 @@ GetApplicationConfigCommand::GetApplicationConfigCommand(inject::Injector& injec
     addStep<StartupStep<GET_COLLECTIONS_CONFIG>>();
     addStep<StartupStep<GET_ACHIEVEMENTS_CONFIG>>();
     addStep<StartupStep<GET_LEVELS_CONFIG>>();
-    addStep<GetVIPConfigCommand>().withGuards<VIPConfigReadyGuard>();
+    addStep<StartupStep<step::GET_VIP_CONFIG>>();
     addStep<StartupStep<step::GET_TABLE_BLINDS>>();
     addStep<StartupStep<GET_RESPECTS_CONFIG>>();
     addStep<StartupStep<INIT_WHEEL_OF_FORTUNE>>();

@@ -83,6 +83,7 @@ void mapStandInSteps(inject::Injector& injector) {
           GetApplicationConfigCommand::INIT_WHEEL_OF_FORTUNE}) {
         names.push_back(name);
     }
+    names.push_back(step::GET_VIP_CONFIG);
     names.push_back(step::GET_MY_USER_INFO);
     names.push_back(step::CLEAR_POPUPS);
     names.push_back(step::INIT_USER);

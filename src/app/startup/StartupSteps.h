@@ -23,6 +23,8 @@ inline constexpr char PREPARE_RESOURCES[] = "BootstrapPrepareResourcesCommand";
 inline constexpr char SERVER_DISCONNECT[] = "ServerDisconnectCommand";
 // Run while the blinds of the run are still to be loaded.
 inline constexpr char GET_TABLE_BLINDS[] = "GetTableBlindsCommand";
+// Run while the VIP configuration of the run is still to be loaded.
+inline constexpr char GET_VIP_CONFIG[] = "GetVIPConfigCommand";
 // The player's own data: start-up steps 15 and 18, also run by the reconnect.
 inline constexpr char GET_MY_USER_INFO[] = "GetMyUserInfoCommand";
 inline constexpr char CLEAR_POPUPS[] = "ClearPopupsCommand";

@@ -11,6 +11,7 @@
 #include "app/wiring/LobbyWiring.h"
 #include "app/wiring/ManagersWiring.h"
 #include "app/wiring/RewardsWiring.h"
+#include "app/wiring/MarketWiring.h"
 #include "app/wiring/SimulatorWiring.h"
 #include "app/wiring/SocialWiring.h"
 #include "app/wiring/TableSessionWiring.h"
@@ -62,6 +63,7 @@ void ServiceConfig::configure() {
     mapChatWiring(injector_);
     mapRewardsWiring(injector_);
     mapLobbyWiring(injector_);
+    mapMarketWiring(injector_);
 }
 
 void ManagersConfig::configure() {

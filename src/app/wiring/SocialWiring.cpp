@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/standin/ClearNotificationsCommand.h"
-#include "app/standin/MarketService.h"
 #include "app/startup/StartupSteps.h"
 #include "base/ApplicationEvent.h"
 #include "core/logging/ILogger.h"
@@ -194,13 +193,12 @@ void mapSocialWiring(inject::Injector& injector) {
     injector.map<server::ISocialService>().toSingleton<SignInSocial>();
     injector.map<server::IUserInfoService>().toSingleton<NoServerUserInfo>();
 
-    // The logout's neighbours: the table session's teardown; the market and the
-    // notifications are not built yet (the lobby maps its rate-us state). No sit-and-go registration exists
-    // to leave.
+    // The logout's neighbours: the table session's teardown; the notifications are not
+    // built yet (the lobby maps its rate-us state, the market its own service). No
+    // sit-and-go registration exists to leave.
     injector.map<social::IPokerGameModelWrapper>().toSingleton<CurrentGame>();
     mapStepCommand<table::DestroyCurrentPokerGameCommand>(injector,
                                                           social::DestroyCurrentPokerGameStep::name);
-    injector.map<social::IMarketService>().toSingleton<MarketService>();
     mapStepCommand<ClearNotificationsCommand>(injector, social::ClearNotificationsStep::name);
 
     if (auto commands = injector.tryGetInstance<inject::CommandMap>()) {

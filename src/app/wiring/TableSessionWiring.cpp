@@ -127,7 +127,6 @@ void mapTableModelParts(inject::Injector& injector) {
     injector.map<table::IPotsFactory>().toSingleton<table::PotsFactory>();
     auto runtime = injector.getInstance<runtime::IRuntime>();
     injector.map<IDelayedCall>().toValue(std::make_shared<DelayedCall>(*runtime));
-    injector.map<table::ICurrencyService>().toSingleton<NotEnoughChipsNotice>();
 }
 
 void mapSessionServices(inject::Injector& injector) {

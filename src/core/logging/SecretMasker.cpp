@@ -8,11 +8,11 @@ namespace qx::logging {
 namespace {
 
 // The sandbox (tools/sandbox) masks the same names in its request log.
-constexpr std::array<std::string_view, 17> kSecretKeys = {
+constexpr std::array<std::string_view, 18> kSecretKeys = {
     "authkey",          "accesstoken",        "access_token",  "token",      "sessionkey",
     "sessionsecretkey", "session_secret_key", "sessionid",     "session_id", "magic_prop",
     "password",         "passcode",           "purchasetoken", "receipt",    "receiptid",
-    "signedrequest",    "purchaseid",
+    "signedrequest",    "purchaseid",         "orderid",
 };
 
 bool isKeyChar(char c) {

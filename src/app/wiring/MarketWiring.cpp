@@ -1,0 +1,213 @@
+#include "app/wiring/MarketWiring.h"
+
+#include <typeindex>
+
+#include "app/standin/MarketNotifications.h"
+#include "app/standin/StandInStep.h"
+#include "app/startup/StartupSteps.h"
+#include "core/events/IQXEventDispatcher.h"
+#include "core/format/CurrencyFormatter.h"
+#include "core/time/CurrentDateTimeUtil.h"
+#include "device/Application.h"
+#include "device/ads/IRewardedVideoAdsService.h"
+#include "device/ads/OfferWall.h"
+#include "market/billing/BillingFactory.h"
+#include "market/service/CurrencyService.h"
+#include "market/service/MarketService.h"
+#include "market/service/MarketServiceCommands.h"
+#include "market/service/VIPService.h"
+#include "platform/inject/CommandMap.h"
+#include "platform/storage/ISecureStore.h"
+#include "server/providers/IBillingProvider.h"
+#include "server/providers/IPokerUserProvider.h"
+#include "server/session/Neighbours.h"
+#include "users/UserEvent.h"
+#include "users/profile/UserApplicationModel.h"
+
+namespace qx::app {
+
+// Named, not anonymous: the unity build joins this file with the other wirings.
+namespace market_wiring {
+
+using inject::Injector;
+
+logging::LoggerPtr marketLoggerOf(Injector& injector, std::type_index type) {
+    return injector.getInstanceFor<logging::ILogger>(inject::InjectionTarget(type));
+}
+
+// One T for the run, made on the first request with the injector that holds the
+// mapping; a make that gives none (no server yet) is asked again next time.
+template <class T>
+void mapOnce(Injector& injector, std::function<std::shared_ptr<T>(Injector&)> make) {
+    auto made = std::make_shared<std::shared_ptr<T>>();
+    injector.remap<T>().toFactory([made, make = std::move(make), &injector](Injector&) {
+        if (!*made) {
+            *made = make(injector);
+        }
+        return *made;
+    });
+}
+
+template <class I, class T>
+void mapAs(Injector& injector) {
+    injector.remap<I>().toFactory(
+        [&injector](Injector&) -> std::shared_ptr<I> { return injector.tryGetInstance<T>(); });
+}
+
+// The respects purchase, as the rewards' respects service will send it.
+class RespectsPurchase final : public market::IRespectsService {
+public:
+    explicit RespectsPurchase(Injector& injector) : injector_(injector) {}
+    void buyRespects(std::int32_t coins, std::shared_ptr<server::IResponder> responder,
+                     double timeOut) override {
+        injector_.getInstance<server::IPokerUserProvider>()
+            ->buyRespects(coins, injector_.getInstance<UserApplicationModel>()->globalUserId())
+            .addResponder(std::move(responder))
+            .timeOut(timeOut)
+            .execute();
+    }
+
+private:
+    Injector& injector_;
+};
+
+std::string applicationFact(bool withPrefix) {
+    try {
+        device::Application application(device::Application::buildDescriptor(),
+                                        device::Application::buildPackagePrefix());
+        return withPrefix ? application.applicationIDWithPackagePrefix() : application.applicationID();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+std::shared_ptr<market::CurrencyService> makeCurrencies(Injector& i) {
+    return std::make_shared<market::CurrencyService>(market::CurrencyService::Services{
+        i.tryGetInstance<server::IPokerUserProvider>(), i.tryGetInstance<server::IBillingProvider>(),
+        i.tryGetInstance<UserApplicationModel>(), i.getInstance<device::IAnalyticsTracker>(),
+        i.getInstance<market::INotificationService>(), marketLoggerOf(i, typeid(market::CurrencyService))});
+}
+
+std::shared_ptr<market::MarketService> makeMarket(Injector& i) {
+    auto provider = i.tryGetInstance<server::IBillingProvider>();
+    if (!provider) {
+        return nullptr;
+    }
+    market::MarketService::Services s;
+    s.runtime = i.getInstance<runtime::IRuntime>();
+    s.billing = i.getInstance<market::IInAppBillingManager>();
+    s.provider = std::move(provider);
+    s.bus = i.getInstance<IQXEventDispatcher>();
+    s.socialNetType = [&i] {
+        auto social = i.tryGetInstance<server::ISocialService>();
+        return social ? social->socialNetType() : std::string("GUEST");
+    };
+    auto clock = i.getInstance<CurrentDateTimeUtil>();
+    s.serverNow = [clock] { return clock->isSynchronized() ? clock->getServerDateTime() : 0.0; };
+    s.platform = s.runtime->platform().platform;
+    s.applicationId = applicationFact(false);
+    s.packageName = applicationFact(true);
+    s.adsOff = [&i] {
+        if (auto video = i.tryGetInstance<device::IRewardedVideoAdsService>();
+            video && video->isSupported()) {
+            video->setIsAvailable(false);
+        }
+        if (auto wall = i.tryGetInstance<device::IOfferWallAdsService>()) {
+            wall->setIsAvailable(false);
+        }
+    };
+    s.loggerFor = [&i](std::type_index type) { return marketLoggerOf(i, type); };
+    return std::make_shared<market::MarketService>(std::move(s));
+}
+
+std::shared_ptr<market::VIPService> makeVip(Injector& i) {
+    auto pokerUser = i.tryGetInstance<server::IPokerUserProvider>();
+    if (!pokerUser) {
+        return nullptr;
+    }
+    auto clock = i.getInstance<CurrentDateTimeUtil>();
+    return std::make_shared<market::VIPService>(market::VIPService::Services{
+        i.getInstance<runtime::IRuntime>(), std::move(pokerUser), i.getInstance<UserApplicationModel>(),
+        i.getInstance<qx::ICurrencyService>(), i.getInstance<theme::IPromptManager>(),
+        i.getInstance<locale::ILocaleUtil>(), i.getInstance<market::INotificationService>(),
+        [clock] { return clock->isSynchronized() ? clock->getServerDateTime() : 0.0; },
+        marketLoggerOf(i, typeid(market::VIPService))});
+}
+
+// A command of the start-up's subscriptions, under the name InitUserCommand runs.
+template <class F>
+void mapNamedCall(Injector& injector, const char* name, F call) {
+    class Call final : public inject::ICommand {
+    public:
+        explicit Call(std::function<void()> f) : f_(std::move(f)) {}
+        void execute() override { f_(); }
+
+    private:
+        std::function<void()> f_;
+    };
+    injector.remap<inject::CommandFactory>(name).toValue(
+        std::make_shared<inject::CommandFactory>([call](Injector& i) -> std::unique_ptr<inject::ICommand> {
+            return std::make_unique<Call>([call, &i] { call(i); });
+        }));
+}
+
+// The configuration step: the real load once the server's providers exist (a run
+// without a server gets the inert step), skipped once loaded in this run.
+void mapVipConfigStep(Injector& injector) {
+    injector.remap<inject::CommandFactory>(step::GET_VIP_CONFIG)
+        .toValue(
+            std::make_shared<inject::CommandFactory>([](Injector& i) -> std::unique_ptr<inject::ICommand> {
+                if (!i.tryGetInstance<market::VIPService>()) {
+                    return std::make_unique<StandInStep>(i, step::GET_VIP_CONFIG);
+                }
+                if (!market::VIPConfigReadyGuard(i).approve()) {
+                    return std::make_unique<StandInCommand>(i, "VIPConfigReadyGuard: loaded");
+                }
+                return i.instantiate<market::GetVIPConfigCommand>();
+            }));
+}
+
+}  // namespace market_wiring
+
+void mapMarketWiring(inject::Injector& injector) {
+    using namespace market_wiring;
+    injector.remap<market::INotificationService>().toSingleton<MarketNotifications>();
+    injector.remap<market::IRespectsService>().toValue(std::make_shared<RespectsPurchase>(injector));
+
+    mapOnce<market::BillingFactory>(injector, [](Injector& i) {
+        auto runtime = i.getInstance<runtime::IRuntime>();
+        return std::make_shared<market::BillingFactory>(market::BillingFactory::Services{
+            runtime, i.tryGetInstance<storage::ISecureStore>(),
+            [](double price) { return format::CurrencyFormatter::shared().format(price); },
+            [&i] { return marketLoggerOf(i, typeid(market::IInAppBillingManager)); }});
+    });
+    injector.remap<market::IInAppBillingManager>().toFactory(
+        [&injector](Injector&) { return injector.getInstance<market::BillingFactory>()->getManager(); });
+
+    mapOnce<market::CurrencyService>(injector, makeCurrencies);
+    mapAs<social::ICurrencyService, market::CurrencyService>(injector);
+    mapAs<table::ICurrencyService, market::CurrencyService>(injector);
+    mapOnce<market::MarketService>(injector, makeMarket);
+    mapAs<social::IMarketService, market::MarketService>(injector);
+    mapOnce<market::VIPService>(injector, makeVip);
+
+    if (auto commands = injector.tryGetInstance<inject::CommandMap>()) {
+        commands->map(UserEvent::EXCHANGE_CURRENCY).toCommand<market::ExchangeCurrencyCommand>();
+        commands->map(UserEvent::BECOME_VIP).toCommand<market::BecomeVIPCommand>();
+    }
+    mapNamedCall(injector, "CurrencyService.subscribeCurrencyObtain",
+                 [](Injector& i) { i.getInstance<market::CurrencyService>()->subscribeCurrencyObtain(); });
+    mapNamedCall(injector, "VIPService.subscribeOnVIPModelUpdate", [](Injector& i) {
+        if (auto vip = i.tryGetInstance<market::VIPService>()) {
+            vip->subscribeOnVIPModelUpdate();
+        }
+    });
+    mapNamedCall(injector, "VIPService.subscribeOnVIPBonus", [](Injector& i) {
+        if (auto vip = i.tryGetInstance<market::VIPService>()) {
+            vip->subscribeOnNotificationVIPBonus();
+        }
+    });
+    mapVipConfigStep(injector);
+}
+
+}  // namespace qx::app

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "server/records/Record.h"
+#include "users/records/UserContracts.h"
+
+namespace qx::market {
+
+// The reply of "exchangeCurrency"; no one reads it.
+struct ExchangeCurrencyContract {
+    double coinsSpent = std::numeric_limits<double>::quiet_NaN();
+    std::optional<std::map<std::string, double>> currencies;
+    static constexpr auto fields() {
+        using R = ExchangeCurrencyContract;
+        namespace r = server::records;
+        return std::tuple{r::field("coinsSpent", &R::coinsSpent).mayBeAbsent(),
+                          r::field("currencies", &R::currencies)};
+    }
+};
+
+// One VIP offer for sale, with a price and a second price.
+struct VIPOfferContract {
+    std::uint32_t offerId = 0;
+    std::uint32_t days = 0;
+    std::uint32_t currencyId = 0;
+    double price = std::numeric_limits<double>::quiet_NaN();
+    std::uint32_t anotherCurrencyId = 0;
+    double anotherPrice = std::numeric_limits<double>::quiet_NaN();
+    static constexpr auto fields() {
+        using R = VIPOfferContract;
+        namespace r = server::records;
+        return std::tuple{r::field("offerId", &R::offerId),
+                          r::field("days", &R::days),
+                          r::field("currencyId", &R::currencyId).mayBeAbsent(),
+                          r::field("price", &R::price).mayBeAbsent(),
+                          r::field("anotherCurrencyId", &R::anotherCurrencyId).mayBeAbsent(),
+                          r::field("anotherPrice", &R::anotherPrice).mayBeAbsent()};
+    }
+};
+
+// What VIP status gives.
+struct VIPPrivileges {
+    std::uint32_t dailyBonusCurrencyId = 0;
+    std::uint32_t dailyBonusAmount = 0;
+    std::uint32_t rotateCount = 0;
+    std::uint32_t availableProfileCountInVIPStatus = 0;
+    static constexpr auto fields() {
+        using R = VIPPrivileges;
+        namespace r = server::records;
+        return std::tuple{
+            r::field("dailyBonusCurrencyId", &R::dailyBonusCurrencyId).mayBeAbsent(),
+            r::field("dailyBonusAmount", &R::dailyBonusAmount).mayBeAbsent(),
+            r::field("rotateCount", &R::rotateCount).mayBeAbsent(),
+            r::field("availableProfileCountInVIPStatus", &R::availableProfileCountInVIPStatus).mayBeAbsent()};
+    }
+};
+
+// The reply of "getVIPOffersList".
+struct VIPOffersVectorContract {
+    std::optional<VIPPrivileges> privileges;
+    std::optional<std::vector<VIPOfferContract>> offers;
+    static constexpr auto fields() {
+        using R = VIPOffersVectorContract;
+        namespace r = server::records;
+        return std::tuple{r::field("privileges", &R::privileges), r::field("offers", &R::offers)};
+    }
+};
+
+// Push 18: the player's new VIP state.
+struct UserVIPContractWrapper {
+    std::optional<UserVIPContract> vipModel;
+    static constexpr auto fields() {
+        using R = UserVIPContractWrapper;
+        return std::tuple{server::records::field("vipModel", &R::vipModel)};
+    }
+};
+
+// Push 23: the daily VIP bonus; its body is not read.
+struct NotificationBonusContract {
+    std::optional<UserVIPContract> vipModel;
+    static constexpr auto fields() {
+        using R = NotificationBonusContract;
+        return std::tuple{server::records::field("vipModel", &R::vipModel)};
+    }
+};
+
+// {coinsAmount, currencyId} of "exchange_currency".
+struct ExchangeCurrencyData {
+    double coinsAmount = 0;
+    std::int32_t currencyId = 0;
+};
+
+}  // namespace qx::market

@@ -1,0 +1,131 @@
+// The market of a whole desktop client over a real broker and a sandbox of its own
+// (scenarios desktop.json and market.json), wired as the desktop client wires it.
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "DesktopClientRun.h"
+#include "app/ApplicationContext.h"
+#include "app/LocalSignInTap.h"
+#include "app/root/ScreenSetup.h"
+#include "app/wiring/ServerWiring.h"
+#include "base/ApplicationEvent.h"
+#include "base/Config.h"
+#include "fixtures/TestServers.h"
+#include "market/service/MarketService.h"
+#include "platform/net/QtHttpClient.h"
+#include "platform/net/QtTcpSocket.h"
+#include "platform/runtime/qt/QtRuntime.h"
+#include "platform/scene/Stage.h"
+#include "platform/sdk/IUrlOpener.h"
+#include "platform/sdk/NetworkInformation.h"
+#include "server/session/SessionFakes.h"
+#include "support/GuiApplication.h"
+#include "users/profile/UserApplicationModel.h"
+
+namespace qx::app {
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string kScenarios = QX_SANDBOX_SCENARIO_DIR;
+
+class MarketRunTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { qx::testing::ensureGuiApplication("integration_tests"); }
+};
+
+std::vector<nlohmann::json> linesOf(const std::vector<nlohmann::json>& log, const std::string& operation) {
+    std::vector<nlohmann::json> out;
+    for (const auto& line : log) {
+        if (line.value("operation", "") == operation) {
+            out.push_back(line);
+        }
+    }
+    return out;
+}
+
+TEST_F(MarketRunTest, ACoinsPackBoughtIsVerifiedByTheServerAndItsBalancePushReachesThePlayer) {
+    qx::testing::PrivateBroker broker("market");
+    qx::testing::PrivateSandbox sandbox(broker, "market",
+                                        {kScenarios + "/desktop.json", kScenarios + "/market.json"});
+    const std::string overrides = "localNickName = " + qx::testing::uniqueName("market") + "\n" +
+                                  testing::serverOverrides(broker, sandbox);
+    testing::firstLaunchDataHome("market-run");
+    runtime::QtRuntime runtime;
+    scene::Stage stage;
+    FixedScreen screen(1280, 720);
+    std::ostringstream console;
+    const ServerPlatform platform{
+        std::make_shared<net::QtTcpSocketFactory>(), std::make_shared<net::QtHttpClient>(runtime),
+        std::make_shared<sdk::QtNetworkInformation>(runtime), std::make_shared<sdk::RecordingUrlOpener>()};
+    ApplicationContext::Options options{PropertiesSource{std::string(Config::devConfig()), overrides}};
+    options.server = [&](inject::Injector& injector) { mapServerWiring(injector, platform); };
+    ApplicationContext context(runtime, stage, &screen, console, std::move(options));
+    testing::tapLocalRealmOnEachPanel(context.dispatcher(), runtime);
+    bool lobby = false;
+    bool failed = false;
+    context.dispatcher().addEventListener(ApplicationEvent::CREATE_LOBBY,
+                                          [&](events::Event&) { lobby = true; });
+    context.dispatcher().addEventListener(ApplicationEvent::INIT_APPLICATION_ERROR,
+                                          [&](events::Event&) { failed = true; });
+    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return lobby || failed; }, 60s))
+        << console.str() << context.logBuffer().localeCache();
+    ASSERT_TRUE(lobby) << context.logBuffer().localeCache();
+    // The start-up's configuration step loaded the VIP offers.
+    EXPECT_EQ(linesOf(sandbox.log(), "getVIPOffersList").size(), 1u);
+
+    auto& injector = context.context().injector();
+    auto market = injector.getInstance<market::MarketService>();
+    auto ready = market->initMarket();
+    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return !ready.isPending(); }, 20s))
+        << context.logBuffer().localeCache();
+    ASSERT_TRUE(ready.isResolved()) << context.logBuffer().localeCache();
+    const auto log = sandbox.log();
+    for (const char* operation : {"getAllGoods", "getSaleGoodsNew"}) {
+        const auto lines = linesOf(log, operation);
+        ASSERT_EQ(lines.size(), 1u) << operation;
+        EXPECT_EQ(lines[0]["body"], (nlohmann::json{{"socialNetType", "GUEST"}})) << operation;
+    }
+    // The special offer is priced from the regular chip packs.
+    const auto special = market->getProductByOfferId("chips_v3");
+    ASSERT_NE(special, nullptr);
+    EXPECT_TRUE(special->hasOldPrice());
+
+    auto me = injector.getInstance<UserApplicationModel>();
+    auto bought = market->purchase(market->getProductByOfferId("coins4"));
+    auto again = market->purchase(market->getProductByOfferId("coins4"));
+    ASSERT_TRUE(qx::testing::runLoopUntil(
+        [&] { return !bought.isPending() && me->getCurrencyAmountById(3) == 210; }, 20s))
+        << context.logBuffer().localeCache();
+    EXPECT_TRUE(bought.isResolved());
+    EXPECT_TRUE(again.isRejected());
+    const auto verified = linesOf(sandbox.log(), "verifyGooglePayment");
+    ASSERT_EQ(verified.size(), 1u);
+    const auto& body = verified[0]["body"];
+    EXPECT_EQ(body["productId"], "coins4");
+    EXPECT_TRUE(body.contains("packageName"));
+    // The sandbox's log masks the purchase's secrets, as the client's does.
+    EXPECT_EQ(body["token"], "***");
+    EXPECT_EQ(body["orderId"], "***");
+    const std::string clientLog = context.logBuffer().localeCache();
+    EXPECT_EQ(clientLog.find("mock-token-"), std::string::npos);
+    EXPECT_EQ(clientLog.find("mock-order-"), std::string::npos);
+    EXPECT_NE(clientLog.find("purchase complete"), std::string::npos);
+
+    // A double tap on the VIP page's buy button sends one request.
+    me->becomeVIP(11, 3);
+    me->becomeVIP(11, 3);
+    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return !linesOf(sandbox.log(), "becomeVIP").empty(); }, 10s));
+    qx::testing::runLoopUntil([] { return false; }, 500ms);
+    const auto vip = linesOf(sandbox.log(), "becomeVIP");
+    ASSERT_EQ(vip.size(), 1u);
+    EXPECT_EQ(vip[0]["body"], (nlohmann::json{{"offerId", 11}, {"currencyId", 3}}));
+}
+
+}  // namespace
+}  // namespace qx::app
