@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "DesktopClientRun.h"
+#include "Scenarios.h"
 #include "app/ApplicationContext.h"
 #include "app/LocalSignInTap.h"
 #include "app/root/ScreenSetup.h"
@@ -43,7 +44,7 @@ namespace {
 using namespace std::chrono_literals;
 using nlohmann::json;
 
-const std::string kScenarios = QX_SANDBOX_SCENARIO_DIR;
+using qx::testing::kScenarios;
 constexpr int kTable = 7001;
 
 class ChatRunTest : public ::testing::Test {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DesktopClientRun.h"
+#include "Scenarios.h"
 #include "app/ApplicationContext.h"
 #include "app/LocalSignInTap.h"
 #include "app/root/ScreenSetup.h"
@@ -32,7 +33,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const std::string kScenarios = QX_SANDBOX_SCENARIO_DIR;
+using qx::testing::kScenarios;
 
 class MarketRunTest : public ::testing::Test {
 protected:

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DesktopClientRun.h"
+#include "Scenarios.h"
 #include "app/ApplicationContext.h"
 #include "app/LocalSignInTap.h"
 #include "app/root/ScreenSetup.h"
@@ -42,7 +43,7 @@ namespace {
 using namespace std::chrono_literals;
 using nlohmann::json;
 
-const std::string kScenarios = QX_SANDBOX_SCENARIO_DIR;
+using qx::testing::kScenarios;
 
 // The notifications the pushes add, by kind.
 class NotedNotifications final : public IRewardsNotifications {

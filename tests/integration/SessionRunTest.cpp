@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Scenarios.h"
 #include "base/ApplicationProperties.h"
 #include "base/StartupErrors.h"
 #include "core/events/QXEvent.h"
@@ -49,7 +50,7 @@ using logging::LogLevel;
 using nlohmann::json;
 using qx::testing::runLoopUntil;
 
-const std::string kScenarios = QX_SANDBOX_SCENARIO_DIR;
+using qx::testing::kScenarios;
 using testing::Client;
 using testing::operationsOf;
 

@@ -4,6 +4,7 @@
 #include "app/standin/LobbyNeighbours.h"
 #include "app/startup/ErrorCommandHooks.h"
 #include "app/startup/StartupSteps.h"
+#include "app/wiring/MadeOnce.h"
 #include "base/RateUsData.h"
 #include "device/SoundService.h"
 #include "lobby/CreateLobbyCommand.h"
@@ -20,12 +21,6 @@
 namespace qx::app {
 
 namespace {
-
-template <class I, class Impl>
-void mapAs(inject::Injector& injector) {
-    injector.map<I>().toFactory(
-        [](inject::Injector& i) -> std::shared_ptr<I> { return i.getInstance<Impl>(); });
-}
 
 // The daily bonus of the first popups: the rewards' own guard and command. A run
 // without a server has no bonus service, so nothing is due there.

@@ -22,4 +22,11 @@ void mapMadeOnce(inject::Injector& injector, std::function<std::shared_ptr<T>(in
     });
 }
 
+// The one instance of Impl under the interface I.
+template <class I, class Impl>
+void mapAs(inject::Injector& injector) {
+    injector.map<I>().toFactory(
+        [](inject::Injector& i) -> std::shared_ptr<I> { return i.getInstance<Impl>(); });
+}
+
 }  // namespace qx::app

@@ -49,7 +49,7 @@ void mapOnce(Injector& injector, std::function<std::shared_ptr<T>(Injector&)> ma
 }
 
 template <class I, class T>
-void mapAs(Injector& injector) {
+void remapAs(Injector& injector) {
     injector.remap<I>().toFactory(
         [&injector](Injector&) -> std::shared_ptr<I> { return injector.tryGetInstance<T>(); });
 }
@@ -185,10 +185,10 @@ void mapMarketWiring(inject::Injector& injector) {
         [&injector](Injector&) { return injector.getInstance<market::BillingFactory>()->getManager(); });
 
     mapOnce<market::CurrencyService>(injector, makeCurrencies);
-    mapAs<social::ICurrencyService, market::CurrencyService>(injector);
-    mapAs<table::ICurrencyService, market::CurrencyService>(injector);
+    remapAs<social::ICurrencyService, market::CurrencyService>(injector);
+    remapAs<table::ICurrencyService, market::CurrencyService>(injector);
     mapOnce<market::MarketService>(injector, makeMarket);
-    mapAs<social::IMarketService, market::MarketService>(injector);
+    remapAs<social::IMarketService, market::MarketService>(injector);
     mapOnce<market::VIPService>(injector, makeVip);
 
     if (auto commands = injector.tryGetInstance<inject::CommandMap>()) {

@@ -54,13 +54,6 @@ namespace qx::app {
 
 namespace {
 
-// The one instance of Impl under the interface I.
-template <class I, class Impl>
-void mapAs(inject::Injector& injector) {
-    injector.map<I>().toFactory(
-        [](inject::Injector& i) -> std::shared_ptr<I> { return i.getInstance<Impl>(); });
-}
-
 // The leaving flow's steps, run as the session's own commands.
 class SessionLeaveSteps final : public table::IDestroyCurrentPokerGame,
                                 public table::IBackToEntryPoint,

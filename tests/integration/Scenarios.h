@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+namespace qx::testing {
+
+// The sandbox's scenario files of the source tree.
+inline const std::string kScenarios = QX_SANDBOX_SCENARIO_DIR;
+
+}  // namespace qx::testing
