@@ -31,10 +31,10 @@ struct TableKind {
     bool vip;
 };
 
-enum class Part { Seat, Bet, Dealer, Board, Pot, Emblem, Logo, Name, Leaf };
+enum class Piece { Seat, Bet, Dealer, Board, Pot, Emblem, Logo, Name, Leaf };
 
 struct Box {
-    Part part;
+    Piece part;
     int seat;  // -1 for the table's own parts
     Rect r;
 };
@@ -164,22 +164,22 @@ public:
         std::vector<Box> out;
         for (auto* place : places) {
             const int i = place->index();
-            out.push_back({Part::Seat, i, seats[static_cast<std::size_t>(i)]});
-            out.push_back({Part::Bet, i, place->stack()->bounds(&stage)});
-            out.push_back({Part::Dealer, i, place->dealerChip()->bounds(&stage)});
+            out.push_back({Piece::Seat, i, seats[static_cast<std::size_t>(i)]});
+            out.push_back({Piece::Bet, i, place->stack()->bounds(&stage)});
+            out.push_back({Piece::Dealer, i, place->dealerChip()->bounds(&stage)});
         }
         Rect cards;
         for (auto* card : table.board()->cards()) {
             cards = unite(cards, card->view().bounds(&stage));
         }
-        out.push_back({Part::Board, -1, cards});
-        out.push_back({Part::Pot, -1, table.croupierBanks()->bounds(&stage)});
+        out.push_back({Piece::Board, -1, cards});
+        out.push_back({Piece::Pot, -1, table.croupierBanks()->bounds(&stage)});
         auto& felt = table.info();
-        out.push_back({Part::Emblem, -1, felt.emblem().bounds(&stage)});
-        out.push_back({Part::Logo, -1, felt.logo().bounds(&stage)});
+        out.push_back({Piece::Emblem, -1, felt.emblem().bounds(&stage)});
+        out.push_back({Piece::Logo, -1, felt.logo().bounds(&stage)});
         out.push_back(
-            {Part::Name, -1, unite(felt.nameLabel().bounds(&stage), felt.blindsLabel().bounds(&stage))});
-        out.push_back({Part::Leaf, -1, panel->slider()->leaf().bounds(&stage)});
+            {Piece::Name, -1, unite(felt.nameLabel().bounds(&stage), felt.blindsLabel().bounds(&stage))});
+        out.push_back({Piece::Leaf, -1, panel->slider()->leaf().bounds(&stage)});
         table.dispose();
         stage.removeChild(room);
         return out;

@@ -26,25 +26,25 @@ constexpr TableKind kKinds[] = {{2, false, false}, {5, false, false}, {9, false,
                                 {2, true, false},  {5, true, false},  {9, true, false},
                                 {2, true, true},   {5, true, true},   {9, true, true}};
 
-const char* nameOf(Part p) {
+const char* nameOf(Piece p) {
     switch (p) {
-        case Part::Seat:
+        case Piece::Seat:
             return "seat";
-        case Part::Bet:
+        case Piece::Bet:
             return "bet";
-        case Part::Dealer:
+        case Piece::Dealer:
             return "dealer";
-        case Part::Board:
+        case Piece::Board:
             return "board";
-        case Part::Pot:
+        case Piece::Pot:
             return "pot";
-        case Part::Emblem:
+        case Piece::Emblem:
             return "emblem";
-        case Part::Logo:
+        case Piece::Logo:
             return "logo";
-        case Part::Name:
+        case Piece::Name:
             return "name";
-        case Part::Leaf:
+        case Piece::Leaf:
             return "leaf";
     }
     return "?";
@@ -52,17 +52,20 @@ const char* nameOf(Part p) {
 
 // What must stay apart; sameSeat: also the two parts of one seat.
 struct Rule {
-    Part a, b;
+    Piece a, b;
     bool sameSeat;
 };
 constexpr Rule kRules[] = {
-    {Part::Seat, Part::Seat, false},  {Part::Seat, Part::Bet, true},       {Part::Seat, Part::Dealer, true},
-    {Part::Seat, Part::Board, false}, {Part::Seat, Part::Pot, false},      {Part::Seat, Part::Name, false},
-    {Part::Seat, Part::Leaf, false},  {Part::Bet, Part::Bet, false},       {Part::Bet, Part::Dealer, true},
-    {Part::Bet, Part::Board, false},  {Part::Bet, Part::Pot, false},       {Part::Bet, Part::Emblem, false},
-    {Part::Bet, Part::Logo, false},   {Part::Bet, Part::Name, false},      {Part::Dealer, Part::Board, false},
-    {Part::Dealer, Part::Pot, false}, {Part::Dealer, Part::Emblem, false}, {Part::Dealer, Part::Name, false},
-    {Part::Board, Part::Pot, false},
+    {Piece::Seat, Piece::Seat, false},     {Piece::Seat, Piece::Bet, true},
+    {Piece::Seat, Piece::Dealer, true},    {Piece::Seat, Piece::Board, false},
+    {Piece::Seat, Piece::Pot, false},      {Piece::Seat, Piece::Name, false},
+    {Piece::Seat, Piece::Leaf, false},     {Piece::Bet, Piece::Bet, false},
+    {Piece::Bet, Piece::Dealer, true},     {Piece::Bet, Piece::Board, false},
+    {Piece::Bet, Piece::Pot, false},       {Piece::Bet, Piece::Emblem, false},
+    {Piece::Bet, Piece::Logo, false},      {Piece::Bet, Piece::Name, false},
+    {Piece::Dealer, Piece::Board, false},  {Piece::Dealer, Piece::Pot, false},
+    {Piece::Dealer, Piece::Emblem, false}, {Piece::Dealer, Piece::Name, false},
+    {Piece::Board, Piece::Pot, false},
 };
 
 bool meet(const Rect& a, const Rect& b) {
@@ -87,15 +90,15 @@ std::string describe(const Box& box) {
 struct Kept {
     const char* layout;
     const char* shape;
-    Part a;
+    Piece a;
     int seat;
-    Part b;
+    Piece b;
 };
 constexpr Kept kKept[] = {
-    {"usual_9", "4:3", Part::Seat, 3, Part::Leaf},
-    {"video_9", "4:3", Part::Seat, 3, Part::Leaf},
-    {"vip_video_9", "4:3", Part::Seat, 3, Part::Leaf},
-    {"vip_video_9", "16:9", Part::Seat, 3, Part::Leaf},
+    {"usual_9", "4:3", Piece::Seat, 3, Piece::Leaf},
+    {"video_9", "4:3", Piece::Seat, 3, Piece::Leaf},
+    {"vip_video_9", "4:3", Piece::Seat, 3, Piece::Leaf},
+    {"vip_video_9", "16:9", Piece::Seat, 3, Piece::Leaf},
 };
 
 bool kept(const std::string& layout, const std::string& shape, const Box& a, const Box& b) {
