@@ -9,6 +9,7 @@
 #include "app/wiring/CoreWiring.h"
 #include "app/wiring/GameScreenWiring.h"
 #include "app/wiring/ManagersWiring.h"
+#include "app/wiring/ProfileWiring.h"
 #include "app/wiring/SimulatorWiring.h"
 #include "app/wiring/SocialWiring.h"
 #include "app/wiring/TableSessionWiring.h"
@@ -73,6 +74,7 @@ void MediatorsConfig::configure() {
     theme::mapNoticeMediators(*mediators);
     mapGameScreenWiring(injector_, *mediators);
     mapTopRatingsWiring(injector_, *mediators);
+    mapProfileWiring(injector_, *mediators);
 }
 
 }  // namespace qx::app
