@@ -33,8 +33,17 @@ ProfileServices profileServicesOf(inject::Injector& injector) {
 }
 
 void mapProfileViews(inject::Injector& injector, inject::MediatorMap& mediators,
-                     std::shared_ptr<ProfileServices> services) {
-    injector.map<ProfileServices>().toValue(std::move(services));
+                     std::function<void(inject::Injector&, ProfileServices&)> complete) {
+    injector.map<ProfileServices>().toFactory([made = std::shared_ptr<ProfileServices>(),
+                                               complete = std::move(complete)](inject::Injector& i) mutable {
+        if (!made) {
+            made = std::make_shared<ProfileServices>(profileServicesOf(i));
+            if (complete) {
+                complete(i, *made);
+            }
+        }
+        return made;
+    });
     mediators.map<PopupUserProfile>().toMediator<PopupUserProfileMediator>();
     mediators.map<FriendsView>().toMediator<FriendsViewMediator>();
     mediators.map<OpenedProfilesView>().toMediator<OpenedProfilesViewMediator>();

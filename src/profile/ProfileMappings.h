@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/inject/Injector.h"
@@ -17,7 +18,9 @@ struct ProfileServices;
 ProfileServices profileServicesOf(inject::Injector& injector);
 
 // Maps the services and the mediators of the profile popup, its pages and popups.
+// The services are gathered when a profile view is first mediated (complete adds what
+// the run alone knows), so mapping needs none of them yet.
 void mapProfileViews(inject::Injector& injector, inject::MediatorMap& mediators,
-                     std::shared_ptr<ProfileServices> services);
+                     std::function<void(inject::Injector&, ProfileServices&)> complete);
 
 }  // namespace qx::profile

@@ -113,16 +113,16 @@ protected:
         injector.map<events::IEventDispatcher>().toValue(shared);
         relaxed->rememberEvent(ApplicationEvent::CREATE_GAME);
 
-        auto services = std::make_shared<ProfileServices>(profileServicesOf(injector));
-        services->assets = w.environment().assets;
-        services->avatars.assets = &w.world->sets.main();
-        services->avatars.textures = &dynamic_cast<ui::SceneAssetManager&>(w.world->sets.main()).assets();
-        services->avatars.juggler = &w.world->juggler;
-        services->avatars.runtime = &w.world->runtime;
-        services->avatars.logger = log;
-        services->avatars.phrase = [t = texts](const std::string& key) { return t->getPhrase(key); };
         mediators = std::make_unique<inject::MediatorMap>(injector, w.world->runtime);
-        mapProfileViews(injector, *mediators, services);
+        mapProfileViews(injector, *mediators, [this](inject::Injector&, ProfileServices& services) {
+            services.assets = w.environment().assets;
+            services.avatars.assets = &w.world->sets.main();
+            services.avatars.textures = &dynamic_cast<ui::SceneAssetManager&>(w.world->sets.main()).assets();
+            services.avatars.juggler = &w.world->juggler;
+            services.avatars.runtime = &w.world->runtime;
+            services.avatars.logger = log;
+            services.avatars.phrase = [t = texts](const std::string& key) { return t->getPhrase(key); };
+        });
         mediators->map<video::Avatar>().toMediator<video::AvatarMediator>();
         mediators->observe(w.world->stage);
         for (const char* type : {"open_private_chat_popup", ApplicationEvent::GOTO_FRIEND_TABLE}) {

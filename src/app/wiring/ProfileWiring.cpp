@@ -19,6 +19,8 @@
 
 namespace qx::app {
 
+using inject::Injector;
+
 namespace {
 
 void showProfile(theme::PopupManager& popups, std::shared_ptr<UserBaseModel> user,
@@ -75,19 +77,20 @@ private:
 }  // namespace
 
 void mapProfileWiring(inject::Injector& injector, inject::MediatorMap& mediators) {
-    auto services = std::make_shared<profile::ProfileServices>(profile::profileServicesOf(injector));
-    const auto assets = injector.getInstance<resources::AssetUtil>();
-    const auto texts = injector.getInstance<locale::ILocaleUtil>();
-    services->assets = assets.get();
-    services->avatars.assets = assets.get();
-    services->avatars.textures = assets.get();
-    services->avatars.juggler = injector.getInstance<motion::Juggler>().get();
-    services->avatars.runtime = injector.getInstance<runtime::IRuntime>().get();
-    services->avatars.phrase = [texts](const std::string& key) { return texts->getPhrase(key); };
-    services->avatars.logger =
-        injector.getInstanceFor<logging::ILogger>(inject::InjectionTarget(typeid(video::AvatarEnvironment)));
-    services->avatars.stageHeight = qx::scene::Stage::kLogicalHeight;
-    profile::mapProfileViews(injector, mediators, std::move(services));
+    // The shell's parts of the services, read once the first profile view shows.
+    profile::mapProfileViews(injector, mediators, [](Injector& i, profile::ProfileServices& services) {
+        const auto assets = i.getInstance<resources::AssetUtil>();
+        const auto texts = i.getInstance<locale::ILocaleUtil>();
+        services.assets = assets.get();
+        services.avatars.assets = assets.get();
+        services.avatars.textures = assets.get();
+        services.avatars.juggler = i.getInstance<motion::Juggler>().get();
+        services.avatars.runtime = i.getInstance<runtime::IRuntime>().get();
+        services.avatars.phrase = [texts](const std::string& key) { return texts->getPhrase(key); };
+        services.avatars.logger =
+            i.getInstanceFor<logging::ILogger>(inject::InjectionTarget(typeid(video::AvatarEnvironment)));
+        services.avatars.stageHeight = qx::scene::Stage::kLogicalHeight;
+    });
     injector.remap<table::scene::ISeatPopups>().toSingleton<ProfileSeatPopups>();
     injector.remap<table::IEntryPointPopups>().toSingleton<ProfileEntryPointPopups>();
 }
