@@ -156,9 +156,10 @@ void ApplicationContext::updateViewPort() {
     const int width = static_cast<int>(screen_->width());
     const int height = static_cast<int>(screen_->height());
     viewPort_ = computeViewPort(width, height, screen_->stage().fullScreenWidth());
-    root_->setStageSize(viewPort_.stageWidth, viewPort_.stageHeight);
     stage_.setViewport(width, height);
     applyViewPort(context_->injector(), stage_.scaleSet(), viewPort_.stageWidth, viewPort_.stageHeight);
+    // Last: a resize lays the screens out again, once the assets know the new stage.
+    root_->setStageSize(viewPort_.stageWidth, viewPort_.stageHeight);
 }
 
 void ApplicationContext::onActivate() {

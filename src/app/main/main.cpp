@@ -108,8 +108,11 @@ int main(int argc, char** argv) {
     runtime.setUncaughtErrorHandler([&router](std::exception_ptr error) { router(error); });
 
     scene::Stage stage;
-    // The desktop window has one size for the whole run.
-    app::FixedScreen screen(args->width, args->height);
+    // Without a display the stage keeps the size asked for; a window's stage follows the window.
+    app::FixedScreen fixedScreen(args->width, args->height);
+    app::WindowScreen windowScreen(stage, args->width, args->height);
+    app::IScreenSource& screen =
+        args->headless ? static_cast<app::IScreenSource&>(fixedScreen) : windowScreen;
     scene::Renderer renderer;
     std::unique_ptr<app::ApplicationContext> owned;
     int exitCode = 0;

@@ -1,10 +1,14 @@
 #include "app/root/PreloaderView.h"
 
 #include <cmath>
+#include <numbers>
+#include <utility>
+#include <vector>
 
 #include "device/MobileStatusManagers.h"
 #include "platform/motion/Juggler.h"
 #include "platform/motion/NodeProperties.h"
+#include "platform/scene/Mesh.h"
 #include "platform/scene/Quad.h"
 #include "platform/scene/VectorText.h"
 #include "social/panel/SocialAuthPanel.h"
@@ -27,6 +31,21 @@ scene::VectorText& addText(scene::Container& parent, double size, std::uint32_t 
     return text;
 }
 
+std::unique_ptr<scene::Mesh> makeDisc(double radius, scene::Color color) {
+    constexpr int kSegments = 48;
+    std::vector<scene::Mesh::Vertex> vertices{{0, 0, 0, 0}};
+    std::vector<std::uint32_t> indices;
+    for (int i = 0; i <= kSegments; ++i) {
+        const double a = 2 * std::numbers::pi * i / kSegments;
+        vertices.push_back({radius * std::cos(a), radius * std::sin(a), 0, 0});
+        if (i > 0) {
+            indices.insert(indices.end(),
+                           {0, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(i + 1)});
+        }
+    }
+    return std::make_unique<scene::Mesh>(std::move(vertices), std::move(indices), nullptr, color);
+}
+
 }  // namespace
 
 PreloaderProgressView::PreloaderProgressView(double stageHeight) : innerWidth_(stageHeight * 0.65) {
@@ -36,9 +55,15 @@ PreloaderProgressView::PreloaderProgressView(double stageHeight) : innerWidth_(s
     track_->setY(-track_->height() / 2);
     fill_ = &addChild(std::make_unique<scene::Quad>(0, h * 0.01, scene::Color::rgb(kGold)));
     fill_->setY(-fill_->height() / 2);
-    ball_ =
-        &addChild(std::make_unique<scene::Quad>(h * 0.12 * 0.3, h * 0.12 * 0.3, scene::Color::rgb(kGold)));
-    ball_->setPivot(ball_->width() / 2, ball_->height() / 2);
+    // A gold ball in its glow, the glow filling the ball's whole box.
+    ball_ = &addChild(std::make_unique<scene::Container>());
+    const double side = h * BALL_SHP / 100;
+    for (const auto& [part, alpha] : {std::pair{1.0, 0.22}, {0.62, 0.45}, {0.4, 1.0}}) {
+        auto& disc = ball_->addChild(makeDisc(side / 2 * part, scene::Color::rgb(kGold)));
+        disc.setPosition(side / 2, side / 2);
+        disc.setAlpha(alpha);
+    }
+    ball_->setPivot(side / 2, side / 2);
     label_ = &addText(*this, std::fmax(8, h * 0.045), kText);
     label_->setBoxSize(innerWidth_, h * 0.08);
     label_->setY(h / 30);
@@ -78,6 +103,10 @@ double PreloaderProgressView::fillWidth() const {
 
 double PreloaderProgressView::ballX() const {
     return ball_->x();
+}
+
+scene::Rect PreloaderProgressView::ballBounds() const {
+    return ball_->bounds(this);
 }
 
 const std::string& PreloaderProgressView::label() const {

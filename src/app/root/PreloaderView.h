@@ -29,6 +29,7 @@ namespace qx::app {
 class PreloaderProgressView final : public scene::Container {
 public:
     static constexpr double TWEEN_MOVE_DURATION = 1.0;
+    static constexpr double BALL_SHP = 12;
 
     explicit PreloaderProgressView(double stageHeight);
     inject::ViewClassChain viewClassChain() const override {
@@ -43,6 +44,8 @@ public:
     double innerWidth() const { return innerWidth_; }
     double fillWidth() const;
     double ballX() const;
+    // The ball's box, in the bar's coordinates.
+    scene::Rect ballBounds() const;
     const std::string& label() const;
 
     // The ratio rounded to two places, as a whole percent (0.2778 gives 28).
@@ -52,7 +55,7 @@ private:
     double innerWidth_;
     scene::Quad* track_ = nullptr;
     scene::Quad* fill_ = nullptr;
-    scene::Quad* ball_ = nullptr;
+    scene::Container* ball_ = nullptr;
     scene::VectorText* label_ = nullptr;
 };
 

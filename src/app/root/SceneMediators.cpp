@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/root/OverlayViews.h"
+#include "app/root/SceneRoot.h"
 #include "app/startup/InitApplicationErrorData.h"
 #include "app/wiring/GameScreenWiring.h"
 #include "base/ApplicationEvent.h"
@@ -11,11 +12,13 @@
 #include "core/events/QXEvent.h"
 #include "device/MobileStatusManagers.h"
 #include "platform/scene/Stage.h"
+#include "resources/TableSceneServices.h"
 #include "server/session/ServerReconnectCommand.h"
 #include "social/model/SocialAuthType.h"
 #include "social/panel/SocialAuthPanel.h"
 #include "table/model/events/TableEvents.h"
 #include "table/scene/screen/GameScreenDrawers.h"
+#include "table/scene/table/GameObjectDescriptor.h"
 
 namespace qx::app {
 
@@ -158,8 +161,33 @@ void MainViewContainerMediator::initialize() {
         view().disposeLobbyView();
         disposeGameView();
     });
+    if (auto* root = dynamic_cast<SceneRoot*>(view().parent())) {
+        resized_ = root->stageResized().connect([this] { layOutAgain(); });
+    }
     dispatcher_->dispatchEventClassWith<ApplicationEvent>(
         ApplicationEvent::INIT_MAIN_VIEW_CONTAINER_COMPLETE);
+}
+
+void MainViewContainerMediator::layOutAgain() {
+    if (auto made = injector().tryGetInstance<resources::IGameObjectDescriptor>()) {
+        if (auto metrics = std::dynamic_pointer_cast<table::scene::GameObjectDescriptor>(made)) {
+            metrics->refresh();
+        }
+    }
+    // Within one turn, so no frame shows the gap; the new game screen takes the current
+    // game from the remembered "create_game".
+    if (view().gameView()) {
+        disposeGameView();
+        createGameView();
+    }
+    if (view().lobbyView()) {
+        view().disposeLobbyView();
+        view().createLobbyView();
+    }
+    if (view().preloaderView()) {
+        view().disposePreloaderView();
+        view().createPreloaderView();
+    }
 }
 
 void MainViewContainerMediator::createGameView() {

@@ -57,9 +57,14 @@ public:
 private:
     void createGameView();
     void disposeGameView();
+    // The stage took another size: the metrics of the table picture are read again and
+    // the screen shown is built afresh, as a start at that size builds it; the game, the
+    // lobby's data and the start-up's progress live in their models and stay.
+    void layOutAgain();
 
     std::shared_ptr<IQXEventDispatcher> dispatcher_;
     std::shared_ptr<HideManager> hide_;
+    inject::ScopedConnection resized_;
 };
 
 // The start-up's screen: progress, network state, the failure message (a tap on

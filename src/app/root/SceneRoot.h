@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sigc++/signal.h>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,6 +42,8 @@ public:
     bool isApplicationViewInit() const;
 
     void setStageSize(int width, int height);
+    // Told when a stage that had a size takes another one (the window was resized).
+    sigc::signal<void()>& stageResized() { return stageResized_; }
     // Error while the viewport is not set.
     int stageWidth() const;
     int stageHeight() const;
@@ -84,6 +88,7 @@ private:
     TransitionView* transition_ = nullptr;
     ErrorView* error_ = nullptr;
     theme::LoadingBarFactory loadingBar_;
+    sigc::signal<void()> stageResized_;
 };
 
 }  // namespace qx::app

@@ -103,8 +103,12 @@ bool SceneRoot::isApplicationViewInit() const {
 }
 
 void SceneRoot::setStageSize(int width, int height) {
+    const bool resized = stageWidth_ > 0 && (width != stageWidth_ || height != stageHeight_);
     stageWidth_ = width;
     stageHeight_ = height;
+    if (resized) {
+        stageResized_.emit();
+    }
 }
 
 int SceneRoot::stageWidth() const {

@@ -13,6 +13,11 @@ ScreenSetup::ScreenSetup(runtime::IRuntime& runtime, IScreenSource* source,
     if (runtime_.platform().platform == runtime::Platform::Android) {
         measure(source_->stageWidth(), source_->stageHeight());
         listen();
+    } else if (runtime_.platform().platform == runtime::Platform::Desktop) {
+        // A desktop window may take any size at any time; the stage follows it.
+        following_ = true;
+        measure(source_->stageWidth(), source_->stageHeight());
+        listen();
     } else {
         measure(source_->fullScreenWidth(), source_->fullScreenHeight());
     }
@@ -43,6 +48,10 @@ void ScreenSetup::onScreenChanged() {
 }
 
 void ScreenSetup::refresh() {
+    if (following_) {
+        measure(source_->stageWidth(), source_->stageHeight());
+        return;
+    }
     if (source_->stageWidth() >= source_->stageHeight()) {
         stopListening();
         measure(source_->stageWidth(), source_->stageHeight());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/runtime/IRuntime.h"
+#include "platform/scene/Stage.h"
 
 namespace qx::app {
 
@@ -41,9 +42,32 @@ private:
     sigc::signal<void()> resized_, orientation_;
 };
 
+// The desktop window: its size is the stage's viewport, which the window sets on every
+// resize; the size asked for at start stands until the window has measured itself.
+class WindowScreen final : public IScreenSource {
+public:
+    WindowScreen(scene::Stage& stage, int width, int height)
+        : stage_(stage), width_(width), height_(height) {}
+    int stageWidth() const override { return stage_.viewportWidth() > 0 ? stage_.viewportWidth() : width_; }
+    int stageHeight() const override {
+        return stage_.viewportHeight() > 0 ? stage_.viewportHeight() : height_;
+    }
+    int fullScreenWidth() const override { return stageWidth(); }
+    int fullScreenHeight() const override { return stageHeight(); }
+    sigc::signal<void()>& resized() override { return stage_.resized(); }
+    sigc::signal<void()>& orientationChanged() override { return orientation_; }
+    void setAspectRatioLandscape() override {}
+
+private:
+    scene::Stage& stage_;
+    int width_, height_;
+    sigc::signal<void()> orientation_;
+};
+
 // Watches the native screen size. On Android it measures the stage and listens for
 // resizes and orientation changes (coalesced by a 1 ms timer) until the first
-// landscape measurement; elsewhere it measures the full screen once. "change" is
+// landscape measurement; on the desktop it follows the window's size, whatever its
+// shape, for the whole run; elsewhere it measures the full screen once. "change" is
 // emitted whenever the measured size changes.
 class ScreenSetup : public sigc::trackable {
 public:
@@ -76,6 +100,7 @@ private:
     double width_ = 1;
     double height_ = 1;
     bool listening_ = false;
+    bool following_ = false;
     sigc::connection resizeConnection_, orientationConnection_;
     runtime::ScopedTimer debounce_;
     sigc::signal<void()> change_;

@@ -11,6 +11,7 @@
 #include "app/wiring/LobbyWiring.h"
 #include "app/wiring/ManagersWiring.h"
 #include "app/wiring/MarketWiring.h"
+#include "app/wiring/ProfileWiring.h"
 #include "app/wiring/RewardsWiring.h"
 #include "app/wiring/SimulatorWiring.h"
 #include "app/wiring/SocialWiring.h"
@@ -79,6 +80,7 @@ void MediatorsConfig::configure() {
     theme::mapNoticeMediators(*mediators);
     mapGameScreenWiring(injector_, *mediators);
     mapTopRatingsWiring(injector_, *mediators);
+    mapProfileWiring(injector_, *mediators);
 }
 
 }  // namespace qx::app

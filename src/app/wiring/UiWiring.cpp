@@ -176,7 +176,9 @@ public:
             status_ = std::make_shared<NoOtherMusic>();
         }
         if (isQtRuntime(*runtime_) && !isOffscreen()) {
-            backend_ = sound::SdlAudioBackend::open();
+            auto logger = injector.getInstance<logging::ILogger>();
+            backend_ =
+                sound::SdlAudioBackend::open(32, [logger](std::string_view note) { logger->info(note); });
         }
         if (!backend_) {
             backend_ = std::make_unique<sound::SilentAudioBackend>(*runtime_);

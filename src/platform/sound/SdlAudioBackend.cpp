@@ -4,7 +4,10 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 #include "platform/sound/Wav.h"
 
@@ -38,9 +41,61 @@ int mixVolume(double volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
 }
 
+std::string variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+bool present(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(path, ignored);
+}
+
+// ALSA names playback devices pcmC<card>D<device>p.
+bool hasAlsaPlayback(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::directory_iterator it(folder, error);
+    for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.starts_with("pcmC") && name.ends_with("p")) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
-std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open(int voices) {
+AudioEnvironment AudioEnvironment::current() {
+    AudioEnvironment e;
+    e.forcedDriver = variable("SDL_AUDIODRIVER");
+    e.pulseServer = variable("PULSE_SERVER");
+    e.runtimeDir = variable("XDG_RUNTIME_DIR");
+    return e;
+}
+
+bool hasAudioOutput(const AudioEnvironment& e) {
+    if (!e.forcedDriver.empty() || !e.pulseServer.empty()) {
+        return true;
+    }
+    if (!e.runtimeDir.empty()) {
+        const std::filesystem::path dir(e.runtimeDir);
+        if (present(dir / "pulse" / "native") || present(dir / "pipewire-0")) {
+            return true;
+        }
+    }
+    return hasAlsaPlayback(e.alsaDevices);
+}
+
+std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open(int voices, const Note& info,
+                                                       const AudioEnvironment& environment) {
+    if (!hasAudioOutput(environment)) {
+        static std::atomic<bool> said{false};
+        if (info && !said.exchange(true)) {
+            info(NO_DEVICE);
+        }
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return nullptr;
     }

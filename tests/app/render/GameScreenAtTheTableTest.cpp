@@ -47,10 +47,34 @@ namespace {
 
 constexpr const char* ME = "desktop-user-1";
 
+// A desktop window that the test resizes, as a player drags its edge.
+class ResizableScreen final : public IScreenSource {
+public:
+    ResizableScreen(int width, int height) : width_(width), height_(height) {}
+    int stageWidth() const override { return width_; }
+    int stageHeight() const override { return height_; }
+    int fullScreenWidth() const override { return width_; }
+    int fullScreenHeight() const override { return height_; }
+    sigc::signal<void()>& resized() override { return resized_; }
+    sigc::signal<void()>& orientationChanged() override { return orientation_; }
+    void setAspectRatioLandscape() override {}
+    void resize(int width, int height) {
+        width_ = width;
+        height_ = height;
+        resized_.emit();
+    }
+
+private:
+    int width_, height_;
+    sigc::signal<void()> resized_, orientation_;
+};
+
 // The desktop table 7001 joined as the session joins it, its pushes played by hand.
 class GameScreenAtTheTableTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { start(); }
+
+    void start() {
         runtime.setStorageRoot(storage.root().string());
         qx::testing::ensureGuiApplication("app_render_tests");
         context = std::make_unique<ApplicationContext>(
@@ -81,6 +105,16 @@ protected:
     }
     void TearDown() override { context.reset(); }
 
+    // The run ends and a new one starts on a window of that size.
+    void restart(int width, int height) {
+        context.reset();
+        stage.removeChildren();
+        answered = 0;
+        client.sent.clear();
+        screen.resize(width, height);
+        start();
+    }
+
     // The seats' avatar requests answered as the desktop scenario answers them.
     void answerAvatars() {
         const std::map<std::string, std::string> nicks = {{"desktop-bot-ana", "Ana"},
@@ -101,6 +135,34 @@ protected:
     }
 
     inject::Injector& injector() { return context->context().injector(); }
+
+    // The blinds, the pre-flop bets, their collection and the flop, each shown to its end.
+    void playToTheFlop() {
+        joinTable();
+        game(R"({"game": {"id": 700, "gameTableId": 7001, "gameType": "REGULAR", "dealerIndex": 0,
+                      "startDate": "s", "activeIndex": 3, "currentRound": "PRE_FLOP", "roundStart": true}})");
+        runtime.advance(3000);
+        player(
+            R"({"player": {"guid": "desktop-bot-ben", "index": 1, "status": 4, "action": 4, "balance": 1995, "commonBalance": 20000,
+                          "bet": 5, "playerCards": {"count": 2}}})");
+        player(
+            R"({"player": {"guid": "desktop-user-1", "index": 2, "status": 4, "action": 4, "balance": 1190, "commonBalance": 15000,
+                          "bet": 10, "playerCards": {"values": "12,38", "count": 2}}})");
+        player(
+            R"({"player": {"guid": "desktop-bot-cleo", "index": 3, "status": 4, "action": 4, "balance": 1990, "commonBalance": 20000,
+                          "bet": 10, "playerCards": {"count": 2}}})");
+        runtime.advance(1000);
+        game(
+            R"({"game": {"id": 700, "gameTableId": 7001, "gameType": "REGULAR", "dealerIndex": 0, "startDate": "s",
+                      "activeIndex": -1, "currentRound": "PRE_FLOP", "roundEnd": true,
+                      "pots": [{"id": 1, "gameId": 700, "amount": 25, "currentPlace": 0}]}})");
+        runtime.advance(2000);
+        game(
+            R"({"game": {"id": 700, "gameTableId": 7001, "gameType": "REGULAR", "dealerIndex": 0, "startDate": "s",
+                      "activeIndex": 4, "currentRound": "FLOP", "roundStart": true, "cards": "3,22,48",
+                      "pots": [{"id": 1, "gameId": 700, "amount": 25, "currentPlace": 0}]}})");
+        runtime.advance(3000);
+    }
 
     template <class T>
     T read(const std::string& json) {
@@ -160,7 +222,7 @@ protected:
     resources::testing::TempDir storage;
     runtime::ManualRuntime runtime;
     scene::Stage stage;
-    FixedScreen screen{1280, 720};
+    ResizableScreen screen{1280, 720};
     std::ostringstream console;
     std::unique_ptr<ApplicationContext> context;
     table::PokerGameModelPtr model;
@@ -173,31 +235,7 @@ protected:
 };
 
 TEST_F(GameScreenAtTheTableTest, TheTableAfterTheFlopFillsTheStage) {
-    joinTable();
-    game(R"({"game": {"id": 700, "gameTableId": 7001, "gameType": "REGULAR", "dealerIndex": 0,
-                      "startDate": "s", "activeIndex": 3, "currentRound": "PRE_FLOP", "roundStart": true}})");
-    runtime.advance(3000);
-    player(
-        R"({"player": {"guid": "desktop-bot-ben", "index": 1, "status": 4, "action": 4, "balance": 1995, "commonBalance": 20000,
-                          "bet": 5, "playerCards": {"count": 2}}})");
-    player(
-        R"({"player": {"guid": "desktop-user-1", "index": 2, "status": 4, "action": 4, "balance": 1190, "commonBalance": 15000,
-                          "bet": 10, "playerCards": {"values": "12,38", "count": 2}}})");
-    player(
-        R"({"player": {"guid": "desktop-bot-cleo", "index": 3, "status": 4, "action": 4, "balance": 1990, "commonBalance": 20000,
-                          "bet": 10, "playerCards": {"count": 2}}})");
-    runtime.advance(1000);
-    game(
-        R"({"game": {"id": 700, "gameTableId": 7001, "gameType": "REGULAR", "dealerIndex": 0, "startDate": "s",
-                      "activeIndex": -1, "currentRound": "PRE_FLOP", "roundEnd": true,
-                      "pots": [{"id": 1, "gameId": 700, "amount": 25, "currentPlace": 0}]}})");
-    runtime.advance(2000);
-    game(
-        R"({"game": {"id": 700, "gameTableId": 7001, "gameType": "REGULAR", "dealerIndex": 0, "startDate": "s",
-                      "activeIndex": 4, "currentRound": "FLOP", "roundStart": true, "cards": "3,22,48",
-                      "pots": [{"id": 1, "gameId": 700, "amount": 25, "currentPlace": 0}]}})");
-    runtime.advance(3000);
-
+    playToTheFlop();
     auto* drawers = context->sceneRoot().mainViewContainer()->gameView();
     ASSERT_NE(drawers, nullptr);
     ASSERT_NE(drawers->screen().currentRoom(), nullptr);
@@ -232,6 +270,55 @@ TEST_F(GameScreenAtTheTableTest, OnTheOwnTurnATapOnAMoveReachesTheServer) {
     }
     EXPECT_THAT(sent, ::testing::Contains(nlohmann::json{{"amount", -1}, {"gameTableId", 7001}}));
     EXPECT_TRUE(panel->buttons().empty()) << "the panel hides after a move";
+}
+
+// Where the table, its seats and the action panel stand on the stage, in stage units.
+std::vector<scene::Rect> layoutOf(table::scene::GameScreenDrawers& drawers, scene::Stage& stage) {
+    auto* room = drawers.screen().currentRoom();
+    auto& table = room->tableView();
+    std::vector<scene::Rect> boxes{table.info().tablePicture().bounds(&stage),
+                                   room->actionPanel()->bounds(&stage)};
+    for (auto* place : table.places()) {
+        boxes.push_back(place->playerView() ? place->playerView()->bounds(&stage) : scene::Rect{});
+    }
+    return boxes;
+}
+
+// A window dragged to another shape is laid out as a start at that size lays it out, and
+// the hand on the table is the same game: the stage is as wide as the shape gives, the
+// table picture covers its box and fits the stage, the seats and the panel follow.
+TEST_F(GameScreenAtTheTableTest, AResizedWindowIsLaidOutAsAStartAtThatSize) {
+    const std::pair<int, int> shapes[] = {{2400, 1080}, {1024, 768}, {1280, 720}};
+    playToTheFlop();
+    const auto game = model;
+    std::vector<std::vector<scene::Rect>> resized;
+    for (const auto& [w, h] : shapes) {
+        screen.resize(w, h);
+        runtime.advance(3000);
+        EXPECT_EQ(context->sceneRoot().stageWidth(), 320 * w / h);
+        EXPECT_EQ(stage.viewportWidth(), w);
+        auto* drawers = context->sceneRoot().mainViewContainer()->gameView();
+        ASSERT_NE(drawers, nullptr);
+        ASSERT_NE(drawers->screen().currentRoom(), nullptr);
+        EXPECT_EQ(injector().getInstance<table::PokerGameModelWrapper>()->pokerGameModel(), game)
+            << "the same game";
+        EXPECT_EQ(drawers->screen().currentRoom()->tableView().places().size(), 5u);
+        resized.push_back(layoutOf(*drawers, stage));
+    }
+    for (std::size_t i = 0; i < std::size(shapes); ++i) {
+        const auto [w, h] = shapes[i];
+        restart(w, h);
+        playToTheFlop();
+        const auto fresh = layoutOf(*context->sceneRoot().mainViewContainer()->gameView(), stage);
+        ASSERT_EQ(fresh.size(), resized[i].size());
+        for (std::size_t k = 0; k < fresh.size(); ++k) {
+            const auto &a = resized[i][k], &b = fresh[k];
+            EXPECT_NEAR(a.x, b.x, 0.01) << w << "x" << h << " box " << k;
+            EXPECT_NEAR(a.y, b.y, 0.01) << w << "x" << h << " box " << k;
+            EXPECT_NEAR(a.width, b.width, 0.01) << w << "x" << h << " box " << k;
+            EXPECT_NEAR(a.height, b.height, 0.01) << w << "x" << h << " box " << k;
+        }
+    }
 }
 
 }  // namespace

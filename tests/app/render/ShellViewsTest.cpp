@@ -197,6 +197,11 @@ TEST_F(ShellViewsTest, TheProgressBarShowsTheRoundedPercentAndMovesOverOneSecond
     EXPECT_LT(view.progressView()->ballX(), view.progressView()->innerWidth() / 2);
     runtime.advance(600);
     EXPECT_DOUBLE_EQ(view.progressView()->ballX(), view.progressView()->innerWidth() / 2);
+    // The ball is 12 % of the stage height square, centred on its x.
+    const auto ball = view.progressView()->ballBounds();
+    EXPECT_NEAR(ball.width, 320 * 0.12, 0.01);
+    EXPECT_NEAR(ball.height, 320 * 0.12, 0.01);
+    EXPECT_NEAR(ball.x + ball.width / 2, view.progressView()->innerWidth() / 2, 0.01);
     EXPECT_DOUBLE_EQ(view.progressView()->fillWidth(), view.progressView()->innerWidth() / 2);
     struct Case {
         double ratio;

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/runtime/ManualRuntime.h"
 #include "platform/sound/SdlAudioBackend.h"
 #include "platform/sound/SilentAudioBackend.h"
 #include "platform/sound/ToneWav.h"
 #include "platform/sound/Wav.h"
+#include "platform/storage/TempDir.h"
 
 namespace qx::sound {
 namespace {
@@ -43,6 +48,49 @@ TEST(SdlAudioBackend, NoAudioDeviceGivesNoMixerAndTheSilentBackendStillPlays) {
     EXPECT_FALSE(backend->isAudible());
     const VoiceId voice = backend->start(backend->load(makeToneWav(100)), 1.0, 0);
     EXPECT_TRUE(backend->isPlaying(voice));
+}
+
+// A machine without a card: nothing is opened (SDL's ALSA probe would print errors) and
+// the caller hears it once, however often it asks.
+TEST(SdlAudioBackend, NoDeviceAnywhereOpensNothingAndSaysSoOnce) {
+    const storage::testing::TempDir empty;
+    AudioEnvironment none;
+    none.alsaDevices = empty.path().string();
+    none.runtimeDir = empty.path().string();
+    EXPECT_FALSE(hasAudioOutput(none));
+    std::vector<std::string> notes;
+    const auto note = [&notes](std::string_view text) { notes.emplace_back(text); };
+    EXPECT_FALSE(SdlAudioBackend::open(4, note, none));
+    EXPECT_FALSE(SdlAudioBackend::open(4, note, none));
+    EXPECT_EQ(notes, std::vector<std::string>{std::string(SdlAudioBackend::NO_DEVICE)});
+}
+
+// Any one way to play is enough: a forced driver, a sound server's socket, an ALSA
+// playback device (a capture-only device is not).
+TEST(SdlAudioBackend, AnOutputIsFoundByDriverServerSocketOrPlaybackDevice) {
+    const storage::testing::TempDir dir;
+    const auto root = dir.path();
+    std::filesystem::create_directories(root / "snd");
+    std::filesystem::create_directories(root / "run" / "pulse");
+    AudioEnvironment e;
+    e.alsaDevices = (root / "snd").string();
+    e.runtimeDir = (root / "run").string();
+    std::ofstream(root / "snd" / "pcmC0D0c");
+    EXPECT_FALSE(hasAudioOutput(e)) << "capture only";
+    std::ofstream(root / "snd" / "pcmC0D0p");
+    EXPECT_TRUE(hasAudioOutput(e));
+    std::filesystem::remove(root / "snd" / "pcmC0D0p");
+    std::ofstream(root / "run" / "pulse" / "native");
+    EXPECT_TRUE(hasAudioOutput(e));
+    std::filesystem::remove(root / "run" / "pulse" / "native");
+    std::ofstream(root / "run" / "pipewire-0");
+    EXPECT_TRUE(hasAudioOutput(e));
+    std::filesystem::remove(root / "run" / "pipewire-0");
+    e.forcedDriver = "dummy";
+    EXPECT_TRUE(hasAudioOutput(e));
+    e.forcedDriver.clear();
+    e.pulseServer = "tcp:localhost";
+    EXPECT_TRUE(hasAudioOutput(e));
 }
 
 }  // namespace

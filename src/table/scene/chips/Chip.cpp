@@ -47,6 +47,17 @@ void Chip::setAmount(double amount) {
     shown_ = d;
 }
 
+void Chip::setSize(double size) {
+    if (size == size_) {
+        return;
+    }
+    size_ = size;
+    if (picture_) {
+        picture_->setSize(size_, size_);
+        picture_->setPosition(-size_ / 2, -size_ / 2);
+    }
+}
+
 void Chip::clear() {
     amount_ = std::nan("");
     auto& v = view();

@@ -29,6 +29,9 @@ public:
     double shownDenomination() const { return shown_; }
     // Amount NaN, scale and alpha 1, off its parent; place and picture stay.
     void clear();
+    // A pooled chip takes the table's chip size again when the stage has changed.
+    void setSize(double size);
+    double size() const { return size_; }
 
     qx::scene::Container& view() { return view_.get(); }
     const qx::scene::Image* picture() const { return picture_; }

@@ -24,6 +24,7 @@ std::unique_ptr<Chip> ChipsFactory::makeChip() {
 
 Chip* ChipsFactory::getChip(double amount) {
     auto chip = pool_.get();
+    chip->setSize(metrics_.chipSize());
     chip->setAmount(amount);
     Chip* raw = chip.get();
     out_.emplace(raw, std::move(chip));

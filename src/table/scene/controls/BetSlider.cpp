@@ -60,6 +60,12 @@ BetSlider::BetSlider(ui::IAssetManager& assets, double width, double height)
     slider->setStyleNames({STYLE});
     slider->setDirection(ui::Direction::Vertical);
     slider->setSize(width, height);
+    // The thumb's size is the slider's own proportion, whatever the picture's size.
+    slider->setThumbFactory([side = thumb_] {
+        auto thumb = std::make_unique<ui::Button>();
+        thumb->setSize(side, side);
+        return thumb;
+    });
     slider->setMinimumPadding(margin_);
     slider->setMaximumPadding(margin_);
     slider_ = &addChild(std::move(slider));

@@ -39,4 +39,12 @@ void GameObjectDescriptor::init() {
     initialised_ = true;
 }
 
+void GameObjectDescriptor::refresh() {
+    if (!initialised_) {
+        return;
+    }
+    initialised_ = false;
+    init();
+}
+
 }  // namespace qx::table::scene

@@ -22,6 +22,9 @@ public:
                          std::function<qx::scene::Point()> tableSize);
 
     void init() override;
+    // Reads the metrics again for a table picture of the stage's new size; nothing before
+    // init. Tables built afterwards take the new sizes.
+    void refresh();
 
     const TableLayouts& layouts() const { return *layouts_; }
 

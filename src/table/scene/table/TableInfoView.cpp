@@ -62,14 +62,14 @@ TableInfoView::TableInfoView(std::unique_ptr<qx::scene::Container> tablePicture,
     const double iconH =
         icon->intrinsicWidth() > 0 ? iconW * icon->intrinsicHeight() / icon->intrinsicWidth() : iconW;
     icon->setSize(iconW, iconH);
-    group.addChild(std::move(icon));
+    emblem_ = &group.addChild(std::move(icon));
     auto logo = std::make_unique<qx::scene::Image>(assets.getTexture("tableView_QX_logo"));
     const double logoW = 1.75 * iconW;
     const double logoH =
         logo->intrinsicWidth() > 0 ? logoW * logo->intrinsicHeight() / logo->intrinsicWidth() : logoW;
     logo->setSize(logoW, logoH);
     logo->setPosition(iconW + 3 * unit_, 2 * unit_);
-    group.addChild(std::move(logo));
+    logo_ = &group.addChild(std::move(logo));
 
     auto label = [this, &group] {
         auto made = std::make_unique<ui::Label>();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/scene/Container.h"
+#include "platform/scene/Image.h"
 #include "platform/ui/IAssetManager.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/layout/LayoutGroup.h"
@@ -51,12 +52,20 @@ public:
     const std::string& blinds() const { return blinds_->text(); }
     const WaitGameView* banner() const;
     const qx::scene::Container& tablePicture() const { return *picture_; }
+    // The felt's print, for the layout checks: the round emblem, the word mark and the
+    // name and blinds labels.
+    const qx::scene::Image& emblem() const { return *emblem_; }
+    const qx::scene::Image& logo() const { return *logo_; }
+    const ui::Label& nameLabel() const { return *name_; }
+    const ui::Label& blindsLabel() const { return *blinds_; }
 
 private:
     const ui::IAssetManager& assets_;
     PhraseWith phrase_;
     double unit_;
     qx::scene::Container* picture_ = nullptr;
+    qx::scene::Image* emblem_ = nullptr;
+    qx::scene::Image* logo_ = nullptr;
     ui::Label* name_ = nullptr;
     ui::Label* blinds_ = nullptr;
     std::unique_ptr<WaitGameView> bannerOff_;

@@ -1,0 +1,98 @@
+#include "app/wiring/ProfileWiring.h"
+
+#include "app/standin/TableSessionNeighbours.h"
+#include "core/locale/ILocaleUtil.h"
+#include "platform/inject/MediatorMap.h"
+#include "platform/motion/Juggler.h"
+#include "platform/runtime/IRuntime.h"
+#include "platform/scene/Stage.h"
+#include "profile/ProfileMappings.h"
+#include "profile/ProfileServices.h"
+#include "profile/popup/PopupUserProfile.h"
+#include "resources/AssetUtil.h"
+#include "table/scene/seat/SeatPopups.h"
+#include "table/session/game/SessionNeighbours.h"
+#include "table/session/teardown/EntryPointValues.h"
+#include "theme/popups/PopupClass.h"
+#include "theme/popups/PopupManager.h"
+#include "users/profile/UserBaseModel.h"
+
+namespace qx::app {
+
+using inject::Injector;
+
+namespace {
+
+void showProfile(theme::PopupManager& popups, std::shared_ptr<UserBaseModel> user,
+                 std::optional<std::string> page = std::nullopt) {
+    if (user) {
+        popups.showPopup(theme::PopupClass::of<profile::PopupUserProfile>(),
+                         profile::UserProfilePopupData{std::move(user), std::move(page)});
+    }
+}
+
+// The seats' popups, with the profile popup now real.
+class ProfileSeatPopups final : public table::scene::ISeatPopups {
+public:
+    explicit ProfileSeatPopups(inject::Injector& injector)
+        : seats_(injector), popups_(injector.getInstance<theme::PopupManager>()) {}
+    void showUserProfile(const std::shared_ptr<table::IUserBaseModel>& user) override {
+        showProfile(*popups_, std::dynamic_pointer_cast<UserBaseModel>(user));
+    }
+    void showMarket(const std::string& page, std::optional<int> exchange) override {
+        seats_.showMarket(page, exchange);
+    }
+    void showRebuy() override { seats_.showRebuy(); }
+    void showGiftsShop(const std::shared_ptr<table::IUserBaseModel>& user) override {
+        seats_.showGiftsShop(user);
+    }
+    void showClaimVideo(const std::string& globalUserId, int tableId, qx::scene::Bitmap snapshot) override {
+        seats_.showClaimVideo(globalUserId, tableId, std::move(snapshot));
+    }
+
+private:
+    table::scene::SeatPopups seats_;
+    std::shared_ptr<theme::PopupManager> popups_;
+};
+
+// The popup an entry came from: the profile popup is real, the lobby's are not yet.
+class ProfileEntryPointPopups final : public table::IEntryPointPopups {
+public:
+    explicit ProfileEntryPointPopups(inject::Injector& injector)
+        : lobby_(injector), popups_(injector.getInstance<theme::PopupManager>()) {}
+    void showPopup(const std::string& popupClass, EventData data) override {
+        const auto* values = data.get<table::EntryPointValues>();
+        if (popupClass == table::EntryPopups::USER_PROFILE && values) {
+            showProfile(*popups_, values->user, values->openPage);
+            return;
+        }
+        lobby_.showPopup(popupClass, std::move(data));
+    }
+
+private:
+    EntryPointPopups lobby_;
+    std::shared_ptr<theme::PopupManager> popups_;
+};
+
+}  // namespace
+
+void mapProfileWiring(inject::Injector& injector, inject::MediatorMap& mediators) {
+    // The shell's parts of the services, read once the first profile view shows.
+    profile::mapProfileViews(injector, mediators, [](Injector& i, profile::ProfileServices& services) {
+        const auto assets = i.getInstance<resources::AssetUtil>();
+        const auto texts = i.getInstance<locale::ILocaleUtil>();
+        services.assets = assets.get();
+        services.avatars.assets = assets.get();
+        services.avatars.textures = assets.get();
+        services.avatars.juggler = i.getInstance<motion::Juggler>().get();
+        services.avatars.runtime = i.getInstance<runtime::IRuntime>().get();
+        services.avatars.phrase = [texts](const std::string& key) { return texts->getPhrase(key); };
+        services.avatars.logger =
+            i.getInstanceFor<logging::ILogger>(inject::InjectionTarget(typeid(video::AvatarEnvironment)));
+        services.avatars.stageHeight = qx::scene::Stage::kLogicalHeight;
+    });
+    injector.remap<table::scene::ISeatPopups>().toSingleton<ProfileSeatPopups>();
+    injector.remap<table::IEntryPointPopups>().toSingleton<ProfileEntryPointPopups>();
+}
+
+}  // namespace qx::app

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/events/IQXEventDispatcher.h"
+#include "core/locale/ILocaleUtil.h"
+#include "platform/inject/Injector.h"
+#include "video/avatar/AvatarEnvironment.h"
+
+namespace qx {
+class IPopupManager;
+class UserApplicationModel;
+class UserService;
+}  // namespace qx
+namespace qx::inject {
+class DirectCommandMap;
+class RelaxedEventMap;
+}  // namespace qx::inject
+namespace qx::ui {
+class IAssetManager;
+}
+namespace qx::theme {
+class IPromptManager;
+class PopupManager;
+}  // namespace qx::theme
+namespace qx::table {
+class ITableCriteriaFactory;
+}
+
+namespace qx::profile {
+
+// What the profile popup, its pages and rows use; the shell fills it once.
+struct ProfileServices {
+    std::shared_ptr<IQXEventDispatcher> bus;
+    std::shared_ptr<UserService> users;
+    std::shared_ptr<UserApplicationModel> me;
+    std::shared_ptr<theme::PopupManager> popups;
+    std::shared_ptr<theme::IPromptManager> prompts;
+    std::shared_ptr<locale::ILocaleUtil> texts;
+    // The main textures; outlive the services.
+    const ui::IAssetManager* assets = nullptr;
+    std::shared_ptr<table::ITableCriteriaFactory> criteria;
+    // The gift shop (users' neighbour interface); none in runs without it.
+    std::shared_ptr<IPopupManager> userPopups;
+    inject::DirectCommandMap* direct = nullptr;
+    // Hands the remembered "create_game" to the rows.
+    std::shared_ptr<inject::RelaxedEventMap> relaxed;
+    // What the rows' avatars are drawn with.
+    video::AvatarEnvironment avatars;
+
+    template <class... Values>
+    std::string phrase(std::string_view key, Values&&... values) const {
+        return texts ? texts->getPhrase(key, std::forward<Values>(values)...) : std::string(key);
+    }
+};
+
+}  // namespace qx::profile
