@@ -115,7 +115,8 @@ protected:
 };
 
 TEST_F(ChatRunTest, TheStartUpLoadsTheChatTheTableChatFollowsTheTableAndMessagesComeBackAsPushes) {
-    // The start-up restores the player at the desktop table; its chat users load last.
+    // The lobby's play now takes the player to the desktop table; its chat users load last.
+    ASSERT_TRUE(testing::tapPlayNow(*context, stage, runtime, 60s)) << said();
     ASSERT_TRUE(qx::testing::runLoopUntil([&] { return asked("getBoardUsers"); }, 60s)) << said();
     const auto ops = operations();
     const auto at = [&ops](const char* operation) {

@@ -6,6 +6,7 @@
 
 #include "app/ApplicationContext.h"
 #include "app/root/MainViewContainer.h"
+#include "app/root/PlayNowTap.h"
 #include "app/root/SceneRoot.h"
 #include "fixtures/TestServers.h"
 #include "lobby/LobbyView.h"
@@ -52,21 +53,9 @@ inline lobby::GameTypeButton* playNowButton(ApplicationContext& context) {
 // lobby shows it and no overlay covers it; false when it never came.
 inline bool tapPlayNow(ApplicationContext& context, scene::Stage& stage, runtime::IRuntime& runtime,
                        std::chrono::milliseconds deadline) {
-    // The strip laid out (its buttons apart) and nothing over it.
-    const auto ready = [&] {
-        const auto* button = playNowButton(context);
-        return button && button->x() > 0 && context.sceneRoot().transitionView() == nullptr &&
-               context.sceneRoot().errorView() == nullptr;
-    };
-    if (!qx::testing::runLoopUntil(ready, deadline)) {
-        return false;
-    }
-    const auto box = playNowButton(context)->bounds(nullptr);
-    const scene::Point centre{box.x + box.width / 2, box.y + box.height / 2};
-    const auto now = runtime.millisecondsSinceStart();
-    stage.processTouch(1, scene::TouchPhase::Began, centre, now);
-    stage.processTouch(1, scene::TouchPhase::Ended, centre, now);
-    return true;
+    PlayNowTap tap;
+    return qx::testing::runLoopUntil(
+        [&] { return tap.poll(context, stage, runtime.millisecondsSinceStart()); }, deadline);
 }
 
 }  // namespace qx::app::testing

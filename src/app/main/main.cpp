@@ -24,6 +24,7 @@
 #include "app/ApplicationContext.h"
 #include "app/main/ClientArguments.h"
 #include "app/root/MainViewContainer.h"
+#include "app/root/PlayNowTap.h"
 #include "app/root/SceneRoot.h"
 #include "app/root/UncaughtErrors.h"
 #include "app/wiring/ServerWiring.h"
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
     runtime::ScopedTimer tableBound;
     runtime::ScopedTimer snapshotDelay;
     runtime::ScopedTimer playNow;
+    app::PlayNowTap tap;
     auto snapshotAndExit = [&](int code) {
         if (finishing) {
             return;
@@ -163,22 +165,12 @@ int main(int argc, char** argv) {
     if (args->headless) {
         context->dispatcher().addEventListener(ApplicationEvent::CREATE_LOBBY, [&](events::Event&) {
             // Nobody taps without a display: the first lobby's play now is tapped, as the
-            // player would, once the strip is laid out.
+            // player would.
             if (args->afterMs && !tableOpened && !playNow.active()) {
                 playNow = runtime::ScopedTimer(runtime, runtime.setInterval(kPlayNowPollMs, [&] {
-                    auto* main = context ? context->sceneRoot().mainViewContainer() : nullptr;
-                    auto* lobby = main ? main->lobbyView() : nullptr;
-                    auto* strip = lobby ? lobby->gameTypeView() : nullptr;
-                    auto* button = strip ? strip->buttonFor(lobby::GameTypeButton::PLAY_NOW_ICON) : nullptr;
-                    if (!button || button->x() <= 0 || context->sceneRoot().transitionView()) {
-                        return;
+                    if (context && tap.poll(*context, stage, runtime.millisecondsSinceStart())) {
+                        playNow.clear();
                     }
-                    const auto box = button->bounds(nullptr);
-                    const scene::Point centre{box.x + box.width / 2, box.y + box.height / 2};
-                    const auto now = runtime.millisecondsSinceStart();
-                    stage.processTouch(1, scene::TouchPhase::Began, centre, now);
-                    stage.processTouch(1, scene::TouchPhase::Ended, centre, now);
-                    playNow.clear();
                 }));
             }
             if (!args->afterMs) {

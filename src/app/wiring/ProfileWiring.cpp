@@ -2,6 +2,7 @@
 
 #include "app/standin/TableSessionNeighbours.h"
 #include "core/locale/ILocaleUtil.h"
+#include "lobby/LobbyService.h"
 #include "platform/inject/MediatorMap.h"
 #include "platform/motion/Juggler.h"
 #include "platform/runtime/IRuntime.h"
@@ -55,22 +56,23 @@ private:
     std::shared_ptr<theme::PopupManager> popups_;
 };
 
-// The popup an entry came from: the profile popup is real, the lobby's are not yet.
+// The popup an entry came from: the profile popup here, the lobby's by the lobby.
 class ProfileEntryPointPopups final : public table::IEntryPointPopups {
 public:
     explicit ProfileEntryPointPopups(inject::Injector& injector)
-        : lobby_(injector), popups_(injector.getInstance<theme::PopupManager>()) {}
+        : lobby_(injector.getInstance<lobby::LobbyService>()),
+          popups_(injector.getInstance<theme::PopupManager>()) {}
     void showPopup(const std::string& popupClass, EventData data) override {
         const auto* values = data.get<table::EntryPointValues>();
         if (popupClass == table::EntryPopups::USER_PROFILE && values) {
             showProfile(*popups_, values->user, values->openPage);
             return;
         }
-        lobby_.showPopup(popupClass, std::move(data));
+        lobby_->showPopup(popupClass, std::move(data));
     }
 
 private:
-    EntryPointPopups lobby_;
+    std::shared_ptr<lobby::LobbyService> lobby_;
     std::shared_ptr<theme::PopupManager> popups_;
 };
 

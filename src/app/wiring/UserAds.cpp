@@ -188,9 +188,12 @@ void UserAds::setUp(const GetMyUserInfoContract& info) {
     auto ip = injector_.tryGetInstance<device::PublicIPAddress>();
     const device::AdsEnvironment& env = p.env.emplace(device::AdsEnvironment{
         p.runtime, p.kit, p.player, p.layer, *p.keys, *p.browser, p.random, p.olympTrade, p.binomo,
-        [this](bool mute) {
-            if (auto sound = injector_.tryGetInstance<device::SoundService>()) {
-                sound->setMute(mute);
+        // Taken now: a promo taken down while the run ends calls this when the injector is
+        // going away.
+        [sound = std::weak_ptr<device::SoundService>(injector_.tryGetInstance<device::SoundService>())](
+            bool mute) {
+            if (auto live = sound.lock()) {
+                live->setMute(mute);
             }
         },
         p.isPhone(), location ? location->countryCode : std::nullopt, user->globalUserId()});

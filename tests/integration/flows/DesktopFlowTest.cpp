@@ -135,6 +135,7 @@ TEST_F(DesktopFlowTest, LeavingByBackAndByTheDrawerComingBackAndChangingTheTable
 
 TEST_F(DesktopFlowTest, SittingDownWithTheBuyInAndOpeningTheRebuyFromTheOwnAvatar) {
     DesktopClient client("rebuy");
+    ASSERT_TRUE(client.playNow()) << client.said();
     ASSERT_TRUE(client.runUntil([&] { return client.atTable(kTable, kPlayers) && client.uncovered(); }, 90s))
         << client.said();
     auto* seat = seatAt(client, kFreeSeat);
