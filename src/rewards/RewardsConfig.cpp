@@ -7,6 +7,7 @@
 #include "core/time/TimeUtil.h"
 #include "platform/inject/CommandMap.h"
 #include "platform/inject/Injector.h"
+#include "platform/inject/MadeOnce.h"
 #include "rewards/RewardsNeighbours.h"
 #include "rewards/achievement/AchievementCommands.h"
 #include "rewards/achievement/AchievementService.h"
@@ -38,18 +39,6 @@ logging::LoggerPtr loggerOf(Injector& injector) {
     return injector.getInstanceFor<logging::ILogger>(inject::InjectionTarget(typeid(T)));
 }
 
-// One T for the run, made on the first request with the injector that holds the mapping.
-template <class T>
-void mapMadeOnce(Injector& injector, std::function<std::shared_ptr<T>(Injector&)> make) {
-    auto made = std::make_shared<std::shared_ptr<T>>();
-    injector.remap<T>().toFactory([made, make = std::move(make), &injector](Injector&) {
-        if (!*made) {
-            *made = make(injector);
-        }
-        return *made;
-    });
-}
-
 std::function<std::string(const std::string&)> shortDateOf(Injector& i) {
     auto formatter = i.tryGetInstance<format::DateTimeFormatter>();
     return [formatter](const std::string& iso) -> std::string {
@@ -68,24 +57,24 @@ std::function<std::string(const std::string&)> shortDateOf(Injector& i) {
 }  // namespace
 
 void mapRewardsServices(Injector& injector) {
-    mapMadeOnce<BonusService>(injector, [](Injector& i) {
+    inject::remapMadeOnce<BonusService>(injector, [](Injector& i) {
         return std::make_shared<BonusService>(BonusService::Services{
             i.tryGetInstance<server::IPokerUserProvider>(),
             [&i] { return std::shared_ptr<DailyBonusModel>(i.instantiate<DailyBonusModel>()); },
             loggerOf<BonusService>(i)});
     });
-    mapMadeOnce<MiniGamesService>(injector, [](Injector& i) {
+    inject::remapMadeOnce<MiniGamesService>(injector, [](Injector& i) {
         return std::make_shared<MiniGamesService>(
             i.tryGetInstance<server::IPokerUserProvider>(),
             std::shared_ptr<WheelOfFortuneModel>(i.instantiate<WheelOfFortuneModel>()));
     });
-    mapMadeOnce<GiftsService>(injector, [](Injector& i) {
+    inject::remapMadeOnce<GiftsService>(injector, [](Injector& i) {
         return std::make_shared<GiftsService>(GiftsService::Services{
             loggerOf<GiftsService>(i), i.getInstance<UserApplicationModel>(),
             i.tryGetInstance<server::IPokerUserProvider>(), i.tryGetInstance<ICurrencyService>(),
             i.tryGetInstance<IRewardsNotifications>(), i.getInstance<UserService>(), shortDateOf(i)});
     });
-    mapMadeOnce<RespectsService>(injector, [](Injector& i) {
+    inject::remapMadeOnce<RespectsService>(injector, [](Injector& i) {
         return std::make_shared<RespectsService>(RespectsService::Services{
             i.tryGetInstance<server::IPokerUserProvider>(), i.tryGetInstance<UserApplicationModel>(),
             i.tryGetInstance<UserService>(), i.tryGetInstance<IRewardsNotifications>(),
@@ -95,19 +84,19 @@ void mapRewardsServices(Injector& injector) {
         [](Injector& i) -> std::shared_ptr<video::IRespectsService> {
             return i.getInstance<RespectsService>();
         });
-    mapMadeOnce<AchievementService>(injector, [](Injector& i) {
+    inject::remapMadeOnce<AchievementService>(injector, [](Injector& i) {
         return std::make_shared<AchievementService>(AchievementService::Services{
             i.tryGetInstance<server::IPokerUserProvider>(), i.tryGetInstance<ICurrencyService>(),
             i.getInstance<UserApplicationModel>(), i.tryGetInstance<IRewardsNotifications>(),
             loggerOf<AchievementService>(i)});
     });
-    mapMadeOnce<LevelAndStatusService>(injector, [](Injector& i) {
+    inject::remapMadeOnce<LevelAndStatusService>(injector, [](Injector& i) {
         return std::make_shared<LevelAndStatusService>(LevelAndStatusService::Services{
             i.tryGetInstance<server::IPokerUserProvider>(), i.tryGetInstance<ICurrencyService>(),
             i.getInstance<UserApplicationModel>(), i.tryGetInstance<IRewardsNotifications>(),
             i.tryGetInstance<IRateUsLevel>(), loggerOf<LevelAndStatusService>(i)});
     });
-    mapMadeOnce<CollectionsService>(injector, [](Injector& i) {
+    inject::remapMadeOnce<CollectionsService>(injector, [](Injector& i) {
         return std::make_shared<CollectionsService>(CollectionsService::Services{
             i.tryGetInstance<server::IPokerUserProvider>(), i.tryGetInstance<ICurrencyService>(),
             i.getInstance<UserApplicationModel>(), i.tryGetInstance<IRewardsNotifications>(),

@@ -5,6 +5,7 @@
 #include "base/ApplicationEvent.h"
 #include "core/locale/ILocaleUtil.h"
 #include "platform/inject/DirectCommandMap.h"
+#include "platform/inject/MadeOnce.h"
 #include "theme/popups/IPromptManager.h"
 #include "users/FriendsEvent.h"
 #include "users/currency/CurrencyCommands.h"
@@ -33,18 +34,7 @@ logging::LoggerPtr loggerOf(Injector& injector) {
     return injector.getInstanceFor<logging::ILogger>(inject::InjectionTarget(typeid(T)));
 }
 
-// One T for the run, made by make on the first request with the injector that holds
-// the mapping (never with a command's short-lived child that asked).
-template <class T>
-void mapMadeOnce(Injector& injector, std::function<std::shared_ptr<T>(Injector&)> make) {
-    auto made = std::make_shared<std::shared_ptr<T>>();
-    injector.map<T>().toFactory([made, make = std::move(make), &injector](Injector&) {
-        if (!*made) {
-            *made = make(injector);
-        }
-        return *made;
-    });
-}
+using inject::mapMadeOnce;
 
 std::shared_ptr<server::IUserInfoService> makeUserInfoService(Injector& i) {
     return std::make_shared<UserInfoService>(UserInfoService::Services{

@@ -17,6 +17,7 @@
 #include "market/service/MarketServiceCommands.h"
 #include "market/service/VIPService.h"
 #include "platform/inject/CommandMap.h"
+#include "platform/inject/MadeOnce.h"
 #include "platform/storage/ISecureStore.h"
 #include "server/providers/IBillingProvider.h"
 #include "server/providers/IPokerUserProvider.h"
@@ -35,19 +36,7 @@ logging::LoggerPtr marketLoggerOf(Injector& injector, std::type_index type) {
     return injector.getInstanceFor<logging::ILogger>(inject::InjectionTarget(type));
 }
 
-// One T for the run, made on the first request with the injector that holds the
-// mapping; a make that gives none (no server yet) is asked again next time.
-template <class T>
-void mapOnce(Injector& injector, std::function<std::shared_ptr<T>(Injector&)> make) {
-    auto made = std::make_shared<std::shared_ptr<T>>();
-    injector.remap<T>().toFactory([made, make = std::move(make), &injector](Injector&) {
-        if (!*made) {
-            *made = make(injector);
-        }
-        return *made;
-    });
-}
-
+// I answers with the one T, or none while T is not mapped (a run without a server).
 template <class I, class T>
 void remapAs(Injector& injector) {
     injector.remap<I>().toFactory(
@@ -174,7 +163,7 @@ void mapMarketWiring(inject::Injector& injector) {
     injector.remap<market::INotificationService>().toSingleton<MarketNotifications>();
     injector.remap<market::IRespectsService>().toValue(std::make_shared<RespectsPurchase>(injector));
 
-    mapOnce<market::BillingFactory>(injector, [](Injector& i) {
+    inject::remapMadeOnce<market::BillingFactory>(injector, [](Injector& i) {
         auto runtime = i.getInstance<runtime::IRuntime>();
         return std::make_shared<market::BillingFactory>(market::BillingFactory::Services{
             runtime, i.tryGetInstance<storage::ISecureStore>(),
@@ -184,12 +173,12 @@ void mapMarketWiring(inject::Injector& injector) {
     injector.remap<market::IInAppBillingManager>().toFactory(
         [&injector](Injector&) { return injector.getInstance<market::BillingFactory>()->getManager(); });
 
-    mapOnce<market::CurrencyService>(injector, makeCurrencies);
+    inject::remapMadeOnce<market::CurrencyService>(injector, makeCurrencies);
     remapAs<social::ICurrencyService, market::CurrencyService>(injector);
     remapAs<table::ICurrencyService, market::CurrencyService>(injector);
-    mapOnce<market::MarketService>(injector, makeMarket);
+    inject::remapMadeOnce<market::MarketService>(injector, makeMarket);
     remapAs<social::IMarketService, market::MarketService>(injector);
-    mapOnce<market::VIPService>(injector, makeVip);
+    inject::remapMadeOnce<market::VIPService>(injector, makeVip);
 
     if (auto commands = injector.tryGetInstance<inject::CommandMap>()) {
         commands->map(UserEvent::EXCHANGE_CURRENCY).toCommand<market::ExchangeCurrencyCommand>();

@@ -15,6 +15,7 @@
 #include "core/time/CurrentDateTimeUtil.h"
 #include "platform/inject/CommandMap.h"
 #include "platform/inject/DirectCommandMap.h"
+#include "platform/inject/MadeOnce.h"
 #include "server/providers/IChatProvider.h"
 #include "server/providers/IPokerUserProvider.h"
 #include "theme/popups/IPromptManager.h"
@@ -32,19 +33,6 @@ logging::LoggerPtr loggerOf(Injector& injector) {
     return injector.getInstanceFor<logging::ILogger>(inject::InjectionTarget(typeid(T)));
 }
 
-// One T for the run, made on the first request with the injector that holds the
-// mapping (never with a command's short-lived child that asked).
-template <class T>
-void mapMadeOnce(Injector& injector, std::function<std::shared_ptr<T>(Injector&)> make) {
-    auto made = std::make_shared<std::shared_ptr<T>>();
-    injector.remap<T>().toFactory([made, make = std::move(make), &injector](Injector&) {
-        if (!*made) {
-            *made = make(injector);
-        }
-        return *made;
-    });
-}
-
 // I answers with the one T.
 template <class I, class T>
 void mapAlias(Injector& injector) {
@@ -59,7 +47,7 @@ ChatProviderSource chatOf(Injector& injector) {
 }  // namespace
 
 void mapChatServices(Injector& injector) {
-    mapMadeOnce<IChatUserService>(injector, [](Injector& i) {
+    inject::remapMadeOnce<IChatUserService>(injector, [](Injector& i) {
         return std::make_shared<ChatUserService>(ChatUserService::Services{
             chatOf(i), i.tryGetInstance<UserService>(), i.getInstance<locale::ILocaleUtil>(),
             i.getInstance<theme::IPromptManager>(), i.getInstance<CurrentDateTimeUtil>(),
@@ -69,19 +57,19 @@ void mapChatServices(Injector& injector) {
             loggerOf<ChatUserService>(i)});
     });
     mapAlias<table::scene::IChatUserService, IChatUserService>(injector);
-    mapMadeOnce<IChatBlackListService>(injector, [](Injector& i) {
+    inject::remapMadeOnce<IChatBlackListService>(injector, [](Injector& i) {
         return std::make_shared<ChatBlackListService>(ChatBlackListService::Services{
             chatOf(i), i.tryGetInstance<UserService>(), i.getInstance<IQXEventDispatcher>(),
             loggerOf<ChatBlackListService>(i)});
     });
-    mapMadeOnce<BoardChatService>(injector, [](Injector& i) {
+    inject::remapMadeOnce<BoardChatService>(injector, [](Injector& i) {
         return std::make_shared<BoardChatService>(BoardChatService::Services{
             chatOf(i), i.getInstance<IQXEventDispatcher>(), i.getInstance<IChatUserService>(),
             i.getInstance<IChatBlackListService>(), i.getInstance<locale::ILocaleUtil>(),
             loggerOf<BoardChatService>(i)});
     });
     mapAlias<table::IBoardChatService, BoardChatService>(injector);
-    mapMadeOnce<BoardChatUsersService>(injector, [](Injector& i) {
+    inject::remapMadeOnce<BoardChatUsersService>(injector, [](Injector& i) {
         return std::make_shared<BoardChatUsersService>(BoardChatUsersService::Services{
             chatOf(i), i.getInstance<IQXEventDispatcher>(), i.tryGetInstance<UserService>(),
             [&i](std::int32_t tableId) {
@@ -93,7 +81,7 @@ void mapChatServices(Injector& injector) {
             loggerOf<BoardChatUsersService>(i)});
     });
     mapAlias<table::IBoardChatUsersService, BoardChatUsersService>(injector);
-    mapMadeOnce<IPrivateChatService>(injector, [](Injector& i) {
+    inject::remapMadeOnce<IPrivateChatService>(injector, [](Injector& i) {
         return std::make_shared<PrivateChatService>(PrivateChatService::Services{
             chatOf(i), [&i] { return i.tryGetInstance<server::IPokerUserProvider>(); },
             i.getInstance<IQXEventDispatcher>(), i.tryGetInstance<UserService>(),
@@ -101,7 +89,7 @@ void mapChatServices(Injector& injector) {
             loggerOf<PrivateChatService>(i)});
     });
     mapAlias<server::IPrivateChatService, IPrivateChatService>(injector);
-    mapMadeOnce<social::IPrivateChatService>(injector, [](Injector& i) {
+    inject::remapMadeOnce<social::IPrivateChatService>(injector, [](Injector& i) {
         return std::make_shared<ChatLogout>(ChatLogout::Services{
             i.getInstance<IPrivateChatService>(), i.getInstance<IChatUserService>(),
             i.getInstance<IChatBlackListService>(), i.getInstance<BoardChatUsersService>()});
