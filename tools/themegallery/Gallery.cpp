@@ -21,6 +21,7 @@
 #include "platform/ui/lists/PickerList.h"
 #include "platform/ui/lists/ScrollBar.h"
 #include "platform/ui/lists/Scroller.h"
+#include "theme/ThemeConstants.h"
 #include "theme/controls/BetStepper.h"
 #include "theme/controls/CrossLineLabel.h"
 #include "theme/controls/ExtendedButton.h"
@@ -65,6 +66,36 @@ constexpr AddOn kAddOns[] = {
     {"theme_style_name_tabbar_black_leaf_default", "theme_style_name_tabbar_black_leaf"},
     {"theme_style_name_tabbar_black_leaf_selected", "theme_style_name_tabbar_black_leaf"},
 };
+
+// Styles whose skin takes the size the view gives the control (no paddings of their
+// own): drawn here at the size their views use, not shrink-wrapped to the sample.
+struct SizedByView {
+    std::string_view name;
+    double width, height;  // 0: the control's own; a negative width pads the label
+};
+constexpr double kLabelPad = -theme::shp(3);
+constexpr SizedByView kSizedByView[] = {
+    // The lobby's bottom bar: 60 % of its 20 % band high, 22 % (settings 30 %) of the row wide.
+    {"theme_style_name_button_lobby_rewarded", 0.22 * 568, 0.6 * 0.2 * 320},
+    {"theme_style_name_button_lobby_market", 0.22 * 568, 0.6 * 0.2 * 320},
+    {"theme_style_name_button_lobby_top", 0.22 * 568, 0.6 * 0.2 * 320},
+    {"theme_style_name_button_lobby_settings", 0.30 * 568, 0.6 * 0.2 * 320},
+    {"theme_style_name_button_action_popup_style", kLabelPad, 0},
+    {"theme_style_name_button_gold", kLabelPad, 0},
+    {"theme_style_name_button_rate_us", kLabelPad, 0},
+};
+
+const SizedByView* sizedByView(const GalleryEntry& e) {
+    for (const SizedByView& s : kSizedByView) {
+        if (!e.names.empty() && e.names.back() == s.name) {
+            return &s;
+        }
+    }
+    return nullptr;
+}
+
+// The text inputs have no frame of their own: their views put them on this field.
+constexpr const char* kFieldFrame = "chat_textInput_bg";
 
 std::string shortName(std::string_view name) {
     for (std::string_view prefix : {"theme_style_name_", "style_name_"}) {
@@ -199,7 +230,11 @@ std::unique_ptr<ui::Control> makeControl(ThemeWorld& w, const GalleryEntry& e, b
         }
         case ControlClass::TextInput: {
             auto input = std::make_unique<ui::TextInput>();
-            input->setPrompt(kSample);
+            if (e.row->recipe == Recipe::TextInputAccountSettings) {
+                input->setText(kSample);  // this style sets no prompt renderer
+            } else {
+                input->setPrompt(kSample);
+            }
             input->setWidth(110);
             return input;
         }
@@ -440,12 +475,26 @@ void Gallery::build() {
                     toggle->setSelected(true);
                 }
             }
+            scene::Image* frame = nullptr;
+            if (e.row->control == ControlClass::TextInput && !e.isDefault) {
+                frame = &group.addChild(world_.sets.main().getScale9Image(kFieldFrame));
+            }
             auto& placed = group.addChild(std::move(control));
             placed.validate();
+            if (const SizedByView* s = sizedByView(e)) {
+                const double width = s->width < 0 ? placed.width() - 2 * s->width : s->width;
+                placed.setSize(width > 0 ? width : placed.width(),
+                               s->height > 0 ? s->height : placed.height());
+                placed.validate();
+            }
             const scene::Rect b = drawnBounds(placed, &group);
             // Parts drawn outside the control's box (an overhanging thumb) stay in the cell.
             placed.setPosition(std::round(x - std::min(0.0, b.x)),
                                kCaptionHeight - std::floor(std::min(0.0, b.y)));
+            if (frame) {
+                frame->setPosition(placed.x(), placed.y());
+                frame->setSize(placed.width(), placed.height());
+            }
             x = std::ceil(x + b.width + kVariantGap);
             height = std::max(height, b.height);
         }
