@@ -302,7 +302,13 @@ TEST_F(GameScreenAtTheTableTest, AResizedWindowIsLaidOutAsAStartAtThatSize) {
         ASSERT_NE(drawers->screen().currentRoom(), nullptr);
         EXPECT_EQ(injector().getInstance<table::PokerGameModelWrapper>()->pokerGameModel(), game)
             << "the same game";
-        EXPECT_EQ(drawers->screen().currentRoom()->tableView().places().size(), 5u);
+        auto& table = drawers->screen().currentRoom()->tableView();
+        EXPECT_EQ(table.places().size(), 5u);
+        // The hand on the felt is drawn again: the flop and the pot collected before it.
+        ASSERT_NE(table.board(), nullptr);
+        EXPECT_EQ(table.board()->cardsCount(), 3u) << w << "x" << h;
+        ASSERT_NE(table.croupierBanks(), nullptr);
+        EXPECT_EQ(table.croupierBanks()->banks().size(), 1u) << w << "x" << h;
         resized.push_back(layoutOf(*drawers, stage));
     }
     for (std::size_t i = 0; i < std::size(shapes); ++i) {

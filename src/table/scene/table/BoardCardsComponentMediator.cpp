@@ -26,6 +26,21 @@ void BoardCardsComponentMediator::applySetting() {
     view_.setComboVisible(!services_.comboOn || services_.comboOn());
 }
 
+void BoardCardsComponentMediator::putCards(bool animate) {
+    view_.setCards(model_->boardCards(), animate);
+    applySetting();
+    if (!followsCombinations_) {
+        followsCombinations_ = true;
+        listeners_.emplace_back(*model_, PokerGameEvent::NEW_COMBINATION, [this](events::Event& c) {
+            const auto* combination = dynamic_cast<PokerGameEvent*>(&c);
+            if (const auto* found = combination ? combination->data().get<NewCombinationData>() : nullptr) {
+                view_.showCombo(found->cards);
+                applySetting();
+            }
+        });
+    }
+}
+
 void BoardCardsComponentMediator::bindGame(std::shared_ptr<PokerGameModel> model) {
     if (model_ || !model) {
         return;
@@ -34,20 +49,12 @@ void BoardCardsComponentMediator::bindGame(std::shared_ptr<PokerGameModel> model
     listeners_.emplace_back(*model_, PokerGameEvent::PUT_BOARD_CARDS, [this](events::Event& e) {
         const auto* event = dynamic_cast<PokerGameEvent*>(&e);
         const auto* data = event ? event->data().get<PutBoardCardsData>() : nullptr;
-        view_.setCards(model_->boardCards(), data && data->animate);
-        applySetting();
-        if (!followsCombinations_) {
-            followsCombinations_ = true;
-            listeners_.emplace_back(*model_, PokerGameEvent::NEW_COMBINATION, [this](events::Event& c) {
-                const auto* combination = dynamic_cast<PokerGameEvent*>(&c);
-                if (const auto* found =
-                        combination ? combination->data().get<NewCombinationData>() : nullptr) {
-                    view_.showCombo(found->cards);
-                    applySetting();
-                }
-            });
-        }
+        putCards(data && data->animate);
     });
+    // A screen made again mid-hand (the window was resized) shows the streets already dealt.
+    if (!model_->boardCards().empty()) {
+        putCards(false);
+    }
     listeners_.emplace_back(*model_, PokerGameEvent::AFTER_GAME, [this](events::Event&) { view_.clear(); });
     listeners_.emplace_back(*model_, PokerPlayerEvent::UPDATE_ACTION, [this](events::Event& e) {
         const auto* event = dynamic_cast<PokerPlayerEvent*>(&e);

@@ -38,6 +38,7 @@ public:
     void applySetting();
 
 private:
+    void putCards(bool animate);
     bool isOwn(const std::string& globalUserId) const;
 
     BoardCardsComponent& view_;

@@ -22,11 +22,14 @@ void CroupierBanksViewMediator::bindGame(std::shared_ptr<PokerGameModel> model) 
             }
         });
     };
-    on(PokerGameEvent::ADD_POTS, [this](PokerGameEvent&) {
+    auto showPots = [this] {
         for (const auto& pot : model_->potsModel().pots()) {
             view_.updateBank(pot->number(), pot->amount());
         }
-    });
+    };
+    on(PokerGameEvent::ADD_POTS, [showPots](PokerGameEvent&) { showPots(); });
+    // A screen made again mid-hand (the window was resized) shows the pots already collected.
+    showPots();
     on(PokerGameEvent::ADD_ALL_POTS, [this](PokerGameEvent& e) {
         if (const auto* data = e.data().get<AddAllPotsData>()) {
             for (const auto& pot : data->pots) {
