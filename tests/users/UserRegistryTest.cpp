@@ -120,6 +120,14 @@ TEST_F(UserRegistryTest, AReleaseCountsOnTheEntryOfTheModelsIdWhereverTheModelCa
     EXPECT_EQ(cache().retainCount("b"), 0);
     users()->removeUnretainedUsers();
     EXPECT_FALSE(users()->hasUser("b"));
+
+    // A held model given another id is released by that id, not on its old entry.
+    const auto d = users()->getOrCreateUserBaseModel("d");
+    users()->getOrCreateUserBaseModel("e");
+    d->setGlobalUserId("e");
+    users()->releaseUser(d.get());
+    EXPECT_EQ(cache().retainCount("d"), 1);
+    EXPECT_EQ(cache().retainCount("e"), 0);
 }
 
 TEST_F(UserRegistryTest, TheTableSeesTheRegistryThroughItsInterface) {

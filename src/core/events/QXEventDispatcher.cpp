@@ -4,6 +4,11 @@
 
 namespace qx {
 
+const korvel_internal::EventPool& QXEventDispatcher::pool() const {
+    static const korvel_internal::EventPool none;
+    return pool_ ? *pool_ : none;
+}
+
 void QXEventDispatcher::dispatchPooledEvent(std::string_view type,
                                             const korvel_internal::EventClass* eventClass, EventData data,
                                             bool bubbles, bool cancelable) {
@@ -16,14 +21,17 @@ void QXEventDispatcher::dispatchPooledEvent(std::string_view type,
     if (!hasEventListener(type)) {
         return;
     }
-    QXEvent& event = pool_.fromPool(type, *eventClass, std::move(data), bubbles, cancelable);
+    if (!pool_) {
+        pool_ = std::make_unique<korvel_internal::EventPool>();
+    }
+    QXEvent& event = pool_->fromPool(type, *eventClass, std::move(data), bubbles, cancelable);
     // Back to the pool even when a listener throws, so no data is kept and the pair is free.
     struct Return {
         korvel_internal::EventPool& pool;
         QXEvent& event;
         const korvel_internal::EventClass& eventClass;
         ~Return() { pool.toPool(event, eventClass); }
-    } giveBack{pool_, event, *eventClass};
+    } giveBack{*pool_, event, *eventClass};
     dispatchEvent(event);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "core/events/EventPool.h"
 #include "core/events/IQXEventDispatcher.h"
 #include "platform/events/EventDispatcher.h"
@@ -15,10 +17,12 @@ public:
     void dispatchPooledEvent(std::string_view type, const korvel_internal::EventClass* eventClass,
                              EventData data, bool bubbles, bool cancelable) override;
 
-    const korvel_internal::EventPool& pool() const { return pool_; }
+    const korvel_internal::EventPool& pool() const;
 
 private:
-    korvel_internal::EventPool pool_;
+    // Made with the first pooled event that has a listener: most dispatchers (a cached
+    // user's models) never send one.
+    std::unique_ptr<korvel_internal::EventPool> pool_;
 };
 
 }  // namespace qx

@@ -74,9 +74,23 @@ struct EventDispatcher::Registry {
     }
 };
 
-EventDispatcher::EventDispatcher() : registry_(std::make_shared<Registry>()) {}
+EventDispatcher::EventDispatcher() = default;
 EventDispatcher::~EventDispatcher() {
-    registry_->dispatcherAlive = false;
+    if (registry_) {
+        registry_->dispatcherAlive = false;
+    }
+}
+
+EventDispatcher::Registry& EventDispatcher::made() const {
+    if (!registry_) {
+        registry_ = std::make_shared<Registry>();
+    }
+    return *registry_;
+}
+
+std::weak_ptr<EventDispatcher::Registry> EventDispatcher::registry() const {
+    made();
+    return registry_;
 }
 
 bool EventDispatcher::isAlive(const std::weak_ptr<Registry>& registry) {
@@ -88,12 +102,13 @@ ListenerId EventDispatcher::addEventListener(std::string_view type, Listener lis
     if (!listener) {
         return 0;
     }
-    auto it = registry_->buckets.find(type);
-    if (it == registry_->buckets.end()) {
-        it = registry_->buckets.emplace(std::string(type), Bucket{}).first;
+    Registry& registry = made();
+    auto it = registry.buckets.find(type);
+    if (it == registry.buckets.end()) {
+        it = registry.buckets.emplace(std::string(type), Bucket{}).first;
     }
     Bucket& bucket = it->second;
-    const ListenerId id = registry_->nextId++;
+    const ListenerId id = registry.nextId++;
     Entry entry{id, priority, std::move(listener)};
     if (bucket.dispatching > 0) {
         bucket.added.push_back(std::move(entry));
@@ -104,10 +119,15 @@ ListenerId EventDispatcher::addEventListener(std::string_view type, Listener lis
 }
 
 void EventDispatcher::removeEventListener(std::string_view type, ListenerId id) {
-    registry_->remove(type, id);
+    if (registry_) {
+        registry_->remove(type, id);
+    }
 }
 
 bool EventDispatcher::hasEventListener(std::string_view type) const {
+    if (!registry_) {
+        return false;
+    }
     auto it = registry_->buckets.find(type);
     return it != registry_->buckets.end() && it->second.live() > 0;
 }
@@ -116,6 +136,10 @@ bool EventDispatcher::dispatchEvent(Event& event) {
     event.resetDispatchState();
     event.target_ = this;
     event.currentTarget_ = this;
+    if (!registry_) {
+        event.currentTarget_ = nullptr;
+        return !event.isDefaultPrevented();
+    }
     auto it = registry_->buckets.find(event.type());
     if (it != registry_->buckets.end()) {
         // Buckets never move while in the map (node-based), and a bucket is not
@@ -145,6 +169,9 @@ bool EventDispatcher::dispatchEvent(Event& event) {
 }
 
 void EventDispatcher::removeAllListeners() {
+    if (!registry_) {
+        return;
+    }
     for (auto& [type, bucket] : registry_->buckets) {
         for (auto& entry : bucket.entries) {
             entry.listener = nullptr;

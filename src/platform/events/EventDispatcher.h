@@ -47,13 +47,16 @@ public:
 
     // Keeps the registry alive for handles that outlive the dispatcher.
     struct Registry;
-    std::weak_ptr<Registry> registry() const { return registry_; }
+    std::weak_ptr<Registry> registry() const;
     // The dispatcher of that registry is still there (a registry outlives its
     // dispatcher while a dispatch of it unwinds).
     static bool isAlive(const std::weak_ptr<Registry>& registry);
 
 private:
-    std::shared_ptr<Registry> registry_;
+    // Made with the first listener or handle: most dispatchers (a cached user's
+    // models) never get one.
+    Registry& made() const;
+    mutable std::shared_ptr<Registry> registry_;
 };
 
 // Owns one registration and removes it when it goes, even if the dispatcher went first.

@@ -60,7 +60,12 @@ public:
     // Queries.
     UserProfileModel& profile() const { return *profile_; }
     const std::string& globalUserId() const override { return profile_->globalUserId(); }
-    void setGlobalUserId(std::string id) { profile_->setGlobalUserId(std::move(id)); }
+    void setGlobalUserId(std::string id) {
+        if (id != profile_->globalUserId()) {
+            cachePlace_ = {};  // held under the old id: released by the new one
+        }
+        profile_->setGlobalUserId(std::move(id));
+    }
     const std::string& nickName() const override { return profile_->nickName(); }
     void setNickName(const std::string& value) { profile_->setNickName(value); }
     double pokerLevel() const { return profile_->pokerLevel(); }

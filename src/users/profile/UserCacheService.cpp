@@ -20,7 +20,8 @@ void UserCacheService::addUser(const std::string& globalUserId, std::shared_ptr<
     }
     UserBaseModel* model = user.get();
     auto& entry = *users_.emplace(globalUserId, Entry{std::move(user), 0}).first;
-    if (model != nullptr) {
+    // Only a model held under its own id finds its entry directly on release.
+    if (model != nullptr && model->globalUserId() == globalUserId) {
         model->cachePlace_ = Place{this, &entry};
     }
 }
@@ -63,9 +64,10 @@ void UserCacheService::releaseUser(const UserBaseModel* user) {
     if (user == nullptr) {
         return;
     }
-    // Released by its id; a model held here under its own id finds its entry directly.
+    // Released by its id; a model held here under its own id finds its entry directly
+    // (its place is dropped when its id changes), without reading an id.
     const Place& place = user->cachePlace_;
-    if (place.cache == this && place.entry->first == user->globalUserId()) {
+    if (place.cache == this) {
         --place.entry->second.count;
         return;
     }

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace qx {
@@ -36,7 +38,9 @@ public:
     std::shared_ptr<UserBaseModel> retainUser(const std::string& globalUserId) override;
     std::shared_ptr<UserBaseModel> retainIfHeld(const std::string& globalUserId) override;
     void releaseUser(const UserBaseModel* user) override;
-    bool hasUser(const std::string& globalUserId) const override { return users_.count(globalUserId) != 0; }
+    bool hasUser(const std::string& globalUserId) const override {
+        return users_.find(globalUserId) != users_.end();
+    }
     void removeUnretainedUsers() override;
     void destroy() override;
 
@@ -49,7 +53,17 @@ public:
         std::shared_ptr<UserBaseModel> model;
         std::int64_t count = 0;
     };
-    using Users = std::unordered_map<std::string, Entry>;
+    struct IdHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>{}(id); }
+    };
+    struct IdEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const { return a == b; }
+    };
+    // The nodes and their ids live side by side in the cache's own arena, not among
+    // the models: a look-up walks a compact table, as a bare map's does.
+    using Users = std::pmr::unordered_map<std::pmr::string, Entry, IdHash, IdEqual>;
     // What a held model keeps of its place here, so that its release needs no
     // second look-up (nodes of the map stay where they are until erased).
     struct Place {
@@ -61,7 +75,8 @@ private:
     void release(Users::iterator it);
     Users::iterator erase(Users::iterator it);
 
-    Users users_;
+    std::pmr::unsynchronized_pool_resource arena_;
+    Users users_{&arena_};
 };
 
 }  // namespace qx

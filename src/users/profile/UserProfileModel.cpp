@@ -159,19 +159,20 @@ void UserProfileModel::setProfileModel(const UserProfileContract* record) {
         setBestCombo(*record->bestCombo);
     }
     setGamesPlayed(record->gamesPlayed);
-    gamesWon_ = record->gamesWon;
+    Statistics& stats = madeStats();
+    stats.gamesWon = record->gamesWon;
     setMaxWin(record->maxWin);
     setReputation(record->reputation);
-    tourneysPlayed_ = record->tourneysPlayed;
-    tourneysWon_ = record->tourneysWon;
-    openedUsers_ = record->openedUsers;
-    viewers_ = record->viewers;
-    visitsInARowCounter_ = record->visitsInARowCounter;
-    if (std::isnan(visitsInARowCounter_)) {
+    stats.tourneysPlayed = record->tourneysPlayed;
+    stats.tourneysWon = record->tourneysWon;
+    stats.openedUsers = record->openedUsers;
+    stats.viewers = record->viewers;
+    stats.visitsInARowCounter = record->visitsInARowCounter;
+    if (std::isnan(stats.visitsInARowCounter)) {
         logger().fatal("setProfileModel():  visitsInARowCounter is NaN");
-        visitsInARowCounter_ = 1;
+        stats.visitsInARowCounter = 1;
     }
-    groupMember_ = record->groupMember;
+    stats.groupMember = record->groupMember;
 }
 
 void UserProfileModel::setSocialAttributes(const SocialAttributesContract* attributes) {
@@ -182,14 +183,15 @@ void UserProfileModel::setSocialAttributes(const SocialAttributesContract* attri
     if (attributes->socialType == "GUEST" || attributes->socialType == "LOCAL") {
         throw Error(LOCAL_SOCIAL);
     }
-    socialId_ = attributes->socialId;
-    socialType_ = attributes->socialType;
+    Statistics& stats = madeStats();
+    stats.socialId = attributes->socialId;
+    stats.socialType = attributes->socialType;
     // Asked when needed: the sign-in is made only once a run uses it, and a user model
     // may outlive it at the end of a run.
     if (const auto social = injector().tryGetInstance<server::ISocialService>()) {
-        link_ = social->composeSocialURL(attributes->socialId, attributes->socialType, attributes->link);
+        stats.link = social->composeSocialURL(attributes->socialId, attributes->socialType, attributes->link);
     } else if (attributes->link) {
-        link_ = *attributes->link;
+        stats.link = *attributes->link;
     }
 }
 
@@ -204,7 +206,7 @@ void UserProfileModel::onGetUserStatisticsModelResult(const UserStatisticsContra
 }
 
 void UserProfileModel::addOpenedProfile(const std::string& globalUserId, const std::string& nickName) {
-    openedUsers_[globalUserId] = nickName;
+    madeStats().openedUsers[globalUserId] = nickName;
 }
 
 const std::string& UserProfileModel::nickName() const {
@@ -218,13 +220,25 @@ void UserProfileModel::setNickName(const std::string& value) {
     }
 }
 
+const UserProfileModel::Statistics& UserProfileModel::stats() const {
+    static const Statistics none;
+    return stats_ ? *stats_ : none;
+}
+
+UserProfileModel::Statistics& UserProfileModel::madeStats() {
+    if (!stats_) {
+        stats_ = std::make_unique<Statistics>();
+    }
+    return *stats_;
+}
+
 const std::string& UserProfileModel::bestCombo() const {
-    return bestCombo_ ? *bestCombo_ : kEmpty;
+    return stats().bestCombo ? *stats().bestCombo : kEmpty;
 }
 
 void UserProfileModel::setBestCombo(const std::string& value) {
-    if (bestCombo_ != value) {
-        bestCombo_ = value;
+    if (stats().bestCombo != value) {
+        madeStats().bestCombo = value;
         bestComboSignal_.emit();
     }
 }
@@ -237,13 +251,13 @@ void UserProfileModel::setNumber(double& field, double value, LazySignal<>& sign
 }
 
 void UserProfileModel::setExperience(double value) {
-    setNumber(experience_, value, experienceSignal_);
+    setNumber(madeStats().experience, value, experienceSignal_);
 }
 void UserProfileModel::setGamesPlayed(double value) {
-    setNumber(gamesPlayed_, value, gamesPlayedSignal_);
+    setNumber(madeStats().gamesPlayed, value, gamesPlayedSignal_);
 }
 void UserProfileModel::setMaxWin(double value) {
-    setNumber(maxWin_, value, maxWinSignal_);
+    setNumber(madeStats().maxWin, value, maxWinSignal_);
 }
 void UserProfileModel::setPokerLevel(double value) {
     setNumber(pokerLevel_, value, pokerLevelSignal_);

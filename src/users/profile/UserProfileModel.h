@@ -64,15 +64,15 @@ public:
     const std::string& photoSmallUrl() const { return photoSmallUrl_; }
     bool allowOpenProfile() const { return allowOpenProfile_; }
     void setAllowOpenProfile(bool value) { allowOpenProfile_ = value; }
-    double experience() const { return experience_; }
+    double experience() const { return stats().experience; }
     void setExperience(double value);
     const std::string& bestCombo() const;
     void setBestCombo(const std::string& value);
-    double gamesPlayed() const { return gamesPlayed_; }
+    double gamesPlayed() const { return stats().gamesPlayed; }
     void setGamesPlayed(double value);
-    double gamesWon() const { return gamesWon_; }
-    void setGamesWon(double value) { gamesWon_ = value; }
-    double maxWin() const { return maxWin_; }
+    double gamesWon() const { return stats().gamesWon; }
+    void setGamesWon(double value) { madeStats().gamesWon = value; }
+    double maxWin() const { return stats().maxWin; }
     void setMaxWin(double value);
     double pokerLevel() const { return pokerLevel_; }
     void setPokerLevel(double value);
@@ -81,21 +81,21 @@ public:
     void setReputation(double value);
     // A gain the server reported: added to the stored one.
     void addReputation(double gain);
-    double tourneysPlayed() const { return tourneysPlayed_; }
-    void setTourneysPlayed(double value) { tourneysPlayed_ = value; }
-    double tourneysWon() const { return tourneysWon_; }
-    void setTourneysWon(double value) { tourneysWon_ = value; }
-    const std::map<std::string, std::string>& openedUsers() const { return openedUsers_; }
-    const std::map<std::string, std::string>& viewers() const { return viewers_; }
+    double tourneysPlayed() const { return stats().tourneysPlayed; }
+    void setTourneysPlayed(double value) { madeStats().tourneysPlayed = value; }
+    double tourneysWon() const { return stats().tourneysWon; }
+    void setTourneysWon(double value) { madeStats().tourneysWon = value; }
+    const std::map<std::string, std::string>& openedUsers() const { return stats().openedUsers; }
+    const std::map<std::string, std::string>& viewers() const { return stats().viewers; }
     void addViewer(const std::string& globalUserId, const std::string& nickName) {
-        viewers_[globalUserId] = nickName;
+        madeStats().viewers[globalUserId] = nickName;
     }
-    double visitsInARowCounter() const { return visitsInARowCounter_; }
+    double visitsInARowCounter() const { return stats().visitsInARowCounter; }
     bool isVip() const { return isVip_; }
-    const std::string& socialId() const { return socialId_; }
-    const std::string& socialType() const { return socialType_; }
-    const std::string& link() const { return link_; }
-    bool groupMember() const { return groupMember_; }
+    const std::string& socialId() const { return stats().socialId; }
+    const std::string& socialType() const { return stats().socialType; }
+    const std::string& link() const { return stats().link; }
+    bool groupMember() const { return stats().groupMember; }
     bool isAvatarModelReady() const { return isAvatarModelReady_; }
 
     sigc::signal<void()>& updateNicknameSignal() { return nicknameSignal_.get(); }
@@ -109,6 +109,26 @@ public:
     void destroy() override;
 
 private:
+    // What only a loaded profile has: a user known by id, nickname and picture (a
+    // stranger at a table, a row of a list) holds none of it.
+    struct Statistics {
+        double experience = kNaN;
+        std::optional<std::string> bestCombo;
+        double gamesPlayed = kNaN;
+        double gamesWon = kNaN;
+        double maxWin = kNaN;
+        std::map<std::string, std::string> openedUsers;
+        double tourneysPlayed = kNaN;
+        double tourneysWon = kNaN;
+        std::map<std::string, std::string> viewers;
+        double visitsInARowCounter = kNaN;
+        std::string socialId;
+        std::string socialType;
+        std::string link;
+        bool groupMember = false;
+    };
+    const Statistics& stats() const;
+    Statistics& madeStats();
     void setNumber(double& field, double value, LazySignal<>& signal);
 
     std::string globalUserId_;
@@ -116,23 +136,10 @@ private:
     std::string photoBigUrl_;
     std::string photoSmallUrl_;
     bool allowOpenProfile_ = false;
-    double experience_ = kNaN;
-    std::optional<std::string> bestCombo_;
-    double gamesPlayed_ = kNaN;
-    double gamesWon_ = kNaN;
-    double maxWin_ = kNaN;
-    std::map<std::string, std::string> openedUsers_;
     double pokerLevel_ = kNaN;
     double reputation_ = 0;
-    double tourneysPlayed_ = kNaN;
-    double tourneysWon_ = kNaN;
-    std::map<std::string, std::string> viewers_;
-    double visitsInARowCounter_ = kNaN;
     bool isVip_ = false;
-    std::string socialId_;
-    std::string socialType_;
-    std::string link_;
-    bool groupMember_ = false;
+    std::unique_ptr<Statistics> stats_;
     bool avatarInFlight_ = false;
     bool profileInFlight_ = false;
     bool fullProfileInFlight_ = false;

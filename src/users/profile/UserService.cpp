@@ -48,7 +48,9 @@ std::shared_ptr<UserBaseModel> UserService::retainUser(const std::string& global
 }
 
 void UserService::releaseUser(const UserBaseModel* user) {
-    if (user != nullptr && !isApplicationUser(user)) {
+    // The player's own model is never cached; any other goes to the cache, which
+    // finds it without reading its id.
+    if (user != nullptr && user != me_.get()) {
         cache_->releaseUser(user);
     }
 }
