@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "lobby/middle/GameTypeView.h"
+#include "lobby/top/TopLobbyView.h"
 #include "platform/inject/Mediator.h"
 #include "platform/scene/Container.h"
 
@@ -34,6 +35,7 @@ public:
         double stageHeight = 320;
         const ui::IAssetManager* mainAssets = nullptr;
         GameTypeView::Environment middle;
+        TopLobbyView::Environment top;
     };
 
     LobbyView();
@@ -46,9 +48,11 @@ public:
 
     scene::Container* content() const { return content_; }
     GameTypeView* gameTypeView() const { return gameType_; }
+    TopLobbyView* topLobbyView() const { return top_; }
 
 private:
     scene::Container* content_ = nullptr;
+    TopLobbyView* top_ = nullptr;
     GameTypeView* gameType_ = nullptr;
 };
 
