@@ -1,6 +1,7 @@
 #include "lobby/LobbyMediators.h"
 
 #include "lobby/LobbyView.h"
+#include "lobby/bottom/BottomLobbyView.h"
 #include "lobby/PopupExitGameView.h"
 #include "lobby/middle/GameTypeView.h"
 #include "lobby/quick/PopupQuickGameTablesViewMediator.h"
@@ -14,6 +15,7 @@ void mapLobbyMediators(inject::MediatorMap& mediators) {
     mediators.map<LobbyView>().toMediator<LobbyViewMediator>();
     mediators.map<GameTypeView>().toMediator<GameTypeViewMediator>();
     mediators.map<TopLobbyView>().toMediator<TopLobbyViewMediator>();
+    mediators.map<BottomLobbyView>().toMediator<BottomLobbyViewMediator>();
     mediators.map<PopupExitGameView>().toMediator<PopupExitGameViewMediator>();
     mediators.map<PopupQuickGameView>().toMediator<PopupQuickGameViewMediator>();
     mediators.map<PopupQuickGameTablesView>().toMediator<PopupQuickGameTablesViewMediator>();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "device/ads/AdsSetup.h"
 #include "platform/async/Promise.h"
 #include "platform/inject/Injector.h"
 
@@ -188,6 +189,22 @@ class IServerClock {
 public:
     virtual ~IServerClock() = default;
     virtual double serverNow() const = 0;
+};
+
+// The rewarded video's view step of the ads (UserAds: provider, load, show, reward
+// prompt, partner event, next pause) and the pause settings of the properties.
+class IRewardedVideos {
+public:
+    virtual ~IRewardedVideos() = default;
+    virtual void watchRewardedVideo() = 0;
+    virtual device::RewardedVideoSettings settings() const = 0;
+};
+
+// PopupSettingsView without data (its account page).
+class ISettingsPopups {
+public:
+    virtual ~ISettingsPopups() = default;
+    virtual void showPopupSettingsView() = 0;
 };
 
 }  // namespace qx::lobby

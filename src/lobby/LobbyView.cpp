@@ -48,6 +48,10 @@ void LobbyView::initialize(const Environment& environment) {
         if (top.mainAssets) {
             top_ = &content_->addChild(std::make_unique<TopLobbyView>(width, height * TOP_SHARE, top));
         }
+        BottomLobbyView::Environment bottom{height, middle.lobbyAssets, middle.locale, top.feedback};
+        bottom_ =
+            &content_->addChild(std::make_unique<BottomLobbyView>(width, height * BOTTOM_SHARE, bottom));
+        bottom_->setY(height * (TOP_SHARE + MIDDLE_SHARE));
     }
 }
 

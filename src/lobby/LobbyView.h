@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "lobby/bottom/BottomLobbyView.h"
 #include "lobby/middle/GameTypeView.h"
 #include "lobby/top/TopLobbyView.h"
 #include "platform/inject/Mediator.h"
@@ -49,10 +50,12 @@ public:
     scene::Container* content() const { return content_; }
     GameTypeView* gameTypeView() const { return gameType_; }
     TopLobbyView* topLobbyView() const { return top_; }
+    BottomLobbyView* bottomLobbyView() const { return bottom_; }
 
 private:
     scene::Container* content_ = nullptr;
     TopLobbyView* top_ = nullptr;
+    BottomLobbyView* bottom_ = nullptr;
     GameTypeView* gameType_ = nullptr;
 };
 

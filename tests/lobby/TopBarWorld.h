@@ -11,6 +11,7 @@
 #include "base/market/MarketProductModel.h"
 #include "core/format/NumberFormatter.h"
 #include "core/format/NumberFormatterUtil.h"
+#include "device/ads/AdsMarketProduct.h"
 #include "device/ads/IRewardedVideoAdsService.h"
 #include "device/ads/OfferWall.h"
 #include "lobby/top/TopLobbyView.h"
@@ -44,25 +45,29 @@ private:
     std::vector<std::string>& calls_;
 };
 
-// The rewarded video's service with the state a test sets.
+// The rewarded video's service with the state a test sets; the product announces
+// its changes as the real one does.
 class FakeRewardedVideo final : public device::IRewardedVideoAdsService {
 public:
+    std::unique_ptr<device::AdsMarketProduct> product =
+        std::make_unique<device::AdsMarketProduct>(app::Currency(0, 1000), 0);
     bool showed = false;
-    bool supported = true, available = true, enabled = true;
-    double views = 0, timeLeft = 0, delay = 0, lastView = 0;
+    bool supported = true;
+    double views = 0, delay = 0, lastView = 0;
     bool lastTimeLeft = true;
-    std::int32_t reward = 1000;
     std::optional<std::string> sdk;
     std::vector<std::string>* calls = nullptr;
     sigc::signal<void()> init_;
 
+    FakeRewardedVideo() {
+        product->setIsAvailable(true);
+        product->setIsEnabled(true);
+    }
     void init(std::unique_ptr<device::AdsMarketProduct>) override {}
     void dispose() override {}
-    async::Promise<void> loadVideo() override { throw std::logic_error("no video in the top bar"); }
-    async::Promise<device::RewardItem> showVideo() override {
-        throw std::logic_error("no video in the top bar");
-    }
-    void startTimer() override { log("startTimer"); }
+    async::Promise<void> loadVideo() override { throw std::logic_error("the view step loads"); }
+    async::Promise<device::RewardItem> showVideo() override { throw std::logic_error("the view step shows"); }
+    void startTimer() override { log("startTimer " + std::to_string(int(delay))); }
     void stopTimer() override { log("stopTimer"); }
     void setLogger(logging::LoggerPtr) override {}
     void setSdksFactory(device::RewardedVideoSdksFactory) override {}
@@ -70,17 +75,19 @@ public:
     void setShowAdDelaySeconds(double seconds) override { delay = seconds; }
     bool isSupported() const override { return supported; }
     bool isShowed() const override { return showed; }
-    bool isAvailable() const override { return available; }
-    void setIsAvailable(bool value) override { available = value; }
-    bool isEnabled() const override { return enabled; }
-    void setIsEnabled(bool value) override { enabled = value; }
-    std::int32_t rewardAmount() const override { return reward; }
-    double rewardTimeLeft() const override { return timeLeft; }
+    bool isAvailable() const override { return product->isAvailable(); }
+    void setIsAvailable(bool value) override { product->setIsAvailable(value); }
+    bool isEnabled() const override { return product->isEnabled(); }
+    void setIsEnabled(bool value) override { product->setIsEnabled(value); }
+    std::int32_t rewardAmount() const override {
+        return static_cast<std::int32_t>(product->currency().amount());
+    }
+    double rewardTimeLeft() const override { return product->timeLeftMilliseconds(); }
     double lastAdsViewDateTime() const override { return lastView; }
     void setLastAdsViewDateTime(double ms) override { lastView = ms; }
     double adsViews() const override { return views; }
     void setAdsViews(double value) override { views = value; }
-    device::AdsMarketProduct* adsMarketProduct() const override { return nullptr; }
+    device::AdsMarketProduct* adsMarketProduct() const override { return product.get(); }
     bool loadVideoAfterAdsView() const override { return false; }
     void setLoadVideoAfterAdsView(bool) override {}
     bool isLastAdsTimeLeft() const override { return lastTimeLeft; }
@@ -101,6 +108,8 @@ class TopBarNeighbours final : public IOwnPlayer,
                                public INotificationButton,
                                public IMarketOffers,
                                public IPopupBenefit,
+                               public IRewardedVideos,
+                               public ISettingsPopups,
                                public IServerClock {
 public:
     explicit TopBarNeighbours(std::vector<std::string>& log) : calls(log) {}
@@ -177,6 +186,9 @@ public:
         calls.push_back("PopupBenefitView " +
                         (product ? std::to_string(product->id()) : std::string("none")));
     }
+    void watchRewardedVideo() override { calls.push_back("watchRewardedVideo"); }
+    device::RewardedVideoSettings settings() const override { return {}; }
+    void showPopupSettingsView() override { calls.push_back("PopupSettingsView"); }
     double serverNow() const override {
         return base + (runtime ? static_cast<double>(runtime->millisecondsSinceStart()) : 0);
     }
@@ -212,7 +224,10 @@ struct TopBarWorld : LobbyWorld {
                  {"view.topLobby.banner.double.reward", "on every pack"},
                  {"view.topLobby.banner.double.captionExpiring", "[Double] chips"},
                  {"view.topLobby.banner.double.rewardExpiring", "for a short time"},
-                 {"view.topLobby.banner.benefit.caption", "Special [offer]"}}) {
+                 {"view.topLobby.banner.benefit.caption", "Special [offer]"},
+                 {"view.bottomLobby.market", "Market"},
+                 {"view.bottomLobby.tops", "Tops"},
+                 {"view.bottomLobby.settings", "Settings"}}) {
             texts->setStringByTag(key, text);
         }
         injector.map<IOwnPlayer>().toValue(top);
@@ -220,6 +235,9 @@ struct TopBarWorld : LobbyWorld {
         injector.map<INotificationButton>().toValue(top);
         injector.map<IMarketOffers>().toValue(top);
         injector.map<IPopupBenefit>().toValue(top);
+        injector.map<IRewardedVideos>().toValue(top);
+        injector.map<ISettingsPopups>().toValue(top);
+        rewarded->calls = &fakes->calls;
         injector.map<IServerClock>().toValue(top);
         injector.map<device::IOfferWallAdsService>().toValue(offerWall);
         injector.map<device::IRewardedVideoAdsService>().toValue(rewarded);

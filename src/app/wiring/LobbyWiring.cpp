@@ -7,6 +7,8 @@
 #include "app/startup/ErrorCommandHooks.h"
 #include "app/startup/StartupSteps.h"
 #include "app/wiring/MadeOnce.h"
+#include "app/wiring/UserAds.h"
+#include "base/ApplicationProperties.h"
 #include "base/RateUsData.h"
 #include "base/market/MarketProductModel.h"
 #include "core/locale/ILocaleUtil.h"
@@ -26,6 +28,7 @@
 #include "platform/scene/Stage.h"
 #include "profile/popup/PopupUserProfile.h"
 #include "resources/AssetUtil.h"
+#include "rewards/RewardsNeighbours.h"
 #include "rewards/bonus/BonusService.h"
 #include "rewards/bonus/ShowDailyBonusCommand.h"
 #include "rewards/level/LevelAndStatusService.h"
@@ -239,6 +242,33 @@ private:
     std::shared_ptr<CurrentDateTimeUtil> clock_;
 };
 
+// The ads' rewarded-video view step and the pause settings of the properties.
+class LobbyRewardedVideos final : public lobby::IRewardedVideos {
+public:
+    explicit LobbyRewardedVideos(inject::Injector& injector)
+        : ads_(injector.getInstance<UserAds>()),
+          properties_(injector.tryGetInstance<ApplicationProperties>()) {}
+    void watchRewardedVideo() override { ads_->watchRewardedVideo(); }
+    device::RewardedVideoSettings settings() const override {
+        return properties_ ? device::RewardedVideoSettings::fromProperties(*properties_)
+                           : device::RewardedVideoSettings{};
+    }
+
+private:
+    std::shared_ptr<UserAds> ads_;
+    std::shared_ptr<ApplicationProperties> properties_;
+};
+
+// A level-up of the level service makes the rate-us prompt due on the run's state.
+class LobbyRateUsLevel final : public IRateUsLevel {
+public:
+    explicit LobbyRateUsLevel(inject::Injector& injector) : data_(injector.getInstance<RateUsData>()) {}
+    void setPokerLevel(int level) override { data_->setPokerLevel(level); }
+
+private:
+    std::shared_ptr<RateUsData> data_;
+};
+
 }  // namespace
 
 void mapLobbyWiring(inject::Injector& injector) {
@@ -246,6 +276,8 @@ void mapLobbyWiring(inject::Injector& injector) {
     injector.map<lobby::RateUsService>().toSingleton();
     mapAs<table::IRateUs, lobby::RateUsService>(injector);
     mapAs<social::IRateUsData, lobby::RateUsService>(injector);
+    // In place of the rewards' stand-in, mapped before this.
+    injector.remap<IRateUsLevel>().toSingleton<LobbyRateUsLevel>();
 
     injector.map<lobby::LobbyService>().toSingleton();
     mapAs<table::ILobbyService, lobby::LobbyService>(injector);
@@ -276,6 +308,9 @@ void mapLobbyWiring(inject::Injector& injector) {
     injector.map<lobby::IMarketOffers>().toFactory(
         [](inject::Injector& i) { return std::make_shared<LobbyMarketOffers>(i); });
     injector.map<lobby::IServerClock>().toSingleton<LobbyServerClock>();
+    injector.map<lobby::IRewardedVideos>().toFactory(
+        [](inject::Injector& i) { return std::make_shared<LobbyRewardedVideos>(i); });
+    injector.map<lobby::ISettingsPopups>().toSingleton<SettingsPopups>();
 
     mapStepCommand<lobby::CreateLobbyCommand>(injector, step::CREATE_LOBBY);
     mapStepCommand<lobby::ShowFirstLobbyPopupsCommand>(injector, step::SHOW_FIRST_LOBBY_POPUPS);
