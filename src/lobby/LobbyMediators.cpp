@@ -1,8 +1,8 @@
 #include "lobby/LobbyMediators.h"
 
 #include "lobby/LobbyView.h"
-#include "lobby/bottom/BottomLobbyView.h"
 #include "lobby/PopupExitGameView.h"
+#include "lobby/bottom/BottomLobbyView.h"
 #include "lobby/middle/GameTypeView.h"
 #include "lobby/quick/PopupQuickGameTablesViewMediator.h"
 #include "lobby/quick/PopupQuickGameView.h"
