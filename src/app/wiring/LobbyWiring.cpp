@@ -255,7 +255,7 @@ public:
     }
 
 private:
-    std::shared_ptr<UserAds> ads_;
+    inject::Injector& injector_;
     std::shared_ptr<ApplicationProperties> properties_;
 };
 

@@ -157,8 +157,6 @@ void BottomLobbyView::updateLabels() {
 BottomLobbyViewMediator::BottomLobbyViewMediator(inject::Injector& injector)
     : ViewMediator(injector),
       locale_(injector.tryGetInstance<locale::ILocaleUtil>()),
-      rewarded_(serverService<device::IRewardedVideoAdsService>(injector)),
-      videos_(serverService<IRewardedVideos>(injector)),
       market_(injector.tryGetInstance<table::IMarketView>()),
       offers_(serverService<IMarketOffers>(injector)),
       analytics_(injector.tryGetInstance<device::IAnalyticsTracker>()),
@@ -184,8 +182,8 @@ void BottomLobbyViewMediator::initialize() {
     };
     addViewListener(view(), BottomLobbyView::BUTTON_REWARDED_TRIGGERED, [this, log](events::Event&) {
         log("open_rewarded_video_lobby");
-        if (videos_) {
-            videos_->watchRewardedVideo();
+        if (const auto step = videos()) {
+            step->watchRewardedVideo();
         }
     });
     addViewListener(view(), BottomLobbyView::BUTTON_MARKET_TRIGGERED,
@@ -202,11 +200,8 @@ void BottomLobbyViewMediator::initialize() {
         }
     });
     addContextListener("on_language_changed", [this](events::Event&) { view().updateLabels(); });
-    addContextListener("reconnect_complete", [this](events::Event&) {
-        // The service is made anew after a reconnect.
-        rewarded_ = serverService<device::IRewardedVideoAdsService>(injector());
-        initRewardedVideo();
-    });
+    // The service is made anew after a reconnect.
+    addContextListener("reconnect_complete", [this](events::Event&) { initRewardedVideo(); });
     initRewardedVideo();
 }
 
@@ -223,20 +218,23 @@ void BottomLobbyViewMediator::unfollowProduct() {
 
 void BottomLobbyViewMediator::initRewardedVideo() {
     unfollowProduct();
-    if (!rewarded_ || !rewarded_->isSupported() || !rewarded_->isAvailable()) {
+    const auto service = rewarded();
+    if (!service || !service->isSupported() || !service->isAvailable()) {
         view().removeRewardedButton();
         return;
     }
     view().addRewardedButton();
-    view().setButtonRewardedVideoIsEnabled(rewarded_->isEnabled());
+    view().setButtonRewardedVideoIsEnabled(service->isEnabled());
     updateVideoAdsTimeLeft();
-    if (auto* product = rewarded_->adsMarketProduct()) {
+    if (auto* product = service->adsMarketProduct()) {
         product_.push_back(product->timeLeftChangeSignal().connect([this] { updateVideoAdsTimeLeft(); }));
         product_.push_back(product->enabledChangeSignal().connect(
-            [this] { view().setButtonRewardedVideoIsEnabled(rewarded_->isEnabled()); }));
-        product_.push_back(product->availableChangeSignal().connect([this] {
-            if (!rewarded_->isAvailable()) {
-                rewarded_->stopTimer();
+            [this, product] { view().setButtonRewardedVideoIsEnabled(product->isEnabled()); }));
+        product_.push_back(product->availableChangeSignal().connect([this, product] {
+            if (!product->isAvailable()) {
+                if (const auto current = rewarded()) {
+                    current->stopTimer();
+                }
                 view().removeRewardedButton();
                 unfollowProduct();
             }
@@ -246,10 +244,14 @@ void BottomLobbyViewMediator::initRewardedVideo() {
 }
 
 void BottomLobbyViewMediator::updateVideoAdsTimeLeft() {
-    const double left = rewarded_->rewardTimeLeft();
+    const auto service = rewarded();
+    if (!service) {
+        return;
+    }
+    const double left = service->rewardTimeLeft();
     if (left < 1000) {
         view().setRewardedVideoButtonText("+" + format::NumberFormatterUtil::shared().formatNumberString(
-                                                    rewarded_->rewardAmount(), REWARD_DIGITS));
+                                                    service->rewardAmount(), REWARD_DIGITS));
         view().setRewardedVideoButtonIsShowChipsIcon(true);
     } else {
         view().setRewardedVideoButtonText(minutesAndSeconds(left));
@@ -258,11 +260,12 @@ void BottomLobbyViewMediator::updateVideoAdsTimeLeft() {
 }
 
 void BottomLobbyViewMediator::startPause() {
-    const device::RewardedVideoSettings settings =
-        videos_ ? videos_->settings() : device::RewardedVideoSettings{};
-    rewarded_->setShowAdDelaySeconds(device::rewardedVideoPauseSeconds(rewarded_->adsViews(), settings));
-    if (!rewarded_->isLastAdsTimeLeft()) {
-        rewarded_->startTimer();
+    const auto service = rewarded();
+    const auto step = videos();
+    const device::RewardedVideoSettings settings = step ? step->settings() : device::RewardedVideoSettings{};
+    service->setShowAdDelaySeconds(device::rewardedVideoPauseSeconds(service->adsViews(), settings));
+    if (!service->isLastAdsTimeLeft()) {
+        service->startTimer();
     }
 }
 
@@ -275,6 +278,18 @@ void BottomLobbyViewMediator::openMarket() {
     if (market_) {
         market_->show(coins ? "coins" : table::IMarketView::CHIPS_PAGE);
     }
+}
+
+}  // namespace qx::lobby
+
+namespace qx::lobby {
+
+std::shared_ptr<device::IRewardedVideoAdsService> BottomLobbyViewMediator::rewarded() {
+    return serverService<device::IRewardedVideoAdsService>(injector());
+}
+
+std::shared_ptr<IRewardedVideos> BottomLobbyViewMediator::videos() {
+    return serverService<IRewardedVideos>(injector());
 }
 
 }  // namespace qx::lobby

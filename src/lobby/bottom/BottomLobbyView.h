@@ -133,8 +133,10 @@ private:
     void openMarket();
 
     std::shared_ptr<locale::ILocaleUtil> locale_;
-    std::shared_ptr<device::IRewardedVideoAdsService> rewarded_;
-    std::shared_ptr<IRewardedVideos> videos_;
+    // The ads' services are asked for at each use: they go with the run's ads (a
+    // reconnect makes them anew), which a lobby must not keep.
+    std::shared_ptr<device::IRewardedVideoAdsService> rewarded();
+    std::shared_ptr<IRewardedVideos> videos();
     std::shared_ptr<table::IMarketView> market_;
     std::shared_ptr<IMarketOffers> offers_;
     std::shared_ptr<device::IAnalyticsTracker> analytics_;

@@ -273,8 +273,6 @@ TopLobbyViewMediator::TopLobbyViewMediator(inject::Injector& injector)
       offers_(serverService<IMarketOffers>(injector)),
       benefit_(injector.tryGetInstance<IPopupBenefit>()),
       clock_(injector.tryGetInstance<IServerClock>()),
-      offerWall_(serverService<device::IOfferWallAdsService>(injector)),
-      rewarded_(serverService<device::IRewardedVideoAdsService>(injector)),
       analytics_(injector.tryGetInstance<device::IAnalyticsTracker>()),
       click_(injector.tryGetInstance<IClickFeedback>()),
       runtime_(injector.tryGetInstance<runtime::IRuntime>()) {}
@@ -298,8 +296,10 @@ void TopLobbyViewMediator::initialize() {
     addViewListener(view(), TopLobbyView::ON_BUTTON_MARKET_COINS_TRIGGERED,
                     [this](events::Event&) { openMarket("coins"); });
     addViewListener(view(), TopLobbyView::ON_OFFER_WALL_BANNER_TRIGGERED, [this](events::Event&) {
-        if (offerWall_ && !(rewarded_ && rewarded_->isShowed())) {
-            offerWall_->showOfferWall();
+        const auto wall = offerWall();
+        const auto video = serverService<device::IRewardedVideoAdsService>(injector());
+        if (wall && !(video && video->isShowed())) {
+            wall->showOfferWall();
         }
     });
     addViewListener(view(), TopLobbyView::ON_BENEFIT_ACTION_BANNER_TRIGGERED, [this](events::Event&) {
@@ -391,11 +391,12 @@ void TopLobbyViewMediator::openMarket(const std::string& page) {
 }
 
 void TopLobbyViewMediator::startBanners() {
-    if (offerWall_ && offerWall_->isAvailable()) {
+    const auto wall = offerWall();
+    if (wall && wall->isAvailable()) {
         view().showOfferWallBannerButton();
         setOfferWallTexts();
-        offerWallAvailable_ = offerWall_->availableChangeSignal().connect([this] {
-            if (!offerWall_->isAvailable()) {
+        offerWallAvailable_ = wall->availableChangeSignal().connect([this, service = wall.get()] {
+            if (!service->isAvailable()) {
                 offerWallAvailable_.disconnect();
                 view().removeOfferWallBannerButton();
             }
@@ -416,11 +417,11 @@ void TopLobbyViewMediator::startBanners() {
 }
 
 void TopLobbyViewMediator::setOfferWallTexts() {
-    if (!offerWall_ || !offerWall_->isAvailable() || !view().offerWallBanner()) {
+    const auto wall = offerWall();
+    if (!wall || !wall->isAvailable() || !view().offerWallBanner()) {
         return;
     }
-    const std::string reward =
-        format::NumberFormatterUtil::shared().formatNumberString(offerWall_->rewardAmount());
+    const std::string reward = format::NumberFormatterUtil::shared().formatNumberString(wall->rewardAmount());
     view().updateOfferWallBannerText(
         phrase("view.topLobby.banner.win.caption"),
         locale_ ? locale_->getPhrase("view.topLobby.banner.win.reward", reward) : reward);
@@ -504,6 +505,14 @@ void TopLobbyViewMediator::startTimer(std::unique_ptr<DateTimer>& timer, double 
         }
     });
     timer->start();
+}
+
+}  // namespace qx::lobby
+
+namespace qx::lobby {
+
+std::shared_ptr<device::IOfferWallAdsService> TopLobbyViewMediator::offerWall() {
+    return serverService<device::IOfferWallAdsService>(injector());
 }
 
 }  // namespace qx::lobby
