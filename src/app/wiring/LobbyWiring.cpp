@@ -246,9 +246,13 @@ private:
 class LobbyRewardedVideos final : public lobby::IRewardedVideos {
 public:
     explicit LobbyRewardedVideos(inject::Injector& injector)
-        : ads_(injector.getInstance<UserAds>()),
-          properties_(injector.tryGetInstance<ApplicationProperties>()) {}
-    void watchRewardedVideo() override { ads_->watchRewardedVideo(); }
+        : injector_(injector), properties_(injector.tryGetInstance<ApplicationProperties>()) {}
+    // The ads are found at the tap: the lobby does not keep them past the run's end.
+    void watchRewardedVideo() override {
+        if (auto ads = injector_.tryGetInstance<UserAds>()) {
+            ads->watchRewardedVideo();
+        }
+    }
     device::RewardedVideoSettings settings() const override {
         return properties_ ? device::RewardedVideoSettings::fromProperties(*properties_)
                            : device::RewardedVideoSettings{};
