@@ -25,6 +25,7 @@
 #include "platform/inject/DirectCommandMap.h"
 #include "platform/inject/MediatorMap.h"
 #include "platform/motion/Juggler.h"
+#include "platform/net/IHttpClient.h"
 #include "platform/scene/Stage.h"
 #include "profile/popup/PopupUserProfile.h"
 #include "resources/AssetUtil.h"
@@ -171,6 +172,10 @@ public:
         return me_->profile().updateNicknameSignal().connect(std::move(listener));
     }
     std::unique_ptr<qx::scene::Node> makeAvatar(double side) override {
+        // The photo comes over the network: a run without one shows no avatar.
+        if (!injector_.hasMapping<net::IHttpClient>()) {
+            return nullptr;
+        }
         auto assets = injector_.getInstance<resources::AssetUtil>();
         auto texts = injector_.getInstance<locale::ILocaleUtil>();
         video::AvatarEnvironment environment;
@@ -304,13 +309,25 @@ void mapLobbyWiring(inject::Injector& injector) {
     injector.map<lobby::IShowPopupBenefitCommand>().toSingleton<ShowPopupBenefitCommand>();
     injector.map<lobby::IGamePopup>().toSingleton<GamePopup>();
     injector.map<lobby::ITourneyPopups>().toSingleton<TourneyPopups>();
+    // Neither exists in a run without a server: the bar then shows no player and no offers.
     injector.map<lobby::IOwnPlayer>().toFactory(
-        [](inject::Injector& i) { return std::make_shared<LobbyOwnPlayer>(i); });
+        [](inject::Injector& i) -> std::shared_ptr<lobby::IOwnPlayer> {
+            if (!lobby::serverService<UserApplicationModel>(i) ||
+                !lobby::serverService<table::IOwnCurrencies>(i)) {
+                return nullptr;
+            }
+            return std::make_shared<LobbyOwnPlayer>(i);
+        });
     injector.map<lobby::IProfilePopups>().toSingleton<LobbyProfilePopups>();
     injector.map<lobby::INotificationButton>().toSingleton<NotificationButton>();
     injector.map<lobby::IPopupBenefit>().toSingleton<PopupBenefitView>();
     injector.map<lobby::IMarketOffers>().toFactory(
-        [](inject::Injector& i) { return std::make_shared<LobbyMarketOffers>(i); });
+        [](inject::Injector& i) -> std::shared_ptr<lobby::IMarketOffers> {
+            if (!lobby::serverService<market::MarketService>(i)) {
+                return nullptr;
+            }
+            return std::make_shared<LobbyMarketOffers>(i);
+        });
     injector.map<lobby::IServerClock>().toSingleton<LobbyServerClock>();
     injector.map<lobby::IRewardedVideos>().toFactory(
         [](inject::Injector& i) { return std::make_shared<LobbyRewardedVideos>(i); });
