@@ -2,9 +2,11 @@
 
 #include "lobby/LobbyView.h"
 #include "lobby/PopupExitGameView.h"
+#include "lobby/bottom/BottomLobbyView.h"
 #include "lobby/middle/GameTypeView.h"
 #include "lobby/quick/PopupQuickGameTablesViewMediator.h"
 #include "lobby/quick/PopupQuickGameView.h"
+#include "lobby/top/TopLobbyView.h"
 #include "platform/inject/MediatorMap.h"
 
 namespace qx::lobby {
@@ -12,6 +14,8 @@ namespace qx::lobby {
 void mapLobbyMediators(inject::MediatorMap& mediators) {
     mediators.map<LobbyView>().toMediator<LobbyViewMediator>();
     mediators.map<GameTypeView>().toMediator<GameTypeViewMediator>();
+    mediators.map<TopLobbyView>().toMediator<TopLobbyViewMediator>();
+    mediators.map<BottomLobbyView>().toMediator<BottomLobbyViewMediator>();
     mediators.map<PopupExitGameView>().toMediator<PopupExitGameViewMediator>();
     mediators.map<PopupQuickGameView>().toMediator<PopupQuickGameViewMediator>();
     mediators.map<PopupQuickGameTablesView>().toMediator<PopupQuickGameTablesViewMediator>();

@@ -3,13 +3,24 @@
 // What the lobby asks of the shell and of the features above it or not built in this
 // tree: each under the name its owner gives it; the shell backs them.
 
+#include <sigc++/connection.h>
+
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "device/ads/AdsSetup.h"
 #include "platform/async/Promise.h"
 #include "platform/inject/Injector.h"
 
+namespace qx::app {
+class MarketProductModel;
+enum class MarketOfferType : int;
+}  // namespace qx::app
+namespace qx::scene {
+class Node;
+}
 namespace qx::ui {
 class IAssetManager;
 }
@@ -100,11 +111,100 @@ public:
     virtual void showPopupTourneyInfo(int tableId) = 0;
 };
 
-// The click feedback of SoundService: "Sound_Click" and a 50 ms vibration.
+// The click feedback of SoundService: "Sound_Click" and a 50 ms vibration; the market
+// buttons' "Sound_Market" with the same vibration.
 class IClickFeedback {
 public:
     virtual ~IClickFeedback() = default;
     virtual void vibroClick() = 0;
+    virtual void vibroMarket() = 0;
+};
+
+// The experience of the current level (getUserLevelProgress of LevelAndStatusService):
+// gained within it and its span; the span is 0 at the highest level.
+struct LevelProgress {
+    double progress = 0;
+    double required = 0;
+};
+
+// The signed-in player as the top bar shows it: UserApplicationModel, its profile's
+// signals and its levels. Every listener is called after the value changed.
+class IOwnPlayer {
+public:
+    virtual ~IOwnPlayer() = default;
+    virtual std::string nickname() const = 0;
+    virtual double pokerLevel() const = 0;
+    virtual LevelProgress levelProgress() const = 0;
+    // getCurrencyAmountById: 0 for a currency the player does not hold.
+    virtual double currencyAmount(int currencyId) const = 0;
+    virtual sigc::connection addUpdateCurrencyListener(std::function<void(int currencyId)> listener) = 0;
+    virtual sigc::connection onExperience(std::function<void()> listener) = 0;
+    virtual sigc::connection onPokerLevel(std::function<void()> listener) = 0;
+    virtual sigc::connection onNickname(std::function<void()> listener) = 0;
+    // The player's Avatar of that side, mediated once it stands; none without a player.
+    virtual std::unique_ptr<scene::Node> makeAvatar(double side) = 0;
+};
+
+// PopupUserProfile with the signed-in user.
+class IProfilePopups {
+public:
+    virtual ~IProfilePopups() = default;
+    virtual void showOwnProfile() = 0;
+};
+
+// The notifications' message button for the top bar's button slot (NotificationEnterView,
+// its mediator sends "show_notification_popup") and the lobby's popup of them
+// (PopupNotificationView, opened without data). No button leaves the slot empty.
+class INotificationButton {
+public:
+    virtual ~INotificationButton() = default;
+    virtual std::unique_ptr<scene::Node> createNotificationEnterView(double height) = 0;
+    virtual void showNotificationPopup() = 0;
+};
+
+// The market's offers that the banners advertise (MarketService, PopupBenefitView);
+// "on_purchase_complete" comes on the application bus.
+class IMarketOffers {
+public:
+    using Product = std::shared_ptr<app::MarketProductModel>;
+    virtual ~IMarketOffers() = default;
+    // The shared initialisation of the market.
+    virtual async::Promise<void> initMarket() = 0;
+    // filterOneProduct and filterProductsList by offer type.
+    virtual Product firstOffer(app::MarketOfferType type) const = 0;
+    virtual std::vector<Product> offers(app::MarketOfferType type) const = 0;
+    // No end date, or one after the server clock's now.
+    virtual bool isActionAvailable(const app::MarketProductModel& product) const = 0;
+};
+
+// The special-offer popup (PopupBenefitView) with its product.
+class IPopupBenefit {
+public:
+    virtual ~IPopupBenefit() = default;
+    virtual void showPopupBenefit(const std::shared_ptr<app::MarketProductModel>& product) = 0;
+};
+
+// Now on the server clock, epoch milliseconds (getServerDateTime).
+class IServerClock {
+public:
+    virtual ~IServerClock() = default;
+    virtual double serverNow() const = 0;
+};
+
+// The rewarded video's view step of the ads (UserAds: provider, load, show, reward
+// prompt, partner event, next pause) and the pause settings of the properties.
+class IRewardedVideos {
+public:
+    virtual ~IRewardedVideos() = default;
+    virtual void watchRewardedVideo() = 0;
+    virtual device::RewardedVideoSettings settings() const = 0;
+};
+
+// PopupSettingsView without data (its account page).
+class ISettingsPopups {
+public:
+    virtual ~ISettingsPopups() = default;
+    virtual void showPopupSettingsView() = 0;
 };
 
 }  // namespace qx::lobby

@@ -5,6 +5,7 @@
 #include "core/locale/ILocaleUtil.h"
 #include "lobby/LobbyNeighbours.h"
 #include "lobby/PopupExitGameView.h"
+#include "platform/motion/Juggler.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Stage.h"
 #include "platform/ui/IAssetManager.h"
@@ -39,6 +40,18 @@ void LobbyView::initialize(const Environment& environment) {
     if (middle.lobbyAssets) {
         gameType_ = &content_->addChild(std::make_unique<GameTypeView>(height * MIDDLE_SHARE, middle));
         gameType_->setY(height * TOP_SHARE);
+        TopLobbyView::Environment top = environment.top;
+        top.stageHeight = height;
+        top.mainAssets = environment.mainAssets;
+        top.lobbyAssets = middle.lobbyAssets;
+        top.locale = middle.locale;
+        if (top.mainAssets) {
+            top_ = &content_->addChild(std::make_unique<TopLobbyView>(width, height * TOP_SHARE, top));
+        }
+        BottomLobbyView::Environment bottom{height, middle.lobbyAssets, middle.locale, top.feedback};
+        bottom_ =
+            &content_->addChild(std::make_unique<BottomLobbyView>(width, height * BOTTOM_SHARE, bottom));
+        bottom_->setY(height * (TOP_SHARE + MIDDLE_SHARE));
     }
 }
 
@@ -63,6 +76,9 @@ LobbyView::Environment LobbyViewMediator::environment() {
     }
     environment.middle.locale = injector().tryGetInstance<locale::ILocaleUtil>().get();
     environment.middle.device = injector().tryGetInstance<locale::IDeviceService>().get();
+    environment.top.runtime = injector().tryGetInstance<runtime::IRuntime>().get();
+    environment.top.juggler = injector().tryGetInstance<motion::Juggler>().get();
+    environment.top.feedback = injector().tryGetInstance<IClickFeedback>().get();
     return environment;
 }
 

@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "lobby/bottom/BottomLobbyView.h"
 #include "lobby/middle/GameTypeView.h"
+#include "lobby/top/TopLobbyView.h"
 #include "platform/inject/Mediator.h"
 #include "platform/scene/Container.h"
 
@@ -34,6 +36,7 @@ public:
         double stageHeight = 320;
         const ui::IAssetManager* mainAssets = nullptr;
         GameTypeView::Environment middle;
+        TopLobbyView::Environment top;
     };
 
     LobbyView();
@@ -46,9 +49,13 @@ public:
 
     scene::Container* content() const { return content_; }
     GameTypeView* gameTypeView() const { return gameType_; }
+    TopLobbyView* topLobbyView() const { return top_; }
+    BottomLobbyView* bottomLobbyView() const { return bottom_; }
 
 private:
     scene::Container* content_ = nullptr;
+    TopLobbyView* top_ = nullptr;
+    BottomLobbyView* bottom_ = nullptr;
     GameTypeView* gameType_ = nullptr;
 };
 

@@ -27,6 +27,7 @@
 #include "platform/ui/text/FontRegistry.h"
 #include "resources/AssetUtil.h"
 #include "resources/TempDir.h"
+#include "support/GuiApplication.h"
 #include "table/model/flow/PokerGameModelWrapper.h"
 #include "table/model/flow/TableServices.h"
 #include "table/session/actions/SessionNeighbours.h"
@@ -48,6 +49,8 @@ using ::testing::ElementsAre;
 
 class ApplicationContextTest : public ::testing::Test {
 protected:
+    // The lobby's bars draw their texts in the vector fonts.
+    static void SetUpTestSuite() { qx::testing::ensureGuiApplication("app_tests"); }
     void start(int width = 1280, int height = 720, std::function<void(inject::Injector&)> server = {}) {
         runtime.setStorageRoot(storage.root().string());
         screen = std::make_unique<FixedScreen>(width, height);

@@ -64,6 +64,8 @@ namespace ts = table::scene;
 // A run without a server that reached the lobby stand-in.
 class GameScreenTest : public ::testing::Test {
 protected:
+    // The lobby's bars draw their texts in the vector fonts.
+    static void SetUpTestSuite() { qx::testing::ensureGuiApplication("app_tests"); }
     void SetUp() override {
         runtime.setStorageRoot(storage.root().string());
         context = std::make_unique<ApplicationContext>(

@@ -64,6 +64,7 @@ public:
     void validateRegisterSnG(Done done) override { done(true); }
 
     void vibroClick() override { calls.push_back("click"); }
+    void vibroMarket() override { calls.push_back("market sound"); }
     void showGamePopup() override { calls.push_back("GamePopup"); }
     void showPopupSnGGameView() override { calls.push_back("PopupSnGGameView"); }
     void showPopupQuickTourneyView() override { calls.push_back("PopupQuickTourneyView"); }
@@ -141,6 +142,8 @@ struct LobbyWorld {
         injector.map<logging::ILogger>().toValue(log);
         injector.map<runtime::IRuntime>().toValue(std::shared_ptr<runtime::IRuntime>(&runtime, [](auto*) {}));
         injector.map<scene::Stage>().toValue(std::shared_ptr<scene::Stage>(&w.world->stage, [](auto*) {}));
+        injector.map<motion::Juggler>().toValue(
+            std::shared_ptr<motion::Juggler>(&w.world->juggler, [](auto*) {}));
         injector.map<theme::PopupManager>().toValue(
             std::shared_ptr<theme::PopupManager>(w.manager.get(), [](auto*) {}));
         injector.map<PriorityKeyDownEventDispatcher>().toValue(

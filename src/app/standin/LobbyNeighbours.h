@@ -1,11 +1,13 @@
 #pragma once
 
 // Stand-ins of what the lobby calls in features not built yet: the first offer popups
-// (market), the mini-games popup and the sit-and-go popups.
+// and the special-offer popup (market), the mini-games popup, the sit-and-go popups and
+// the notifications' message button.
 // Each call says it is a stand-in; a step completes at once.
 
 #include "app/standin/SessionListenerStandIns.h"
 #include "lobby/LobbyNeighbours.h"
+#include "platform/scene/Node.h"
 
 namespace qx::app {
 
@@ -43,6 +45,32 @@ public:
     void showPopupSnGGameView() override { said(); }
     void showPopupQuickTourneyView() override { said(); }
     void showPopupTourneyInfo(int) override { said(); }
+};
+
+// The special-offer popup of the market.
+class PopupBenefitView final : public StandInNeighbour<lobby::IPopupBenefit> {
+public:
+    explicit PopupBenefitView(inject::Injector& injector) : StandInNeighbour(injector, "PopupBenefitView") {}
+    void showPopupBenefit(const std::shared_ptr<MarketProductModel>&) override { said(); }
+};
+
+// The notifications' message button: none, so the top bar's button slot stays empty.
+class NotificationButton final : public StandInNeighbour<lobby::INotificationButton> {
+public:
+    explicit NotificationButton(inject::Injector& injector)
+        : StandInNeighbour(injector, "NotificationEnterView") {}
+    std::unique_ptr<qx::scene::Node> createNotificationEnterView(double) override {
+        said();
+        return nullptr;
+    }
+    void showNotificationPopup() override { said(); }
+};
+
+// The settings popup of the lobby's bottom bar.
+class SettingsPopups final : public StandInNeighbour<lobby::ISettingsPopups> {
+public:
+    explicit SettingsPopups(inject::Injector& injector) : StandInNeighbour(injector, "PopupSettingsView") {}
+    void showPopupSettingsView() override { said(); }
 };
 
 }  // namespace qx::app

@@ -1,22 +1,44 @@
 #include "app/wiring/LobbyWiring.h"
 
+#include <cmath>
+
 #include "app/root/MainViewContainer.h"
 #include "app/standin/LobbyNeighbours.h"
 #include "app/startup/ErrorCommandHooks.h"
 #include "app/startup/StartupSteps.h"
 #include "app/wiring/MadeOnce.h"
+#include "app/wiring/UserAds.h"
+#include "base/ApplicationProperties.h"
 #include "base/RateUsData.h"
+#include "base/market/MarketProductModel.h"
+#include "core/locale/ILocaleUtil.h"
+#include "core/time/CurrentDateTimeUtil.h"
+#include "device/SoundName.h"
 #include "device/SoundService.h"
+#include "device/VibrationManager.h"
 #include "lobby/CreateLobbyCommand.h"
 #include "lobby/LobbyMediators.h"
 #include "lobby/LobbyService.h"
 #include "lobby/ShowFirstLobbyPopupsCommand.h"
+#include "market/billing/MarketProducts.h"
+#include "market/service/MarketService.h"
 #include "platform/inject/DirectCommandMap.h"
 #include "platform/inject/MediatorMap.h"
+#include "platform/motion/Juggler.h"
+#include "platform/net/IHttpClient.h"
 #include "platform/scene/Stage.h"
+#include "profile/popup/PopupUserProfile.h"
 #include "resources/AssetUtil.h"
+#include "rewards/RewardsNeighbours.h"
 #include "rewards/bonus/BonusService.h"
 #include "rewards/bonus/ShowDailyBonusCommand.h"
+#include "rewards/level/LevelAndStatusService.h"
+#include "table/session/actions/SessionNeighbours.h"
+#include "theme/popups/PopupClass.h"
+#include "theme/popups/PopupManager.h"
+#include "users/profile/UserApplicationModel.h"
+#include "video/avatar/Avatar.h"
+#include "video/avatar/AvatarEnvironment.h"
 
 namespace qx::app {
 
@@ -94,15 +116,166 @@ private:
 class ClickFeedback final : public lobby::IClickFeedback {
 public:
     explicit ClickFeedback(inject::Injector& injector)
-        : sound_(injector.tryGetInstance<device::SoundService>()) {}
+        : sound_(injector.tryGetInstance<device::SoundService>()),
+          vibration_(injector.tryGetInstance<device::VibrationManager>()) {}
     void vibroClick() override {
         if (sound_) {
             sound_->vibroClick();
         }
     }
+    void vibroMarket() override {
+        if (sound_) {
+            sound_->playSound(device::SoundName::MARKET);
+        }
+        if (vibration_) {
+            vibration_->vibrate(device::VibrationSignal::CLICK);
+        }
+    }
 
 private:
     std::shared_ptr<device::SoundService> sound_;
+    std::shared_ptr<device::VibrationManager> vibration_;
+};
+
+// The signed-in player for the top bar: the user model, its balances and levels, and
+// its avatar. Made only in a run with a player.
+class LobbyOwnPlayer final : public lobby::IOwnPlayer {
+public:
+    explicit LobbyOwnPlayer(inject::Injector& injector)
+        : injector_(injector),
+          me_(injector.getInstance<UserApplicationModel>()),
+          currencies_(injector.getInstance<table::IOwnCurrencies>()),
+          levels_(lobby::serverService<LevelAndStatusService>(injector)) {}
+    std::string nickname() const override { return me_->nickName(); }
+    double pokerLevel() const override { return me_->profile().pokerLevel(); }
+    lobby::LevelProgress levelProgress() const override {
+        const double experience = me_->profile().experience();
+        if (!levels_ || std::isnan(experience)) {
+            return {};
+        }
+        const auto vo = levels_->getUserLevelProgress(static_cast<std::int32_t>(experience));
+        return {static_cast<double>(vo.progress), static_cast<double>(vo.required)};
+    }
+    double currencyAmount(int currencyId) const override {
+        return currencies_->getCurrencyAmountById(currencyId);
+    }
+    sigc::connection addUpdateCurrencyListener(std::function<void(int)> listener) override {
+        return currencies_->addUpdateCurrencyListener(std::move(listener));
+    }
+    sigc::connection onExperience(std::function<void()> listener) override {
+        return me_->profile().updateExperienceSignal().connect(std::move(listener));
+    }
+    sigc::connection onPokerLevel(std::function<void()> listener) override {
+        return me_->profile().updatePokerLevelSignal().connect(std::move(listener));
+    }
+    sigc::connection onNickname(std::function<void()> listener) override {
+        return me_->profile().updateNicknameSignal().connect(std::move(listener));
+    }
+    std::unique_ptr<qx::scene::Node> makeAvatar(double side) override {
+        // The photo comes over the network: a run without one shows no avatar.
+        if (!injector_.hasMapping<net::IHttpClient>()) {
+            return nullptr;
+        }
+        auto assets = injector_.getInstance<resources::AssetUtil>();
+        auto texts = injector_.getInstance<locale::ILocaleUtil>();
+        video::AvatarEnvironment environment;
+        environment.assets = assets.get();
+        environment.textures = assets.get();
+        environment.juggler = injector_.getInstance<motion::Juggler>().get();
+        environment.runtime = injector_.getInstance<runtime::IRuntime>().get();
+        environment.phrase = [texts](const std::string& key) { return texts->getPhrase(key); };
+        environment.logger = injector_.getInstanceFor<logging::ILogger>(
+            inject::InjectionTarget(typeid(video::AvatarEnvironment)));
+        environment.stageHeight = qx::scene::Stage::kLogicalHeight;
+        auto avatar = std::make_unique<video::Avatar>(environment, side, side);
+        avatar->updateUser(me_);
+        return avatar;
+    }
+
+private:
+    inject::Injector& injector_;
+    std::shared_ptr<UserApplicationModel> me_;
+    std::shared_ptr<table::IOwnCurrencies> currencies_;
+    std::shared_ptr<LevelAndStatusService> levels_;
+};
+
+class LobbyProfilePopups final : public lobby::IProfilePopups {
+public:
+    explicit LobbyProfilePopups(inject::Injector& injector) : injector_(injector) {}
+    void showOwnProfile() override {
+        auto me = lobby::serverService<UserApplicationModel>(injector_);
+        auto popups = injector_.tryGetInstance<theme::PopupManager>();
+        if (me && popups) {
+            popups->showPopup(theme::PopupClass::of<profile::PopupUserProfile>(),
+                              profile::UserProfilePopupData{me, std::nullopt});
+        }
+    }
+
+private:
+    inject::Injector& injector_;
+};
+
+// The market's offers for the banners, over the market service of the run.
+class LobbyMarketOffers final : public lobby::IMarketOffers {
+public:
+    explicit LobbyMarketOffers(inject::Injector& injector)
+        : market_(injector.getInstance<market::MarketService>()) {}
+    async::Promise<void> initMarket() override { return market_->initMarket(); }
+    Product firstOffer(app::MarketOfferType type) const override {
+        return market_->filterOneProduct(market::FilterByType({type}));
+    }
+    std::vector<Product> offers(app::MarketOfferType type) const override {
+        return market_->filterProductsList(market::FilterByType({type}));
+    }
+    bool isActionAvailable(const app::MarketProductModel& product) const override {
+        return market_->isActionAvailable(product);
+    }
+
+private:
+    std::shared_ptr<market::MarketService> market_;
+};
+
+class LobbyServerClock final : public lobby::IServerClock {
+public:
+    explicit LobbyServerClock(inject::Injector& injector)
+        : clock_(injector.getInstance<CurrentDateTimeUtil>()) {}
+    double serverNow() const override {
+        return clock_->isSynchronized() ? clock_->getServerDateTime() : clock_->getClientUTCDateTime();
+    }
+
+private:
+    std::shared_ptr<CurrentDateTimeUtil> clock_;
+};
+
+// The ads' rewarded-video view step and the pause settings of the properties.
+class LobbyRewardedVideos final : public lobby::IRewardedVideos {
+public:
+    explicit LobbyRewardedVideos(inject::Injector& injector)
+        : injector_(injector), properties_(injector.tryGetInstance<ApplicationProperties>()) {}
+    // The ads are found at the tap: the lobby does not keep them past the run's end.
+    void watchRewardedVideo() override {
+        if (auto ads = injector_.tryGetInstance<UserAds>()) {
+            ads->watchRewardedVideo();
+        }
+    }
+    device::RewardedVideoSettings settings() const override {
+        return properties_ ? device::RewardedVideoSettings::fromProperties(*properties_)
+                           : device::RewardedVideoSettings{};
+    }
+
+private:
+    inject::Injector& injector_;
+    std::shared_ptr<ApplicationProperties> properties_;
+};
+
+// A level-up of the level service makes the rate-us prompt due on the run's state.
+class LobbyRateUsLevel final : public IRateUsLevel {
+public:
+    explicit LobbyRateUsLevel(inject::Injector& injector) : data_(injector.getInstance<RateUsData>()) {}
+    void setPokerLevel(int level) override { data_->setPokerLevel(level); }
+
+private:
+    std::shared_ptr<RateUsData> data_;
 };
 
 }  // namespace
@@ -112,6 +285,8 @@ void mapLobbyWiring(inject::Injector& injector) {
     injector.map<lobby::RateUsService>().toSingleton();
     mapAs<table::IRateUs, lobby::RateUsService>(injector);
     mapAs<social::IRateUsData, lobby::RateUsService>(injector);
+    // In place of the rewards' stand-in, mapped before this.
+    injector.remap<IRateUsLevel>().toSingleton<LobbyRateUsLevel>();
 
     injector.map<lobby::LobbyService>().toSingleton();
     mapAs<table::ILobbyService, lobby::LobbyService>(injector);
@@ -134,6 +309,29 @@ void mapLobbyWiring(inject::Injector& injector) {
     injector.map<lobby::IShowPopupBenefitCommand>().toSingleton<ShowPopupBenefitCommand>();
     injector.map<lobby::IGamePopup>().toSingleton<GamePopup>();
     injector.map<lobby::ITourneyPopups>().toSingleton<TourneyPopups>();
+    // Neither exists in a run without a server: the bar then shows no player and no offers.
+    injector.map<lobby::IOwnPlayer>().toFactory(
+        [](inject::Injector& i) -> std::shared_ptr<lobby::IOwnPlayer> {
+            if (!lobby::serverService<UserApplicationModel>(i) ||
+                !lobby::serverService<table::IOwnCurrencies>(i)) {
+                return nullptr;
+            }
+            return std::make_shared<LobbyOwnPlayer>(i);
+        });
+    injector.map<lobby::IProfilePopups>().toSingleton<LobbyProfilePopups>();
+    injector.map<lobby::INotificationButton>().toSingleton<NotificationButton>();
+    injector.map<lobby::IPopupBenefit>().toSingleton<PopupBenefitView>();
+    injector.map<lobby::IMarketOffers>().toFactory(
+        [](inject::Injector& i) -> std::shared_ptr<lobby::IMarketOffers> {
+            if (!lobby::serverService<market::MarketService>(i)) {
+                return nullptr;
+            }
+            return std::make_shared<LobbyMarketOffers>(i);
+        });
+    injector.map<lobby::IServerClock>().toSingleton<LobbyServerClock>();
+    injector.map<lobby::IRewardedVideos>().toFactory(
+        [](inject::Injector& i) { return std::make_shared<LobbyRewardedVideos>(i); });
+    injector.map<lobby::ISettingsPopups>().toSingleton<SettingsPopups>();
 
     mapStepCommand<lobby::CreateLobbyCommand>(injector, step::CREATE_LOBBY);
     mapStepCommand<lobby::ShowFirstLobbyPopupsCommand>(injector, step::SHOW_FIRST_LOBBY_POPUPS);

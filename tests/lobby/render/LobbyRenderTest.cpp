@@ -1,7 +1,8 @@
-// The lobby screen and the exit prompt drawn offscreen at the three scale sets.
+// The lobby screen (its top bar with the banners mid-fade) and the exit prompt drawn
+// offscreen at the three scale sets.
 #include <gtest/gtest.h>
 
-#include "../LobbyWorld.h"
+#include "../TopBarWorld.h"
 #include "lobby/PopupExitGameView.h"
 #include "support/Golden.h"
 
@@ -10,16 +11,22 @@ namespace {
 
 constexpr const char* kGoldenDir = "tests/lobby/render/golden";
 
-class LobbyRenderTest : public ::testing::TestWithParam<int>, public LobbyWorld {
+class LobbyRenderTest : public ::testing::TestWithParam<int>, public TopBarWorld {
 protected:
-    LobbyRenderTest() : LobbyWorld(GetParam()) {}
+    LobbyRenderTest() : TopBarWorld(GetParam()) {}
     std::string name(const char* what) const {
         return std::string(what) + "_" + std::to_string(GetParam()) + "x";
     }
 };
 
 TEST_P(LobbyRenderTest, TheLobbyWithItsStrip) {
-    addLobby();
+    auto& lobby = addLobby();
+    top->add(11, app::MarketOfferType::BENEFIT, top->serverNow() + 20 * 60 * 1000);
+    top->market.resolve();
+    w.world->runtime.runPending();
+    ASSERT_NE(bar(lobby).benefitActionBanner(), nullptr);
+    // Half-way through the first cross-fade: the offer wall going, the special offer coming.
+    advance(10750);
     validate();
     qx::testing::expectMatchesGolden(w.world->snapshot(), kGoldenDir, name("lobby"));
 }

@@ -1,0 +1,129 @@
+// The lobby's bottom bar: the rewarded-video button's countdown and reward, its pause,
+// and where market, tops and settings lead.
+#include <gtest/gtest.h>
+
+#include "TopBarWorld.h"
+#include "users/top/PopupTopView.h"
+
+namespace qx::lobby::test {
+namespace {
+
+using Calls = std::vector<std::string>;
+
+class BottomBarTest : public ::testing::Test, public TopBarWorld {
+protected:
+    BottomLobbyView& bottom(LobbyView& lobby) { return *lobby.bottomLobbyView(); }
+    std::vector<std::string> rowStyles(BottomLobbyView& view) {
+        std::vector<std::string> styles;
+        for (auto* item : view.row().items()) {
+            styles.push_back(static_cast<ui::Control*>(item)->styleNames().front());
+        }
+        return styles;
+    }
+};
+
+TEST_F(BottomBarTest, APaidPlayerSeesThreeButtonsAndTheVideoButtonGoesWhenNoLongerOffered) {
+    rewarded->product->setIsAvailable(false);
+    auto& lobby = addLobby();
+    EXPECT_EQ(rowStyles(bottom(lobby)),
+              (std::vector<std::string>{BottomLobbyView::MARKET_STYLE, BottomLobbyView::TOP_STYLE,
+                                        BottomLobbyView::SETTINGS_STYLE}));
+
+    TopBarWorld offered;
+    auto& other = offered.addLobby();
+    auto& view = *other.bottomLobbyView();
+    ASSERT_NE(view.rewardedButton(), nullptr);
+    EXPECT_EQ(view.row().items().front(), view.rewardedButton()) << "first in the row";
+    offered.fakes->take();
+    offered.rewarded->product->setIsAvailable(false);
+    EXPECT_EQ(view.rewardedButton(), nullptr) << "at once";
+    EXPECT_EQ(offered.fakes->take(), (Calls{"stopTimer"}));
+    offered.rewarded->product->setIsAvailable(true);
+    EXPECT_EQ(view.rewardedButton(), nullptr) << "only a new set-up brings it back";
+}
+
+TEST_F(BottomBarTest, TheButtonCountsDownThePauseAndShowsTheRewardInItsLastSecond) {
+    rewarded->product->setIsEnabled(false);
+    rewarded->product->setTimeLeftMilliseconds(20000);
+    auto& lobby = addLobby();
+    RewardedButton& button = *bottom(lobby).rewardedButton();
+    EXPECT_EQ(button.label(), "00:20");
+    EXPECT_FALSE(button.isEnabled());
+    struct Case {
+        double left;
+        const char* label;
+        bool chips;
+    };
+    for (const Case& c : {Case{2400000, "40:00", false}, Case{61000, "01:01", false},
+                          Case{1000, "00:01", false}, Case{999, "+1,000", true}, Case{0, "+1,000", true}}) {
+        SCOPED_TRACE(c.left);
+        rewarded->product->setTimeLeftMilliseconds(c.left);
+        EXPECT_EQ(button.label(), c.label);
+        EXPECT_EQ(button.isShowChipsIcon(), c.chips);
+        EXPECT_EQ(button.chipsIcon() != nullptr, c.chips);
+        EXPECT_FALSE(button.isEnabled()) << "the service's pause decides";
+    }
+    rewarded->product->setIsEnabled(true);
+    EXPECT_TRUE(button.isEnabled());
+}
+
+TEST_F(BottomBarTest, ThePauseAfterEveryFifthViewIsTheLongOne) {
+    struct Case {
+        double views;
+        bool running;
+        Calls expected;
+    };
+    for (const Case& c : {Case{10, true, {"startTimer 2400"}}, Case{11, true, {"startTimer 20"}},
+                          Case{0, true, {"startTimer 2400"}}, Case{11, false, {}}}) {
+        SCOPED_TRACE(c.views);
+        TopBarWorld world;
+        world.rewarded->views = c.views;
+        world.rewarded->lastTimeLeft = !c.running;
+        world.addLobby();
+        Calls timers;
+        for (const auto& call : world.fakes->take()) {
+            if (call.rfind("startTimer", 0) == 0) {
+                timers.push_back(call);
+            }
+        }
+        EXPECT_EQ(timers, c.expected);
+        EXPECT_EQ(world.rewarded->delay, c.views == 11 ? 20 : 2400);
+    }
+}
+
+TEST_F(BottomBarTest, TheButtonsLeadToTheVideoTheMarketTheTopsAndTheSettings) {
+    auto& lobby = addLobby();
+    auto& view = bottom(lobby);
+    fakes->take();
+    tap(*view.rewardedButton());
+    tap(view.marketButton());
+    top->add(5, app::MarketOfferType::BENEFIT, 0)->setCurrency(app::Currency(3, 100));
+    tap(view.marketButton());
+    tap(view.settingsButton());
+    EXPECT_EQ(fakes->take(), (Calls{"click", "watchRewardedVideo", "market sound", "market chips",
+                                    "market sound", "market coins", "click", "PopupSettingsView"}));
+    tap(view.topButton());
+    EXPECT_TRUE(w.manager->isPopupShowing(theme::PopupClass::of<PopupTopView>()));
+    EXPECT_EQ(analytics->events,
+              (std::vector<std::string>{"open_rewarded_video_lobby", "open_market_bottom_lobby",
+                                        "open_market_bottom_lobby", "show_top"}));
+}
+
+TEST_F(BottomBarTest, AReconnectSetsTheButtonUpOnTheNewService) {
+    auto& lobby = addLobby();
+    auto& view = bottom(lobby);
+    auto renewed = std::make_shared<FakeRewardedVideo>();
+    renewed->product->setTimeLeftMilliseconds(5000);
+    injector.remap<device::IRewardedVideoAdsService>().toValue(renewed);
+    events::Event reconnect("reconnect_complete");
+    bus->dispatchEvent(reconnect);
+    ASSERT_NE(view.rewardedButton(), nullptr);
+    EXPECT_EQ(view.rewardedButton()->label(), "00:05");
+    rewarded->product->setTimeLeftMilliseconds(0);
+    EXPECT_EQ(view.rewardedButton()->label(), "00:05") << "the old product is no longer followed";
+    renewed->product->setTimeLeftMilliseconds(999);
+    EXPECT_EQ(view.rewardedButton()->label(), "+1,000");
+}
+
+}  // namespace
+}  // namespace qx::lobby::test
