@@ -1,0 +1,365 @@
+// The table chat page, its rows, message menu and users callout, mediated over the
+// real chat services.
+#include <gtest/gtest.h>
+
+#include "ChatViewFixture.h"
+#include "chat/service/ChatRole.h"
+#include "chat/smileys/GroupLabel.h"
+#include "chat/view/SmilePanelView.h"
+#include "chat/view/components/ChatContentPopup.h"
+#include "chat/view/components/ChatMessageMenu.h"
+#include "chat/view/components/ChatReceiverItem.h"
+#include "chat/view/components/ChatTextInput.h"
+#include "chat/view/components/InputComponent.h"
+#include "chat/view/components/MessageComponent.h"
+#include "chat/view/popups/PopupAddToBlackListView.h"
+#include "chat/view/popups/PopupChatClaimView.h"
+#include "chat/view/table/ChatMessageRendererDataProvider.h"
+#include "chat/view/table/ChatView.h"
+#include "chat/view/table/ChatViewListItemRenderer.h"
+#include "chat/view/users/ChatBoardUsersListPopupContent.h"
+#include "chat/view/users/ChatUserListItemRenderer.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/TextInput.h"
+#include "theme/controls/CustomList.h"
+#include "theme/popups/PopupClass.h"
+#include "theme/popups/PromptIcon.h"
+#include "video/avatar/Avatar.h"
+
+namespace qx::chat::test {
+namespace {
+
+using nlohmann::json;
+
+class TableChatFixture : public ChatViewFixture {
+public:
+    explicit TableChatFixture(int scale = 1) : ChatViewFixture(scale) {
+        record({ChatEvent::CHAT_MESSAGES_VIEWED, ChatEvent::SEND_MESSAGE_TO_RECEIVER});
+        board()->subscribe(7);
+        answer("getBoardLastMessages", {{"messages", json::array()}});
+    }
+    ~TableChatFixture() override { hide(); }
+
+    // The informer puts the page on the stage; a tab switch takes it off and keeps it.
+    ChatView& show() {
+        if (!page) {
+            page = std::make_unique<ChatView>(w.world->stage.stageWidth() * 0.8,
+                                              w.world->stage.stageHeight() * 0.8);
+            page->setPosition(w.world->stage.stageWidth() * 0.1, w.world->stage.stageHeight() * 0.1);
+        }
+        shown = &w.layer->addChild(std::move(page));
+        frames();
+        return *shown;
+    }
+    void hide() {
+        if (shown) {
+            page.reset(static_cast<ChatView*>(w.layer->removeChild(*shown).release()));
+            shown = nullptr;
+            frames();
+        }
+    }
+    void push(const json& body) {
+        chatPush(2, body, "chat_board_7");
+        frames();
+    }
+    ChatViewListItemRenderer* row(std::size_t index) {
+        auto* r = shown->list().rendererForIndex(index);
+        return r ? dynamic_cast<ChatViewListItemRenderer*>(&r->control()) : nullptr;
+    }
+    ChatContentPopup* menu() { return shown->menu()->isOpen() ? shown->menu()->popup() : nullptr; }
+    std::vector<std::string> menuTypes() {
+        std::vector<std::string> out;
+        if (auto* m = menu()) {
+            for (auto* b : m->buttons()) {
+                out.push_back(b->name());
+            }
+        }
+        return out;
+    }
+    static json at(const std::string& id, const std::string& from, const std::string& text,
+                   const std::string& time) {
+        auto m = message(id, from, text);
+        m["timestamp"] = time;
+        return m;
+    }
+
+    std::unique_ptr<ChatView> page;
+    ChatView* shown = nullptr;
+};
+
+TEST_F(TableChatFixture, AnEmptyPageFollowsItsFirstMessageAndEachShowingRaisesViewed) {
+    auto& view = show();
+    EXPECT_EQ(view.messageCount(), 0u);
+    EXPECT_EQ(events, std::vector<std::string>{"chat_messages_viewed"});
+    push(message("m1", "u-2", "first"));
+    ASSERT_EQ(view.messageCount(), 1u);
+    ASSERT_NE(row(0), nullptr);
+    EXPECT_EQ(row(0)->bubble().message().text(), "first");
+    // Off the stage nothing is added; the next showing reads the service again.
+    hide();
+    push(message("m2", "u-2", "meanwhile"));
+    auto& again = show();
+    EXPECT_EQ(again.messageCount(), 2u);
+    EXPECT_EQ(events, (std::vector<std::string>{"chat_messages_viewed", "chat_messages_viewed"}));
+}
+
+TEST_F(TableChatFixture, ANewMessageGlidesIntoViewOnlyWhenTheListStandsNearItsEnd) {
+    auto& view = show();
+    for (int i = 0; i < 30; ++i) {
+        push(message("m" + std::to_string(i), "u-2", "line " + std::to_string(i)));
+    }
+    auto& list = view.list();
+    frames();
+    ASSERT_GT(list.maxVerticalScrollPosition(), list.actualHeight());
+    // Read up by more than half the list's height: the view stays.
+    list.scrollToPosition(0, 0);
+    frames();
+    push(message("up", "u-2", "while reading"));
+    EXPECT_DOUBLE_EQ(list.verticalScrollPosition(), 0);
+    // Near the end: it glides there in half a second.
+    list.scrollToEnd();
+    frames();
+    const double before = list.verticalScrollPosition();
+    chatPush(2, message("near", "u-2", "near the end"), "chat_board_7");
+    w.world->toolkit->validateNow();
+    w.world->runtime.advance(250);
+    w.world->toolkit->validateNow();
+    const double halfway = list.verticalScrollPosition();
+    w.world->runtime.advance(300);
+    frames();
+    EXPECT_GE(halfway, before);
+    EXPECT_LT(halfway, list.maxVerticalScrollPosition());
+    EXPECT_DOUBLE_EQ(list.verticalScrollPosition(), list.maxVerticalScrollPosition());
+}
+
+TEST_F(TableChatFixture, SmileysFitInAHundredCharactersAndAPickClosesThePanel) {
+    auto& view = show();
+    view.setText(std::string(95, 'a'));
+    view.addText("(cry)");
+    EXPECT_EQ(view.inputText().size(), 100u);
+    view.setText(std::string(96, 'a'));
+    view.addText("(cry)");
+    EXPECT_EQ(view.inputText().size(), 96u);
+    EXPECT_EQ(prompts->shown, std::vector<std::string>{
+                                  "popups.onGameInformer.privatechat.characters_limit prompt_iconWarning"});
+
+    view.setText("hi ");
+    tap(view.input().smileButton());
+    frames();
+    ASSERT_NE(view.smilePanel(), nullptr);
+    EXPECT_EQ(view.smilePanel()->parent(), smileLayer);
+    tap(*view.smilePanel()->buttons()[0]);
+    frames();
+    EXPECT_EQ(view.smilePanel(), nullptr);
+    EXPECT_EQ(smileLayer->numChildren(), 0u);
+    EXPECT_EQ(view.inputText(), "hi :)");
+    // Leaving with the panel open closes it; a later pick reaches nobody.
+    tap(view.input().smileButton());
+    frames();
+    auto* panel = view.smilePanel();
+    ASSERT_NE(panel, nullptr);
+    hide();
+    EXPECT_EQ(smileLayer->numChildren(), 0u);
+}
+
+TEST_F(TableChatFixture, SendingTakesTheReceiverOnceAndBlanksStay) {
+    auto& view = show();
+    view.setText("   ");
+    view.input().sendTriggered.emit();
+    EXPECT_EQ(count("sendBoardMessage"), 0u);
+    EXPECT_EQ(view.inputText(), "   ");
+
+    UserBasicContract to;
+    to.globalUserId = "u-2";
+    to.nickName = "Bob";
+    bus->dispatchEventClassWith<ChatEvent>(ChatEvent::SEND_MESSAGE_TO_RECEIVER,
+                                           SendMessageToReceiverData{to});
+    ASSERT_TRUE(view.getReceiver());
+    view.setText("hi :)");
+    // Enter: one press, one send.
+    view.input().textInput().field().entered().emit();
+    ASSERT_EQ(count("sendBoardMessage"), 1u);
+    EXPECT_EQ(last("sendBoardMessage")->body,
+              (json{{"receiverGlobalId", "u-2"}, {"message", "hi :)"}, {"boardId", 7}}));
+    EXPECT_EQ(view.inputText(), "");
+    EXPECT_FALSE(view.getReceiver());
+    EXPECT_FALSE(view.input().textInput().isChipShown());
+    // The own echo comes back right-aligned; nothing was added on sending.
+    EXPECT_EQ(view.messageCount(), 0u);
+    push(message("e1", ME, "hi :)", "u-2"));
+    ASSERT_NE(row(0), nullptr);
+    EXPECT_EQ(row(0)->bubble().align(), "right");
+}
+
+TEST_F(TableChatFixture, RowsCutNamesJoinTheReceiverAndFollowAModeratorsDelete) {
+    auto& view = show();
+    const std::string longName(25, 'n');
+    auto m = message("m1", "u-2", "rude");
+    m["sender"]["nickName"] = longName;
+    push(m);
+    auto m2 = message("m2", "u-3", "to you", "u-4");
+    m2["sender"]["nickName"] = "Carol";
+    m2["receiver"]["nickName"] = std::string(21, 'd');
+    push(m2);
+    ASSERT_NE(row(1), nullptr);
+    EXPECT_EQ(row(0)->bubble().nickname().text(), std::string(20, 'n') + "...");
+    EXPECT_EQ(row(1)->bubble().nickname().text(), "Carol -> " + std::string(20, 'd') + "...");
+    EXPECT_EQ(row(0)->bubble().align(), "left");
+    EXPECT_THROW(row(0)->setAlign("middle"), std::invalid_argument);
+
+    chatPush(9, {{"messages", json::array({"m1"})}}, "chat_board_7");
+    frames();
+    EXPECT_TRUE(row(0)->bubble().isDeleted());
+    EXPECT_EQ(row(0)->bubble().message().text(), "view.chat.removedByModerator");
+    EXPECT_EQ(view.messageCount(), 2u);
+    // Its menu copies the replacement text.
+    tap(row(0)->bubble());
+    frames();
+    ASSERT_NE(menu(), nullptr);
+    tap(*menu()->buttons()[0]);
+    frames();
+    EXPECT_EQ(clip->calls, (std::vector<std::string>{"clear", "set:view.chat.removedByModerator"}));
+}
+
+TEST_F(TableChatFixture, TheMenuOffersCopyOnOwnMessagesAndFourEntriesOnOthersInOrder) {
+    show();
+    push(message("own", ME, "mine"));
+    push(message("other", "u-2", "theirs"));
+    tap(row(0)->bubble());
+    frames();
+    EXPECT_EQ(menuTypes(), std::vector<std::string>{"copy_message_triggered"});
+    EXPECT_NEAR(menu()->actualHeight(), w.world->stage.stageHeight() * 0.18, 1e-9);
+    EXPECT_TRUE(back());
+    EXPECT_EQ(menu(), nullptr);
+    tap(row(1)->bubble());
+    frames();
+    EXPECT_EQ(menuTypes(), (std::vector<std::string>{"copy_message_triggered", "send_message_triggered",
+                                                     "claim_triggered", "add_to_black_list_triggered"}));
+    EXPECT_NEAR(menu()->actualHeight(), w.world->stage.stageHeight() * 0.5, 1e-9);
+    EXPECT_EQ(menu()->nickname().text(), "u-2:");
+    // Reply: the sender becomes the receiver chip.
+    tap(*menu()->buttons()[1]);
+    frames();
+    EXPECT_EQ(menu(), nullptr);
+    ASSERT_TRUE(shown->getReceiver());
+    EXPECT_EQ(shown->getReceiver()->globalUserId, "u-2");
+    // Report and block open their popups with the message.
+    for (const auto& [entry, clazz] : {std::pair{2, &theme::PopupClass::of<PopupChatClaimView>()},
+                                       std::pair{3, &theme::PopupClass::of<PopupAddToBlackListView>()}}) {
+        tap(row(1)->bubble());
+        frames();
+        tap(*menu()->buttons()[entry]);
+        frames();
+        EXPECT_NE(w.manager->getPopup(*clazz), nullptr);
+        w.manager->closeAll();
+        frames();
+    }
+    // A touch beside the menu closes it; so does the avatar opening the profile.
+    tap(row(1)->bubble());
+    frames();
+    tapAt({2, 2});
+    frames();
+    EXPECT_EQ(menu(), nullptr);
+    tap(row(1)->avatar());
+    EXPECT_EQ(profiles->shown, std::vector<std::string>{"u-2"});
+}
+
+TEST_F(TableChatFixture, BlackListingASenderTakesAllHisMessagesOffThePage) {
+    auto& view = show();
+    push(message("a1", "u-2", "one"));
+    push(message("b1", "u-3", "other"));
+    push(message("a2", "u-2", "two"));
+    UserBasicContract sender;
+    sender.globalUserId = "u-2";
+    sender.nickName = "u-2";
+    blackList()->addUserToBlackList(getOrCreateUserChatModelByContract(users().get(), sender, std::nullopt));
+    frames();
+    ASSERT_EQ(view.messageCount(), 1u);
+    EXPECT_EQ(view.messages()[0]->id(), "b1");
+    EXPECT_DOUBLE_EQ(view.list().verticalScrollPosition(), view.list().maxVerticalScrollPosition());
+}
+
+TEST_F(TableChatFixture, TheUsersCalloutListsPlayersAndASeatedSuperAdministratorAndPicksAReceiver) {
+    auto& view = show();
+    boardUsers()->setBoardUsers({});
+    std::vector<ChatUserContract> present;
+    for (const auto& [id, role] : std::vector<std::pair<std::string, std::uint32_t>>{
+             {"p1", 0}, {"p2", 0}, {"mod", 1}, {"adm", 2}, {"sup", 4}, {ME, 0}}) {
+        ChatUserContract c;
+        c.globalUserId = id;
+        c.nickName = "N" + id;
+        c.role = role;
+        present.push_back(c);
+    }
+    boardUsers()->setBoardUsers(present);
+    tap(view.usersButton());
+    frames();
+    auto* callout = view.userListPopup();
+    ASSERT_NE(callout, nullptr);
+    ASSERT_TRUE(view.isUserListPopupShown());
+    std::vector<std::string> ids;
+    for (const auto& u : callout->users()) {
+        ids.push_back(u->globalUserId());
+    }
+    EXPECT_EQ(ids, (std::vector<std::string>{"p1", "p2", ME}));
+
+    // Joins: a moderator stays out, a player comes in once, a leave goes.
+    ChatUserContract mod;
+    mod.globalUserId = "mod2";
+    mod.role = 1;
+    boardUsers()->model().addUser(getOrCreateUserChatModelByContract(users().get(), mod));
+    ChatUserContract p3;
+    p3.globalUserId = "p3";
+    p3.role = 0;
+    boardUsers()->model().addUser(getOrCreateUserChatModelByContract(users().get(), p3));
+    callout->addUser(getOrCreateUserChatModelByContract(users().get(), p3));
+    EXPECT_EQ(callout->userCount(), 4u);
+    boardUsers()->model().removeUser("p1");
+    EXPECT_EQ(callout->userCount(), 3u);
+    ChatUserContract odd;
+    odd.globalUserId = "odd";
+    odd.role = 7;
+    callout->addUser(getOrCreateUserChatModelByContract(users().get(), odd));
+    EXPECT_EQ(callout->userCount(), 3u);
+
+    // The own row changes nothing; another's closes and fills the chip.
+    frames();
+    auto rowOf = [&](const std::string& id) -> ChatUserListItemRenderer* {
+        for (std::size_t i = 0; i < callout->userCount(); ++i) {
+            auto* r = callout->list().rendererForIndex(i);
+            auto* row = r ? dynamic_cast<ChatUserListItemRenderer*>(&r->control()) : nullptr;
+            if (row && row->user() && row->user()->globalUserId() == id) {
+                return row;
+            }
+        }
+        return nullptr;
+    };
+    ASSERT_NE(rowOf(ME), nullptr);
+    tap(*rowOf(ME));
+    frames();
+    EXPECT_TRUE(view.isUserListPopupShown());
+    tap(*rowOf("p2"));
+    frames();
+    EXPECT_FALSE(view.isUserListPopupShown());
+    ASSERT_TRUE(view.getReceiver());
+    EXPECT_EQ(view.getReceiver()->globalUserId, "p2");
+
+    // Opened again it shows the present users; the back key and the overlay close it.
+    tap(view.usersButton());
+    frames();
+    EXPECT_TRUE(view.isUserListPopupShown());
+    EXPECT_EQ(callout->userCount(), 3u);
+    EXPECT_TRUE(back());
+    frames();
+    EXPECT_FALSE(view.isUserListPopupShown());
+    EXPECT_FALSE(back());
+    tap(view.usersButton());
+    frames();
+    tapAt({1, 1});
+    frames();
+    EXPECT_FALSE(view.isUserListPopupShown());
+}
+
+}  // namespace
+}  // namespace qx::chat::test
