@@ -23,6 +23,7 @@
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/TextInput.h"
 #include "theme/controls/CustomList.h"
+#include "theme/controls/CustomPickerList.h"
 #include "theme/popups/PopupClass.h"
 #include "theme/popups/PromptIcon.h"
 #include "video/avatar/Avatar.h"
@@ -360,6 +361,88 @@ TEST_F(TableChatFixture, TheUsersCalloutListsPlayersAndASeatedSuperAdministrator
     frames();
     EXPECT_FALSE(view.isUserListPopupShown());
 }
+
+}  // namespace
+}  // namespace qx::chat::test
+
+namespace qx::chat::test {
+namespace {
+
+class TableChatPictures : public ::testing::TestWithParam<int> {};
+
+// The page with an own message, another's with a receiver and smileys, a deleted one
+// and the receiver chip; then each menu, the users callout and both popups.
+TEST_P(TableChatPictures, PageMenusCalloutAndPopups) {
+    class World final : public TableChatFixture {
+    public:
+        explicit World(int scale) : TableChatFixture(scale) {}
+        void TestBody() override {}
+    } f(GetParam());
+    const std::string x = "_" + std::to_string(GetParam()) + "x";
+    f.phrases->phrases["view.chat.removedByModerator"] = "Message deleted by a moderator";
+    auto& view = f.show();
+    auto own = f.at("m1", ChatFixture::ME, "Good luck everybody :)", "2026-12-28T10:02:00Z");
+    own["sender"]["nickName"] = "Me";
+    f.push(own);
+    auto other = f.at("m2", "u-2", "Thanks -D nice hand :ok:", "2026-12-28T10:03:00Z");
+    other["sender"]["nickName"] = "Bob";
+    other["receiver"] = ChatFixture::user(ChatFixture::ME, "Me");
+    f.push(other);
+    auto gone = f.at("m3", "u-3", "something rude", "2026-12-28T10:04:00Z");
+    gone["sender"]["nickName"] = "Carol";
+    f.push(gone);
+    f.chatPush(9, {{"messages", json::array({"m3"})}}, "chat_board_7");
+    UserBasicContract to;
+    to.globalUserId = "u-2";
+    to.nickName = "Bob";
+    view.setReceiver(to);
+    view.setText("See you :D");
+    f.expectGolden("table_chat" + x);
+
+    f.tap(f.row(0)->bubble());
+    f.expectGolden("table_chat_own_menu" + x);
+    f.back();
+    f.tap(f.row(1)->bubble());
+    f.expectGolden("table_chat_menu" + x);
+    f.back();
+
+    std::vector<ChatUserContract> present;
+    for (const auto& [id, nick] : std::vector<std::pair<std::string, std::string>>{
+             {"u-2", "Bob"}, {"u-3", "Carol"}, {"u-4", "Dmitri"}}) {
+        ChatUserContract c;
+        c.globalUserId = id;
+        c.nickName = nick;
+        present.push_back(c);
+    }
+    f.boardUsers()->setBoardUsers(present);
+    f.tap(view.usersButton());
+    f.expectGolden("table_chat_users" + x);
+    f.back();
+    f.frames();
+
+    ReasonsViolationChatContract contract;
+    contract.banReasons =
+        json::array({"unfair", "spam", "obscene", "insults", "harassment", "dumping", "wrangle"});
+    f.blackList()->setBanReasons(contract);
+    f.tap(f.row(1)->bubble());
+    f.frames();
+    f.tap(*f.menu()->buttons()[2]);
+    f.frames();
+    auto* claim =
+        dynamic_cast<PopupChatClaimView*>(f.w.manager->getPopup(theme::PopupClass::of<PopupChatClaimView>()));
+    ASSERT_NE(claim, nullptr);
+    claim->picker().openList();
+    f.expectGolden("chat_claim_popup" + x);
+    f.w.manager->closeAll();
+    f.frames();
+    f.tap(f.row(1)->bubble());
+    f.frames();
+    f.tap(*f.menu()->buttons()[3]);
+    f.expectGolden("chat_black_list_popup" + x);
+    f.w.manager->closeAll();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, TableChatPictures, ::testing::Values(1, 2, 3));
 
 }  // namespace
 }  // namespace qx::chat::test

@@ -32,9 +32,7 @@ void ChatReceiverItem::setReceiver(std::optional<UserBasicContract> user) {
         return;
     }
     nickname_->setText(truncate(receiver_->nickName, NICKNAME_CHARS));
-    nickname_->validate();
-    setWidth(nickname_->actualWidth() + close_->width() + delimiter_->width() + kNickGap + kDelimiterGap +
-             kLeftSpacing + kRightSpacing);
+    markStale(ui::Aspect::Size);
 }
 
 void ChatReceiverItem::setHeight(double h) {
@@ -45,8 +43,14 @@ void ChatReceiverItem::setHeight(double h) {
 
 void ChatReceiverItem::draw() {
     LayoutGroup::draw();
-    const double h = actualHeight();
     nickname_->validate();
+    // Sized in the pass, once the close mark has the height's share; none keeps the width.
+    if (receiver_) {
+        width_ = nickname_->actualWidth() + close_->width() + delimiter_->width() + kNickGap + kDelimiterGap +
+                 kLeftSpacing + kRightSpacing;
+    }
+    saveMeasurements(width_, actualHeight());
+    const double h = actualHeight();
     nickname_->setPosition(kLeftSpacing, (h - nickname_->actualHeight()) / 2);
     delimiter_->setPosition(nickname_->x() + nickname_->actualWidth() + kNickGap,
                             (h - delimiter_->height()) / 2);

@@ -24,7 +24,7 @@ public:
     explicit ChatReceiverItem(const ui::IAssetManager& assets);
 
     const std::optional<UserBasicContract>& receiver() const { return receiver_; }
-    // A user names the chip and sizes it; none empties the label and keeps the width.
+    // A user names the chip and sizes it (in the next pass); none empties the label and keeps the width.
     void setReceiver(std::optional<UserBasicContract> user);
     void setHeight(double h) override;
     ui::Label& nickname() const { return *nickname_; }
@@ -37,6 +37,7 @@ private:
     ui::Label* nickname_ = nullptr;
     scene::Image* delimiter_ = nullptr;
     scene::Image* close_ = nullptr;
+    double width_ = 0;
 };
 
 }  // namespace qx::chat

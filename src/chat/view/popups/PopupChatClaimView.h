@@ -52,6 +52,7 @@ public:
 private:
     std::string phrase(const std::string& key) const;
 
+    ui::Label* nickCaption_ = nullptr;
     ui::Label* nickname_ = nullptr;
     ui::Label* message_ = nullptr;
     theme::CustomPickerList* picker_ = nullptr;
