@@ -7,6 +7,7 @@
 #include "chat/smileys/GroupLabel.h"
 #include "chat/view/SmilePanelView.h"
 #include "chat/view/components/ChatContentPopup.h"
+#include "chat/view/components/ChatMessageListCollectionDataDescriptor.h"
 #include "chat/view/components/ChatMessageMenu.h"
 #include "chat/view/components/ChatReceiverItem.h"
 #include "chat/view/components/ChatTextInput.h"
@@ -88,6 +89,65 @@ public:
     std::unique_ptr<ChatView> page;
     ChatView* shown = nullptr;
 };
+
+TEST_F(TableChatFixture, TheChipAndTheMenuCutTheirTextsAndRebuildOnlyForANewList) {
+    auto& view = show();
+    auto& input = view.input().textInput();
+    struct Case {
+        std::string nick, shown;
+    };
+    for (const Case& c : {Case{"Alice", "Alice"}, Case{"Alexey", "Alexe..."}}) {
+        UserBasicContract u;
+        u.globalUserId = "id-" + c.nick;
+        u.nickName = c.nick;
+        input.setReceiver(u);
+        frames();
+        EXPECT_EQ(input.chip()->nickname().text(), c.shown);
+    }
+    const std::size_t children = input.numChildren();
+    input.setReceiver(*input.getReceiver());
+    EXPECT_EQ(input.numChildren(), children);
+    int removed = 0;
+    input.receiverRemoved.connect([&] { ++removed; });
+    tap(*input.chip());
+    frames();
+    EXPECT_EQ(removed, 1);
+    EXPECT_FALSE(input.getReceiver());
+    EXPECT_FALSE(input.isChipShown());
+
+    // The menu: 10 characters and ":", 30 and "..." even inside a smiley code.
+    push(message("m1", "u-2", std::string(28, 'w') + ":)x"));
+    auto& chatMenu = *view.menu();
+    auto items = std::make_shared<std::vector<ChatContentItem>>(
+        std::vector<ChatContentItem>{{"Copy", "theme_style_name_button_chat_callout_copy_message",
+                                      ChatContentPopup::COPY_MESSAGE_TRIGGERED}});
+    chatMenu.open(this, "abcdefghij", std::string(28, 'w') + ":)x", items, 272, 57.6, nullptr);
+    frames();
+    auto* popup = chatMenu.popup();
+    EXPECT_EQ(popup->nickname().text(), "abcdefghij:");
+    EXPECT_EQ(popup->message().text(), std::string(28, 'w') + ":)...");
+    ASSERT_EQ(popup->buttons().size(), 1u);
+    EXPECT_NEAR(popup->buttons()[0]->actualHeight(), 0.85 * 57.6 - w.world->toolkit->shp(5), 1e-6);
+    const auto rebuilds = popup->rebuilds();
+    popup->setListCollection(items);
+    frames();
+    EXPECT_EQ(popup->rebuilds(), rebuilds);
+    chatMenu.close();
+    popup->setNickname("abcdefghijk");
+    EXPECT_EQ(popup->nickname().text(), "abcdefghij...:");
+
+    // The list finds a message by id, through another record of it.
+    const auto copy = std::make_shared<ChatMessageModel>(ChatMessageContract{});
+    EXPECT_EQ(ChatMessageListCollectionDataDescriptor::indexById(
+                  *ChatMessageListCollectionDataDescriptor::collection(view.messages()), copy),
+              -1);
+    ChatMessageContract same;
+    same.id = "m1";
+    EXPECT_EQ(ChatMessageListCollectionDataDescriptor::indexById(
+                  *ChatMessageListCollectionDataDescriptor::collection(view.messages()),
+                  std::make_shared<ChatMessageModel>(same)),
+              0);
+}
 
 TEST_F(TableChatFixture, AnEmptyPageFollowsItsFirstMessageAndEachShowingRaisesViewed) {
     auto& view = show();
@@ -279,6 +339,75 @@ TEST_F(TableChatFixture, BlackListingASenderTakesAllHisMessagesOffThePage) {
     ASSERT_EQ(view.messageCount(), 1u);
     EXPECT_EQ(view.messages()[0]->id(), "b1");
     EXPECT_DOUBLE_EQ(view.list().verticalScrollPosition(), view.list().maxVerticalScrollPosition());
+}
+
+TEST_F(TableChatFixture, TheComplaintSendsTheReasonsTextAndTheBlackListAsksOnce) {
+    ReasonsViolationChatContract contract;
+    contract.banReasons = json::array({"unfair", "spam", "obscene", "insults", "harassment", "dumping",
+                                       "porn", "gestures", "wrangle", "video"});
+    blackList()->setBanReasons(contract);
+    show();
+    record({ChatEvent::ON_DELETE_PRIVATE_MESSAGES});
+    auto m = message("m7", "u-2", "rude words");
+    m["sender"]["nickName"] = std::string(30, 'z');
+    push(m);
+    const auto openEntry = [&](int entry) {
+        tap(row(0)->bubble());
+        frames();
+        tap(*menu()->buttons()[entry]);
+        frames();
+    };
+    // Twice in a row: the service's seven reasons, once each, none chosen.
+    for (int round = 0; round < 2; ++round) {
+        openEntry(2);
+        auto* claim = dynamic_cast<PopupChatClaimView*>(
+            w.manager->getPopup(theme::PopupClass::of<PopupChatClaimView>()));
+        ASSERT_NE(claim, nullptr);
+        EXPECT_EQ(claim->reasonLabels(),
+                  (std::vector<std::string>{"Provoking quarrels", "Unfair play", "Spam", "Obscene language",
+                                            "Insults", "Harassment", "Chip dumping"}));
+        EXPECT_EQ(claim->selectedClaimIndex(), -1);
+        EXPECT_EQ(claim->message().text(), "rude words");
+        if (round == 0) {
+            w.manager->closeAll();
+            frames();
+        }
+    }
+    auto* claim =
+        dynamic_cast<PopupChatClaimView*>(w.manager->getPopup(theme::PopupClass::of<PopupChatClaimView>()));
+    // Without a reason: the warning, nothing sent, still open.
+    tap(claim->claimButton());
+    frames();
+    EXPECT_EQ(prompts->shown, std::vector<std::string>{"view.chat.selectTypeViolation prompt_iconWarning"});
+    EXPECT_EQ(count("claimMessage"), 0u);
+    claim->picker().setSelectedIndex(2);
+    tap(claim->claimButton());
+    frames();
+    ASSERT_EQ(count("claimMessage"), 1u);
+    EXPECT_EQ(last("claimMessage")->body, (json{{"messageId", "m7"}, {"reason", "Spam"}}));
+    EXPECT_EQ(w.manager->getPopup(theme::PopupClass::of<PopupChatClaimView>()), nullptr);
+    EXPECT_EQ(events.back(), "on_delete_private_messages m7");
+    // A complained table message stays.
+    EXPECT_EQ(shown->messageCount(), 1u);
+
+    openEntry(3);
+    auto* ask = dynamic_cast<PopupAddToBlackListView*>(
+        w.manager->getPopup(theme::PopupClass::of<PopupAddToBlackListView>()));
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(ask->label().text(), "Stop seeing the messages of " + std::string(20, 'z') + "...?");
+    tap(ask->cancelButton());
+    frames();
+    EXPECT_EQ(count("addUserToBlackList"), 0u);
+    EXPECT_EQ(shown->messageCount(), 1u);
+    openEntry(3);
+    ask = dynamic_cast<PopupAddToBlackListView*>(
+        w.manager->getPopup(theme::PopupClass::of<PopupAddToBlackListView>()));
+    tap(ask->okButton());
+    frames();
+    EXPECT_EQ(count("addUserToBlackList"), 1u);
+    EXPECT_EQ(last("addUserToBlackList")->body, (json{{"targetUserId", "u-2"}}));
+    EXPECT_EQ(shown->messageCount(), 0u);
+    EXPECT_EQ(w.manager->getPopup(theme::PopupClass::of<PopupAddToBlackListView>()), nullptr);
 }
 
 TEST_F(TableChatFixture, TheUsersCalloutListsPlayersAndASeatedSuperAdministratorAndPicksAReceiver) {
