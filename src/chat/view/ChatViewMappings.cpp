@@ -8,6 +8,7 @@
 #include "chat/view/ChatViewServices.h"
 #include "chat/view/popups/PopupAddToBlackListView.h"
 #include "chat/view/popups/PopupChatClaimView.h"
+#include "chat/view/privatechat/PrivateChatViewMediator.h"
 #include "chat/view/table/ChatViewMediator.h"
 #include "chat/view/users/ChatBoardUsersListPopupContentMediator.h"
 #include "core/input/PriorityKeyDownEventDispatcher.h"
@@ -65,6 +66,7 @@ void mapChatViews(inject::Injector& injector, inject::MediatorMap& mediators,
         return made;
     });
     mediators.map<ChatView>().toMediator<ChatViewMediator>();
+    mediators.map<PrivateChatView>().toMediator<PrivateChatViewMediator>();
     mediators.map<ChatBoardUsersListPopupContent>().toMediator<ChatBoardUsersListPopupContentMediator>();
     mediators.map<PopupChatClaimView>().toMediator<PopupChatClaimViewMediator>();
     mediators.map<PopupAddToBlackListView>().toMediator<PopupAddToBlackListViewMediator>();

@@ -25,9 +25,10 @@ std::string messageTimeStamp(format::DateTimeFormatter& formatter, const std::st
 ChatViewServices chatViewServicesOf(inject::Injector& injector);
 
 // Maps the services and the mediators of the chat pages (ChatView "chat.caption",
-// and the popups, callout and panels they open). The informer popups host the pages
-// by their class (theme::PageClass::of<ChatView>()). The services are gathered when
-// a chat view is first mediated (complete adds what the run alone knows).
+// PrivateChatView "privatechat.caption", and the popups, callout and panels they
+// open). The informer popups host the pages by their class
+// (theme::PageClass::of<ChatView>()), the private one opened with PrivateChatPageData. The services are
+// gathered when a chat view is first mediated (complete adds what the run alone knows).
 void mapChatViews(inject::Injector& injector, inject::MediatorMap& mediators,
                   std::function<void(inject::Injector&, ChatViewServices&)> complete);
 

@@ -73,6 +73,8 @@ struct ChatViewServices {
     // The scene root's smiley-panel layer (above the popups, below the prompts).
     std::function<scene::Container*()> smileLayer;
     video::AvatarEnvironment avatars;
+    // The partner last tapped in a private chat page's list, for the whole run.
+    std::shared_ptr<std::string> lastActivePartner = std::make_shared<std::string>();
     double stageWidth = 480;
     double stageHeight = 320;
 
