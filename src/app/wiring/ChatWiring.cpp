@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/root/SceneRoot.h"
 #include "app/standin/SessionListenerStandIns.h"
 #include "app/startup/InitUserCommand.h"
 #include "app/startup/StartupSteps.h"
@@ -10,8 +11,22 @@
 #include "chat/service/ChatConfig.h"
 #include "chat/service/ChatNeighbours.h"
 #include "chat/service/IChatUserService.h"
+#include "chat/view/ChatViewMappings.h"
+#include "chat/view/ChatViewServices.h"
+#include "core/format/DateTimeFormatter.h"
+#include "core/time/CurrentDateTimeUtil.h"
+#include "platform/clipboard/qt/QtClipboard.h"
 #include "platform/inject/CommandMap.h"
+#include "platform/inject/MediatorMap.h"
+#include "platform/motion/Juggler.h"
+#include "platform/scene/Stage.h"
+#include "platform/ui/Toolkit.h"
+#include "profile/popup/PopupUserProfile.h"
+#include "resources/AssetUtil.h"
 #include "table/model/flow/PokerGameModelWrapper.h"
+#include "theme/popups/PopupClass.h"
+#include "theme/popups/PopupManager.h"
+#include "users/profile/UserBaseModel.h"
 
 namespace qx::app {
 
@@ -47,6 +62,63 @@ public:
     void addPrivateMessage(const std::shared_ptr<UserBaseModel>&) override { said(); }
 };
 
+// The private chat page's look-up of a partner's notification, until the notifications land.
+class PrivateMessageNoticeRemover final : public StandInNeighbour<chat::IPrivateMessageNoticeRemover> {
+public:
+    explicit PrivateMessageNoticeRemover(Injector& injector)
+        : StandInNeighbour(injector, "NotificationService.getNotification") {}
+    void removePrivateMessageNotification(const std::string&) override { said(); }
+};
+
+// The profile popup of a chat user.
+class ChatProfiles final : public chat::IChatProfiles {
+public:
+    explicit ChatProfiles(Injector& injector) : popups_(injector.getInstance<theme::PopupManager>()) {}
+    void showUserProfile(const std::shared_ptr<UserBaseModel>& user) override {
+        if (user) {
+            popups_->showPopup(theme::PopupClass::of<profile::PopupUserProfile>(),
+                               profile::UserProfilePopupData{user, std::nullopt});
+        }
+    }
+
+private:
+    std::shared_ptr<theme::PopupManager> popups_;
+};
+
+// The scene root's smiley-panel layer, once the root is on the stage.
+qx::scene::Container* smileLayerOf(qx::scene::Stage& stage) {
+    for (std::size_t i = 0; i < stage.numChildren(); ++i) {
+        if (auto* root = dynamic_cast<SceneRoot*>(stage.childAt(i))) {
+            return root->smilesContainer();
+        }
+    }
+    return nullptr;
+}
+
+// What the chat's views take from the run alone: textures, layers, avatars, stamps.
+void completeChatViews(Injector& i, chat::ChatViewServices& services) {
+    const auto assets = i.getInstance<resources::AssetUtil>();
+    const auto texts = i.getInstance<locale::ILocaleUtil>();
+    const auto stage = i.getInstance<qx::scene::Stage>();
+    const auto clock = i.getInstance<CurrentDateTimeUtil>();
+    services.assets = assets.get();
+    services.toolkit = i.getInstance<ui::Toolkit>().get();
+    services.stageWidth = stage->stageWidth();
+    services.stageHeight = qx::scene::Stage::kLogicalHeight;
+    services.smileLayer = [stage] { return smileLayerOf(*stage); };
+    services.stamp = [clock](const std::string& iso) {
+        return chat::messageTimeStamp(format::DateTimeFormatter::shared(), iso, clock->serverUTCDateTime());
+    };
+    services.avatars.assets = assets.get();
+    services.avatars.textures = assets.get();
+    services.avatars.juggler = i.getInstance<motion::Juggler>().get();
+    services.avatars.runtime = i.getInstance<runtime::IRuntime>().get();
+    services.avatars.phrase = [texts](const std::string& key) { return texts->getPhrase(key); };
+    services.avatars.logger =
+        i.getInstanceFor<logging::ILogger>(inject::InjectionTarget(typeid(video::AvatarEnvironment)));
+    services.avatars.stageHeight = qx::scene::Stage::kLogicalHeight;
+}
+
 // The user initialisation's subscriptions to the ban pushes.
 class AddChatViolationListener final : public inject::ICommand {
 public:
@@ -78,6 +150,12 @@ void mapChatWiring(Injector& injector) {
     injector.map<chat::IChatMarket>().toSingleton<ChatMarket>();
     injector.map<chat::IChatInformer>().toSingleton<ChatInformer>();
     injector.map<chat::IPrivateMessageNotices>().toSingleton<PrivateMessageNotices>();
+    injector.map<chat::IPrivateMessageNoticeRemover>().toSingleton<PrivateMessageNoticeRemover>();
+    injector.map<chat::IChatProfiles>().toSingleton<ChatProfiles>();
+    injector.map<clipboard::IClipboard>().toSingleton<clipboard::QtClipboard>();
+    if (auto mediators = injector.tryGetInstance<inject::MediatorMap>()) {
+        chat::mapChatViews(injector, *mediators, completeChatViews);
+    }
 }
 
 void mapChatServerSteps(Injector& injector) {

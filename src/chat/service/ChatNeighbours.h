@@ -35,4 +35,20 @@ public:
     virtual void addPrivateMessage(const std::shared_ptr<UserBaseModel>& user) = 0;
 };
 
+// The private chat page's look-up of a partner's private-message notification
+// (NotificationService.getNotification {globalUserId}), which it takes away when it
+// opens his conversation.
+class IPrivateMessageNoticeRemover {
+public:
+    virtual ~IPrivateMessageNoticeRemover() = default;
+    virtual void removePrivateMessageNotification(const std::string& globalUserId) = 0;
+};
+
+// The profile popup of any user (PopupUserProfile), which the chat pages open from an avatar.
+class IChatProfiles {
+public:
+    virtual ~IChatProfiles() = default;
+    virtual void showUserProfile(const std::shared_ptr<UserBaseModel>& user) = 0;
+};
+
 }  // namespace qx::chat

@@ -34,6 +34,7 @@ public:
     // A listed id is a caller's error ("Message already added").
     void addNewMessage(const ChatMessagePtr& message);
     void clearAllMessages() { messages_.clearAllMessages(); }
+    void removeMessage(const ChatMessagePtr& message) { messages_.removeMessage(message); }
     ChatMessagePtr getMessageById(const std::string& id) const { return messages_.getMessageById(id); }
     const TopicMessages::MessageList& messages() const { return messages_.messages(); }
 

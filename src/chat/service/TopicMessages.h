@@ -28,6 +28,8 @@ public:
     void deleteMessagesBySender(const std::string& globalUserId);
     // Empties the list, without announcement.
     void clearAllMessages() { messages_.clear(); }
+    // That very record, without an event (a complained message leaves its conversation).
+    void removeMessage(const ChatMessagePtr& message) { std::erase(messages_, message); }
     ChatMessagePtr getMessageById(const std::string& id) const;
     const MessageList& messages() const { return messages_; }
 

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include "chat/service/ISendMessageResponder.h"
+#include "chat/view/privatechat/PrivateChatView.h"
+#include "platform/inject/Mediator.h"
+#include "theme/controls/IItemRendererDataProvider.h"
+
+namespace qx::chat {
+
+class SmilePanelViewMediator;
+struct ChatViewServices;
+
+// The private chat page's logic while it shows: the partners, the chosen conversation
+// with its history asked once, new messages, sending and smileys.
+class PrivateChatViewMediator final : public inject::ViewMediator<PrivateChatView>,
+                                      public theme::IItemRendererDataProviderFactory,
+                                      public ISendMessageResponder {
+public:
+    explicit PrivateChatViewMediator(inject::Injector& injector);
+    ~PrivateChatViewMediator() override;
+
+    void initialize() override;
+    void destroy() override;
+
+    std::unique_ptr<theme::IItemRendererDataProvider> createItemRendererDataProvider(
+        std::string_view kind = {}) override;
+    void messageSendSuccess() override;
+
+    const std::shared_ptr<PrivateTopic>& currentTopic() const { return topic_; }
+
+private:
+    class Responder;
+
+    void choose(const std::shared_ptr<PrivateTopic>& topic, bool scroll);
+    void openSmilePanel(std::uint32_t category);
+    void closeSmilePanel();
+
+    std::shared_ptr<const ChatViewServices> services_;
+    std::shared_ptr<Responder> responder_;
+    std::shared_ptr<PrivateTopic> topic_;
+    std::unique_ptr<SmilePanelViewMediator> panelMediator_;
+    sigc::connection picked_;
+};
+
+}  // namespace qx::chat

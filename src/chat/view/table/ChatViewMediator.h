@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include "chat/service/ISendMessageResponder.h"
+#include "chat/view/table/ChatView.h"
+#include "platform/inject/Mediator.h"
+#include "theme/controls/IItemRendererDataProvider.h"
+
+namespace qx::chat {
+
+class SmilePanelViewMediator;
+struct ChatViewServices;
+
+// The table chat page's logic while it shows: the service's messages, new ones and
+// removed ones, sending, the receiver, smileys and the users callout.
+class ChatViewMediator final : public inject::ViewMediator<ChatView>,
+                               public theme::IItemRendererDataProviderFactory,
+                               public ISendMessageResponder {
+public:
+    explicit ChatViewMediator(inject::Injector& injector);
+    ~ChatViewMediator() override;
+
+    void initialize() override;
+    void destroy() override;
+
+    std::unique_ptr<theme::IItemRendererDataProvider> createItemRendererDataProvider(
+        std::string_view kind = {}) override;
+    void messageSendSuccess() override;
+
+private:
+    // The service keeps the responder until the send check ran; it answers only while the page shows.
+    class Responder;
+
+    void openSmilePanel(std::uint32_t category);
+    void closeSmilePanel();
+    void showUsers();
+    void stopUsersWatch();
+
+    std::shared_ptr<const ChatViewServices> services_;
+    std::shared_ptr<Responder> responder_;
+    std::unique_ptr<SmilePanelViewMediator> panelMediator_;
+    sigc::connection picked_;
+    sigc::connection usersLeft_;
+};
+
+}  // namespace qx::chat
