@@ -11,6 +11,7 @@
 #include "platform/inject/CommandMap.h"
 #include "platform/inject/MediatorMap.h"
 #include "resources/AssetUtil.h"
+#include "resources/ScreenAssetSets.h"
 #include "rewards/RewardsConfig.h"
 #include "rewards/achievement/AchievementCommands.h"
 #include "rewards/achievement/AchievementService.h"
@@ -24,9 +25,14 @@
 #include "rewards/level/LevelAndStatusService.h"
 #include "rewards/respects/RespectCommands.h"
 #include "rewards/respects/RespectsService.h"
+#include "rewards/wheel/MiniGamesService.h"
 #include "rewards/wheel/WheelCommands.h"
+#include "rewards/wheel/WheelOfFortuneViewMediator.h"
+#include "table/session/actions/SessionNeighbours.h"
 #include "theme/popups/IPromptManager.h"
 #include "theme/popups/PopupManager.h"
+#include "users/currency/ICurrencyService.h"
+#include "users/profile/UserApplicationModel.h"
 
 namespace qx::app {
 
@@ -78,16 +84,34 @@ void mapRewardsWiring(Injector& injector) {
     if (!injector.hasMapping<IRateUsLevel>()) {
         injector.map<IRateUsLevel>().toSingleton<RateUsLevel>();
     }
+    if (!injector.hasMapping<IGamePopupState>()) {
+        injector.map<IGamePopupState>().toSingleton<GamePopupState>();
+    }
     mapRewardsServices(injector);
-    injector.map<DailyBonusPopupServices>().toFactory([](Injector& i) {
+    injector.map<DailyBonusPopupServices>().toFactory([&injector](Injector& i) {
         auto assets = i.tryGetInstance<resources::AssetUtil>();
+        auto games = i.getInstance<IGamePopupState>();
         return std::make_shared<DailyBonusPopupServices>(DailyBonusPopupServices{
             i.getInstance<BonusService>(), i.getInstance<theme::PopupManager>(),
             i.getInstance<theme::IPromptManager>(), i.getInstance<locale::ILocaleUtil>(),
-            i.tryGetInstance<device::SoundService>(), assets ? &assets->lobbyAssetManager() : nullptr});
+            i.tryGetInstance<device::SoundService>(), assets ? &assets->lobbyAssetManager() : nullptr,
+            i.getInstance<MiniGamesService>(), assets ? &assets->miniGamesAssetManager() : nullptr,
+            i.tryGetInstance<ICurrencyService>(), [&injector, games, assets] {
+                if (assets && !games->isGamePopupOpen()) {
+                    resources::DisposeMiniGamesAssetsCommand(injector).execute();
+                }
+            }});
+    });
+    injector.map<WheelOfFortuneServices>().toFactory([](Injector& i) {
+        return std::make_shared<WheelOfFortuneServices>(WheelOfFortuneServices{
+            i.getInstance<MiniGamesService>(), i.getInstance<BonusService>(),
+            i.tryGetInstance<UserApplicationModel>(), i.tryGetInstance<table::IMarketView>(),
+            i.tryGetInstance<device::SoundService>(), i.getInstance<theme::IPromptManager>(),
+            i.getInstance<locale::ILocaleUtil>()});
     });
     if (auto mediators = injector.tryGetInstance<inject::MediatorMap>()) {
         mediators->map<PopupDailyBonusView>().toMediator<PopupDailyBonusViewMediator>();
+        mediators->map<WheelOfFortuneView>().toMediator<WheelOfFortuneViewMediator>();
     }
 }
 
