@@ -42,7 +42,7 @@ PopupSendGiftsView::~PopupSendGiftsView() = default;
 void PopupSendGiftsView::setMessageListCollection() {
     std::vector<GiftMessageItem> items;
     for (int i = 1; i <= MESSAGES_AMOUNT; ++i) {
-        items.push_back({text("common.gifts.giftMessageAllUsers.message" + std::to_string(i))});
+        items.push_back({text(std::string(MESSAGES_PREFIX) + "message" + std::to_string(i))});
     }
     picker_->setDataProvider(ui::ListCollection::of(std::move(items)));
     picker_->setSelectedIndex(0);

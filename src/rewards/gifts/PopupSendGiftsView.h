@@ -21,6 +21,8 @@ class PopupSendGiftsView final : public SendGiftPopupBase {
 public:
     static constexpr const char* ON_BUTTON_SEND_GIFTS_TRIGGERED = "on_button_send_gifts_triggered";
     static constexpr int MESSAGES_AMOUNT = 9;
+    // The messages' keys: this, "message" and 1 to 9.
+    static constexpr const char* MESSAGES_PREFIX = "common.gifts.giftMessageAllUsers.";
     static constexpr double LIST_HEIGHT_SHP = 30;
     static constexpr double ROW_HEIGHT_SHP = 10;
 
