@@ -42,4 +42,12 @@ public:
     virtual void setPokerLevel(int level) = 0;
 };
 
+// The mini-games popup (GamePopup): while it is open it uses the mini-games set, which
+// the daily popup must then leave loaded.
+class IGamePopupState {
+public:
+    virtual ~IGamePopupState() = default;
+    virtual bool isGamePopupOpen() const = 0;
+};
+
 }  // namespace qx

@@ -59,6 +59,15 @@ const std::vector<KeyFamily>& families() {
         {"common.achievements.description.", {"typeFlush.id0", "typeFlush.id1"}, "", "", {}},
         {"common.achievements.caption.", {"typeFlush"}, "", "", {}},
         {"common.collectionItems.", {"apple", "pear", "plum"}, "", "", {}},
+        // The gifts' names by the catalogue's captions (the sandbox's catalogue).
+        {"common.gifts.", {"beer", "bouquet", "cake", "crown", "flag", "hat", "perfume", "rose"}, "", "", {}},
+        // The nine preset messages of a gift to the table.
+        {"common.gifts.giftMessageAllUsers.",
+         {"message1", "message2", "message3", "message4", "message5", "message6", "message7", "message8",
+          "message9"},
+         "",
+         "",
+         {}},
         // The table list's title names the poker variant of its criteria in lower case.
         {"popups.quickGame.parameters.pokerType.", {"holdem", "omaha"}, "", "", {}},
     };

@@ -31,4 +31,11 @@ public:
     void setPokerLevel(int) override { said(); }
 };
 
+// Until the mini-games land no popup of theirs holds the mini-games set.
+class GamePopupState final : public StandInNeighbour<IGamePopupState> {
+public:
+    explicit GamePopupState(inject::Injector& injector) : StandInNeighbour(injector, "GamePopup") {}
+    bool isGamePopupOpen() const override { return false; }
+};
+
 }  // namespace qx::app

@@ -7,10 +7,15 @@
 #include "app/startup/GetApplicationConfigCommand.h"
 #include "app/startup/InitUserCommand.h"
 #include "core/locale/ILocaleUtil.h"
+#include "device/Analytics.h"
 #include "device/SoundService.h"
 #include "platform/inject/CommandMap.h"
 #include "platform/inject/MediatorMap.h"
+#include "profile/popup/PopupUserProfile.h"
 #include "resources/AssetUtil.h"
+#include "resources/ImageService.h"
+#include "resources/ResourceService.h"
+#include "resources/ScreenAssetSets.h"
 #include "rewards/RewardsConfig.h"
 #include "rewards/achievement/AchievementCommands.h"
 #include "rewards/achievement/AchievementService.h"
@@ -21,12 +26,24 @@
 #include "rewards/collection/CollectionCommands.h"
 #include "rewards/collection/CollectionsService.h"
 #include "rewards/gifts/GiftCommands.h"
+#include "rewards/gifts/GiftsService.h"
+#include "rewards/gifts/PopupGiftsShopViewMediator.h"
+#include "rewards/gifts/PopupReceivedGiftViewMediator.h"
+#include "rewards/gifts/PopupSendGiftViewMediator.h"
+#include "rewards/gifts/PopupSendGiftsViewMediator.h"
 #include "rewards/level/LevelAndStatusService.h"
 #include "rewards/respects/RespectCommands.h"
 #include "rewards/respects/RespectsService.h"
+#include "rewards/wheel/MiniGamesService.h"
 #include "rewards/wheel/WheelCommands.h"
+#include "rewards/wheel/WheelOfFortuneViewMediator.h"
+#include "table/session/actions/SessionNeighbours.h"
 #include "theme/popups/IPromptManager.h"
+#include "theme/popups/PopupClass.h"
 #include "theme/popups/PopupManager.h"
+#include "users/currency/ICurrencyService.h"
+#include "users/profile/UserApplicationModel.h"
+#include "users/profile/UserService.h"
 
 namespace qx::app {
 
@@ -69,6 +86,24 @@ void mapCall(Injector& injector, const char* name, void (S::*call)()) {
         }));
 }
 
+// The received gift opens the profile popup through the run's popup manager.
+class UserProfilePopupOpener final : public IUserProfilePopup {
+public:
+    explicit UserProfilePopupOpener(std::shared_ptr<theme::PopupManager> popups)
+        : popups_(std::move(popups)) {}
+    bool isShowing() const override {
+        return popups_->isPopupShowing(theme::PopupClass::of<profile::PopupUserProfile>());
+    }
+    void close() override { popups_->closeByClass(theme::PopupClass::of<profile::PopupUserProfile>()); }
+    void open(const std::shared_ptr<UserBaseModel>& user) override {
+        popups_->showPopup(theme::PopupClass::of<profile::PopupUserProfile>(),
+                           profile::UserProfilePopupData{user, std::nullopt});
+    }
+
+private:
+    std::shared_ptr<theme::PopupManager> popups_;
+};
+
 }  // namespace
 
 void mapRewardsWiring(Injector& injector) {
@@ -78,16 +113,54 @@ void mapRewardsWiring(Injector& injector) {
     if (!injector.hasMapping<IRateUsLevel>()) {
         injector.map<IRateUsLevel>().toSingleton<RateUsLevel>();
     }
+    if (!injector.hasMapping<IGamePopupState>()) {
+        injector.map<IGamePopupState>().toSingleton<GamePopupState>();
+    }
     mapRewardsServices(injector);
-    injector.map<DailyBonusPopupServices>().toFactory([](Injector& i) {
+    injector.map<DailyBonusPopupServices>().toFactory([&injector](Injector& i) {
         auto assets = i.tryGetInstance<resources::AssetUtil>();
+        auto games = i.getInstance<IGamePopupState>();
         return std::make_shared<DailyBonusPopupServices>(DailyBonusPopupServices{
             i.getInstance<BonusService>(), i.getInstance<theme::PopupManager>(),
             i.getInstance<theme::IPromptManager>(), i.getInstance<locale::ILocaleUtil>(),
-            i.tryGetInstance<device::SoundService>(), assets ? &assets->lobbyAssetManager() : nullptr});
+            i.tryGetInstance<device::SoundService>(), assets ? &assets->lobbyAssetManager() : nullptr,
+            i.getInstance<MiniGamesService>(), assets ? &assets->miniGamesAssetManager() : nullptr,
+            i.tryGetInstance<ICurrencyService>(), [&injector, games, assets] {
+                if (assets && !games->isGamePopupOpen()) {
+                    resources::DisposeMiniGamesAssetsCommand(injector).execute();
+                }
+            }});
+    });
+    injector.map<WheelOfFortuneServices>().toFactory([](Injector& i) {
+        return std::make_shared<WheelOfFortuneServices>(WheelOfFortuneServices{
+            i.getInstance<MiniGamesService>(), i.getInstance<BonusService>(),
+            i.tryGetInstance<UserApplicationModel>(), i.tryGetInstance<table::IMarketView>(),
+            i.tryGetInstance<device::SoundService>(), i.getInstance<theme::IPromptManager>(),
+            i.getInstance<locale::ILocaleUtil>()});
+    });
+    injector.map<GiftPopupServices>().toFactory([](Injector& i) {
+        auto resources = i.tryGetInstance<resources::ResourceService>();
+        auto popups = i.getInstance<theme::PopupManager>();
+        return std::make_shared<GiftPopupServices>(GiftPopupServices{
+            i.getInstance<GiftsService>(), popups, i.tryGetInstance<resources::IImageService>(),
+            [resources](const std::string& name) {
+                return resources ? resources->getSmallGiftURL(name) : std::string();
+            },
+            [resources](const std::string& name) {
+                return resources ? resources->getBigGiftURL(name) : std::string();
+            },
+            i.getInstance<locale::ILocaleUtil>(), i.getInstance<UserApplicationModel>(),
+            i.getInstance<UserService>(), i.tryGetInstance<ICurrencyService>(),
+            i.tryGetInstance<table::IMarketView>(), i.tryGetInstance<device::IAnalyticsTracker>(),
+            std::make_shared<UserProfilePopupOpener>(popups)});
     });
     if (auto mediators = injector.tryGetInstance<inject::MediatorMap>()) {
         mediators->map<PopupDailyBonusView>().toMediator<PopupDailyBonusViewMediator>();
+        mediators->map<PopupGiftsShopView>().toMediator<PopupGiftsShopViewMediator>();
+        mediators->map<PopupSendGiftView>().toMediator<PopupSendGiftViewMediator>();
+        mediators->map<PopupSendGiftsView>().toMediator<PopupSendGiftsViewMediator>();
+        mediators->map<PopupReceivedGiftView>().toMediator<PopupReceivedGiftViewMediator>();
+        mediators->map<WheelOfFortuneView>().toMediator<WheelOfFortuneViewMediator>();
     }
 }
 

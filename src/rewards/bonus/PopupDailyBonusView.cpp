@@ -3,8 +3,12 @@
 #include <algorithm>
 
 #include "core/locale/ILocaleUtil.h"
+#include "platform/motion/Juggler.h"
+#include "platform/motion/NodeProperties.h"
+#include "platform/motion/Tween.h"
 #include "platform/scene/Image.h"
 #include "platform/ui/IAssetManager.h"
+#include "platform/ui/Toolkit.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/layout/Layout.h"
@@ -131,6 +135,7 @@ std::string PopupDailyBonusView::text(std::string_view key, const locale::Phrase
 
 void PopupDailyBonusView::setDailyBonusModel(const ui::IAssetManager& lobby, const BonusList& prizes,
                                              int currentDay) {
+    lobby_ = &lobby;
     auto layout = std::make_shared<ui::VerticalLayout>();
     layout->setGap(environment().shp(COLUMN_GAP_SHP));
     layout->setHorizontalAlign(ui::HorizontalAlign::Right);
@@ -227,6 +232,49 @@ void PopupDailyBonusView::addBonusesData(const std::shared_ptr<Currency>& curren
     collect_ = &addChildToMain(std::move(button));
 }
 
+void PopupDailyBonusView::addWheel(const ui::IAssetManager& miniGames,
+                                   std::shared_ptr<WheelOfFortuneModel> model, const std::string& wheelType,
+                                   bool isFree) {
+    const auto& e = environment();
+    double side = e.shp(WHEEL_SIZE_SHP);
+    // The day column keeps its width: the wheel takes what is left beside it.
+    double column = 0;
+    for (const auto* billet : billets_) {
+        column = std::max(column, billet->width());
+    }
+    if (column > 0) {
+        side = std::min(side, mainPanelWidth() - 3 * viewPadding() - column);
+    }
+    const WheelOfFortuneAssets assets{&miniGames, e.assets, e.locale, std::move(model), e.stageHeight};
+    auto wheel =
+        std::make_unique<WheelOfFortuneView>(side, side, WheelOfFortuneData{wheelType, isFree, 0}, assets);
+    auto anchor = std::make_shared<ui::AnchorLayoutData>();
+    anchor->left = viewPadding();
+    anchor->verticalCenter = 0;
+    wheel->setLayoutData(anchor);
+    wheel_ = &addChildToMain(std::move(wheel));
+}
+
+void PopupDailyBonusView::wheelFadeOutAnim() {
+    if (wheel_ == nullptr) {
+        return;
+    }
+    ui::Toolkit* kit = toolkit();
+    if (kit == nullptr) {
+        return;
+    }
+    fadeJuggler_ = &kit->juggler();
+    auto fade = fadeJuggler_->tween(static_cast<scene::Node*>(wheel_), WHEEL_FADE_OUT_DURATION);
+    fade->to(motion::props::alpha(*wheel_), 0);
+    fade->onComplete([this] {
+        if (wheel_ != nullptr) {
+            removeChildFromMain(*wheel_, true);
+            wheel_ = nullptr;
+        }
+        theme::announce(*this, ON_COMPLETE_WHEEL_FADE_OUT);
+    });
+}
+
 void PopupDailyBonusView::setCollecting(bool collecting) {
     if (collect_ != nullptr) {
         collect_->setEnabled(!collecting);
@@ -249,6 +297,15 @@ void PopupDailyBonusView::onStop() {
         removeChildFromMain(*collect_, true);
         collect_ = nullptr;
     }
+    if (wheel_ != nullptr) {
+        if (fadeJuggler_ != nullptr) {
+            fadeJuggler_->killTweensOf(wheel_);
+        }
+        wheel_->setAlpha(1);
+        removeChildFromMain(*wheel_, true);
+        wheel_ = nullptr;
+    }
+    fadeJuggler_ = nullptr;
     billets_.clear();
     lobby_ = nullptr;
     hideLoadingBar();

@@ -8,6 +8,7 @@
 #include "core/locale/PhraseValue.h"
 #include "platform/inject/Mediator.h"
 #include "rewards/bonus/Bonus.h"
+#include "rewards/wheel/WheelOfFortuneView.h"
 #include "theme/popups/BasePopupView.h"
 
 namespace qx::scene {
@@ -72,6 +73,8 @@ public:
     static constexpr double COLLECT_WIDTH_SHP = 28;
     static constexpr double COLLECT_OFFSET_SHP = 30;
     static constexpr double PRIZE_BOTTOM_SHP = 16;
+    static constexpr double WHEEL_SIZE_SHP = 61;
+    static constexpr double WHEEL_FADE_OUT_DURATION = 1;
 
     explicit PopupDailyBonusView(const theme::PopupEnvironment& environment);
     ~PopupDailyBonusView() override;
@@ -83,6 +86,12 @@ public:
     void setDailyBonusModel(const ui::IAssetManager& lobby, const BonusList& prizes, int currentDay);
     // The prize picture, the amount (or the VIP days) with its caption, and Collect.
     void addBonusesData(const std::shared_ptr<Currency>& currency, double daysVip = std::nan(""));
+    // The wheel of fortune at the left, vertically centred, for a spin of that type; as
+    // large as the day column, when built before, leaves room for.
+    void addWheel(const ui::IAssetManager& miniGames, std::shared_ptr<WheelOfFortuneModel> model,
+                  const std::string& wheelType, bool isFree);
+    // Fades the wheel out in a second, takes it away and announces "on_complete_wheel_fade_out".
+    void wheelFadeOutAnim();
     // Collect waits for the server: disabled with the loading bar, or back.
     void setCollecting(bool collecting);
     void onStop() override;
@@ -90,6 +99,7 @@ public:
     const std::vector<DailyBonusBillet*>& billets() const { return billets_; }
     ui::Button* collectButton() const { return collect_; }
     ui::LayoutGroup* prizeGroup() const { return prize_; }
+    WheelOfFortuneView* wheel() const { return wheel_; }
 
 private:
     std::string text(std::string_view key, const locale::PhraseValues& values = {}) const;
@@ -99,6 +109,8 @@ private:
     ui::LayoutGroup* prize_ = nullptr;
     ui::Button* collect_ = nullptr;
     std::vector<DailyBonusBillet*> billets_;
+    WheelOfFortuneView* wheel_ = nullptr;
+    motion::Juggler* fadeJuggler_ = nullptr;
 };
 
 }  // namespace qx

@@ -4,8 +4,10 @@
 #include "device/SoundService.h"
 #include "rewards/bonus/BonusEvent.h"
 #include "rewards/bonus/BonusService.h"
+#include "rewards/wheel/MiniGamesService.h"
 #include "theme/popups/IPromptManager.h"
 #include "theme/popups/PopupManager.h"
+#include "users/currency/ICurrencyService.h"
 
 namespace qx {
 
@@ -17,12 +19,26 @@ void PopupDailyBonusViewMediator::initialize() {
     addViewListener(view(), PopupDailyBonusView::ON_BUTTON_COLLECT_TRIGGERED,
                     [this](events::Event&) { onCollect(); });
     view().setTitle(s_.texts->getPhrase("popups.dailyBonus.caption"));
+    addViewListener(view(), WheelOfFortuneView::ON_COMPLETE_REWARD_ANIMATION, [this](events::Event& e) {
+        const auto* prize = static_cast<const QXEvent&>(e).data().get<std::optional<BonusContract>>();
+        wheelPrize_ = prize ? *prize : std::nullopt;
+        view().wheelFadeOutAnim();
+    });
+    addViewListener(view(), PopupDailyBonusView::ON_COMPLETE_WHEEL_FADE_OUT,
+                    [this](events::Event&) { showWheelPrize(); });
     const auto daily = s_.bonuses->dailyBonus();
     const auto prize = daily ? daily->getCurrentBonus() : nullptr;
-    // A wheel day needs the wheel of fortune, which this popup does not hold yet.
-    if (!prize || !s_.lobbyAssets || dynamic_cast<const WheelSpinBonus*>(prize.get()) != nullptr) {
+    const auto* wheel = dynamic_cast<const WheelSpinBonus*>(prize.get());
+    const bool wheelReady = s_.miniGames && s_.miniGamesAssets;
+    if (!prize || !s_.lobbyAssets || (wheel != nullptr && !wheelReady)) {
         // Not while the popup is being shown.
         setTimeout(0, [this] { close(); });
+        return;
+    }
+    if (wheel != nullptr) {
+        s_.miniGames->wheelOfFortuneModel()->enableFreeSpin();
+        view().setDailyBonusModel(*s_.lobbyAssets, daily->bonusList(), daily->currentDay());
+        view().addWheel(*s_.miniGamesAssets, s_.miniGames->wheelOfFortuneModel(), wheel->wheelType(), true);
         return;
     }
     view().setDailyBonusModel(*s_.lobbyAssets, daily->bonusList(), daily->currentDay());
@@ -37,7 +53,15 @@ void PopupDailyBonusViewMediator::initialize() {
 void PopupDailyBonusViewMediator::onCollect() {
     // Each tap asks the model of now: a reconnect replaces it.
     const auto daily = s_.bonuses->dailyBonus();
-    if (!daily || !daily->isBonusAvailable() || daily->isCurrentWheelSpinBonus()) {
+    if (daily && daily->isCurrentWheelSpinBonus()) {
+        // The wheel's own request has paid the prize already.
+        if (s_.sounds) {
+            s_.sounds->playSound("Sound_Bonus");
+        }
+        close();
+        return;
+    }
+    if (!daily || !daily->isBonusAvailable()) {
         close();
         return;
     }
@@ -58,6 +82,18 @@ void PopupDailyBonusViewMediator::onCollect() {
     daily->collectBonus();
 }
 
+void PopupDailyBonusViewMediator::showWheelPrize() {
+    if (!wheelPrize_) {
+        return;
+    }
+    if (wheelPrize_->type == "MONEY" && wheelPrize_->money && s_.currencies) {
+        view().addBonusesData(
+            s_.currencies->getCurrency(wheelPrize_->money->currencyId, wheelPrize_->money->amount));
+    } else if (wheelPrize_->type == "VIP") {
+        view().addBonusesData(nullptr, wheelPrize_->days);
+    }
+}
+
 void PopupDailyBonusViewMediator::close() {
     collected_.stop();
     failed_.stop();
@@ -68,6 +104,10 @@ void PopupDailyBonusViewMediator::destroy() {
     collected_.stop();
     failed_.stop();
     collecting_.reset();
+    wheelPrize_.reset();
+    if (s_.freeMiniGamesAssets) {
+        s_.freeMiniGamesAssets();
+    }
 }
 
 }  // namespace qx

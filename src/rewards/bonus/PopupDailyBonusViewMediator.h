@@ -1,15 +1,21 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/inject/Mediator.h"
 #include "rewards/ModelListener.h"
+#include "rewards/bonus/BonusRecords.h"
 #include "rewards/bonus/PopupDailyBonusView.h"
 
 namespace qx {
 
 class BonusService;
 class DailyBonusModel;
+class ICurrencyService;
+class MiniGamesService;
 namespace device {
 class SoundService;
 }
@@ -33,6 +39,13 @@ struct DailyBonusPopupServices {
     std::shared_ptr<device::SoundService> sounds;  // none: silent
     // The lobby's set, which holds the days' pictures.
     const ui::IAssetManager* lobbyAssets = nullptr;
+    // The wheel of a wheel day: its model, its pictures (the mini-games set, loaded by
+    // the opener) and the currencies its money prize is made of.
+    std::shared_ptr<MiniGamesService> miniGames;
+    const ui::IAssetManager* miniGamesAssets = nullptr;
+    std::shared_ptr<ICurrencyService> currencies;
+    // Frees the mini-games set when the popup goes, unless the mini-games popup uses it.
+    std::function<void()> freeMiniGamesAssets;
 };
 
 // Fills the daily popup from the current daily model; Collect waits for the server's
@@ -47,11 +60,14 @@ public:
 private:
     void onCollect();
     void close();
+    void showWheelPrize();
 
     DailyBonusPopupServices s_;
     // The model whose collection is awaited (a reconnect may replace the service's).
     std::shared_ptr<DailyBonusModel> collecting_;
     ModelListener collected_, failed_;
+    // What the wheel paid, shown once it has faded out.
+    std::optional<BonusContract> wheelPrize_;
 };
 
 }  // namespace qx

@@ -38,20 +38,28 @@ void ShowDailyBonusCommand::execute() {
         dispatchComplete(true);
         return;
     }
-    if (daily->isCurrentWheelSpinBonus()) {
-        // The wheel of fortune is not part of this popup yet: its day waits for it.
-        log_->warn("wheel day: the daily popup needs the wheel of fortune");
-        dispatchComplete(true);
-        return;
-    }
     if (!assets_ || !direct_) {
         open();
         return;
     }
+    const bool wheel = daily->isCurrentWheelSpinBonus();
     const auto loaded = assets_->lobbyAssetManager().load(*direct_);
-    loaded.then(guarded([this] {
-        log_->debug("assets load complete");
-        open();
+    loaded.then(guarded([this, wheel] {
+        if (!wheel) {
+            log_->debug("assets load complete");
+            open();
+            return;
+        }
+        // The wheel's pictures are in the mini-games set.
+        const auto games = assets_->miniGamesAssetManager().load(*direct_);
+        games.then(guarded([this] {
+            log_->debug("assets load complete");
+            open();
+        }));
+        games.fail(guarded([this](const async::Error& error) {
+            log_->error("assets load error: {0}", async::describe(error));
+            dispatchComplete(false);
+        }));
     }));
     loaded.fail(guarded([this](const async::Error& error) {
         log_->error("assets load error: {0}", async::describe(error));

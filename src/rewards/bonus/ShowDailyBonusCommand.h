@@ -33,7 +33,8 @@ private:
 };
 
 // The first of the lobby's first popups: the lobby set (the days' pictures) is loaded,
-// then the daily popup opens for a signed-in player.
+// on a wheel day the mini-games set (the wheel's) too, then the daily popup opens for
+// a signed-in player.
 class ShowDailyBonusCommand final : public inject::AsyncCommand {
 public:
     explicit ShowDailyBonusCommand(inject::Injector& injector);

@@ -1,6 +1,7 @@
 // The daily-bonus popup on the popup frame, filled by its mediator from a configured daily model.
 #include <gtest/gtest.h>
 
+#include "RewardsWorld.h"
 #include "core/time/TimeUtil.h"
 #include "platform/inject/MediatorMap.h"
 #include "platform/scene/Image.h"
@@ -12,8 +13,10 @@
 #include "rewards/bonus/PopupDailyBonusView.h"
 #include "rewards/bonus/PopupDailyBonusViewMediator.h"
 #include "rewards/bonus/ShowDailyBonusCommand.h"
+#include "rewards/wheel/MiniGamesService.h"
+#include "rewards/wheel/WheelOfFortuneViewMediator.h"
 #include "support/Golden.h"
-#include "theme/popups/PopupWorld.h"
+#include "theme/popups/PopupClass.h"
 
 namespace qx::rewards::test {
 namespace {
@@ -39,13 +42,7 @@ json dailyList(bool vipOnDaySix) {
 
 class DailyBonusPopupTest : public RewardsFixture {
 protected:
-    theme::testing::PopupWorld w{true};
-    events::EventDispatcher shared;
-    std::unique_ptr<inject::MediatorMap> mediators;
-    std::shared_ptr<DailyBonusModel> daily;
-
-    DailyBonusPopupTest() {
-        w.world->initializeLobby();
+    explicit DailyBonusPopupTest(int scale = 1) : w(scale, texts.get()) {
         for (const auto& [key, text] : std::vector<std::pair<const char*, const char*>>{
                  {"popups.dailyBonus.caption", "Daily bonus"},
                  {"popups.dailyBonus.collectButton", "Collect"},
@@ -53,21 +50,37 @@ protected:
                  {"popups.dailyBonus.daysVIP", "days of VIP: {0}"},
                  {"popups.dailyBonus.day", "Day {0}"},
                  {"popups.dailyBonus.wheel", "Wheel"},
-                 {"prompt.dailyBonus.collectError", "not collected"}}) {
+                 {"prompt.dailyBonus.collectError", "not collected"},
+                 {"popups.bonus.wheel.spin", "SPIN"},
+                 {"popups.bonus.wheel.prize", "You won"},
+                 {"popups.bonus.wheel.daysVip", "VIP {0}"}}) {
             texts->setStringByTag(key, text);
         }
-        auto environment = w.environment();
-        environment.locale = texts.get();
-        w.manager = std::make_unique<theme::PopupManager>(environment);
-        w.manager->setRoot(w.layer);
-        injector.map<DailyBonusPopupServices>().toValue(std::make_shared<DailyBonusPopupServices>(
-            DailyBonusPopupServices{injector.getInstance<BonusService>(),
-                                    std::shared_ptr<theme::PopupManager>(w.manager.get(), [](auto*) {}),
-                                    prompts, texts, nullptr, &w.world->sets.lobby()}));
-        injector.map<events::IEventDispatcher>().toValue(shared);
+        auto games = injector.getInstance<MiniGamesService>();
+        injector.map<DailyBonusPopupServices>().toValue(
+            std::make_shared<DailyBonusPopupServices>(DailyBonusPopupServices{
+                injector.getInstance<BonusService>(),
+                std::shared_ptr<theme::PopupManager>(w.manager.get(), [](auto*) {}), prompts, texts, nullptr,
+                &w.world->sets.lobby(), games, &w.world->sets.miniGames(),
+                injector.getInstance<ICurrencyService>(), [this] { ++freed; }}));
+        injector.map<WheelOfFortuneServices>().toValue(
+            std::make_shared<WheelOfFortuneServices>(WheelOfFortuneServices{
+                games, injector.getInstance<BonusService>(), me(), nullptr, nullptr, prompts, texts}));
+        injector.map<events::IEventDispatcher>().toValue(static_cast<events::IEventDispatcher&>(*bus));
         mediators = std::make_unique<inject::MediatorMap>(injector, w.world->runtime);
         mediators->map<PopupDailyBonusView>().toMediator<PopupDailyBonusViewMediator>();
+        mediators->map<WheelOfFortuneView>().toMediator<WheelOfFortuneViewMediator>();
         mediators->observe(w.world->stage);
+        for (const char* type : {"FREE", "PAY", "VIP"}) {
+            BonusList prizes;
+            for (int i = 0; i < 16; ++i) {
+                prizes.push_back(getBonusByContract(
+                    BonusContract{i % 3 == 2 ? "VIP" : "MONEY",
+                                  CurrencyContract{i % 3 == 1 ? 3 : 0, 250.0 * (i + 1)}, "", 2},
+                    *injector.getInstance<ICurrencyService>()));
+            }
+            games->wheelOfFortuneModel()->getWheelBonusesByType(type)->setPrizeList(prizes);
+        }
         clock->setServerUTCDateTime(
             static_cast<double>(toMilliseconds(TimeUtil::parseDateFromISO8601(kLast))) + 2 * 86400000.0);
     }
@@ -75,6 +88,11 @@ protected:
         w.manager->closeAll(true);
         mediators->stopObserving();
     }
+
+    RewardsWorld w;
+    std::unique_ptr<inject::MediatorMap> mediators;
+    std::shared_ptr<DailyBonusModel> daily;
+    int freed = 0;
 
     void configure(double visits, bool vipOnDaySix = false) {
         UserProfileContract profile;
@@ -95,16 +113,18 @@ protected:
             w.manager->getPopup(theme::PopupClass::of<PopupDailyBonusView>()));
     }
     void validate() {
-        for (int i = 0; i < 3; ++i) {
-            w.world->toolkit->validateNow();
-            w.world->runtime.advance(16);
-        }
-        w.world->toolkit->validateNow();
+        w.world->runtime.advance(16);
+        w.validate();
     }
-    void tap(scene::Node& node) {
-        const scene::Point at = node.localToGlobal({node.width() / 2, node.height() / 2});
-        w.world->stage.processTouch(3, scene::TouchPhase::Began, at, 0);
-        w.world->stage.processTouch(3, scene::TouchPhase::Ended, at, 10);
+    void tap(scene::Node& node) { w.tap(node); }
+    // The wheel's spin on a wheel day: tap, the reply, the drum's stop and blink, the fade.
+    void spinTheWheel(PopupDailyBonusView& view, const json& bonus) {
+        ASSERT_NE(view.wheel(), nullptr);
+        tap(view.wheel()->spinButton());
+        w.frames(100);
+        answerLast("wheelSpin", {{"sectorId", 2}, {"bonus", bonus}});
+        runtime.advance(0);
+        w.frames(3500 + 2100 + 1100);
     }
     bool isOpen() const { return w.manager->isPopupShowing(theme::PopupClass::of<PopupDailyBonusView>()); }
 };
@@ -125,15 +145,7 @@ TEST_F(DailyBonusPopupTest, DayThreeShowsTheColumnGreenUpToTodayAndTodaysPrize) 
     EXPECT_LT(view->billets()[6]->y(), view->billets()[0]->y());
     ASSERT_NE(view->collectButton(), nullptr);
     ASSERT_NE(view->prizeGroup(), nullptr);
-    qx::testing::expectMatchesGolden(w.world->snapshot(), kGoldenDir, "daily_day3");
-}
-
-TEST_F(DailyBonusPopupTest, AVipDayShowsItsDaysAndCanBeCollected) {
-    configure(6, true);
-    auto* view = open();
-    ASSERT_NE(view, nullptr);
-    ASSERT_NE(view->collectButton(), nullptr);
-    qx::testing::expectMatchesGolden(w.world->snapshot(), kGoldenDir, "daily_vip");
+    EXPECT_EQ(view->wheel(), nullptr);
 }
 
 TEST_F(DailyBonusPopupTest, CollectWaitsForTheServerThenClosesOrStaysWithAToast) {
@@ -162,12 +174,55 @@ TEST_F(DailyBonusPopupTest, CollectWaitsForTheServerThenClosesOrStaysWithAToast)
     EXPECT_FALSE(daily->isBonusAvailable());
 }
 
-TEST_F(DailyBonusPopupTest, AWheelDayClosesAtOnce) {
+TEST_F(DailyBonusPopupTest, AWheelDayShowsTheFreeWheelThenWhatItPaidAndCollectOnlyCloses) {
+    struct Case {
+        const char* name;
+        json bonus;
+        bool prize;
+    };
+    for (const Case& c :
+         {Case{"vip", {{"type", "VIP"}, {"days", 3}}, true},
+          Case{"coins", {{"type", "MONEY"}, {"money", {{"currencyId", 3}, {"amount", 40}}}}, true},
+          Case{"none", {{"type", "WHEEL_SPIN"}, {"wheelType", "FREE"}}, false}}) {
+        SCOPED_TRACE(c.name);
+        configure(7);
+        auto* view = open();
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(view->wheel(), nullptr);
+        EXPECT_EQ(view->collectButton(), nullptr);
+        EXPECT_EQ(view->billets().size(), 7u);
+        spinTheWheel(*view, c.bonus);
+        EXPECT_EQ(bodiesOf("wheelSpin").back(), json({{"type", "FREE"}}));
+        EXPECT_EQ(view->wheel(), nullptr);  // faded out and gone
+        EXPECT_EQ(view->collectButton() != nullptr, c.prize);
+        EXPECT_TRUE(isOpen());
+        if (view->collectButton() != nullptr) {
+            tap(*view->collectButton());
+            validate();
+            EXPECT_FALSE(isOpen());
+        }
+        EXPECT_EQ(countOf("collectBonus"), 0u);  // the spin paid it
+        w.manager->closeAll(true);
+        validate();
+    }
+    EXPECT_EQ(freed, 3);
+}
+
+TEST_F(DailyBonusPopupTest, ClosingWhileTheWheelTurnsShowsNothingMore) {
     configure(7);
-    open();
-    runtime.advance(1);
+    auto* view = open();
+    ASSERT_NE(view, nullptr);
+    tap(view->wheel()->spinButton());
+    w.frames(100);
+    w.manager->closeAll(false);  // kept in the pool, to look at
     validate();
     EXPECT_FALSE(isOpen());
+    answerLast("wheelSpin", {{"sectorId", 2}, {"bonus", {{"type", "VIP"}, {"days", 3}}}});
+    runtime.advance(0);
+    w.frames(7000);
+    EXPECT_EQ(view->wheel(), nullptr);
+    EXPECT_EQ(view->prizeGroup(), nullptr);
+    EXPECT_EQ(freed, 1);
 }
 
 TEST_F(DailyBonusPopupTest, TheFirstPopupsOpenTheDailyPopupOnlyWhileTheBonusIsDueAndNotOnAWheelDay) {
@@ -180,7 +235,7 @@ TEST_F(DailyBonusPopupTest, TheFirstPopupsOpenTheDailyPopupOnlyWhileTheBonusIsDu
         bool opens;
     };
     for (const Case& c : {Case{"day 3 due", 3, false, true}, Case{"day 3 collected", 3, true, false},
-                          Case{"wheel day", 7, false, false}}) {
+                          Case{"wheel day", 7, false, true}}) {
         configure(c.visits);
         if (c.collected) {
             daily->onCollectBonusResult({std::string("2026-12-23T04:26:40Z"), std::nullopt});
@@ -197,6 +252,39 @@ TEST_F(DailyBonusPopupTest, TheFirstPopupsOpenTheDailyPopupOnlyWhileTheBonusIsDu
         validate();
     }
 }
+
+// The popup at the three scale sets: day 3, a VIP day, and a wheel day before and after its spin.
+class DailyBonusGoldenTest : public DailyBonusPopupTest, public ::testing::WithParamInterface<int> {
+protected:
+    DailyBonusGoldenTest() : DailyBonusPopupTest(GetParam()) {}
+    void expectGolden(const char* what) {
+        qx::testing::expectMatchesGolden(w.world->snapshot(), kGoldenDir,
+                                         std::string(what) + "_" + std::to_string(GetParam()) + "x");
+    }
+};
+
+TEST_P(DailyBonusGoldenTest, DayThreeVipDayAndWheelDay) {
+    configure(3);
+    ASSERT_NE(open(), nullptr);
+    expectGolden("daily_day3");
+    w.manager->closeAll(true);
+    validate();
+
+    configure(6, true);
+    ASSERT_NE(open(), nullptr);
+    expectGolden("daily_vip");
+    w.manager->closeAll(true);
+    validate();
+
+    configure(7);
+    auto* view = open();
+    ASSERT_NE(view, nullptr);
+    expectGolden("daily_wheel");
+    spinTheWheel(*view, {{"type", "MONEY"}, {"money", {{"currencyId", 0}, {"amount", 2500}}}});
+    expectGolden("daily_wheel_paid");
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, DailyBonusGoldenTest, ::testing::Values(1, 2, 3));
 
 }  // namespace
 }  // namespace qx::rewards::test
