@@ -60,7 +60,8 @@ HeaderGroup::HeaderGroup(const MarketViewContext& context) : context_(context) {
             marketTab->setIconTexture(context_.main->getTexture(tab->iconTexture));
         }
         if (tab->borderLine && !marketTab->borderLine()) {
-            marketTab->setBorderLine(pictureOf(context_.main, "separate_line"));
+            // The upright line: the flat "separate_line" would cross the tab's label.
+            marketTab->setBorderLine(pictureOf(context_.main, "separate_line2"));
         }
     });
     bar->setDataProvider(tabs_);

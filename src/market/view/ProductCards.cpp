@@ -174,7 +174,10 @@ void MarketItemRenderer::setIsShowTimer(bool value) {
 
 void MarketItemRenderer::setOldPriceLabelText(std::string text) {
     oldPriceText_ = std::move(text);
-    oldPrice_->setText(StringUtil::isTextValid(oldPriceText_) ? oldPriceText_ : std::string(" "));
+    const bool shown = StringUtil::isTextValid(oldPriceText_);
+    oldPrice_->setText(shown ? oldPriceText_ : std::string(" "));
+    // A blank would still draw its line.
+    oldPrice_->setVisible(shown);
     markStale(ui::Aspect::Layout);
 }
 
@@ -414,11 +417,10 @@ void DoubleBenefitMarketItemRenderer::layOutExtras() {
         x2_->setTouchable(false);
     }
     if (x2_) {
+        // Directly under the caption: the small ribbon would hide behind it entirely.
         x2_->setScale(0.7);
-        x2_->setPosition(actualWidth() - 5 - x2_->width(), 0);
         const double captionBottom = header_ ? header_->y() + header_->actualHeight() : 0;
-        x2_->setClipRect(scene::Rect{-x2_->x() / 0.7, captionBottom / 0.7, actualWidth() / 0.7,
-                                     (actualHeight() - captionBottom) / 0.7});
+        x2_->setPosition(actualWidth() - 5 - x2_->width(), captionBottom);
         setChildIndex(*x2_, numChildren() - 1);
     }
 }
