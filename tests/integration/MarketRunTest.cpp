@@ -16,16 +16,23 @@
 #include "app/wiring/ServerWiring.h"
 #include "base/ApplicationEvent.h"
 #include "base/Config.h"
+#include "core/format/NumberFormatter.h"
 #include "fixtures/TestServers.h"
 #include "market/service/MarketService.h"
+#include "market/view/MarketScreen.h"
+#include "market/view/ProductsView.h"
 #include "platform/net/QtHttpClient.h"
 #include "platform/net/QtTcpSocket.h"
 #include "platform/runtime/qt/QtRuntime.h"
 #include "platform/scene/Stage.h"
 #include "platform/sdk/IUrlOpener.h"
 #include "platform/sdk/NetworkInformation.h"
+#include "platform/ui/lists/List.h"
 #include "server/session/SessionFakes.h"
 #include "support/GuiApplication.h"
+#include "table/session/actions/SessionNeighbours.h"
+#include "theme/controls/CurrencyContainer.h"
+#include "theme/popups/PopupManager.h"
 #include "users/profile/UserApplicationModel.h"
 
 namespace qx::app {
@@ -126,6 +133,84 @@ TEST_F(MarketRunTest, ACoinsPackBoughtIsVerifiedByTheServerAndItsBalancePushReac
     const auto vip = linesOf(sandbox.log(), "becomeVIP");
     ASSERT_EQ(vip.size(), 1u);
     EXPECT_EQ(vip[0]["body"], (nlohmann::json{{"offerId", 11}, {"currencyId", 3}}));
+}
+
+// The lobby's way into the market: its strip holds the market behind its own interface.
+TEST_F(MarketRunTest, TheLobbyOpensTheMarketWhoseCoinsCardIsBoughtAndTheFooterFollows) {
+    qx::testing::PrivateBroker broker("marketview");
+    qx::testing::PrivateSandbox sandbox(broker, "marketview",
+                                        {kScenarios + "/desktop.json", kScenarios + "/market.json"});
+    const std::string overrides = "localNickName = " + qx::testing::uniqueName("marketview") + "\n" +
+                                  testing::serverOverrides(broker, sandbox);
+    testing::firstLaunchDataHome("market-view-run");
+    runtime::QtRuntime runtime;
+    scene::Stage stage;
+    FixedScreen screen(1280, 720);
+    std::ostringstream console;
+    const ServerPlatform platform{
+        std::make_shared<net::QtTcpSocketFactory>(), std::make_shared<net::QtHttpClient>(runtime),
+        std::make_shared<sdk::QtNetworkInformation>(runtime), std::make_shared<sdk::RecordingUrlOpener>()};
+    ApplicationContext::Options options{PropertiesSource{std::string(Config::devConfig()), overrides}};
+    options.server = [&](inject::Injector& injector) { mapServerWiring(injector, platform); };
+    ApplicationContext context(runtime, stage, &screen, console, std::move(options));
+    testing::tapLocalRealmOnEachPanel(context.dispatcher(), runtime);
+    bool lobby = false;
+    bool failed = false;
+    context.dispatcher().addEventListener(ApplicationEvent::CREATE_LOBBY,
+                                          [&](events::Event&) { lobby = true; });
+    context.dispatcher().addEventListener(ApplicationEvent::INIT_APPLICATION_ERROR,
+                                          [&](events::Event&) { failed = true; });
+    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return lobby || failed; }, 60s))
+        << console.str() << context.logBuffer().localeCache();
+    ASSERT_TRUE(lobby) << context.logBuffer().localeCache();
+
+    auto& injector = context.context().injector();
+    // The first lobby popups go first, as the player would close them.
+    qx::testing::runLoopUntil([] { return false; }, 1s);
+    injector.getInstance<theme::PopupManager>()->closeAll(true);
+    injector.getInstance<table::IMarketView>()->show("coins");
+    auto screenOfMarket = injector.getInstance<market::MarketScreen>();
+    const auto coinsPage = [&]() -> market::ProductsView* {
+        auto* view = screenOfMarket->view();
+        return view ? dynamic_cast<market::CoinsView*>(view->currentView()) : nullptr;
+    };
+    ASSERT_TRUE(qx::testing::runLoopUntil(
+        [&] {
+            return screenOfMarket->isShowed() && coinsPage() && !coinsPage()->products().empty() &&
+                   coinsPage()->list().rendererForIndex(0);
+        },
+        30s))
+        << "shown " << screenOfMarket->isShowed() << " view " << (screenOfMarket->view() != nullptr)
+        << " page " << (coinsPage() != nullptr) << " products "
+        << (coinsPage() ? coinsPage()->products().size() : 0u);
+    for (const char* operation : {"getAllGoods", "getSaleGoodsNew"}) {
+        ASSERT_EQ(linesOf(sandbox.log(), operation).size(), 1u) << operation;
+    }
+    auto me = injector.getInstance<UserApplicationModel>();
+    const double coinsBefore = me->getCurrencyAmountById(3);
+    // The first card: tapped where the player's finger would be.
+    auto& card = coinsPage()->list().rendererForIndex(0)->control();
+    const std::string offerId = coinsPage()->products().front()->offerId();
+    const scene::Point at = card.localToGlobal({card.width() / 2, card.height() / 2});
+    stage.processTouch(1, scene::TouchPhase::Began, at, 0);
+    stage.processTouch(1, scene::TouchPhase::Ended, at, 10);
+    ASSERT_TRUE(qx::testing::runLoopUntil(
+        [&] { return !linesOf(sandbox.log(), "verifyGooglePayment").empty(); }, 20s))
+        << context.logBuffer().localeCache();
+    const auto verified = linesOf(sandbox.log(), "verifyGooglePayment");
+    ASSERT_EQ(verified.size(), 1u);
+    EXPECT_EQ(verified[0]["body"]["productId"], offerId);
+    // The balance push reaches the footer.
+    auto* coinsBox = screenOfMarket->view()->footer().container("coins_currency");
+    ASSERT_NE(coinsBox, nullptr);
+    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return me->getCurrencyAmountById(3) != coinsBefore; }, 20s))
+        << context.logBuffer().localeCache();
+    qx::testing::runLoopUntil([] { return false; }, 300ms);
+    EXPECT_EQ(coinsBox->label().text(),
+              format::NumberFormatter::shared().format(me->getCurrencyAmountById(3), 9));
+    // The clearing of popups takes the market off the screen.
+    injector.getInstance<theme::IMarketScreen>()->close();
+    EXPECT_FALSE(screenOfMarket->isShowed());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-// Stand-ins of the later features the table session calls: tourneys, market. Each call says
+// Stand-ins of the later features the table session calls: tourneys. Each call says
 // it is a stand-in; questions get the answer of a run where the feature has nothing to say.
 
 #include <cmath>
@@ -38,12 +38,6 @@ public:
     explicit TakePlaceIsTourneyComingGuard(inject::Injector& injector)
         : StandInNeighbour(injector, "TakePlaceIsTourneyComingGuard") {}
     bool approve() override { return true; }
-};
-
-class MarketView final : public StandInNeighbour<table::IMarketView> {
-public:
-    explicit MarketView(inject::Injector& injector) : StandInNeighbour(injector, "MarketView") {}
-    void show(const std::string&) override { said(); }
 };
 
 // The hand flow's calls into tourneys (the video calls go to the video services first).

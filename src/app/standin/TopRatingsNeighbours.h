@@ -28,11 +28,4 @@ private:
     std::shared_ptr<theme::PopupManager> popups_;
 };
 
-// The market's exchange page is not built yet.
-class TopRatingsMarket final : public StandInNeighbour<IMarketView> {
-public:
-    explicit TopRatingsMarket(inject::Injector& injector) : StandInNeighbour(injector, "IMarketView") {}
-    void showExchange(int) override { said(); }
-};
-
 }  // namespace qx::app

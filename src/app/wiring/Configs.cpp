@@ -81,6 +81,7 @@ void MediatorsConfig::configure() {
     mapGameScreenWiring(injector_, *mediators);
     mapTopRatingsWiring(injector_, *mediators);
     mapProfileWiring(injector_, *mediators);
+    mapMarketViewsWiring(injector_, *mediators);
 }
 
 }  // namespace qx::app

@@ -2,12 +2,15 @@
 
 #include <typeindex>
 
+#include "app/root/SceneRoot.h"
 #include "app/standin/MarketNotifications.h"
 #include "app/standin/StandInStep.h"
 #include "app/startup/StartupSteps.h"
 #include "core/events/IQXEventDispatcher.h"
 #include "core/format/CurrencyFormatter.h"
+#include "core/input/PriorityKeyDownEventDispatcher.h"
 #include "core/time/CurrentDateTimeUtil.h"
+#include "core/utils/Random.h"
 #include "device/Application.h"
 #include "device/ads/IRewardedVideoAdsService.h"
 #include "device/ads/OfferWall.h"
@@ -16,12 +19,21 @@
 #include "market/service/MarketService.h"
 #include "market/service/MarketServiceCommands.h"
 #include "market/service/VIPService.h"
+#include "market/view/MarketScreen.h"
+#include "market/view/MarketViewServices.h"
+#include "market/view/MarketViews.h"
 #include "platform/inject/CommandMap.h"
+#include "platform/inject/DirectCommandMap.h"
 #include "platform/inject/MadeOnce.h"
+#include "platform/inject/MediatorMap.h"
+#include "platform/scene/Stage.h"
 #include "platform/storage/ISecureStore.h"
+#include "resources/AssetUtil.h"
 #include "server/providers/IBillingProvider.h"
 #include "server/providers/IPokerUserProvider.h"
 #include "server/session/Neighbours.h"
+#include "theme/popups/IPromptManager.h"
+#include "theme/popups/ViewContainer.h"
 #include "users/UserEvent.h"
 #include "users/profile/UserApplicationModel.h"
 
@@ -156,7 +168,76 @@ void mapVipConfigStep(Injector& injector) {
             }));
 }
 
+const SceneRoot* sceneRootOf(const scene::Node& node) {
+    if (const auto* root = dynamic_cast<const SceneRoot*>(&node)) {
+        return root;
+    }
+    for (std::size_t i = 0; i < node.numChildren(); ++i) {
+        if (const scene::Node* child = node.childAt(i)) {
+            if (const auto* root = sceneRootOf(*child)) {
+                return root;
+            }
+        }
+    }
+    return nullptr;
+}
+
+market::MarketViewContext viewContextOf(Injector& i) {
+    const auto assets = i.getInstance<resources::AssetUtil>();
+    return market::MarketViewContext{assets.get(), &assets->marketAssetManager(),
+                                     i.getInstance<locale::ILocaleUtil>()};
+}
+
+std::shared_ptr<market::MarketViewServices> makeViewServices(Injector& i) {
+    auto s = std::make_shared<market::MarketViewServices>();
+    s->bus = i.getInstance<IQXEventDispatcher>();
+    s->me = i.tryGetInstance<UserApplicationModel>();
+    s->keys = i.getInstance<PriorityKeyDownEventDispatcher>().get();
+    s->runtime = i.getInstance<runtime::IRuntime>().get();
+    s->market = i.tryGetInstance<market::MarketService>();
+    s->vip = i.tryGetInstance<market::VIPService>();
+    s->currencies = i.tryGetInstance<market::CurrencyService>();
+    s->video = i.tryGetInstance<device::IRewardedVideoAdsService>();
+    s->offerWall = i.tryGetInstance<device::IOfferWallAdsService>();
+    s->analytics = i.tryGetInstance<device::IAnalyticsTracker>();
+    s->prompts = i.tryGetInstance<theme::IPromptManager>();
+    // The desktop has no Google services to check: reported available.
+    s->playServicesCheck = [] { return 0; };
+    auto random = std::make_shared<Random>(static_cast<std::uint64_t>(s->runtime->wallClockMilliseconds()));
+    s->randomColor = [random] { return random->getColor(); };
+    s->context = viewContextOf(i);
+    s->log = marketLoggerOf(i, typeid(market::MarketView));
+    return s;
+}
+
+std::shared_ptr<market::MarketScreen> makeScreen(Injector& i) {
+    auto stage = i.tryGetInstance<scene::Stage>();
+    auto assets = i.getInstance<resources::AssetUtil>();
+    market::MarketScreen::Services s;
+    s.layer = [stage]() -> scene::Container* {
+        const SceneRoot* root = stage ? sceneRootOf(*stage) : nullptr;
+        return root ? root->viewContainer() : nullptr;
+    };
+    s.make = [&i] { return market::makeMarketView(viewContextOf(i)); };
+    s.prepare = [&i, assets](std::function<void()> ready) {
+        auto& set = assets->marketAssetManager();
+        if (set.isAssetsReady()) {
+            ready();
+            return;
+        }
+        // A failed load still shows the market: its pictures are then missing, not its pages.
+        set.load(*i.getInstance<inject::DirectCommandMap>()).always(std::move(ready));
+    };
+    return std::make_shared<market::MarketScreen>(std::move(s));
+}
+
 }  // namespace market_wiring
+
+void mapMarketViewsWiring(inject::Injector& injector, inject::MediatorMap& mediators) {
+    using namespace market_wiring;
+    inject::remapMadeOnce<market::MarketViewServices>(injector, makeViewServices);
+    market::mapMarketMediators(mediators);
+}
 
 void mapMarketWiring(inject::Injector& injector) {
     using namespace market_wiring;
@@ -197,6 +278,11 @@ void mapMarketWiring(inject::Injector& injector) {
         }
     });
     mapVipConfigStep(injector);
+
+    inject::remapMadeOnce<market::MarketScreen>(injector, makeScreen);
+    remapAs<table::IMarketView, market::MarketScreen>(injector);
+    remapAs<qx::IMarketView, market::MarketScreen>(injector);
+    remapAs<theme::IMarketScreen, market::MarketScreen>(injector);
 }
 
 }  // namespace qx::app

@@ -174,7 +174,6 @@ void mapSessionStandIns(inject::Injector& injector) {
     mapAs<table::ISnGTourneyGameService, SnGTourneyGameService>(injector);
     mapAs<table::ISnGLeaving, SnGTourneyGameService>(injector);
     injector.map<table::ITakePlaceIsTourneyComingGuard>().toSingleton<TakePlaceIsTourneyComingGuard>();
-    injector.map<table::IMarketView>().toSingleton<MarketView>();
 }
 
 }  // namespace

@@ -8,7 +8,6 @@ namespace qx::app {
 
 void mapTopRatingsWiring(inject::Injector& injector, inject::MediatorMap& mediators) {
     injector.map<IPopupManager>().toSingleton<TopRatingsPopups>();
-    injector.map<IMarketView>().toSingleton<TopRatingsMarket>();
     mediators.map<PopupTopView>().toMediator<PopupTopViewMediatorBinding>();
 }
 

@@ -1,0 +1,34 @@
+#include "market/view/MarketViews.h"
+
+#include "market/view/MarketViewMediator.h"
+#include "market/view/PageExchange.h"
+#include "market/view/ProductsView.h"
+#include "market/view/VIPView.h"
+#include "platform/inject/MediatorMap.h"
+
+namespace qx::market {
+
+std::unique_ptr<MarketView> makeMarketView(const MarketViewContext& context) {
+    return std::make_unique<MarketView>(
+        context, [context](const std::string& page) -> std::unique_ptr<BaseMarketView> {
+            if (page == MarketView::CHIPS) {
+                return std::make_unique<ChipsView>(context);
+            }
+            if (page == MarketView::COINS) {
+                return std::make_unique<CoinsView>(context);
+            }
+            if (page == MarketView::VIP) {
+                return std::make_unique<VIPView>(context);
+            }
+            return std::make_unique<PageExchange>(context);
+        });
+}
+
+void mapMarketMediators(inject::MediatorMap& mediators) {
+    mediators.map<MarketView>().toMediator<MarketViewMediator>();
+    mediators.map<ProductsView>().toMediator<MarketProductsMediator>();
+    mediators.map<VIPView>().toMediator<VIPViewMediator>();
+    mediators.map<PageExchange>().toMediator<PageExchangeMediator>();
+}
+
+}  // namespace qx::market

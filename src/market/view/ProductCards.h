@@ -1,0 +1,232 @@
+#pragma once
+
+#include <sigc++/connection.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "market/view/MarketViewContext.h"
+#include "platform/runtime/IRuntime.h"
+#include "platform/ui/layout/LayoutGroup.h"
+#include "platform/ui/lists/ListItemRenderer.h"
+
+namespace qx::app {
+class MarketProductModel;
+}
+namespace qx::device {
+class AdsMarketProduct;
+}
+namespace qx::scene {
+class Image;
+class Quad;
+class Texture;
+}  // namespace qx::scene
+namespace qx::ui {
+class Label;
+}
+namespace qx::theme {
+class AmountBlock;
+class CrossLineLabel;
+class FittedImage;
+class Ribbon;
+class SaleItem;
+}  // namespace qx::theme
+
+namespace qx::market {
+
+using ProductTexture = std::function<std::shared_ptr<scene::Texture>(const app::MarketProductModel&)>;
+
+// The server clock a card counts down on, and the loop that ticks it.
+struct CardClock {
+    runtime::IRuntime* runtime = nullptr;
+    std::function<double()> serverNow;
+};
+
+// "HH:mm:ss" of a span as a time of day in UTC (whole days dropped); "mm:ss" with minutes only.
+std::string formatTimeOfDayUTC(double milliseconds);
+std::string formatMinutesUTC(double milliseconds);
+
+// A card's caption: a solid colour under the header picture, a centred wrapped label.
+class MarketItemHeader final : public ui::LayoutGroup {
+public:
+    static constexpr const char* TEXTURE = "MarketItemHeaderBackground";
+    static constexpr const char* LABEL_STYLE = "theme_style_name_label_large_centered";
+    explicit MarketItemHeader(const MarketViewContext& context);
+    void setText(const std::string& text);
+    const std::string& text() const;
+    void setBackgroundColor(std::uint32_t rgb);
+    std::uint32_t backgroundColor() const { return color_; }
+
+protected:
+    void draw() override;
+
+private:
+    scene::Quad* solid_ = nullptr;
+    scene::Image* picture_ = nullptr;
+    ui::Label* label_ = nullptr;
+    std::uint32_t color_ = 0xFFFFFF;
+};
+
+// The product stand: the stand picture fitted inside, the product picture centred on it,
+// its centre 0.15 of its own height above the stand's middle.
+class ShopPlatform final : public ui::LayoutGroup {
+public:
+    static constexpr const char* TEXTURE = "shop_platform";
+    explicit ShopPlatform(const MarketViewContext& context);
+    void setTexture(std::shared_ptr<scene::Texture> texture);
+    void setIconColor(std::uint32_t rgb);
+    std::uint32_t iconColor() const { return color_; }
+    theme::FittedImage& product() const { return *product_; }
+
+protected:
+    void draw() override;
+
+private:
+    scene::Image* stand_ = nullptr;
+    theme::FittedImage* product_ = nullptr;
+    std::uint32_t color_ = 0xFFFFFF;
+};
+
+// A card of the product pages: what a pack gives over its picture and what it costs,
+// with a caption, ribbon, crossed-out old price, countdown and border by kind.
+class MarketItemRenderer : public ui::LayoutGroupListItemRenderer {
+public:
+    static constexpr const char* PRODUCT_ITEM_TRIGGERED = "product_item_triggered";
+    static constexpr std::uint32_t HIT_COLOR = 0xFFA303;
+    static constexpr const char* BACKDROP = "marketPopup_offerBackground";
+
+    MarketItemRenderer(const MarketViewContext& context, CardClock clock, double width, double height);
+    ~MarketItemRenderer() override;
+
+    void setIconTextureCallback(ProductTexture callback) { iconTextureCallback_ = std::move(callback); }
+    const app::MarketProductModel* product() const;
+
+    bool isShowTimer() const { return showTimer_; }
+    void setIsShowTimer(bool value);
+    void setOldPriceLabelText(std::string text);
+    void setHeaderText(std::string text);
+    void setHeaderBackGroundColor(std::uint32_t rgb);
+    void setRibbonText(std::string text);
+    void setRibbonColorBackGround(std::uint32_t rgb);
+    void setBorderColor(std::uint32_t rgb);
+    void setIsBorderEnabled(bool value);
+    void setPriceLabelText(const std::string& text);
+    void setAmount(const std::string& text);
+    void setOldAmount(const std::string& text);
+    void setIconTexture(std::shared_ptr<scene::Texture> texture);
+    void setIconColor(std::uint32_t rgb);
+
+    // Parts, for the kinds and for tests.
+    const std::string& priceText() const;
+    const std::string& oldPriceText() const;
+    const std::string& amountText() const;
+    const std::string& oldAmountText() const;
+    const std::string& headerText() const { return headerText_; }
+    std::uint32_t headerColor() const { return headerColor_; }
+    const std::string& ribbonText() const { return ribbonText_; }
+    bool isBorderEnabled() const { return borderEnabled_; }
+    const std::string& timerText() const;
+    bool isTimerShown() const;
+    bool isRibbonShown() const;
+    ShopPlatform& platform() const { return *platform_; }
+
+protected:
+    void commitData() override;
+    void draw() override;
+    virtual void layOutExtras() {}
+    void startDateTimer(double endDateTime);
+    void stopDateTimer();
+    virtual void onTimerTick(double left);
+    const MarketViewContext& context() const { return context_; }
+    const CardClock& clock() const { return clock_; }
+    // The price, the amount and the picture of a regular pack.
+    void commitPack(const app::MarketProductModel& product);
+
+    MarketViewContext context_;
+    CardClock clock_;
+    ProductTexture iconTextureCallback_;
+    scene::Image* backdrop_ = nullptr;
+    ShopPlatform* platform_ = nullptr;
+    ui::Label* price_ = nullptr;
+    theme::CrossLineLabel* oldPrice_ = nullptr;
+    theme::AmountBlock* amount_ = nullptr;
+    theme::Ribbon* ribbon_ = nullptr;
+    MarketItemHeader* header_ = nullptr;
+    ui::Label* timer_ = nullptr;
+    scene::Image* border_ = nullptr;
+
+private:
+    std::unique_ptr<theme::Ribbon> parkedRibbon_;
+    std::unique_ptr<MarketItemHeader> parkedHeader_;
+    std::unique_ptr<ui::Label> parkedTimer_;
+    std::unique_ptr<scene::Image> parkedBorder_;
+    std::string headerText_, ribbonText_, oldPriceText_, timerText_;
+    std::uint32_t headerColor_ = 0xFFFFFF, ribbonColor_ = 0xFFFFFF, borderColor_ = 0xFFFFFF;
+    bool showTimer_ = false;
+    bool borderEnabled_ = false;
+    double endDate_ = 0;
+    runtime::ScopedTimer ticks_;
+};
+
+// A double offer: half the amount crossed out and the "x2" ribbon in the top right corner.
+class DoubleBenefitMarketItemRenderer final : public MarketItemRenderer {
+public:
+    static constexpr std::uint32_t CAPTION_COLOR = 0x9E2400;
+    using MarketItemRenderer::MarketItemRenderer;
+
+protected:
+    void commitData() override;
+    void layOutExtras() override;
+
+private:
+    scene::Image* x2_ = nullptr;
+};
+
+// The special offer: green border, sale badge, bonus ribbon and a countdown.
+class BenefitMarketItemRenderer final : public MarketItemRenderer {
+public:
+    static constexpr std::uint32_t CAPTION_COLOR = 0x189200;
+    static constexpr std::uint32_t BORDER_COLOR = 0x25E200;
+    BenefitMarketItemRenderer(const MarketViewContext& context, CardClock clock, double width, double height);
+    const std::string& saleText() const;
+
+protected:
+    void commitData() override;
+    void layOutExtras() override;
+    void onTimerTick(double left) override;
+
+private:
+    theme::SaleItem* sale_ = nullptr;
+};
+
+// The rewarded video: locked and counting down while it cools down.
+class RewardVideoAdItemRenderer final : public MarketItemRenderer {
+public:
+    static constexpr std::uint32_t LOCKED_TINT = 0x757575;
+    using MarketItemRenderer::MarketItemRenderer;
+    ~RewardVideoAdItemRenderer() override;
+    bool isLocked() const { return lock_ != nullptr; }
+
+protected:
+    void commitData() override;
+    void layOutExtras() override;
+
+private:
+    void follow();
+    device::AdsMarketProduct* held_ = nullptr;
+    sigc::connection enabled_, timeLeft_;
+    scene::Image* lock_ = nullptr;
+};
+
+class OfferWallItemRenderer final : public MarketItemRenderer {
+public:
+    static constexpr std::uint32_t CAPTION_COLOR = 0x1B4484;
+    using MarketItemRenderer::MarketItemRenderer;
+
+protected:
+    void commitData() override;
+};
+
+}  // namespace qx::market

@@ -1,0 +1,81 @@
+// The market's pages drawn at the three texture scales, compared with their golden pictures.
+#include <gtest/gtest.h>
+
+#include "MarketViewFixture.h"
+#include "device/ads/OfferWall.h"
+#include "market/service/MarketContracts.h"
+#include "market/view/PageExchange.h"
+#include "market/view/VIPView.h"
+#include "platform/ui/controls/TabBar.h"
+
+namespace qx::market::test {
+namespace {
+
+class MarketGoldenTest : public ::testing::TestWithParam<int> {
+protected:
+    MarketViewFixture f{GetParam()};
+
+    void expectGolden(const std::string& name) {
+        f.validate();
+        qx::testing::expectMatchesGolden(f.world->snapshot(), MarketViewFixture::kGoldenDir,
+                                         name + "_" + std::to_string(GetParam()) + "x");
+    }
+};
+
+TEST_P(MarketGoldenTest, ChipsPageWithTheOfferWallAndTheSpecialOffer) {
+    auto wall = std::make_shared<device::MockOfferWallAdsService>(f.runtime);
+    wall->init(std::make_unique<device::OfferWallProduct>(app::Currency(0, 25'000)));
+    wall->setIsAvailable(true);
+    f.services->offerWall = wall;
+    f.setBalances(125'000, 40);
+    auto special = sale("benefitchips", 0, 900'000, 2, 4.99);
+    special["endDateMilliseconds"] = f.clock->getServerDateTime() + 5'400'000;
+    special["bonusDaysVip"] = 3;
+    f.screen->show("chips");
+    f.initMarket({goods("chips1", 0, 10'000, 0, 0.99), goods("chips2", 0, 55'000, 0, 4.99),
+                  goods("chips3", 0, 120'000, 0, 9.99), goods("chips4", 0, 260'000, 0, 19.99)},
+                 {special});
+    expectGolden("market_chips");
+}
+
+TEST_P(MarketGoldenTest, CoinsPageWithDoubleOffers) {
+    f.setBalances(5'000, 12);
+    f.screen->show("coins");
+    f.initMarket({goods("coins1", 3, 10, 0, 0.99)},
+                 {sale("doublecoins1", 3, 40, 1, 1.99), sale("doublecoins4", 3, 400, 1, 14.99)});
+    expectGolden("market_coins_double");
+}
+
+TEST_P(MarketGoldenTest, VipPageRedThenGreen) {
+    VIPOffersVectorContract config;
+    config.privileges = VIPPrivileges{0, 5000, 2, 3};
+    config.offers = std::vector<VIPOfferContract>{
+        {11, 30, 3, 100, 0, NAN}, {12, 7, 3, 30, 0, NAN}, {13, 90, 3, 250, 0, NAN}};
+    f.vip->setVipConfig(config);
+    f.setBalances(0, 10);
+    f.screen->show("vip");
+    f.initMarket({goods("coins1", 3, 10)});
+    expectGolden("market_vip_red");
+    f.me()->updateCurrency(3, 500);
+    expectGolden("market_vip_green");
+}
+
+TEST_P(MarketGoldenTest, ExchangeEnabledThenShort) {
+    f.setBalances(250'000, 25, 3);
+    f.screen->show("exchange");
+    f.validate();
+    expectGolden("market_exchange");
+    // The balance pushes refresh the page (a list load does not).
+    f.me()->updateCurrency(0, 99'999);
+    f.me()->updateCurrency(3, 0);
+    f.validate();
+    expectGolden("market_exchange_scarcity");
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, MarketGoldenTest, ::testing::Values(1, 2, 3),
+                         [](const ::testing::TestParamInfo<int>& scale) {
+                             return std::to_string(scale.param) + "x";
+                         });
+
+}  // namespace
+}  // namespace qx::market::test
