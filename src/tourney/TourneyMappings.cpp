@@ -18,8 +18,8 @@ void mapTourney(inject::Injector& injector, inject::CommandMap& commands) {
     injector.map<SnGTourneyGameService>().toSingleton();
     inject::mapMadeOnce<TourneyService>(injector, [&injector](inject::Injector& i) {
         TourneyService::Dependencies d;
-        d.game = i.getInstance<server::IGameProvider>();
-        d.pokerUser = i.getInstance<server::IPokerUserProvider>();
+        d.game = i.tryGetInstance<server::IGameProvider>();
+        d.pokerUser = i.tryGetInstance<server::IPokerUserProvider>();
         d.notifications = i.tryGetInstance<ITourneyNotifications>();
         d.popups = i.tryGetInstance<ITourneyPopups>();
         d.logger = i.getInstanceFor<logging::ILogger>(inject::InjectionTarget(typeid(TourneyService)));

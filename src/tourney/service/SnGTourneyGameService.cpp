@@ -30,7 +30,7 @@ constexpr const char* kBeforeBeginning = "popups.quickGame.sng.beforeBeginningNo
 SnGTourneyGameService::SnGTourneyGameService(inject::Injector& injector)
     : injector_(injector),
       logger_(injector.getInstance<logging::ILogger>()),
-      pokerUser_(injector.getInstance<server::IPokerUserProvider>()),
+      pokerUser_(injector.tryGetInstance<server::IPokerUserProvider>()),
       bus_(injector.getInstance<IQXEventDispatcher>()),
       clock_(injector.getInstance<CurrentDateTimeUtil>()),
       runtime_(injector.getInstance<runtime::IRuntime>()),
@@ -102,6 +102,9 @@ void SnGTourneyGameService::createTourneyModel(const table::ITableModel& table) 
 }
 
 void SnGTourneyGameService::subscribeTourneyListeners() {
+    if (!pokerUser_) {
+        return;  // a run without a server
+    }
     try {
         // One listener object per key: this also drops the tourney service's finish handler.
         pokerUser_->sngUserFinishTourneyListener().destroy();
@@ -126,8 +129,10 @@ void SnGTourneyGameService::destroyTourneyModel() {
     if (!model_) {
         return;
     }
-    pokerUser_->sngRegistrationUpdateStatusListener().destroy();
-    pokerUser_->sngRegistrationUpdateUsersListener().destroy();
+    if (pokerUser_) {
+        pokerUser_->sngRegistrationUpdateStatusListener().destroy();
+        pokerUser_->sngRegistrationUpdateUsersListener().destroy();
+    }
     usersListener_.reset();
     statusListener_.reset();
     countdown_.disconnect();
@@ -210,7 +215,7 @@ void SnGTourneyGameService::onFinishPush(const server::Result& data) {
     const FinishTourneyContract finish = *record;
     // After the delivery: the tourney service's handler on the same listener runs too.
     runtime_->post([weak = weak_from_this()] {
-        if (auto self = weak.lock()) {
+        if (auto self = weak.lock(); self && self->pokerUser_) {
             self->pokerUser_->sngUserFinishTourneyListener().destroy();
         }
     });
@@ -258,7 +263,9 @@ void SnGTourneyGameService::onErrorTourneyRegisterHandler(const table::ITableMod
 void SnGTourneyGameService::onCompleteTourneyDeregisterHandler(int tableId) {
     if (model_ && model_->tableId() == tableId) {
         destroyTourneyModel();
-        pokerUser_->sngUserFinishTourneyListener().destroy();
+        if (pokerUser_) {
+            pokerUser_->sngUserFinishTourneyListener().destroy();
+        }
     }
     // Announced also when nothing was dropped, so that a logout waiting for it ends.
     bus_->dispatchEventClassWith<TourneyEvent>(TourneyEvent::ON_SNG_DEREGISTER_COMPLETE, tableId);

@@ -24,6 +24,15 @@ server::ResultHandler recordHandler(std::weak_ptr<table::PokerGameModel> model, 
     });
 }
 
+// A run without a server answers every request as not connected.
+TourneyService::Request notConnected(const TourneyService::Responder& responder) {
+    if (responder) {
+        responder->errorHandler(server::OperationError(server::OperationError::NOT_CONNECTED,
+                                                       server::OperationError::SERVICE_NOT_CONNECTED));
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 TourneyService::TourneyService(Dependencies dependencies) : d_(std::move(dependencies)) {}
@@ -32,6 +41,9 @@ TourneyService::~TourneyService() = default;
 
 TourneyService::Request TourneyService::getTourneyBlinds(std::int32_t tableId, Responder responder,
                                                          double timeOut) {
+    if (!d_.game) {
+        return notConnected(responder);
+    }
     return d_.game->getTourneyBlinds(tableId)
         .addResponder(std::move(responder))
         .setResultClassType<TourneyBlindsContract>()
@@ -41,6 +53,9 @@ TourneyService::Request TourneyService::getTourneyBlinds(std::int32_t tableId, R
 
 TourneyService::Request TourneyService::registerSnG(std::int32_t tableId, Responder responder,
                                                     double timeOut) {
+    if (!d_.game) {
+        return notConnected(responder);
+    }
     return d_.game->registerSitNGo(tableId)
         .addResponder(std::move(responder))
         .setResultClassType<RegisterTourneyContract>()
@@ -50,11 +65,17 @@ TourneyService::Request TourneyService::registerSnG(std::int32_t tableId, Respon
 
 TourneyService::Request TourneyService::deregisterSnG(std::int32_t tableId, Responder responder,
                                                       double timeOut) {
+    if (!d_.game) {
+        return notConnected(responder);
+    }
     return d_.game->deregisterSitNGo(tableId).addResponder(std::move(responder)).timeOut(timeOut).execute();
 }
 
 TourneyService::Request TourneyService::validateRegistrationSnG(const std::string& targetUserId,
                                                                 Responder responder, double timeOut) {
+    if (!d_.game) {
+        return notConnected(responder);
+    }
     return d_.game->validateRegistrationSitNGo(targetUserId)
         .addResponder(std::move(responder))
         .setResultClassType<TourneyValidateContract>()
@@ -64,6 +85,9 @@ TourneyService::Request TourneyService::validateRegistrationSnG(const std::strin
 
 TourneyService::Request TourneyService::getSnGTourneyPlayers(std::int32_t tableId, Responder responder,
                                                              double timeOut) {
+    if (!d_.game) {
+        return notConnected(responder);
+    }
     return d_.game->getTourneyPlayers(tableId)
         .addResponder(std::move(responder))
         .setResultClassType<PlayersTourneyContract>()
@@ -73,6 +97,9 @@ TourneyService::Request TourneyService::getSnGTourneyPlayers(std::int32_t tableI
 
 TourneyService::Request TourneyService::getSnGTourneyTables(std::int32_t tableId, Responder responder,
                                                             double timeOut) {
+    if (!d_.game) {
+        return notConnected(responder);
+    }
     return d_.game->getTourneyTables(tableId)
         .addResponder(std::move(responder))
         .setResultClassType<table::TablesContract>()
@@ -82,6 +109,9 @@ TourneyService::Request TourneyService::getSnGTourneyTables(std::int32_t tableId
 
 TourneyService::Request TourneyService::getTimeStartTourney(std::int32_t tableId, Responder responder,
                                                             double timeOut) {
+    if (!d_.game) {
+        return notConnected(responder);
+    }
     return d_.game->getTimeStartTourney(tableId)
         .addResponder(std::move(responder))
         .setResultClassType<TourneyStartDateContract>()
@@ -91,10 +121,16 @@ TourneyService::Request TourneyService::getTimeStartTourney(std::int32_t tableId
 
 TourneyService::Request TourneyService::takePlaceSitNGo(std::uint32_t tableId, Responder responder,
                                                         double timeOut) {
+    if (!d_.game) {
+        return notConnected(responder);
+    }
     return d_.game->takePlaceSitNGo(tableId).addResponder(std::move(responder)).timeOut(timeOut).execute();
 }
 
 void TourneyService::subscribeOnTourneyStatusTopic() {
+    if (!d_.game || !d_.pokerUser) {
+        return;
+    }
     try {
         d_.game->subscribeOnTourneyStatusTopic().execute();
     } catch (const std::exception& e) {
@@ -105,10 +141,11 @@ void TourneyService::subscribeOnTourneyStatusTopic() {
 
 void TourneyService::addSnGTourneyGameUpdateListeners(std::int32_t tableId,
                                                       const std::shared_ptr<table::PokerGameModel>& model) {
-    if (const auto found = tables_.find(tableId); found != tables_.end()) {
-        // Entered again: bind once.
-        unSubscribeOnTourneyGameUpdate(tableId, model);
+    if (!d_.game || !d_.pokerUser) {
+        return;
     }
+    // Entered again: bound once.
+    removeTableHandlers(tableId);
     std::weak_ptr<table::PokerGameModel> weak = model;
     TableHandlers h{
         recordHandler<TourneyStatusContract>(
@@ -151,18 +188,24 @@ void TourneyService::addSnGTourneyGameUpdateListeners(std::int32_t tableId,
 void TourneyService::unSubscribeOnTourneyGameUpdate(std::int32_t tableId,
                                                     const std::shared_ptr<table::PokerGameModel>&) {
     d_.logger->debug("unSubscribeTourneyGameUpdate");
+    if (!d_.game || !d_.pokerUser) {
+        return;
+    }
     try {
         d_.game->unSubscribeOnTourneyStatusTopic().execute();
     } catch (const std::exception& e) {
         d_.logger->warn("unsubscribe tourneys: {0}", e.what());
     }
+    removeTableHandlers(tableId);
+}
+
+void TourneyService::removeTableHandlers(std::int32_t tableId) {
     const auto found = tables_.find(tableId);
-    if (found == tables_.end()) {
+    if (found == tables_.end() || !d_.game || !d_.pokerUser) {
         return;
     }
     const TableHandlers h = std::move(found->second);
     tables_.erase(found);
-    // The listener objects stay, empty.
     removeSnGStatusHandler(h.status);
     d_.game->sngTourneyGamePlayersUpdateListener(tableId).removeResultHandler(h.playersCount);
     d_.game->sngPlayerFinishedTourneyListener(tableId).removeResultHandler(h.finished);
@@ -171,6 +214,9 @@ void TourneyService::unSubscribeOnTourneyGameUpdate(std::int32_t tableId,
 }
 
 void TourneyService::addSnGStatusHandler(const server::ResultHandler& handler) {
+    if (!d_.game) {
+        return;
+    }
     d_.game->sngStatusListener()
         .addResultHandler(handler)
         .setResultClassType<TourneyStatusContract>()
@@ -178,10 +224,16 @@ void TourneyService::addSnGStatusHandler(const server::ResultHandler& handler) {
 }
 
 void TourneyService::removeSnGStatusHandler(const server::ResultHandler& handler) {
+    if (!d_.game) {
+        return;
+    }
     d_.game->sngStatusListener().removeResultHandler(handler);
 }
 
 void TourneyService::addGameNotificationHandler() {
+    if (!d_.game || !d_.pokerUser) {
+        return;
+    }
     if (!gameNotification_) {
         gameNotification_ =
             server::ResultHandler([this](const server::Result& data) { onGameNotification(data); });
@@ -197,7 +249,9 @@ void TourneyService::addGameNotificationHandler() {
 }
 
 void TourneyService::removeOnGameNotification() {
-    d_.game->gameNotificationListener().destroy();
+    if (d_.game) {
+        d_.game->gameNotificationListener().destroy();
+    }
 }
 
 void TourneyService::onGameNotification(const server::Result& data) {
@@ -218,6 +272,9 @@ void TourneyService::onGameNotification(const server::Result& data) {
 }
 
 void TourneyService::addUserFinishTourneyListener() {
+    if (!d_.game || !d_.pokerUser) {
+        return;
+    }
     if (!userFinish_) {
         userFinish_ =
             server::ResultHandler([this](const server::Result& data) { onUserFinishTourney(data); });
@@ -233,7 +290,7 @@ void TourneyService::addUserFinishTourneyListener() {
 }
 
 void TourneyService::removeUserFinishTourneyListener() {
-    if (userFinish_) {
+    if (userFinish_ && d_.pokerUser) {
         d_.pokerUser->sngUserFinishTourneyListener().removeResultHandler(userFinish_);
     }
 }

@@ -72,6 +72,8 @@ private:
         server::ResultHandler status, playersCount, finished, knockout, knockoutByUs;
     };
 
+    // The listener objects stay, empty.
+    void removeTableHandlers(std::int32_t tableId);
     void onGameNotification(const server::Result& data);
     void onUserFinishTourney(const server::Result& data);
 
