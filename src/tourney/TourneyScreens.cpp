@@ -4,6 +4,7 @@
 #include "theme/popups/PopupClass.h"
 #include "theme/popups/PopupManager.h"
 #include "tourney/PopupTourneyComingView.h"
+#include "tourney/table/PanelTourneyInfoView.h"
 #include "tourney/table/PopupFinishSnGView.h"
 
 namespace qx::tourney {
@@ -36,6 +37,7 @@ void TourneyScreens::closeAllButFinish() {
 void mapTourneyMediators(inject::MediatorMap& mediators) {
     mediators.map<PopupTourneyComingView>().toMediator<PopupTourneyComingViewMediator>();
     mediators.map<PopupFinishSnGView>().toMediator<PopupFinishSnGViewMediator>();
+    mediators.map<PanelTourneyInfoView>().toMediator<PanelTourneyInfoViewMediator>();
 }
 
 }  // namespace qx::tourney

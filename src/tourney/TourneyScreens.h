@@ -33,7 +33,7 @@ private:
     logging::LoggerPtr logger_;
 };
 
-// The mediators of the coming prompt and the finish popup.
+// The mediators of the coming prompt, the finish popup and the tourney panel.
 void mapTourneyMediators(inject::MediatorMap& mediators);
 
 }  // namespace qx::tourney

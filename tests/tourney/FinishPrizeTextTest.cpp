@@ -19,3 +19,26 @@ TEST(FinishPrizeText, ShowsATenthOfTheLargestUnit) {
 
 }  // namespace
 }  // namespace qx::tourney::test
+
+#include "tourney/table/PanelTourneyInfoView.h"
+
+namespace qx::tourney::test {
+namespace {
+
+TEST(TourneyPanelClock, CountsDownALimitAndUpOtherwiseNeverBelowZero) {
+    constexpr double kMinute = 60000;
+    struct Row {
+        int limit;
+        double elapsed;
+        const char* shown;
+    };
+    for (const Row& row : {Row{30, 29.5 * kMinute, "00:00:30"}, Row{30, 31 * kMinute, "00:00:00"},
+                           Row{0, 3723000, "01:02:03"}, Row{0, 25 * 60 * kMinute, "01:00:00"},
+                           Row{30, std::nan(""), "00:00:00"}, Row{0, std::nan(""), "00:00:00"}}) {
+        EXPECT_EQ(formatTimeOfDayUTC(tourneyClockValue(row.limit, row.elapsed)), row.shown)
+            << row.limit << " " << row.elapsed;
+    }
+}
+
+}  // namespace
+}  // namespace qx::tourney::test

@@ -56,6 +56,7 @@
 #include "table/session/game/SessionNeighbours.h"
 #include "theme/popups/IPromptManager.h"
 #include "theme/popups/PopupManager.h"
+#include "tourney/table/PanelTourneyInfoView.h"
 #include "users/profile/UserApplicationModel.h"
 #include "video/avatar/AvatarEnvironment.h"
 #include "video/avatar/AvatarGiftViewMediator.h"
@@ -215,7 +216,9 @@ public:
         return panel;
     }
 
-    std::unique_ptr<qx::scene::Node> makeTourneyPanel() override { return nullptr; }
+    std::unique_ptr<qx::scene::Node> makeTourneyPanel() override {
+        return std::make_unique<tourney::PanelTourneyInfoView>(*assets_, qx::scene::Stage::kLogicalHeight);
+    }
 
     std::unique_ptr<qx::scene::Image> makeRespectIcon() override {
         return std::make_unique<qx::scene::Image>(assets_->getTexture(RESPECT_ICON));

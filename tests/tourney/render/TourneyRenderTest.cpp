@@ -6,12 +6,14 @@
 #include "core/locale/LocaleUtil.h"
 #include "core/logging/CapturingLogger.h"
 #include "platform/inject/MediatorMap.h"
+#include "platform/inject/RelaxedEventMap.h"
 #include "support/Golden.h"
 #include "table/session/criteria/TableCriteriaFactory.h"
 #include "table/session/entry/EnterGameEvent.h"
 #include "theme/popups/PopupWorld.h"
 #include "tourney/PopupTourneyComingView.h"
 #include "tourney/TourneyScreens.h"
+#include "tourney/table/PanelTourneyInfoView.h"
 #include "tourney/table/PopupFinishSnGView.h"
 #include "users/UsersConfig.h"
 #include "users/profile/UserApplicationModel.h"
@@ -63,6 +65,7 @@ protected:
         injector.map<logging::ILogger>().toValue(std::make_shared<logging::CapturingLogger>());
         injector.map<runtime::IRuntime>().toValue(std::shared_ptr<runtime::IRuntime>(&runtime, [](auto*) {}));
         injector.map<theme::PopupManager>().toValue(manager);
+        injector.map<inject::RelaxedEventMap>().toValue(std::make_shared<inject::RelaxedEventMap>(*bus));
         injector.map<locale::ILocaleUtil>().toValue(texts);
         injector.map<table::ITableCriteriaFactory>().toSingleton<table::TableCriteriaFactory>();
         injector.map<UserApplicationModel>().toSingleton();
@@ -128,6 +131,22 @@ TEST_P(TourneyRenderTest, TheFinishPopupShowsThePlaceAndThePrize) {
         dynamic_cast<PopupFinishSnGView*>(manager->getPopup(theme::PopupClass::of<PopupFinishSnGView>()));
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->prizeText(), "2,600,000");
+}
+
+TEST_P(TourneyRenderTest, ThePanelShowsBlindsPlayersAndTheClock) {
+    auto& panel = world->stage.addChild(
+        std::make_unique<PanelTourneyInfoView>(world->sets.main(), world->stage.stageHeight()));
+    panel.setPosition(5, world->stage.stageHeight() - 5 - panel.height());
+    panel.updateLabels("Blinds:", "Players:");
+    panel.setTourneyBlinds(50, 100);
+    panel.setPlayersCount(4, 3);
+    panel.setTimeLimit(tourneyClockValue(30, 29.5 * 60000));
+    validate();
+    EXPECT_EQ(panel.blindsText(), "50/100");
+    EXPECT_EQ(panel.playersText(), "4/3");
+    EXPECT_EQ(panel.clockText(), "00:00:30");
+    qx::testing::expectMatchesGolden(world->snapshot(), kGoldenDir, name("tourney_panel"));
+    world->stage.removeChild(panel);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, TourneyRenderTest, ::testing::Values(1, 2, 3));
