@@ -5,6 +5,7 @@
 #include "theme/popups/PopupManager.h"
 #include "tourney/PopupTourneyComingView.h"
 #include "tourney/table/PanelTourneyInfoView.h"
+#include "tourney/table/PopupExitTourneyView.h"
 #include "tourney/table/PopupFinishSnGView.h"
 
 namespace qx::tourney {
@@ -26,6 +27,14 @@ void TourneyScreens::showTourneyComing() {
     popups_->showPopup(theme::PopupClass::of<PopupTourneyComingView>());
 }
 
+void TourneyScreens::showExitTourney(std::shared_ptr<table::TableCriteria> friendTable) {
+    if (friendTable) {
+        popups_->showPopup(theme::PopupClass::of<PopupExitTourneyView>(), std::move(friendTable));
+    } else {
+        popups_->showPopup(theme::PopupClass::of<PopupExitTourneyView>());
+    }
+}
+
 void TourneyScreens::closeAllAndDestroy() {
     popups_->closeAll(true);
 }
@@ -38,6 +47,7 @@ void mapTourneyMediators(inject::MediatorMap& mediators) {
     mediators.map<PopupTourneyComingView>().toMediator<PopupTourneyComingViewMediator>();
     mediators.map<PopupFinishSnGView>().toMediator<PopupFinishSnGViewMediator>();
     mediators.map<PanelTourneyInfoView>().toMediator<PanelTourneyInfoViewMediator>();
+    mediators.map<PopupExitTourneyView>().toMediator<PopupExitTourneyViewMediator>();
 }
 
 }  // namespace qx::tourney

@@ -12,6 +12,9 @@ class PopupManager;
 namespace qx::inject {
 class MediatorMap;
 }
+namespace qx::table {
+class TableCriteria;
+}
 
 namespace qx::tourney {
 
@@ -26,6 +29,8 @@ public:
     void showFinish(const FinishTourneyContract& record) override;
     void showTourneyComing() override;
     void closeAllAndDestroy() override;
+    // PopupExitTourneyView: to the lobby, or with criteria to a friend's table.
+    void showExitTourney(std::shared_ptr<table::TableCriteria> friendTable);
     void closeAllButFinish() override;
 
 private:

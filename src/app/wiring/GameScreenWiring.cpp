@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/wiring/MadeOnce.h"
+#include "app/wiring/TourneyWiring.h"
 #include "base/ApplicationEvent.h"
 #include "core/events/IQXEventDispatcher.h"
 #include "core/format/DateTimeFormatter.h"
@@ -394,6 +395,7 @@ void mapGameScreenWiring(Injector& injector, inject::MediatorMap& mediators) {
     mediators.map<video::GameAvatar>().toMediator<video::GameAvatarMediator>();
     mediators.map<video::AvatarGiftView>().toMediator<video::AvatarGiftViewMediator>();
     ts::mapPanelViews(injector, mediators);
+    mapTourneySidePanel(injector);
     injector.map<ServerTableRequests>().toSingleton();
     // Made when each of a room's table views shows, like the seats' services.
     injector.map<ts::ScreenMediatorServices>().toFactory([&injector](Injector& i) {

@@ -8,6 +8,7 @@
 #include "platform/inject/MediatorMap.h"
 #include "platform/runtime/IRuntime.h"
 #include "social/commands/LogoutCommand.h"
+#include "table/scene/panel/GameSidePanelActions.h"
 #include "tourney/TourneyMappings.h"
 #include "tourney/TourneyScreens.h"
 #include "tourney/commands/RegistrationCommands.h"
@@ -35,10 +36,37 @@ private:
     std::shared_ptr<tourney::TourneyService> service_;
 };
 
+// The drawer's exit at a tourney table opens the exit prompt; the rest as before.
+class TourneySidePanelActions final : public table::scene::IGameSidePanelActions {
+public:
+    explicit TourneySidePanelActions(Injector& injector)
+        : others_(injector.instantiate<table::scene::GameSidePanelActions>()),
+          screens_(injector.getInstance<tourney::TourneyScreens>()) {}
+    void movePlayerAway(const table::PokerGameModelPtr& game) override { others_->movePlayerAway(game); }
+    void logEvent(const std::string& name) override { others_->logEvent(name); }
+    void showMarket(const std::string& page) override { others_->showMarket(page); }
+    void showPopup(const std::string& popupClass) override {
+        if (popupClass == POPUP_EXIT_TOURNEY) {
+            screens_->showExitTourney(nullptr);
+            return;
+        }
+        others_->showPopup(popupClass);
+    }
+
+private:
+    std::unique_ptr<table::scene::GameSidePanelActions> others_;
+    std::shared_ptr<tourney::TourneyScreens> screens_;
+};
+
 }  // namespace
 
+void mapTourneySidePanel(Injector& injector) {
+    injector.remap<table::scene::IGameSidePanelActions>().toSingleton<TourneySidePanelActions>();
+}
+
 void mapTourneyWiring(Injector& injector) {
-    injector.map<tourney::ITourneyPopups>().toSingleton<tourney::TourneyScreens>();
+    injector.map<tourney::TourneyScreens>().toSingleton();
+    mapAs<tourney::ITourneyPopups, tourney::TourneyScreens>(injector);
     injector.map<tourney::ITourneyNotifications>().toSingleton<TourneyNotifications>();
     tourney::mapTourney(injector, *injector.getInstance<inject::CommandMap>());
     tourney::mapTourneyMediators(*injector.getInstance<inject::MediatorMap>());

@@ -1,6 +1,7 @@
 // The coming prompt and the finish popup drawn offscreen at the three scale sets.
 #include <gtest/gtest.h>
 
+#include "base/ApplicationEvent.h"
 #include "core/events/QXEventDispatcher.h"
 #include "core/input/PriorityKeyDownEventDispatcher.h"
 #include "core/locale/LocaleUtil.h"
@@ -8,15 +9,18 @@
 #include "platform/inject/MediatorMap.h"
 #include "platform/inject/RelaxedEventMap.h"
 #include "support/Golden.h"
+#include "table/session/criteria/TableCriteria.h"
 #include "table/session/criteria/TableCriteriaFactory.h"
 #include "table/session/entry/EnterGameEvent.h"
 #include "theme/popups/PopupWorld.h"
 #include "tourney/PopupTourneyComingView.h"
 #include "tourney/TourneyScreens.h"
 #include "tourney/table/PanelTourneyInfoView.h"
+#include "tourney/table/PopupExitTourneyView.h"
 #include "tourney/table/PopupFinishSnGView.h"
 #include "users/UsersConfig.h"
 #include "users/profile/UserApplicationModel.h"
+#include "users/profile/UserService.h"
 
 namespace qx::tourney::test {
 namespace {
@@ -56,7 +60,12 @@ protected:
                  {"popups.finishTourney.positionCaption", "Your place"},
                  {"popups.finishTourney.tourneyPosition", "place"},
                  {"popups.finishTourney.tourneyPrize", "Prize:"},
-                 {"popups.finishTourney.doneButton", "Done"}}) {
+                 {"popups.finishTourney.doneButton", "Done"},
+                 {"popups.exitTourney.caption", "Leave tournament"},
+                 {"popups.exitTourney.yes", "Yes"},
+                 {"popups.exitTourney.no", "No"},
+                 {"popups.exitTourney.joinPromo", "Leave the tournament and join {0}?"},
+                 {"popups.exitTourney.leavePromo", "Leave the tournament? Your place in it is lost."}}) {
             texts->setStringByTag(key, text);
         }
         auto& runtime = world->runtime;
@@ -147,6 +156,41 @@ TEST_P(TourneyRenderTest, ThePanelShowsBlindsPlayersAndTheClock) {
     EXPECT_EQ(panel.clockText(), "00:00:30");
     qx::testing::expectMatchesGolden(world->snapshot(), kGoldenDir, name("tourney_panel"));
     world->stage.removeChild(panel);
+}
+
+TEST_P(TourneyRenderTest, TheExitPromptLeavesTheTableOrJoinsAFriend) {
+    std::vector<std::string> leaves;
+    bus->addEventListener(ApplicationEvent::LEAVE_GAME,
+                          [&leaves](events::Event& e) { leaves.push_back(e.type()); });
+    manager->showPopup(theme::PopupClass::of<PopupExitTourneyView>());
+    validate();
+    qx::testing::expectMatchesGolden(world->snapshot(), kGoldenDir, name("exit_tourney_leave"));
+    auto* view =
+        dynamic_cast<PopupExitTourneyView*>(manager->getPopup(theme::PopupClass::of<PopupExitTourneyView>()));
+    ASSERT_NE(view, nullptr);
+    tap(*view->yesButton());
+    EXPECT_EQ(leaves.size(), 1u);
+    EXPECT_TRUE(entries.empty());
+    manager->closeAll(true);
+    validate();
+
+    auto friendUser = injector.getInstance<UserService>()->getOrCreateUserBaseModel("friend-guid");
+    ASSERT_NE(friendUser, nullptr);
+    friendUser->setNickName("Alice");
+    auto criteria = std::make_shared<table::TableCriteria>();
+    criteria->setByGuid("friend-guid");
+    manager->showPopup(theme::PopupClass::of<PopupExitTourneyView>(), criteria);
+    validate();
+    qx::testing::expectMatchesGolden(world->snapshot(), kGoldenDir, name("exit_tourney_join"));
+    view =
+        dynamic_cast<PopupExitTourneyView*>(manager->getPopup(theme::PopupClass::of<PopupExitTourneyView>()));
+    ASSERT_NE(view, nullptr);
+    tap(*view->yesButton());
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].criteria, criteria);
+    EXPECT_FALSE(entries[0].takeSngTablePlace);
+    tap(*view->noButton());
+    EXPECT_FALSE(manager->isPopupShowing(theme::PopupClass::of<PopupExitTourneyView>()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, TourneyRenderTest, ::testing::Values(1, 2, 3));
