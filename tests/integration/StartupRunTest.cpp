@@ -242,7 +242,7 @@ TEST_F(StartupRunTest,
     ops.erase(std::remove(ops.begin(), ops.end(), "getUserPresents"), ops.end());
     // The chat's: the complaint reasons end the configuration, the own chat user and the
     // black list the user initialisation; the partners and the table chat come later.
-    ASSERT_EQ(ops.size(), 38u) << ::testing::PrintToString(ops);
+    ASSERT_EQ(ops.size(), 39u) << ::testing::PrintToString(ops);
     EXPECT_THAT(
         std::vector<std::string>(ops.begin(), ops.begin() + 25),
         ElementsAre("lookup", "authUser", "register", "getMobileVersion", "keepAlive", "updateSocialProfile",
@@ -253,11 +253,11 @@ TEST_F(StartupRunTest,
                     "getUserRespects", "getAvailableRespects", "getChatUser", "getUserBlackList"))
         << ::testing::PrintToString(ops);
     EXPECT_THAT(std::vector<std::string>(ops.begin() + 25, ops.end()),
-                ::testing::UnorderedElementsAre("getBonusConfig", "getRoomLastMessages",
-                                                "getMissedNotifications", "getPokerFriendsGlobalIds",
-                                                "differentReview", "getTableByGUID", "takeActiveTablePlayer",
-                                                "getCurrentGame", "getTablePlayers", "getGamePots",
-                                                "getPrivateUsers", "getBoardLastMessages", "getBoardUsers"));
+                ::testing::UnorderedElementsAre(
+                    "getBonusConfig", "getRoomLastMessages", "getMissedNotifications",
+                    "getPokerFriendsGlobalIds", "differentReview", "getTableByGUID", "takeActiveTablePlayer",
+                    "getCurrentGame", "getTablePlayers", "getGamePots", "getPrivateUsers",
+                    "getBoardLastMessages", "getBoardUsers", "validateRegistrationSitNGo"));
     const auto log = sandbox.log();
     const auto userInfo = std::find_if(log.begin(), log.end(), [](const nlohmann::json& line) {
         return line.value("operation", "") == "getMyUserInfo";
