@@ -280,6 +280,7 @@ TEST_F(ApplicationContextTest, TheTableSessionFindsEveryNeighbourInTheShellAndTo
     record.pokerType = "HOLDEM";
     record.gameType = "SIT_N_GO";
     record.tourneyStatus = "REGISTRATION";
+    record.sngType = "CLASSIC";
     auto tourney = injector.getInstance<table::ITableFactory>()->getTableByContract(record);
     const auto* described = dynamic_cast<const table::ITourneyTableModel*>(tourney.get());
     ASSERT_NE(described, nullptr);

@@ -7,5 +7,6 @@ namespace qx::testing {
 // The sandbox's scenario files of the source tree.
 inline const std::string kScenarios = QX_SANDBOX_SCENARIO_DIR;
 inline const std::string kLobbyScenario = kScenarios + "/lobby.json";
+inline const std::string kTourneyScenario = kScenarios + "/tourney.json";
 
 }  // namespace qx::testing

@@ -242,8 +242,9 @@ TEST_F(StartupRunTest,
     ops.erase(std::remove(ops.begin(), ops.end(), "getUserPresents"), ops.end());
     // The chat's: the complaint reasons end the configuration, the own chat user and the
     // black list the user initialisation; the partners and the table chat come later.
-    // The lobby's top bar asks the market for its offers (no reply in this scenario).
-    ASSERT_EQ(ops.size(), 39u) << ::testing::PrintToString(ops);
+    // The lobby's top bar asks the market for its offers (no reply in this scenario); the
+    // start-up checks for a held sit-and-go registration.
+    ASSERT_EQ(ops.size(), 40u) << ::testing::PrintToString(ops);
     EXPECT_THAT(
         std::vector<std::string>(ops.begin(), ops.begin() + 25),
         ElementsAre("lookup", "authUser", "register", "getMobileVersion", "keepAlive", "updateSocialProfile",
@@ -253,12 +254,12 @@ TEST_F(StartupRunTest,
                     "getBanReasons", "getUserCurrencies", "getUserAchievements", "getUserCollections",
                     "getUserRespects", "getAvailableRespects", "getChatUser", "getUserBlackList"))
         << ::testing::PrintToString(ops);
-    EXPECT_THAT(
-        std::vector<std::string>(ops.begin() + 25, ops.end()),
-        ::testing::UnorderedElementsAre(
-            "getBonusConfig", "getRoomLastMessages", "getMissedNotifications", "getPokerFriendsGlobalIds",
-            "differentReview", "getTableByGUID", "takeActiveTablePlayer", "getCurrentGame", "getTablePlayers",
-            "getGamePots", "getPrivateUsers", "getBoardLastMessages", "getBoardUsers", "getAllGoods"));
+    EXPECT_THAT(std::vector<std::string>(ops.begin() + 25, ops.end()),
+                ::testing::UnorderedElementsAre(
+                    "getBonusConfig", "getRoomLastMessages", "getMissedNotifications",
+                    "getPokerFriendsGlobalIds", "differentReview", "getTableByGUID", "takeActiveTablePlayer",
+                    "getCurrentGame", "getTablePlayers", "getGamePots", "getPrivateUsers",
+                    "getBoardLastMessages", "getBoardUsers", "getAllGoods", "validateRegistrationSitNGo"));
     const auto log = sandbox.log();
     const auto userInfo = std::find_if(log.begin(), log.end(), [](const nlohmann::json& line) {
         return line.value("operation", "") == "getMyUserInfo";

@@ -1,7 +1,6 @@
 #include "app/startup/LoadApplicationAfterInitCommand.h"
 
 #include "app/standin/ShowGuestUserAuthNotificationCommand.h"
-#include "app/standin/ValidateRegisterSnGCommand.h"
 #include "app/startup/StartupSteps.h"
 #include "server/session/Neighbours.h"
 #include "social/commands/SocialCommands.h"
@@ -44,7 +43,7 @@ LoadApplicationAfterInitCommand::LoadApplicationAfterInitCommand(inject::Injecto
     if (auto chat = injector.tryGetInstance<server::IPrivateChatService>()) {
         chat->subscribe();
     }
-    addStep<ValidateRegisterSnGCommand>();
+    addStep<StartupStep<step::VALIDATE_REGISTER_SNG>>();
     addStep<StartupStep<step::RESTORE_GAME>>();
     addStep<StartupStep<step::CREATE_LOBBY>>().withGuards<table::NoCurrentGameGuard>();
     addStep<StartupStep<step::PREPARE_FRIENDS>>();

@@ -88,6 +88,7 @@ void mapStandInSteps(inject::Injector& injector) {
     names.push_back(step::CLEAR_POPUPS);
     names.push_back(step::INIT_USER);
     names.push_back(step::RESTORE_GAME);
+    names.push_back(step::VALIDATE_REGISTER_SNG);
     // The user initialisation's steps of features not built yet.
     names.push_back(InitUserCommand::GET_CHAT_USER);
     names.push_back(InitUserCommand::GET_USER_BLACK_LIST);

@@ -31,6 +31,7 @@ inline constexpr char CLEAR_POPUPS[] = "ClearPopupsCommand";
 inline constexpr char INIT_USER[] = "InitUserCommand";
 // After the start-up: the table where the server still holds the player.
 inline constexpr char RESTORE_GAME[] = "RestoreGameCommand";
+inline constexpr char VALIDATE_REGISTER_SNG[] = "ValidateRegisterSnGCommand";
 // The user data's commands of the tidying, the logout and the after-start loading.
 inline constexpr char DISPOSE_USER_APPLICATION[] = "DisposeUserApplicationCommand";
 inline constexpr char PREPARE_FRIENDS[] = "PrepareFriendsCommand";

@@ -17,6 +17,7 @@
 #include "app/wiring/SocialWiring.h"
 #include "app/wiring/TableSessionWiring.h"
 #include "app/wiring/TopRatingsWiring.h"
+#include "app/wiring/TourneyWiring.h"
 #include "app/wiring/UiWiring.h"
 #include "app/wiring/VideoWiring.h"
 #include "base/ApplicationEvent.h"
@@ -65,6 +66,7 @@ void ServiceConfig::configure() {
     mapRewardsWiring(injector_);
     mapLobbyWiring(injector_);
     mapMarketWiring(injector_);
+    mapTourneyWiring(injector_);
 }
 
 void ManagersConfig::configure() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/wiring/MadeOnce.h"
+#include "app/wiring/TourneyWiring.h"
 #include "base/ApplicationEvent.h"
 #include "core/events/IQXEventDispatcher.h"
 #include "core/format/DateTimeFormatter.h"
@@ -56,6 +57,7 @@
 #include "table/session/game/SessionNeighbours.h"
 #include "theme/popups/IPromptManager.h"
 #include "theme/popups/PopupManager.h"
+#include "tourney/table/PanelTourneyInfoView.h"
 #include "users/profile/UserApplicationModel.h"
 #include "video/avatar/AvatarEnvironment.h"
 #include "video/avatar/AvatarGiftViewMediator.h"
@@ -215,7 +217,9 @@ public:
         return panel;
     }
 
-    std::unique_ptr<qx::scene::Node> makeTourneyPanel() override { return nullptr; }
+    std::unique_ptr<qx::scene::Node> makeTourneyPanel() override {
+        return std::make_unique<tourney::PanelTourneyInfoView>(*assets_, qx::scene::Stage::kLogicalHeight);
+    }
 
     std::unique_ptr<qx::scene::Image> makeRespectIcon() override {
         return std::make_unique<qx::scene::Image>(assets_->getTexture(RESPECT_ICON));
@@ -391,6 +395,7 @@ void mapGameScreenWiring(Injector& injector, inject::MediatorMap& mediators) {
     mediators.map<video::GameAvatar>().toMediator<video::GameAvatarMediator>();
     mediators.map<video::AvatarGiftView>().toMediator<video::AvatarGiftViewMediator>();
     ts::mapPanelViews(injector, mediators);
+    mapTourneySidePanel(injector);
     injector.map<ServerTableRequests>().toSingleton();
     // Made when each of a room's table views shows, like the seats' services.
     injector.map<ts::ScreenMediatorServices>().toFactory([&injector](Injector& i) {

@@ -2,13 +2,13 @@
 
 #include <iostream>
 
-#include "app/standin/SnGTourneyGameService.h"
 #include "app/startup/GetMyUserInfoCommand.h"
 #include "app/startup/InitUserCommand.h"
 #include "app/startup/StartupSteps.h"
 #include "app/wiring/ChatWiring.h"
 #include "app/wiring/RewardsWiring.h"
 #include "app/wiring/TableSessionWiring.h"
+#include "app/wiring/TourneyWiring.h"
 #include "app/wiring/UserAds.h"
 #include "base/ApplicationProperties.h"
 #include "core/errors/Error.h"
@@ -227,7 +227,7 @@ void mapServerWiring(inject::Injector& injector, const ServerPlatform& platform)
     injector.map<server::ISoundService>().toSingleton<Sounds>();
     injector.map<server::IFriendsService>().toSingleton<FriendsPushes>();
     mapSingletonUnlessMapped<table::IGameInfoService, table::GameInfoService>(injector);
-    mapSingletonUnlessMapped<server::ISnGTourneyGameService, SnGTourneyGameService>(injector);
+    mapTourneyServerSteps(injector);
     mapChatServerSteps(injector);
     mapSessionSteps(injector);
     mapStepCommand<GetMyUserInfoCommand>(injector, step::GET_MY_USER_INFO);

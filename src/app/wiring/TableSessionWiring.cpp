@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "app/standin/FriendTableTourney.h"
-#include "app/standin/SnGTourneyGameService.h"
 #include "app/standin/TableSessionNeighbours.h"
 #include "app/startup/StartupSteps.h"
 #include "app/wiring/MadeOnce.h"
+#include "app/wiring/TourneyWiring.h"
 #include "app/wiring/VideoWiring.h"
 #include "base/ApplicationEvent.h"
 #include "core/events/IQXEventDispatcher.h"
@@ -125,11 +125,8 @@ void mapTableModelParts(inject::Injector& injector) {
 void mapSessionServices(inject::Injector& injector) {
     auto runtime = injector.getInstance<runtime::IRuntime>();
     auto logger = injector.getInstance<logging::ILogger>();
-    // Tourney tables get the tourney model's stand-in.
-    injector.map<table::ITableFactory>().toValue(std::make_shared<table::TableFactory>([logger] {
-        logger->warn("stand-in: {0}", "TourneyTableModel");
-        return std::make_unique<TourneyTableModel>();
-    }));
+    injector.map<table::ITableFactory>().toValue(
+        std::make_shared<table::TableFactory>(tourneyTableMaker(injector)));
     injector.map<table::ITableCriteriaFactory>().toSingleton<table::TableCriteriaFactory>();
     // The criteria are stored as the device's table form.
     table::StoredTableCriteria::registerClass(*injector.getInstance<storage::Amf3ClassRegistry>());
@@ -140,7 +137,7 @@ void mapSessionServices(inject::Injector& injector) {
     });
     mapMadeOnce<table::IHandFlowServices>(injector, [](inject::Injector& i) {
         return std::make_shared<table::SessionHandFlowServices>(
-            i, videoHandFlowServices(i, std::make_shared<HandFlowNeighbours>(i)));
+            i, videoHandFlowServices(i, tourneyHandFlow(i, std::make_shared<HandFlowNeighbours>(i))));
     });
     injector.map<table::TipWishes>().toSingleton();
     // One random source for the run, whichever wiring asks first.
@@ -165,15 +162,8 @@ void mapSessionAdapters(inject::Injector& injector) {
 }
 
 void mapSessionStandIns(inject::Injector& injector) {
-    injector.map<table::ITourneyService>().toSingleton<TourneyService>();
+    // The registration, the tourney service and the seat guard: TourneyWiring.
     injector.map<table::IFriendTableTourney>().toSingleton<FriendTableTourney>();
-    if (!injector.hasMapping<SnGTourneyGameService>()) {
-        injector.map<SnGTourneyGameService>().toSingleton();
-    }
-    mapAs<server::ISnGTourneyGameService, SnGTourneyGameService>(injector);
-    mapAs<table::ISnGTourneyGameService, SnGTourneyGameService>(injector);
-    mapAs<table::ISnGLeaving, SnGTourneyGameService>(injector);
-    injector.map<table::ITakePlaceIsTourneyComingGuard>().toSingleton<TakePlaceIsTourneyComingGuard>();
 }
 
 }  // namespace
