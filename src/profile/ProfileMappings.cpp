@@ -1,18 +1,28 @@
 #include "profile/ProfileMappings.h"
 
+#include "chat/service/IChatBlackListService.h"
 #include "platform/inject/DirectCommandMap.h"
 #include "platform/inject/MediatorMap.h"
 #include "platform/inject/RelaxedEventMap.h"
+#include "platform/sdk/IUrlOpener.h"
+#include "profile/ProfileNeighbours.h"
 #include "profile/ProfileServices.h"
 #include "profile/friends/FriendsViewMediator.h"
 #include "profile/openedProfiles/OpenedProfilesView.h"
 #include "profile/popup/PopupUserProfile.h"
 #include "profile/popups/PopupRemoveFriendView.h"
+#include "profile/popups/PopupUnlockUserSocialView.h"
+#include "profile/profile/ProfileView.h"
+#include "resources/ImageService.h"
+#include "resources/ResourceService.h"
+#include "rewards/level/LevelAndStatusService.h"
 #include "table/session/criteria/TableCriteriaFactory.h"
 #include "theme/popups/IPromptManager.h"
 #include "theme/popups/PopupManager.h"
+#include "users/currency/ICurrencyService.h"
 #include "users/neighbours/Neighbours.h"
 #include "users/profile/UserApplicationModel.h"
+#include "users/profile/UserOnlineStatusService.h"
 #include "users/profile/UserService.h"
 
 namespace qx::profile {
@@ -29,6 +39,15 @@ ProfileServices profileServicesOf(inject::Injector& injector) {
     services.userPopups = injector.tryGetInstance<IPopupManager>();
     services.direct = injector.tryGetInstance<inject::DirectCommandMap>().get();
     services.relaxed = injector.tryGetInstance<inject::RelaxedEventMap>();
+    services.images = injector.tryGetInstance<resources::IImageService>();
+    services.resources = injector.tryGetInstance<resources::ResourceService>();
+    services.online = injector.tryGetInstance<UserOnlineStatusService>();
+    services.levels = injector.tryGetInstance<LevelAndStatusService>();
+    services.currencies = injector.tryGetInstance<ICurrencyService>();
+    services.blackList = injector.tryGetInstance<chat::IChatBlackListService>();
+    services.urls = injector.tryGetInstance<sdk::IUrlOpener>();
+    services.neighbours = injector.tryGetInstance<IProfileNeighbours>();
+    services.logger = injector.tryGetInstance<logging::ILogger>();
     return services;
 }
 
@@ -45,6 +64,8 @@ void mapProfileViews(inject::Injector& injector, inject::MediatorMap& mediators,
         return made;
     });
     mediators.map<PopupUserProfile>().toMediator<PopupUserProfileMediator>();
+    mediators.map<ProfileView>().toMediator<ProfileViewMediator>();
+    mediators.map<PopupUnlockUserSocialView>().toMediator<PopupUnlockUserSocialViewMediator>();
     mediators.map<FriendsView>().toMediator<FriendsViewMediator>();
     mediators.map<OpenedProfilesView>().toMediator<OpenedProfilesViewMediator>();
     mediators.map<PopupAddFriendView>().toMediator<PopupAddFriendViewMediator>();

@@ -5,6 +5,7 @@
 #include "profile/friends/FriendsView.h"
 #include "profile/openedProfiles/OpenedProfilesView.h"
 #include "profile/popup/PendingPageView.h"
+#include "profile/profile/ProfileView.h"
 #include "theme/popups/HeaderPanel.h"
 #include "theme/popups/PopupManager.h"
 #include "theme/popups/TabButtonsCollectionDataDescriptor.h"
@@ -32,7 +33,7 @@ const theme::PageClass& pageOf() {
 // other features' views; they stand empty until those land.
 const Tab kTabs[] = {
     {PopupUserProfile::PROFILE, "popups.userProfilePopup.profile.title",
-     "theme_style_name_tabbar_button_partition_profile", &pageOf<PendingPageView>},
+     "theme_style_name_tabbar_button_partition_profile", &pageOf<ProfileView>},
     {PopupUserProfile::GIFTS, "popups.userProfilePopup.gifts.title",
      "theme_style_name_tabbar_button_partition_gifts", &pageOf<PendingPageView>},
     {PopupUserProfile::ACHIEVEMENTS, "popups.userProfilePopup.achievements.title",
