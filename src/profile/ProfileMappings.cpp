@@ -7,7 +7,10 @@
 #include "platform/sdk/IUrlOpener.h"
 #include "profile/ProfileNeighbours.h"
 #include "profile/ProfileServices.h"
+#include "profile/achievements/AchievementsView.h"
+#include "profile/achievements/PopupAchievementItemView.h"
 #include "profile/friends/FriendsViewMediator.h"
+#include "profile/gifts/GiftsView.h"
 #include "profile/openedProfiles/OpenedProfilesView.h"
 #include "profile/popup/PopupUserProfile.h"
 #include "profile/popups/PopupRemoveFriendView.h"
@@ -40,7 +43,15 @@ ProfileServices profileServicesOf(inject::Injector& injector) {
     services.direct = injector.tryGetInstance<inject::DirectCommandMap>().get();
     services.relaxed = injector.tryGetInstance<inject::RelaxedEventMap>();
     services.images = injector.tryGetInstance<resources::IImageService>();
-    services.resources = injector.tryGetInstance<resources::ResourceService>();
+    if (const auto addresses = injector.tryGetInstance<resources::ResourceService>()) {
+        services.pictures = {
+            [addresses](std::string_view name) { return addresses->getSmallGiftURL(name); },
+            [addresses](std::string_view name) { return addresses->getSmallAchievementURL(name); },
+            [addresses](std::string_view name) { return addresses->getBigAchievementURL(name); },
+            [addresses](std::string_view name) { return addresses->getSmallCollectionURL(name); },
+            [addresses](std::string_view name) { return addresses->getBigCollectionURL(name); },
+        };
+    }
     services.online = injector.tryGetInstance<UserOnlineStatusService>();
     services.levels = injector.tryGetInstance<LevelAndStatusService>();
     services.currencies = injector.tryGetInstance<ICurrencyService>();
@@ -65,6 +76,9 @@ void mapProfileViews(inject::Injector& injector, inject::MediatorMap& mediators,
     });
     mediators.map<PopupUserProfile>().toMediator<PopupUserProfileMediator>();
     mediators.map<ProfileView>().toMediator<ProfileViewMediator>();
+    mediators.map<GiftsView>().toMediator<GiftsViewMediator>();
+    mediators.map<AchievementsView>().toMediator<AchievementsViewMediator>();
+    mediators.map<PopupAchievementItemView>().toMediator<PopupAchievementItemViewMediator>();
     mediators.map<PopupUnlockUserSocialView>().toMediator<PopupUnlockUserSocialViewMediator>();
     mediators.map<FriendsView>().toMediator<FriendsViewMediator>();
     mediators.map<OpenedProfilesView>().toMediator<OpenedProfilesViewMediator>();

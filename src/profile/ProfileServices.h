@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -62,9 +63,12 @@ struct ProfileServices {
     inject::DirectCommandMap* direct = nullptr;
     // Hands the remembered "create_game" to the rows.
     std::shared_ptr<inject::RelaxedEventMap> relaxed;
-    // Remote pictures and their addresses.
+    // Remote pictures and their addresses (the resource service's).
     std::shared_ptr<resources::IImageService> images;
-    std::shared_ptr<resources::ResourceService> resources;
+    struct PictureAddresses {
+        std::function<std::string(std::string_view)> smallGift, smallAchievement, bigAchievement,
+            smallCollection, bigCollection;
+    } pictures;
     std::shared_ptr<UserOnlineStatusService> online;
     // Level progress; none in runs without the level ladder.
     std::shared_ptr<LevelAndStatusService> levels;

@@ -24,27 +24,56 @@
 
 namespace qx::profile::test {
 
-// Hands a texture at once for every load and counts the holds it gave and got back.
+// Hands a texture for every load (at once, or on deliver() while holding) and counts
+// the holds it gave and got back.
 class CountingImages final : public resources::IImageService {
 public:
     void load(const std::string& url, resources::ILoadImageListener& listener,
-              const resources::ImageRequestData& data, int) override {
+              const resources::ImageRequestData& data, int priority) override {
         ++loads;
-        ++held;
-        auto texture = scene::Texture::fromBitmap(scene::Bitmap(4, 4), 1);
-        textures.push_back(texture);
-        (void)url;
-        listener.onLoadImageComplete(texture, data);
+        urls.push_back(url);
+        priorities.push_back(priority);
+        if (holding) {
+            waiting.push_back({url, &listener, data});
+            return;
+        }
+        give(listener, data);
     }
-    void cancel(const std::string&, resources::ILoadImageListener&) override {}
+    void cancel(const std::string& url, resources::ILoadImageListener& listener) override {
+        std::erase_if(waiting, [&](const Waiting& w) { return w.url == url && w.listener == &listener; });
+    }
     void releaseTexture(const std::shared_ptr<scene::Texture>& texture) override {
         if (texture && std::find(textures.begin(), textures.end(), texture) != textures.end()) {
             --held;
         }
     }
+    void deliver() {
+        auto now = std::move(waiting);
+        waiting.clear();
+        for (auto& w : now) {
+            give(*w.listener, w.data);
+        }
+    }
+    struct Waiting {
+        std::string url;
+        resources::ILoadImageListener* listener;
+        resources::ImageRequestData data;
+    };
     int loads = 0;
     int held = 0;
+    bool holding = false;
+    std::vector<Waiting> waiting;
+    std::vector<std::string> urls;
+    std::vector<int> priorities;
     std::vector<std::shared_ptr<scene::Texture>> textures;
+
+private:
+    void give(resources::ILoadImageListener& listener, const resources::ImageRequestData& data) {
+        ++held;
+        auto texture = scene::Texture::fromBitmap(scene::Bitmap(4, 4), 1);
+        textures.push_back(texture);
+        listener.onLoadImageComplete(texture, data);
+    }
 };
 
 // The popups a page opens that are not the profile's own.
@@ -162,6 +191,14 @@ protected:
             services.avatars.runtime = &w.world->runtime;
             services.avatars.logger = log;
             services.avatars.phrase = [t = texts](const std::string& key) { return t->getPhrase(key); };
+            const auto address = [](std::string folder, std::string suffix) {
+                return [folder, suffix](std::string_view name) {
+                    return "http://assets.example/" + folder + std::string(name) + suffix;
+                };
+            };
+            services.pictures = {address("gifts/", "_150.png"), address("achievements/", "_150.png"),
+                                 address("achievements/", "_256.png"), address("collections/", "_150.png"),
+                                 address("collections/", "_256.png")};
         });
         mediators->map<video::Avatar>().toMediator<video::AvatarMediator>();
         mediators->observe(w.world->stage);

@@ -2,7 +2,9 @@
 
 #include "core/events/EventDataOf.h"
 #include "profile/ProfileServices.h"
+#include "profile/achievements/AchievementsView.h"
 #include "profile/friends/FriendsView.h"
+#include "profile/gifts/GiftsView.h"
 #include "profile/openedProfiles/OpenedProfilesView.h"
 #include "profile/popup/PendingPageView.h"
 #include "profile/profile/ProfileView.h"
@@ -35,9 +37,9 @@ const Tab kTabs[] = {
     {PopupUserProfile::PROFILE, "popups.userProfilePopup.profile.title",
      "theme_style_name_tabbar_button_partition_profile", &pageOf<ProfileView>},
     {PopupUserProfile::GIFTS, "popups.userProfilePopup.gifts.title",
-     "theme_style_name_tabbar_button_partition_gifts", &pageOf<PendingPageView>},
+     "theme_style_name_tabbar_button_partition_gifts", &pageOf<GiftsView>},
     {PopupUserProfile::ACHIEVEMENTS, "popups.userProfilePopup.achievements.title",
-     "theme_style_name_tabbar_button_partition_achievements", &pageOf<PendingPageView>},
+     "theme_style_name_tabbar_button_partition_achievements", &pageOf<AchievementsView>},
     {PopupUserProfile::COLLECTIONS, "popups.userProfilePopup.collections.title",
      "theme_style_name_tabbar_button_partition_collections", &pageOf<PendingPageView>},
     {PopupUserProfile::FRIENDS, "popups.userProfilePopup.friends.title",
