@@ -9,11 +9,14 @@
 #include "profile/ProfileServices.h"
 #include "profile/achievements/AchievementsView.h"
 #include "profile/achievements/PopupAchievementItemView.h"
+#include "profile/blacklist/BlackListView.h"
 #include "profile/friends/FriendsViewMediator.h"
 #include "profile/gifts/GiftsView.h"
 #include "profile/openedProfiles/OpenedProfilesView.h"
 #include "profile/popup/PopupUserProfile.h"
+#include "profile/popups/PopupInviteFriendAfterReceiveLevel.h"
 #include "profile/popups/PopupRemoveFriendView.h"
+#include "profile/popups/PopupScreenshotView.h"
 #include "profile/popups/PopupUnlockUserSocialView.h"
 #include "profile/profile/ProfileView.h"
 #include "resources/ImageService.h"
@@ -77,6 +80,10 @@ void mapProfileViews(inject::Injector& injector, inject::MediatorMap& mediators,
     mediators.map<PopupUserProfile>().toMediator<PopupUserProfileMediator>();
     mediators.map<ProfileView>().toMediator<ProfileViewMediator>();
     mediators.map<GiftsView>().toMediator<GiftsViewMediator>();
+    mediators.map<BlackListView>().toMediator<BlackListViewMediator>();
+    mediators.map<PopupScreenshotView>().toMediator<PopupScreenshotViewMediator>();
+    mediators.map<PopupInviteFriendAfterReceiveLevel>()
+        .toMediator<PopupInviteFriendAfterReceiveLevelMediator>();
     mediators.map<AchievementsView>().toMediator<AchievementsViewMediator>();
     mediators.map<PopupAchievementItemView>().toMediator<PopupAchievementItemViewMediator>();
     mediators.map<PopupUnlockUserSocialView>().toMediator<PopupUnlockUserSocialViewMediator>();

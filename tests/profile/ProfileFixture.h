@@ -16,6 +16,7 @@
 #include "profile/ProfileServices.h"
 #include "profile/popup/PopupUserProfile.h"
 #include "table/session/criteria/TableCriteriaFactory.h"
+#include "theme/popups/HeaderPanel.h"
 #include "theme/popups/PopupWorld.h"
 #include "users/ServerFixture.h"
 #include "users/friends/UserFriendModel.h"

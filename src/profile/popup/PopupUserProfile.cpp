@@ -3,6 +3,7 @@
 #include "core/events/EventDataOf.h"
 #include "profile/ProfileServices.h"
 #include "profile/achievements/AchievementsView.h"
+#include "profile/blacklist/BlackListView.h"
 #include "profile/friends/FriendsView.h"
 #include "profile/gifts/GiftsView.h"
 #include "profile/openedProfiles/OpenedProfilesView.h"
@@ -47,7 +48,7 @@ const Tab kTabs[] = {
     {PopupUserProfile::OPENED_PROFILES, "popups.userProfilePopup.openedProfiles.title",
      "theme_style_name_tabbar_button_partition_opened_profiles", &pageOf<OpenedProfilesView>},
     {PopupUserProfile::BLACK_LIST, "popups.userProfilePopup.blackList.title",
-     "theme_style_name_tabbar_button_partition_blacklist", &pageOf<PendingPageView>},
+     "theme_style_name_tabbar_button_partition_blacklist", &pageOf<BlackListView>},
 };
 
 theme::TabItem itemOf(const Tab& tab) {
