@@ -10,6 +10,8 @@
 #include "profile/achievements/AchievementsView.h"
 #include "profile/achievements/PopupAchievementItemView.h"
 #include "profile/blacklist/BlackListView.h"
+#include "profile/collections/CollectionsView.h"
+#include "profile/collections/PopupCollectionItemView.h"
 #include "profile/friends/FriendsViewMediator.h"
 #include "profile/gifts/GiftsView.h"
 #include "profile/openedProfiles/OpenedProfilesView.h"
@@ -81,6 +83,8 @@ void mapProfileViews(inject::Injector& injector, inject::MediatorMap& mediators,
     mediators.map<ProfileView>().toMediator<ProfileViewMediator>();
     mediators.map<GiftsView>().toMediator<GiftsViewMediator>();
     mediators.map<BlackListView>().toMediator<BlackListViewMediator>();
+    mediators.map<CollectionsView>().toMediator<CollectionsViewMediator>();
+    mediators.map<PopupCollectionItemView>().toMediator<PopupCollectionItemViewMediator>();
     mediators.map<PopupScreenshotView>().toMediator<PopupScreenshotViewMediator>();
     mediators.map<PopupInviteFriendAfterReceiveLevel>()
         .toMediator<PopupInviteFriendAfterReceiveLevelMediator>();
