@@ -63,6 +63,8 @@ public:
     int loads = 0;
     int held = 0;
     bool holding = false;
+    // What every picture is painted with (pictures show as blanks by default).
+    scene::Color fill = scene::Color::transparent();
     std::vector<Waiting> waiting;
     std::vector<std::string> urls;
     std::vector<int> priorities;
@@ -71,7 +73,7 @@ public:
 private:
     void give(resources::ILoadImageListener& listener, const resources::ImageRequestData& data) {
         ++held;
-        auto texture = scene::Texture::fromBitmap(scene::Bitmap(4, 4), 1);
+        auto texture = scene::Texture::fromBitmap(scene::Bitmap(4, 4, fill), 1);
         textures.push_back(texture);
         listener.onLoadImageComplete(texture, data);
     }

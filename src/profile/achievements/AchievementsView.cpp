@@ -152,7 +152,7 @@ AchievementViewListItemRenderer::~AchievementViewListItemRenderer() {
 }
 
 void AchievementViewListItemRenderer::commitData() {
-    picture_->removeImage();
+    // The provider clears and fills the tile; it runs first in the same pass.
 }
 
 void AchievementViewListItemRenderer::setModel(const AchievementsBundle& bundle) {
@@ -238,8 +238,8 @@ void AchievementViewListItemRendererDataProvider::commitData(const ui::ListItem&
     }
     release();
     bundle_ = *item;
+    tile_->picture().removeImage();
     tile_->setModel(*bundle_);
-    tile_->picture().showLoadingBar();
     if (!services_->images) {
         return;
     }
