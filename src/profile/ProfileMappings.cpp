@@ -1,18 +1,36 @@
 #include "profile/ProfileMappings.h"
 
+#include "chat/service/IChatBlackListService.h"
 #include "platform/inject/DirectCommandMap.h"
 #include "platform/inject/MediatorMap.h"
 #include "platform/inject/RelaxedEventMap.h"
+#include "platform/sdk/IUrlOpener.h"
+#include "profile/ProfileNeighbours.h"
 #include "profile/ProfileServices.h"
+#include "profile/achievements/AchievementsView.h"
+#include "profile/achievements/PopupAchievementItemView.h"
+#include "profile/blacklist/BlackListView.h"
+#include "profile/collections/CollectionsView.h"
+#include "profile/collections/PopupCollectionItemView.h"
 #include "profile/friends/FriendsViewMediator.h"
+#include "profile/gifts/GiftsView.h"
 #include "profile/openedProfiles/OpenedProfilesView.h"
 #include "profile/popup/PopupUserProfile.h"
+#include "profile/popups/PopupInviteFriendAfterReceiveLevel.h"
 #include "profile/popups/PopupRemoveFriendView.h"
+#include "profile/popups/PopupScreenshotView.h"
+#include "profile/popups/PopupUnlockUserSocialView.h"
+#include "profile/profile/ProfileView.h"
+#include "resources/ImageService.h"
+#include "resources/ResourceService.h"
+#include "rewards/level/LevelAndStatusService.h"
 #include "table/session/criteria/TableCriteriaFactory.h"
 #include "theme/popups/IPromptManager.h"
 #include "theme/popups/PopupManager.h"
+#include "users/currency/ICurrencyService.h"
 #include "users/neighbours/Neighbours.h"
 #include "users/profile/UserApplicationModel.h"
+#include "users/profile/UserOnlineStatusService.h"
 #include "users/profile/UserService.h"
 
 namespace qx::profile {
@@ -29,6 +47,23 @@ ProfileServices profileServicesOf(inject::Injector& injector) {
     services.userPopups = injector.tryGetInstance<IPopupManager>();
     services.direct = injector.tryGetInstance<inject::DirectCommandMap>().get();
     services.relaxed = injector.tryGetInstance<inject::RelaxedEventMap>();
+    services.images = injector.tryGetInstance<resources::IImageService>();
+    if (const auto addresses = injector.tryGetInstance<resources::ResourceService>()) {
+        services.pictures = {
+            [addresses](std::string_view name) { return addresses->getSmallGiftURL(name); },
+            [addresses](std::string_view name) { return addresses->getSmallAchievementURL(name); },
+            [addresses](std::string_view name) { return addresses->getBigAchievementURL(name); },
+            [addresses](std::string_view name) { return addresses->getSmallCollectionURL(name); },
+            [addresses](std::string_view name) { return addresses->getBigCollectionURL(name); },
+        };
+    }
+    services.online = injector.tryGetInstance<UserOnlineStatusService>();
+    services.levels = injector.tryGetInstance<LevelAndStatusService>();
+    services.currencies = injector.tryGetInstance<ICurrencyService>();
+    services.blackList = injector.tryGetInstance<chat::IChatBlackListService>();
+    services.urls = injector.tryGetInstance<sdk::IUrlOpener>();
+    services.neighbours = injector.tryGetInstance<IProfileNeighbours>();
+    services.logger = injector.tryGetInstance<logging::ILogger>();
     return services;
 }
 
@@ -45,6 +80,17 @@ void mapProfileViews(inject::Injector& injector, inject::MediatorMap& mediators,
         return made;
     });
     mediators.map<PopupUserProfile>().toMediator<PopupUserProfileMediator>();
+    mediators.map<ProfileView>().toMediator<ProfileViewMediator>();
+    mediators.map<GiftsView>().toMediator<GiftsViewMediator>();
+    mediators.map<BlackListView>().toMediator<BlackListViewMediator>();
+    mediators.map<CollectionsView>().toMediator<CollectionsViewMediator>();
+    mediators.map<PopupCollectionItemView>().toMediator<PopupCollectionItemViewMediator>();
+    mediators.map<PopupScreenshotView>().toMediator<PopupScreenshotViewMediator>();
+    mediators.map<PopupInviteFriendAfterReceiveLevel>()
+        .toMediator<PopupInviteFriendAfterReceiveLevelMediator>();
+    mediators.map<AchievementsView>().toMediator<AchievementsViewMediator>();
+    mediators.map<PopupAchievementItemView>().toMediator<PopupAchievementItemViewMediator>();
+    mediators.map<PopupUnlockUserSocialView>().toMediator<PopupUnlockUserSocialViewMediator>();
     mediators.map<FriendsView>().toMediator<FriendsViewMediator>();
     mediators.map<OpenedProfilesView>().toMediator<OpenedProfilesViewMediator>();
     mediators.map<PopupAddFriendView>().toMediator<PopupAddFriendViewMediator>();

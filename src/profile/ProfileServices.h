@@ -1,18 +1,33 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "core/events/IQXEventDispatcher.h"
 #include "core/locale/ILocaleUtil.h"
+#include "core/logging/ILogger.h"
 #include "platform/inject/Injector.h"
 #include "video/avatar/AvatarEnvironment.h"
 
 namespace qx {
+class ICurrencyService;
 class IPopupManager;
+class LevelAndStatusService;
 class UserApplicationModel;
+class UserOnlineStatusService;
 class UserService;
 }  // namespace qx
+namespace qx::chat {
+class IChatBlackListService;
+}
+namespace qx::resources {
+class IImageService;
+class ResourceService;
+}  // namespace qx::resources
+namespace qx::sdk {
+class IUrlOpener;
+}
 namespace qx::inject {
 class DirectCommandMap;
 class RelaxedEventMap;
@@ -30,6 +45,8 @@ class ITableCriteriaFactory;
 
 namespace qx::profile {
 
+class IProfileNeighbours;
+
 // What the profile popup, its pages and rows use; the shell fills it once.
 struct ProfileServices {
     std::shared_ptr<IQXEventDispatcher> bus;
@@ -46,6 +63,20 @@ struct ProfileServices {
     inject::DirectCommandMap* direct = nullptr;
     // Hands the remembered "create_game" to the rows.
     std::shared_ptr<inject::RelaxedEventMap> relaxed;
+    // Remote pictures and their addresses (the resource service's).
+    std::shared_ptr<resources::IImageService> images;
+    struct PictureAddresses {
+        std::function<std::string(std::string_view)> smallGift, smallAchievement, bigAchievement,
+            smallCollection, bigCollection;
+    } pictures;
+    std::shared_ptr<UserOnlineStatusService> online;
+    // Level progress; none in runs without the level ladder.
+    std::shared_ptr<LevelAndStatusService> levels;
+    std::shared_ptr<ICurrencyService> currencies;
+    std::shared_ptr<chat::IChatBlackListService> blackList;
+    std::shared_ptr<sdk::IUrlOpener> urls;
+    std::shared_ptr<IProfileNeighbours> neighbours;
+    logging::LoggerPtr logger;
     // What the rows' avatars are drawn with.
     video::AvatarEnvironment avatars;
 

@@ -193,6 +193,22 @@ TEST_F(EventMapsTest, EveryViewGetsItsMediator) {
         {"ReportsView", "ReportsViewMediator"},
         // Rewards.
         {"PopupDailyBonusView", "PopupDailyBonusViewMediator"},
+        // Profile screens.
+        {"PopupUserProfile", "PopupUserProfileMediator"},
+        {"ProfileView", "ProfileViewMediator"},
+        {"GiftsView", "GiftsViewMediator"},
+        {"AchievementsView", "AchievementsViewMediator"},
+        {"PopupAchievementItemView", "PopupAchievementItemViewMediator"},
+        {"OpenedProfilesView", "OpenedProfilesViewMediator"},
+        {"CollectionsView", "CollectionsViewMediator"},
+        {"PopupCollectionItemView", "PopupCollectionItemViewMediator"},
+        {"BlackListView", "BlackListViewMediator"},
+        {"PopupScreenshotView", "PopupScreenshotViewMediator"},
+        {"PopupInviteFriendAfterReceiveLevel", "PopupInviteFriendAfterReceiveLevelMediator"},
+        {"FriendsView", "FriendsViewMediator"},
+        {"PopupAddFriendView", "PopupAddFriendViewMediator"},
+        {"PopupRemoveFriendView", "PopupRemoveFriendViewMediator"},
+        {"PopupUnlockUserSocialView", "PopupUnlockUserSocialViewMediator"},
     };
     std::vector<std::string> mapped;
     for (const auto& [view, mediator] : context->context().mediatorMap().mappings()) {

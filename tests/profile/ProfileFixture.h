@@ -9,39 +9,74 @@
 #include "base/ApplicationEvent.h"
 #include "platform/inject/MediatorMap.h"
 #include "platform/inject/RelaxedEventMap.h"
+#include "platform/sdk/IUrlOpener.h"
 #include "platform/ui/SceneAssetManager.h"
 #include "profile/ProfileMappings.h"
+#include "profile/ProfileNeighbours.h"
 #include "profile/ProfileServices.h"
 #include "profile/popup/PopupUserProfile.h"
 #include "table/session/criteria/TableCriteriaFactory.h"
+#include "theme/popups/HeaderPanel.h"
 #include "theme/popups/PopupWorld.h"
 #include "users/ServerFixture.h"
 #include "users/friends/UserFriendModel.h"
+#include "users/rewards/UserGiftItemModel.h"
 #include "video/avatar/AvatarMediator.h"
 
 namespace qx::profile::test {
 
-// Hands a texture at once for every load and counts the holds it gave and got back.
+// Hands a texture for every load (at once, or on deliver() while holding) and counts
+// the holds it gave and got back.
 class CountingImages final : public resources::IImageService {
 public:
     void load(const std::string& url, resources::ILoadImageListener& listener,
-              const resources::ImageRequestData& data, int) override {
+              const resources::ImageRequestData& data, int priority) override {
         ++loads;
-        ++held;
-        auto texture = scene::Texture::fromBitmap(scene::Bitmap(4, 4), 1);
-        textures.push_back(texture);
-        (void)url;
-        listener.onLoadImageComplete(texture, data);
+        urls.push_back(url);
+        priorities.push_back(priority);
+        if (holding) {
+            waiting.push_back({url, &listener, data});
+            return;
+        }
+        give(listener, data);
     }
-    void cancel(const std::string&, resources::ILoadImageListener&) override {}
+    void cancel(const std::string& url, resources::ILoadImageListener& listener) override {
+        std::erase_if(waiting, [&](const Waiting& w) { return w.url == url && w.listener == &listener; });
+    }
     void releaseTexture(const std::shared_ptr<scene::Texture>& texture) override {
         if (texture && std::find(textures.begin(), textures.end(), texture) != textures.end()) {
             --held;
         }
     }
+    void deliver() {
+        auto now = std::move(waiting);
+        waiting.clear();
+        for (auto& w : now) {
+            give(*w.listener, w.data);
+        }
+    }
+    struct Waiting {
+        std::string url;
+        resources::ILoadImageListener* listener;
+        resources::ImageRequestData data;
+    };
     int loads = 0;
     int held = 0;
+    bool holding = false;
+    // What every picture is painted with (pictures show as blanks by default).
+    scene::Color fill = scene::Color::transparent();
+    std::vector<Waiting> waiting;
+    std::vector<std::string> urls;
+    std::vector<int> priorities;
     std::vector<std::shared_ptr<scene::Texture>> textures;
+
+private:
+    void give(resources::ILoadImageListener& listener, const resources::ImageRequestData& data) {
+        ++held;
+        auto texture = scene::Texture::fromBitmap(scene::Bitmap(4, 4, fill), 1);
+        textures.push_back(texture);
+        listener.onLoadImageComplete(texture, data);
+    }
 };
 
 // The popups a page opens that are not the profile's own.
@@ -57,6 +92,19 @@ public:
     std::vector<std::string> shown;
 };
 
+// The market and the received-gift popup, as the shell would open them.
+class RecordingNeighbours final : public IProfileNeighbours {
+public:
+    void showMarket(const std::string& page, std::optional<int> exchange) override {
+        shown.push_back("market " + page + (exchange ? " " + std::to_string(*exchange) : std::string()));
+    }
+    void showReceivedGift(const std::shared_ptr<UserGiftItemModel>& gift,
+                          const std::shared_ptr<UserBaseModel>& owner) override {
+        shown.push_back("gift " + std::to_string(gift->id()) + " of " + owner->globalUserId());
+    }
+    std::vector<std::string> shown;
+};
+
 class ProfileFixture : public ::testing::Test, public users::test::ServerFixture {
 protected:
     theme::testing::PopupWorld w{true};
@@ -64,6 +112,8 @@ protected:
     std::unique_ptr<inject::MediatorMap> mediators;
     std::shared_ptr<CountingImages> images = std::make_shared<CountingImages>();
     std::shared_ptr<RecordingUserPopups> userPopups = std::make_shared<RecordingUserPopups>();
+    std::shared_ptr<RecordingNeighbours> neighbours = std::make_shared<RecordingNeighbours>();
+    std::shared_ptr<sdk::RecordingUrlOpener> urls = std::make_shared<sdk::RecordingUrlOpener>();
     std::shared_ptr<inject::RelaxedEventMap> relaxed = std::make_shared<inject::RelaxedEventMap>(*bus);
     std::vector<std::string> busEvents;
 
@@ -96,6 +146,26 @@ protected:
                  {"Errors.notFriendSitting", "Not a friend yet"},
                  {"Errors.friendNotSitting", "Not at a table"},
                  {"Errors.boardAlreadyExists", "You are at that table"},
+                 {"popups.userProfilePopup.profile.online", "Online"},
+                 {"popups.userProfilePopup.profile.offline", "Offline"},
+                 {"popups.userProfilePopup.profile.notFriend", "Request sent"},
+                 {"popups.userProfilePopup.loadError", "Could not load"},
+                 {"popups.userProfilePopup.profile.statistic.vipPad", "VIP"},
+                 {"popups.userProfilePopup.profile.statistic.popularityPad", "Popularity"},
+                 {"popups.userProfilePopup.profile.statistic.playCounterPad", "Hands played"},
+                 {"popups.userProfilePopup.profile.statistic.winPercentPad", "Wins"},
+                 {"popups.userProfilePopup.profile.statistic.combinationPad", "Best hand"},
+                 {"popups.userProfilePopup.profile.statistic.maxWinPad", "Biggest win"},
+                 {"popups.userProfilePopup.profile.statistic.vipExpirationDateTime", "until {0} {1}"},
+                 {"popups.userProfilePopup.profile.statistic.vipExpirationTime", "until {0}"},
+                 {"common.cardCombinations.highCard", "High card"},
+                 {"common.cardCombinations.straightFlush", "Straight flush"},
+                 {"common.cardCombinations.onePair", "One pair"},
+                 {"popups.unlockUserSocial.caption", "Open profile"},
+                 {"popups.unlockUserSocial.warning", "Open the social profile for"},
+                 {"popups.unlockUserSocial.vipWarning", "Free for VIP players"},
+                 {"popups.unlockUserSocial.unlockButtonLabel", "Open"},
+                 {"popups.unlockUserSocial.buyButtonLabel", "Buy coins"},
              }) {
             texts->setStringByTag(key, text);
         }
@@ -106,6 +176,8 @@ protected:
         me()->setGlobalUserId("me");
         injector.map<resources::IImageService>().toValue(images);
         injector.map<IPopupManager>().toValue(userPopups);
+        injector.map<IProfileNeighbours>().toValue(neighbours);
+        injector.map<sdk::IUrlOpener>().toValue(urls);
         injector.map<theme::PopupManager>().toValue(
             std::shared_ptr<theme::PopupManager>(w.manager.get(), [](auto*) {}));
         injector.map<table::ITableCriteriaFactory>().toValue(std::make_shared<table::TableCriteriaFactory>());
@@ -122,10 +194,19 @@ protected:
             services.avatars.runtime = &w.world->runtime;
             services.avatars.logger = log;
             services.avatars.phrase = [t = texts](const std::string& key) { return t->getPhrase(key); };
+            const auto address = [](std::string folder, std::string suffix) {
+                return [folder, suffix](std::string_view name) {
+                    return "http://assets.example/" + folder + std::string(name) + suffix;
+                };
+            };
+            services.pictures = {address("gifts/", "_150.png"), address("achievements/", "_150.png"),
+                                 address("achievements/", "_256.png"), address("collections/", "_150.png"),
+                                 address("collections/", "_256.png")};
         });
         mediators->map<video::Avatar>().toMediator<video::AvatarMediator>();
         mediators->observe(w.world->stage);
-        for (const char* type : {"open_private_chat_popup", ApplicationEvent::GOTO_FRIEND_TABLE}) {
+        for (const char* type : {"open_private_chat_popup", ApplicationEvent::GOTO_FRIEND_TABLE,
+                                 "send_respect", "unlock_social_profile"}) {
             bus->addEventListener(type, [this](events::Event& e) { busEvents.push_back(e.type()); });
         }
     }
@@ -133,6 +214,15 @@ protected:
         w.manager->closeAll(true);
         w.manager->clearPool();
         mediators->stopObserving();
+        // The remembered events go while the bus they listen on is still there.
+        injector.unmap<ProfileServices>();
+        injector.unmap<inject::RelaxedEventMap>();
+        relaxed.reset();
+    }
+
+    // The signed-in player's balances as loaded at start-up.
+    void setMyCurrencies(std::vector<Currency> list) {
+        me()->currenciesModel().onGetUserCurrencyComplete(&list);
     }
 
     PopupUserProfile& open(const std::shared_ptr<UserBaseModel>& user, std::optional<std::string> page = {}) {

@@ -1,5 +1,6 @@
 #include "app/wiring/ProfileWiring.h"
 
+#include "app/standin/SessionListenerStandIns.h"
 #include "app/standin/TableSessionNeighbours.h"
 #include "core/locale/ILocaleUtil.h"
 #include "lobby/LobbyService.h"
@@ -8,6 +9,7 @@
 #include "platform/runtime/IRuntime.h"
 #include "platform/scene/Stage.h"
 #include "profile/ProfileMappings.h"
+#include "profile/ProfileNeighbours.h"
 #include "profile/ProfileServices.h"
 #include "profile/popup/PopupUserProfile.h"
 #include "resources/AssetUtil.h"
@@ -76,6 +78,25 @@ private:
     std::shared_ptr<theme::PopupManager> popups_;
 };
 
+// The market through the seats' opener; the received-gift popup is the rewards' and
+// not built yet: until it lands a tap on a gift only says so.
+class ProfileNeighbours final : public StandInNeighbour<profile::IProfileNeighbours> {
+public:
+    explicit ProfileNeighbours(inject::Injector& injector)
+        : StandInNeighbour(injector, "PopupReceivedGiftView"),
+          seats_(injector.getInstance<table::scene::ISeatPopups>()) {}
+    void showMarket(const std::string& page, std::optional<int> exchange) override {
+        seats_->showMarket(page, exchange);
+    }
+    void showReceivedGift(const std::shared_ptr<UserGiftItemModel>&,
+                          const std::shared_ptr<UserBaseModel>&) override {
+        said();
+    }
+
+private:
+    std::shared_ptr<table::scene::ISeatPopups> seats_;
+};
+
 }  // namespace
 
 void mapProfileWiring(inject::Injector& injector, inject::MediatorMap& mediators) {
@@ -95,6 +116,7 @@ void mapProfileWiring(inject::Injector& injector, inject::MediatorMap& mediators
     });
     injector.remap<table::scene::ISeatPopups>().toSingleton<ProfileSeatPopups>();
     injector.remap<table::IEntryPointPopups>().toSingleton<ProfileEntryPointPopups>();
+    injector.map<profile::IProfileNeighbours>().toSingleton<ProfileNeighbours>();
 }
 
 }  // namespace qx::app

@@ -2,9 +2,13 @@
 
 #include "core/events/EventDataOf.h"
 #include "profile/ProfileServices.h"
+#include "profile/achievements/AchievementsView.h"
+#include "profile/blacklist/BlackListView.h"
+#include "profile/collections/CollectionsView.h"
 #include "profile/friends/FriendsView.h"
+#include "profile/gifts/GiftsView.h"
 #include "profile/openedProfiles/OpenedProfilesView.h"
-#include "profile/popup/PendingPageView.h"
+#include "profile/profile/ProfileView.h"
 #include "theme/popups/HeaderPanel.h"
 #include "theme/popups/PopupManager.h"
 #include "theme/popups/TabButtonsCollectionDataDescriptor.h"
@@ -28,23 +32,21 @@ const theme::PageClass& pageOf() {
     return theme::PageClass::of<T>();
 }
 
-// The pages of the profile, gifts, achievements, collections and black list tabs are
-// other features' views; they stand empty until those land.
 const Tab kTabs[] = {
     {PopupUserProfile::PROFILE, "popups.userProfilePopup.profile.title",
-     "theme_style_name_tabbar_button_partition_profile", &pageOf<PendingPageView>},
+     "theme_style_name_tabbar_button_partition_profile", &pageOf<ProfileView>},
     {PopupUserProfile::GIFTS, "popups.userProfilePopup.gifts.title",
-     "theme_style_name_tabbar_button_partition_gifts", &pageOf<PendingPageView>},
+     "theme_style_name_tabbar_button_partition_gifts", &pageOf<GiftsView>},
     {PopupUserProfile::ACHIEVEMENTS, "popups.userProfilePopup.achievements.title",
-     "theme_style_name_tabbar_button_partition_achievements", &pageOf<PendingPageView>},
+     "theme_style_name_tabbar_button_partition_achievements", &pageOf<AchievementsView>},
     {PopupUserProfile::COLLECTIONS, "popups.userProfilePopup.collections.title",
-     "theme_style_name_tabbar_button_partition_collections", &pageOf<PendingPageView>},
+     "theme_style_name_tabbar_button_partition_collections", &pageOf<CollectionsView>},
     {PopupUserProfile::FRIENDS, "popups.userProfilePopup.friends.title",
      "theme_style_name_tabbar_button_partition_friends", &pageOf<FriendsView>},
     {PopupUserProfile::OPENED_PROFILES, "popups.userProfilePopup.openedProfiles.title",
      "theme_style_name_tabbar_button_partition_opened_profiles", &pageOf<OpenedProfilesView>},
     {PopupUserProfile::BLACK_LIST, "popups.userProfilePopup.blackList.title",
-     "theme_style_name_tabbar_button_partition_blacklist", &pageOf<PendingPageView>},
+     "theme_style_name_tabbar_button_partition_blacklist", &pageOf<BlackListView>},
 };
 
 theme::TabItem itemOf(const Tab& tab) {
@@ -114,6 +116,7 @@ PopupUserProfileMediator::~PopupUserProfileMediator() = default;
 void PopupUserProfileMediator::initialize() {
     const auto* data = view().data().get<UserProfilePopupData>();
     user_ = data ? data->user : nullptr;
+    collectionModel_ = data ? data->collectionModel : nullptr;
     addViewListener(view(), theme::HeaderPanel::CLOSE,
                     [this](events::Event&) { services_->popups->closePopup(&view()); });
     addViewListener(view(), PopupUserProfile::TAB_TRIGGERED, [this](events::Event&) { tapped_ = true; });
@@ -131,11 +134,12 @@ void PopupUserProfileMediator::initialize() {
         view().removeFriendsButton();
         view().removeBlackListButton();
     }
-    view().showViewByType(startPage_, UserProfilePagePayload{user_});
+    view().showViewByType(startPage_, UserProfilePagePayload{user_, collectionModel_});
 }
 
 void PopupUserProfileMediator::destroy() {
     user_.reset();
+    collectionModel_.reset();
     startPage_.clear();
     tapped_ = false;
 }

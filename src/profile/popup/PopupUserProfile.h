@@ -8,8 +8,9 @@
 #include "theme/popups/PopupMultiView.h"
 
 namespace qx {
+class CollectionModel;
 class UserBaseModel;
-}
+}  // namespace qx
 
 namespace qx::profile {
 
@@ -19,11 +20,14 @@ struct ProfileServices;
 struct UserProfilePopupData {
     std::shared_ptr<UserBaseModel> user;
     std::optional<std::string> openPage;
+    // The collection the collections page scrolls to; for the first page only.
+    std::shared_ptr<CollectionModel> collectionModel;
 };
 
 // What every page of the popup receives.
 struct UserProfilePagePayload {
     std::shared_ptr<UserBaseModel> user;
+    std::shared_ptr<CollectionModel> collectionModel;
 };
 
 // The profile popup of one player: four icon tabs for anyone, three more for the
@@ -76,6 +80,7 @@ private:
 
     std::shared_ptr<const ProfileServices> services_;
     std::shared_ptr<UserBaseModel> user_;
+    std::shared_ptr<CollectionModel> collectionModel_;
     std::string startPage_;
     bool tapped_ = false;
 };

@@ -1,0 +1,93 @@
+#include "profile/collections/PopupCollectionItemView.h"
+
+#include "profile/ProfileServices.h"
+#include "theme/controls/ImageContainer.h"
+#include "users/rewards/CollectionModel.h"
+
+namespace qx::profile {
+
+PopupCollectionItemView::PopupCollectionItemView(const theme::PopupEnvironment& environment)
+    : BasePopupView(environment) {
+    // Half the stage wide: the stage of the phones' landscape aspect.
+    setSize(environment.stageHeight * 16 / 9 / 2, environment.stageHeight * HEIGHT_SHARE);
+    setSimple(true);
+}
+
+PopupCollectionItemView::~PopupCollectionItemView() = default;
+
+void PopupCollectionItemView::onCreate() {
+    BasePopupView::onCreate();
+    auto picture = std::make_unique<theme::ImageContainer>(*environment().assets);
+    const double w = mainPanelWidth() * PICTURE_SHARE;
+    const double h = mainPanelHeight() * PICTURE_SHARE;
+    picture->setSize(w, h);
+    picture->setPosition((mainPanelWidth() - w) / 2, (mainPanelHeight() - h) / 2);
+    picture_ = &addChildToMain(std::move(picture));
+}
+
+void PopupCollectionItemView::onStop() {
+    BasePopupView::onStop();
+    picture_->clear();
+}
+
+void PopupCollectionItemView::showLoadingBar() {
+    picture_->showLoadingBar();
+}
+
+void PopupCollectionItemView::setTexture(const std::shared_ptr<scene::Texture>& texture) {
+    picture_->setTexture(texture);
+}
+
+const std::shared_ptr<scene::Texture>& PopupCollectionItemView::texture() const {
+    return picture_->texture();
+}
+
+PopupCollectionItemViewMediator::PopupCollectionItemViewMediator(inject::Injector& injector)
+    : inject::ViewMediator<PopupCollectionItemView>(injector),
+      services_(injector.getInstance<ProfileServices>()) {}
+
+PopupCollectionItemViewMediator::~PopupCollectionItemViewMediator() = default;
+
+void PopupCollectionItemViewMediator::initialize() {
+    const auto* data = view().data().get<CollectionItemZoomData>();
+    if (!data || !data->collectionItemModel) {
+        return;
+    }
+    const auto& item = *data->collectionItemModel;
+    view().setTitle(services_->phrase("common.collectionItems." + item.name()));
+    view().showLoadingBar();
+    if (!services_->images) {
+        return;
+    }
+    url_ = services_->pictures.bigCollection ? services_->pictures.bigCollection(item.itemIconURL())
+                                             : item.itemIconURL();
+    services_->images->load(url_, *this, {}, PopupCollectionItemView::BIG_PRIORITY);
+}
+
+void PopupCollectionItemViewMediator::onLoadImageComplete(const std::shared_ptr<scene::Texture>& texture,
+                                                          const resources::ImageRequestData&) {
+    url_.clear();
+    texture_ = texture;
+    view().setTexture(texture);
+}
+
+void PopupCollectionItemViewMediator::onLoadImageError(const async::Error&,
+                                                       const resources::ImageRequestData&) {
+    url_.clear();
+    view().picture().loadingBar().hide();
+}
+
+void PopupCollectionItemViewMediator::destroy() {
+    if (services_->images) {
+        if (!url_.empty()) {
+            services_->images->cancel(url_, *this);
+        }
+        if (texture_) {
+            services_->images->releaseTexture(texture_);
+        }
+    }
+    url_.clear();
+    texture_.reset();
+}
+
+}  // namespace qx::profile
