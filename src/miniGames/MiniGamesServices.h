@@ -28,6 +28,7 @@ class PopupManager;
 
 namespace qx::miniGames {
 
+class CardsStoredGameData;
 class GamesService;
 class IMiniGamesMarket;
 
@@ -40,6 +41,8 @@ struct BetMemory {
     std::uint32_t minBlind = 0;
     // The page the player last chose by a tab.
     std::optional<std::string> lastPage;
+    // The cards' round, made at the first opening of that page.
+    std::shared_ptr<CardsStoredGameData> cardsRound;
 };
 
 // What the popup, the frame and the games use; the shell fills it once.

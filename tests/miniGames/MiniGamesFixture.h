@@ -56,7 +56,7 @@ public:
 };
 
 class MiniGamesFixture : public ::testing::Test, public users::test::ServerFixture {
-protected:
+public:
     std::shared_ptr<ParamAnalytics> plays = std::make_shared<ParamAnalytics>();
     std::shared_ptr<RecordingShortage> shortage = std::make_shared<RecordingShortage>();
     std::shared_ptr<inject::RelaxedEventMap> relaxed = std::make_shared<inject::RelaxedEventMap>(*bus);
@@ -64,7 +64,9 @@ protected:
     MiniGamesFixture() {
         injector.remap<device::IAnalyticsTracker>().toValue(plays);
         injector.map<table::ICurrencyService>().toValue(shortage);
-        injector.map<inject::RelaxedEventMap>().toValue(relaxed);
+        // Not owned by the injector: the map goes before the bus it listens to.
+        injector.map<inject::RelaxedEventMap>().toValue(
+            std::shared_ptr<inject::RelaxedEventMap>(relaxed.get(), [](auto*) {}));
         injector.map<server::IGameProvider>().toValue(game);
         relaxed->rememberEvent(ApplicationEvent::CREATE_GAME);
         MiniGamesCommandsConfig::configure(injector, commands);

@@ -132,7 +132,6 @@ void mapLobbyWiring(inject::Injector& injector) {
     mapAs<lobby::IShowDailyBonusCommand, LobbyDailyBonus>(injector);
     injector.map<lobby::IShowPopupBenefitOfferWallCommand>().toSingleton<ShowPopupBenefitOfferWallCommand>();
     injector.map<lobby::IShowPopupBenefitCommand>().toSingleton<ShowPopupBenefitCommand>();
-    injector.map<lobby::IGamePopup>().toSingleton<GamePopup>();
     injector.map<lobby::ITourneyPopups>().toSingleton<TourneyPopups>();
 
     mapStepCommand<lobby::CreateLobbyCommand>(injector, step::CREATE_LOBBY);

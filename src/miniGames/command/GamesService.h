@@ -35,6 +35,9 @@ public:
     void endPlay(Game game);
     bool isPlaying(Game game) const;
 
+    // A new id for a wheel spin, so that a page hears its own spin only.
+    std::uint64_t nextSpinId() { return ++spins_; }
+
     std::optional<SlotGameLaunchData>& lastSlotGame() { return lastSlot_; }
     std::optional<WheelGameLaunchData>& lastWheelGame() { return lastWheel_; }
 
@@ -43,6 +46,7 @@ private:
     bool playing_[3] = {false, false, false};
     std::optional<SlotGameLaunchData> lastSlot_;
     std::optional<WheelGameLaunchData> lastWheel_;
+    std::uint64_t spins_ = 0;
 };
 
 }  // namespace qx::miniGames

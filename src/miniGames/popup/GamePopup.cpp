@@ -1,5 +1,6 @@
 #include "miniGames/popup/GamePopup.h"
 
+#include "miniGames/MiniGamesMappings.h"
 #include "miniGames/MiniGamesServices.h"
 #include "miniGames/games/MiniGameView.h"
 #include "platform/ui/IAssetManager.h"
@@ -203,6 +204,7 @@ void GamePopupMediator::initialize() {
             }
         });
     }
+    setPageFactory(popup, s_);
     const auto* cards = popup.getItemByType("cards");
     popup.showGameByType("cards", *cards);
     popup.refreshTabBar();
