@@ -192,10 +192,10 @@ void BottomPanel::draw() {
     for (int i = 0; i < 3; ++i) {
         items[i]->setSize(widths[i], itemH);
         items[i]->setPosition(x, (h - itemH) / 2);
+        // The pictures over the skins stay within their button.
+        items[i]->setClipRect(scene::Rect{0, 0, widths[i], itemH});
         x += widths[i] + gap;
     }
-    // The play button's touch area reaches half a button below it.
-    play_->setMinTouchHeight(itemH * 1.5);
 }
 
 // ---- Middle panel.

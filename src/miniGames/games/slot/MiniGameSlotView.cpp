@@ -13,33 +13,44 @@ constexpr struct {
 
 }  // namespace
 
-AutomateInfoPanel::AutomateInfoPanel(const ui::IAssetManager& assets, double height) {
-    const double side = height * 0.08, gap = 3, pad = 6;
+AutomateInfoPanel::AutomateInfoPanel(const ui::IAssetManager& assets, double height) : side_(height * 0.08) {
     auto background = assets.getScale9Image("hint");
     background->setAlpha(0.9);
-    auto& bg = addChild(std::move(background));
-    double y = pad, width = 0;
+    background_ = &addChild(std::move(background));
     for (const auto& row : kPayouts) {
-        double x = pad;
+        Row r;
         for (int i = 0; i < 3; ++i) {
             auto symbol =
                 std::make_unique<scene::Image>(assets.getTexture("reel_item_" + std::to_string(row.symbol)));
-            symbol->setSize(side, side);
-            symbol->setPosition(x, y);
-            addChild(std::move(symbol));
-            x += side + gap;
+            symbol->setSize(side_, side_);
+            r.symbols[i] = &addChild(std::move(symbol));
         }
         auto label = std::make_unique<ui::Label>();
         label->setStyleName("theme_style_name_label_large_red");
         label->setText(row.payout);
-        label->validate();
-        label->setPosition(x + gap, y + (side - label->actualHeight()) / 2);
-        width = std::max(width, x + gap + 40 + pad);
-        addChild(std::move(label));
-        y += side + gap;
+        r.label = &addChild(std::move(label));
+        rows_.push_back(r);
     }
-    bg.setWidth(width);
-    bg.setHeight(y - gap + pad);
+}
+
+void AutomateInfoPanel::arrange() {
+    const double gap = 3, pad = 6;
+    double y = pad, width = 0;
+    for (Row& r : rows_) {
+        // Styled once on the stage: the row is as high as its picture or its label.
+        r.label->validate();
+        const double rowH = std::max(side_, r.label->actualHeight());
+        double x = pad;
+        for (scene::Image* symbol : r.symbols) {
+            symbol->setPosition(x, y + (rowH - side_) / 2);
+            x += side_ + gap;
+        }
+        r.label->setPosition(x + gap, y + (rowH - r.label->actualHeight()) / 2);
+        width = std::max(width, x + gap + r.label->actualWidth() + pad);
+        y += rowH + gap;
+    }
+    background_->setWidth(width);
+    background_->setHeight(y - gap + pad);
 }
 
 MiniGameSlotView::MiniGameSlotView(ui::IAssetManager& assets, motion::Juggler& juggler,
@@ -73,12 +84,16 @@ void MiniGameSlotView::setValues(std::vector<std::vector<std::int32_t>> values) 
 
 void MiniGameSlotView::toggleInfo() {
     if (!infoPanel_) {
-        infoPanel_ = &addChild(std::make_unique<AutomateInfoPanel>(assets_, actualHeight()));
+        // Sized by the game's area, so the table stays clear of the header and the message.
+        infoPanel_ = &addChild(std::make_unique<AutomateInfoPanel>(assets_, middlePanelTop()));
         infoPanel_->setVisible(false);
+        infoPanel_->arrange();
     }
     infoPanel_->setVisible(!infoPanel_->visible());
-    infoPanel_->setPosition(info_->x() + info_->width() + 4,
-                            std::max(0.0, info_->y() - infoPanel_->height()));
+    // Beside the button, clear of the header.
+    infoPanel_->setPosition(
+        info_->x() + info_->width() + 4,
+        std::max(actualHeight() * 0.06 + 2, info_->y() + info_->height() - infoPanel_->height()));
 }
 
 void MiniGameSlotView::layoutContent() {

@@ -13,6 +13,17 @@ namespace qx::miniGames {
 class AutomateInfoPanel final : public scene::Container {
 public:
     AutomateInfoPanel(const ui::IAssetManager& assets, double height);
+    // Places the rows once the labels are styled (on the stage).
+    void arrange();
+
+private:
+    struct Row {
+        scene::Image* symbols[3] = {nullptr, nullptr, nullptr};
+        ui::Label* label = nullptr;
+    };
+    double side_;
+    scene::Image* background_ = nullptr;
+    std::vector<Row> rows_;
 };
 
 // Three reels of six symbols above the frame, and an info button that shows the payouts.

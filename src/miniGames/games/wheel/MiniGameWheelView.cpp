@@ -212,7 +212,7 @@ void MiniGameWheelView::layoutContent() {
     if (arrow_->texture()) {
         // From the centre line up past the rim, so the sector straight above is the one pointed at.
         const double ah = side / 2 + 6;
-        const double aw = arrow_->texture()->width() * ah / arrow_->texture()->height() / 3;
+        const double aw = arrow_->texture()->width() * ah / arrow_->texture()->height() / 6;
         arrow_->setSize(aw, ah);
         arrow_->setPosition((w - aw) / 2, cy - ah);
     }
