@@ -32,12 +32,6 @@ public:
     }
 };
 
-class GamePopup final : public StandInNeighbour<lobby::IGamePopup> {
-public:
-    explicit GamePopup(inject::Injector& injector) : StandInNeighbour(injector, "GamePopup") {}
-    void showGamePopup() override { said(); }
-};
-
 class TourneyPopups final : public StandInNeighbour<lobby::ITourneyPopups> {
 public:
     explicit TourneyPopups(inject::Injector& injector)

@@ -11,6 +11,7 @@
 #include "app/wiring/LobbyWiring.h"
 #include "app/wiring/ManagersWiring.h"
 #include "app/wiring/MarketWiring.h"
+#include "app/wiring/MiniGamesWiring.h"
 #include "app/wiring/ProfileWiring.h"
 #include "app/wiring/RewardsWiring.h"
 #include "app/wiring/SimulatorWiring.h"
@@ -84,6 +85,8 @@ void MediatorsConfig::configure() {
     mapTopRatingsWiring(injector_, *mediators);
     mapProfileWiring(injector_, *mediators);
     mapMarketViewsWiring(injector_, *mediators);
+    // Last: the mini-games' plays and their popup.
+    mapMiniGamesWiring(injector_, *mediators);
 }
 
 }  // namespace qx::app

@@ -307,7 +307,6 @@ void mapLobbyWiring(inject::Injector& injector) {
     mapAs<lobby::IShowDailyBonusCommand, LobbyDailyBonus>(injector);
     injector.map<lobby::IShowPopupBenefitOfferWallCommand>().toSingleton<ShowPopupBenefitOfferWallCommand>();
     injector.map<lobby::IShowPopupBenefitCommand>().toSingleton<ShowPopupBenefitCommand>();
-    injector.map<lobby::IGamePopup>().toSingleton<GamePopup>();
     injector.map<lobby::ITourneyPopups>().toSingleton<TourneyPopups>();
     // Neither exists in a run without a server: the bar then shows no player and no offers.
     injector.map<lobby::IOwnPlayer>().toFactory(

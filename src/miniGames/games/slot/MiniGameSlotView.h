@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "miniGames/games/MiniGameView.h"
+#include "miniGames/games/slot/GroupReels.h"
+
+namespace qx::miniGames {
+
+// The payout table: three of a symbol and its multiplier, row by row (display only).
+class AutomateInfoPanel final : public scene::Container {
+public:
+    AutomateInfoPanel(const ui::IAssetManager& assets, double height);
+    // Places the rows once the labels are styled (on the stage).
+    void arrange();
+
+private:
+    struct Row {
+        scene::Image* symbols[3] = {nullptr, nullptr, nullptr};
+        ui::Label* label = nullptr;
+    };
+    double side_;
+    scene::Image* background_ = nullptr;
+    std::vector<Row> rows_;
+};
+
+// Three reels of six symbols above the frame, and an info button that shows the payouts.
+class MiniGameSlotView final : public MiniGameView {
+public:
+    static constexpr const char* TYPE = "slot";
+    static constexpr const char* ON_TRIGGER_REELS = "on_trigger_reels";
+
+    MiniGameSlotView(ui::IAssetManager& assets, motion::Juggler& juggler, std::function<int(int, int)> random,
+                     double width, double height);
+    inject::ViewClassChain viewClassChain() const override {
+        return inject::viewClasses<MiniGameSlotView, MiniGameView>();
+    }
+
+    void turnUp() { reels_->turnUp(); }
+    void turnDown(std::optional<std::vector<std::int32_t>> result) { reels_->turnDown(std::move(result)); }
+    void clear() { reels_->clearSpin(); }
+    void setValues(std::vector<std::vector<std::int32_t>> values);
+    const std::vector<std::vector<std::int32_t>>& values() const { return values_; }
+    void setReelsTriggerEnable(bool enabled) { reels_->setIsTriggerEnabled(enabled); }
+    GroupReels& reels() const { return *reels_; }
+    ui::Button& infoButton() const { return *info_; }
+    // Shows or hides the payout table beside the info button.
+    void toggleInfo();
+    bool isInfoShown() const { return infoPanel_ && infoPanel_->visible(); }
+
+protected:
+    void layoutContent() override;
+
+private:
+    GroupReels* reels_ = nullptr;
+    ui::Button* info_ = nullptr;
+    AutomateInfoPanel* infoPanel_ = nullptr;
+    std::vector<std::vector<std::int32_t>> values_;
+};
+
+}  // namespace qx::miniGames

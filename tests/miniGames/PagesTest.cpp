@@ -1,0 +1,196 @@
+#include <gmock/gmock.h>
+
+#include "PageWorld.h"
+#include "miniGames/games/wheel/WheelRules.h"
+
+namespace qx::miniGames::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
+
+class Pages : public PageWorld {};
+
+TEST_F(Pages, ThePopupOpensOnTheAskedTheLastChosenOrTheFirstPage) {
+    auto& first = open();
+    EXPECT_NE(dynamic_cast<MiniGameCardsView*>(first.currentGame()), nullptr);
+    EXPECT_EQ(first.tabPanel().selectedIndex(), 0);
+    EXPECT_EQ(first.header().imageLabelTexture(), "guess_the_suit_logo");
+    // The selected tab stands out 1.2 times as wide.
+    auto& bar = first.tabPanel().tabBar();
+    EXPECT_NEAR(bar.tabAt(0)->actualWidth(), bar.tabAt(1)->actualWidth() * 1.2, 0.01);
+    tapTab(1);
+    frames();
+    EXPECT_NE(dynamic_cast<MiniGameSlotView*>(first.currentGame()), nullptr);
+    popups->closePopup(popup());
+    frames();
+
+    // The table's blind applies to the first page of the opening only.
+    auto& atTable = open(GamePopupData{std::nullopt, 100});
+    EXPECT_EQ(&atTable, &first);
+    EXPECT_EQ(atTable.header().imageLabelTexture(), "jackpot_logo");
+    EXPECT_EQ(page<MiniGameSlotView>().betStepper().betAmount().text(), "5,000");
+    tapTab(2);
+    frames();
+    EXPECT_EQ(page<MiniGameWheelView>().betStepper().betAmount().text(), "5,000");
+    popups->closePopup(popup());
+    frames();
+
+    struct Case {
+        std::optional<std::string> openPage;
+        const char* logo;
+    };
+    for (const Case& c : {Case{std::nullopt, "fortune_wheel_logo"}, Case{"cards", "guess_the_suit_logo"},
+                          Case{"poker", "fortune_wheel_logo"}}) {
+        SCOPED_TRACE(c.logo);
+        EXPECT_EQ(open(GamePopupData{c.openPage, 0}).header().imageLabelTexture(), c.logo);
+        popups->closePopup(popup());
+        frames();
+    }
+}
+
+TEST_F(Pages, ABetTheBalanceDoesNotCoverOpensTheMarketAndSendsNothing) {
+    setBalances(500, 50);
+    open();
+    auto& view = page<MiniGameCardsView>();
+    EXPECT_EQ(view.bottomPanel().playButton().label(), "Top up");
+    EXPECT_EQ(message(), "Not enough chips for this bet");
+    tap(view.bottomPanel().playButton());
+    EXPECT_THAT(market->pages, ElementsAre("chips"));
+    EXPECT_THAT(client.sent, IsEmpty());
+    EXPECT_TRUE(me()->isCurrencyUpdateEnabled());
+}
+
+// The balances of the whole application stay still until the outcome has shown, then each
+// currency is announced once; the prize shown is the server's.
+TEST_F(Pages, TheWheelHoldsTheBalancesUntilItRestsOnTheServersSector) {
+    open(GamePopupData{"wheel", 0});
+    auto& wheel = page<MiniGameWheelView>();
+    lobbyHeard.clear();
+    tap(wheel.bottomPanel().playButton());
+    ASSERT_EQ(client.methods.back(), "getWheelCombination");
+    EXPECT_FALSE(playEnabled());
+    EXPECT_FALSE(me()->isCurrencyUpdateEnabled());
+    EXPECT_EQ(wheel.betStepper().balanceAmount().text(), "99K");
+    me()->updateCurrency(CurrencyType::CHIPS, 101234);
+    seconds(0.5);
+    answer(-1, {{"combination", 10}, {"winPrize", 1234}});
+    seconds(2);
+    EXPECT_THAT(lobbyHeard, IsEmpty());
+    seconds(4);
+    EXPECT_EQ(wheel.chosenSector(), 4);
+    EXPECT_NEAR(wheel.angle(), -1.4137, 1e-3);
+    EXPECT_EQ(message(), "You won!");
+    EXPECT_EQ(wheel.middlePanel().amount().text(), "1,234");
+    EXPECT_TRUE(playEnabled());
+    EXPECT_THAT(lobbyHeard, UnorderedElementsAre("0=101234", "3=50"));
+    EXPECT_THAT(sounds, ::testing::Contains("Sound_WheelWin"));
+}
+
+TEST_F(Pages, TheSlotTurnsAtLeastTwoAndAHalfSecondsThenLandsOnTheReply) {
+    open(GamePopupData{"slot", 0});
+    auto& slot = page<MiniGameSlotView>();
+    tap(slot.bottomPanel().playButton());
+    seconds(0.4);
+    answer(-1, {{"combination", {3, 3, 3}}, {"winPrize", 0}});
+    seconds(2.0);
+    EXPECT_TRUE(slot.reels().isPlaying());
+    seconds(0.2);
+    EXPECT_FALSE(slot.reels().isPlaying());
+    seconds(1.5);
+    EXPECT_EQ(message(), "No luck this time");
+    for (Reel* reel : slot.reels().reels()) {
+        EXPECT_EQ(reel->shownValue(), 3) << reel->index();
+    }
+    EXPECT_TRUE(playEnabled());
+    EXPECT_TRUE(me()->isCurrencyUpdateEnabled());
+}
+
+// Every failure of each game ends Ready: play enabled, the balances given back, the error told.
+TEST_F(Pages, EachGameEndsReadyAfterAFailedPlay) {
+    struct Failure {
+        const char* name;
+        std::function<void(Pages&)> happen;
+    };
+    const Failure failures[] = {
+        {"error", [](Pages& t) { t.answerError(-1); }},
+        {"time-out", [](Pages& t) { t.seconds(5.1); }},
+        {"invalid",
+         [](Pages& t) {
+             t.answer(-1, {{"card", 60}, {"combination", {0, 1, 2}}});
+         }},
+    };
+    for (const char* pageName : {"cards", "slot", "wheel"}) {
+        for (const Failure& f : failures) {
+            SCOPED_TRACE(std::string(pageName) + " " + f.name);
+            auto& p = open(GamePopupData{pageName, 0});
+            if (auto* cards = dynamic_cast<MiniGameCardsView*>(p.currentGame())) {
+                cards->setCurrentSuite(CardsMiddlePanel::RED_SUITE);
+            }
+            lobbyHeard.clear();
+            const auto sent = client.sent.size();
+            tap(p.currentGame()->bottomPanel().playButton());
+            ASSERT_EQ(client.sent.size(), sent + 1);
+            f.happen(*this);
+            seconds(6);
+            EXPECT_TRUE(playEnabled());
+            EXPECT_EQ(message(), "The game could not be played");
+            EXPECT_TRUE(me()->isCurrencyUpdateEnabled());
+            EXPECT_THAT(lobbyHeard, UnorderedElementsAre("0=100000", "3=50"));
+            popups->closePopup(popup());
+            frames();
+        }
+    }
+    EXPECT_THAT(plays->events, IsEmpty());
+}
+
+TEST_F(Pages, WithoutAConnectionAPlayFailsAtOnceAndTheBalancesGoOn) {
+    client.connected = false;
+    open(GamePopupData{"cards", 0});
+    page<MiniGameCardsView>().setCurrentSuite(CardsMiddlePanel::BLACK_SUITE);
+    tap(page<MiniGameCardsView>().bottomPanel().playButton());
+    EXPECT_TRUE(playEnabled());
+    EXPECT_TRUE(me()->isCurrencyUpdateEnabled());
+    EXPECT_EQ(message(), "The game could not be played");
+}
+
+// A page left while its play is out gives the balances back; the late reply changes nothing shown.
+TEST_F(Pages, ClosingThePopupDuringAPlayReleasesTheHold) {
+    open(GamePopupData{"slot", 0});
+    tap(page<MiniGameSlotView>().bottomPanel().playButton());
+    EXPECT_FALSE(me()->isCurrencyUpdateEnabled());
+    popups->closePopup(popup());
+    frames();
+    EXPECT_TRUE(me()->isCurrencyUpdateEnabled());
+    answer(-1, {{"combination", {1, 2, 3}}, {"winPrize", 500}});
+    // The slot keeps it and shows it at the next opening.
+    open(GamePopupData{"slot", 0});
+    EXPECT_EQ(message(), "You won!");
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(page<MiniGameSlotView>().values()[i].front(), static_cast<std::int32_t>(i + 1));
+    }
+}
+
+TEST_F(Pages, ACardWithoutAColourMakesTheColoursPulseAndSendsNothing) {
+    open();
+    auto& cards = page<MiniGameCardsView>();
+    EXPECT_EQ(message(), "Choose red or black, then tap the card");
+    tap(cards.bottomPanel().playButton());
+    EXPECT_THAT(client.sent, IsEmpty());
+    cards.setCurrentSuite(CardsMiddlePanel::RED_SUITE);
+    frames();
+    EXPECT_EQ(message(), "Place your bet and try your luck");
+    tap(cards.bottomPanel().playButton());
+    ASSERT_EQ(client.methods.back(), "getColorOfCard");
+    answer(-1, {{"card", 20}, {"winPrize", 2000}});
+    // The flip of a first opening: 0.5 s.
+    seconds(0.6);
+    EXPECT_EQ(cards.cards().cards()[0]->value(), 33);
+    EXPECT_TRUE(cards.cards().cards()[0]->isOpen());
+    EXPECT_EQ(message(), "You won!");
+    EXPECT_EQ(cards.middlePanel().amount().text(), "2,000");
+}
+
+}  // namespace
+}  // namespace qx::miniGames::test
