@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace qx {
+class IQXEventDispatcher;
+}
+namespace qx::ui {
+class IAssetManager;
+}
+
+namespace qx::notifications {
+
+class NotificationService;
+
+// What the message button, the page and the informers work with; the shell fills it.
+struct NotificationViewServices {
+    std::shared_ptr<NotificationService> queue;
+    std::shared_ptr<IQXEventDispatcher> bus;
+    const ui::IAssetManager* assets = nullptr;
+    double stageHeight = 320;
+    // Whether a table informer is open (shown or hidden under another popup).
+    std::function<bool()> isGameInformerShowing;
+    std::function<std::string()> ownGlobalUserId;
+    // The sound "Sound_Click" and a short vibration.
+    std::function<void()> clickFeedback;
+    std::function<std::string(const std::string& key)> phrase;
+};
+
+}  // namespace qx::notifications
