@@ -30,7 +30,8 @@ constexpr double kRewardGapOfHeight = 0.1;
 constexpr double kAvatarOfIcon = 0.8;
 constexpr double kPictureFill = 0.85;
 
-std::unique_ptr<scene::Node> pictureOf(const ui::IAssetManager* assets, const std::string& name, bool nineSlice) {
+std::unique_ptr<scene::Node> pictureOf(const ui::IAssetManager* assets, const std::string& name,
+                                       bool nineSlice) {
     if (!assets) {
         return nullptr;
     }
@@ -70,7 +71,7 @@ void Notification::draw() {
     vMargin_ = h * kMargin;
     hMargin_ = w * kMargin;
     gap_ = w * kMargin;
-    
+
     auto main = std::make_unique<scene::Container>();
     if (auto bg = pictureOf(assets(), BACKGROUND, true)) {
         bg->setWidth(w);
@@ -185,16 +186,17 @@ void Notification::addReward(const std::vector<Currency>& rewards) {
         auto row = std::make_unique<theme::CurrencyContainer>(*assets());
         row->setAlign("right");
         row->setLabelStyleName(REWARD_STYLE);
-        const bool known =
-            currency.id == theme::CurrencyContainer::CHIPS_ID || currency.id == theme::CurrencyContainer::COINS_ID;
+        const bool known = currency.id == theme::CurrencyContainer::CHIPS_ID ||
+                           currency.id == theme::CurrencyContainer::COINS_ID;
         if (known) {
             row->setCurrency(currency.id, currency.amount);
         } else if (auto* icon = row->icon()) {
             // Another currency has no icon of its own here: the amount alone.
             icon->setVisible(false);
         }
-        const std::string amount = context_->formatAmount ? context_->formatAmount(currency.amount)
-                                                          : std::to_string(static_cast<long long>(currency.amount));
+        const std::string amount = context_->formatAmount
+                                       ? context_->formatAmount(currency.amount)
+                                       : std::to_string(static_cast<long long>(currency.amount));
         row->setText("+ " + amount);
         row->validate();
         row->setY(y);
@@ -292,7 +294,8 @@ std::string Notification::captionText() const {
     if (captionKey_.empty()) {
         return {};
     }
-    return context_ && context_->texts ? context_->texts->getPhraseWith(captionKey_, captionValues_) : captionKey_;
+    return context_ && context_->texts ? context_->texts->getPhraseWith(captionKey_, captionValues_)
+                                       : captionKey_;
 }
 
 std::string Notification::descriptionText() const {

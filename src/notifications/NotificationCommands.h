@@ -11,7 +11,8 @@ class NotificationService;
 // The logout's last step: empties the queue, which holds adds again.
 class ClearNotificationsCommand {
 public:
-    explicit ClearNotificationsCommand(std::shared_ptr<NotificationService> queue) : queue_(std::move(queue)) {}
+    explicit ClearNotificationsCommand(std::shared_ptr<NotificationService> queue)
+        : queue_(std::move(queue)) {}
     void execute();
 
 private:

@@ -50,7 +50,8 @@ int NotificationService::shownIndex(const Notification& notification) const {
     return it == shown.end() ? -1 : static_cast<int>(it - shown.begin());
 }
 
-void NotificationService::addNotification(const std::string& kind, NotificationValues values, bool prepareNeeded) {
+void NotificationService::addNotification(const std::string& kind, NotificationValues values,
+                                          bool prepareNeeded) {
     if (needDelaying_) {
         delaying_.push_back({kind, std::move(values), prepareNeeded});
         return;
@@ -58,10 +59,12 @@ void NotificationService::addNotification(const std::string& kind, NotificationV
     create(kind, values, prepareNeeded);
 }
 
-void NotificationService::create(const std::string& kind, const NotificationValues& values, bool prepareNeeded) {
+void NotificationService::create(const std::string& kind, const NotificationValues& values,
+                                 bool prepareNeeded) {
     if (values.size() > MAX_VALUES) {
-        services_.logger->error("Unable to instantiate: {0}, unsupported number of constructor arguments, received: {1}",
-                                kind, describe(values));
+        services_.logger->error(
+            "Unable to instantiate: {0}, unsupported number of constructor arguments, received: {1}", kind,
+            describe(values));
         return;
     }
     const auto factory = factories_.find(kind);
@@ -94,7 +97,8 @@ void NotificationService::create(const std::string& kind, const NotificationValu
     Notification& notification = *made;
     owned_.push_back(std::move(made));
     if (prepareNeeded) {
-        services_.logger->debug("prepare notification: {0}, constructorArguments: {1}", kind, describe(values));
+        services_.logger->debug("prepare notification: {0}, constructorArguments: {1}", kind,
+                                describe(values));
         preparing_.push_back(&notification);
         prepareAndAdd(notification);
     } else {

@@ -18,7 +18,8 @@ TEST(CountIndicatorTest, ShowsTheCountUpTo99OrTheLetter) {
         int count;
         std::string shown;
     };
-    for (const Case& c : std::vector<Case>{{0, ""}, {-3, ""}, {1, "1"}, {98, "98"}, {99, "99"}, {150, "99"}}) {
+    for (const Case& c :
+         std::vector<Case>{{0, ""}, {-3, ""}, {1, "1"}, {98, "98"}, {99, "99"}, {150, "99"}}) {
         CountIndicator badge(nullptr, 320);
         badge.setLetter();
         badge.setNotifications(c.count);
@@ -44,7 +45,8 @@ public:
     NotificationEnterViewMediator* mediator = nullptr;
 
     MessageButtonTest() {
-        injector.map<events::IEventDispatcher>().toValue(std::static_pointer_cast<events::IEventDispatcher>(bus));
+        injector.map<events::IEventDispatcher>().toValue(
+            std::static_pointer_cast<events::IEventDispatcher>(bus));
         services->queue = queue;
         services->bus = bus;
         services->isGameInformerShowing = [this] { return informerOpen; };

@@ -23,8 +23,10 @@ namespace qx::notifications::test {
 // What the kinds opened and sent, as "what detail" lines.
 class RecordingActions final : public INotificationActions {
 public:
-    void showUserProfile(const std::shared_ptr<UserBaseModel>& user, const std::optional<std::string>& page) override {
-        done.push_back("profile " + (user ? user->globalUserId() : std::string("me")) + (page ? " " + *page : ""));
+    void showUserProfile(const std::shared_ptr<UserBaseModel>& user,
+                         const std::optional<std::string>& page) override {
+        done.push_back("profile " + (user ? user->globalUserId() : std::string("me")) +
+                       (page ? " " + *page : ""));
     }
     void acceptFriendship(const std::shared_ptr<UserFriendModel>& entry) override {
         done.push_back("accept " + entry->globalUserId());
@@ -68,11 +70,13 @@ public:
         queue = std::make_shared<NotificationService>(std::move(services));
         registerPlayerKinds(*queue);
         registerRewardKinds(*queue);
-        for (const char* type : {NotificationEvent::ADDED_NEW_NOTIFICATION, NotificationEvent::REMOVE_NOTIFICATION,
-                                 NotificationEvent::MOVE_NOTIFICATION_TO_UP}) {
+        for (const char* type :
+             {NotificationEvent::ADDED_NEW_NOTIFICATION, NotificationEvent::REMOVE_NOTIFICATION,
+              NotificationEvent::MOVE_NOTIFICATION_TO_UP}) {
             bus->addEventListener(type, [this](events::Event& e) {
                 const auto* data = static_cast<QXEvent&>(e).dataAs<NotificationEventData>();
-                events.push_back(e.type() + " " + (data && data->notification ? data->notification->kind() : "?"));
+                events.push_back(e.type() + " " +
+                                 (data && data->notification ? data->notification->kind() : "?"));
             });
         }
     }

@@ -26,7 +26,8 @@ TEST_F(QueueTest, AddsAreHeldUntilReleasedAndTwoMessagesOfOnePartnerMergeIntoOne
     EXPECT_FALSE(queue->isHolding());
     // Avatars were there: each preparation succeeded at once, newest on top.
     // The second message of ann moved hers to the top before bob's came.
-    EXPECT_EQ(kinds(), (std::vector<std::string>{K::PRIVATE_MESSAGE, K::PRIVATE_MESSAGE, K::OBTAIN_CURRENCY}));
+    EXPECT_EQ(kinds(),
+              (std::vector<std::string>{K::PRIVATE_MESSAGE, K::PRIVATE_MESSAGE, K::OBTAIN_CURRENCY}));
     StubRow row;
     auto* annNote = queue->getNotification(K::PRIVATE_MESSAGE, UserIdData{"ann"});
     ASSERT_NE(annNote, nullptr);
@@ -154,9 +155,12 @@ TEST_F(QueueTest, UnknownKindsWrongValuesAndTooManyValuesAddNothing) {
     };
     const std::vector<Case> cases = {
         {"NotificationNone", {}, "unknown notification kind: NotificationNone"},
-        {K::PRIVATE_MESSAGE, {std::string("ann")}, "wrong constructor arguments of NotificationPrivateMessage"},
+        {K::PRIVATE_MESSAGE,
+         {std::string("ann")},
+         "wrong constructor arguments of NotificationPrivateMessage"},
         {K::PRIVATE_MESSAGE, {}, "wrong constructor arguments of NotificationPrivateMessage"},
-        {K::OBTAIN_CURRENCY, NotificationValues(11, std::any(1)), "Unable to instantiate: NotificationObtainCurrency"},
+        {K::OBTAIN_CURRENCY, NotificationValues(11, std::any(1)),
+         "Unable to instantiate: NotificationObtainCurrency"},
     };
     for (const auto& c : cases) {
         log->clear();

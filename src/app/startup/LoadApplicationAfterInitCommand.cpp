@@ -1,8 +1,8 @@
 #include "app/startup/LoadApplicationAfterInitCommand.h"
 
-#include "app/standin/ShowGuestUserAuthNotificationCommand.h"
 #include "app/standin/ValidateRegisterSnGCommand.h"
 #include "app/startup/StartupSteps.h"
+#include "app/wiring/NotificationsWiring.h"
 #include "server/session/Neighbours.h"
 #include "social/commands/SocialCommands.h"
 #include "social/model/SocialEvent.h"

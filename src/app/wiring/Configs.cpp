@@ -11,6 +11,7 @@
 #include "app/wiring/LobbyWiring.h"
 #include "app/wiring/ManagersWiring.h"
 #include "app/wiring/MarketWiring.h"
+#include "app/wiring/NotificationsWiring.h"
 #include "app/wiring/ProfileWiring.h"
 #include "app/wiring/RewardsWiring.h"
 #include "app/wiring/SimulatorWiring.h"
@@ -65,6 +66,7 @@ void ServiceConfig::configure() {
     mapRewardsWiring(injector_);
     mapLobbyWiring(injector_);
     mapMarketWiring(injector_);
+    mapNotificationsWiring(injector_);
 }
 
 void ManagersConfig::configure() {

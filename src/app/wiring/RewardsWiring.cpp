@@ -72,9 +72,6 @@ void mapCall(Injector& injector, const char* name, void (S::*call)()) {
 }  // namespace
 
 void mapRewardsWiring(Injector& injector) {
-    if (!injector.hasMapping<IRewardsNotifications>()) {
-        injector.map<IRewardsNotifications>().toSingleton<RewardsNotifications>();
-    }
     if (!injector.hasMapping<IRateUsLevel>()) {
         injector.map<IRateUsLevel>().toSingleton<RateUsLevel>();
     }

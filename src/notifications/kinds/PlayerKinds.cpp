@@ -37,7 +37,9 @@ public:
 
 protected:
     const UserPtr& user() const { return user_; }
-    std::string cutNickName() const { return user_ ? truncate(user_->nickName(), NICKNAME_CUT) : std::string(); }
+    std::string cutNickName() const {
+        return user_ ? truncate(user_->nickName(), NICKNAME_CUT) : std::string();
+    }
     std::string nickName() const { return user_ ? user_->nickName() : std::string(); }
     void openProfile() const {
         if (const auto& actions = context().actions) {
@@ -209,7 +211,6 @@ public:
     }
     bool compareTo(const std::any&) const override { return false; }
 };
-
 
 }  // namespace
 

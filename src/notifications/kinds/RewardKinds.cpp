@@ -22,7 +22,6 @@ constexpr const char* BRAND_PICTURE = "giftShop_partitionButton_vantor";
 constexpr const char* VIP_CHIP = "vipChip";
 constexpr const char* FULL_COLLECTION = "notificationFullCollection";
 
-
 // A notice with a fixed picture, caption and description and an optional reward.
 class NoticeNotification : public Notification {
 public:
@@ -136,7 +135,8 @@ private:
 
 class NotificationOnCollectionItem final : public Notification {
 public:
-    explicit NotificationOnCollectionItem(std::shared_ptr<CollectionItemModel> item) : item_(std::move(item)) {}
+    explicit NotificationOnCollectionItem(std::shared_ptr<CollectionItemModel> item)
+        : item_(std::move(item)) {}
     void prepare(Completion handler) override {
         Notification::prepare(std::move(handler));
         prepareComplete(item_ != nullptr);
@@ -164,7 +164,8 @@ private:
     void describe() {
         if (item_) {
             addDescriptionTag("notifications.newCollectionItem.description",
-                              phrase("common.collectionItems." + item_->name()), phrase(item_->nameLocaleId()));
+                              phrase("common.collectionItems." + item_->name()),
+                              phrase(item_->nameLocaleId()));
         }
     }
     std::shared_ptr<CollectionItemModel> item_;
@@ -263,10 +264,12 @@ void registerRewardKinds(NotificationService& queue) {
         return std::make_unique<NotificationNewAchievement>(valueAt<std::shared_ptr<AchievementModel>>(v, 0));
     });
     queue.registerKind(NotificationKind::ON_COLLECTION_ITEM, [](const NotificationValues& v) {
-        return std::make_unique<NotificationOnCollectionItem>(valueAt<std::shared_ptr<CollectionItemModel>>(v, 0));
+        return std::make_unique<NotificationOnCollectionItem>(
+            valueAt<std::shared_ptr<CollectionItemModel>>(v, 0));
     });
     queue.registerKind(NotificationKind::ON_COLLECTION_FULL, [](const NotificationValues& v) {
-        return std::make_unique<NotificationOnCollectionFull>(valueAt<std::shared_ptr<CollectionModel>>(v, 0));
+        return std::make_unique<NotificationOnCollectionFull>(
+            valueAt<std::shared_ptr<CollectionModel>>(v, 0));
     });
     queue.registerKind(NotificationKind::NEW_LEVEL, [](const NotificationValues& v) {
         return std::make_unique<NotificationNewLevel>(valueAt<std::shared_ptr<const LevelConfigModel>>(v, 0));
@@ -282,7 +285,8 @@ void registerRewardKinds(NotificationService& queue) {
             reward.push_back(*award);
         }
         return std::make_unique<NoticeNotification>(BRAND_PICTURE, "popups.mobileInstallAward.caption",
-                                                    "popups.mobileInstallAward.description", std::move(reward));
+                                                    "popups.mobileInstallAward.description",
+                                                    std::move(reward));
     });
     queue.registerKind(NotificationKind::OBTAIN_CURRENCY, [](const NotificationValues&) {
         return std::make_unique<NoticeNotification>(BRAND_PICTURE, "notifications.obtainCurrency.caption",

@@ -17,8 +17,11 @@ public:
     static constexpr const char* ON_NOTIFICATION_BUTTON_TRIGGERED = "on_notification_button_triggered";
     static constexpr const char* BUTTON_STYLE = "theme_style_name_button_lobby_messages";
 
-    NotificationEnterView(const ui::IAssetManager* assets, double stageHeight, std::function<void()> clickFeedback);
-    inject::ViewClassChain viewClassChain() const override { return inject::viewClasses<NotificationEnterView>(); }
+    NotificationEnterView(const ui::IAssetManager* assets, double stageHeight,
+                          std::function<void()> clickFeedback);
+    inject::ViewClassChain viewClassChain() const override {
+        return inject::viewClasses<NotificationEnterView>();
+    }
 
     void updateNotificationIcon(int count);
     void updateChatMessage();

@@ -16,8 +16,8 @@ NotificationEnterViewMediator::NotificationEnterViewMediator(inject::Injector& i
 void NotificationEnterViewMediator::initialize() {
     addViewListener(view(), NotificationEnterView::ON_NOTIFICATION_BUTTON_TRIGGERED, [this](events::Event&) {
         if (services_->bus) {
-            services_->bus->dispatchEventClassWith<NotificationEvent>(NotificationEvent::SHOW_NOTIFICATION_POPUP,
-                                                                      ShowNotificationPopupData{page_});
+            services_->bus->dispatchEventClassWith<NotificationEvent>(
+                NotificationEvent::SHOW_NOTIFICATION_POPUP, ShowNotificationPopupData{page_});
         }
     });
     addContextListener(NotificationEvent::ADDED_NEW_NOTIFICATION, [this](events::Event&) {

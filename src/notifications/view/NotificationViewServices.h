@@ -10,6 +10,12 @@ class IQXEventDispatcher;
 namespace qx::ui {
 class IAssetManager;
 }
+namespace qx::motion {
+class Juggler;
+}
+namespace qx::runtime {
+class IRuntime;
+}
 
 namespace qx::notifications {
 
@@ -27,6 +33,11 @@ struct NotificationViewServices {
     // The sound "Sound_Click" and a short vibration.
     std::function<void()> clickFeedback;
     std::function<std::string(const std::string& key)> phrase;
+    // The rows' swipes: the stage's juggler and runtime, and the asset scale (device
+    // pixels per stage unit) the 40 pixels of slop are measured in.
+    motion::Juggler* juggler = nullptr;
+    runtime::IRuntime* runtime = nullptr;
+    double assetScale = 1;
 };
 
 }  // namespace qx::notifications
