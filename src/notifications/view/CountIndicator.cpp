@@ -55,8 +55,11 @@ void CountIndicator::setNotifications(int count) {
     label->setStyleName(LABEL_STYLE);
     label->setTouchable(false);
     label->setText(std::to_string(std::min(count, VISIBLE_LIMIT)));
-    label->setSize(size_, size_);
+    label->setWidth(size_);
     label_ = &addChild(std::move(label));
+    // Centred on the circle once the label knows its height.
+    label_->validate();
+    label_->setY((size_ - label_->height()) / 2);
 }
 
 void CountIndicator::setLetter() {

@@ -49,12 +49,7 @@ BaseNotificationPopupView::BaseNotificationPopupView(const theme::PopupEnvironme
                          .clazz = &pageOf(tab.type)});
     }
     addSideButtons(theme::TabButtonsCollectionDataDescriptor::collection(std::move(items)));
-    // The marker column follows the tabs: centred, one tab high per item.
-    const double tab = environment.shp(TAB_SHP);
     const double side = environment.shp(MARKER_SHP);
-    const double inset = environment.shp(MARKER_INSET_SHP);
-    const double columnHeight = tab * static_cast<double>(tabs_.size());
-    const double top = (environment.shp(HEIGHT_SHP) - columnHeight) / 2;
     std::shared_ptr<scene::Texture> letter;
     if (environment.assets) {
         try {
@@ -68,13 +63,33 @@ BaseNotificationPopupView::BaseNotificationPopupView(const theme::PopupEnvironme
         marker->setHeight(side);
         marker->setTouchable(false);
         marker->setVisible(false);
-        marker->setPosition(tab - side - inset, top + tab * static_cast<double>(i + 1) - side - inset);
         markers_[tabs_[i].type] = &addChild(std::move(marker));
+    }
+}
+
+void BaseNotificationPopupView::layoutMarkers() {
+    auto* panel = sidePanel();
+    auto* bar = panel ? panel->tabBar() : nullptr;
+    if (!bar) {
+        return;
+    }
+    bar->validate();
+    // Each marker in the lower right corner of its tab.
+    const double tab = panel->tabHeight();
+    const double gap = panel->tabBarGap();
+    const double side = environment().shp(MARKER_SHP);
+    const double inset = environment().shp(MARKER_INSET_SHP);
+    const auto origin = globalToLocal(bar->localToGlobal({0, 0}));
+    for (std::size_t i = 0; i < tabs_.size(); ++i) {
+        auto* marker = markers_[tabs_[i].type];
+        marker->setPosition(origin.x + bar->width() - side - inset,
+                            origin.y + static_cast<double>(i) * (tab + gap) + tab - side - inset);
     }
 }
 
 void BaseNotificationPopupView::showMarker(const std::string& type) {
     if (auto it = markers_.find(type); it != markers_.end()) {
+        layoutMarkers();
         it->second->setVisible(true);
     }
 }

@@ -54,6 +54,8 @@ public:
     void hideMarker(const std::string& type);
     bool isMarkerShown(const std::string& type) const;
     const std::vector<Tab>& tabs() const { return tabs_; }
+    // Over the tabs, once the side panel is laid out.
+    void layoutMarkers();
 
 private:
     std::vector<Tab> tabs_;
