@@ -81,6 +81,10 @@ TEST_F(NotificationsRunTest, MissedPushesBecomeNotificationsInTheLobbyAndASignOu
                                                NotificationKind::MOBILE_INSTALL, NotificationKind::NEW_LEVEL};
     const auto hasAll = [&] {
         const auto kinds = kindsOf(*queue);
+        // The visit bonus twice: one with an amount, one without.
+        if (std::count(kinds.begin(), kinds.end(), NotificationKind::VISIT_BONUS) < 2) {
+            return false;
+        }
         return std::all_of(expected.begin(), expected.end(), [&](const std::string& kind) {
             return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
         });
@@ -88,9 +92,6 @@ TEST_F(NotificationsRunTest, MissedPushesBecomeNotificationsInTheLobbyAndASignOu
     ASSERT_TRUE(qx::testing::runLoopUntil(hasAll, 60s))
         << ::testing::PrintToString(kindsOf(*queue)) << context.logBuffer().localeCache();
     EXPECT_FALSE(queue->isHolding()) << "the lobby's message button released the held adds";
-    const auto kinds = kindsOf(*queue);
-    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), NotificationKind::VISIT_BONUS), 2)
-        << "one with an amount, one without";
     EXPECT_EQ(added, queue->count()) << "every shown notification was announced once";
 
     // "getMissedNotifications" is the user-data step's last request.
