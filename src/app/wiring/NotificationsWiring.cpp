@@ -328,10 +328,11 @@ void ShowGuestUserAuthNotificationCommand::execute() {
 }
 
 void mapNotificationsWiring(Injector& injector) {
+    // Made from the run's own injector, never from the short-lived one that asks first.
     injector.map<NotificationService>().toFactory(
-        [made = std::shared_ptr<NotificationService>()](Injector& i) mutable {
+        [&injector, made = std::shared_ptr<NotificationService>()](Injector&) mutable {
             if (!made) {
-                made = makeQueue(i);
+                made = makeQueue(injector);
             }
             return made;
         });
@@ -341,8 +342,9 @@ void mapNotificationsWiring(Injector& injector) {
     injector.remap<market::INotificationService>().toValue(std::make_shared<MarketQueue>(injector));
 
     injector.map<notifications::NotificationViewServices>().toFactory(
-        [made = std::shared_ptr<notifications::NotificationViewServices>()](Injector& i) mutable {
+        [&injector, made = std::shared_ptr<notifications::NotificationViewServices>()](Injector&) mutable {
             if (!made) {
+                Injector& i = injector;
                 made = std::make_shared<notifications::NotificationViewServices>();
                 made->queue = queueOf(i);
                 made->bus = i.getInstance<IQXEventDispatcher>();
