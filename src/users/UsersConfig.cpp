@@ -18,7 +18,6 @@
 #include "users/profile/UserInfoService.h"
 #include "users/profile/UserOnlineStatusService.h"
 #include "users/profile/UserService.h"
-#include "users/standin/UsersStandIns.h"
 #include "users/top/UserTopCommands.h"
 #include "users/top/UserTopService.h"
 
@@ -127,11 +126,6 @@ void mapUsersCommands(inject::CommandMap& commands) {
     commands.map(FriendsEvent::ASK_FOR_FRIENDSHIP).toCommand<AskForFriendshipCommand>();
     commands.map(FriendsEvent::ON_CANCEL_FRIENDSHIP).toCommand<CancelFriendshipCommand>();
     commands.map(ApplicationEvent::GET_USER_TOP).toCommand<GetUserTopCommand>().withGuards<GetUserTopGuard>();
-}
-
-void mapUsersStandIns(Injector& injector) {
-    const auto log = injector.getInstance<logging::ILogger>();
-    injector.map<INotificationService>().toValue(std::make_shared<StandInNotificationService>(log));
 }
 
 }  // namespace qx

@@ -15,7 +15,5 @@ void mapUserRegistry(inject::Injector& injector);
 // The services that send the user data's requests, over the mapped registry.
 void mapUsersRequestServices(inject::Injector& injector);
 void mapUsersCommands(inject::CommandMap& commands);
-// The inert stand-ins of the neighbours not built yet (desktop build only).
-void mapUsersStandIns(inject::Injector& injector);
 
 }  // namespace qx

@@ -129,7 +129,7 @@ TEST_F(ApplicationContextTest, AFirstLaunchFillsTheResourceFolderAndTheNextCopie
 }
 
 TEST_F(ApplicationContextTest, UserDataToastsReachThePromptLayerPastTheStandInsOfTheServerWiring) {
-    start(1280, 720, [](inject::Injector& injector) { mapUsersStandIns(injector); });
+    start(1280, 720, [](inject::Injector& injector) { (void)injector; });
     runtime.advance(2000);
     auto& injector = context->context().injector();
     injector.getInstance<theme::IPromptManager>()->showPrompt("Bonus", theme::PromptIcon::ICON_INFO);

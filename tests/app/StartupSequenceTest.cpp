@@ -68,7 +68,7 @@ TEST_F(StartupSequenceTest, AWholeRunReportsEachEighteenthThenCompletesArmsTheRe
         "InitWheelOfFortuneCommand", "GetBanReasonsCommand", "InitUserCommand",
         // after the start-up; no group check on the local realm
         "ValidateRegisterSnGCommand", "RestoreGameCommand", "CreateLobbyCommand", "PrepareFriendsCommand",
-        "ShowGuestUserAuthNotificationCommand", "GetPrivateChatUsersCommand", "ShowFirstLobbyPopupsCommand"};
+        "GetPrivateChatUsersCommand", "ShowFirstLobbyPopupsCommand"};
     EXPECT_EQ(log.standIns(), expected);
     // No record yet: the panel showed once and the local test realm signed in.
     EXPECT_EQ(panels, 1);
@@ -167,7 +167,7 @@ TEST_F(StartupSequenceTest, ASignOutDuringTheAfterStartLoadingStopsItBeforeItsNe
     // in the loading after the sign-out.
     EXPECT_EQ(std::count(standIns.begin(), standIns.end(), "CreateLobbyCommand"), 2);
     EXPECT_EQ(std::count(standIns.begin(), standIns.end(), "PrepareFriendsCommand"), 2);
-    EXPECT_EQ(std::count(standIns.begin(), standIns.end(), "ShowGuestUserAuthNotificationCommand"), 1);
+    EXPECT_EQ(std::count(standIns.begin(), standIns.end(), "GetPrivateChatUsersCommand"), 1);
     EXPECT_EQ(std::count(standIns.begin(), standIns.end(), "ShowFirstLobbyPopupsCommand"), 1);
 }
 

@@ -1,7 +1,7 @@
 #include "app/startup/LoadApplicationAfterInitCommand.h"
 
-#include "app/standin/ShowGuestUserAuthNotificationCommand.h"
 #include "app/startup/StartupSteps.h"
+#include "app/wiring/NotificationsWiring.h"
 #include "server/session/Neighbours.h"
 #include "social/commands/SocialCommands.h"
 #include "social/model/SocialEvent.h"

@@ -12,6 +12,7 @@
 #include "app/wiring/ManagersWiring.h"
 #include "app/wiring/MarketWiring.h"
 #include "app/wiring/MiniGamesWiring.h"
+#include "app/wiring/NotificationsWiring.h"
 #include "app/wiring/ProfileWiring.h"
 #include "app/wiring/RewardsWiring.h"
 #include "app/wiring/SimulatorWiring.h"
@@ -68,6 +69,7 @@ void ServiceConfig::configure() {
     mapLobbyWiring(injector_);
     mapMarketWiring(injector_);
     mapTourneyWiring(injector_);
+    mapNotificationsWiring(injector_);
 }
 
 void ManagersConfig::configure() {

@@ -241,9 +241,9 @@ public:
 
     ts::NewGameViewServices screenServices(const ts::ScreenMetrics& metrics,
                                            const std::shared_ptr<TableScene>& self) {
-        return {metrics,   *toolkit_, *assets_,
-                *runtime_, *juggler_, [self, metrics] { return self->makeRoom(metrics); },
-                {},        text()};
+        return {metrics,         *toolkit_, *assets_,
+                *runtime_,       *juggler_, [self, metrics] { return self->makeRoom(metrics); },
+                messageButton(), text()};
     }
 
     std::unique_ptr<ts::NewGameViewMediator> screenLogic(ts::NewGameView& screen) {
@@ -260,6 +260,13 @@ public:
     }
 
 private:
+    // The notifications' message button, when they are mapped.
+    std::function<std::unique_ptr<qx::scene::Node>()> messageButton() {
+        using MakeButton = std::function<std::unique_ptr<qx::scene::Node>()>;
+        const auto made = injector_.tryGetInstance<MakeButton>("NotificationEnterView");
+        return made ? *made : MakeButton();
+    }
+
     video::AvatarEnvironment avatarsOf(Injector& injector) {
         video::AvatarEnvironment avatars;
         avatars.assets = assets_.get();

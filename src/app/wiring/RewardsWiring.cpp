@@ -107,9 +107,6 @@ private:
 }  // namespace
 
 void mapRewardsWiring(Injector& injector) {
-    if (!injector.hasMapping<IRewardsNotifications>()) {
-        injector.map<IRewardsNotifications>().toSingleton<RewardsNotifications>();
-    }
     if (!injector.hasMapping<IRateUsLevel>()) {
         injector.map<IRateUsLevel>().toSingleton<RateUsLevel>();
     }

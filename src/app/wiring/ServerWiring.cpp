@@ -207,9 +207,6 @@ void mapServerWiring(inject::Injector& injector, const ServerPlatform& platform)
         runtime, std::make_unique<server::AMQConnection>(runtime, *platform.sockets),
         std::make_unique<server::InjectionProviderManager>(injector)));
 
-    if (!injector.hasMapping<INotificationService>()) {
-        mapUsersStandIns(injector);
-    }
     if (!injector.hasMapping<UserApplicationModel>()) {
         mapUsersServices(injector);
         if (auto commands = injector.tryGetInstance<inject::CommandMap>()) {

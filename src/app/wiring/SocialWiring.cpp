@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/standin/ClearNotificationsCommand.h"
 #include "app/startup/StartupSteps.h"
+#include "app/wiring/NotificationsWiring.h"
 #include "base/ApplicationEvent.h"
 #include "core/logging/ILogger.h"
 #include "core/utils/Random.h"

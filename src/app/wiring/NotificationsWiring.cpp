@@ -1,0 +1,397 @@
+#include "app/wiring/NotificationsWiring.h"
+
+#include <any>
+#include <functional>
+#include <memory>
+
+#include "app/standin/SessionListenerStandIns.h"
+#include "chat/service/ChatEvent.h"
+#include "chat/service/ChatNeighbours.h"
+#include "core/events/IQXEventDispatcher.h"
+#include "core/format/NumberFormatterUtil.h"
+#include "core/locale/ILocaleUtil.h"
+#include "device/SoundService.h"
+#include "lobby/LobbyView.h"
+#include "market/service/MarketNeighbours.h"
+#include "notifications/NotificationCommands.h"
+#include "notifications/NotificationEvent.h"
+#include "notifications/NotificationService.h"
+#include "notifications/kinds/NotificationKinds.h"
+#include "notifications/view/InformerPopups.h"
+#include "notifications/view/NotificationEnterView.h"
+#include "notifications/view/NotificationEnterViewMediator.h"
+#include "notifications/view/NotificationsViewMediator.h"
+#include "platform/inject/DirectCommandMap.h"
+#include "platform/inject/MediatorMap.h"
+#include "platform/motion/Juggler.h"
+#include "platform/runtime/IRuntime.h"
+#include "platform/scene/Stage.h"
+#include "profile/popup/PopupUserProfile.h"
+#include "resources/AssetUtil.h"
+#include "rewards/RewardsNeighbours.h"
+#include "rewards/respects/RespectRecords.h"
+#include "social/realms/SocialService.h"
+#include "table/model/flow/PokerGameModelWrapper.h"
+#include "theme/popups/PopupClass.h"
+#include "theme/popups/PopupManager.h"
+#include "users/currency/Currency.h"
+#include "users/friends/FriendsCommands.h"
+#include "users/friends/UserFriendModel.h"
+#include "users/neighbours/Neighbours.h"
+#include "users/profile/UserApplicationModel.h"
+#include "users/profile/UserBaseModel.h"
+#include "users/records/UserContracts.h"
+
+namespace qx::app {
+
+namespace {
+
+using inject::Injector;
+using notifications::NotificationKind;
+using notifications::NotificationService;
+using notifications::NotificationValues;
+
+// The name under which the game screen finds its message button.
+constexpr const char* MESSAGE_BUTTON = "NotificationEnterView";
+
+std::shared_ptr<NotificationService> queueOf(Injector& injector) {
+    return injector.getInstance<NotificationService>();
+}
+
+// What the kinds open and send, over the run's popups and commands.
+class QueueActions final : public notifications::INotificationActions {
+public:
+    explicit QueueActions(Injector& injector) : injector_(injector) {}
+
+    void showUserProfile(const std::shared_ptr<UserBaseModel>& user,
+                         const std::optional<std::string>& openPage) override {
+        auto shown = user;
+        if (!shown && injector_.hasMapping<UserApplicationModel>()) {
+            shown = injector_.getInstance<UserApplicationModel>();
+        }
+        if (auto popups = injector_.tryGetInstance<theme::PopupManager>()) {
+            popups->showPopup(theme::PopupClass::of<profile::PopupUserProfile>(),
+                              profile::UserProfilePopupData{shown, openPage});
+        }
+    }
+    void acceptFriendship(const std::shared_ptr<UserFriendModel>& entry) override {
+        if (auto direct = injector_.tryGetInstance<inject::DirectCommandMap>(); direct && entry) {
+            direct->map<AcceptFriendshipCommand>().withPayload(entry).execute();
+        }
+    }
+    void declineFriendship(const std::string& globalUserId) override {
+        if (auto direct = injector_.tryGetInstance<inject::DirectCommandMap>()) {
+            direct->map<DeclineFriendshipCommand>()
+                .withPayload(std::make_shared<std::string>(globalUserId))
+                .execute();
+        }
+    }
+    void openPrivateChat(const std::shared_ptr<UserBaseModel>& partner) override {
+        injector_.getInstance<IQXEventDispatcher>()->dispatchEventClassWith<chat::ChatEvent>(
+            chat::ChatEvent::OPEN_PRIVATE_CHAT_POPUP, chat::OpenPrivateChatData{partner});
+    }
+    // The received-gift, achievement and collection-item popups are not built yet.
+    void showReceivedGift(const std::shared_ptr<UserGiftItemModel>&) override {
+        standIn("PopupReceivedGiftView");
+    }
+    void showAchievement(const std::shared_ptr<AchievementModel>&) override {
+        standIn("PopupAchievementItemView");
+    }
+    void showCollectionItem(const std::shared_ptr<CollectionItemModel>&) override {
+        standIn("PopupCollectionItemView");
+    }
+
+private:
+    void standIn(const char* name) const {
+        injector_.getInstance<logging::ILogger>()->warn("stand-in: {0}", name);
+    }
+    Injector& injector_;
+};
+
+// The users' kinds.
+class UsersQueue final : public INotificationService {
+public:
+    explicit UsersQueue(Injector& injector) : injector_(injector) {}
+    void addOurSocialProfileUnlocked(const std::shared_ptr<UserBaseModel>& user) override {
+        add(NotificationKind::OUR_SOCIAL_PROFILE_UNLOCKED, {user}, true);
+    }
+    void addVisitBonus(const std::shared_ptr<::qx::Currency>& currency) override {
+        add(NotificationKind::VISIT_BONUS, {currency}, false);
+    }
+    void addMobileInstall(const std::shared_ptr<::qx::Currency>& currency) override {
+        add(NotificationKind::MOBILE_INSTALL, {currency}, false);
+    }
+    void addOnOpenUserSocial(const std::shared_ptr<UserBaseModel>& user) override {
+        add(NotificationKind::ON_OPEN_USER_SOCIAL, {user}, true);
+    }
+    void addAskOurFriendship(const std::shared_ptr<UserFriendModel>& entry) override {
+        add(NotificationKind::ASK_OUR_FRIENDSHIP, {entry}, true);
+    }
+    bool removeAskOurFriendship(const std::string& globalUserId) override {
+        auto queue = queueOf(injector_);
+        auto* found = queue->getNotification(NotificationKind::ASK_OUR_FRIENDSHIP,
+                                             notifications::UserIdData{globalUserId});
+        if (!found) {
+            return false;
+        }
+        // Withdrawn by the requester: no decline goes out.
+        queue->removeNotification(*found);
+        return true;
+    }
+    void addApplicationConfirmed(const std::shared_ptr<UserFriendModel>& entry) override {
+        add(NotificationKind::APPLICATION_CONFIRMED, {entry}, true);
+    }
+
+private:
+    void add(const char* kind, NotificationValues values, bool prepare) {
+        queueOf(injector_)->addNotification(kind, std::move(values), prepare);
+    }
+    Injector& injector_;
+};
+
+class RewardsQueue final : public IRewardsNotifications {
+public:
+    explicit RewardsQueue(Injector& injector) : injector_(injector) {}
+    void addGiftReceived(const std::shared_ptr<UserBaseModel>& sender,
+                         const std::shared_ptr<UserGiftItemModel>& gift) override {
+        queueOf(injector_)->addNotification(NotificationKind::GIFT_RECEIVED, {sender, gift}, true);
+    }
+    void addRespectReceived(const std::shared_ptr<UserBaseModel>& sender,
+                            const GameRespectsContract& record) override {
+        queueOf(injector_)->addNotification(NotificationKind::RESPECT_RECEIVED, {sender, record}, true);
+    }
+    void addNewAchievement(const std::shared_ptr<AchievementModel>& level) override {
+        queueOf(injector_)->addNotification(NotificationKind::NEW_ACHIEVEMENT, {level}, true);
+    }
+    void addNewLevel(const std::shared_ptr<const LevelConfigModel>& level) override {
+        queueOf(injector_)->addNotification(NotificationKind::NEW_LEVEL, {level}, false);
+    }
+    void addOnCollectionItem(const std::shared_ptr<CollectionItemModel>& item) override {
+        queueOf(injector_)->addNotification(NotificationKind::ON_COLLECTION_ITEM, {item}, true);
+    }
+    void addOnCollectionFull(const std::shared_ptr<CollectionModel>& collection) override {
+        queueOf(injector_)->addNotification(NotificationKind::ON_COLLECTION_FULL, {collection}, false);
+    }
+
+private:
+    Injector& injector_;
+};
+
+class ChatQueue final : public chat::IPrivateMessageNotices {
+public:
+    explicit ChatQueue(Injector& injector) : injector_(injector) {}
+    void addPrivateMessage(const std::shared_ptr<UserBaseModel>& user) override {
+        queueOf(injector_)->addNotification(NotificationKind::PRIVATE_MESSAGE, {user}, true);
+    }
+
+private:
+    Injector& injector_;
+};
+
+class MarketQueue final : public market::INotificationService {
+public:
+    explicit MarketQueue(Injector& injector) : injector_(injector) {}
+    void addObtainCurrency() override {
+        queueOf(injector_)->addNotification(NotificationKind::OBTAIN_CURRENCY);
+    }
+    void addBuyVIP(const UserVIPContract& vipModel) override {
+        queueOf(injector_)->addNotification(NotificationKind::BUY_VIP, {vipModel});
+    }
+    void addVIPBonus() override { queueOf(injector_)->addNotification(NotificationKind::VIP_BONUS); }
+
+private:
+    Injector& injector_;
+};
+
+bool hasTableGame(Injector& injector) {
+    const auto games = injector.tryGetInstance<table::PokerGameModelWrapper>();
+    return games && games->pokerGameModel() != nullptr;
+}
+
+// "show_notification_popup" opens the lobby informer without data when no table game
+// exists, else the table informer on the page asked for. Opening an open informer
+// closes it and opens it again with the new data.
+class InformerOpener final {
+public:
+    explicit InformerOpener(Injector& injector)
+        : injector_(injector), bus_(injector.getInstance<IQXEventDispatcher>()) {
+        id_ = bus_->addEventListener(notifications::NotificationEvent::SHOW_NOTIFICATION_POPUP,
+                                     [this](events::Event& e) { open(e); });
+    }
+    ~InformerOpener() {
+        bus_->removeEventListener(notifications::NotificationEvent::SHOW_NOTIFICATION_POPUP, id_);
+    }
+    InformerOpener(const InformerOpener&) = delete;
+    InformerOpener& operator=(const InformerOpener&) = delete;
+
+private:
+    void open(events::Event& e) {
+        auto popups = injector_.tryGetInstance<theme::PopupManager>();
+        if (!popups) {
+            return;
+        }
+        if (!hasTableGame(injector_)) {
+            const auto& clazz = theme::PopupClass::of<notifications::PopupNotificationView>();
+            popups->closeByClass(clazz);
+            popups->showPopup(clazz);
+            return;
+        }
+        const auto* qx = dynamic_cast<QXEvent*>(&e);
+        const auto* data = qx ? qx->dataAs<notifications::ShowNotificationPopupData>() : nullptr;
+        const auto& clazz = theme::PopupClass::of<notifications::PopupOnGameInformerView>();
+        popups->closeByClass(clazz);
+        popups->showPopup(clazz, notifications::InformerPopupData{data ? data->openPage : std::nullopt, {}});
+    }
+
+    Injector& injector_;
+    std::shared_ptr<IQXEventDispatcher> bus_;
+    events::ListenerId id_ = 0;
+};
+
+// Until the lobby's top bar holds the message button, the lobby screen gets one in
+// its top right corner.
+class LobbyMessageButtonMediator final : public inject::ViewMediator<lobby::LobbyView> {
+public:
+    static constexpr double MARGIN_SHP = 2;
+    explicit LobbyMessageButtonMediator(Injector& injector) : ViewMediator(injector) {}
+    void initialize() override {
+        auto services = injector().getInstance<notifications::NotificationViewServices>();
+        auto button = std::make_unique<notifications::NotificationEnterView>(
+            services->assets, services->stageHeight, services->clickFeedback);
+        button_ = &view().addChild(std::move(button));
+        place();
+        track(button_->addedToStage().connect([this] { place(); }));
+    }
+    void destroy() override {
+        if (button_ != nullptr) {
+            button_->removeFromParent();
+            button_ = nullptr;
+        }
+    }
+
+private:
+    void place() {
+        const double margin = qx::scene::Stage::kLogicalHeight / 100.0 * MARGIN_SHP;
+        const auto* stage = view().stage();
+        const double width = stage ? stage->stageWidth() : view().width();
+        button_->setPosition(width - button_->width() - margin, margin);
+    }
+    notifications::NotificationEnterView* button_ = nullptr;
+};
+
+std::shared_ptr<NotificationService> makeQueue(Injector& i) {
+    NotificationService::Services services;
+    auto& context = services.context;
+    context.bus = i.getInstance<IQXEventDispatcher>();
+    context.texts = i.tryGetInstance<locale::ILocaleUtil>();
+    context.runtime = i.getInstance<runtime::IRuntime>();
+    context.actions = std::make_shared<QueueActions>(i);
+    context.stageHeight = qx::scene::Stage::kLogicalHeight;
+    context.assets = [&i]() -> const ui::IAssetManager* {
+        auto assets = i.tryGetInstance<resources::AssetUtil>();
+        return assets.get();
+    };
+    context.formatAmount = [](double amount) {
+        return format::NumberFormatterUtil::shared().formatNumberString(amount);
+    };
+    services.playSound = [&i](const std::string& name) {
+        if (auto sound = i.tryGetInstance<device::SoundService>()) {
+            sound->playSound(name, 0, false, false);
+        }
+    };
+    services.logger =
+        i.getInstanceFor<logging::ILogger>(inject::InjectionTarget(typeid(NotificationService)));
+    auto queue = std::make_shared<NotificationService>(std::move(services));
+    notifications::registerPlayerKinds(*queue);
+    notifications::registerRewardKinds(*queue);
+    return queue;
+}
+
+}  // namespace
+
+ClearNotificationsCommand::ClearNotificationsCommand(Injector& injector) : queue_(queueOf(injector)) {}
+
+void ClearNotificationsCommand::execute() {
+    notifications::ClearNotificationsCommand(queue_).execute();
+}
+
+ShowGuestUserAuthNotificationCommand::ShowGuestUserAuthNotificationCommand(Injector& injector)
+    : injector_(injector) {}
+
+void ShowGuestUserAuthNotificationCommand::execute() {
+    auto social = injector_.tryGetInstance<social::SocialService>();
+    auto me = injector_.hasMapping<UserApplicationModel>() ? injector_.getInstance<UserApplicationModel>()
+                                                           : nullptr;
+    notifications::ShowGuestUserAuthNotificationCommand(
+        queueOf(injector_), social ? social->realm() : std::string(), me && me->isFirstGameSession())
+        .execute();
+}
+
+void mapNotificationsWiring(Injector& injector) {
+    // Made from the run's own injector, never from the short-lived one that asks first.
+    injector.map<NotificationService>().toFactory(
+        [&injector, made = std::shared_ptr<NotificationService>()](Injector&) mutable {
+            if (!made) {
+                made = makeQueue(injector);
+            }
+            return made;
+        });
+    injector.remap<INotificationService>().toValue(std::make_shared<UsersQueue>(injector));
+    injector.remap<IRewardsNotifications>().toValue(std::make_shared<RewardsQueue>(injector));
+    injector.remap<chat::IPrivateMessageNotices>().toValue(std::make_shared<ChatQueue>(injector));
+    injector.remap<market::INotificationService>().toValue(std::make_shared<MarketQueue>(injector));
+
+    injector.map<notifications::NotificationViewServices>().toFactory(
+        [&injector, made = std::shared_ptr<notifications::NotificationViewServices>()](Injector&) mutable {
+            if (!made) {
+                Injector& i = injector;
+                made = std::make_shared<notifications::NotificationViewServices>();
+                made->queue = queueOf(i);
+                made->bus = i.getInstance<IQXEventDispatcher>();
+                made->assets = i.tryGetInstance<resources::AssetUtil>().get();
+                made->stageHeight = qx::scene::Stage::kLogicalHeight;
+                made->ownGlobalUserId = [&i] {
+                    return i.hasMapping<UserApplicationModel>()
+                               ? i.getInstance<UserApplicationModel>()->globalUserId()
+                               : std::string();
+                };
+                made->phrase = [texts = i.tryGetInstance<locale::ILocaleUtil>()](const std::string& key) {
+                    return texts ? texts->getPhrase(key) : key;
+                };
+                made->juggler = i.tryGetInstance<motion::Juggler>().get();
+                made->runtime = i.getInstance<runtime::IRuntime>().get();
+                if (made->assets) {
+                    made->assetScale = made->assets->scaleFactor();
+                }
+                made->isGameInformerShowing = [&i] {
+                    auto popups = i.tryGetInstance<theme::PopupManager>();
+                    return popups && popups->isPopupShowing(
+                                         theme::PopupClass::of<notifications::PopupOnGameInformerView>());
+                };
+                made->clickFeedback = [&i] {
+                    if (auto sound = i.tryGetInstance<device::SoundService>()) {
+                        sound->vibroClick();
+                    }
+                };
+            }
+            return made;
+        });
+    if (auto mediators = injector.tryGetInstance<inject::MediatorMap>()) {
+        mediators->map<notifications::NotificationEnterView>()
+            .toMediator<notifications::NotificationEnterViewMediator>();
+        mediators->map<notifications::NotificationsView>()
+            .toMediator<notifications::NotificationsViewMediator>();
+        mediators->map<notifications::BaseNotificationPopupView>()
+            .toMediator<notifications::BaseNotificationPopupViewMediator>();
+        mediators->map<lobby::LobbyView>().toMediator<LobbyMessageButtonMediator>();
+    }
+    injector.map<InformerOpener>().toValue(std::make_shared<InformerOpener>(injector));
+    using MakeButton = std::function<std::unique_ptr<qx::scene::Node>()>;
+    injector.map<MakeButton>(MESSAGE_BUTTON).toValue(std::make_shared<MakeButton>([&injector] {
+        auto services = injector.getInstance<notifications::NotificationViewServices>();
+        return std::make_unique<notifications::NotificationEnterView>(services->assets, services->stageHeight,
+                                                                      services->clickFeedback);
+    }));
+}
+
+}  // namespace qx::app

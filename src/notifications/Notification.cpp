@@ -1,0 +1,387 @@
+#include "notifications/Notification.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/locale/ILocaleUtil.h"
+#include "notifications/NotificationService.h"
+#include "platform/motion/Juggler.h"
+#include "platform/scene/Gestures.h"
+#include "platform/scene/Image.h"
+#include "platform/ui/IAssetManager.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/Label.h"
+#include "theme/controls/CurrencyContainer.h"
+#include "users/currency/Currency.h"
+#include "users/profile/UserBaseModel.h"
+
+namespace qx::notifications {
+
+namespace {
+
+// Sizes in fractions of the row (W x H) or of the stage height.
+constexpr double kMargin = 0.02;
+constexpr double kIconOfHeight = 0.92;
+constexpr double kCaptionOfContent = 0.32;
+constexpr double kSeparatorShp = 0.5;
+constexpr double kRemoveOfHeight = 0.25;
+constexpr double kYesNoOfHeight = 0.4;
+constexpr double kRewardGapOfHeight = 0.1;
+constexpr double kAvatarOfIcon = 0.8;
+constexpr double kPictureFill = 0.85;
+
+std::unique_ptr<scene::Node> pictureOf(const ui::IAssetManager* assets, const std::string& name,
+                                       bool nineSlice) {
+    if (!assets) {
+        return nullptr;
+    }
+    try {
+        if (nineSlice) {
+            return assets->getScale9Image(name);
+        }
+        return std::make_unique<scene::Image>(assets->getTexture(name));
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+Notification::Notification() : owned_(std::make_unique<scene::Container>()), content_(owned_.get()) {}
+
+Notification::~Notification() = default;
+
+void Notification::setUp(NotificationService& queue, const NotificationContext& context, std::string kind) {
+    queue_ = &queue;
+    context_ = &context;
+    kind_ = std::move(kind);
+}
+
+const ui::IAssetManager* Notification::assets() const {
+    return context_ && context_->assets ? context_->assets() : nullptr;
+}
+
+double Notification::iconSize() const {
+    return height_ * kIconOfHeight;
+}
+
+void Notification::draw() {
+    rendered_ = true;
+    const double w = width_, h = height_;
+    vMargin_ = h * kMargin;
+    hMargin_ = w * kMargin;
+    gap_ = w * kMargin;
+
+    auto main = std::make_unique<scene::Container>();
+    if (auto bg = pictureOf(assets(), BACKGROUND, true)) {
+        bg->setWidth(w);
+        bg->setHeight(h);
+        main->addChild(std::move(bg));
+    }
+    main_ = &content_->addChild(std::move(main));
+
+    auto square = std::make_unique<scene::Container>();
+    square->setPosition(hMargin_, vMargin_);
+    iconSquare_ = &main_->addChild(std::move(square));
+    tapTarget_ = iconSquare_;
+
+    const double contentX = hMargin_ + iconSize() + gap_;
+    const double contentW = std::max(0.0, w - hMargin_ - contentX);
+    const double contentH = std::max(0.0, h - 2 * vMargin_);
+    const double captionH = contentH * kCaptionOfContent;
+    const double stageUnit = (context_ ? context_->stageHeight : 320) / 100;
+
+    if (auto line = pictureOf(assets(), SEPARATOR, false)) {
+        line->setPosition(contentX, vMargin_ + captionH);
+        line->setWidth(contentW);
+        line->setHeight(stageUnit * kSeparatorShp);
+        main_->addChild(std::move(line));
+    }
+    const double removeSide = h * kRemoveOfHeight;
+    auto remove = std::make_unique<ui::Button>();
+    remove->setStyleName(REMOVE_STYLE);
+    remove->setSize(removeSide, removeSide);
+    remove->setPosition(contentX + contentW - removeSide, vMargin_ + (captionH - removeSide) / 2);
+    removeButton_ = &main_->addChild(std::move(remove));
+    removeButton_->triggered().connect([this] {
+        events::Event cancel(ON_BUTTON_CANCEL_TRIGGERED);
+        dispatchEvent(cancel);
+        this->remove();
+    });
+
+    auto caption = std::make_unique<ui::Label>();
+    caption->setStyleName(CAPTION_STYLE);
+    caption->setPosition(contentX + gap_ / 2, vMargin_);
+    caption->setSize(std::max(0.0, contentW - removeSide - gap_ / 2), captionH);
+    caption_ = &main_->addChild(std::move(caption));
+
+    bodyX_ = contentX;
+    bodyY_ = vMargin_ + captionH;
+    bodyWidth_ = contentW;
+    bodyHeight_ = std::max(0.0, contentH - captionH);
+    auto additional = std::make_unique<scene::Container>();
+    additional->setPosition(bodyX_ + bodyWidth_, bodyY_);
+    additional_ = &main_->addChild(std::move(additional));
+
+    auto description = std::make_unique<ui::Label>();
+    description->setStyleName(DESCRIPTION_STYLE);
+    description->setWordWrap(true);
+    description->setPosition(bodyX_ + gap_ / 2, bodyY_ + gap_ / 2);
+    description->setSize(std::max(0.0, bodyWidth_ - gap_), std::max(0.0, bodyHeight_ - gap_ / 2));
+    description_ = &main_->addChild(std::move(description));
+    refreshTexts();
+}
+
+void Notification::addYesNoButtons() {
+    const double side = height_ * kYesNoOfHeight;
+    auto group = std::make_unique<scene::Container>();
+    auto ok = std::make_unique<ui::Button>();
+    ok->setStyleName(OK_STYLE);
+    ok->setSize(side, side);
+    auto cancel = std::make_unique<ui::Button>();
+    cancel->setStyleName(CANCEL_STYLE);
+    cancel->setSize(side, side);
+    cancel->setX(side + gap_);
+    ok_ = &group->addChild(std::move(ok));
+    cancel_ = &group->addChild(std::move(cancel));
+    ok_->triggered().connect([this] {
+        events::Event okEvent(ON_BUTTON_OK_TRIGGERED);
+        dispatchEvent(okEvent);
+        remove();
+    });
+    cancel_->triggered().connect([this] {
+        events::Event cancelEvent(ON_BUTTON_CANCEL_TRIGGERED);
+        dispatchEvent(cancelEvent);
+        remove();
+    });
+    addToAdditional(std::move(group));
+    if (additional_) {
+        additional_->setX(additional_->x() - gap_ / 2);
+    }
+}
+
+void Notification::addToAdditional(std::unique_ptr<scene::Node> control) {
+    if (!additional_ || !control) {
+        return;
+    }
+    const double w = control->width(), h = control->height();
+    control->setPosition(0, (bodyHeight_ - h) / 2);
+    additional_->addChild(std::move(control));
+    // As wide as its content, half a gap from the right; the description gives way.
+    additional_->setX(bodyX_ + bodyWidth_ - w - gap_ / 2);
+    if (description_) {
+        description_->setWidth(std::max(0.0, additional_->x() - gap_ / 2 - description_->x()));
+    }
+}
+
+void Notification::addReward(const std::vector<Currency>& rewards) {
+    if (rewards.empty() || !assets()) {
+        return;
+    }
+    auto column = std::make_unique<scene::Container>();
+    double y = 0;
+    double widest = 0;
+    std::vector<scene::Node*> rows;
+    for (const auto& currency : rewards) {
+        auto row = std::make_unique<theme::CurrencyContainer>(*assets());
+        row->setAlign("right");
+        row->setLabelStyleName(REWARD_STYLE);
+        const bool known = currency.id == theme::CurrencyContainer::CHIPS_ID ||
+                           currency.id == theme::CurrencyContainer::COINS_ID;
+        if (known) {
+            row->setCurrency(currency.id, currency.amount);
+        } else if (auto* icon = row->icon()) {
+            // Another currency has no icon of its own here: the amount alone.
+            icon->setVisible(false);
+        }
+        const std::string amount = context_->formatAmount
+                                       ? context_->formatAmount(currency.amount)
+                                       : std::to_string(static_cast<long long>(currency.amount));
+        row->setText("+ " + amount);
+        row->validate();
+        row->setY(y);
+        y += row->height() + height_ * kRewardGapOfHeight;
+        widest = std::max(widest, row->width());
+        rows.push_back(&column->addChild(std::move(row)));
+    }
+    for (auto* row : rows) {
+        row->setX(widest - row->width());
+    }
+    addToAdditional(std::move(column));
+}
+
+void Notification::addAvatar(const std::shared_ptr<UserBaseModel>& user, std::function<void()> onTap) {
+    if (!iconSquare_) {
+        return;
+    }
+    // The framed placeholder carries the user's place until the photo service paints it.
+    auto icon = std::make_unique<scene::Container>();
+    if (auto frame = pictureOf(assets(), ICON_BACKGROUND, true)) {
+        frame->setWidth(iconSize());
+        frame->setHeight(iconSize() * kAvatarOfIcon);
+        icon->addChild(std::move(frame));
+    }
+    icon->setY(iconSize() * (1 - kAvatarOfIcon) / 2);
+    icon->setName(user ? user->globalUserId() : std::string());
+    iconSquare_->addChild(std::move(icon));
+    if (onTap) {
+        addTouchHandler(std::move(onTap));
+    }
+}
+
+void Notification::addTouchHandler(std::function<void()> onTap, bool allNotificationTap) {
+    onTap_ = std::move(onTap);
+    if (allNotificationTap && main_) {
+        tapTarget_ = main_;
+    }
+    if (tapTarget_ && context_ && context_->runtime) {
+        auto gesture = std::make_unique<scene::TapGesture>(*tapTarget_, *context_->runtime);
+        gesture->recognized().connect([this](scene::Gesture&) { tap(); });
+        tapGesture_ = std::move(gesture);
+    }
+}
+
+void Notification::tap() {
+    if (!onTap_ || removed_) {
+        return;
+    }
+    if (row_ && !row_->isSwipeEnabled()) {
+        return;
+    }
+    // The callback may remove this notification: keep it alive for the call.
+    auto callback = onTap_;
+    callback();
+}
+
+void Notification::addIcon(const std::shared_ptr<scene::Texture>& texture) {
+    if (!iconSquare_ || !texture) {
+        return;
+    }
+    const double side = iconSize();
+    auto frame = std::make_unique<scene::Container>();
+    if (auto bg = pictureOf(assets(), ICON_BACKGROUND, true)) {
+        bg->setWidth(side);
+        bg->setHeight(side);
+        frame->addChild(std::move(bg));
+    }
+    auto picture = std::make_unique<scene::Image>(texture);
+    const double pw = picture->width(), ph = picture->height();
+    if (pw > 0 && ph > 0) {
+        const double scale = std::min(side * kPictureFill / pw, side * kPictureFill / ph);
+        picture->setScale(scale);
+        picture->setPosition((side - pw * scale) / 2, (side - ph * scale) / 2);
+    }
+    frame->addChild(std::move(picture));
+    iconSquare_->addChild(std::move(frame));
+}
+
+void Notification::addIconByName(const std::string& textureName) {
+    if (!assets()) {
+        return;
+    }
+    try {
+        addIcon(assets()->getTexture(textureName));
+    } catch (const std::exception&) {
+        // A missing picture leaves the square empty.
+    }
+}
+
+std::string Notification::phrase(const std::string& key) const {
+    return context_ && context_->texts ? context_->texts->getPhrase(key) : key;
+}
+
+std::string Notification::captionText() const {
+    if (captionKey_.empty()) {
+        return {};
+    }
+    return context_ && context_->texts ? context_->texts->getPhraseWith(captionKey_, captionValues_)
+                                       : captionKey_;
+}
+
+std::string Notification::descriptionText() const {
+    if (descriptionKey_.empty()) {
+        return {};
+    }
+    return context_ && context_->texts ? context_->texts->getPhraseWith(descriptionKey_, descriptionValues_)
+                                       : descriptionKey_;
+}
+
+void Notification::refreshTexts() {
+    if (caption_ && !captionKey_.empty()) {
+        caption_->setText(captionText());
+    }
+    if (description_ && !descriptionKey_.empty()) {
+        description_->setText(descriptionText());
+    }
+}
+
+void Notification::onCommitData(INotificationRow& row, double width, double height) {
+    row_ = &row;
+    if (!rendered_) {
+        width_ = width;
+        height_ = height;
+    }
+    refreshTexts();
+}
+
+void Notification::prepare(Completion handler) {
+    completion_ = std::move(handler);
+}
+
+void Notification::prepareComplete(bool status) {
+    if (!completion_) {
+        return;
+    }
+    auto handler = std::move(completion_);
+    completion_ = nullptr;
+    handler(status);
+}
+
+bool Notification::merge(const NotificationValues&) {
+    return false;
+}
+
+bool Notification::compareTo(const std::any&) const {
+    return false;
+}
+
+void Notification::hiden() {
+    remove();
+}
+
+void Notification::remove() {
+    if (removed_) {
+        return;
+    }
+    removed_ = true;
+    onTap_ = nullptr;
+    tapGesture_.reset();
+    completion_ = nullptr;
+    if (queue_) {
+        queue_->removeNotification(*this);
+    }
+}
+
+void Notification::dispose() {
+    removed_ = true;
+    onTap_ = nullptr;
+    tapGesture_.reset();
+    completion_ = nullptr;
+    if (auto* row = row_) {
+        row_ = nullptr;
+        row->releaseNotification(*this);
+    }
+    removeAllListeners();
+}
+
+std::unique_ptr<scene::Container> Notification::takeContent() {
+    return std::move(owned_);
+}
+
+void Notification::returnContent(std::unique_ptr<scene::Node> content) {
+    if (content.get() == content_) {
+        owned_.reset(static_cast<scene::Container*>(content.release()));
+    }
+}
+
+}  // namespace qx::notifications

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <any>
+#include <string>
+
+#include "notifications/Notification.h"
+
+namespace qx::notifications {
+
+class NotificationService;
+
+// The kinds' names, as the feeders add them.
+struct NotificationKind {
+    static constexpr const char* PRIVATE_MESSAGE = "NotificationPrivateMessage";
+    static constexpr const char* ASK_OUR_FRIENDSHIP = "NotificationAskOurFriendship";
+    static constexpr const char* APPLICATION_CONFIRMED = "NotificationApplicationConfirmed";
+    static constexpr const char* OUR_SOCIAL_PROFILE_UNLOCKED = "NotificationOurSocialProfileUnlocked";
+    static constexpr const char* ON_OPEN_USER_SOCIAL = "NotificationOnOpenUserSocial";
+    static constexpr const char* RESPECT_RECEIVED = "NotificationRespectReceived";
+    static constexpr const char* VISIT_BONUS = "NotificationVisitBonus";
+    static constexpr const char* MOBILE_INSTALL = "NotificationMobileInstall";
+    static constexpr const char* OBTAIN_CURRENCY = "NotificationObtainCurrency";
+    static constexpr const char* BUY_VIP = "NotificationBuyVIP";
+    static constexpr const char* VIP_BONUS = "NotificationVIPBonus";
+    static constexpr const char* GIFT_RECEIVED = "NotificationGiftReceived";
+    static constexpr const char* NEW_ACHIEVEMENT = "NotificationNewAchievement";
+    static constexpr const char* NEW_LEVEL = "NotificationNewLevel";
+    static constexpr const char* ON_COLLECTION_ITEM = "NotificationOnCollectionItem";
+    static constexpr const char* ON_COLLECTION_FULL = "NotificationOnCollectionFull";
+    static constexpr const char* SOCIAL_AUTH_GUEST = "NotificationSocialAuthGuest";
+    static constexpr const char* ON_GAME_TOURNEY = "NotificationOnGameTourney";
+    static constexpr const char* KNOCK_OUT_PLAYER = "NotificationKnockOutPlayer";
+};
+
+// The data getNotification compares a player kind with.
+struct UserIdData {
+    std::string globalUserId;
+};
+
+// The value at that position as a T; std::bad_any_cast when missing or of another type.
+template <class T>
+const T& valueAt(const NotificationValues& values, std::size_t index) {
+    if (index >= values.size()) {
+        throw std::bad_any_cast();
+    }
+    return std::any_cast<const T&>(values[index]);
+}
+
+// The six kinds about other players.
+void registerPlayerKinds(NotificationService& queue);
+// The eleven kinds of rewards, bonuses and notices.
+void registerRewardKinds(NotificationService& queue);
+
+}  // namespace qx::notifications

@@ -1,0 +1,187 @@
+#include "notifications/view/InformerPopups.h"
+
+#include "chat/service/ChatEvent.h"
+#include "core/events/IQXEventDispatcher.h"
+#include "notifications/NotificationEvent.h"
+#include "notifications/NotificationService.h"
+#include "notifications/view/NotificationsView.h"
+#include "platform/scene/Image.h"
+#include "platform/ui/IAssetManager.h"
+#include "theme/popups/BaseSidePanel.h"
+#include "theme/popups/HeaderPanel.h"
+#include "theme/popups/PopupManager.h"
+#include "theme/popups/TabButtonsCollectionDataDescriptor.h"
+
+namespace qx::notifications {
+
+namespace {
+
+const BaseNotificationPopupView::Tab kNotifications{
+    InformerPage::NOTIFICATIONS, "popups.onGameInformer.notifications.caption",
+    "theme_style_name_tabbutton_on_game_partition_notifications"};
+const BaseNotificationPopupView::Tab kChat{InformerPage::CHAT, "popups.onGameInformer.chat.caption",
+                                           "theme_style_name_tabbutton_on_game_partition_chat"};
+const BaseNotificationPopupView::Tab kReports{InformerPage::REPORTS, "popups.onGameInformer.reports.caption",
+                                              "theme_style_name_tabbutton_on_game_partition_reports"};
+const BaseNotificationPopupView::Tab kPrivateChat{
+    InformerPage::PRIVATE_CHAT, "popups.onGameInformer.privatechat.caption",
+    "theme_style_name_tabbutton_on_game_partition_private_chat"};
+
+const theme::PageClass& pageOf(const std::string& type) {
+    if (type == InformerPage::NOTIFICATIONS) {
+        return theme::PageClass::of<NotificationsView>();
+    }
+    return theme::PageClass::of<InformerPendingPage>();
+}
+
+}  // namespace
+
+BaseNotificationPopupView::BaseNotificationPopupView(const theme::PopupEnvironment& environment,
+                                                     const std::vector<Tab>& tabs)
+    : PopupMultiView(environment), tabs_(tabs) {
+    setSize(environment.shp(WIDTH_SHP), environment.shp(HEIGHT_SHP));
+    addSidePanel(true);
+    std::vector<theme::TabItem> items;
+    for (const Tab& tab : tabs_) {
+        items.push_back({.type = tab.type,
+                         .styleName = tab.style,
+                         .titleLocaleTag = tab.title,
+                         .clazz = &pageOf(tab.type)});
+    }
+    addSideButtons(theme::TabButtonsCollectionDataDescriptor::collection(std::move(items)));
+    const double side = environment.shp(MARKER_SHP);
+    std::shared_ptr<scene::Texture> letter;
+    if (environment.assets) {
+        try {
+            letter = environment.assets->getTexture(MARKER);
+        } catch (const std::exception&) {
+        }
+    }
+    for (std::size_t i = 0; i < tabs_.size(); ++i) {
+        auto marker = std::make_unique<scene::Image>(letter);
+        marker->setWidth(side);
+        marker->setHeight(side);
+        marker->setTouchable(false);
+        marker->setVisible(false);
+        markers_[tabs_[i].type] = &addChild(std::move(marker));
+    }
+}
+
+void BaseNotificationPopupView::layoutMarkers() {
+    auto* panel = sidePanel();
+    auto* bar = panel ? panel->tabBar() : nullptr;
+    if (!bar) {
+        return;
+    }
+    bar->validate();
+    // Each marker in the lower right corner of its tab.
+    const double tab = panel->tabHeight();
+    const double gap = panel->tabBarGap();
+    const double side = environment().shp(MARKER_SHP);
+    const double inset = environment().shp(MARKER_INSET_SHP);
+    const auto origin = globalToLocal(bar->localToGlobal({0, 0}));
+    for (std::size_t i = 0; i < tabs_.size(); ++i) {
+        auto* marker = markers_[tabs_[i].type];
+        marker->setPosition(origin.x + bar->width() - side - inset,
+                            origin.y + static_cast<double>(i) * (tab + gap) + tab - side - inset);
+    }
+}
+
+void BaseNotificationPopupView::showMarker(const std::string& type) {
+    if (auto it = markers_.find(type); it != markers_.end()) {
+        layoutMarkers();
+        it->second->setVisible(true);
+    }
+}
+
+void BaseNotificationPopupView::hideMarker(const std::string& type) {
+    if (auto it = markers_.find(type); it != markers_.end()) {
+        it->second->setVisible(false);
+    }
+}
+
+bool BaseNotificationPopupView::isMarkerShown(const std::string& type) const {
+    const auto it = markers_.find(type);
+    return it != markers_.end() && it->second->visible();
+}
+
+PopupNotificationView::PopupNotificationView(const theme::PopupEnvironment& environment)
+    : BaseNotificationPopupView(environment, {kNotifications, kPrivateChat}) {}
+
+std::optional<std::string>& PopupOnGameInformerView::lastOpenPage() {
+    static std::optional<std::string> page;
+    return page;
+}
+
+PopupOnGameInformerView::PopupOnGameInformerView(const theme::PopupEnvironment& environment)
+    : BaseNotificationPopupView(environment, {kNotifications, kChat, kReports, kPrivateChat}) {}
+
+BaseNotificationPopupViewMediator::BaseNotificationPopupViewMediator(inject::Injector& injector)
+    : ViewMediator(injector), services_(injector.getInstance<NotificationViewServices>()) {}
+
+bool BaseNotificationPopupViewMediator::isTable() const {
+    return dynamic_cast<PopupOnGameInformerView*>(&view()) != nullptr;
+}
+
+void BaseNotificationPopupViewMediator::initialize() {
+    for (const auto& tab : view().tabs()) {
+        const std::string type = tab.type;
+        addViewListener(view(), type, [this, type](events::Event&) { show(type, {}); });
+    }
+    addViewListener(view(), theme::HeaderPanel::CLOSE, [this](events::Event&) {
+        if (auto popups = injector().tryGetInstance<theme::PopupManager>()) {
+            popups->closePopup(&view());
+        }
+    });
+    addContextListener(NotificationEvent::ADDED_NEW_NOTIFICATION,
+                       [this](events::Event&) { refreshNotificationsMarker(); });
+    addContextListener(NotificationEvent::REMOVE_NOTIFICATION,
+                       [this](events::Event&) { refreshNotificationsMarker(); });
+    addContextListener(chat::ChatEvent::ON_NEW_MESSAGE, [this](events::Event&) {
+        if (current_ != InformerPage::CHAT) {
+            view().showMarker(InformerPage::CHAT);
+        }
+    });
+    addContextListener(chat::ChatEvent::ON_NEW_PRIVATE_MESSAGE, [this](events::Event&) {
+        if (current_ != InformerPage::PRIVATE_CHAT) {
+            view().showMarker(InformerPage::PRIVATE_CHAT);
+        }
+    });
+    addContextListener(chat::ChatEvent::CHAT_MESSAGES_VIEWED,
+                       [this](events::Event&) { view().hideMarker(InformerPage::CHAT); });
+    addContextListener(chat::ChatEvent::PRIVATE_CHAT_MESSAGES_VIEWED,
+                       [this](events::Event&) { view().hideMarker(InformerPage::PRIVATE_CHAT); });
+    refreshNotificationsMarker();
+
+    const auto* data = view().data().get<InformerPopupData>();
+    const std::string page =
+        data && data->openPage && !data->openPage->empty() ? *data->openPage : InformerPage::NOTIFICATIONS;
+    show(page, view().data());
+}
+
+void BaseNotificationPopupViewMediator::show(const std::string& type, EventData data) {
+    view().showViewByType(type, std::move(data));
+    current_ = type;
+    if (isTable()) {
+        PopupOnGameInformerView::lastOpenPage() = type;
+    }
+    // The chat pages are not built yet: showing one counts as viewing it.
+    if (services_->bus) {
+        if (type == InformerPage::CHAT) {
+            services_->bus->dispatchEventClassWith<chat::ChatEvent>(chat::ChatEvent::CHAT_MESSAGES_VIEWED);
+        } else if (type == InformerPage::PRIVATE_CHAT) {
+            services_->bus->dispatchEventClassWith<chat::ChatEvent>(
+                chat::ChatEvent::PRIVATE_CHAT_MESSAGES_VIEWED);
+        }
+    }
+}
+
+void BaseNotificationPopupViewMediator::refreshNotificationsMarker() {
+    if (services_->queue && services_->queue->count() > 0) {
+        view().showMarker(InformerPage::NOTIFICATIONS);
+    } else {
+        view().hideMarker(InformerPage::NOTIFICATIONS);
+    }
+}
+
+}  // namespace qx::notifications

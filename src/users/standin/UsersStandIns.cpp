@@ -1,9 +1,0 @@
-#include "users/standin/UsersStandIns.h"
-
-namespace qx {
-
-StandInNotificationService::StandInNotificationService(logging::LoggerPtr log) {
-    log->warn("stand-in: {0}", "NotificationService");
-}
-
-}  // namespace qx

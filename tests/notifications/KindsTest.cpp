@@ -1,0 +1,265 @@
+#include "NotificationsFixture.h"
+#include "rewards/level/LevelAndStatusService.h"
+#include "rewards/respects/RespectRecords.h"
+#include "users/currency/Currency.h"
+#include "users/records/UserContracts.h"
+#include "users/rewards/AchievementsBundle.h"
+#include "users/rewards/CollectionModel.h"
+#include "users/rewards/UserGiftItemModel.h"
+
+namespace qx::notifications::test {
+
+namespace {
+
+using K = NotificationKind;
+
+// The text with the slots no value filled left empty.
+std::string filled(std::string text) {
+    for (const char* slot : {"{0}", "{1}", "{2}"}) {
+        for (auto at = text.find(slot); at != std::string::npos; at = text.find(slot)) {
+            text.erase(at, 3);
+        }
+    }
+    return text;
+}
+
+class KindsTest : public NotificationsFixture {
+public:
+    KindsTest() {
+        // Every key reads "key|{0}|{1}|{2}", so the table sees keys and values at once.
+        for (const char* key : {"notifications.askForFriendship.caption",
+                                "notifications.askForFriendship.description",
+                                "notifications.applicationConfirmedFriend.caption",
+                                "notifications.applicationConfirmedFriend.description",
+                                "notifications.privateMessage.caption",
+                                "notifications.privateMessage.description",
+                                "notifications.respectReceived.caption",
+                                "notifications.respectReceived.description",
+                                "notifications.openedUserSocial.caption",
+                                "notifications.openedUserSocial.description",
+                                "notifications.openedApplicationUserSocial.caption",
+                                "notifications.openedApplicationUserSocial.description",
+                                "notifications.giftReceived.caption",
+                                "notifications.giftReceived.description",
+                                "notifications.giftReceived.descriptionPrivate",
+                                "notifications.giftReceived.descriptionAnonymous",
+                                "notifications.newAchievement.caption",
+                                "achievement.step",
+                                "notifications.newCollectionItem.caption",
+                                "notifications.newCollectionItem.description",
+                                "notifications.newFullCollection.caption",
+                                "notifications.newFullCollection.description",
+                                "notifications.nextLevel.caption",
+                                "notifications.nextLevel.description",
+                                "notifications.visitBonus.caption",
+                                "notifications.visitBonus.description",
+                                "popups.mobileInstallAward.caption",
+                                "popups.mobileInstallAward.description",
+                                "notifications.vipBonus.caption",
+                                "notifications.vipBonus.description",
+                                "notifications.buyVip.caption",
+                                "notifications.buyVip.description",
+                                "notifications.obtainCurrency.caption",
+                                "notifications.obtainCurrency.description",
+                                "notifications.socialAuthGuest.caption",
+                                "notifications.socialAuthGuest.description"}) {
+            texts->setStringByTag(key, std::string(key) + "|{0}|{1}|{2}");
+        }
+        texts->setStringByTag("common.collectionItems.cup", "Cup");
+        texts->setStringByTag("collections.sport", "Sport");
+        texts->setStringByTag("achievement.title", "Title");
+        queue->showDelayingNotifications();
+    }
+};
+
+TEST_F(KindsTest, EachKindShowsItsKeysAndValues) {
+    const std::string longNick = "ABCDEFGHIJKLMNOPQRSTUVWXY";  // 25 characters
+    const std::string cut = "ABCDEFGHIJKLMNOPQRST...";
+    auto ann = user("ann", longNick);
+    auto entry = std::make_shared<UserFriendModel>(ann);
+    auto gift = std::make_shared<UserGiftItemModel>(1, "Rose", "", 0);
+    gift->visibility = 1;
+    auto step = std::make_shared<AchievementModel>();
+    step->description = "achievement.step";
+    step->caption = "achievement.title";
+    step->goalCount = 10;
+    auto item = std::make_shared<CollectionItemModel>(1, "cup", "", "collections.sport");
+    auto level = std::make_shared<const LevelConfigModel>(LevelConfigModel{7, 0, {}});
+    struct Case {
+        const char* kind;
+        NotificationValues values;
+        bool prepared;
+        std::string caption;
+        std::string description;
+    };
+    const std::vector<Case> cases = {
+        {K::ASK_OUR_FRIENDSHIP,
+         {entry},
+         true,
+         "notifications.askForFriendship.caption|||",
+         "notifications.askForFriendship.description|" + longNick + "||"},
+        {K::APPLICATION_CONFIRMED,
+         {entry},
+         true,
+         "notifications.applicationConfirmedFriend.caption|||",
+         "notifications.applicationConfirmedFriend.description|" + longNick + "||"},
+        {K::PRIVATE_MESSAGE,
+         {ann},
+         true,
+         "notifications.privateMessage.caption|1||",
+         "notifications.privateMessage.description|" + cut + "||"},
+        {K::RESPECT_RECEIVED,
+         {ann, GameRespectsContract{"ann", "me", 3}},
+         true,
+         "notifications.respectReceived.caption|1||",
+         "notifications.respectReceived.description|" + cut + "|5|"},
+        {K::ON_OPEN_USER_SOCIAL,
+         {ann},
+         true,
+         "notifications.openedUserSocial.caption|" + cut + "||",
+         "notifications.openedUserSocial.description|4||"},
+        {K::OUR_SOCIAL_PROFILE_UNLOCKED,
+         {ann},
+         true,
+         "notifications.openedApplicationUserSocial.caption|||",
+         "notifications.openedApplicationUserSocial.description|" + cut + "|4|"},
+        {K::GIFT_RECEIVED,
+         {ann, gift},
+         true,
+         "notifications.giftReceived.caption|||",
+         "notifications.giftReceived.descriptionPrivate|" + cut + "|Rose|"},
+        {K::NEW_ACHIEVEMENT,
+         {step},
+         true,
+         "notifications.newAchievement.caption|||",
+         "achievement.step|Title|10|"},
+        {K::ON_COLLECTION_ITEM,
+         {item},
+         true,
+         "notifications.newCollectionItem.caption|||",
+         "notifications.newCollectionItem.description|Cup|Sport|"},
+        {K::NEW_LEVEL,
+         {level},
+         false,
+         "notifications.nextLevel.caption|||",
+         "notifications.nextLevel.description|7||"},
+        {K::VISIT_BONUS,
+         {std::shared_ptr<Currency>()},
+         false,
+         "notifications.visitBonus.caption|||",
+         "notifications.visitBonus.description|||"},
+        {K::MOBILE_INSTALL,
+         {std::make_shared<Currency>(Currency{0, 500})},
+         false,
+         "popups.mobileInstallAward.caption|||",
+         "popups.mobileInstallAward.description|||"},
+        {K::VIP_BONUS,
+         {},
+         false,
+         "notifications.vipBonus.caption|||",
+         "notifications.vipBonus.description|0|0|0"},
+        {K::BUY_VIP,
+         {UserVIPContract{}},
+         false,
+         "notifications.buyVip.caption|||",
+         "notifications.buyVip.description|||"},
+        {K::OBTAIN_CURRENCY,
+         {},
+         false,
+         "notifications.obtainCurrency.caption|||",
+         "notifications.obtainCurrency.description|||"},
+        {K::SOCIAL_AUTH_GUEST,
+         {},
+         false,
+         "notifications.socialAuthGuest.caption|||",
+         "notifications.socialAuthGuest.description|||"},
+    };
+    for (const auto& c : cases) {
+        queue->addNotification(c.kind, c.values, c.prepared);
+        ASSERT_EQ(queue->count(), 1u) << c.kind;
+        StubRow row;
+        drawAt(at(0), row);
+        EXPECT_EQ(at(0).kind(), c.kind);
+        EXPECT_EQ(filled(at(0).captionText()), c.caption) << c.kind;
+        EXPECT_EQ(filled(at(0).descriptionText()), c.description) << c.kind;
+        queue->clear();
+        queue->showDelayingNotifications();
+    }
+    runtime.advance(20);
+}
+
+TEST_F(KindsTest, AFriendshipRequestDeclinesOnceWhicheverWayItIsRefused) {
+    struct Case {
+        const char* how;
+        std::vector<std::string> done;
+    };
+    const std::vector<Case> cases = {{"yes", {"accept ann"}},
+                                     {"no", {"decline ann"}},
+                                     {"remove", {"decline ann"}},
+                                     {"swipe", {"decline ann"}},
+                                     {"withdrawn", {}}};
+    for (const auto& c : cases) {
+        actions->done.clear();
+        queue->addNotification(K::ASK_OUR_FRIENDSHIP, {std::make_shared<UserFriendModel>(user("ann"))}, true);
+        StubRow row;
+        Notification& n = at(0);
+        drawAt(n, row);
+        const std::string how = c.how;
+        if (how == "yes") {
+            n.okButton()->triggered().emit();
+        } else if (how == "no") {
+            n.cancelButton()->triggered().emit();
+        } else if (how == "remove") {
+            n.removeButton()->triggered().emit();
+        } else if (how == "swipe") {
+            n.hiden();
+        } else {
+            queue->removeNotification(n);
+        }
+        EXPECT_EQ(queue->count(), 0u) << how;
+        EXPECT_EQ(actions->done, c.done) << how;
+        runtime.advance(20);
+    }
+}
+
+TEST_F(KindsTest, TapsActOnlyWhileTheRowRestsAndThePrivateMessageLeavesBeforeTheChatOpens) {
+    auto ann = user("ann");
+    queue->addNotification(K::PRIVATE_MESSAGE, {ann}, true);
+    StubRow row;
+    drawAt(at(0), row);
+    row.swipe = false;
+    at(0).tap();
+    EXPECT_TRUE(actions->done.empty());
+    EXPECT_EQ(queue->count(), 1u);
+
+    row.swipe = true;
+    std::size_t countAtChat = 99;
+    bus->addEventListener(NotificationEvent::REMOVE_NOTIFICATION,
+                          [&](events::Event&) { countAtChat = queue->count(); });
+    at(0).tap();
+    EXPECT_EQ(actions->done, (std::vector<std::string>{"chat ann"}));
+    EXPECT_EQ(countAtChat, 0u);
+    EXPECT_EQ(queue->count(), 0u);
+
+    queue->addNotification(K::ASK_OUR_FRIENDSHIP, {std::make_shared<UserFriendModel>(ann)}, true);
+    drawAt(at(0), row);
+    at(0).tap();
+    EXPECT_EQ(actions->done.back(), "profile ann");
+    EXPECT_EQ(queue->count(), 1u) << "a friendship request stays after its avatar tap";
+    runtime.advance(20);
+}
+
+TEST_F(KindsTest, RespectsOfOneSenderCountUpAndADrawnCaptionFollows) {
+    auto ann = user("ann"), bob = user("bob");
+    queue->addNotification(K::RESPECT_RECEIVED, {ann, GameRespectsContract{"ann", "me", 1}}, true);
+    StubRow row;
+    drawAt(at(0), row);
+    queue->addNotification(K::RESPECT_RECEIVED, {ann, GameRespectsContract{"ann", "me", 2}}, true);
+    queue->addNotification(K::RESPECT_RECEIVED, {bob, GameRespectsContract{"bob", "me", 1}}, true);
+    EXPECT_EQ(queue->count(), 2u);
+    EXPECT_EQ(filled(at(1).captionText()), "notifications.respectReceived.caption|2||");
+}
+
+}  // namespace
+
+}  // namespace qx::notifications::test
