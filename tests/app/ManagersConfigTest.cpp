@@ -21,6 +21,7 @@
 #include "platform/sdk/NativeExtensionFactories.h"
 #include "platform/sdk/NetworkInformation.h"
 #include "resources/TempDir.h"
+#include "support/GuiApplication.h"
 
 namespace qx::app {
 namespace {
@@ -126,6 +127,10 @@ TEST_F(ManagersConfigTest, ARunWithoutThePlatformsNetworkInformationHasNoStatusM
 
 // The run's context: its error lines reach the crash tracker, and it owns the memory tracker.
 class ContextManagersTest : public ::testing::Test {
+public:
+    // The lobby a run reaches draws vector text.
+    static void SetUpTestSuite() { qx::testing::ensureGuiApplication("app_tests"); }
+
 protected:
     ContextManagersTest() {
         runtime.setStorageRoot(storage.root().string());

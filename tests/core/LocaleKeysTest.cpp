@@ -70,6 +70,12 @@ const std::vector<KeyFamily>& families() {
          {}},
         // The table list's title names the poker variant of its criteria in lower case.
         {"popups.quickGame.parameters.pokerType.", {"holdem", "omaha"}, "", "", {}},
+        // The profile's statistics rows, by the pad each row names.
+        {"popups.userProfilePopup.profile.statistic.",
+         {"vipPad", "popularityPad", "playCounterPad", "winPercentPad", "combinationPad", "maxWinPad"},
+         "",
+         "",
+         {}},
         // A refused sit-and-go registration, by the status the server answers.
         {"popups.tourneyInfo.registerError.",
          {"TOURNEY_STARTED", "REGISTRATION_FINISH", "ALREADY_REGISTER"},

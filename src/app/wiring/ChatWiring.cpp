@@ -54,14 +54,6 @@ private:
     std::shared_ptr<table::PokerGameModelWrapper> games_;
 };
 
-// NotificationPrivateMessage of the notifications, until they land.
-class PrivateMessageNotices final : public StandInNeighbour<chat::IPrivateMessageNotices> {
-public:
-    explicit PrivateMessageNotices(Injector& injector)
-        : StandInNeighbour(injector, "NotificationService.NotificationPrivateMessage") {}
-    void addPrivateMessage(const std::shared_ptr<UserBaseModel>&) override { said(); }
-};
-
 // The private chat page's look-up of a partner's notification, until the notifications land.
 class PrivateMessageNoticeRemover final : public StandInNeighbour<chat::IPrivateMessageNoticeRemover> {
 public:
@@ -149,7 +141,7 @@ void mapChatWiring(Injector& injector) {
     }
     injector.map<chat::IChatMarket>().toSingleton<ChatMarket>();
     injector.map<chat::IChatInformer>().toSingleton<ChatInformer>();
-    injector.map<chat::IPrivateMessageNotices>().toSingleton<PrivateMessageNotices>();
+    // The private-message notices: NotificationsWiring.
     injector.map<chat::IPrivateMessageNoticeRemover>().toSingleton<PrivateMessageNoticeRemover>();
     injector.map<chat::IChatProfiles>().toSingleton<ChatProfiles>();
     injector.map<clipboard::IClipboard>().toSingleton<clipboard::QtClipboard>();

@@ -3,7 +3,6 @@
 #include <typeindex>
 
 #include "app/root/SceneRoot.h"
-#include "app/standin/MarketNotifications.h"
 #include "app/standin/StandInStep.h"
 #include "app/startup/StartupSteps.h"
 #include "core/events/IQXEventDispatcher.h"
@@ -241,7 +240,7 @@ void mapMarketViewsWiring(inject::Injector& injector, inject::MediatorMap& media
 
 void mapMarketWiring(inject::Injector& injector) {
     using namespace market_wiring;
-    injector.remap<market::INotificationService>().toSingleton<MarketNotifications>();
+    // The market's notices: NotificationsWiring.
     injector.remap<market::IRespectsService>().toValue(std::make_shared<RespectsPurchase>(injector));
 
     inject::remapMadeOnce<market::BillingFactory>(injector, [](Injector& i) {

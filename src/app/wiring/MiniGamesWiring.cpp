@@ -13,6 +13,7 @@
 #include "platform/inject/MediatorMap.h"
 #include "platform/motion/Juggler.h"
 #include "resources/AssetUtil.h"
+#include "rewards/RewardsNeighbours.h"
 #include "table/scene/screen/GameScreenPopups.h"
 #include "table/session/actions/SessionNeighbours.h"
 #include "theme/popups/PopupClass.h"
@@ -34,6 +35,16 @@ class LobbyGamePopup final : public lobby::IGamePopup {
 public:
     explicit LobbyGamePopup(Injector& injector) : popups_(injector.getInstance<theme::PopupManager>()) {}
     void showGamePopup() override { popups_->showPopup(gamePopup()); }
+
+private:
+    std::shared_ptr<theme::PopupManager> popups_;
+};
+
+// The daily bonus asks before it frees the mini-games set that this popup draws from.
+class GamePopupState final : public IGamePopupState {
+public:
+    explicit GamePopupState(Injector& injector) : popups_(injector.getInstance<theme::PopupManager>()) {}
+    bool isGamePopupOpen() const override { return popups_->isPopupShowing(gamePopup()); }
 
 private:
     std::shared_ptr<theme::PopupManager> popups_;
@@ -91,6 +102,7 @@ private:
 void mapMiniGamesWiring(Injector& injector, inject::MediatorMap& mediators) {
     miniGames::MiniGamesCommandsConfig::configure(injector, *injector.getInstance<inject::CommandMap>());
     injector.remap<lobby::IGamePopup>().toSingleton<LobbyGamePopup>();
+    injector.remap<IGamePopupState>().toSingleton<GamePopupState>();
     injector.remap<ts::IGameScreenPopups>().toSingleton<MiniGamesScreenPopups>();
     inject::remapMadeOnce<miniGames::IMiniGamesMarket>(
         injector, [&injector](Injector&) { return std::make_shared<MiniGamesMarket>(injector); });

@@ -13,6 +13,7 @@
 #include "profile/ProfileServices.h"
 #include "profile/popup/PopupUserProfile.h"
 #include "resources/AssetUtil.h"
+#include "rewards/gifts/PopupReceivedGiftView.h"
 #include "table/scene/seat/SeatPopups.h"
 #include "table/session/game/SessionNeighbours.h"
 #include "table/session/teardown/EntryPointValues.h"
@@ -78,23 +79,23 @@ private:
     std::shared_ptr<theme::PopupManager> popups_;
 };
 
-// The market through the seats' opener; the received-gift popup is the rewards' and
-// not built yet: until it lands a tap on a gift only says so.
-class ProfileNeighbours final : public StandInNeighbour<profile::IProfileNeighbours> {
+// The market through the seats' opener; a received gift in the rewards' popup.
+class ProfileNeighbours final : public profile::IProfileNeighbours {
 public:
     explicit ProfileNeighbours(inject::Injector& injector)
-        : StandInNeighbour(injector, "PopupReceivedGiftView"),
-          seats_(injector.getInstance<table::scene::ISeatPopups>()) {}
+        : seats_(injector.getInstance<table::scene::ISeatPopups>()),
+          popups_(injector.getInstance<theme::PopupManager>()) {}
     void showMarket(const std::string& page, std::optional<int> exchange) override {
         seats_->showMarket(page, exchange);
     }
-    void showReceivedGift(const std::shared_ptr<UserGiftItemModel>&,
-                          const std::shared_ptr<UserBaseModel>&) override {
-        said();
+    void showReceivedGift(const std::shared_ptr<UserGiftItemModel>& gift,
+                          const std::shared_ptr<UserBaseModel>& owner) override {
+        popups_->showPopup(theme::PopupClass::of<PopupReceivedGiftView>(), ReceivedGiftData{gift, owner});
     }
 
 private:
     std::shared_ptr<table::scene::ISeatPopups> seats_;
+    std::shared_ptr<theme::PopupManager> popups_;
 };
 
 }  // namespace

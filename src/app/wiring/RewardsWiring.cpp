@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 
-#include "app/standin/RewardsNeighbours.h"
 #include "app/startup/GetApplicationConfigCommand.h"
 #include "app/startup/InitUserCommand.h"
 #include "core/locale/ILocaleUtil.h"
@@ -17,6 +16,7 @@
 #include "resources/ResourceService.h"
 #include "resources/ScreenAssetSets.h"
 #include "rewards/RewardsConfig.h"
+#include "rewards/RewardsNeighbours.h"
 #include "rewards/achievement/AchievementCommands.h"
 #include "rewards/achievement/AchievementService.h"
 #include "rewards/bonus/BonusCommands.h"
@@ -107,12 +107,7 @@ private:
 }  // namespace
 
 void mapRewardsWiring(Injector& injector) {
-    if (!injector.hasMapping<IRateUsLevel>()) {
-        injector.map<IRateUsLevel>().toSingleton<RateUsLevel>();
-    }
-    if (!injector.hasMapping<IGamePopupState>()) {
-        injector.map<IGamePopupState>().toSingleton<GamePopupState>();
-    }
+    // Whether the mini-games popup is open: MiniGamesWiring.
     mapRewardsServices(injector);
     injector.map<DailyBonusPopupServices>().toFactory([&injector](Injector& i) {
         auto assets = i.tryGetInstance<resources::AssetUtil>();
