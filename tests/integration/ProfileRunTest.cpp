@@ -159,6 +159,11 @@ protected:
     FriendProfileRunTest() : ProfileRunTest("profile-friend") {}
 };
 
+class PagesProfileRunTest : public ProfileRunTest {
+protected:
+    PagesProfileRunTest() : ProfileRunTest("profile-pages") {}
+};
+
 TEST_F(OwnProfileRunTest, TheOwnProfileShowsWhatTheStartUpLoadedAndAsksNothing) {
     ASSERT_TRUE(startedAndQuiet()) << ::testing::PrintToString(startUp) << said();
     const std::size_t before = requests().size();
@@ -235,6 +240,29 @@ TEST_F(FriendProfileRunTest, AFriendsProfileLoadsInOrderAndPollsHisStatusOnlyWhi
     EXPECT_EQ(countOf(afterClose, "getUsersOnlineList"), 0) << ::testing::PrintToString(afterClose);
     for (const auto& operation : kProfileLoads) {
         EXPECT_EQ(countOf(afterClose, operation), 0) << ::testing::PrintToString(afterClose);
+    }
+}
+
+TEST_F(PagesProfileRunTest, TheFriendsRewardPagesEachAskForHisRecordsOnce) {
+    ASSERT_TRUE(startedAndQuiet()) << ::testing::PrintToString(startUp) << said();
+    const auto friendUser = injector().getInstance<UserService>()->getOrCreateUserBaseModel(kFriend);
+    auto popups = injector().getInstance<theme::PopupManager>();
+    const std::pair<const char*, std::string> pages[] = {
+        {profile::PopupUserProfile::GIFTS, "getUserPresents pf-friend"},
+        {profile::PopupUserProfile::ACHIEVEMENTS, "getUserAchievements pf-friend"},
+        {profile::PopupUserProfile::COLLECTIONS, "getUserCollections pf-friend"},
+    };
+    for (const auto& [page, load] : pages) {
+        SCOPED_TRACE(page);
+        const std::size_t before = requests().size();
+        popups->showPopup(theme::PopupClass::of<profile::PopupUserProfile>(),
+                          profile::UserProfilePopupData{friendUser, std::string(page)});
+        ASSERT_TRUE(qx::testing::runLoopUntil([&] { return countOf(entriesFrom(before), load) > 0; }, 10s))
+            << ::testing::PrintToString(entriesFrom(before)) << said();
+        qx::testing::runLoopUntil([] { return false; }, 500ms);
+        EXPECT_EQ(countOf(entriesFrom(before), load), 1) << ::testing::PrintToString(entriesFrom(before));
+        closeProfile();
+        ASSERT_TRUE(qx::testing::runLoopUntil([&] { return !profileShowing(); }, 5s));
     }
 }
 
