@@ -105,9 +105,38 @@ public:
     std::vector<std::string> shown;
 };
 
+// The theme's popup world on its textures at a scale set: the stage, the key dispatcher,
+// the popup layer and its manager.
+struct ProfileWorld {
+    std::unique_ptr<themegallery::ThemeWorld> world;
+    std::unique_ptr<PriorityKeyDownEventDispatcher> keys;
+    theme::ViewContainer* layer = nullptr;
+    std::unique_ptr<theme::PopupManager> manager;
+
+    explicit ProfileWorld(int scale) {
+        theme::testing::ensureGuiApplication();
+        world = std::make_unique<themegallery::ThemeWorld>(scale, false);
+        world->initializeControls();
+        keys = std::make_unique<PriorityKeyDownEventDispatcher>(&world->runtime);
+        layer = &world->stage.addChild(std::make_unique<theme::ViewContainer>());
+    }
+    ~ProfileWorld() {
+        manager.reset();
+        world->stage.removeChild(*layer);
+        keys.reset();
+    }
+    theme::PopupEnvironment environment() {
+        theme::PopupEnvironment e;
+        e.keys = keys.get();
+        e.assets = &world->sets.main();
+        e.stageHeight = world->stage.stageHeight();
+        return e;
+    }
+};
+
 class ProfileFixture : public ::testing::Test, public users::test::ServerFixture {
 protected:
-    theme::testing::PopupWorld w{true};
+    ProfileWorld w;
     events::EventDispatcher shared;
     std::unique_ptr<inject::MediatorMap> mediators;
     std::shared_ptr<CountingImages> images = std::make_shared<CountingImages>();
@@ -117,7 +146,7 @@ protected:
     std::shared_ptr<inject::RelaxedEventMap> relaxed = std::make_shared<inject::RelaxedEventMap>(*bus);
     std::vector<std::string> busEvents;
 
-    ProfileFixture() {
+    explicit ProfileFixture(int scale = 1) : w(scale) {
         for (const auto& [key, text] : std::vector<std::pair<const char*, const char*>>{
                  {"popups.userProfilePopup.profile.title", "Profile"},
                  {"popups.userProfilePopup.friends.title", "Friends"},

@@ -18,7 +18,7 @@ using nlohmann::json;
 
 class ProfileGoldenTest : public ProfileFixture {
 protected:
-    ProfileGoldenTest() {
+    explicit ProfileGoldenTest(int scale = 1) : ProfileFixture(scale) {
         images->fill = scene::Color::rgb(0xd9a441);
         for (const auto& [key, text] : std::vector<std::pair<const char*, const char*>>{
                  {"popups.userProfilePopup.gifts.empty", "No gifts yet."},
@@ -156,6 +156,34 @@ TEST_F(ProfileGoldenTest, PagesAndPopups) {
         frames();
     }
 }
+
+// The profile page on the larger screens' textures.
+class ProfileScaledGoldenTest : public ProfileGoldenTest, public ::testing::WithParamInterface<int> {
+protected:
+    ProfileScaledGoldenTest() : ProfileGoldenTest(GetParam()) {}
+};
+
+TEST_P(ProfileScaledGoldenTest, TheProfilePage) {
+    seatMe();
+    friendOf("f", true, 7);
+    const std::string suffix = "_" + std::to_string(GetParam()) + "x";
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"profile_own_page", [&] { open(me()); }},
+        {"profile_stranger_page", [&] { strangerLoaded("s", false); }},
+        {"profile_seated_friend_page", [&] { strangerLoaded("f", true); }},
+    };
+    for (const auto& [name, show] : cases) {
+        SCOPED_TRACE(name);
+        show();
+        frames(30);
+        qx::testing::expectMatchesGolden(w.world->snapshot(), "tests/profile/golden", name + suffix);
+        w.manager->closeAll(true);
+        w.manager->clearPool();
+        frames();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ProfileScaledGoldenTest, ::testing::Values(2, 3));
 
 }  // namespace
 }  // namespace qx::profile::test
