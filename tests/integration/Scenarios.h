@@ -6,5 +6,6 @@ namespace qx::testing {
 
 // The sandbox's scenario files of the source tree.
 inline const std::string kScenarios = QX_SANDBOX_SCENARIO_DIR;
+inline const std::string kMiniGamesScenario = kScenarios + "/mini-games.json";
 
 }  // namespace qx::testing
