@@ -8,5 +8,6 @@ namespace qx::testing {
 inline const std::string kScenarios = QX_SANDBOX_SCENARIO_DIR;
 inline const std::string kLobbyScenario = kScenarios + "/lobby.json";
 inline const std::string kTourneyScenario = kScenarios + "/tourney.json";
+inline const std::string kMiniGamesScenario = kScenarios + "/mini-games.json";
 
 }  // namespace qx::testing

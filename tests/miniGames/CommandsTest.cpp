@@ -2,6 +2,8 @@
 
 #include "MiniGamesFixture.h"
 #include "core/utils/JsonText.h"
+#include "table/model/records/PlayerContracts.h"
+#include "table/session/table/TableModel.h"
 
 namespace qx::miniGames::test {
 namespace {
@@ -147,6 +149,48 @@ TEST_F(PlayCommands, AShortageIsToldAfterAValidPlayOnly) {
     guess();
     answerError(-1);
     EXPECT_THAT(shortage->sent, IsEmpty());
+}
+
+// Seated at a table, the chips off it and on it count together; the own balance alone does not.
+TEST_F(PlayCommands, SeatedAtATableTheShortageCountsTheChipsOnAndOffIt) {
+    me()->setGlobalUserId("me");
+    injector.map<table::ICardsFactory>().toValue(std::make_shared<table::CardsFactory>());
+    injector.map<table::IPokerUserService>().toValue(std::shared_ptr<table::IPokerUserService>(users()));
+    auto info = std::make_shared<table::TableModel>();
+    info->init(table::TableContract{.id = 7,
+                                    .minBlind = 10,
+                                    .minDeposit = 400,
+                                    .pokerType = "HOLDEM",
+                                    .gameType = "REGULAR",
+                                    .placesCount = 5,
+                                    .name = "t"});
+    auto table = std::make_shared<table::PokerGameModel>(injector);
+    table->onInjected();
+    table->initGame(info, false);
+    bus->dispatchEventWith(ApplicationEvent::CREATE_GAME, table::PokerGameModelPtr(table));
+    struct Case {
+        double onTable;
+        bool shortage;
+    };
+    for (const Case& c : {Case{1500, false}, Case{1499, true}}) {
+        SCOPED_TRACE(c.onTable);
+        table::PokerPlayerContract record;
+        record.guid = me()->globalUserId();
+        record.commonBalance = 2500;
+        record.balance = c.onTable;
+        record.index = 0;
+        const table::UpdatePokerPlayerContract update{record};
+        table->onPlayerUpdate(&update);
+        ASSERT_TRUE(table->mePokerPlayerNotNull());
+        ASSERT_TRUE(table->mePokerPlayerIsSitting());
+        ASSERT_EQ(table->mePokerPlayerBalance() + table->mePokerPlayerCommonBalance(), 2500 + c.onTable);
+        // Plenty of chips of his own would hide the shortage were they counted.
+        setBalances(1e6, 50);
+        shortage->sent.clear();
+        slotPlay(1, 3);
+        answer(-1, {{"combination", {4, 5, 6}}, {"winPrize", 0}});
+        EXPECT_EQ(!shortage->sent.empty(), c.shortage);
+    }
 }
 
 // Every way a play can fail reaches its page, and leaves nothing behind.
