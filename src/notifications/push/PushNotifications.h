@@ -132,6 +132,7 @@ private:
     runtime::IRuntime& runtime_;
     std::function<PushSetupServices()> services_;
     std::vector<std::unique_ptr<InitPushNotificationsCommand>> running_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace qx::notifications
