@@ -10,6 +10,8 @@
 #include "core/events/IQXEventDispatcher.h"
 #include "core/format/NumberFormatterUtil.h"
 #include "core/locale/ILocaleUtil.h"
+#include "core/utils/SystemUtil.h"
+#include "device/Analytics.h"
 #include "device/SoundService.h"
 #include "lobby/LobbyView.h"
 #include "market/service/MarketNeighbours.h"
@@ -17,6 +19,7 @@
 #include "notifications/NotificationEvent.h"
 #include "notifications/NotificationService.h"
 #include "notifications/kinds/NotificationKinds.h"
+#include "notifications/push/PushNotifications.h"
 #include "notifications/view/InformerPopups.h"
 #include "notifications/view/NotificationEnterView.h"
 #include "notifications/view/NotificationEnterViewMediator.h"
@@ -26,10 +29,12 @@
 #include "platform/motion/Juggler.h"
 #include "platform/runtime/IRuntime.h"
 #include "platform/scene/Stage.h"
+#include "platform/sdk/PushKit.h"
 #include "profile/popup/PopupUserProfile.h"
 #include "resources/AssetUtil.h"
 #include "rewards/RewardsNeighbours.h"
 #include "rewards/respects/RespectRecords.h"
+#include "server/providers/IPokerUserProvider.h"
 #include "social/realms/SocialService.h"
 #include "table/model/flow/PokerGameModelWrapper.h"
 #include "theme/popups/PopupClass.h"
@@ -307,6 +312,47 @@ std::shared_ptr<NotificationService> makeQueue(Injector& i) {
     return queue;
 }
 
+// The push manager of the platform with the kit it listens to. A phone build without
+// a kit of its own runs over the scripted one.
+struct PushManagerHolder {
+    std::shared_ptr<sdk::IPushKit> kit;
+    std::shared_ptr<notifications::IPushNotificationsManager> manager;
+};
+
+std::shared_ptr<notifications::IPushNotificationsManager> makePushManager(Injector& i) {
+    auto runtime = i.getInstance<runtime::IRuntime>();
+    const SystemUtil system(*runtime);
+    if (!system.isAndroid() && !system.isIOS()) {
+        return std::make_shared<notifications::MockPushNotificationsManager>(*runtime);
+    }
+    auto holder = std::make_shared<PushManagerHolder>();
+    holder->kit = i.tryGetInstance<sdk::IPushKit>();
+    if (!holder->kit) {
+        holder->kit = std::make_shared<sdk::ScriptedPushKit>();
+    }
+    holder->manager = std::make_shared<notifications::FirebasePushNotificationsManager>(
+        *runtime, *holder->kit, system.isIOS());
+    return std::shared_ptr<notifications::IPushNotificationsManager>(holder, holder->manager.get());
+}
+
+notifications::PushSetupServices pushSetupServices(Injector& i) {
+    notifications::PushSetupServices services;
+    if (auto core = i.tryGetInstance<device::FirebaseCore>()) {
+        services.firebaseInit = [core] { return core->init(); };
+    }
+    services.manager = i.getInstance<notifications::IPushNotificationsManager>();
+    services.provider = i.tryGetInstance<server::IPokerUserProvider>();
+    services.realm = [&i] {
+        auto social = i.tryGetInstance<social::SocialService>();
+        return social ? social->realm() : std::string();
+    };
+    const SystemUtil system(*i.getInstance<runtime::IRuntime>());
+    services.mobileOS = system.isIOS() ? "IOS" : system.isAndroid() ? "ANDROID" : "PC";
+    services.logger = i.getInstanceFor<logging::ILogger>(
+        inject::InjectionTarget(typeid(notifications::InitPushNotificationsCommand)));
+    return services;
+}
+
 }  // namespace
 
 ClearNotificationsCommand::ClearNotificationsCommand(Injector& injector) : queue_(queueOf(injector)) {}
@@ -385,6 +431,11 @@ void mapNotificationsWiring(Injector& injector) {
             .toMediator<notifications::BaseNotificationPopupViewMediator>();
         mediators->map<lobby::LobbyView>().toMediator<LobbyMessageButtonMediator>();
     }
+    injector.map<notifications::IPushNotificationsManager>().toValue(makePushManager(injector));
+    // Run by the start-up on Android and by the daily bonus's close on iOS; never on the desktop.
+    injector.map<notifications::PushNotificationsService>().toValue(
+        std::make_shared<notifications::PushNotificationsService>(
+            *injector.getInstance<runtime::IRuntime>(), [&injector] { return pushSetupServices(injector); }));
     injector.map<InformerOpener>().toValue(std::make_shared<InformerOpener>(injector));
     using MakeButton = std::function<std::unique_ptr<qx::scene::Node>()>;
     injector.map<MakeButton>(MESSAGE_BUTTON).toValue(std::make_shared<MakeButton>([&injector] {

@@ -8,11 +8,11 @@ namespace qx::logging {
 namespace {
 
 // The sandbox (tools/sandbox) masks the same names in its request log.
-constexpr std::array<std::string_view, 18> kSecretKeys = {
-    "authkey",          "accesstoken",        "access_token",  "token",      "sessionkey",
-    "sessionsecretkey", "session_secret_key", "sessionid",     "session_id", "magic_prop",
-    "password",         "passcode",           "purchasetoken", "receipt",    "receiptid",
-    "signedrequest",    "purchaseid",         "orderid",
+constexpr std::array<std::string_view, 19> kSecretKeys = {
+    "authkey",          "accesstoken",        "access_token",  "token",       "sessionkey",
+    "sessionsecretkey", "session_secret_key", "sessionid",     "session_id",  "magic_prop",
+    "password",         "passcode",           "purchasetoken", "receipt",     "receiptid",
+    "signedrequest",    "purchaseid",         "orderid",       "tokenmobile",
 };
 
 bool isKeyChar(char c) {
