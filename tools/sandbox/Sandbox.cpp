@@ -35,7 +35,7 @@ bool isSecretKey(const std::string& key) {
         "authkey",          "accesstoken",        "access_token",  "token",      "sessionkey",
         "sessionsecretkey", "session_secret_key", "sessionid",     "session_id", "magic_prop",
         "password",         "passcode",           "purchasetoken", "receipt",    "receiptid",
-        "signedrequest",    "purchaseid",         "orderid"};
+        "signedrequest",    "purchaseid",         "orderid",       "tokenmobile"};
     const std::string k = lower(key);
     return std::any_of(std::begin(kSecrets), std::end(kSecrets), [&](const char* s) { return k == s; });
 }

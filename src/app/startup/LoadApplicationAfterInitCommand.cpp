@@ -2,6 +2,8 @@
 
 #include "app/startup/StartupSteps.h"
 #include "app/wiring/NotificationsWiring.h"
+#include "core/utils/SystemUtil.h"
+#include "notifications/push/PushNotifications.h"
 #include "server/session/Neighbours.h"
 #include "social/commands/SocialCommands.h"
 #include "social/model/SocialEvent.h"
@@ -42,6 +44,13 @@ LoadApplicationAfterInitCommand::LoadApplicationAfterInitCommand(inject::Injecto
         });
     if (auto chat = injector.tryGetInstance<server::IPrivateChatService>()) {
         chat->subscribe();
+    }
+    // Android registers for pushes once signed in; iOS waits for the daily bonus's close.
+    if (auto runtime = injector.tryGetInstance<runtime::IRuntime>();
+        runtime && SystemUtil(*runtime).isAndroid()) {
+        if (auto push = injector.tryGetInstance<notifications::PushNotificationsService>()) {
+            push->init();
+        }
     }
     addStep<StartupStep<step::VALIDATE_REGISTER_SNG>>();
     addStep<StartupStep<step::RESTORE_GAME>>();
