@@ -2,16 +2,27 @@
 
 #include <QByteArray>
 #include <filesystem>
+#include <memory>
+#include <sstream>
 #include <string>
 
 #include "app/ApplicationContext.h"
+#include "app/LocalSignInTap.h"
 #include "app/root/MainViewContainer.h"
 #include "app/root/PlayNowTap.h"
 #include "app/root/SceneRoot.h"
+#include "app/root/ScreenSetup.h"
+#include "app/wiring/ServerWiring.h"
+#include "base/Config.h"
 #include "fixtures/TestServers.h"
 #include "lobby/LobbyView.h"
+#include "platform/net/QtHttpClient.h"
+#include "platform/net/QtTcpSocket.h"
 #include "platform/runtime/IRuntime.h"
+#include "platform/runtime/qt/QtRuntime.h"
 #include "platform/scene/Stage.h"
+#include "platform/sdk/IUrlOpener.h"
+#include "platform/sdk/NetworkInformation.h"
 
 namespace qx::app::testing {
 
@@ -40,6 +51,32 @@ inline void firstLaunchDataHome(const std::string& name) {
     std::filesystem::remove_all(data);
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.string()));
 }
+
+// The desktop client as the player starts it, on the real network layer at 1280 x 720,
+// with these property overrides; the sign-in panels are answered with the local realm.
+struct NetworkClient {
+    explicit NetworkClient(const std::string& overrides)
+        : platform{std::make_shared<net::QtTcpSocketFactory>(), std::make_shared<net::QtHttpClient>(runtime),
+                   std::make_shared<sdk::QtNetworkInformation>(runtime),
+                   std::make_shared<sdk::RecordingUrlOpener>()},
+          context(runtime, stage, &screen, console, options(overrides, platform)) {
+        tapLocalRealmOnEachPanel(context.dispatcher(), runtime);
+    }
+
+    runtime::QtRuntime runtime;
+    scene::Stage stage;
+    FixedScreen screen{1280, 720};
+    std::ostringstream console;
+    const ServerPlatform platform;
+    ApplicationContext context;
+
+private:
+    static ApplicationContext::Options options(const std::string& overrides, const ServerPlatform& platform) {
+        ApplicationContext::Options options{PropertiesSource{std::string(Config::devConfig()), overrides}};
+        options.server = [&platform](inject::Injector& injector) { mapServerWiring(injector, platform); };
+        return options;
+    }
+};
 
 // The lobby's play-now button once the lobby stands with its bands, else none.
 inline lobby::GameTypeButton* playNowButton(ApplicationContext& context) {

@@ -74,17 +74,11 @@ TEST_F(LobbyRunTest, TheTableListAsksForAHundredTablesAndPlayNowTakesTheWholeBal
     const std::string overrides = "localNickName = " + qx::testing::uniqueName("lobby") + "\n" +
                                   testing::serverOverrides(broker, sandbox);
     testing::firstLaunchDataHome("lobby-run");
-    runtime::QtRuntime runtime;
-    scene::Stage stage;
-    FixedScreen screen(1280, 720);
-    std::ostringstream console;
-    const ServerPlatform platform{
-        std::make_shared<net::QtTcpSocketFactory>(), std::make_shared<net::QtHttpClient>(runtime),
-        std::make_shared<sdk::QtNetworkInformation>(runtime), std::make_shared<sdk::RecordingUrlOpener>()};
-    ApplicationContext::Options options{PropertiesSource{std::string(Config::devConfig()), overrides}};
-    options.server = [&](inject::Injector& injector) { mapServerWiring(injector, platform); };
-    ApplicationContext context(runtime, stage, &screen, console, std::move(options));
-    testing::tapLocalRealmOnEachPanel(context.dispatcher(), runtime);
+    testing::NetworkClient client(overrides);
+    auto& runtime = client.runtime;
+    auto& stage = client.stage;
+    auto& console = client.console;
+    auto& context = client.context;
     bool lobby = false;
     bool failed = false;
     context.dispatcher().addEventListener(ApplicationEvent::CREATE_LOBBY,

@@ -64,17 +64,9 @@ TEST_F(MarketRunTest, ACoinsPackBoughtIsVerifiedByTheServerAndItsBalancePushReac
     const std::string overrides = "localNickName = " + qx::testing::uniqueName("market") + "\n" +
                                   testing::serverOverrides(broker, sandbox);
     testing::firstLaunchDataHome("market-run");
-    runtime::QtRuntime runtime;
-    scene::Stage stage;
-    FixedScreen screen(1280, 720);
-    std::ostringstream console;
-    const ServerPlatform platform{
-        std::make_shared<net::QtTcpSocketFactory>(), std::make_shared<net::QtHttpClient>(runtime),
-        std::make_shared<sdk::QtNetworkInformation>(runtime), std::make_shared<sdk::RecordingUrlOpener>()};
-    ApplicationContext::Options options{PropertiesSource{std::string(Config::devConfig()), overrides}};
-    options.server = [&](inject::Injector& injector) { mapServerWiring(injector, platform); };
-    ApplicationContext context(runtime, stage, &screen, console, std::move(options));
-    testing::tapLocalRealmOnEachPanel(context.dispatcher(), runtime);
+    testing::NetworkClient client(overrides);
+    auto& console = client.console;
+    auto& context = client.context;
     bool lobby = false;
     bool failed = false;
     context.dispatcher().addEventListener(ApplicationEvent::CREATE_LOBBY,
@@ -143,17 +135,10 @@ TEST_F(MarketRunTest, TheLobbyOpensTheMarketWhoseCoinsCardIsBoughtAndTheFooterFo
     const std::string overrides = "localNickName = " + qx::testing::uniqueName("marketview") + "\n" +
                                   testing::serverOverrides(broker, sandbox);
     testing::firstLaunchDataHome("market-view-run");
-    runtime::QtRuntime runtime;
-    scene::Stage stage;
-    FixedScreen screen(1280, 720);
-    std::ostringstream console;
-    const ServerPlatform platform{
-        std::make_shared<net::QtTcpSocketFactory>(), std::make_shared<net::QtHttpClient>(runtime),
-        std::make_shared<sdk::QtNetworkInformation>(runtime), std::make_shared<sdk::RecordingUrlOpener>()};
-    ApplicationContext::Options options{PropertiesSource{std::string(Config::devConfig()), overrides}};
-    options.server = [&](inject::Injector& injector) { mapServerWiring(injector, platform); };
-    ApplicationContext context(runtime, stage, &screen, console, std::move(options));
-    testing::tapLocalRealmOnEachPanel(context.dispatcher(), runtime);
+    testing::NetworkClient client(overrides);
+    auto& stage = client.stage;
+    auto& console = client.console;
+    auto& context = client.context;
     bool lobby = false;
     bool failed = false;
     context.dispatcher().addEventListener(ApplicationEvent::CREATE_LOBBY,

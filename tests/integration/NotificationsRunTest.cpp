@@ -60,17 +60,8 @@ TEST_F(NotificationsRunTest, MissedPushesBecomeNotificationsInTheLobbyAndASignOu
     const std::string overrides = "localNickName = " + qx::testing::uniqueName("notifications") + "\n" +
                                   testing::serverOverrides(broker, sandbox);
     testing::firstLaunchDataHome("notifications-run");
-    runtime::QtRuntime runtime;
-    scene::Stage stage;
-    FixedScreen screen(1280, 720);
-    std::ostringstream console;
-    const ServerPlatform platform{
-        std::make_shared<net::QtTcpSocketFactory>(), std::make_shared<net::QtHttpClient>(runtime),
-        std::make_shared<sdk::QtNetworkInformation>(runtime), std::make_shared<sdk::RecordingUrlOpener>()};
-    ApplicationContext::Options options{PropertiesSource{std::string(Config::devConfig()), overrides}};
-    options.server = [&](inject::Injector& injector) { mapServerWiring(injector, platform); };
-    ApplicationContext context(runtime, stage, &screen, console, std::move(options));
-    testing::tapLocalRealmOnEachPanel(context.dispatcher(), runtime);
+    testing::NetworkClient client(overrides);
+    auto& context = client.context;
     auto& injector = context.context().injector();
     const auto queue = injector.getInstance<notifications::NotificationService>();
     std::size_t added = 0;

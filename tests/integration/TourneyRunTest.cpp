@@ -51,17 +51,9 @@ TEST_F(TourneyRunTest, AHeldRegistrationIsRebuiltAtStartUpAndDeregisteredBeforeT
     const std::string overrides =
         "localNickName = " + socialId + "\n" + testing::serverOverrides(broker, sandbox);
     testing::firstLaunchDataHome("tourney-run");
-    runtime::QtRuntime runtime;
-    scene::Stage stage;
-    FixedScreen screen(1280, 720);
-    std::ostringstream console;
-    const ServerPlatform platform{
-        std::make_shared<net::QtTcpSocketFactory>(), std::make_shared<net::QtHttpClient>(runtime),
-        std::make_shared<sdk::QtNetworkInformation>(runtime), std::make_shared<sdk::RecordingUrlOpener>()};
-    ApplicationContext::Options options{PropertiesSource{std::string(Config::devConfig()), overrides}};
-    options.server = [&](inject::Injector& injector) { mapServerWiring(injector, platform); };
-    ApplicationContext context(runtime, stage, &screen, console, std::move(options));
-    testing::tapLocalRealmOnEachPanel(context.dispatcher(), runtime);
+    testing::NetworkClient client(overrides);
+    auto& console = client.console;
+    auto& context = client.context;
     std::vector<std::string> events;
     for (const char* type : {ApplicationEvent::INIT_APPLICATION_ERROR, ApplicationEvent::CREATE_LOBBY}) {
         context.dispatcher().addEventListener(type, [&](events::Event& e) { events.push_back(e.type()); });
