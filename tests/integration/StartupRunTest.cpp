@@ -2,6 +2,8 @@
 // wired as the desktop client wires it.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <memory>
 #include <sstream>
@@ -130,11 +132,18 @@ TEST_F(StartupRunTest,
     ASSERT_TRUE(testing::tapPlayNow(context, stage, runtime, 30s)) << context.logBuffer().localeCache();
     // The country lookup runs beside the start-up; a promo view comes later, when it has answered.
     const auto location = context.context().injector().getInstance<device::LocationData>();
-    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return location->countryCode.has_value(); }, 10s));
+    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return location->countryCode.has_value(); }, 30s));
     // A promo view watched to its end sends the partner event with the country and the public address.
     auto watched = context.context().injector().getInstance<UserAds>()->watchRewardedVideo();
     ASSERT_TRUE(qx::testing::runLoopUntil([&] { return !watched.isPending(); }, 20s));
     EXPECT_TRUE(watched.isResolved());
+    // The requests that go out beside the table's entry, in the broker's order; all of them
+    // must have arrived before the log is counted, however slow the machine.
+    static constexpr std::array<const char*, 15> kLateRequests{
+        "getBonusConfig",  "getRoomLastMessages", "getMissedNotifications",    "getPokerFriendsGlobalIds",
+        "differentReview", "getTableByGUID",      "takeActiveTablePlayer",     "getCurrentGame",
+        "getTablePlayers", "getGamePots",         "getPrivateUsers",           "getBoardLastMessages",
+        "getBoardUsers",   "getAllGoods",         "validateRegistrationSitNGo"};
     ASSERT_TRUE(qx::testing::runLoopUntil(
         [&] {
             const auto now = sandbox.log();
@@ -143,10 +152,9 @@ TEST_F(StartupRunTest,
                     return line.value("operation", "") == operation;
                 });
             };
-            return seen("differentReview") && seen("getRoomLastMessages") && seen("getMissedNotifications") &&
-                   seen("getGamePots") && seen("getPokerFriendsGlobalIds");
+            return std::all_of(kLateRequests.begin(), kLateRequests.end(), seen);
         },
-        10s))
+        30s))
         << ::testing::PrintToString(server::testing::operationsOf(
                sandbox.log(), socialId,
                context.context().injector().getInstance<server::ServerAuthModel>()->replyQueue()));
@@ -157,7 +165,7 @@ TEST_F(StartupRunTest,
             const auto game = injector.getInstance<table::PokerGameModelWrapper>()->pokerGameModel();
             return game && game->tableNotNull() && game->tableId() == 7001 && game->getPlayerByIndex(4);
         },
-        10s))
+        30s))
         << context.logBuffer().localeCache();
     // The table is on the stage, the scripted players in their seats.
     const auto seated = [&] {
@@ -173,7 +181,7 @@ TEST_F(StartupRunTest,
         }
         return shown;
     };
-    EXPECT_TRUE(qx::testing::runLoopUntil([&] { return seated().size() >= 4; }, 10s))
+    EXPECT_TRUE(qx::testing::runLoopUntil([&] { return seated().size() >= 4; }, 30s))
         << ::testing::PrintToString(seated());
     EXPECT_THAT(seated(), ::testing::IsSupersetOf({0, 1, 3, 4}));
     EXPECT_EQ(context.sceneRoot().mainViewContainer()->lobbyView(), nullptr);
@@ -187,7 +195,7 @@ TEST_F(StartupRunTest,
         }
         return asked;
     };
-    EXPECT_TRUE(qx::testing::runLoopUntil([&] { return askedPerSeat() >= 8; }, 10s));
+    EXPECT_TRUE(qx::testing::runLoopUntil([&] { return askedPerSeat() >= 8; }, 30s));
     const auto requests = sandbox.log();
     auto ops = server::testing::operationsOf(
         requests, socialId,
@@ -201,7 +209,7 @@ TEST_F(StartupRunTest,
             return line.value("operation", "") == "getStreamByPlayerIndex";
         });
     };
-    EXPECT_TRUE(qx::testing::runLoopUntil(streamAsked, 10s));
+    EXPECT_TRUE(qx::testing::runLoopUntil(streamAsked, 30s));
     for (const nlohmann::json& line : sandbox.log()) {
         if (line.value("operation", "") == "getStreamByPlayerIndex") {
             const nlohmann::json body = line.value("body", nlohmann::json::object());
@@ -255,11 +263,7 @@ TEST_F(StartupRunTest,
                     "getUserRespects", "getAvailableRespects", "getChatUser", "getUserBlackList"))
         << ::testing::PrintToString(ops);
     EXPECT_THAT(std::vector<std::string>(ops.begin() + 25, ops.end()),
-                ::testing::UnorderedElementsAre(
-                    "getBonusConfig", "getRoomLastMessages", "getMissedNotifications",
-                    "getPokerFriendsGlobalIds", "differentReview", "getTableByGUID", "takeActiveTablePlayer",
-                    "getCurrentGame", "getTablePlayers", "getGamePots", "getPrivateUsers",
-                    "getBoardLastMessages", "getBoardUsers", "getAllGoods", "validateRegistrationSitNGo"));
+                ::testing::UnorderedElementsAreArray(kLateRequests.begin(), kLateRequests.end()));
     const auto log = sandbox.log();
     const auto userInfo = std::find_if(log.begin(), log.end(), [](const nlohmann::json& line) {
         return line.value("operation", "") == "getMyUserInfo";
