@@ -15,6 +15,10 @@ void BetStepper::setBackgroundSkin(std::unique_ptr<scene::Node> skin) {
 
 void BetStepper::draw() {
     NumericStepper::draw();
+    // The value is a ladder index: the amounts laid over the background stand for it.
+    if (textInput()) {
+        textInput()->setVisible(false);
+    }
     if (background_) {
         const scene::Rect r = contentRegion();
         background_->setPosition(r.x, r.y);
