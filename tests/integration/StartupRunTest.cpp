@@ -167,7 +167,8 @@ TEST_F(StartupRunTest,
         },
         30s))
         << context.logBuffer().localeCache();
-    // The table is on the stage, the scripted players in their seats.
+    // The table is on the stage, the scripted players in their seats and the player in the
+    // seat the fast sit-down took.
     const auto seated = [&] {
         std::vector<int> shown;
         auto* game = context.sceneRoot().mainViewContainer()->gameView();
@@ -181,9 +182,9 @@ TEST_F(StartupRunTest,
         }
         return shown;
     };
-    EXPECT_TRUE(qx::testing::runLoopUntil([&] { return seated().size() >= 4; }, 30s))
+    EXPECT_TRUE(qx::testing::runLoopUntil([&] { return seated().size() == 5; }, 30s))
         << ::testing::PrintToString(seated());
-    EXPECT_THAT(seated(), ::testing::IsSupersetOf({0, 1, 3, 4}));
+    EXPECT_THAT(seated(), ::testing::ElementsAre(0, 1, 2, 3, 4));
     EXPECT_EQ(context.sceneRoot().mainViewContainer()->lobbyView(), nullptr);
     // The seats' own requests follow the players' arrival.
     const auto askedPerSeat = [&] {
@@ -200,8 +201,8 @@ TEST_F(StartupRunTest,
     auto ops = server::testing::operationsOf(
         requests, socialId,
         context.context().injector().getInstance<server::ServerAuthModel>()->replyQueue());
-    // The table is a video table: each seated player's seat asks for its stream (this
-    // sandbox has no media server, so the asks fail and are retried); the free seat asks nothing.
+    // The table is a video table: each seat asks for its stream, the own one too (this
+    // sandbox has no media server, so the asks fail and are retried).
     std::erase(ops, "getStreamByPlayerIndex");
     const auto streamAsked = [&] {
         const auto now = sandbox.log();
@@ -214,7 +215,8 @@ TEST_F(StartupRunTest,
         if (line.value("operation", "") == "getStreamByPlayerIndex") {
             const nlohmann::json body = line.value("body", nlohmann::json::object());
             EXPECT_EQ(body.value("gameTableId", 0), 7001) << body.dump();
-            EXPECT_THAT(body.value("index", -1), ::testing::AnyOf(0, 1, 3, 4)) << body.dump();
+            EXPECT_THAT(body.value("index", -1), ::testing::AllOf(::testing::Ge(0), ::testing::Le(4)))
+                << body.dump();
         }
     }
     // Beside the rest, the seats ask for each scripted player's avatar and respects, once each.
@@ -248,11 +250,24 @@ TEST_F(StartupRunTest,
     const auto gifts = std::count(ops.begin(), ops.end(), "getUserPresents");
     EXPECT_GE(gifts, 4);
     ops.erase(std::remove(ops.begin(), ops.end(), "getUserPresents"), ops.end());
+    // The seated player asks for the own record and the own cards, again at each deal.
+    for (const char* own : {"getPlayerByGuid", "getPlayerCards"}) {
+        EXPECT_THAT(ops, ::testing::Contains(own));
+        ops.erase(std::remove(ops.begin(), ops.end(), own), ops.end());
+    }
     // The chat's: the complaint reasons end the configuration, the own chat user and the
     // black list the user initialisation; the partners and the table chat come later.
     // The lobby's top bar asks the market for its offers (no reply in this scenario); the
     // start-up checks for a held sit-and-go registration.
-    ASSERT_EQ(ops.size(), 40u) << ::testing::PrintToString(ops);
+    // Joined, since a printed vector stops at 32 elements.
+    const auto joined = [](const std::vector<std::string>& list) {
+        std::string out;
+        for (const auto& op : list) {
+            out += op + " ";
+        }
+        return out;
+    };
+    ASSERT_EQ(ops.size(), 40u) << joined(ops);
     EXPECT_THAT(
         std::vector<std::string>(ops.begin(), ops.begin() + 25),
         ElementsAre("lookup", "authUser", "register", "getMobileVersion", "keepAlive", "updateSocialProfile",

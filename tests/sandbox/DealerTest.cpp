@@ -500,6 +500,28 @@ TEST(Dealer, TheUserSitsAtAnyFreeSeatAtAnyTimeAndPlaysFromTheNextHand) {
     }
 }
 
+TEST(Dealer, AFastSitDownTakesTheFirstFreeSeatWithAtMostTheUsersChipsOnce) {
+    Table t(threeHanded());
+    EXPECT_FALSE(t.dealer.fastSit(t.now, {{"amount", 0}}).ok) << "no buy-in";
+    ASSERT_TRUE(t.dealer.fastSit(t.now, {{"amount", 20000}, {"fastSit", true}}).ok);
+    t.wait(0);
+    const json seated = t.records(kPlayerPush).back();
+    EXPECT_EQ(seated.at("guid"), kUser);
+    EXPECT_EQ(seated.at("index"), 0) << "the first free seat";
+    EXPECT_EQ(seated.at("balance"), 15000) << "the whole chips, not more";
+    EXPECT_EQ(seated.at("commonBalance"), 0);
+    EXPECT_TRUE(t.dealer.fastSit(t.now, {{"amount", 100}}).ok) << "seated already: nothing changes";
+    EXPECT_EQ(t.dealer.userChips(), 0);
+    // The sit-down opens the table: the user is dealt into the first hand.
+    ASSERT_TRUE(t.until([&] { return t.dealer.hand() != nullptr; }));
+    EXPECT_TRUE(t.position(0));
+
+    Table full(fullTable());
+    ASSERT_TRUE(full.dealer.fastSit(full.now, {{"amount", 800}}).ok);
+    full.wait(0);
+    EXPECT_EQ(full.records(kPlayerPush).back().at("index"), 2) << "the one free seat";
+}
+
 TEST(Dealer, AUserWhoLeavesDuringAHandFoldsAndTheSeatIsFree) {
     Table t(fullTable());
     t.open();

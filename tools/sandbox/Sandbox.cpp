@@ -212,6 +212,21 @@ void Sandbox::onRequest(const Message& request) {
         const std::lock_guard<std::mutex> lock(lookupMutex_);
         reply = scenario_.takeReply(provider, operation, body);
     }
+    if (dealer_ && dealer_->config().seatOnFastSit && reply && operation == "takeActiveTablePlayer" &&
+        body.is_object() && body.value("fastSit", false) && reply->status.value_or("ok") == "ok") {
+        // The scenario picks the table; when it is the dealer's, the dealer picks the seat.
+        const auto table = nlohmann::json::parse(reply->body, nullptr, false);
+        const auto id = table.is_object() ? table.value("table", nlohmann::json()) : nlohmann::json();
+        if (id.is_object() && id.value("id", -1.0) == dealer_->config().tableId) {
+            const dealer::Answer seated = dealer_->fastSit(nowMs(), body);
+            if (!seated.ok) {
+                log({{"kind", "dealer"},
+                     {"event", "refused"},
+                     {"operation", operation},
+                     {"reason", seated.error}});
+            }
+        }
+    }
     Reply fallback;
     if (reply == nullptr) {
         fallback.provider = provider;

@@ -226,7 +226,8 @@ TEST_F(TableFlowTest, TenHandsInARowWatchedAndPlayedWithoutAnUncaughtErrorOrACra
         << diagnose();
     ASSERT_TRUE(qx::testing::runLoopUntil([&] { return !notes("end").empty(); }, 90s)) << diagnose();
     EXPECT_TRUE(labels().empty()) << "a watcher has no action panel";
-    EXPECT_GE(clientEnds, 1);
+    // The server's end reaches the client a moment after the sandbox notes it.
+    EXPECT_TRUE(qx::testing::runLoopUntil([&] { return clientEnds >= 1; }, 30s)) << diagnose();
 
     // The seat: its sit button, then the buy-in popup's play button with the amount it offers.
     auto* seat = room()->tableView().places().at(kSeat);

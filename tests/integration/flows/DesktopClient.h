@@ -58,7 +58,9 @@ public:
     explicit DesktopClient(const std::string& name)
         : broker_(name, 0),
           sandbox_(broker_, name,
-                   {flowScenario("second-table.json"), std::string(QX_SANDBOX_SCENARIO_DIR) + "/desktop.json",
+                   // The flows watch a hand before they sit down themselves.
+                   {flowScenario("second-table.json"), flowScenario("watch-first.json"),
+                    std::string(QX_SANDBOX_SCENARIO_DIR) + "/desktop.json",
                     std::string(QX_SANDBOX_SCENARIO_DIR) + "/desktop-video.json",
                     "--define=mediaUrl=rtmp://127.0.0.1:" +
                         std::to_string(qx::testing::sharedMediaServers().fakePort)}),

@@ -926,6 +926,45 @@ Answer Dealer::request(std::int64_t nowMs, const std::string& operation, const n
     return answer;
 }
 
+Answer Dealer::fastSit(std::int64_t nowMs, const nlohmann::json& body) {
+    advance(nowMs);
+    if (config_.user.empty()) {
+        return refusal("the dealer knows no user");
+    }
+    if (userSeat() >= 0) {
+        return {};
+    }
+    const auto amount = chipsIn(body, "amount");
+    const Chips buyIn = amount ? std::min(*amount, userChips_) : 0;
+    if (buyIn <= 0) {
+        return refusal("a fast sit-down needs whole chips above 0, and the user has " +
+                       std::to_string(userChips_));
+    }
+    const auto free =
+        std::find_if(seats_.begin(), seats_.end(), [](const Seat& s) { return s.guid.empty(); });
+    if (free == seats_.end()) {
+        return refusal("no free seat");
+    }
+    const int index = static_cast<int>(free - seats_.begin());
+    *free = Seat{};
+    free->guid = config_.user;
+    userChips_ -= buyIn;
+    free->balance = buyIn;
+    free->commonBalance = userChips_;
+    free->status = PokerPlayerStatus::NEW;
+    free->action = PokerPlayerAction::WAITING;
+    note({{"event", "sit"}, {"seat", index}, {"guid", free->guid}, {"amount", buyIn}, {"fast", true}});
+    pushPlayer(index);
+    if (!opened_) {
+        opened_ = true;
+        if (!pending_) {
+            schedule(Step::StartHand, config_.firstHandMs);
+        }
+    }
+    advance(now_);
+    return {};
+}
+
 Answer Dealer::reserve(const nlohmann::json& body) {
     if (config_.user.empty()) {
         return refusal("the dealer knows no user");

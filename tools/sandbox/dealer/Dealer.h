@@ -95,6 +95,9 @@ public:
     // Runs what was due first, then the request.
     Answer request(std::int64_t nowMs, const std::string& operation, const nlohmann::json& body);
     void advance(std::int64_t nowMs);
+    // A fast sit-down that the scenario answered with this table: the server picks the
+    // seat, the first free one, and buys in the asked amount (at most the user's chips).
+    Answer fastSit(std::int64_t nowMs, const nlohmann::json& body);
     std::optional<std::int64_t> nextDueMs() const;
     std::vector<Push> takePushes();
     // Log lines ({"kind": "dealer", "event": ...}) of what it decided.

@@ -45,6 +45,7 @@ DealerConfig parseDealerConfig(const nlohmann::json& json) {
         read(json, "turnSeconds", c.turnSeconds);
         read(json, "showdownSeconds", c.showdownSeconds);
         read(json, "awayAfterTimeouts", c.awayAfterTimeouts);
+        read(json, "seatOnFastSit", c.seatOnFastSit);
         if (json.contains("thinkMs")) {
             const auto& think = json.at("thinkMs");
             if (!think.is_array() || think.size() != 2) {

@@ -29,6 +29,7 @@ struct DealerConfig {
     int turnSeconds = 20;     // as the client's turn ring at a table that is not fast
     int showdownSeconds = 5;
     int awayAfterTimeouts = 2;  // turns in a row left to the clock make the player away
+    bool seatOnFastSit = true;  // false: after a fast sit-down here the player watches
     std::int64_t thinkMinMs = 800, thinkMaxMs = 2000;
     std::int64_t firstHandMs = 2000;   // after the table's first visitor
     std::int64_t streetMs = 1200;      // a round's end to the next round
