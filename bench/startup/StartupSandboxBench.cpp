@@ -30,6 +30,7 @@
 #include "platform/sdk/IUrlOpener.h"
 #include "platform/sdk/NetworkInformation.h"
 #include "server/connection/IConnectionService.h"
+#include "support/GuiApplication.h"
 
 namespace {
 
@@ -166,7 +167,8 @@ private:
 };
 
 void BM_StartUpOverSandbox(benchmark::State& state) {
-    qx::testing::ensureQtApplication();
+    // The lobby draws vector text, which measures with the GUI application's fonts.
+    qx::testing::ensureGuiApplication("startup_sandbox_bench");
     auto& servers = SandboxStartUp::instance();
     double longest = 0;
     for (auto _ : state) {
