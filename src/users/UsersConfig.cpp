@@ -12,6 +12,7 @@
 #include "users/currency/CurrencyService.h"
 #include "users/friends/FriendsCommands.h"
 #include "users/friends/FriendsService.h"
+#include "users/neighbours/Neighbours.h"
 #include "users/profile/LoadCommands.h"
 #include "users/profile/UserApplicationModel.h"
 #include "users/profile/UserApplicationService.h"
