@@ -69,6 +69,9 @@ void CollectionsView::setServices(std::shared_ptr<const ProfileServices> service
     auto layout = std::make_shared<ui::VerticalLayout>();
     layout->setHorizontalAlign(ui::HorizontalAlign::Justify);
     layout->setGap(collectionsShp(ROW_GAP_SHP));
+    // Rows are made for the ones in view and reused as the list scrolls.
+    layout->setUseVirtualLayout(true);
+    layout->setTypicalItemSize(width(), collectionsShp(ROW_HEIGHT_SHP));
     list->setLayout(layout);
     list_ = &addChild(std::move(list));
     list_->setItemRendererFactory(theme::CustomListItemRenderer::factoryFor(
