@@ -1,7 +1,8 @@
 // The profile popup of a whole desktop client over a real broker and a sandbox of its own
-// (scenarios profile.json over desktop.json): what the profile page asks for the player
-// himself and for a friend, and the friend's online poll while his page shows. The
-// sandbox's request log is the evidence.
+// (scenarios profile.json over desktop.json, profile-actions.json first for the player's
+// taps): what the pages ask for the player himself and for a friend, the friend's online
+// poll while his page shows, and what the player's taps send. The sandbox's request log is
+// the evidence.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -25,12 +26,19 @@
 #include "platform/net/QtTcpSocket.h"
 #include "platform/runtime/qt/QtRuntime.h"
 #include "platform/scene/Stage.h"
+#include "platform/scene/Touch.h"
 #include "platform/sdk/IUrlOpener.h"
 #include "platform/sdk/NetworkInformation.h"
+#include "platform/ui/controls/Button.h"
+#include "profile/collections/CollectionsView.h"
+#include "profile/friends/FriendsView.h"
 #include "profile/popup/PopupUserProfile.h"
+#include "profile/popups/PopupRemoveFriendView.h"
+#include "profile/profile/ProfileView.h"
 #include "server/connection/IConnectionService.h"
 #include "support/GuiApplication.h"
 #include "table/scene/seat/SeatNeighbours.h"
+#include "theme/controls/CustomList.h"
 #include "theme/popups/PopupClass.h"
 #include "theme/popups/PopupManager.h"
 #include "users/profile/UserApplicationModel.h"
@@ -54,32 +62,33 @@ protected:
     static void SetUpTestSuite() { qx::testing::ensureGuiApplication("integration_tests"); }
 
     // run: the broker's, the sandbox's and the data folder's name; ctest runs the cases at once.
-    explicit ProfileRunTest(const std::string& run)
-        : broker(run),
-          sandbox(broker, run, {kScenarios + "/profile.json", kScenarios + "/desktop.json"}),
-          platform{std::make_shared<net::QtTcpSocketFactory>(), std::make_shared<net::QtHttpClient>(runtime),
-                   std::make_shared<sdk::QtNetworkInformation>(runtime),
-                   std::make_shared<sdk::RecordingUrlOpener>()} {
+    // first: a scenario file read before the profile's own.
+    explicit ProfileRunTest(const std::string& run, std::vector<std::string> first = {})
+        : broker(run), sandbox(broker, run, scenarios(std::move(first))) {
         testing::firstLaunchDataHome(run);
-        ApplicationContext::Options options{PropertiesSource{
-            std::string(Config::devConfig()), "localNickName = " + qx::testing::uniqueName("profile") + "\n" +
-                                                  testing::serverOverrides(broker, sandbox)}};
-        options.server = [this](inject::Injector& injector) { mapServerWiring(injector, platform); };
-        context = std::make_unique<ApplicationContext>(runtime, stage, &screen, console, std::move(options));
+        client =
+            std::make_unique<testing::NetworkClient>("localNickName = " + qx::testing::uniqueName("profile") +
+                                                     "\n" + testing::serverOverrides(broker, sandbox));
         for (const char* type : {ApplicationEvent::INIT_APPLICATION_ERROR, ApplicationEvent::CREATE_LOBBY}) {
-            context->dispatcher().addEventListener(type,
-                                                   [this](events::Event& e) { startUp.push_back(e.type()); });
+            context().dispatcher().addEventListener(
+                type, [this](events::Event& e) { startUp.push_back(e.type()); });
         }
-        testing::tapLocalRealmOnEachPanel(context->dispatcher(), runtime);
     }
     ~ProfileRunTest() override {
         if (auto connection = injector().tryGetInstance<server::IConnectionService>()) {
             connection->disconnect();
         }
     }
+    static std::vector<std::string> scenarios(std::vector<std::string> first) {
+        first.push_back(kScenarios + "/profile.json");
+        first.push_back(kScenarios + "/desktop.json");
+        return first;
+    }
 
-    inject::Injector& injector() { return context->context().injector(); }
-    std::string said() const { return console.str() + context->logBuffer().localeCache(); }
+    ApplicationContext& context() { return client->context; }
+    inject::Injector& injector() { return context().context().injector(); }
+    std::shared_ptr<theme::PopupManager> popups() { return injector().getInstance<theme::PopupManager>(); }
+    std::string said() { return client->console.str() + context().logBuffer().localeCache(); }
     std::vector<json> requests() const {
         std::vector<json> out;
         for (const auto& line : sandbox.log()) {
@@ -96,9 +105,11 @@ protected:
         for (std::size_t i = from; i < all.size(); ++i) {
             std::string entry = all[i].value("operation", "");
             const json body = all[i].value("body", json::object());
-            for (const char* key : {"strangeUserID", "targetUserId", "friendGlobalId", "globalUserIds"}) {
-                if (body.contains(key) && body.at(key).is_string()) {
-                    entry += " " + body.at(key).get<std::string>();
+            for (const char* key : {"strangeUserID", "targetUserId", "friendGlobalId", "globalUserIds",
+                                    "receiverId", "guid", "collectionId"}) {
+                if (body.contains(key)) {
+                    const json& value = body.at(key);
+                    entry += " " + (value.is_string() ? value.get<std::string>() : value.dump());
                 }
             }
             out.push_back(entry);
@@ -111,6 +122,10 @@ protected:
             startUp.front() != ApplicationEvent::CREATE_LOBBY) {
             return false;
         }
+        settleLog();
+        return true;
+    }
+    void settleLog() {
         std::size_t seen = requests().size();
         for (int quiet = 0; quiet < 4;) {
             qx::testing::runLoopUntil([] { return false; }, 250ms);
@@ -118,6 +133,14 @@ protected:
             quiet = now == seen ? quiet + 1 : 0;
             seen = now;
         }
+    }
+    // Started, with the start-up's own popups closed as the player would close them.
+    bool inTheLobby() {
+        if (!startedAndQuiet()) {
+            return false;
+        }
+        popups()->closeAll(true);
+        qx::testing::runLoopUntil([] { return false; }, 500ms);
         return true;
     }
     // The player's tap on a seated player's avatar opens his profile.
@@ -125,13 +148,43 @@ protected:
         injector().getInstance<table::scene::ISeatPopups>()->showUserProfile(user);
         return qx::testing::runLoopUntil([this] { return profileShowing(); }, 10s);
     }
-    bool profileShowing() {
-        return injector().getInstance<theme::PopupManager>()->isPopupShowing(
-            theme::PopupClass::of<profile::PopupUserProfile>());
+    // The profile popup on a page, its opening played out.
+    template <class Page>
+    Page* openPage(const std::shared_ptr<UserBaseModel>& user, const char* page) {
+        popups()->showPopup(theme::PopupClass::of<profile::PopupUserProfile>(),
+                            profile::UserProfilePopupData{user, std::string(page)});
+        Page* shown = nullptr;
+        qx::testing::runLoopUntil(
+            [&] {
+                auto* popup = profilePopup();
+                shown = popup ? dynamic_cast<Page*>(popup->cachedView(page)) : nullptr;
+                return shown != nullptr;
+            },
+            10s);
+        qx::testing::runLoopUntil([] { return false; }, 800ms);
+        return shown;
     }
-    void closeProfile() {
-        injector().getInstance<theme::PopupManager>()->closeByClass(
-            theme::PopupClass::of<profile::PopupUserProfile>());
+    profile::PopupUserProfile* profilePopup() {
+        return dynamic_cast<profile::PopupUserProfile*>(
+            popups()->getPopup(theme::PopupClass::of<profile::PopupUserProfile>()));
+    }
+    bool profileShowing() {
+        return popups()->isPopupShowing(theme::PopupClass::of<profile::PopupUserProfile>());
+    }
+    void closeProfile() { popups()->closeByClass(theme::PopupClass::of<profile::PopupUserProfile>()); }
+    // A finger's taps on the middle of the node, back to back, then a few frames.
+    void tap(scene::Node& node, int taps = 1) {
+        const scene::Point at = node.localToGlobal({node.width() / 2, node.height() / 2});
+        const auto now = client->runtime.millisecondsSinceStart();
+        for (int i = 0; i < taps; ++i) {
+            client->stage.processTouch(1, scene::TouchPhase::Began, at, now + 20 * i);
+            client->stage.processTouch(1, scene::TouchPhase::Ended, at, now + 20 * i + 10);
+        }
+        qx::testing::runLoopUntil([] { return false; }, 300ms);
+    }
+    // True once an entry of the operation (with its body's ids) is in the log after `from`.
+    bool asked(std::size_t from, const std::string& entry, std::chrono::milliseconds deadline = 10s) {
+        return qx::testing::runLoopUntil([&] { return countOf(entriesFrom(from), entry) > 0; }, deadline);
     }
     static long countOf(const std::vector<std::string>& entries, const std::string& prefix) {
         return std::count_if(entries.begin(), entries.end(),
@@ -140,12 +193,7 @@ protected:
 
     qx::testing::PrivateBroker broker;
     qx::testing::PrivateSandbox sandbox;
-    runtime::QtRuntime runtime;
-    scene::Stage stage;
-    FixedScreen screen{1280, 720};
-    std::ostringstream console;
-    ServerPlatform platform;
-    std::unique_ptr<ApplicationContext> context;
+    std::unique_ptr<testing::NetworkClient> client;
     std::vector<std::string> startUp;
 };
 
@@ -264,6 +312,174 @@ TEST_F(PagesProfileRunTest, TheFriendsRewardPagesEachAskForHisRecordsOnce) {
         closeProfile();
         ASSERT_TRUE(qx::testing::runLoopUntil([&] { return !profileShowing(); }, 5s));
     }
+}
+
+// The player's taps, over a start-up with 45 friends (pf-friend seated at table 7001), three
+// respects left and a complete collection.
+class ActionsProfileRunTest : public ProfileRunTest {
+protected:
+    explicit ActionsProfileRunTest(const std::string& run)
+        : ProfileRunTest(run, {qx::testing::kProfileActionsScenario}) {}
+    std::shared_ptr<UserBaseModel> user(const std::string& id) {
+        return injector().getInstance<UserService>()->getOrCreateUserBaseModel(id);
+    }
+    // The shown profile page once the player's data came, else none.
+    profile::ProfileView* profilePageOf(const std::shared_ptr<UserBaseModel>& shown) {
+        auto* page = openPage<profile::ProfileView>(shown, profile::PopupUserProfile::PROFILE);
+        qx::testing::runLoopUntil([&] { return shown->respectsAmount() > 0; }, 10s);
+        qx::testing::runLoopUntil([] { return false; }, 500ms);
+        return page;
+    }
+    template <class Popup>
+    Popup* popupShown() {
+        Popup* shown = nullptr;
+        qx::testing::runLoopUntil(
+            [&] {
+                shown = dynamic_cast<Popup*>(popups()->getPopup(theme::PopupClass::of<Popup>()));
+                return shown != nullptr;
+            },
+            5s);
+        qx::testing::runLoopUntil([] { return false; }, 800ms);
+        return shown;
+    }
+};
+
+class ExchangeProfileRunTest : public ActionsProfileRunTest {
+protected:
+    ExchangeProfileRunTest() : ActionsProfileRunTest("profile-exchange") {}
+};
+class RespectProfileRunTest : public ActionsProfileRunTest {
+protected:
+    RespectProfileRunTest() : ActionsProfileRunTest("profile-respect") {}
+};
+class FriendshipProfileRunTest : public ActionsProfileRunTest {
+protected:
+    FriendshipProfileRunTest() : ActionsProfileRunTest("profile-friendship") {}
+};
+class PullProfileRunTest : public ActionsProfileRunTest {
+protected:
+    PullProfileRunTest() : ActionsProfileRunTest("profile-pull") {}
+};
+class JoinProfileRunTest : public ActionsProfileRunTest {
+protected:
+    JoinProfileRunTest() : ActionsProfileRunTest("profile-join") {}
+};
+
+TEST_F(ExchangeProfileRunTest, ADoubleTapExchangesACompleteCollectionOnce) {
+    ASSERT_TRUE(inTheLobby()) << ::testing::PrintToString(startUp) << said();
+    const std::size_t before = requests().size();
+    auto* page = openPage<profile::CollectionsView>(injector().getInstance<UserApplicationModel>(),
+                                                    profile::PopupUserProfile::COLLECTIONS);
+    ASSERT_NE(page, nullptr) << said();
+    auto* row = dynamic_cast<profile::CollectionViewListItemRenderer*>(page->list().rendererForIndex(0));
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->exchangeButton(), nullptr) << "the start-up's collection is complete";
+    tap(*row->exchangeButton(), 2);
+    ASSERT_TRUE(asked(before, "exchangeCollectionToCurrency 1"))
+        << ::testing::PrintToString(entriesFrom(before));
+    qx::testing::runLoopUntil([] { return false; }, 1s);
+    const auto after = entriesFrom(before);
+    EXPECT_EQ(countOf(after, "exchangeCollectionToCurrency"), 1) << ::testing::PrintToString(after);
+    EXPECT_EQ(countOf(after, "getUserCollections"), 0) << "the own collections came with the start-up";
+    // Each item was held once or twice: the one pear left keeps the collection incomplete.
+    EXPECT_EQ(row->exchangeButton(), nullptr);
+}
+
+TEST_F(RespectProfileRunTest, ARespectGoesToTheShownFriendAndCostsOneOfTheOwn) {
+    ASSERT_TRUE(inTheLobby()) << ::testing::PrintToString(startUp) << said();
+    auto me = injector().getInstance<UserApplicationModel>();
+    ASSERT_EQ(me->availableRespectsAmount(), 3.0);
+    auto* page = profilePageOf(user(kFriend));
+    ASSERT_NE(page, nullptr) << said();
+    const std::size_t before = requests().size();
+    tap(*page->button(profile::ProfileView::ON_BUTTON_RESPECT_TRIGGERED));
+    ASSERT_TRUE(asked(before, "sendRespect pf-friend")) << ::testing::PrintToString(entriesFrom(before));
+    EXPECT_EQ(me->availableRespectsAmount(), 2.0);
+    EXPECT_EQ(countOf(entriesFrom(before), "sendRespect"), 1);
+}
+
+TEST_F(FriendshipProfileRunTest, AStrangerIsAskedForFriendshipAndAFriendshipEnds) {
+    ASSERT_TRUE(inTheLobby()) << ::testing::PrintToString(startUp) << said();
+    struct Case {
+        const char* id;
+        const char* sent;
+    };
+    for (const Case& c :
+         {Case{"pf-stranger", "askForFriendship pf-stranger"}, Case{kFriend, "cancelFriendship pf-friend"}}) {
+        SCOPED_TRACE(c.id);
+        auto* page = profilePageOf(user(c.id));
+        ASSERT_NE(page, nullptr) << said();
+        const std::size_t before = requests().size();
+        tap(*page->button(profile::ProfileView::ON_BUTTON_FRIEND_ADD_TRIGGERED));
+        if (std::string(c.id) == kFriend) {
+            auto* confirm = popupShown<profile::PopupRemoveFriendView>();
+            ASSERT_NE(confirm, nullptr);
+            tap(confirm->removeButton());
+        } else {
+            auto* confirm = popupShown<profile::PopupAddFriendView>();
+            ASSERT_NE(confirm, nullptr);
+            tap(confirm->sendButton());
+        }
+        ASSERT_TRUE(asked(before, c.sent)) << ::testing::PrintToString(entriesFrom(before));
+        EXPECT_EQ(countOf(entriesFrom(before), c.sent), 1);
+        popups()->closeAll(true);
+        qx::testing::runLoopUntil([] { return false; }, 500ms);
+    }
+    // The friendship ends with the server's push, which follows the cancellation.
+    auto me = injector().getInstance<UserApplicationModel>();
+    EXPECT_TRUE(
+        qx::testing::runLoopUntil([&] { return me->getFriendByGlobalUserId(kFriend) == nullptr; }, 5s));
+}
+
+TEST_F(PullProfileRunTest, APullAsksForTheNextTwentyFriendsInOneRequest) {
+    ASSERT_TRUE(inTheLobby()) << ::testing::PrintToString(startUp) << said();
+    auto* page = openPage<profile::FriendsView>(injector().getInstance<UserApplicationModel>(),
+                                                profile::PopupUserProfile::FRIENDS);
+    ASSERT_NE(page, nullptr) << said();
+    ASSERT_EQ(page->rowCount(), 20u);
+    settleLog();
+    const std::size_t before = requests().size();
+    page->list().pullUpdate().emit();
+    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return page->rowCount() == 40u; }, 10s))
+        << ::testing::PrintToString(entriesFrom(before)) << said();
+    const auto after = entriesFrom(before);
+    ASSERT_EQ(countOf(after, "getUsersAvatarList"), 1) << ::testing::PrintToString(after);
+    const auto pulled = std::find_if(after.begin(), after.end(), [](const std::string& e) {
+        return e.rfind("getUsersAvatarList", 0) == 0;
+    });
+    EXPECT_EQ(std::count(pulled->begin(), pulled->end(), ','), 19) << *pulled;
+    EXPECT_EQ(pulled->find("pf-friend"), std::string::npos) << "a shown friend is not asked for again";
+}
+
+TEST_F(JoinProfileRunTest, JoiningAFriendAsksForHisTableAndLeavingReopensHisProfile) {
+    ASSERT_TRUE(inTheLobby()) << ::testing::PrintToString(startUp) << said();
+    const auto friendUser = user(kFriend);
+    auto* page = profilePageOf(friendUser);
+    ASSERT_NE(page, nullptr) << said();
+    ASSERT_TRUE(qx::testing::runLoopUntil(
+        [&] { return page->button(profile::ProfileView::ON_BUTTON_FRIEND_TO_TABLE_TRIGGERED) != nullptr; },
+        5s))
+        << "the friend sits at a table";
+    bool created = false;
+    context().dispatcher().addEventListener(ApplicationEvent::CREATE_GAME,
+                                            [&](events::Event&) { created = true; });
+    const std::size_t before = requests().size();
+    tap(*page->button(profile::ProfileView::ON_BUTTON_FRIEND_TO_TABLE_TRIGGERED));
+    ASSERT_TRUE(asked(before, "getTableByGUID pf-friend")) << ::testing::PrintToString(entriesFrom(before));
+    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return created; }, 20s))
+        << ::testing::PrintToString(entriesFrom(before)) << said();
+    EXPECT_FALSE(profileShowing());
+    qx::testing::runLoopUntil([] { return false; }, 2s);
+
+    // The player leaves the table: the lobby comes back with the friend's profile.
+    context().dispatcher().dispatchEventClassWith<ApplicationEvent>(ApplicationEvent::LEAVE_GAME);
+    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return profileShowing(); }, 20s)) << said();
+    auto* popup = profilePopup();
+    ASSERT_NE(popup, nullptr);
+    auto* reopened =
+        dynamic_cast<profile::ProfileView*>(popup->cachedView(profile::PopupUserProfile::PROFILE));
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->data().get<profile::UserProfilePagePayload>()->user, friendUser);
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 // The collections page and the item zoom: rows by the owner, the exchange of a complete
 // collection, a pushed item and the pictures every row gives back.
 #include "ProfileFixture.h"
+#include "platform/ui/Toolkit.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/Callout.h"
 #include "platform/ui/controls/Label.h"
+#include "profile/collections/CollectionInfoContent.h"
 #include "profile/collections/CollectionsView.h"
 #include "profile/collections/PopupCollectionItemView.h"
+#include "theme/controls/CurrencyContainer.h"
 #include "theme/controls/CustomList.h"
 #include "theme/controls/ImageContainer.h"
 #include "users/UserEvent.h"
@@ -117,6 +121,52 @@ TEST_F(CollectionsPageTest, APushedItemCompletesItsRowAndTheOthersStay) {
     EXPECT_EQ(amounts(0)[4], "x1");
     EXPECT_EQ(row(1)->exchangeButton(), nullptr);
     EXPECT_EQ(amounts(1), (std::vector<std::string>{"", "", "", "", ""}));
+}
+
+TEST_F(CollectionsPageTest, TheInfoButtonShowsTheRewardInOneCalloutAtATime) {
+    texts->setStringByTag("popups.userProfilePopup.collections.exchangeCost", "Reward:");
+    const auto callouts = [this] {
+        int open = 0;
+        auto& layer = w.world->toolkit->popupLayer();
+        for (std::size_t i = 0; i < layer.numChildren(); ++i) {
+            open += dynamic_cast<ui::Callout*>(layer.childAt(i)) != nullptr;
+        }
+        return open;
+    };
+    struct Case {
+        std::optional<Currency> reward;
+        const char* icon;  // none: the text alone
+    };
+    for (const Case& c : {Case{Currency{0, 5000}, theme::CurrencyContainer::CHIPS_ICON},
+                          Case{Currency{3, 2}, theme::CurrencyContainer::COINS_ICON},
+                          Case{Currency{5, 9}, nullptr}, Case{std::nullopt, nullptr}}) {
+        SCOPED_TRACE(c.icon ? c.icon : "none");
+        auto complete = collectionOf(1, 1);
+        complete->currency = c.reward;
+        giveMine({complete, collectionOf(2, 1, 2)});
+        open(me(), "collections.caption");
+        tap(row(0)->infoButton());
+        frames();
+        const auto* content = row(0)->infoCallout();
+        ASSERT_NE(content, nullptr);
+        EXPECT_EQ(content->caption().text(), "Reward:");
+        if (c.icon) {
+            ASSERT_NE(content->cost(), nullptr);
+            EXPECT_EQ(content->cost()->iconType(), c.icon);
+            EXPECT_FALSE(content->cost()->label().text().empty());
+        } else {
+            EXPECT_EQ(content->cost(), nullptr);
+        }
+        tap(row(0)->infoButton());
+        tap(row(1)->infoButton());
+        frames();
+        EXPECT_EQ(callouts(), 1) << "a touch elsewhere closes the open one";
+        EXPECT_EQ(row(0)->infoCallout(), nullptr);
+        ASSERT_NE(row(1)->infoCallout(), nullptr);
+        w.manager->closePopup(profile());
+        frames();
+        EXPECT_EQ(callouts(), 0) << "it goes with the page";
+    }
 }
 
 TEST_F(CollectionsPageTest, AnotherPlayersRowsHaveNoButtonsAndAHeldItemOnlyExplains) {

@@ -3,11 +3,13 @@
 #include "ProfileFixture.h"
 #include "chat/service/IChatBlackListService.h"
 #include "profile/achievements/PopupAchievementItemView.h"
+#include "profile/collections/CollectionsView.h"
 #include "profile/collections/PopupCollectionItemView.h"
 #include "profile/popups/PopupInviteFriendAfterReceiveLevel.h"
 #include "profile/popups/PopupScreenshotView.h"
 #include "profile/popups/PopupUnlockUserSocialView.h"
 #include "support/Golden.h"
+#include "theme/controls/CustomList.h"
 #include "users/rewards/CollectionModel.h"
 #include "users/rewards/UserRewardsModels.h"
 
@@ -16,9 +18,10 @@ namespace {
 
 using nlohmann::json;
 
-class ProfileGoldenTest : public ProfileFixture {
+// At each scale set: 1x pictures carry no suffix, the others "_2x" and "_3x".
+class ProfileGoldenTest : public ProfileFixture, public ::testing::WithParamInterface<int> {
 protected:
-    explicit ProfileGoldenTest(int scale = 1) : ProfileFixture(scale) {
+    ProfileGoldenTest() : ProfileFixture(GetParam()) {
         images->fill = scene::Color::rgb(0xd9a441);
         for (const auto& [key, text] : std::vector<std::pair<const char*, const char*>>{
                  {"popups.userProfilePopup.gifts.empty", "No gifts yet."},
@@ -26,6 +29,7 @@ protected:
                  {"popups.userProfilePopup.collections.title", "Collections"},
                  {"popups.userProfilePopup.achievements.title", "Achievements"},
                  {"popups.userProfilePopup.collections.exchange", "Exchange"},
+                 {"popups.userProfilePopup.collections.exchangeCost", "Reward for the collection:"},
                  {"common.collections.fruits", "Fruits"},
                  {"common.collectionItems.apple0", "Apple"},
                  {"common.achievements.caption.typeWinner", "Winner {0}"},
@@ -87,7 +91,7 @@ protected:
     }
 };
 
-TEST_F(ProfileGoldenTest, PagesAndPopups) {
+TEST_P(ProfileGoldenTest, PagesAndPopups) {
     seatMe();
     friendOf("f", true, 7);
     std::vector<std::shared_ptr<UserGiftItemModel>> gifts;
@@ -121,6 +125,14 @@ TEST_F(ProfileGoldenTest, PagesAndPopups) {
         {"profile_gifts_page", [&] { open(me(), "gifts.caption"); }},
         {"profile_achievements_page", [&] { open(me(), "achievements.caption"); }},
         {"profile_collections_page", [&] { open(me(), "collections.caption"); }},
+        {"profile_collection_reward_callout",
+         [&] {
+             open(me(), "collections.caption");
+             auto* page = dynamic_cast<CollectionsView*>(profile()->cachedView("collections.caption"));
+             auto* row = dynamic_cast<CollectionViewListItemRenderer*>(page->list().rendererForIndex(0));
+             frames();
+             tap(row->infoButton());
+         }},
         {"profile_black_list_page", [&] { open(me(), "blackList.caption"); }},
         {"profile_achievement_zoom",
          [&] {
@@ -146,44 +158,19 @@ TEST_F(ProfileGoldenTest, PagesAndPopups) {
         {"profile_invite_friends",
          [&] { w.manager->showPopup(theme::PopupClass::of<PopupInviteFriendAfterReceiveLevel>(), {}); }},
     };
+    const std::string suffix = GetParam() == 1 ? "" : "_" + std::to_string(GetParam()) + "x";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.show();
         frames(30);
-        qx::testing::expectMatchesGolden(w.world->snapshot(), "tests/profile/golden", c.name);
+        qx::testing::expectMatchesGolden(w.world->snapshot(), "tests/profile/golden", c.name + suffix);
         w.manager->closeAll(true);
         w.manager->clearPool();
         frames();
     }
 }
 
-// The profile page on the larger screens' textures.
-class ProfileScaledGoldenTest : public ProfileGoldenTest, public ::testing::WithParamInterface<int> {
-protected:
-    ProfileScaledGoldenTest() : ProfileGoldenTest(GetParam()) {}
-};
-
-TEST_P(ProfileScaledGoldenTest, TheProfilePage) {
-    seatMe();
-    friendOf("f", true, 7);
-    const std::string suffix = "_" + std::to_string(GetParam()) + "x";
-    const std::pair<const char*, std::function<void()>> cases[] = {
-        {"profile_own_page", [&] { open(me()); }},
-        {"profile_stranger_page", [&] { strangerLoaded("s", false); }},
-        {"profile_seated_friend_page", [&] { strangerLoaded("f", true); }},
-    };
-    for (const auto& [name, show] : cases) {
-        SCOPED_TRACE(name);
-        show();
-        frames(30);
-        qx::testing::expectMatchesGolden(w.world->snapshot(), "tests/profile/golden", name + suffix);
-        w.manager->closeAll(true);
-        w.manager->clearPool();
-        frames();
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Scales, ProfileScaledGoldenTest, ::testing::Values(2, 3));
+INSTANTIATE_TEST_SUITE_P(Scales, ProfileGoldenTest, ::testing::Values(1, 2, 3));
 
 }  // namespace
 }  // namespace qx::profile::test

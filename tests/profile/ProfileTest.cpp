@@ -390,9 +390,13 @@ TEST_F(OpenedProfilesTest, APlayerTapOpensHisProfileAndAHeadingDoesNothing) {
     EXPECT_EQ(profile()->currentView(), profile()->cachedView("profile.caption"));
 }
 
-class ProfilePictures : public ProfileFixture {};
+// At each scale set: 1x pictures carry no suffix, the others "_2x" and "_3x".
+class ProfilePictures : public ProfileFixture, public ::testing::WithParamInterface<int> {
+protected:
+    ProfilePictures() : ProfileFixture(GetParam()) {}
+};
 
-TEST_F(ProfilePictures, FriendsOpenedProfilesAndRemoveFriend) {
+TEST_P(ProfilePictures, FriendsOpenedProfilesAndFriendPopups) {
     friendOf("ana", true, 11);
     friendOf("bob", true);
     friendOf("cid", false, 0, false);
@@ -417,17 +421,26 @@ TEST_F(ProfilePictures, FriendsOpenedProfilesAndRemoveFriend) {
              w.manager->showPopup(theme::PopupClass::of<PopupRemoveFriendView>(),
                                   me()->getFriendByGlobalUserId("bob"));
          }},
+        {"profile_add_friend_popup",
+         [&] {
+             open(users()->getOrCreateUserBaseModel("s"));
+             w.manager->showPopup(theme::PopupClass::of<PopupAddFriendView>(),
+                                  users()->getOrCreateUserBaseModel("s"));
+         }},
     };
+    const std::string suffix = GetParam() == 1 ? "" : "_" + std::to_string(GetParam()) + "x";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.show();
         frames(30);
-        qx::testing::expectMatchesGolden(w.world->snapshot(), kGoldenDir, c.name);
+        qx::testing::expectMatchesGolden(w.world->snapshot(), kGoldenDir, c.name + suffix);
         w.manager->closeAll(true);
         w.manager->clearPool();
         frames();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Scales, ProfilePictures, ::testing::Values(1, 2, 3));
 
 }  // namespace
 }  // namespace qx::profile::test

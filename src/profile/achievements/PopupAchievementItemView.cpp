@@ -167,21 +167,14 @@ void PopupAchievementItemView::setProgressBar(double progress, double goalCount)
     bar_->setValue(progress);
 }
 
-void PopupAchievementItemView::setImage(const std::shared_ptr<scene::Texture>& texture) {
-    picture_->setTexture(texture);
-}
-
-void PopupAchievementItemView::showLoadingBar() {
-    picture_->showLoadingBar();
-}
-
 const std::shared_ptr<scene::Texture>& PopupAchievementItemView::texture() const {
     return picture_->texture();
 }
 
 PopupAchievementItemViewMediator::PopupAchievementItemViewMediator(inject::Injector& injector)
     : inject::ViewMediator<PopupAchievementItemView>(injector),
-      services_(injector.getInstance<ProfileServices>()) {}
+      services_(injector.getInstance<ProfileServices>()),
+      picture_(services_->images) {}
 
 PopupAchievementItemViewMediator::~PopupAchievementItemViewMediator() = default;
 
@@ -206,39 +199,13 @@ void PopupAchievementItemViewMediator::initialize() {
             view().addReward(level->reward);
         }
     }
-    view().showLoadingBar();
-    if (!services_->images) {
-        return;
-    }
-    url_ = services_->pictures.bigAchievement ? services_->pictures.bigAchievement(bundle.iconURL())
-                                              : bundle.iconURL();
-    services_->images->load(url_, *this, {}, PopupAchievementItemView::BIG_PRIORITY);
-}
-
-void PopupAchievementItemViewMediator::onLoadImageComplete(const std::shared_ptr<scene::Texture>& texture,
-                                                           const resources::ImageRequestData&) {
-    url_.clear();
-    texture_ = texture;
-    view().setImage(texture);
-}
-
-void PopupAchievementItemViewMediator::onLoadImageError(const async::Error&,
-                                                        const resources::ImageRequestData&) {
-    url_.clear();
-    view().picture().loadingBar().hide();
+    picture_.load(services_->pictures.bigAchievement ? services_->pictures.bigAchievement(bundle.iconURL())
+                                                     : bundle.iconURL(),
+                  view().picture());
 }
 
 void PopupAchievementItemViewMediator::destroy() {
-    if (services_->images) {
-        if (!url_.empty()) {
-            services_->images->cancel(url_, *this);
-        }
-        if (texture_) {
-            services_->images->releaseTexture(texture_);
-        }
-    }
-    url_.clear();
-    texture_.reset();
+    picture_.release();
 }
 
 }  // namespace qx::profile

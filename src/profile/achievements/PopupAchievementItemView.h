@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/inject/Mediator.h"
-#include "resources/ImageService.h"
+#include "profile/ZoomPicture.h"
 #include "theme/popups/BasePopupView.h"
 #include "users/currency/Currency.h"
 
@@ -34,7 +34,6 @@ class PopupAchievementItemView final : public theme::BasePopupView {
 public:
     static constexpr double WIDTH_SHP = 130;
     static constexpr double HEIGHT_SHP = 75;
-    static constexpr int BIG_PRIORITY = 2147483647;
 
     explicit PopupAchievementItemView(const theme::PopupEnvironment& environment);
     ~PopupAchievementItemView() override;
@@ -50,8 +49,6 @@ public:
     void setDescription(const std::string& text);
     void setProgressLabel(const std::string& text);
     void setProgressBar(double progress, double goalCount);
-    void setImage(const std::shared_ptr<scene::Texture>& texture);
-    void showLoadingBar();
     const std::shared_ptr<scene::Texture>& texture() const;
 
     ui::Label& description() const { return *description_; }
@@ -78,21 +75,16 @@ private:
     double columnWidth_ = 0;
 };
 
-class PopupAchievementItemViewMediator final : public inject::ViewMediator<PopupAchievementItemView>,
-                                               public resources::ILoadImageListener {
+class PopupAchievementItemViewMediator final : public inject::ViewMediator<PopupAchievementItemView> {
 public:
     explicit PopupAchievementItemViewMediator(inject::Injector& injector);
     ~PopupAchievementItemViewMediator() override;
     void initialize() override;
     void destroy() override;
-    void onLoadImageComplete(const std::shared_ptr<scene::Texture>& texture,
-                             const resources::ImageRequestData& data) override;
-    void onLoadImageError(const async::Error& error, const resources::ImageRequestData& data) override;
 
 private:
     std::shared_ptr<const ProfileServices> services_;
-    std::string url_;
-    std::shared_ptr<scene::Texture> texture_;
+    ZoomPicture picture_;
 };
 
 }  // namespace qx::profile

@@ -1,11 +1,15 @@
 #include "profile/collections/CollectionsView.h"
 
+#include "platform/scene/Stage.h"
 #include "platform/scene/Touch.h"
 #include "platform/ui/IAssetManager.h"
+#include "platform/ui/Toolkit.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/Callout.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/layout/Layout.h"
 #include "profile/ProfileServices.h"
+#include "profile/collections/CollectionInfoContent.h"
 #include "profile/collections/PopupCollectionItemView.h"
 #include "profile/popup/PopupUserProfile.h"
 #include "theme/controls/CustomList.h"
@@ -65,6 +69,9 @@ void CollectionsView::setServices(std::shared_ptr<const ProfileServices> service
     auto layout = std::make_shared<ui::VerticalLayout>();
     layout->setHorizontalAlign(ui::HorizontalAlign::Justify);
     layout->setGap(collectionsShp(ROW_GAP_SHP));
+    // Rows are made for the ones in view and reused as the list scrolls.
+    layout->setUseVirtualLayout(true);
+    layout->setTypicalItemSize(width(), collectionsShp(ROW_HEIGHT_SHP));
     list->setLayout(layout);
     list_ = &addChild(std::move(list));
     list_->setItemRendererFactory(theme::CustomListItemRenderer::factoryFor(
@@ -120,6 +127,7 @@ void CollectionsView::updateCollection(const CollectionPtr& collection) {
 void CollectionsView::clear() {
     BaseView::clear();
     for (auto* row : rows_) {
+        row->hideInfoCallout();
         if (auto* provider = dynamic_cast<CollectionViewListItemRendererDataProvider*>(row->provider())) {
             provider->release();
         }
@@ -173,7 +181,10 @@ CollectionViewListItemRenderer::CollectionViewListItemRenderer(
     auto info = std::make_unique<theme::ExtendedButton>();
     info->setStyleName("theme_style_name_button_collections_info");
     info->setSize(band, band);
-    info->triggered().connect([this] { raise(INFO_TRIGGERED); });
+    info->triggered().connect([this] {
+        raise(INFO_TRIGGERED);
+        showInfoCallout();
+    });
     info_ = &addChild(std::move(info));
     auto title = std::make_unique<ui::Label>();
     title->setStyleName("theme_style_name_label_semilarge");
@@ -195,6 +206,7 @@ CollectionViewListItemRenderer::CollectionViewListItemRenderer(
 }
 
 CollectionViewListItemRenderer::~CollectionViewListItemRenderer() {
+    hideInfoCallout();
     if (provider() != nullptr) {
         provider()->dispose();
     }
@@ -211,6 +223,8 @@ void CollectionViewListItemRenderer::raise(const char* type, std::string name) {
 void CollectionViewListItemRenderer::commitData() {}
 
 void CollectionViewListItemRenderer::setModel(const CollectionModel& collection) {
+    hideInfoCallout();
+    reward_ = collection.currency;
     title_->setText(services_->phrase(collection.nameLocaleId));
     const auto& items = collection.items();
     for (int i = 0; i < ITEMS_IN_COLLECTION; ++i) {
@@ -285,11 +299,54 @@ void CollectionViewListItemRenderer::disableExchangeButton() {
     }
 }
 
+void CollectionViewListItemRenderer::showInfoCallout() {
+    hideInfoCallout();
+    ui::Toolkit* toolkit = this->toolkit();
+    if (!toolkit || !info_->visible()) {
+        return;
+    }
+    auto content = std::make_unique<CollectionInfoContent>(
+        *services_->assets, services_->phrase("popups.userProfilePopup.collections.exchangeCost"));
+    content->setExchangeCost(reward_);
+    auto& callout = ui::Callout::show(*toolkit, std::move(content), *info_, ui::Callout::kRight);
+    callout.setStyleNames({"style_name_callout"});
+    callout_ = &callout;
+    calloutAlive_ = callout.lifetime();
+    touchOutside_ = toolkit->stage().touched().connect([this](scene::TouchEvent& e) {
+        if (e.touch().phase != scene::TouchPhase::Began || !callout_ || calloutAlive_.expired()) {
+            return;
+        }
+        for (const scene::Node* n = e.target(); n; n = n->parent()) {
+            if (n == callout_) {
+                return;
+            }
+        }
+        hideInfoCallout();
+    });
+}
+
+void CollectionViewListItemRenderer::hideInfoCallout() {
+    touchOutside_.disconnect();
+    if (callout_ && !calloutAlive_.expired()) {
+        callout_->close();
+    }
+    callout_ = nullptr;
+    calloutAlive_.reset();
+}
+
+const CollectionInfoContent* CollectionViewListItemRenderer::infoCallout() const {
+    if (!callout_ || calloutAlive_.expired()) {
+        return nullptr;
+    }
+    return dynamic_cast<const CollectionInfoContent*>(callout_->content());
+}
+
 void CollectionViewListItemRenderer::showInfoButton() {
     info_->setVisible(true);
 }
 
 void CollectionViewListItemRenderer::hideInfoButton() {
+    hideInfoCallout();
     info_->setVisible(false);
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <sigc++/connection.h>
+
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "theme/controls/CustomListItemRenderer.h"
 #include "theme/controls/IItemRendererDataProvider.h"
 #include "theme/popups/BaseView.h"
+#include "users/currency/Currency.h"
 
 namespace qx {
 class CollectionModel;
@@ -20,6 +24,7 @@ class UserBaseModel;
 }  // namespace qx
 namespace qx::ui {
 class Button;
+class Callout;
 class Label;
 }  // namespace qx::ui
 namespace qx::theme {
@@ -28,6 +33,8 @@ class ImageContainer;
 }  // namespace qx::theme
 
 namespace qx::profile {
+
+class CollectionInfoContent;
 
 struct ProfileServices;
 using CollectionPtr = std::shared_ptr<CollectionModel>;
@@ -125,6 +132,11 @@ public:
     void disableExchangeButton();
     void showInfoButton();
     void hideInfoButton();
+    // The reward of the shown collection in a call-out at the info button's right, built
+    // anew at each showing; a touch that begins elsewhere, new data or the row's end closes it.
+    void showInfoCallout();
+    void hideInfoCallout();
+    const CollectionInfoContent* infoCallout() const;
     void setGone(std::function<void(CollectionViewListItemRenderer*)> gone) { gone_ = std::move(gone); }
 
     ui::Label& title() const { return *title_; }
@@ -145,6 +157,10 @@ private:
     ui::Button* exchange_ = nullptr;
     CollectionItemView* cells_[ITEMS_IN_COLLECTION] = {};
     std::function<void(CollectionViewListItemRenderer*)> gone_;
+    std::optional<Currency> reward_;
+    ui::Callout* callout_ = nullptr;
+    std::weak_ptr<void> calloutAlive_;
+    sigc::connection touchOutside_;
 };
 
 // The logic of one row: its pictures, the exchange and the taps on its cells. Every

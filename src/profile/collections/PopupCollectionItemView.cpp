@@ -30,21 +30,14 @@ void PopupCollectionItemView::onStop() {
     picture_->clear();
 }
 
-void PopupCollectionItemView::showLoadingBar() {
-    picture_->showLoadingBar();
-}
-
-void PopupCollectionItemView::setTexture(const std::shared_ptr<scene::Texture>& texture) {
-    picture_->setTexture(texture);
-}
-
 const std::shared_ptr<scene::Texture>& PopupCollectionItemView::texture() const {
     return picture_->texture();
 }
 
 PopupCollectionItemViewMediator::PopupCollectionItemViewMediator(inject::Injector& injector)
     : inject::ViewMediator<PopupCollectionItemView>(injector),
-      services_(injector.getInstance<ProfileServices>()) {}
+      services_(injector.getInstance<ProfileServices>()),
+      picture_(services_->images) {}
 
 PopupCollectionItemViewMediator::~PopupCollectionItemViewMediator() = default;
 
@@ -55,39 +48,13 @@ void PopupCollectionItemViewMediator::initialize() {
     }
     const auto& item = *data->collectionItemModel;
     view().setTitle(services_->phrase("common.collectionItems." + item.name()));
-    view().showLoadingBar();
-    if (!services_->images) {
-        return;
-    }
-    url_ = services_->pictures.bigCollection ? services_->pictures.bigCollection(item.itemIconURL())
-                                             : item.itemIconURL();
-    services_->images->load(url_, *this, {}, PopupCollectionItemView::BIG_PRIORITY);
-}
-
-void PopupCollectionItemViewMediator::onLoadImageComplete(const std::shared_ptr<scene::Texture>& texture,
-                                                          const resources::ImageRequestData&) {
-    url_.clear();
-    texture_ = texture;
-    view().setTexture(texture);
-}
-
-void PopupCollectionItemViewMediator::onLoadImageError(const async::Error&,
-                                                       const resources::ImageRequestData&) {
-    url_.clear();
-    view().picture().loadingBar().hide();
+    picture_.load(services_->pictures.bigCollection ? services_->pictures.bigCollection(item.itemIconURL())
+                                                    : item.itemIconURL(),
+                  view().picture());
 }
 
 void PopupCollectionItemViewMediator::destroy() {
-    if (services_->images) {
-        if (!url_.empty()) {
-            services_->images->cancel(url_, *this);
-        }
-        if (texture_) {
-            services_->images->releaseTexture(texture_);
-        }
-    }
-    url_.clear();
-    texture_.reset();
+    picture_.release();
 }
 
 }  // namespace qx::profile

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/inject/Mediator.h"
-#include "resources/ImageService.h"
+#include "profile/ZoomPicture.h"
 #include "theme/popups/BasePopupView.h"
 
 namespace qx {
@@ -28,7 +28,6 @@ class PopupCollectionItemView final : public theme::BasePopupView {
 public:
     static constexpr double HEIGHT_SHARE = 2.0 / 3;
     static constexpr double PICTURE_SHARE = 0.8;
-    static constexpr int BIG_PRIORITY = 2147483647;
 
     explicit PopupCollectionItemView(const theme::PopupEnvironment& environment);
     ~PopupCollectionItemView() override;
@@ -38,8 +37,6 @@ public:
 
     void onCreate() override;
     void onStop() override;
-    void showLoadingBar();
-    void setTexture(const std::shared_ptr<scene::Texture>& texture);
     const std::shared_ptr<scene::Texture>& texture() const;
     theme::ImageContainer& picture() const { return *picture_; }
 
@@ -47,21 +44,16 @@ private:
     theme::ImageContainer* picture_ = nullptr;
 };
 
-class PopupCollectionItemViewMediator final : public inject::ViewMediator<PopupCollectionItemView>,
-                                              public resources::ILoadImageListener {
+class PopupCollectionItemViewMediator final : public inject::ViewMediator<PopupCollectionItemView> {
 public:
     explicit PopupCollectionItemViewMediator(inject::Injector& injector);
     ~PopupCollectionItemViewMediator() override;
     void initialize() override;
     void destroy() override;
-    void onLoadImageComplete(const std::shared_ptr<scene::Texture>& texture,
-                             const resources::ImageRequestData& data) override;
-    void onLoadImageError(const async::Error& error, const resources::ImageRequestData& data) override;
 
 private:
     std::shared_ptr<const ProfileServices> services_;
-    std::string url_;
-    std::shared_ptr<scene::Texture> texture_;
+    ZoomPicture picture_;
 };
 
 }  // namespace qx::profile
