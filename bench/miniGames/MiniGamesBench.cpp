@@ -41,6 +41,8 @@ void drawFrames(benchmark::State& state, View& view, const std::function<void()>
         w.toolkit->validateNow();
         renderer.render(w.stage, target, 720.0 / 320);
     }
+    // What one frame draws: the cards are one picture each.
+    state.counters["nodes"] = renderer.lastStats().nodesDrawn;
     w.stage.removeChild(view).release();
 }
 

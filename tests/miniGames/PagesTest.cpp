@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "PageWorld.h"
+#include "core/input/KeyboardEvent.h"
 #include "miniGames/games/wheel/WheelRules.h"
+#include "platform/ui/controls/Callout.h"
 
 namespace qx::miniGames::test {
 namespace {
@@ -190,6 +194,97 @@ TEST_F(Pages, ACardWithoutAColourMakesTheColoursPulseAndSendsNothing) {
     EXPECT_TRUE(cards.cards().cards()[0]->isOpen());
     EXPECT_EQ(message(), "You won!");
     EXPECT_EQ(cards.middlePanel().amount().text(), "2,000");
+}
+
+TEST_F(Pages, ThePayoutCalloutClosesOnATapOutsideOrTheBackKeyAndKeepsItsTable) {
+    open(GamePopupData{"slot", 0});
+    auto& view = page<MiniGameSlotView>();
+    tap(view.infoButton());
+    ASSERT_TRUE(view.isInfoShown());
+    AutomateInfoPanel* table = view.infoPanel();
+    // It opens to the right of the button.
+    EXPECT_GE(view.infoCallout()->x(), view.infoButton().bounds(&world->stage).right());
+    // Clear of the message under the game.
+    EXPECT_LE(view.infoCallout()->bounds(&world->stage).bottom(),
+              view.middlePanel().bounds(&world->stage).top() + 0.5);
+
+    // A tap inside it keeps it; one outside closes it and reaches nothing else.
+    tap(*table);
+    EXPECT_TRUE(view.isInfoShown());
+    const auto stepper = view.betStepper().value();
+    tap(*view.betStepper().incrementButton());
+    EXPECT_FALSE(view.isInfoShown());
+    EXPECT_EQ(view.betStepper().value(), stepper);
+
+    // Each tap shows a new callout with the same table; the back key closes the callout only.
+    tap(view.infoButton());
+    ASSERT_TRUE(view.isInfoShown());
+    EXPECT_EQ(view.infoPanel(), table);
+    keys->onKeyDown(KeyboardEvent::BACK);
+    frames();
+    EXPECT_FALSE(view.isInfoShown());
+    ASSERT_NE(popup(), nullptr);
+    EXPECT_TRUE(popup()->onStage());
+
+    // Leaving the page takes an open callout with it.
+    tap(view.infoButton());
+    tapTab(2);
+    frames();
+    EXPECT_FALSE(view.isInfoShown());
+}
+
+TEST_F(Pages, TheReelSeparatorsComeFromTheirPoolAtEveryLayout) {
+    open(GamePopupData{"slot", 0});
+    auto& reels = page<MiniGameSlotView>().reels();
+    // One at the left inner edge and one at the right edge of every reel.
+    ASSERT_EQ(reels.separators().size(), 4u);
+    EXPECT_EQ(reels.separators()[1]->x(), reels.reels()[0]->x() + reels.reels()[0]->reelWidth());
+    const std::set<scene::Image*> first(reels.separators().begin(), reels.separators().end());
+    for (double width : {300.0, 280.0}) {
+        reels.setSize(width, reels.actualHeight());
+        reels.validate();
+        EXPECT_EQ(std::set<scene::Image*>(reels.separators().begin(), reels.separators().end()), first);
+        EXPECT_EQ(reels.freeSeparators(), 0u);
+    }
+}
+
+TEST_F(Pages, EachCardIsOnePictureDrawnOncePerValue) {
+    open(GamePopupData{"cards", 0});
+    auto& view = page<MiniGameCardsView>();
+    view.setCurrentSuite(CardsMiddlePanel::BLACK_SUITE);
+    auto drawnNodes = [](const CardView& card) {
+        int visible = 0;
+        auto walk = [&](auto& self, const scene::Node& n) -> void {
+            if (!n.visible()) {
+                return;
+            }
+            if (n.numChildren() == 0 && dynamic_cast<const scene::Image*>(&n)) {
+                ++visible;
+            }
+            for (std::size_t i = 0; i < n.numChildren(); ++i) {
+                self(self, *n.childAt(i));
+            }
+        };
+        walk(walk, card);
+        return visible;
+    };
+    const auto& row = view.cards();
+    tap(view.bottomPanel().playButton());
+    answer(-1, {{"card", 44}, {"winPrize", 0}});
+    seconds(0.7);
+    ASSERT_TRUE(row.cards()[0]->isOpen());
+    for (const CardView* card : row.cards()) {
+        EXPECT_EQ(drawnNodes(*card), 1);
+    }
+    // Another layout at the same size draws nothing again; a new value draws its face only.
+    const std::size_t drawn = row.pictures().drawnCount();
+    view.cards().markStale();
+    frames();
+    EXPECT_EQ(row.pictures().drawnCount(), drawn);
+    tap(view.bottomPanel().playButton());
+    answer(-1, {{"card", 3}, {"winPrize", 0}});
+    seconds(0.7);
+    EXPECT_EQ(row.pictures().drawnCount(), drawn + 1);
 }
 
 }  // namespace

@@ -156,19 +156,13 @@ void BaseGameCommand::logPlay(const std::string& name, double bet, std::int32_t 
 // ---- Guess the colour.
 
 GuessSuiteCommand::GuessSuiteCommand(inject::Injector& injector)
-    : BaseGameCommand(injector, GamesService::Game::Cards), data_(eventData<GuessSuiteData>()) {}
+    : GameCommand(injector, GamesService::Game::Cards) {}
 
-bool GuessSuiteCommand::send(std::shared_ptr<server::IResponder> responder) {
-    const auto* data = data_ ? &*data_ : nullptr;
-    if (!data) {
-        return false;
-    }
-    service_->getColorOfCard(data->bet, data->currencyId, data->color, std::move(responder), TIME_OUT);
-    return true;
+void GuessSuiteCommand::request(const GuessSuiteData& data, std::shared_ptr<server::IResponder> responder) {
+    service_->getColorOfCard(data.bet, data.currencyId, data.color, std::move(responder), TIME_OUT);
 }
 
-bool GuessSuiteCommand::accept(const server::Result& reply) {
-    const auto* data = data_ ? &*data_ : nullptr;
+bool GuessSuiteCommand::check(const GuessSuiteData& data, const server::Result& reply) {
     const auto* record = reply.get<GuessSuiteContract>();
     if (!record || !record->card || !std::isfinite(record->winPrize)) {
         return false;
@@ -177,41 +171,26 @@ bool GuessSuiteCommand::accept(const server::Result& reply) {
     if (!card) {
         return false;
     }
-    logPlay("play_card_game", data->bet, data->currencyId);
+    logPlay("play_card_game", data.bet, data.currencyId);
     if (*card != *record->card) {
         log_->warn("!!!!!!!! card suit replace to: {0}", *card);
     }
-    if (data->signals) {
-        data->signals->resultSignal.emit(CardsLaunchData{*card, record->winPrize, data->currencyId});
+    if (data.signals) {
+        data.signals->resultSignal.emit(CardsLaunchData{*card, record->winPrize, data.currencyId});
     }
     return true;
 }
 
-void GuessSuiteCommand::fail(PlayFailure failure) {
-    const auto* data = data_ ? &*data_ : nullptr;
-    if (data && data->signals) {
-        data->signals->failSignal.emit(failure);
-    }
-}
-
 void GuessSuiteCommand::logError(const server::OperationError& error) {
-    const auto* data = data_ ? &*data_ : nullptr;
-    log_->error("error. bet: {0}, color {1}, currencyId {2},  error: {3}", data->bet, data->color,
-                data->currencyId, std::string(error.what()));
-}
-
-void GuessSuiteCommand::logTimeOut() {
-    log_->error("time out");
-}
-
-void GuessSuiteCommand::logInvalid(const std::string& reply) {
-    log_->error("error, invalid contract: {0}", reply);
+    const GuessSuiteData& data = *data_;
+    log_->error("error. bet: {0}, color {1}, currencyId {2},  error: {3}", data.bet, data.color,
+                data.currencyId, std::string(error.what()));
 }
 
 // ---- Slot machine.
 
 SlotAutomateCommand::SlotAutomateCommand(inject::Injector& injector)
-    : BaseGameCommand(injector, GamesService::Game::Slot), data_(eventData<LaunchAutomateData>()) {}
+    : GameCommand(injector, GamesService::Game::Slot) {}
 
 void SlotAutomateCommand::onStart() {
     if (relaxed_) {
@@ -230,18 +209,13 @@ void SlotAutomateCommand::onEnd() {
     }
 }
 
-bool SlotAutomateCommand::send(std::shared_ptr<server::IResponder> responder) {
-    const auto* data = data_ ? &*data_ : nullptr;
-    if (!data) {
-        return false;
-    }
-    service_->getSlotCombination(static_cast<std::int32_t>(data->bet), data->currencyId, std::move(responder),
+void SlotAutomateCommand::request(const LaunchAutomateData& data,
+                                  std::shared_ptr<server::IResponder> responder) {
+    service_->getSlotCombination(static_cast<std::int32_t>(data.bet), data.currencyId, std::move(responder),
                                  TIME_OUT);
-    return true;
 }
 
-bool SlotAutomateCommand::accept(const server::Result& reply) {
-    const auto* data = data_ ? &*data_ : nullptr;
+bool SlotAutomateCommand::check(const LaunchAutomateData& data, const server::Result& reply) {
     const auto* record = reply.get<SlotAutomateContract>();
     if (!record || !record->combination || record->combination->size() != 3 ||
         !std::isfinite(record->winPrize)) {
@@ -252,50 +226,26 @@ bool SlotAutomateCommand::accept(const server::Result& reply) {
             return false;
         }
     }
-    logPlay("play_automate_game", data->bet, data->currencyId, std::string(atTable_ ? "game" : "lobby"));
-    SlotGameLaunchData launch{*record->combination, record->winPrize, data->currencyId};
+    logPlay("play_automate_game", data.bet, data.currencyId, std::string(atTable_ ? "game" : "lobby"));
+    SlotGameLaunchData launch{*record->combination, record->winPrize, data.currencyId};
     service_->lastSlotGame() = launch;
-    if (data->signals) {
-        data->signals->resultSignal.emit(launch);
+    if (data.signals) {
+        data.signals->resultSignal.emit(launch);
     }
     return true;
-}
-
-void SlotAutomateCommand::fail(PlayFailure failure) {
-    const auto* data = data_ ? &*data_ : nullptr;
-    if (data && data->signals) {
-        data->signals->failSignal.emit(failure);
-    }
-}
-
-void SlotAutomateCommand::logError(const server::OperationError& error) {
-    log_->error("error: {0}", std::string(error.what()));
-}
-
-void SlotAutomateCommand::logTimeOut() {
-    log_->error("time out");
-}
-
-void SlotAutomateCommand::logInvalid(const std::string& reply) {
-    log_->error("error, invalid contract: {0}", reply);
 }
 
 // ---- Mini wheel.
 
 MiniWheelSpinCommand::MiniWheelSpinCommand(inject::Injector& injector)
-    : BaseGameCommand(injector, GamesService::Game::Wheel), data_(eventData<MiniWheelSpinData>()) {}
+    : GameCommand(injector, GamesService::Game::Wheel) {}
 
-bool MiniWheelSpinCommand::send(std::shared_ptr<server::IResponder> responder) {
-    const auto* data = data_ ? &*data_ : nullptr;
-    if (!data) {
-        return false;
-    }
-    service_->miniWheelSpin(data->bet, data->currencyId, std::move(responder), TIME_OUT);
-    return true;
+void MiniWheelSpinCommand::request(const MiniWheelSpinData& data,
+                                   std::shared_ptr<server::IResponder> responder) {
+    service_->miniWheelSpin(data.bet, data.currencyId, std::move(responder), TIME_OUT);
 }
 
-bool MiniWheelSpinCommand::accept(const server::Result& reply) {
-    const auto* data = data_ ? &*data_ : nullptr;
+bool MiniWheelSpinCommand::check(const MiniWheelSpinData& data, const server::Result& reply) {
     const auto* json = reply.get<nlohmann::json>();
     if (!json || !json->is_object()) {
         return false;
@@ -308,39 +258,35 @@ bool MiniWheelSpinCommand::accept(const server::Result& reply) {
     if (const auto prize = json->find("winPrize"); prize != json->end() && prize->is_number()) {
         winPrize = prize->get<double>();
     } else {
-        log_->warn("spin without a prize, bet: {0}", data->bet);
+        log_->warn("spin without a prize, bet: {0}", data.bet);
     }
     const auto multiplier = static_cast<std::int32_t>(std::trunc(combination->get<double>()));
-    service_->lastWheelGame() = WheelGameLaunchData{multiplier, winPrize, data->currencyId};
+    service_->lastWheelGame() = WheelGameLaunchData{multiplier, winPrize, data.currencyId};
     if (bus_) {
         bus_->dispatchEventClassWith<BonusEvent>(BonusEvent::ON_MINI_WHEEL_SPIN_RESULT,
-                                                 MiniWheelSpinResultData{multiplier, winPrize, data->spinId});
+                                                 MiniWheelSpinResultData{multiplier, winPrize, data.spinId});
     }
-    logPlay("play_mini_spin_game", data->bet, data->currencyId);
+    logPlay("play_mini_spin_game", data.bet, data.currencyId);
     return true;
 }
 
 void MiniWheelSpinCommand::fail(PlayFailure failure) {
-    const auto* data = data_ ? &*data_ : nullptr;
     if (bus_) {
         bus_->dispatchEventClassWith<BonusEvent>(ON_MINI_WHEEL_SPIN_ERROR,
-                                                 MiniWheelSpinErrorData{failure, data ? data->spinId : 0});
+                                                 MiniWheelSpinErrorData{failure, data_ ? data_->spinId : 0});
     }
 }
 
 void MiniWheelSpinCommand::logError(const server::OperationError& error) {
-    const auto* data = data_ ? &*data_ : nullptr;
-    log_->error("spin error. bet: {0}, error: {1}", data->bet, std::string(error.what()));
+    log_->error("spin error. bet: {0}, error: {1}", data_->bet, std::string(error.what()));
 }
 
 void MiniWheelSpinCommand::logTimeOut() {
-    const auto* data = data_ ? &*data_ : nullptr;
-    log_->error("spin time out. bet: {0}", data->bet);
+    log_->error("spin time out. bet: {0}", data_->bet);
 }
 
 void MiniWheelSpinCommand::logInvalid(const std::string& reply) {
-    const auto* data = data_ ? &*data_ : nullptr;
-    log_->error("spin error, invalid reply. bet: {0}, reply: {1}", data->bet, reply);
+    log_->error("spin error, invalid reply. bet: {0}, reply: {1}", data_->bet, reply);
 }
 
 }  // namespace qx::miniGames

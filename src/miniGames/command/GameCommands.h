@@ -89,38 +89,59 @@ private:
     bool began_ = false;
 };
 
+// One game's play over its event data: the data is copied at the start (the event is gone
+// once dispatched); a game gives its request and the check of its reply. By default a failure
+// goes back on the page's fail signal.
+template <class Data>
+class GameCommand : public BaseGameCommand {
+protected:
+    GameCommand(inject::Injector& injector, GamesService::Game game)
+        : BaseGameCommand(injector, game), data_(this->template eventData<Data>()) {}
+
+    virtual void request(const Data& data, std::shared_ptr<server::IResponder> responder) = 0;
+    virtual bool check(const Data& data, const server::Result& reply) = 0;
+
+    bool send(std::shared_ptr<server::IResponder> responder) final {
+        if (!data_) {
+            return false;
+        }
+        request(*data_, std::move(responder));
+        return true;
+    }
+    bool accept(const server::Result& reply) final { return data_ && check(*data_, reply); }
+    void fail(PlayFailure failure) override {
+        if constexpr (requires { data_->signals->failSignal; }) {
+            if (data_ && data_->signals) {
+                data_->signals->failSignal.emit(failure);
+            }
+        }
+    }
+    void logError(const server::OperationError& error) override;
+    void logTimeOut() override { log_->error("time out"); }
+    void logInvalid(const std::string& reply) override { log_->error("error, invalid contract: {0}", reply); }
+
+    std::optional<Data> data_;
+};
+
 // "on_guess_suite": "getColorOfCard" with the bet, its currency and the colour.
-class GuessSuiteCommand final : public BaseGameCommand {
+class GuessSuiteCommand final : public GameCommand<GuessSuiteData> {
 public:
     explicit GuessSuiteCommand(inject::Injector& injector);
 
 private:
-    bool send(std::shared_ptr<server::IResponder> responder) override;
-    bool accept(const server::Result& reply) override;
-    void fail(PlayFailure failure) override;
+    void request(const GuessSuiteData& data, std::shared_ptr<server::IResponder> responder) override;
+    bool check(const GuessSuiteData& data, const server::Result& reply) override;
     void logError(const server::OperationError& error) override;
-    void logTimeOut() override;
-    void logInvalid(const std::string& reply) override;
-
-    // Copied at the start: the event is gone once dispatched.
-    std::optional<GuessSuiteData> data_;
 };
 
 // "on_launch_automate": "getCombination"; the analytics tell a play at a table from one in the lobby.
-class SlotAutomateCommand final : public BaseGameCommand {
+class SlotAutomateCommand final : public GameCommand<LaunchAutomateData> {
 public:
     explicit SlotAutomateCommand(inject::Injector& injector);
 
 private:
-    bool send(std::shared_ptr<server::IResponder> responder) override;
-    bool accept(const server::Result& reply) override;
-    void fail(PlayFailure failure) override;
-    void logError(const server::OperationError& error) override;
-    void logTimeOut() override;
-    void logInvalid(const std::string& reply) override;
-
-    // Copied at the start: the event is gone once dispatched.
-    std::optional<LaunchAutomateData> data_;
+    void request(const LaunchAutomateData& data, std::shared_ptr<server::IResponder> responder) override;
+    bool check(const LaunchAutomateData& data, const server::Result& reply) override;
     void onStart() override;
     void onEnd() override;
 
@@ -130,22 +151,24 @@ private:
 
 // "on_mini_wheel_spin": "getWheelCombination"; the outcome goes out as
 // "on_mini_wheel_spin_result", a failure as "on_mini_wheel_spin_error".
-class MiniWheelSpinCommand final : public BaseGameCommand {
+class MiniWheelSpinCommand final : public GameCommand<MiniWheelSpinData> {
 public:
     static constexpr const char* ON_MINI_WHEEL_SPIN_ERROR = "on_mini_wheel_spin_error";
 
     explicit MiniWheelSpinCommand(inject::Injector& injector);
 
 private:
-    bool send(std::shared_ptr<server::IResponder> responder) override;
-    bool accept(const server::Result& reply) override;
+    void request(const MiniWheelSpinData& data, std::shared_ptr<server::IResponder> responder) override;
+    bool check(const MiniWheelSpinData& data, const server::Result& reply) override;
     void fail(PlayFailure failure) override;
     void logError(const server::OperationError& error) override;
     void logTimeOut() override;
     void logInvalid(const std::string& reply) override;
-
-    // Copied at the start: the event is gone once dispatched.
-    std::optional<MiniWheelSpinData> data_;
 };
+
+template <class Data>
+void GameCommand<Data>::logError(const server::OperationError& error) {
+    log_->error("error: {0}", std::string(error.what()));
+}
 
 }  // namespace qx::miniGames

@@ -1,6 +1,7 @@
 #include "miniGames/games/MiniGameParts.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/scene/Quad.h"
 #include "platform/ui/IAssetManager.h"
@@ -42,7 +43,11 @@ BetStepper::BetStepper(ui::IAssetManager& assets) : assets_(assets) {
     for (auto** amount : {&balance_, &bet_}) {
         auto container = std::make_unique<CurrencyContainer>();
         container->setStyleName("style_name_mini_games_currency_container");
-        container->setDefaultIconSize(AMOUNT_HEIGHT - 2 * AMOUNT_PADDING);
+        // No icon size of its own: the icon follows the height less the paddings.
+        container->setDefaultIconSize(NAN);
+        container->setHorizontalAlign(CurrencyContainer::ALIGN_CENTER);
+        container->setPadding(AMOUNT_PADDING);
+        container->setHeight(AMOUNT_HEIGHT);
         container->setTouchable(false);
         *amount = &addChild(std::move(container));
     }
@@ -69,7 +74,7 @@ void BetStepper::setAmount(CurrencyContainer& amount, std::string& iconName, con
     amount.setText(text);
     if (icon != iconName) {
         iconName = icon;
-        amount.setIcon(picture(assets_, icon));
+        amount.setIconTexture(assets_.getTexture(icon));
     }
     markStale(ui::Aspect::Data);
 }
@@ -90,10 +95,6 @@ void BetStepper::draw() {
         }
     }
     theme::BetStepper::draw();
-    if (textInput()) {
-        // The index is never shown: the amounts stand for it.
-        textInput()->setVisible(false);
-    }
     const double w = actualWidth();
     if (decrementButton() && incrementButton()) {
         decrementButton()->setPosition(0, 0);
@@ -117,9 +118,9 @@ void BetStepper::draw() {
     for (int i = 0; i < 2; ++i) {
         backgrounds[i]->setPosition(xs[i], y);
         backgrounds[i]->setSize(amountW, AMOUNT_HEIGHT);
+        amounts[i]->setWidth(amountW);
+        amounts[i]->setPosition(xs[i], y);
         amounts[i]->validate();
-        amounts[i]->setPosition(xs[i] + (amountW - amounts[i]->actualWidth()) / 2,
-                                y + (AMOUNT_HEIGHT - amounts[i]->actualHeight()) / 2);
         captions[i]->validate();
         captions[i]->setPosition(xs[i] + (amountW - captions[i]->actualWidth()) / 2, 0);
     }
@@ -212,11 +213,15 @@ GamesMiddlePanel::GamesMiddlePanel(ui::IAssetManager& assets, double labelWidthP
     auto l = makeLabel("theme_style_name_label_large_centered");
     l->setWordWrap(true);
     label_ = &addChild(std::move(l));
-    amount_ = &addChild(makeLabel("style_name_mini_games_myriad_pro_small_numbers_yellow_bitmap"));
-    icon_ = &addChild(std::make_unique<scene::Image>());
-    icon_->setTouchable(false);
-    amount_->setVisible(false);
-    icon_->setVisible(false);
+    auto amount = std::make_unique<CurrencyContainer>();
+    amount->setStyleName("style_name_mini_games_small_numbers_yellow_container");
+    amount->setDefaultIconSize(ICON_SIZE);
+    amount->setGap(ICON_GAP);
+    amount->setHorizontalAlign(CurrencyContainer::ALIGN_CENTER);
+    amount->setIconPosition(CurrencyContainer::ICON_RIGHT);
+    amount->setTouchable(false);
+    amount->setVisible(false);
+    amount_ = &addChild(std::move(amount));
 }
 
 void GamesMiddlePanel::setLabelText(const std::string& text) {
@@ -237,7 +242,7 @@ void GamesMiddlePanel::setCurrency(const std::string& text, const std::string& i
     amount_->setText(text);
     if (iconTexture != iconName_) {
         iconName_ = iconTexture;
-        icon_->setTexture(assets_.getTexture(iconTexture));
+        amount_->setIconTexture(assets_.getTexture(iconTexture));
     }
     markStale(ui::Aspect::Data);
 }
@@ -276,27 +281,18 @@ void GamesMiddlePanel::draw() {
     label_->setMaxWidth(labelW);
     label_->validate();
     amount_->setVisible(showCurrency_);
-    icon_->setVisible(showCurrency_ && icon_->texture());
-    double amountH = 0, amountW = 0;
+    double amountH = 0;
     if (showCurrency_) {
+        amount_->setWidth(w);
         amount_->validate();
-        if (icon_->texture()) {
-            icon_->readjustSize();
-            ui::ViewUtil::scale(*icon_, ICON_SIZE, ICON_SIZE, ui::ViewUtil::SCALE_PROPORTIONAL_INSIDE);
-        }
-        const double iconW = icon_->texture() ? icon_->width() : 0;
-        amountW = amount_->actualWidth() + ICON_GAP + iconW;
-        amountH = std::max(amount_->actualHeight(), icon_->texture() ? icon_->height() : 0.0);
+        amountH = amount_->actualHeight();
     }
     const double labelH = label_->actualHeight();
     const double total = showCurrency_ ? labelH + AMOUNT_GAP + amountH : labelH;
     const double top = (h - total) / 2;
     label_->setPosition((w - labelW) / 2, top);
     if (showCurrency_) {
-        const double y = top + labelH + AMOUNT_GAP;
-        const double x = (w - amountW) / 2;
-        amount_->setPosition(x, y + (amountH - amount_->actualHeight()) / 2);
-        icon_->setPosition(x + amount_->actualWidth() + ICON_GAP, y + (amountH - icon_->height()) / 2);
+        amount_->setPosition(0, top + labelH + AMOUNT_GAP);
     }
 }
 

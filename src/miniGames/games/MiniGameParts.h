@@ -106,7 +106,7 @@ public:
     bool showCurrencyContainer() const { return showCurrency_; }
 
     ui::Label& label() const { return *label_; }
-    ui::Label& amount() const { return *amount_; }
+    CurrencyContainer& amount() const { return *amount_; }
     const std::string& currencyIconTexture() const { return iconName_; }
 
 protected:
@@ -120,8 +120,9 @@ protected:
 private:
     double labelWidthPart_;
     scene::Quad* background_ = nullptr;
-    scene::Image *top_ = nullptr, *bottom_ = nullptr, *icon_ = nullptr;
-    ui::Label *label_ = nullptr, *amount_ = nullptr;
+    scene::Image *top_ = nullptr, *bottom_ = nullptr;
+    ui::Label* label_ = nullptr;
+    CurrencyContainer* amount_ = nullptr;
     std::string iconName_;
     bool showCurrency_ = false;
 };

@@ -7,6 +7,9 @@
 #include "platform/inject/StageTree.h"
 #include "theme/popups/ViewEvents.h"
 
+namespace qx {
+class PriorityKeyDownEventDispatcher;
+}
 namespace qx::ui {
 class IAssetManager;
 }
@@ -50,6 +53,8 @@ public:
     GamesMiddlePanel& middlePanel() const { return *middle_; }
     // The top of the middle panel: the game's area lies above it.
     double middlePanelTop() const;
+    // Where the back key comes from (none: nothing the page opens takes it).
+    void setKeys(PriorityKeyDownEventDispatcher* keys) { keys_ = keys; }
 
 protected:
     // Makes the parts; a game may make its own middle panel. Call once from the game's constructor.
@@ -59,6 +64,7 @@ protected:
     virtual void layoutContent();
 
     ui::IAssetManager& assets_;
+    PriorityKeyDownEventDispatcher* keys_ = nullptr;
 
 private:
     BetStepper* stepper_ = nullptr;

@@ -66,6 +66,8 @@ void GamePopup::showGameByType(const std::string& type, const GameTabItem& item)
             return;
         }
         MiniGameView* made = page.get();
+        // The back key reaches what a page opens over the popup before the popup itself.
+        made->setKeys(environment_.keys);
         kept_[type] = std::move(page);
         found = pages_.emplace(type, made).first;
     }

@@ -7,6 +7,7 @@
 #include "platform/motion/Juggler.h"
 #include "platform/motion/NodeProperties.h"
 #include "platform/scene/Quad.h"
+#include "platform/scene/Renderer.h"
 #include "platform/ui/IAssetManager.h"
 
 namespace qx::miniGames {
@@ -34,13 +35,78 @@ std::unique_ptr<scene::Image> fitted(const ui::IAssetManager& assets, const std:
 
 }  // namespace
 
+// ---- The pictures.
+
+CardPictures::CardPictures(const ui::IAssetManager& assets) : assets_(assets) {}
+CardPictures::~CardPictures() = default;
+
+void CardPictures::resize(double w, double h) {
+    if (w != w_ || h != h_) {
+        w_ = w, h_ = h;
+        back_.reset();
+        faces_.clear();
+    }
+}
+
+std::shared_ptr<scene::Texture> CardPictures::flatten(const scene::Node& layers) {
+    if (!renderer_) {
+        renderer_ = std::make_unique<scene::Renderer>();
+    }
+    ++drawn_;
+    return renderer_->drawToTexture(layers, w_, h_, assets_.scaleFactor());
+}
+
+std::shared_ptr<scene::Texture> CardPictures::back(double w, double h) {
+    resize(w, h);
+    if (!back_) {
+        auto layers = std::make_unique<scene::Container>();
+        auto& picture = layers->addChild(assets_.getScale9Image("close_cards"));
+        picture.setSize(w, h);
+        back_ = flatten(*layers);
+    }
+    return back_;
+}
+
+std::shared_ptr<scene::Texture> CardPictures::face(std::int32_t value, double w, double h) {
+    resize(w, h);
+    auto found = faces_.find(value);
+    if (found == faces_.end()) {
+        found = faces_.emplace(value, flatten(*faceLayers(value, w, h))).first;
+    }
+    return found->second;
+}
+
+std::unique_ptr<scene::Container> CardPictures::faceLayers(std::int32_t value, double w, double h) const {
+    auto face = std::make_unique<scene::Container>();
+    auto bg = assets_.getScale9Image("open_cards_bg");
+    bg->setSize(w, h);
+    face->addChild(std::move(bg));
+    const std::int32_t suit = CardsUtil::getSuitByValue(value);
+    std::string rank = CardsUtil::getCardRank(value);
+    std::transform(rank.begin(), rank.end(), rank.begin(), [](unsigned char c) { return std::tolower(c); });
+    const double glyphH = h * 0.2;
+    auto glyph = fitted(assets_, "cards_font_" + rank, w, glyphH);
+    glyph->setTint(scene::Color::rgb(CardsUtil::getCardColor(value)));
+    auto small =
+        fitted(assets_, std::string("cards_") + CardsUtil::suitWord(suit) + "_small", w, glyphH * 0.8);
+    const double column = std::max(glyph->width(), small->width());
+    glyph->setPosition(5 + (column - glyph->width()) / 2, 5);
+    small->setPosition(5 + (column - small->width()) / 2, 5 + glyphH + 4);
+    face->addChild(std::move(glyph));
+    face->addChild(std::move(small));
+    auto big = fitted(assets_, std::string("cards_") + CardsUtil::suitWord(suit) + "_big", w, h / 2);
+    big->setPosition((w - big->width()) / 2, h - 5 - big->height());
+    face->addChild(std::move(big));
+    return face;
+}
+
 // ---- One card.
 
-CardView::CardView(const ui::IAssetManager& assets, motion::Juggler& juggler, std::function<void(bool)> sound)
-    : assets_(assets), juggler_(juggler), sound_(std::move(sound)) {
+CardView::CardView(CardPictures& pictures, motion::Juggler& juggler, std::function<void(bool)> sound)
+    : pictures_(pictures), juggler_(juggler), sound_(std::move(sound)) {
     body_ = &addChild(std::make_unique<scene::Container>());
     body_->setTouchable(false);
-    back_ = &body_->addChild(assets.getScale9Image("close_cards"));
+    back_ = &body_->addChild(std::make_unique<scene::Image>());
     back_->setTouchable(false);
     auto trigger = std::make_unique<ui::Button>();
     auto skin = std::make_unique<scene::Quad>(1, 1, scene::Color::rgb(0));
@@ -75,6 +141,9 @@ void CardView::init(std::int32_t value) {
 }
 
 void CardView::setCardSize(double w, double h) {
+    if (w == w_ && h == h_) {
+        return;
+    }
     w_ = w;
     h_ = h;
     // The pivot at the centre: pulses, flips and turns go about it.
@@ -100,37 +169,24 @@ void CardView::setState(const char* state) {
 }
 
 void CardView::redraw() {
-    back_->setSize(w_, h_);
     back_->setVisible(!open_);
-    if (face_) {
-        body_->removeChild(*face_);
-        face_ = nullptr;
+    if (!open_) {
+        back_->setTexture(pictures_.back(w_, h_));
+        back_->setSize(w_, h_);
     }
     if (!open_ || value_ < 0) {
+        if (face_) {
+            face_->setVisible(false);
+        }
         return;
     }
-    auto face = std::make_unique<scene::Container>();
-    face->setTouchable(false);
-    auto bg = assets_.getScale9Image("open_cards_bg");
-    bg->setSize(w_, h_);
-    face->addChild(std::move(bg));
-    const std::int32_t suit = CardsUtil::getSuitByValue(value_);
-    std::string rank = CardsUtil::getCardRank(value_);
-    std::transform(rank.begin(), rank.end(), rank.begin(), [](unsigned char c) { return std::tolower(c); });
-    const double glyphH = h_ * 0.2;
-    auto glyph = fitted(assets_, "cards_font_" + rank, w_, glyphH);
-    glyph->setTint(scene::Color::rgb(CardsUtil::getCardColor(value_)));
-    auto small =
-        fitted(assets_, std::string("cards_") + CardsUtil::suitWord(suit) + "_small", w_, glyphH * 0.8);
-    const double column = std::max(glyph->width(), small->width());
-    glyph->setPosition(5 + (column - glyph->width()) / 2, 5);
-    small->setPosition(5 + (column - small->width()) / 2, 5 + glyphH + 4);
-    face->addChild(std::move(glyph));
-    face->addChild(std::move(small));
-    auto big = fitted(assets_, std::string("cards_") + CardsUtil::suitWord(suit) + "_big", w_, h_ / 2);
-    big->setPosition((w_ - big->width()) / 2, h_ - 5 - big->height());
-    face->addChild(std::move(big));
-    face_ = &body_->addChild(std::move(face));
+    if (!face_) {
+        face_ = &body_->addChild(std::make_unique<scene::Image>());
+        face_->setTouchable(false);
+    }
+    face_->setTexture(pictures_.face(value_, w_, h_));
+    face_->setSize(w_, h_);
+    face_->setVisible(true);
 }
 
 void CardView::flip(bool opening) {
@@ -189,7 +245,7 @@ void CardView::close(bool animate) {
 
 GroupCards::GroupCards(const ui::IAssetManager& assets, motion::Juggler& juggler,
                        std::function<void(bool)> sound)
-    : assets_(assets), juggler_(juggler), sound_(std::move(sound)) {}
+    : pictures_(assets), juggler_(juggler), sound_(std::move(sound)) {}
 
 GroupCards::~GroupCards() {
     clear();
@@ -198,7 +254,7 @@ GroupCards::~GroupCards() {
 void GroupCards::addCards(std::size_t count) {
     clear();
     for (std::size_t i = 0; i < count; ++i) {
-        auto card = std::make_unique<CardView>(assets_, juggler_, sound_);
+        auto card = std::make_unique<CardView>(pictures_, juggler_, sound_);
         card->onTap = [this] { theme::announce(*this, ON_TRIGGER_CURRENT_CARD, true); };
         cards_.push_back(&addChild(std::move(card)));
     }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +20,40 @@ namespace qx::ui {
 class IAssetManager;
 }
 
+namespace qx::scene {
+class Renderer;
+}
+
 namespace qx::miniGames {
+
+// The back and the faces of the row's cards, each flattened once into one picture (one draw
+// per card), kept by value for the cards' current size.
+class CardPictures {
+public:
+    explicit CardPictures(const ui::IAssetManager& assets);
+    ~CardPictures();
+    CardPictures(const CardPictures&) = delete;
+    CardPictures& operator=(const CardPictures&) = delete;
+
+    std::shared_ptr<scene::Texture> back(double w, double h);
+    std::shared_ptr<scene::Texture> face(std::int32_t value, double w, double h);
+    // The parts of a face before they are flattened: the background, the rank, the small
+    // and the big suit.
+    std::unique_ptr<scene::Container> faceLayers(std::int32_t value, double w, double h) const;
+    // Pictures flattened so far.
+    std::size_t drawnCount() const { return drawn_; }
+
+private:
+    void resize(double w, double h);
+    std::shared_ptr<scene::Texture> flatten(const scene::Node& layers);
+
+    const ui::IAssetManager& assets_;
+    std::unique_ptr<scene::Renderer> renderer_;
+    double w_ = 0, h_ = 0;
+    std::shared_ptr<scene::Texture> back_;
+    std::map<std::int32_t, std::shared_ptr<scene::Texture>> faces_;
+    std::size_t drawn_ = 0;
+};
 
 // One card: its back, or its face with the rank and the suits; flips turn about its centre.
 class CardView final : public scene::Container {
@@ -32,7 +66,7 @@ public:
     static constexpr double DEFAULT_WIDTH = 40;
     static constexpr double DEFAULT_HEIGHT = 60;
 
-    CardView(const ui::IAssetManager& assets, motion::Juggler& juggler, std::function<void(bool)> sound);
+    CardView(CardPictures& pictures, motion::Juggler& juggler, std::function<void(bool)> sound);
     ~CardView() override;
 
     void init(std::int32_t value);
@@ -55,18 +89,18 @@ private:
     void redraw();
     void flip(bool opening);
 
-    const ui::IAssetManager& assets_;
+    CardPictures& pictures_;
     motion::Juggler& juggler_;
     std::function<void(bool)> sound_;
     scene::Container* body_ = nullptr;
     scene::Image* back_ = nullptr;
-    scene::Container* face_ = nullptr;
+    scene::Image* face_ = nullptr;
     ui::Button* trigger_ = nullptr;
     std::int32_t value_ = -1;
     bool open_ = false;
     bool openedOnce_ = false, closedOnce_ = false;
     std::string state_ = CLOSED;
-    double w_ = DEFAULT_WIDTH, h_ = DEFAULT_HEIGHT;
+    double w_ = 0, h_ = 0;
 };
 
 // The row of four cards in a fan: the pulse of the card to tap, the flips, and at the end of
@@ -91,6 +125,7 @@ public:
     void animateCollectCards();
     void clear();
     const std::vector<CardView*>& cards() const { return cards_; }
+    const CardPictures& pictures() const { return pictures_; }
 
 protected:
     void draw() override;
@@ -99,7 +134,7 @@ private:
     CardView* at(std::size_t index) const { return index < cards_.size() ? cards_[index] : nullptr; }
     void layoutFan(bool animate);
 
-    const ui::IAssetManager& assets_;
+    CardPictures pictures_;
     motion::Juggler& juggler_;
     std::function<void(bool)> sound_;
     std::vector<CardView*> cards_;

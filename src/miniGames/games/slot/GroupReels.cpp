@@ -27,7 +27,8 @@ Slot::Slot(std::int32_t value, std::shared_ptr<scene::Texture> texture, double w
 
 // ---- Reel.
 
-Reel::Reel(int index, double w, double h, std::shared_ptr<scene::Texture> drum) : index_(index), h_(h) {
+Reel::Reel(int index, double w, double h, std::shared_ptr<scene::Texture> drum)
+    : index_(index), w_(w), h_(h) {
     auto background = std::make_unique<scene::Image>(std::move(drum));
     background->setSize(w, h);
     background->setTouchable(false);
@@ -211,7 +212,9 @@ void SlotController::turnDown(std::optional<std::vector<std::int32_t>> result) {
 
 GroupReels::GroupReels(ui::IAssetManager& assets, motion::Juggler& juggler,
                        std::function<int(int, int)> random)
-    : assets_(assets), controller_(juggler, std::move(random)) {
+    : assets_(assets),
+      controller_(juggler, std::move(random)),
+      separatorPool_(kSeparators, [a = &assets] { return picture(*a, "separate_line2"); }) {
     black_ = &addChild(std::make_unique<scene::Quad>(1, 1, scene::Color::rgb(0)));
     reelLayer_ = &addChild(std::make_unique<scene::Container>());
     topShadow_ = &addChild(picture(assets, "slot_shadow"));
@@ -236,6 +239,11 @@ GroupReels::GroupReels(ui::IAssetManager& assets, motion::Juggler& juggler,
     tap_ = &addChild(std::move(tap));
     controller_.onRotationStarted = [this] { theme::announce(*this, ON_ROTATION_STARTED); };
     controller_.onRotationStop = [this] { theme::announce(*this, ON_ROTATION_STOP); };
+}
+
+double GroupReels::separatorWidth() const {
+    const auto texture = assets_.getTexture("separate_line2");
+    return texture ? texture->width() : 2;
 }
 
 GroupReels::~GroupReels() {
@@ -293,20 +301,22 @@ void GroupReels::draw() {
     black_->setHeight(h - 10);
     black_->setPosition(5, 5);
     for (scene::Image* separator : separators_) {
-        removeChild(*separator);
+        separatorPool_.set(
+            std::unique_ptr<scene::Image>(static_cast<scene::Image*>(removeChild(*separator).release())));
     }
     separators_.clear();
     const double innerW = w - left_ - right_;
+    const double separatorW = separatorWidth();
     auto separator = [&](double x) {
-        auto line = picture(assets_, "separate_line2");
-        line->setSize(line->texture() ? line->texture()->width() : 2, h);
+        auto line = separatorPool_.get();
+        line->setSize(separatorW, h);
         line->setPosition(x, 0);
         separators_.push_back(
             &addChildAt(std::move(line), static_cast<std::size_t>(childIndex(*reelLayer_) + 1)));
     };
-    separator(std::max(0.0, left_ - 2));
+    separator(std::max(0.0, left_ - separatorW));
     for (Reel* reel : reels_) {
-        separator(reel->x() + (innerW - gap_ * 2) / 3);
+        separator(reel->x() + reel->reelWidth());
     }
     border_->setSize(w, h);
     for (scene::Image* shadow : {topShadow_, bottomShadow_}) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/scene/Image.h"
+#include "platform/ui/Pool.h"
 #include "platform/ui/controls/Button.h"
 #include "theme/popups/ViewEvents.h"
 
@@ -52,10 +53,11 @@ public:
     // The symbol in the window.
     std::int32_t shownValue() const;
     double reelHeight() const { return h_; }
+    double reelWidth() const { return w_; }
 
 private:
     int index_;
-    double h_;
+    double w_, h_;
     scene::Container* strip_ = nullptr;
     std::vector<Slot*> slots_;
     double spin_ = 0;
@@ -110,13 +112,17 @@ public:
     }
     void clearSpin() { controller_.clearAllReels(); }
     const std::vector<Reel*>& reels() const { return reels_; }
+    const std::vector<scene::Image*>& separators() const { return separators_; }
+    std::size_t freeSeparators() const { return separatorPool_.length(); }
     bool isPlaying() const { return controller_.isPlaying(); }
 
 protected:
     void draw() override;
 
 private:
+    static constexpr std::size_t kSeparators = 3;
     void rebuild();
+    double separatorWidth() const;
 
     ui::IAssetManager& assets_;
     SlotController controller_;
@@ -127,6 +133,8 @@ private:
     std::vector<Reel*> reels_;
     scene::Image *border_ = nullptr, *leftArrow_ = nullptr, *rightArrow_ = nullptr, *topShadow_ = nullptr,
                  *bottomShadow_ = nullptr;
+    // Separators come from the pool and go back to it at each layout.
+    ui::Pool<scene::Image> separatorPool_;
     std::vector<scene::Image*> separators_;
     scene::Node* black_ = nullptr;
     ui::Button* tap_ = nullptr;

@@ -1,6 +1,12 @@
 #include "miniGames/games/slot/MiniGameSlotView.h"
 
+#include "core/input/KeyboardEvent.h"
+#include "core/input/PriorityKeyDownEventDispatcher.h"
+#include "platform/scene/Quad.h"
+#include "platform/scene/Stage.h"
 #include "platform/ui/IAssetManager.h"
+#include "platform/ui/Toolkit.h"
+#include "platform/ui/controls/Callout.h"
 
 namespace qx::miniGames {
 
@@ -34,7 +40,7 @@ AutomateInfoPanel::AutomateInfoPanel(const ui::IAssetManager& assets, double hei
 }
 
 void AutomateInfoPanel::arrange() {
-    const double gap = 3, pad = 6;
+    const double gap = 2, pad = 5;
     double y = pad, width = 0;
     for (Row& r : rows_) {
         // Styled once on the stage: the row is as high as its picture or its label.
@@ -73,8 +79,20 @@ MiniGameSlotView::MiniGameSlotView(ui::IAssetManager& assets, motion::Juggler& j
     info->setDefaultSkin(std::make_unique<scene::Image>(assets.getTexture("slot_info")));
     info->setHasLabelRenderer(false);
     info->setScaleWhenDown(0.95);
-    info->triggered().connect([this] { toggleInfo(); });
+    info->triggered().connect([this] { showInfo(); });
     info_ = &addChild(std::move(info));
+    // The callout opens beside the button, centred on the game's area above the message.
+    auto anchor = std::make_unique<scene::Quad>(1, 1, scene::Color::black());
+    anchor->setAlpha(0);
+    anchor->setTouchable(false);
+    anchor_ = &addChild(std::move(anchor));
+    // A callout left open would hang over the next page.
+    leftStage_ = removedFromStage().connect([this] { closeInfo(); });
+}
+
+MiniGameSlotView::~MiniGameSlotView() {
+    leftStage_.disconnect();
+    closeInfo();
 }
 
 void MiniGameSlotView::setValues(std::vector<std::vector<std::int32_t>> values) {
@@ -82,18 +100,66 @@ void MiniGameSlotView::setValues(std::vector<std::vector<std::int32_t>> values) 
     reels_->setValues(std::move(values));
 }
 
-void MiniGameSlotView::toggleInfo() {
+void MiniGameSlotView::showInfo() {
+    ui::Toolkit* tk = toolkit();
+    if (!tk || !onStage()) {
+        return;
+    }
+    closeInfo();
     if (!infoPanel_) {
         // Sized by the game's area, so the table stays clear of the header and the message.
-        infoPanel_ = &addChild(std::make_unique<AutomateInfoPanel>(assets_, middlePanelTop()));
-        infoPanel_->setVisible(false);
-        infoPanel_->arrange();
+        infoPanel_ = std::make_unique<AutomateInfoPanel>(assets_, middlePanelTop());
     }
-    infoPanel_->setVisible(!infoPanel_->visible());
-    // Beside the button, clear of the header.
-    infoPanel_->setPosition(
-        info_->x() + info_->width() + 4,
-        std::max(actualHeight() * 0.06 + 2, info_->y() + info_->height() - infoPanel_->height()));
+    // The callout destroys its content when it closes: the table sits in a holder and
+    // comes back out before that.
+    auto holder = std::make_unique<scene::Container>();
+    shownPanel_ = &holder->addChild(std::move(infoPanel_));
+    holder_ = holder.get();
+    auto& callout = ui::Callout::show(*tk, std::move(holder), *anchor_, ui::Callout::kRight, true);
+    callout_ = &callout;
+    calloutAlive_ = callout.lifetime();
+    // Arranged once its labels are styled on the stage.
+    shownPanel_->arrange();
+    callout.markStale(ui::Aspect::Data);
+    callout.validate();
+    outsideTouch_ = tk->stage().touched().connect([this](scene::TouchEvent& e) {
+        if (e.touch().phase != scene::TouchPhase::Began || !callout_) {
+            return;
+        }
+        for (const scene::Node* n = e.target(); n; n = n->parent()) {
+            if (n == callout_) {
+                return;
+            }
+        }
+        closeInfo();
+    });
+    if (keys_) {
+        // Newer than the popup's own listener: the back key closes the callout, not the popup.
+        keys_->addEventListener(this, [this](KeyboardEvent& e) {
+            if (e.isDefaultPrevented() || !e.isBack() || !callout_) {
+                return;
+            }
+            e.preventDefault();
+            closeInfo();
+        });
+    }
+}
+
+void MiniGameSlotView::closeInfo() {
+    outsideTouch_.disconnect();
+    if (keys_) {
+        keys_->removeEventListener(this);
+    }
+    if (!callout_) {
+        return;
+    }
+    if (!calloutAlive_.expired()) {
+        infoPanel_.reset(static_cast<AutomateInfoPanel*>(holder_->removeChild(*shownPanel_).release()));
+        callout_->close();
+    }
+    callout_ = nullptr;
+    holder_ = nullptr;
+    shownPanel_ = nullptr;
 }
 
 void MiniGameSlotView::layoutContent() {
@@ -104,6 +170,11 @@ void MiniGameSlotView::layoutContent() {
     const double side = 18;
     info_->setSize(side, side);
     info_->setPosition(10, middlePanelTop() - side);
+    // Under the header (a tenth of the popup across its top edge).
+    const double top = h * 0.06 + 2;
+    anchor_->setPosition(info_->x(), top);
+    anchor_->setWidth(side);
+    anchor_->setHeight(std::max(side, middlePanelTop() - top));
 }
 
 }  // namespace qx::miniGames

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <sigc++/connection.h>
+
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "miniGames/games/MiniGameView.h"
 #include "miniGames/games/slot/GroupReels.h"
+
+namespace qx::ui {
+class Callout;
+}
 
 namespace qx::miniGames {
 
@@ -32,6 +38,7 @@ public:
     static constexpr const char* TYPE = "slot";
     static constexpr const char* ON_TRIGGER_REELS = "on_trigger_reels";
 
+    ~MiniGameSlotView() override;
     MiniGameSlotView(ui::IAssetManager& assets, motion::Juggler& juggler, std::function<int(int, int)> random,
                      double width, double height);
     inject::ViewClassChain viewClassChain() const override {
@@ -46,9 +53,13 @@ public:
     void setReelsTriggerEnable(bool enabled) { reels_->setIsTriggerEnabled(enabled); }
     GroupReels& reels() const { return *reels_; }
     ui::Button& infoButton() const { return *info_; }
-    // Shows or hides the payout table beside the info button.
-    void toggleInfo();
-    bool isInfoShown() const { return infoPanel_ && infoPanel_->visible(); }
+    // A new modal callout with the payout table, opening to the right of the info button;
+    // a tap outside it or the back key closes it, and the table is kept for the next one.
+    void showInfo();
+    void closeInfo();
+    bool isInfoShown() const { return callout_ != nullptr; }
+    ui::Callout* infoCallout() const { return callout_; }
+    AutomateInfoPanel* infoPanel() const { return infoPanel_.get() ? infoPanel_.get() : shownPanel_; }
 
 protected:
     void layoutContent() override;
@@ -56,7 +67,14 @@ protected:
 private:
     GroupReels* reels_ = nullptr;
     ui::Button* info_ = nullptr;
-    AutomateInfoPanel* infoPanel_ = nullptr;
+    scene::Node* anchor_ = nullptr;
+    // The table while no callout shows it, and the one shown.
+    std::unique_ptr<AutomateInfoPanel> infoPanel_;
+    AutomateInfoPanel* shownPanel_ = nullptr;
+    scene::Container* holder_ = nullptr;
+    ui::Callout* callout_ = nullptr;
+    std::weak_ptr<void> calloutAlive_;
+    sigc::connection outsideTouch_, leftStage_;
     std::vector<std::vector<std::int32_t>> values_;
 };
 
