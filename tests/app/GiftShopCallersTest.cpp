@@ -11,10 +11,12 @@
 #include "app/ApplicationContext.h"
 #include "base/Config.h"
 #include "notifications/push/PushNotifications.h"
+#include "platform/net/FakeHttpClient.h"
 #include "platform/runtime/ManualRuntime.h"
 #include "resources/TempDir.h"
 #include "rewards/RewardsNeighbours.h"
 #include "rewards/gifts/PopupGiftsShopViewMediator.h"
+#include "server/providers/PokerUserProvider.h"
 #include "support/GuiApplication.h"
 #include "table/scene/screen/ScreenNeighbours.h"
 #include "table/scene/seat/SeatNeighbours.h"
@@ -35,7 +37,8 @@ namespace ts = table::scene;
 class GiftShopCallersTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { qx::testing::ensureGuiApplication("app_tests"); }
-    // A run without a server at the lobby, with the users' registry.
+    // A run without a server at the lobby, with the users' registry and a provider whose
+    // requests go nowhere (the shop asks nothing) and pictures that never come.
     void SetUp() override {
         runtime.setStorageRoot(storage.root().string());
         context = std::make_unique<ApplicationContext>(
@@ -44,6 +47,9 @@ protected:
         testing::tapLocalRealmOnEachPanel(context->dispatcher(), runtime);
         runtime.advance(2000);
         mapUsersServices(injector());
+        injector().map<net::IHttpClient>().toValue(std::make_shared<net::FakeHttpClient>(runtime));
+        injector().map<server::IPokerUserProvider>().toValue(
+            std::make_shared<server::PokerUserProvider>(runtime));
         injector().remap<UserTopService>().toValue(std::make_shared<UserTopService>(UserTopService::Services{
             nullptr, injector().getInstance<UserService>(), injector().getInstance<IQXEventDispatcher>(),
             injector().getInstance<logging::ILogger>()}));
@@ -86,7 +92,7 @@ TEST_F(GiftShopCallersTest, EachCallerOpensTheShopWithItsDataOverHiddenPopups) {
         ASSERT_NE(data, nullptr);
         EXPECT_EQ(data->user, c.user);
         EXPECT_EQ(data->tableId, c.tableId);
-        EXPECT_FALSE(popups()->getPopup(theme::PopupClass::of<PopupTopView>())->displayObject()->isVisible());
+        EXPECT_FALSE(popups()->getPopup(theme::PopupClass::of<PopupTopView>())->displayObject()->visible());
         popups()->closeAll();
         runtime.advance(100);
     }

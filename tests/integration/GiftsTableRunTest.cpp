@@ -25,6 +25,7 @@
 #include "table/model/flow/PokerGameModelWrapper.h"
 #include "table/model/game/PokerGameModel.h"
 #include "table/scene/screen/ScreenNeighbours.h"
+#include "theme/controls/CustomList.h"
 #include "theme/popups/PopupClass.h"
 #include "theme/popups/PopupManager.h"
 #include "users/profile/UserApplicationModel.h"
@@ -37,7 +38,7 @@ namespace {
 using namespace std::chrono_literals;
 using nlohmann::json;
 
-constexpr int kTable = 7001;
+constexpr int kGiftsTable = 7001;
 constexpr int kRose = 1;
 
 class GiftsTableRunTest : public ::testing::Test {
@@ -115,7 +116,7 @@ TEST_F(GiftsTableRunTest, AGiftToTheTableGoesOutOnceAndReachesEverySeatedPlayer)
     ASSERT_TRUE(testing::tapPlayNow(client->context, client->stage, client->runtime, 60s)) << said();
     // The table's pushes seat the dealer's players.
     ASSERT_TRUE(qx::testing::runLoopUntil([&] { return seatedOthers().size() >= 2; }, 30s)) << said();
-    ASSERT_EQ(game()->tableId(), kTable);
+    ASSERT_EQ(game()->tableId(), kGiftsTable);
 
     // The croupier's gift entry: the shop for the table, without a receiver.
     injector().getInstance<table::scene::IGameScreenPopups>()->showGiftsShop(game()->tableId());
@@ -150,10 +151,10 @@ TEST_F(GiftsTableRunTest, AGiftToTheTableGoesOutOnceAndReachesEverySeatedPlayer)
     ASSERT_EQ(requests.size(), 1u);
     const auto phrase =
         injector().getInstance<locale::ILocaleUtil>()->getPhrase("common.gifts.giftMessageAllUsers.message1");
-    EXPECT_EQ(
-        requests[0],
-        (json{
-            {"gameTableId", kTable}, {"presentId", kRose}, {"description", phrase}, {"visibilityType", 0}}));
+    EXPECT_EQ(requests[0], (json{{"gameTableId", kGiftsTable},
+                                 {"presentId", kRose},
+                                 {"description", phrase},
+                                 {"visibilityType", 0}}));
     EXPECT_TRUE(requests[0]["visibilityType"].is_number_integer());
 
     // Every other seated player holds the local record at once; the player holds none.

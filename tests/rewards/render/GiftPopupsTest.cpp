@@ -345,19 +345,19 @@ protected:
                                         .gameType = "REGULAR",
                                         .placesCount = 5,
                                         .name = "t"});
-        auto game = std::make_shared<table::PokerGameModel>(injector);
-        game->onInjected();
-        game->initGame(info, false);
+        auto entered = std::make_shared<table::PokerGameModel>(injector);
+        entered->onInjected();
+        entered->initGame(info, false);
         for (const auto& [guid, index] : {std::pair{"me", 0}, std::pair{"ana", 1}, std::pair{"ben", 2}}) {
             table::PokerPlayerContract record;
             record.guid = guid;
             record.index = index;
             record.balance = 500;
             const table::UpdatePokerPlayerContract update{record};
-            game->onPlayerUpdate(&update);
+            entered->onPlayerUpdate(&update);
         }
-        bus->dispatchEventWith(ApplicationEvent::CREATE_GAME, table::PokerGameModelPtr(game));
-        return game;
+        bus->dispatchEventWith(ApplicationEvent::CREATE_GAME, table::PokerGameModelPtr(entered));
+        return entered;
     }
     PopupSendGiftsView* openFor(int presentId) {
         return open<PopupSendGiftsView>(SendGiftPopupData{gifts->getGiftById(presentId), nullptr});
@@ -384,7 +384,7 @@ TEST_F(TableGiftsTest, OneSendWaitsAtATimeAndItsAnswerDecidesWhatHappens) {
     const auto reply = [](const char* error) {
         return [error](TableGiftsTest& t) { t.answerLast("sendSeveralPresent", {{"error", error}}); };
     };
-    auto game = enter(7001);
+    auto sitting = enter(7001);
     int sends = 0;
     for (const Case& c :
          {Case{"ok", reply("ok"), true, ""}, Case{"noreceivers", reply("noreceivers"), true, ""},
@@ -439,7 +439,7 @@ TEST_F(TableGiftsTest, OneSendWaitsAtATimeAndItsAnswerDecidesWhatHappens) {
 }
 
 TEST_F(TableGiftsTest, ALateAnswerReachesOnlyItsOwnTableAndNeverALaterOpening) {
-    auto game = enter(7001);
+    auto sitting = enter(7001);
     auto* popup = openFor(3);
     w.tap(popup->sendButton());
     w.manager->closeAll(false);  // the exit button while the send waits
@@ -459,7 +459,7 @@ TEST_F(TableGiftsTest, ALateAnswerReachesOnlyItsOwnTableAndNeverALaterOpening) {
     w.validate();
     ASSERT_EQ(countOf("sendSeveralPresent"), 2u);
     relaxed->forgetEvent(ApplicationEvent::CREATE_GAME);
-    game.reset();
+    sitting.reset();
     answerLast("sendSeveralPresent", {{"error", "ok"}});
     w.validate();
     EXPECT_EQ(giftIdsOf("ana").size(), 1u);
