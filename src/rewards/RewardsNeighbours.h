@@ -50,4 +50,11 @@ public:
     virtual bool isGamePopupOpen() const = 0;
 };
 
+// The push-notification set-up (PushNotificationsService, the notifications').
+class IPushNotificationsService {
+public:
+    virtual ~IPushNotificationsService() = default;
+    virtual void init() = 0;
+};
+
 }  // namespace qx

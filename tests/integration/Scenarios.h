@@ -10,5 +10,6 @@ inline const std::string kLobbyScenario = kScenarios + "/lobby.json";
 inline const std::string kTourneyScenario = kScenarios + "/tourney.json";
 inline const std::string kMiniGamesScenario = kScenarios + "/mini-games.json";
 inline const std::string kProfileActionsScenario = kScenarios + "/profile-actions.json";
+inline const std::string kGiftsTableScenario = kScenarios + "/gifts-table.json";
 
 }  // namespace qx::testing

@@ -2,7 +2,8 @@
 
 #include <memory>
 
-#include "app/standin/SessionListenerStandIns.h"
+#include "app/wiring/RewardsWiring.h"
+#include "platform/inject/Injector.h"
 #include "profile/popup/PopupUserProfile.h"
 #include "theme/popups/PopupClass.h"
 #include "theme/popups/PopupManager.h"
@@ -11,13 +12,17 @@
 
 namespace qx::app {
 
-// What the top ratings popup opens. Its own closing and the profile popup go through
-// the run's popup manager; the gift shop is not built yet: its opening only says so.
-class TopRatingsPopups final : public StandInNeighbour<IPopupManager> {
+// What the top ratings popup, the profile's pages and the friends' rows open, through
+// the run's popup manager: the gift shop, the profile popup, and the ratings' closing.
+class TopRatingsPopups final : public IPopupManager {
 public:
     explicit TopRatingsPopups(inject::Injector& injector)
-        : StandInNeighbour(injector, "IPopupManager"), popups_(injector.getInstance<theme::PopupManager>()) {}
-    void showPopupGiftsShop(const std::shared_ptr<UserBaseModel>&) override { said(); }
+        : popups_(injector.getInstance<theme::PopupManager>()) {}
+    void showPopupGiftsShop(const std::shared_ptr<UserBaseModel>& user) override {
+        if (user) {
+            showGiftsShopPopup(*popups_, user);
+        }
+    }
     void showPopupUserProfile(const std::shared_ptr<UserBaseModel>& user) override {
         popups_->showPopup(theme::PopupClass::of<profile::PopupUserProfile>(),
                            profile::UserProfilePopupData{user, std::nullopt});

@@ -8,6 +8,7 @@
 #include "core/locale/ILocaleUtil.h"
 #include "device/Analytics.h"
 #include "device/SoundService.h"
+#include "notifications/push/PushNotifications.h"
 #include "platform/inject/CommandMap.h"
 #include "platform/inject/MediatorMap.h"
 #include "profile/popup/PopupUserProfile.h"
@@ -37,6 +38,7 @@
 #include "rewards/wheel/MiniGamesService.h"
 #include "rewards/wheel/WheelCommands.h"
 #include "rewards/wheel/WheelOfFortuneViewMediator.h"
+#include "table/scene/seat/SeatNeighbours.h"
 #include "table/session/actions/SessionNeighbours.h"
 #include "theme/popups/IPromptManager.h"
 #include "theme/popups/PopupClass.h"
@@ -104,11 +106,49 @@ private:
     std::shared_ptr<theme::PopupManager> popups_;
 };
 
+// The table's openings of the gift shop: a seat's player, or the croupier's whole table.
+class TableGiftsShop final : public table::scene::IGiftsShopPopup {
+public:
+    explicit TableGiftsShop(std::shared_ptr<theme::PopupManager> popups) : popups_(std::move(popups)) {}
+    void showGiftsShop(const std::shared_ptr<table::IUserBaseModel>& user) override {
+        // A seat without a user of the registry has nobody to give to.
+        if (auto receiver = std::dynamic_pointer_cast<UserBaseModel>(user)) {
+            showGiftsShopPopup(*popups_, std::move(receiver));
+        }
+    }
+    void showTableGiftsShop(int tableId) override { showGiftsShopPopup(*popups_, nullptr, tableId); }
+
+private:
+    std::shared_ptr<theme::PopupManager> popups_;
+};
+
+// The daily popup's close on iOS: the notifications' set-up, mapped after the rewards.
+class PushSetUpOnClose final : public IPushNotificationsService {
+public:
+    explicit PushSetUpOnClose(Injector& injector) : injector_(injector) {}
+    void init() override {
+        if (auto service = injector_.tryGetInstance<notifications::PushNotificationsService>()) {
+            service->init();
+        }
+    }
+
+private:
+    Injector& injector_;
+};
+
 }  // namespace
+
+void showGiftsShopPopup(theme::PopupManager& popups, std::shared_ptr<UserBaseModel> user, int tableId) {
+    popups.showPopup(theme::PopupClass::of<PopupGiftsShopView>(), GiftsShopData{std::move(user), tableId},
+                     true);
+}
 
 void mapRewardsWiring(Injector& injector) {
     // Whether the mini-games popup is open: MiniGamesWiring.
     mapRewardsServices(injector);
+    injector.map<IPushNotificationsService>().toValue(std::make_shared<PushSetUpOnClose>(injector));
+    injector.map<table::scene::IGiftsShopPopup>().toFactory(
+        [](Injector& i) { return std::make_shared<TableGiftsShop>(i.getInstance<theme::PopupManager>()); });
     injector.map<DailyBonusPopupServices>().toFactory([&injector](Injector& i) {
         auto assets = i.tryGetInstance<resources::AssetUtil>();
         auto games = i.getInstance<IGamePopupState>();

@@ -1,7 +1,15 @@
 #pragma once
 
+#include <memory>
+
+namespace qx {
+class UserBaseModel;
+}
 namespace qx::inject {
 class Injector;
+}
+namespace qx::theme {
+class PopupManager;
 }
 
 namespace qx::app {
@@ -14,5 +22,9 @@ void mapRewardsWiring(inject::Injector& injector);
 // names (each behind its guard), the bonuses of the user-data step, the subscriptions
 // that step makes, and the rewards' commands.
 void mapRewardsSteps(inject::Injector& injector);
+
+// The gift shop over the popups open before it, hidden while it shows: for the user, or
+// with none for the players of the table.
+void showGiftsShopPopup(theme::PopupManager& popups, std::shared_ptr<UserBaseModel> user, int tableId = 0);
 
 }  // namespace qx::app

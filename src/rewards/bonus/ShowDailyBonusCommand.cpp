@@ -1,13 +1,17 @@
 #include "rewards/bonus/ShowDailyBonusCommand.h"
 
+#include "core/utils/SystemUtil.h"
 #include "platform/inject/DirectCommandMap.h"
 #include "platform/inject/Injector.h"
+#include "platform/runtime/IRuntime.h"
 #include "resources/AssetUtil.h"
+#include "rewards/RewardsNeighbours.h"
 #include "rewards/bonus/BonusService.h"
 #include "rewards/bonus/PopupDailyBonusView.h"
 #include "server/session/Neighbours.h"
 #include "theme/popups/PopupClass.h"
 #include "theme/popups/PopupManager.h"
+#include "theme/popups/ViewEvents.h"
 
 namespace qx {
 
@@ -29,6 +33,8 @@ ShowDailyBonusCommand::ShowDailyBonusCommand(inject::Injector& injector)
       social_(injector.tryGetInstance<server::ISocialService>()),
       assets_(injector.tryGetInstance<resources::AssetUtil>()),
       direct_(injector.tryGetInstance<inject::DirectCommandMap>()),
+      runtime_(injector.tryGetInstance<runtime::IRuntime>()),
+      pushes_(injector.tryGetInstance<IPushNotificationsService>()),
       log_(injector.getInstance<logging::ILogger>()) {}
 
 void ShowDailyBonusCommand::execute() {
@@ -72,9 +78,33 @@ void ShowDailyBonusCommand::open() {
         dispatchComplete(false);
         return;
     }
-    log_->debug("current day: {0}", bonuses_->dailyBonus()->currentDay());
+    const int day = bonuses_->dailyBonus()->currentDay();
+    log_->debug("current day: {0}", day);
+    if (day >= 2 && runtime_ && pushes_ && SystemUtil(*runtime_).isIOS()) {
+        setUpPushesOnClose();
+    }
     popups_->showPopup(theme::PopupClass::of<PopupDailyBonusView>());
     dispatchComplete(true);
+}
+
+void ShowDailyBonusCommand::setUpPushesOnClose() {
+    // The command ends as the popup opens: the listener outlives it and goes at the
+    // daily popup's close; the closes of other popups pass by.
+    auto id = std::make_shared<events::ListenerId>();
+    std::weak_ptr<theme::PopupManager> manager = popups_;
+    *id = popups_->addEventListener(
+        theme::PopupManager::CLOSE, [manager, id, pushes = pushes_, log = log_](events::Event& e) {
+            const auto* closed = dynamic_cast<const theme::PopupManagerEvent*>(&e);
+            if (!closed || !(closed->popupClass() == theme::PopupClass::of<PopupDailyBonusView>())) {
+                return;
+            }
+            const auto setUp = pushes;
+            log->debug("close popup");
+            if (const auto popups = manager.lock()) {
+                popups->removeEventListener(theme::PopupManager::CLOSE, *id);
+            }
+            setUp->init();
+        });
 }
 
 }  // namespace qx

@@ -8,10 +8,14 @@
 namespace qx {
 
 class BonusService;
+class IPushNotificationsService;
 namespace inject {
 class DirectCommandMap;
 class Injector;
 }  // namespace inject
+namespace runtime {
+class IRuntime;
+}
 namespace resources {
 class AssetUtil;
 }
@@ -34,7 +38,8 @@ private:
 
 // The first of the lobby's first popups: the lobby set (the days' pictures) is loaded,
 // on a wheel day the mini-games set (the wheel's) too, then the daily popup opens for
-// a signed-in player.
+// a signed-in player. On iOS from the cycle's second day on, the popup's close starts
+// the push-notification set-up.
 class ShowDailyBonusCommand final : public inject::AsyncCommand {
 public:
     explicit ShowDailyBonusCommand(inject::Injector& injector);
@@ -42,12 +47,15 @@ public:
 
 private:
     void open();
+    void setUpPushesOnClose();
 
     std::shared_ptr<BonusService> bonuses_;
     std::shared_ptr<theme::PopupManager> popups_;
     std::shared_ptr<server::ISocialService> social_;
     std::shared_ptr<resources::AssetUtil> assets_;
     std::shared_ptr<inject::DirectCommandMap> direct_;
+    std::shared_ptr<runtime::IRuntime> runtime_;
+    std::shared_ptr<IPushNotificationsService> pushes_;
     logging::LoggerPtr log_;
 };
 

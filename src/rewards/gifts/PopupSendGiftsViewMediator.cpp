@@ -42,6 +42,8 @@ void PopupSendGiftsViewMediator::initialize() {
     if (!gift_) {
         return;
     }
+    // A pooled view closed while its send waited: this opening waits for nothing.
+    v.setSending(false);
     v.showPictureLoading();
     v.setTitle(s_.texts->getPhrase("common.gifts." + gift_->caption()));
     v.setPrice(gift_->currency());

@@ -8,6 +8,7 @@
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Label.h"
 #include "rewards/RewardsFixture.h"
+#include "rewards/RewardsNeighbours.h"
 #include "rewards/bonus/BonusCommands.h"
 #include "rewards/bonus/BonusService.h"
 #include "rewards/bonus/PopupDailyBonusView.h"
@@ -16,6 +17,7 @@
 #include "rewards/wheel/MiniGamesService.h"
 #include "rewards/wheel/WheelOfFortuneViewMediator.h"
 #include "support/Golden.h"
+#include "theme/popups/BasePopupView.h"
 #include "theme/popups/PopupClass.h"
 
 namespace qx::rewards::test {
@@ -250,6 +252,59 @@ TEST_F(DailyBonusPopupTest, TheFirstPopupsOpenTheDailyPopupOnlyWhileTheBonusIsDu
         EXPECT_EQ(done.has_value(), !c.collected) << c.name;  // a refusing guard runs nothing
         w.manager->closeAll(true);
         validate();
+    }
+}
+
+class RecordingPushSetUp final : public IPushNotificationsService {
+public:
+    void init() override { ++runs; }
+    int runs = 0;
+};
+
+// Any other popup of the run.
+class OtherPopup final : public theme::BasePopupView {
+public:
+    explicit OtherPopup(const theme::PopupEnvironment& environment) : BasePopupView(environment) {}
+};
+
+TEST_F(DailyBonusPopupTest, OnIOSTheDailyPopupsCloseFromTheSecondDayOnStartsThePushSetUpOnce) {
+    injector.map<theme::PopupManager>().toValue(
+        std::shared_ptr<theme::PopupManager>(w.manager.get(), [](auto*) {}));
+    auto pushes = std::make_shared<RecordingPushSetUp>();
+    injector.map<IPushNotificationsService>().toValue(pushes);
+    struct Case {
+        const char* name;
+        runtime::Platform platform;
+        double visits;
+        int runs;
+    };
+    for (const Case& c :
+         {Case{"iOS, day 1", runtime::Platform::IOS, 1, 0}, Case{"iOS, day 2", runtime::Platform::IOS, 2, 1},
+          Case{"iOS, wheel day", runtime::Platform::IOS, 7, 1},
+          Case{"Android, day 3", runtime::Platform::Android, 3, 0},
+          Case{"desktop, day 3", runtime::Platform::Desktop, 3, 0}}) {
+        SCOPED_TRACE(c.name);
+        runtime.facts().platform = c.platform;
+        pushes->runs = 0;
+        configure(c.visits);
+        direct.map<ShowDailyBonusCommand>().execute();
+        validate();
+        ASSERT_TRUE(isOpen());
+        EXPECT_EQ(pushes->runs, 0) << "nothing before the close";
+        // Another popup's close passes by and the listening goes on.
+        w.manager->showPopup(theme::PopupClass::of<OtherPopup>());
+        validate();
+        w.manager->closeByClass(theme::PopupClass::of<OtherPopup>());
+        validate();
+        EXPECT_EQ(pushes->runs, 0);
+        w.manager->closeByClass(theme::PopupClass::of<PopupDailyBonusView>());
+        validate();
+        EXPECT_EQ(pushes->runs, c.runs);
+        // The listening ended with that close.
+        open();
+        w.manager->closeAll(true);
+        validate();
+        EXPECT_EQ(pushes->runs, c.runs);
     }
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "RewardsWorld.h"
+#include "base/ApplicationEvent.h"
+#include "platform/inject/RelaxedEventMap.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/TabBar.h"
@@ -17,6 +19,10 @@
 #include "rewards/gifts/PopupSendGiftViewMediator.h"
 #include "rewards/gifts/PopupSendGiftsViewMediator.h"
 #include "support/Golden.h"
+#include "table/model/cards/ICardsFactory.h"
+#include "table/model/game/PokerGameModel.h"
+#include "table/model/records/PlayerContracts.h"
+#include "table/session/table/TableModel.h"
 #include "theme/controls/CurrencyContainer.h"
 #include "theme/controls/CustomList.h"
 #include "theme/controls/CustomPickerList.h"
@@ -316,6 +322,172 @@ TEST_F(GiftPopupsTest, DeletingOrOpeningTheSenderClosesThePopup) {
     w.validate();
     EXPECT_EQ(profile->log, (std::vector<std::string>{"close", "open friend"}));
     EXPECT_FALSE(isOpen<PopupReceivedGiftView>());
+}
+
+// The gift to the table: the player sits at table 7001 with Ana and Ben; seat 3 is free.
+class TableGiftsTest : public GiftPopupsTest {
+protected:
+    TableGiftsTest() {
+        injector.map<inject::RelaxedEventMap>().toValue(relaxed);
+        relaxed->rememberEvent(ApplicationEvent::CREATE_GAME);
+        mediators->map<PopupSendGiftsView>().toMediator<PopupSendGiftsViewMediator>();
+        injector.map<table::ICardsFactory>().toValue(std::make_shared<table::CardsFactory>());
+        injector.map<table::IPokerUserService>().toValue(std::shared_ptr<table::IPokerUserService>(users()));
+        balances(5000, 10);
+    }
+    // The table as the session announces it once entered.
+    std::shared_ptr<table::PokerGameModel> enter(int tableId) {
+        auto info = std::make_shared<table::TableModel>();
+        info->init(table::TableContract{.id = tableId,
+                                        .minBlind = 10,
+                                        .minDeposit = 400,
+                                        .pokerType = "HOLDEM",
+                                        .gameType = "REGULAR",
+                                        .placesCount = 5,
+                                        .name = "t"});
+        auto entered = std::make_shared<table::PokerGameModel>(injector);
+        entered->onInjected();
+        entered->initGame(info, false);
+        for (const auto& [guid, index] : {std::pair{"me", 0}, std::pair{"ana", 1}, std::pair{"ben", 2}}) {
+            table::PokerPlayerContract record;
+            record.guid = guid;
+            record.index = index;
+            record.balance = 500;
+            const table::UpdatePokerPlayerContract update{record};
+            entered->onPlayerUpdate(&update);
+        }
+        bus->dispatchEventWith(ApplicationEvent::CREATE_GAME, table::PokerGameModelPtr(entered));
+        return entered;
+    }
+    PopupSendGiftsView* openFor(int presentId) {
+        return open<PopupSendGiftsView>(SendGiftPopupData{gifts->getGiftById(presentId), nullptr});
+    }
+    // The presents held by a seated player, by id.
+    std::vector<std::int32_t> giftIdsOf(const char* guid) {
+        std::vector<std::int32_t> ids;
+        for (const auto& g : users()->getOrCreateUserBaseModel(guid)->gifts()) {
+            ids.push_back(g->id());
+        }
+        return ids;
+    }
+
+    std::shared_ptr<inject::RelaxedEventMap> relaxed = std::make_shared<inject::RelaxedEventMap>(*bus);
+};
+
+TEST_F(TableGiftsTest, OneSendWaitsAtATimeAndItsAnswerDecidesWhatHappens) {
+    struct Case {
+        const char* name;
+        std::function<void(TableGiftsTest&)> answer;
+        bool handed;  // the other seated players got the gift, and the popup closed
+        const char* market;
+    };
+    const auto reply = [](const char* error) {
+        return [error](TableGiftsTest& t) { t.answerLast("sendSeveralPresent", {{"error", error}}); };
+    };
+    auto sitting = enter(7001);
+    int sends = 0;
+    for (const Case& c :
+         {Case{"ok", reply("ok"), true, ""}, Case{"noreceivers", reply("noreceivers"), true, ""},
+          Case{"nomoney", reply("nomoney"), false, "chips"}, Case{"unknown text", reply("later"), false, ""},
+          Case{"no record", [](TableGiftsTest& t) { t.answerLast("sendSeveralPresent", nullptr); }, false,
+               ""},
+          Case{"error", [](TableGiftsTest& t) { t.errorLast("sendSeveralPresent"); }, false, ""},
+          Case{"time-out", [](TableGiftsTest& t) { t.timeOut(30); }, false, ""}}) {
+        SCOPED_TRACE(c.name);
+        market->pages.clear();
+        const auto before = giftIdsOf("ana");
+        auto* popup = openFor(3);
+        ASSERT_NE(popup, nullptr);
+        w.tap(popup->radioAnonymous());
+        w.tap(popup->sendButton());
+        w.tap(popup->sendButton());  // the second tap of a double tap pays nothing
+        w.validate();
+        ++sends;
+        ASSERT_EQ(countOf("sendSeveralPresent"), static_cast<std::size_t>(sends));
+        const auto body = bodiesOf("sendSeveralPresent").back();
+        EXPECT_EQ(body["gameTableId"], 7001);
+        EXPECT_EQ(body["presentId"], 3);
+        EXPECT_EQ(body["description"], "Good luck 1");
+        EXPECT_TRUE(body["visibilityType"].is_number_integer()) << body.dump();
+        EXPECT_EQ(body["visibilityType"], 2);
+        EXPECT_FALSE(popup->sendButton().isEnabled());
+
+        c.answer(*this);
+        w.validate();
+        EXPECT_EQ(isOpen<PopupSendGiftsView>(), !c.handed);
+        EXPECT_EQ(giftIdsOf("ana").size(), before.size() + (c.handed ? 1 : 0));
+        EXPECT_EQ(giftIdsOf("ben"), giftIdsOf("ana"));
+        EXPECT_TRUE(me()->gifts().empty()) << "the sender keeps no copy";
+        EXPECT_EQ(market->pages,
+                  c.market[0] ? std::vector<std::string>{c.market} : std::vector<std::string>{});
+        if (!c.handed) {
+            EXPECT_TRUE(popup->sendButton().isEnabled()) << "the player may tap again";
+        }
+        w.manager->closeAll(false);
+        w.validate();
+    }
+    // Each handed record has an id of its own, below every server id.
+    const auto ids = giftIdsOf("ana");
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_LT(ids[0], 0);
+    EXPECT_EQ(ids[1], ids[0] - 1);
+    const auto& record = users()->getOrCreateUserBaseModel("ana")->gifts().front();
+    EXPECT_EQ(record->senderId, "me");
+    EXPECT_EQ(record->visibility, 2);
+    EXPECT_EQ(record->message, "Good luck 1");
+    EXPECT_EQ(record->creationDate.size(), std::string("20261229T062000Z").size());
+}
+
+TEST_F(TableGiftsTest, ALateAnswerReachesOnlyItsOwnTableAndNeverALaterOpening) {
+    auto sitting = enter(7001);
+    auto* popup = openFor(3);
+    w.tap(popup->sendButton());
+    w.manager->closeAll(false);  // the exit button while the send waits
+    w.validate();
+    popup = openFor(2);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->sendButton().isEnabled()) << "a new opening waits for nothing";
+    answerLast("sendSeveralPresent", {{"error", "ok"}});
+    w.validate();
+    EXPECT_EQ(giftIdsOf("ana").size(), 1u) << "the table is still entered";
+    EXPECT_TRUE(isOpen<PopupSendGiftsView>()) << "the late answer left the new opening alone";
+
+    // A send whose table was left before its answer hands nothing; a late "nomoney" opens nothing.
+    w.tap(popup->sendButton());
+    w.tap(popup->sendButton());
+    w.manager->closeAll(false);
+    w.validate();
+    ASSERT_EQ(countOf("sendSeveralPresent"), 2u);
+    relaxed->forgetEvent(ApplicationEvent::CREATE_GAME);
+    sitting.reset();
+    answerLast("sendSeveralPresent", {{"error", "ok"}});
+    w.validate();
+    EXPECT_EQ(giftIdsOf("ana").size(), 1u);
+
+    enter(7002);
+    popup = openFor(3);
+    w.tap(popup->sendButton());
+    w.manager->closeAll(false);
+    w.validate();
+    market->pages.clear();
+    answerLast("sendSeveralPresent", {{"error", "nomoney"}});
+    w.validate();
+    EXPECT_TRUE(market->pages.empty());
+}
+
+TEST_F(TableGiftsTest, WithoutAnEnteredTableNothingIsSent) {
+    auto* popup = openFor(3);
+    ASSERT_NE(popup, nullptr);
+    w.tap(popup->sendButton());
+    w.validate();
+    EXPECT_EQ(countOf("sendSeveralPresent"), 0u);
+    EXPECT_TRUE(isOpen<PopupSendGiftsView>());
+    EXPECT_TRUE(popup->sendButton().isEnabled());
+    // A table entered while it is open is the one it sends to.
+    enter(7003);
+    w.tap(popup->sendButton());
+    ASSERT_EQ(countOf("sendSeveralPresent"), 1u);
+    EXPECT_EQ(bodiesOf("sendSeveralPresent")[0]["gameTableId"], 7003);
 }
 
 // The pictures at the three scale sets.

@@ -6,7 +6,9 @@ namespace qx::table::scene {
 
 GameScreenPopups::GameScreenPopups(inject::Injector& injector)
     : GameScreenPopups(injector.tryGetInstance<theme::PopupManager>(),
-                       injector.getInstance<logging::ILogger>()) {}
+                       injector.getInstance<logging::ILogger>()) {
+    giftsShop_ = injector.tryGetInstance<IGiftsShopPopup>();
+}
 
 GameScreenPopups::GameScreenPopups(std::shared_ptr<theme::PopupManager> popups, logging::LoggerPtr logger)
     : popups_(std::move(popups)), logger_(std::move(logger)) {
@@ -31,7 +33,11 @@ void GameScreenPopups::showHelp(const std::string&) {
     standIn("PopupHelpView");
 }
 
-void GameScreenPopups::showGiftsShop(int) {
+void GameScreenPopups::showGiftsShop(int tableId) {
+    if (giftsShop_) {
+        giftsShop_->showTableGiftsShop(tableId);
+        return;
+    }
     standIn("PopupGiftsShopView");
 }
 

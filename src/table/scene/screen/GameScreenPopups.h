@@ -8,6 +8,7 @@
 #include "platform/events/EventDispatcher.h"
 #include "platform/inject/Injector.h"
 #include "table/scene/screen/ScreenNeighbours.h"
+#include "table/scene/seat/SeatNeighbours.h"
 
 namespace qx::theme {
 class PopupManager;
@@ -16,9 +17,10 @@ class PopupManager;
 namespace qx::table::scene {
 
 // The game screen's popups over the run's popup manager: its count and its "open"
-// notice. The mini-games popup, the in-game informer, help, the gift shop and the
-// market screen are not built yet: none of them shows, and asking to open one logs
-// WARN "stand-in: <class>".
+// notice, and the gift shop through its neighbour where the run has one. The mini-games
+// popup, the in-game informer, help and the market screen are not built here: none of
+// them shows, and asking to open one (or the shop without its neighbour) logs WARN
+// "stand-in: <class>".
 class GameScreenPopups final : public IGameScreenPopups {
 public:
     explicit GameScreenPopups(inject::Injector& injector);
@@ -43,6 +45,7 @@ private:
 
     std::shared_ptr<theme::PopupManager> popups_;
     logging::LoggerPtr logger_;
+    std::shared_ptr<IGiftsShopPopup> giftsShop_;
     sigc::signal<void()> opened_;
     events::ScopedListener openListener_;
 };

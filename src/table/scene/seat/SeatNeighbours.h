@@ -32,6 +32,15 @@ public:
     virtual void showClaimVideo(const std::string& globalUserId, int tableId, qx::scene::Bitmap snapshot) = 0;
 };
 
+// The gift shop (PopupGiftsShopView), the popups already open hidden: {user} from a
+// seat, {user: none, tableId} from the croupier.
+class IGiftsShopPopup {
+public:
+    virtual ~IGiftsShopPopup() = default;
+    virtual void showGiftsShop(const std::shared_ptr<table::IUserBaseModel>& user) = 0;
+    virtual void showTableGiftsShop(int tableId) = 0;
+};
+
 // A video-board ban of the signed-in user.
 struct VideoBoardBan {
     double tillDateMs = 0;  // the ban's end, epoch milliseconds

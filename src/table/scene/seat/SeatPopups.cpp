@@ -11,6 +11,7 @@ namespace qx::table::scene {
 SeatPopups::SeatPopups(inject::Injector& injector)
     : popups_(injector.tryGetInstance<theme::PopupManager>()),
       market_(injector.tryGetInstance<IMarketView>()),
+      giftsShop_(injector.tryGetInstance<IGiftsShopPopup>()),
       logger_(injector.getInstance<logging::ILogger>()) {}
 
 SeatPopups::~SeatPopups() = default;
@@ -35,7 +36,11 @@ void SeatPopups::showRebuy() {
     }
 }
 
-void SeatPopups::showGiftsShop(const std::shared_ptr<table::IUserBaseModel>&) {
+void SeatPopups::showGiftsShop(const std::shared_ptr<table::IUserBaseModel>& user) {
+    if (giftsShop_) {
+        giftsShop_->showGiftsShop(user);
+        return;
+    }
     logger_->warn("stand-in: {0}", "PopupGiftsShopView");
 }
 

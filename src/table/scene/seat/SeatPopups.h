@@ -19,7 +19,8 @@ namespace qx::table::scene {
 
 // The avatar menu's popups through the run's popup manager: the rebuy popup and the
 // video complaint; the market screen through the table session's market neighbour.
-// The profile popup, the gift shop and the market's exchange page are not built yet:
+// The gift shop through its neighbour where the run has one. The profile popup, the
+// market's exchange page, and the gift shop without its neighbour are not built here:
 // asking for them logs WARN "stand-in: <class>" and opens nothing.
 class SeatPopups final : public ISeatPopups {
 public:
@@ -35,6 +36,7 @@ public:
 private:
     std::shared_ptr<theme::PopupManager> popups_;
     std::shared_ptr<IMarketView> market_;
+    std::shared_ptr<IGiftsShopPopup> giftsShop_;
     logging::LoggerPtr logger_;
 };
 
