@@ -39,7 +39,8 @@ void LobbyTourneyPopups::showPopupTourneyInfo(const table::TableModel& row) {
 }
 
 FriendTableTourney::FriendTableTourney(inject::Injector& injector)
-    : tourneys_(injector.getInstance<SnGTourneyGameService>()), screens_(injector.getInstance<TourneyScreens>()) {}
+    : tourneys_(injector.getInstance<SnGTourneyGameService>()),
+      screens_(injector.getInstance<TourneyScreens>()) {}
 
 std::optional<std::int32_t> FriendTableTourney::registeredTableId() const {
     if (!tourneys_->isTourneyAvailable()) {

@@ -28,8 +28,8 @@ bool takeOwnTourneySeat(const TourneySeatServices& services, bool videoTable) {
         }
         return false;
     }
-    auto criteria =
-        std::make_shared<table::TableCriteria>(services.criteria->createCriteriaByGUID(services.me->globalUserId()));
+    auto criteria = std::make_shared<table::TableCriteria>(
+        services.criteria->createCriteriaByGUID(services.me->globalUserId()));
     table::EnterGameEvent enter(table::EnterGameTablePayload::withCriteria(std::move(criteria), false, true));
     services.bus->dispatchEvent(enter);
     return true;

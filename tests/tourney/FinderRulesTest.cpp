@@ -48,7 +48,8 @@ TEST_F(TourneyListChoice, TheRelevantListKeepsTablesWithPlayersFewestFreePlacesF
                                                add(3, "KNOCKOUT", 8, 9), add(4, "HEADS_UP", 3, 5)};
     TourneyTablesData data;
     data.isActual = true;
-    EXPECT_EQ(ids(PopupTourneyGameTablesViewMediator::choose(data, room, nullptr)), (std::vector<int>{3, 4, 1}));
+    EXPECT_EQ(ids(PopupTourneyGameTablesViewMediator::choose(data, room, nullptr)),
+              (std::vector<int>{3, 4, 1}));
 }
 
 TEST_F(TourneyListChoice, ThePickedListKeepsTheKindsInsideTheStakeRange) {

@@ -150,8 +150,8 @@ TEST(SnGRegister, AlreadyRegisteredAfterATimeOutIsValidatedOnce) {
         f.runtime.advance(5010);
         ASSERT_EQ(f.client.sent.size(), 2u) << row.name;
         f.answer(1, nlohmann::json{{"status", "ALREADY_REGISTER"}});
-        EXPECT_EQ(f.methods(),
-                  (std::vector<std::string>{"registerSitNGo", "registerSitNGo", "validateRegistrationSitNGo"}))
+        EXPECT_EQ(f.methods(), (std::vector<std::string>{"registerSitNGo", "registerSitNGo",
+                                                         "validateRegistrationSitNGo"}))
             << row.name;
         f.answer(2, row.validation);
         EXPECT_EQ(f.service()->isTourneyAvailable(), row.accepted) << row.name;
@@ -160,7 +160,8 @@ TEST(SnGRegister, AlreadyRegisteredAfterATimeOutIsValidatedOnce) {
             EXPECT_EQ(f.popups->calls, (std::vector<std::string>{"sng"})) << row.name;
             EXPECT_TRUE(f.prompts->shown.empty()) << row.name;
         } else {
-            EXPECT_EQ(f.prompts->shown, (std::vector<std::string>{"prompt_iconError: already Sit 11"})) << row.name;
+            EXPECT_EQ(f.prompts->shown, (std::vector<std::string>{"prompt_iconError: already Sit 11"}))
+                << row.name;
         }
         EXPECT_EQ(f.client.sent.size(), 3u) << row.name;
     }

@@ -20,8 +20,8 @@
 namespace qx::tourney {
 
 namespace {
-constexpr const char* kTabTypes[] = {PopupTourneyInfo::INFO, PopupTourneyInfo::PLAYERS, PopupTourneyInfo::PRIZES,
-                                     PopupTourneyInfo::TABLES};
+constexpr const char* kTabTypes[] = {PopupTourneyInfo::INFO, PopupTourneyInfo::PLAYERS,
+                                     PopupTourneyInfo::PRIZES, PopupTourneyInfo::TABLES};
 }  // namespace
 
 PopupTourneyInfo::PopupTourneyInfo(const theme::PopupEnvironment& environment) : PopupMultiView(environment) {
@@ -67,7 +67,8 @@ PopupTourneyInfoMediator::~PopupTourneyInfoMediator() {
 }
 
 void PopupTourneyInfoMediator::initialize() {
-    addViewListener(view(), theme::HeaderPanel::CLOSE, [this](events::Event&) { popups_->closePopup(&view()); });
+    addViewListener(view(), theme::HeaderPanel::CLOSE,
+                    [this](events::Event&) { popups_->closePopup(&view()); });
     if (const auto* model = view().data().get<std::shared_ptr<TourneyTableModel>>(); model && *model) {
         takeModel(*model);
         listenTabs();
@@ -90,7 +91,8 @@ void PopupTourneyInfoMediator::initialize() {
                 return;
             }
             view().hideLoadingBar();
-            removeContextListener(std::string(table::GameEvent::ON_GET_TABLE_MODEL_BY_ID_RESULT), answerListener_);
+            removeContextListener(std::string(table::GameEvent::ON_GET_TABLE_MODEL_BY_ID_RESULT),
+                                  answerListener_);
             answerListener_ = 0;
             takeModel(std::move(model));
             listenTabs();

@@ -66,7 +66,8 @@ void TourneyInfoView::build() {
     const double lineHeight = shp(LINE_HEIGHT_SHP);
     const ui::IAssetManager* assets = environment().assets;
     const auto fit = [](scene::Image& image, double side) {
-        const double scale = std::min(side / std::max(image.width(), 1.0), side / std::max(image.height(), 1.0));
+        const double scale =
+            std::min(side / std::max(image.width(), 1.0), side / std::max(image.height(), 1.0));
         image.setSize(image.width() * scale, image.height() * scale);
     };
     if (assets) {
@@ -133,17 +134,20 @@ void TourneyInfoView::build() {
 void TourneyInfoView::setModel(const TourneyTableModel& tableModel) {
     build();
     if (typeIcon_ && environment().assets) {
-        typeIcon_->setTexture(environment().assets->getTexture(TourneyIconTextureName::getByType(tableModel.type())));
+        typeIcon_->setTexture(
+            environment().assets->getTexture(TourneyIconTextureName::getByType(tableModel.type())));
     }
     const locale::ILocaleUtil* locale = environment().locale;
     typeName_->setText(text("popups.tourneySitnGoName." + tableModel.type()));
-    values_[1]->setText(std::to_string(tableModel.tablesCount()) + "/" + std::to_string(tableModel.tablePlacesCount()));
+    values_[1]->setText(std::to_string(tableModel.tablesCount()) + "/" +
+                        std::to_string(tableModel.tablePlacesCount()));
     const std::string minutes = number(tableModel.blindsChange());
-    values_[2]->setText(locale ? locale->getPhrase("popups.tourneyInfo.tourney.blindsChange.min", minutes) : minutes);
+    values_[2]->setText(locale ? locale->getPhrase("popups.tourneyInfo.tourney.blindsChange.min", minutes)
+                               : minutes);
     values_[3]->setText(text(std::string("popups.tourneyInfo.tourney.timeLimit.") +
                              (tableModel.timeLimit() > 0 ? "limited" : "unlimited")));
-    values_[4]->setText(
-        text(std::string("popups.tourneyInfo.tourney.video.") + (tableModel.video() ? "isVideo" : "notVideo")));
+    values_[4]->setText(text(std::string("popups.tourneyInfo.tourney.video.") +
+                             (tableModel.video() ? "isVideo" : "notVideo")));
 }
 
 void TourneyInfoView::setParticipants(int value, int count) {
@@ -331,7 +335,8 @@ void TourneyInfoViewMediator::tryRegister() {
                     if (answer == table::ICameraService::GRANTED) {
                         tryRegister();
                     } else {
-                        prompt(locale_->getPhrase("Errors.errorCameraPermission"), theme::PromptIcon::ICON_INFO);
+                        prompt(locale_->getPhrase("Errors.errorCameraPermission"),
+                               theme::PromptIcon::ICON_INFO);
                     }
                 });
             } catch (const std::exception&) {
@@ -347,7 +352,8 @@ void TourneyInfoViewMediator::tryRegister() {
             return;
         }
         if (me_ && me_->bannedForVideoBoard()) {
-            prompt(locale_->getPhrase("prompt.videoBan.warningBannedForVideoBoard2"), theme::PromptIcon::ICON_WARNING);
+            prompt(locale_->getPhrase("prompt.videoBan.warningBannedForVideoBoard2"),
+                   theme::PromptIcon::ICON_WARNING);
             return;
         }
     }

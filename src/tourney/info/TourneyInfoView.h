@@ -38,7 +38,8 @@ class SnGTourneyGameService;
 class TourneyInfoView final : public TourneyPage {
 public:
     static constexpr const char* CAPTION = "tourney";
-    static constexpr const char* BUTTON_REGISTER_DEREGISTER_TRIGGERED = "button_register_deregister_triggered";
+    static constexpr const char* BUTTON_REGISTER_DEREGISTER_TRIGGERED =
+        "button_register_deregister_triggered";
     static constexpr double HEADER_HEIGHT_SHP = 14;
     static constexpr double LINE_HEIGHT_SHP = 6;
     static constexpr double BUTTON_WIDTH_SHP = 40;

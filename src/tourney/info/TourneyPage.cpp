@@ -25,8 +25,8 @@ std::string TourneyPage::text(const std::string& key) const {
 }
 
 std::unique_ptr<ui::LayoutGroup> TourneyPage::makeCaptionBlock(const std::string& captionKey,
-                                                              const std::vector<std::string>& columnKeys,
-                                                              double columnShare) {
+                                                               const std::vector<std::string>& columnKeys,
+                                                               double columnShare) {
     const double w = width();
     const double blockHeight = shp(CAPTION_HEIGHT_SHP);
     const double headerHeight = shp(HEADER_HEIGHT_SHP);

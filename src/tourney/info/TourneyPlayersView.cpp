@@ -22,7 +22,8 @@ std::string phrase(const theme::PopupEnvironment& environment, const std::string
     return environment.locale ? environment.locale->getPhrase(key) : key;
 }
 
-void background(ui::LayoutGroup& row, const theme::PopupEnvironment& environment, double width, double height) {
+void background(ui::LayoutGroup& row, const theme::PopupEnvironment& environment, double width,
+                double height) {
     if (environment.assets) {
         auto picture = environment.assets->getScale9Image("tourneyInfo_bg_item");
         picture->setSize(width, height);
@@ -47,8 +48,8 @@ ui::Label& cell(ui::LayoutGroup& row, const char* style, double x, double width,
 }
 }  // namespace
 
-TourneyPlayersViewListItemRenderer::TourneyPlayersViewListItemRenderer(const theme::PopupEnvironment& environment,
-                                                                       double width, double height)
+TourneyPlayersViewListItemRenderer::TourneyPlayersViewListItemRenderer(
+    const theme::PopupEnvironment& environment, double width, double height)
     : environment_(environment) {
     setSize(width, height);
     background(*this, environment, width, height);
@@ -68,7 +69,8 @@ void TourneyPlayersViewListItemRenderer::commitData() {
     place_->setText(player.tourneyPlace() == 0
                         ? phrase(environment_, "popups.tourneyInfo.players.playerInGame")
                         : std::to_string(player.tourneyPlace()));
-    chips_->setText(format::NumberFormatterUtil::shared().formatNumberString(player.tourneyBalance(), kChipsDigits));
+    chips_->setText(
+        format::NumberFormatterUtil::shared().formatNumberString(player.tourneyBalance(), kChipsDigits));
 }
 
 const std::string& TourneyPlayersViewListItemRenderer::nameText() const {
@@ -110,9 +112,10 @@ void TourneyPlayersView::setPlayers(const std::vector<TourneyPlayerRow>& players
     }
     hideEmptyContent();
     if (!caption_) {
-        caption_ = &addChild(makeCaptionBlock("popups.tourneyInfo.players.captionLabel",
-                                              {"popups.tourneyInfo.players.name", "popups.tourneyInfo.players.place",
-                                               "popups.tourneyInfo.players.chips"}));
+        caption_ =
+            &addChild(makeCaptionBlock("popups.tourneyInfo.players.captionLabel",
+                                       {"popups.tourneyInfo.players.name", "popups.tourneyInfo.players.place",
+                                        "popups.tourneyInfo.players.chips"}));
         list_ = &addChild(makeList());
         const double rowHeight = shp(ROW_HEIGHT_SHP);
         list_->setItemRendererFactoryWithID(PLAYER_ITEM, [this, rowHeight] {
@@ -120,8 +123,8 @@ void TourneyPlayersView::setPlayers(const std::vector<TourneyPlayerRow>& players
                                                                         rowHeight);
         });
         list_->setItemRendererFactoryWithID(EMPTY_ITEM, [this, rowHeight] {
-            return std::make_unique<EmptyTourneyPlayersViewListItemRenderer>(environment(), list_->contentWidth(),
-                                                                             rowHeight);
+            return std::make_unique<EmptyTourneyPlayersViewListItemRenderer>(
+                environment(), list_->contentWidth(), rowHeight);
         });
         list_->setFactoryIDFunction([](const ui::ListItem& item, std::size_t) {
             const auto* row = item.get<TourneyPlayerRow>();

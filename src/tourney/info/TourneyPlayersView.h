@@ -22,7 +22,8 @@ using TourneyPlayerRow = std::shared_ptr<TourneyPlayer>;
 // A player's name, place (or still playing) and chips.
 class TourneyPlayersViewListItemRenderer final : public theme::CustomListItemRenderer {
 public:
-    TourneyPlayersViewListItemRenderer(const theme::PopupEnvironment& environment, double width, double height);
+    TourneyPlayersViewListItemRenderer(const theme::PopupEnvironment& environment, double width,
+                                       double height);
     const std::string& nameText() const;
     const std::string& placeText() const;
     const std::string& chipsText() const;

@@ -45,8 +45,9 @@ std::vector<TourneyPrizeRow> tourneyPrizeRows(const std::string& prizes, double 
         const double prize = std::trunc(percentOf(prizes.substr(start, comma - start)) * minDeposit / 100);
         // Cut toward zero in 64 bits: a 32-bit cast of a larger prize would be undefined.
         constexpr double kLimit = 9.2e18;
-        rows.push_back({index++, std::isfinite(prize) && std::fabs(prize) < kLimit ? static_cast<std::int64_t>(prize)
-                                                                                  : 0});
+        rows.push_back({index++, std::isfinite(prize) && std::fabs(prize) < kLimit
+                                     ? static_cast<std::int64_t>(prize)
+                                     : 0});
         if (comma == std::string::npos) {
             break;
         }
@@ -79,7 +80,8 @@ TourneyPrizesListItemRenderer::TourneyPrizesListItemRenderer(const theme::PopupE
         auto podium = std::make_unique<scene::Image>(environment.assets->getTexture("tourneyInfo_podium"));
         const double w = width / 2 * kPodiumShare;
         const double h = height * kPodiumShare;
-        const double scale = std::min(w / std::max(podium->width(), 1.0), h / std::max(podium->height(), 1.0));
+        const double scale =
+            std::min(w / std::max(podium->width(), 1.0), h / std::max(podium->height(), 1.0));
         podium->setSize(podium->width() * scale, podium->height() * scale);
         left->addChild(std::move(podium));
     }
@@ -89,9 +91,8 @@ TourneyPrizesListItemRenderer::TourneyPrizesListItemRenderer(const theme::PopupE
     left_ = &addChild(std::move(left));
     auto right = half(width / 2);
     if (environment.assets) {
-        auto prize = std::make_unique<theme::CurrencyContainer>(*environment.assets,
-                                                                theme::CurrencyContainer::CHIPS_ICON,
-                                                                environment.shp(4));
+        auto prize = std::make_unique<theme::CurrencyContainer>(
+            *environment.assets, theme::CurrencyContainer::CHIPS_ICON, environment.shp(4));
         prize->setLabelStyleName("theme_style_name_label_large");
         prize_ = &right->addChild(std::move(prize));
     }
@@ -105,7 +106,8 @@ void TourneyPrizesListItemRenderer::commitData() {
     }
     place_->setText(std::to_string(row->number + 1));
     if (prize_) {
-        prize_->setText(format::NumberFormatterUtil::shared().formatNumberString(static_cast<double>(row->prize)));
+        prize_->setText(
+            format::NumberFormatterUtil::shared().formatNumberString(static_cast<double>(row->prize)));
     }
 }
 
@@ -130,7 +132,8 @@ void TourneyPrizesView::setModel(const TourneyTableModel& tableModel) {
         list_ = &addChild(makeList());
         const double rowHeight = shp(ROW_HEIGHT_SHP);
         list_->setItemRendererFactory([this, rowHeight] {
-            return std::make_unique<TourneyPrizesListItemRenderer>(environment(), list_->contentWidth(), rowHeight);
+            return std::make_unique<TourneyPrizesListItemRenderer>(environment(), list_->contentWidth(),
+                                                                   rowHeight);
         });
     }
     rows_ = tourneyPrizeRows(tableModel.prizes(), tableModel.minDeposit());

@@ -29,8 +29,8 @@ constexpr double kGapShp = 12;
 constexpr double kButtonWidthShp = 20;
 }  // namespace
 
-TourneyTablesViewListItemRenderer::TourneyTablesViewListItemRenderer(const theme::PopupEnvironment& environment,
-                                                                     double width, double height) {
+TourneyTablesViewListItemRenderer::TourneyTablesViewListItemRenderer(
+    const theme::PopupEnvironment& environment, double width, double height) {
     setSize(width, height);
     if (environment.assets) {
         auto background = environment.assets->getScale9Image("tourneyInfo_bg_item");
@@ -80,7 +80,8 @@ TourneyTablesView::~TourneyTablesView() = default;
 
 void TourneyTablesView::setTablesModel(const std::vector<TourneyTableRow>& tables) {
     if (!list_) {
-        addChild(makeCaptionBlock("popups.tourneyInfo.tables.description", {"popups.tourneyInfo.tables.table"}, 0.5));
+        addChild(makeCaptionBlock("popups.tourneyInfo.tables.description",
+                                  {"popups.tourneyInfo.tables.table"}, 0.5));
         list_ = &addChild(makeList());
         const double rowHeight = shp(ROW_HEIGHT_SHP);
         list_->setItemRendererFactory([this, rowHeight] {
@@ -110,11 +111,12 @@ void TourneyTablesViewMediator::initialize() {
     if (!model_->isMultiTable()) {
         view().setTablesModel(model_->tables());
     } else {
-        statusListener_ = events::ScopedListener(*model_, tourney_event::UPDATE_STATUS, [this](events::Event&) {
-            if (model_->status() == TourneyStatus::TOURNEY_STARTED) {
-                loadTables();
-            }
-        });
+        statusListener_ =
+            events::ScopedListener(*model_, tourney_event::UPDATE_STATUS, [this](events::Event&) {
+                if (model_->status() == TourneyStatus::TOURNEY_STARTED) {
+                    loadTables();
+                }
+            });
         if (model_->status() == TourneyStatus::TOURNEY_STARTED && !model_->tablesDataAreInit()) {
             view().showLoadingBar();
             loadTables();
@@ -129,10 +131,11 @@ void TourneyTablesViewMediator::initialize() {
 }
 
 void TourneyTablesViewMediator::loadTables() {
-    tablesListener_ = events::ScopedListener(*model_, tourney_event::TOURNEY_TABLES_INIT, [this](events::Event&) {
-        view().hideLoadingBar();
-        view().setTablesModel(model_->tables());
-    });
+    tablesListener_ =
+        events::ScopedListener(*model_, tourney_event::TOURNEY_TABLES_INIT, [this](events::Event&) {
+            view().hideLoadingBar();
+            view().setTablesModel(model_->tables());
+        });
     if (direct_) {
         direct_->map<GetTourneyTablesModelCommand>().withPayload<TourneyTableModel>(model_).execute();
     }
@@ -166,9 +169,9 @@ void TourneyTablesViewMediator::onTable(const TourneyTableRow& table) {
         return;
     }
     // The tourney's own row lists the model without owning it: the entry owns the model.
-    std::shared_ptr<table::TableModel> model =
-        table->id() == model_->id() ? std::shared_ptr<table::TableModel>(model_, model_.get())
-                                    : std::dynamic_pointer_cast<table::TableModel>(table);
+    std::shared_ptr<table::TableModel> model = table->id() == model_->id()
+                                                   ? std::shared_ptr<table::TableModel>(model_, model_.get())
+                                                   : std::dynamic_pointer_cast<table::TableModel>(table);
     if (!model) {
         warn();
         return;

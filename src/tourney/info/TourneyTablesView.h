@@ -42,7 +42,8 @@ private:
 class TourneyTablesViewListItemRenderer final : public theme::CustomListItemRenderer,
                                                 public events::EventDispatcher {
 public:
-    TourneyTablesViewListItemRenderer(const theme::PopupEnvironment& environment, double width, double height);
+    TourneyTablesViewListItemRenderer(const theme::PopupEnvironment& environment, double width,
+                                      double height);
     const std::string& nameText() const;
     ui::Button& enterButton() const { return *enter_; }
 

@@ -163,9 +163,10 @@ void PopupQuickTourneyView::onCreate() {
         box->setLabel(boxLabel(type));
         box->setIconPosition(ui::IconPosition::Right);
         const auto order = boxOrder();
-        const auto index = static_cast<std::size_t>(
-            std::find_if(order.begin(), order.end(), [type](const char* t) { return std::string(t) == type; }) -
-            order.begin());
+        const auto index =
+            static_cast<std::size_t>(std::find_if(order.begin(), order.end(),
+                                                  [type](const char* t) { return std::string(t) == type; }) -
+                                     order.begin());
         box->setSelected(std::string(type) == TourneyType::CLASSIC);
         box->changed().connect([this, index] { boxChanged(index); });
         return box;
@@ -180,7 +181,7 @@ void PopupQuickTourneyView::onCreate() {
                                         boxOrder().begin())] = raw;
     }
     column->addChild(std::move(first));
-    auto second = group(false, gap * 2);
+    auto second = group(false, gap);
     for (const char* type : kSecondRow) {
         auto box = makeBox(type);
         ui::Check* raw = box.get();
@@ -228,7 +229,8 @@ void PopupQuickTourneyView::boxChanged(std::size_t index) {
     if (reticking_) {
         return;
     }
-    const bool any = std::any_of(boxes_.begin(), boxes_.end(), [](const ui::Check* b) { return b->isSelected(); });
+    const bool any =
+        std::any_of(boxes_.begin(), boxes_.end(), [](const ui::Check* b) { return b->isSelected(); });
     if (!any) {
         reticking_ = true;
         boxes_[index]->setSelected(true);
@@ -343,18 +345,19 @@ PopupQuickTourneyViewMediator::PopupQuickTourneyViewMediator(inject::Injector& i
 void PopupQuickTourneyViewMediator::initialize() {
     addViewListener(view(), PopupQuickTourneyView::ON_SLIDER_ROOM_TYPE_CHANGE,
                     [this](events::Event&) { showLevel(); });
-    addViewListener(view(), PopupQuickTourneyView::ON_CHECK_TOURNEY_TYPE_CHANGE, [this](events::Event& event) {
-        const auto* type = static_cast<DataEvent&>(event).data().get<std::string>();
-        if (!type) {
-            return;
-        }
-        const ui::Check* box = view().tourneyTypeCheck(*type);
-        if (box && box->isSelected()) {
-            view().addIcon(PopupQuickTourneyView::iconOf(*type));
-        } else {
-            view().removeIcon(PopupQuickTourneyView::iconOf(*type));
-        }
-    });
+    addViewListener(view(), PopupQuickTourneyView::ON_CHECK_TOURNEY_TYPE_CHANGE,
+                    [this](events::Event& event) {
+                        const auto* type = static_cast<DataEvent&>(event).data().get<std::string>();
+                        if (!type) {
+                            return;
+                        }
+                        const ui::Check* box = view().tourneyTypeCheck(*type);
+                        if (box && box->isSelected()) {
+                            view().addIcon(PopupQuickTourneyView::iconOf(*type));
+                        } else {
+                            view().removeIcon(PopupQuickTourneyView::iconOf(*type));
+                        }
+                    });
     addViewListener(view(), PopupQuickTourneyView::ON_BUTTON_SELECT_TRIGGERED,
                     [this](events::Event&) { open(false); });
     addViewListener(view(), PopupQuickTourneyView::ON_BUTTON_ACTUAL_TRIGGERED,
@@ -374,8 +377,9 @@ void PopupQuickTourneyViewMediator::initialize() {
 }
 
 void PopupQuickTourneyViewMediator::showLevel() {
-    const auto level = table::room_type::getTypeById(static_cast<std::int32_t>(view().roomTypeSlider().value()))
-                           .value_or(table::RoomType::SMALL);
+    const auto level =
+        table::room_type::getTypeById(static_cast<std::int32_t>(view().roomTypeSlider().value()))
+            .value_or(table::RoomType::SMALL);
     const auto& amounts = blinds_->stakeLevels().level(level);
     view().setSelectedRoomType(std::string(table::room_type::value(level)), amounts.minDeposit,
                                amounts.maxDeposit);
@@ -383,11 +387,13 @@ void PopupQuickTourneyViewMediator::showLevel() {
 
 table::TableCriteria PopupQuickTourneyViewMediator::criteria() const {
     table::TableCriteria made = criteria_->createCriteria(
-        view().pokerType() == 0 ? table::PokerType::HOLDEM : table::PokerType::OMAHA, table::GameType::SIT_N_GO,
+        view().pokerType() == 0 ? table::PokerType::HOLDEM : table::PokerType::OMAHA,
+        table::GameType::SIT_N_GO,
         view().videoToggle().isSelected() ? table::VideoType::IS_VIDEO : table::VideoType::NOT_VIDEO,
         table::TableType::ANY, table::PlaceType::ANY);
-    const auto level = table::room_type::getTypeById(static_cast<std::int32_t>(view().roomTypeSlider().value()))
-                           .value_or(table::RoomType::SMALL);
+    const auto level =
+        table::room_type::getTypeById(static_cast<std::int32_t>(view().roomTypeSlider().value()))
+            .value_or(table::RoomType::SMALL);
     // The upper end of the shown range.
     made.setAmount(blinds_->stakeLevels().level(level).maxDeposit);
     made.setIdRoomType(table::room_type::id(level));
@@ -400,8 +406,9 @@ void PopupQuickTourneyViewMediator::open(bool actual) {
     data.tableCriteria = criteria();
     data.isActual = actual;
     if (!actual) {
-        data.roomType = table::room_type::getTypeById(static_cast<std::int32_t>(view().roomTypeSlider().value()))
-                            .value_or(table::RoomType::SMALL);
+        data.roomType =
+            table::room_type::getTypeById(static_cast<std::int32_t>(view().roomTypeSlider().value()))
+                .value_or(table::RoomType::SMALL);
         data.tourneyTypes = view().tickedTypes();
     }
     popups_->showPopup(theme::PopupClass::of<PopupTourneyGameTablesView>(), std::move(data));

@@ -79,7 +79,8 @@ std::string PopupSnGGameView::text(const std::string& key) const {
     return environment().locale ? environment().locale->getPhrase(key) : key;
 }
 
-ui::Button& PopupSnGGameView::makeButton(ui::Button*& slot, const char* key, const char* style, const char* event) {
+ui::Button& PopupSnGGameView::makeButton(ui::Button*& slot, const char* key, const char* style,
+                                         const char* event) {
     auto button = std::make_unique<ui::Button>();
     button->setStyleName(style);
     button->setLabel(text(key));
@@ -138,7 +139,8 @@ void PopupSnGGameView::setModel(const TourneyTableModel& tableModel) {
         auto nameRow = group(false, gap);
         name_ = &nameRow->addChild(label("theme_style_name_label_large_gold", true, width * kNameShare));
         if (const ui::IAssetManager* assets = environment().assets) {
-            auto icon = std::make_unique<scene::Image>(assets->getTexture(TourneyIconTextureName::getByType(TourneyType::CLASSIC)));
+            auto icon = std::make_unique<scene::Image>(
+                assets->getTexture(TourneyIconTextureName::getByType(TourneyType::CLASSIC)));
             fit(*icon, environment().shp(kIconShp));
             icon_ = &nameRow->addChild(std::move(icon));
         }
@@ -165,7 +167,8 @@ void PopupSnGGameView::setModel(const TourneyTableModel& tableModel) {
         attach(*column_, spareBlock_, 0);
     }
     if (!details_) {
-        makeButton(details_, kDetails, "theme_style_name_button_action_green", GOTO_REGISTERED_TABLE_TRIGGERED);
+        makeButton(details_, kDetails, "theme_style_name_button_action_green",
+                   GOTO_REGISTERED_TABLE_TRIGGERED);
         makeButton(deregister_, kDeregister, "theme_style_name_button_action_red", DEREGISTER_TRIGGERED);
     } else {
         attach(*actions_, spareDetails_);
@@ -173,7 +176,8 @@ void PopupSnGGameView::setModel(const TourneyTableModel& tableModel) {
     }
     name_->setText(text("popups.tourneySitnGoName." + tableModel.type()));
     if (icon_ && environment().assets) {
-        icon_->setTexture(environment().assets->getTexture(TourneyIconTextureName::getByType(tableModel.type())));
+        icon_->setTexture(
+            environment().assets->getTexture(TourneyIconTextureName::getByType(tableModel.type())));
         fit(*icon_, environment().shp(kIconShp));
     }
 }
@@ -223,8 +227,9 @@ void PopupSnGGameView::showCountDownTime(double timeLeftMs) {
 
 void PopupSnGGameView::showWaitingPlayers() {
     if (waiting_) {
-        waiting_->setText(environment().locale ? environment().locale->getPhrase("popups.quickGame.sng.waitingPlayers", 2)
-                                               : std::string("popups.quickGame.sng.waitingPlayers"));
+        waiting_->setText(environment().locale
+                              ? environment().locale->getPhrase("popups.quickGame.sng.waitingPlayers", 2)
+                              : std::string("popups.quickGame.sng.waitingPlayers"));
     }
 }
 
@@ -283,7 +288,8 @@ PopupSnGGameViewMediator::~PopupSnGGameViewMediator() = default;
 
 void PopupSnGGameViewMediator::initialize() {
     view().setTitle(locale_->getPhrase("popups.quickGame.sng.caption"));
-    addViewListener(view(), theme::HeaderPanel::CLOSE, [this](events::Event&) { popups_->closePopup(&view()); });
+    addViewListener(view(), theme::HeaderPanel::CLOSE,
+                    [this](events::Event&) { popups_->closePopup(&view()); });
     addViewListener(view(), PopupSnGGameView::ON_BUTTON_SELECT_TOURNEY_TRIGGERED, [this](events::Event&) {
         popups_->showPopup(theme::PopupClass::of<PopupQuickTourneyView>());
     });
@@ -327,7 +333,8 @@ void PopupSnGGameViewMediator::load() {
     applyStatus();
     if (!viewButtonsListened_) {
         viewButtonsListened_ = true;
-        addViewListener(view(), PopupSnGGameView::DEREGISTER_TRIGGERED, [this](events::Event&) { deregister(); });
+        addViewListener(view(), PopupSnGGameView::DEREGISTER_TRIGGERED,
+                        [this](events::Event&) { deregister(); });
         addViewListener(view(), PopupSnGGameView::GOTO_REGISTERED_TABLE_TRIGGERED,
                         [this](events::Event&) { details(); });
     }
@@ -339,9 +346,9 @@ void PopupSnGGameViewMediator::refreshParticipants() {
     }
     const TourneyTableModel& table = tourneys_->tableModel();
     const int places = table.placesCount();
-    view().setParticipants(tourneys_->tourneyStatus() == TourneyStatus::REGISTRATION_FINISH ? places
-                                                                                            : table.usersCount(),
-                           places);
+    view().setParticipants(
+        tourneys_->tourneyStatus() == TourneyStatus::REGISTRATION_FINISH ? places : table.usersCount(),
+        places);
 }
 
 void PopupSnGGameViewMediator::applyStatus() {
@@ -368,19 +375,19 @@ void PopupSnGGameViewMediator::followCountdown(bool follow) {
         return;
     }
     if (!tickListener_.active()) {
-        tickListener_ = events::ScopedListener(*tourneys_, SnGTourneyGameService::START_TOURNEY_TICK,
-                                               [this](events::Event&) {
-                                                   if (auto* registration = tourneys_->registration()) {
-                                                       view().showCountDownTime(registration->countdown().timeLeft());
-                                                   }
-                                               });
+        tickListener_ = events::ScopedListener(
+            *tourneys_, SnGTourneyGameService::START_TOURNEY_TICK, [this](events::Event&) {
+                if (auto* registration = tourneys_->registration()) {
+                    view().showCountDownTime(registration->countdown().timeLeft());
+                }
+            });
     }
     if (!startListener_.active()) {
-        startListener_ = events::ScopedListener(*tourneys_, SnGTourneyGameService::START_TOURNEY,
-                                                [this](events::Event&) {
-                                                    view().clearWaitingLabel();
-                                                    view().hideQuickTakePlaceButton();
-                                                });
+        startListener_ =
+            events::ScopedListener(*tourneys_, SnGTourneyGameService::START_TOURNEY, [this](events::Event&) {
+                view().clearWaitingLabel();
+                view().hideQuickTakePlaceButton();
+            });
     }
 }
 
@@ -389,7 +396,8 @@ void PopupSnGGameViewMediator::details() {
         noTourney();
         return;
     }
-    popups_->showPopup(theme::PopupClass::of<PopupTourneyInfo>(), tourneys_->registration()->sharedTableModel());
+    popups_->showPopup(theme::PopupClass::of<PopupTourneyInfo>(),
+                       tourneys_->registration()->sharedTableModel());
 }
 
 void PopupSnGGameViewMediator::deregister() {

@@ -26,6 +26,9 @@ namespace qx::tourney {
 namespace {
 constexpr int kDigits = 4;
 constexpr int kPicturedPrizePlaces = 9;
+// The base row's band and its pictures, as shares of the row's height.
+constexpr double kBandShare = 0.32;
+constexpr double kIconShare = 0.6;
 constexpr const char* kStatus = "theme_style_name_label_middle";
 constexpr const char* kStatusGreen = "theme_style_name_label_middle_green";
 constexpr const char* kStatusRed = "theme_style_name_label_middle_red";
@@ -83,8 +86,8 @@ void TourneyGameTableItemRenderer::commitData() {
     follow(tourney);
     setName((*table)->name());
     if (depositLabel_) {
-        depositLabel_->setText(
-            format::NumberFormatterUtil::shared().formatNumberString(std::trunc((*table)->maxDeposit()), kDigits));
+        depositLabel_->setText(format::NumberFormatterUtil::shared().formatNumberString(
+            std::trunc((*table)->maxDeposit()), kDigits));
     }
     setParticipants((*table)->usersCount(), (*table)->placesCount());
     setTypeIcons();
@@ -97,8 +100,10 @@ void TourneyGameTableItemRenderer::commitData() {
             tableTypeGroup_->showIcon("tourneyInfo_icon_garland_" + std::to_string(places));
         }
     }
-    topRightGroup_->validate();
-    topRightGroup_->setX(width() - topRightGroup_->width() - shp(1.5));
+    // The strip's width from its pictures (the base row's sizes): its layout runs later.
+    const auto shown = static_cast<double>(tableTypeGroup_->shownIcons().size());
+    const double strip = shown * height() * kBandShare * kIconShare + std::max(0.0, shown - 1) * shp(0.5);
+    topRightGroup_->setX(width() - strip - shp(1.5));
     applyStatus();
 }
 
@@ -108,8 +113,8 @@ void TourneyGameTableItemRenderer::follow(TourneyTableModel* table) {
     if (!tourney_) {
         return;
     }
-    statusListener_ =
-        events::ScopedListener(*tourney_, tourney_event::UPDATE_STATUS, [this](events::Event&) { applyStatus(); });
+    statusListener_ = events::ScopedListener(*tourney_, tourney_event::UPDATE_STATUS,
+                                             [this](events::Event&) { applyStatus(); });
     // After the base row's own handler, which colours by fullness.
     usersListener_ = events::ScopedListener(*tourney_, table::table_event::UPDATE_USERS_COUNT,
                                             [this](events::Event&) { onUsersCount(); });
@@ -272,7 +277,8 @@ void PopupTourneyGameTablesViewMediator::initialize() {
 }
 
 std::vector<table::TableModel*> PopupTourneyGameTablesViewMediator::choose(
-    const TourneyTablesData& data, const std::vector<table::TableModel*>& tables, const table::StakeLevel* level) {
+    const TourneyTablesData& data, const std::vector<table::TableModel*>& tables,
+    const table::StakeLevel* level) {
     std::vector<table::TableModel*> kept;
     if (data.isActual) {
         for (auto* table : tables) {
@@ -281,9 +287,10 @@ std::vector<table::TableModel*> PopupTourneyGameTablesViewMediator::choose(
             }
         }
         // Fewest free places first; equal ones keep the room's order.
-        std::stable_sort(kept.begin(), kept.end(), [](const table::TableModel* a, const table::TableModel* b) {
-            return a->placesCount() - a->usersCount() < b->placesCount() - b->usersCount();
-        });
+        std::stable_sort(kept.begin(), kept.end(),
+                         [](const table::TableModel* a, const table::TableModel* b) {
+                             return a->placesCount() - a->usersCount() < b->placesCount() - b->usersCount();
+                         });
         return kept;
     }
     for (auto* table : tables) {
@@ -292,7 +299,8 @@ std::vector<table::TableModel*> PopupTourneyGameTablesViewMediator::choose(
                             data.tourneyTypes.end()) {
             continue;
         }
-        if (level && (!(table->minDeposit() >= level->minDeposit) || !(table->maxDeposit() <= level->maxDeposit))) {
+        if (level &&
+            (!(table->minDeposit() >= level->minDeposit) || !(table->maxDeposit() <= level->maxDeposit))) {
             continue;
         }
         kept.push_back(table);

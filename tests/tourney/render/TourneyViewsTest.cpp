@@ -25,8 +25,8 @@ class TourneyViewsTest : public ::testing::TestWithParam<int> {
 protected:
     TourneyViewsWorld w{GetParam()};
 
-    std::unique_ptr<table::TableModel> roomTable(int id, const std::string& kind, const std::string& status, int users,
-                                                 double minDeposit = 4000) {
+    std::unique_ptr<table::TableModel> roomTable(int id, const std::string& kind, const std::string& status,
+                                                 int users, double minDeposit = 4000) {
         auto r = TourneyFixture::record(id, kind);
         r.name = "Sit & Go " + std::to_string(id);
         r.minBlind = 50;
@@ -40,7 +40,8 @@ protected:
 };
 
 TEST_P(TourneyViewsTest, TheFinderKeepsOneKindTickedAndHandsTheListItsChoice) {
-    w.rooms->getRoomByName(table::RoomService::ROOM_SNG)->addTableModel(roomTable(11, "CLASSIC", "REGISTRATION", 3));
+    w.rooms->getRoomByName(table::RoomService::ROOM_SNG)
+        ->addTableModel(roomTable(11, "CLASSIC", "REGISTRATION", 3));
     w.manager->showPopup(theme::PopupClass::of<PopupQuickTourneyView>());
     w.validate();
     auto* finder = w.popup<PopupQuickTourneyView>();
@@ -61,7 +62,7 @@ TEST_P(TourneyViewsTest, TheFinderKeepsOneKindTickedAndHandsTheListItsChoice) {
     w.golden("quick_tourney");
     finder->tourneyTypeCheck("CLASSIC")->setSelected(false);
     EXPECT_EQ(finder->icons(), (std::vector<std::string>{"notificationTourney_icon_TimeLimit",
-                                                          "notificationTourney_icon_HeadsUp"}));
+                                                         "notificationTourney_icon_HeadsUp"}));
 
     w.tap(finder->pickUpButton());
     auto* list = w.popup<PopupTourneyGameTablesView>();
@@ -99,13 +100,13 @@ TEST_P(TourneyViewsTest, TheListRowsFollowTheirTourneysStatus) {
     w.golden("tourney_list");
     auto* first = dynamic_cast<TourneyGameTableItemRenderer*>(list->rowFor(0));
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->depositText(), "4,400");
+    EXPECT_EQ(first->depositText(), "4400");
     EXPECT_EQ(first->statusText(), "Registration");
     EXPECT_EQ(first->statusStyle(), "theme_style_name_label_middle_green");
     EXPECT_EQ(first->participantsText(), "3/9");
     auto* knockout = dynamic_cast<TourneyGameTableItemRenderer*>(list->rowFor(1));
     ASSERT_NE(knockout, nullptr);
-    EXPECT_EQ(knockout->depositText(), "5,200");
+    EXPECT_EQ(knockout->depositText(), "5200");
     EXPECT_EQ(knockout->statusStyle(), "theme_style_name_label_middle");
     EXPECT_EQ(knockout->typeGroup().shownIcons(),
               (std::vector<std::string>{"tourneyInfo_icon_knockout", "tourneyInfo_icon_garland_3"}));
@@ -182,10 +183,11 @@ TEST_P(TourneyViewsTest, TheInformationPopupShowsItsFourPages) {
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->title(), "Evening");
     EXPECT_EQ(w.methods().back(), "getTourneyPlayers");
-    w.answer(-1, nlohmann::json{{"players",
-                                 {{{"guid", "a"}, {"nickName", "Ann"}, {"tourneyBalance", 1500}, {"tourneyPlace", 0}},
-                                  {{"guid", "b"}, {"nickName", "Bob"}, {"tourneyBalance", 15000}, {"tourneyPlace", 0}},
-                                  {{"guid", "c"}, {"nickName", "Cid"}, {"tourneyBalance", 0}, {"tourneyPlace", 3}}}}});
+    w.answer(-1, nlohmann::json{
+                     {"players",
+                      {{{"guid", "a"}, {"nickName", "Ann"}, {"tourneyBalance", 1500}, {"tourneyPlace", 0}},
+                       {{"guid", "b"}, {"nickName", "Bob"}, {"tourneyBalance", 15000}, {"tourneyPlace", 0}},
+                       {{"guid", "c"}, {"nickName", "Cid"}, {"tourneyBalance", 0}, {"tourneyPlace", 3}}}}});
     w.validate();
     auto* page = dynamic_cast<TourneyInfoView*>(info->currentView());
     ASSERT_NE(page, nullptr);

@@ -27,10 +27,12 @@ namespace qx::tourney::test {
 class Blinds final : public table::IGameInfoService {
 public:
     Blinds() {
-        levels_.fill({table::BlindModel(50), table::BlindModel(100), table::BlindModel(200), table::BlindModel(500),
-                      table::BlindModel(1000), table::BlindModel(2000)});
+        levels_.fill({table::BlindModel(50), table::BlindModel(100), table::BlindModel(200),
+                      table::BlindModel(500), table::BlindModel(1000), table::BlindModel(2000)});
     }
-    std::shared_ptr<server::IRequest> getTableBlinds(std::shared_ptr<server::IResponder>) override { return nullptr; }
+    std::shared_ptr<server::IRequest> getTableBlinds(std::shared_ptr<server::IResponder>) override {
+        return nullptr;
+    }
     void setBlindsConfigModel(const std::vector<table::BlindModel>&) override {}
     bool blindsAvailable() const override { return true; }
     const table::StakeLevels& stakeLevels() const override { return levels_; }
@@ -51,9 +53,11 @@ public:
     void unSubscribeOnGameTopic(std::int32_t) override {}
     void addGameUpdateListener(std::int32_t, const std::shared_ptr<table::IGameUpdateListener>&) override {}
     void removeGameUpdateListener(std::int32_t, const table::IGameUpdateListener*) override {}
-    void addPlayerUpdateListener(std::int32_t, const std::shared_ptr<table::IGamePlayerUpdateListener>&) override {}
+    void addPlayerUpdateListener(std::int32_t,
+                                 const std::shared_ptr<table::IGamePlayerUpdateListener>&) override {}
     void removePlayerUpdateListener(std::int32_t, const table::IGamePlayerUpdateListener*) override {}
-    void addPlayerCardsUpdateListener(const std::shared_ptr<table::IGamePlayerCardsUpdateListener>&) override {}
+    void addPlayerCardsUpdateListener(
+        const std::shared_ptr<table::IGamePlayerCardsUpdateListener>&) override {}
     void addChipsTipListener(const std::shared_ptr<table::IGameTipsSendListener>&) override {}
     void addPlayerVideoBannedListener() override {}
     void removeGameListeners(const table::PokerGameModel&) override {}
@@ -102,7 +106,8 @@ public:
         injector.map<table::IGameInfoService>().toValue(blinds);
         injector.map<table::IGameService>().toValue(games);
         injector.map<table::IMarketView>().toValue(market);
-        rooms = std::make_shared<table::RoomService>(table::RoomModel::Parts{games, nullptr, nullptr, bus, nullptr, log});
+        rooms = std::make_shared<table::RoomService>(
+            table::RoomModel::Parts{games, nullptr, nullptr, bus, nullptr, log});
         injector.map<table::RoomService>().toValue(rooms);
         injector.map<TourneyScreens>().toSingleton();
         mediators = std::make_unique<inject::MediatorMap>(injector, runtime);
@@ -185,8 +190,12 @@ public:
         }
         world->toolkit->validateNow();
     }
-    std::string name(const char* what) const { return std::string(what) + "_" + std::to_string(scaleValue) + "x"; }
-    void golden(const char* what) { qx::testing::expectMatchesGolden(world->snapshot(), kGoldenDir, name(what)); }
+    std::string name(const char* what) const {
+        return std::string(what) + "_" + std::to_string(scaleValue) + "x";
+    }
+    void golden(const char* what) {
+        qx::testing::expectMatchesGolden(world->snapshot(), kGoldenDir, name(what));
+    }
     void tap(const scene::Node& node) {
         validate();
         const auto box = node.bounds(nullptr);
