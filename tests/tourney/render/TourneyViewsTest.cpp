@@ -9,6 +9,7 @@
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/controls/ToggleSwitch.h"
 #include "theme/controls/CustomList.h"
+#include "tourney/TourneyOpeners.h"
 #include "tourney/info/PopupTourneyInfo.h"
 #include "tourney/info/TourneyInfoView.h"
 #include "tourney/info/TourneyPlayersView.h"
@@ -264,6 +265,38 @@ TEST_P(TourneyViewsTest, TheInformationPopupLoadsATableByItsId) {
     EXPECT_FALSE(page->button()->visible());
     EXPECT_TRUE(page->statusLabel()->visible());
     EXPECT_EQ(page->lineValue(0), "3/9");
+}
+
+// What the lobby and the friend's table open, and what the services ask about them.
+TEST_P(TourneyViewsTest, TheOpenersOfTheLobbyAndOfAFriendsTable) {
+    LobbyTourneyPopups lobby(w.injector);
+    FriendTableTourney friends(w.injector);
+    auto screens = w.injector.getInstance<TourneyScreens>();
+    EXPECT_FALSE(screens->isSnGOrInfoShowing());
+    EXPECT_EQ(friends.registeredTableId(), std::nullopt);
+    lobby.showPopupQuickTourneyView();
+    w.validate();
+    EXPECT_TRUE(w.showing<PopupQuickTourneyView>());
+    friends.showPopupTourneyInfo(41, "Friday");
+    w.validate();
+    EXPECT_TRUE(screens->isSnGOrInfoShowing());
+    EXPECT_EQ(w.popup<PopupTourneyInfo>()->title(), "Friday");
+    w.manager->closeAll(true);
+    w.validate();
+
+    w.registered(11);
+    EXPECT_EQ(friends.registeredTableId(), 11);
+    lobby.showPopupSnGGameView();
+    w.validate();
+    EXPECT_TRUE(w.showing<PopupSnGGameView>());
+    EXPECT_TRUE(screens->isSnGOrInfoShowing());
+    // A cash list's tourney row: the popup works on a copy of the row's table.
+    auto row = w.table(TourneyFixture::record(12));
+    lobby.showPopupTourneyInfo(*row);
+    w.validate();
+    auto* info = w.popup<PopupTourneyInfo>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->title(), "Sit 12");
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, TourneyViewsTest, ::testing::Values(1, 2, 3));
