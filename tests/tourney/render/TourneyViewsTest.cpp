@@ -8,7 +8,10 @@
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/controls/ToggleSwitch.h"
+#include "table/session/criteria/TableCriteria.h"
+#include "table/session/entry/EnterGameEvent.h"
 #include "theme/controls/CustomList.h"
+#include "theme/popups/ViewEvents.h"
 #include "tourney/TourneyOpeners.h"
 #include "tourney/info/PopupTourneyInfo.h"
 #include "tourney/info/TourneyInfoView.h"
@@ -265,6 +268,66 @@ TEST_P(TourneyViewsTest, TheInformationPopupLoadsATableByItsId) {
     EXPECT_FALSE(page->button()->visible());
     EXPECT_TRUE(page->statusLabel()->visible());
     EXPECT_EQ(page->lineValue(0), "3/9");
+}
+
+// The tables page's enter button: the own seat just before the start, a running table
+// for anyone, else the warning.
+TEST_P(TourneyViewsTest, TheTablesPageEntersOnlyWhereThereIsSomethingToEnter) {
+    if (GetParam() != 1) {
+        GTEST_SKIP() << "no picture: once is enough";
+    }
+    std::vector<table::EnterGameTablePayload> entries;
+    w.bus->addEventListener(table::EnterGameEvent::ENTER_GAME, [&entries](events::Event& e) {
+        entries.push_back(static_cast<const table::EnterGameEvent&>(e).tablePayload());
+    });
+    const auto openTables = [this](const std::shared_ptr<TourneyTableModel>& model) {
+        w.manager->showPopup(theme::PopupClass::of<PopupTourneyInfo>(), model);
+        w.validate();
+        auto* info = w.popup<PopupTourneyInfo>();
+        info->selectTab(PopupTourneyInfo::TABLES);
+        w.validate();
+        auto* page = dynamic_cast<TourneyTablesView*>(info->currentView());
+        return page;
+    };
+    const auto tapRow = [this](TourneyTablesView& page, std::size_t index) {
+        TourneyTableTriggeredEvent event(page.rows().at(index));
+        theme::announce(page, event);
+        w.validate();
+    };
+    const std::string warning = "prompt_iconWarning: The tables open when the tournament starts";
+
+    // Not registered, still registering: the warning.
+    auto model = w.table(TourneyFixture::record(11));
+    auto* page = openTables(model);
+    ASSERT_NE(page, nullptr);
+    tapRow(*page, 0);
+    EXPECT_TRUE(entries.empty());
+    EXPECT_EQ(w.prompts->shown, std::vector<std::string>{warning});
+
+    // Registered here, registration closed: every popup closes, the own seat is taken.
+    w.manager->closeAll(true);
+    w.validate();
+    w.prompts->shown.clear();
+    w.registered(11);
+    w.service()->registration()->setTourneyStatus("REGISTRATION_FINISH");
+    model->setStatus("REGISTRATION_FINISH");
+    page = openTables(model);
+    tapRow(*page, 0);
+    EXPECT_FALSE(w.showing<PopupTourneyInfo>());
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_TRUE(entries[0].takeSngTablePlace);
+    ASSERT_NE(entries[0].criteria, nullptr);
+    EXPECT_EQ(entries[0].criteria->byGuid(), "me-guid");
+
+    // Started: the table is entered by its model, without the seat flag.
+    model->setStatus("TOURNEY_STARTED");
+    page = openTables(model);
+    tapRow(*page, 0);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_FALSE(entries[1].takeSngTablePlace);
+    ASSERT_NE(entries[1].tableModel, nullptr);
+    EXPECT_EQ(entries[1].tableModel->id(), 11);
+    EXPECT_TRUE(w.prompts->shown.empty());
 }
 
 // What the lobby and the friend's table open, and what the services ask about them.
