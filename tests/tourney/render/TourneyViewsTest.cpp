@@ -270,6 +270,40 @@ TEST_P(TourneyViewsTest, TheInformationPopupLoadsATableByItsId) {
     EXPECT_EQ(page->lineValue(0), "3/9");
 }
 
+// At a video tourney the camera is asked for first; a grant runs every rule again.
+TEST_P(TourneyViewsTest, AVideoTourneyAsksForTheCameraAndChecksAgainOnTheAnswer) {
+    if (GetParam() != 1) {
+        GTEST_SKIP() << "no picture: once is enough";
+    }
+    w.texts->setStringByTag("Errors.errorCameraPermission", "camera refused");
+    auto model = w.table(TourneyFixture::record(11, "CLASSIC", true));
+    w.camera->permission = "denied";
+    w.manager->showPopup(theme::PopupClass::of<PopupTourneyInfo>(), model);
+    w.validate();
+    auto* page = dynamic_cast<TourneyInfoView*>(w.popup<PopupTourneyInfo>()->currentView());
+    ASSERT_NE(page, nullptr);
+    const auto sent = w.methods().size();
+    w.tap(*page->button());
+    ASSERT_TRUE(w.camera->pending);
+    w.camera->pending("denied");
+    EXPECT_EQ(w.prompts->shown, std::vector<std::string>{"prompt_iconInfo: camera refused"});
+
+    // Granted once the balance dropped: the chips rule, first again, opens the market.
+    w.camera->pending = nullptr;
+    w.tap(*page->button());
+    ASSERT_TRUE(w.camera->pending);
+    w.currencies->chips = 0;
+    w.camera->permission = table::ICameraService::GRANTED;
+    w.camera->pending(table::ICameraService::GRANTED);
+    EXPECT_EQ(w.market->pages, std::vector<std::string>{"chips"});
+    EXPECT_EQ(w.methods().size(), sent);
+
+    // With chips and the camera: registered.
+    w.currencies->chips = model->maxDeposit();
+    w.tap(*page->button());
+    EXPECT_EQ(w.methods().back(), "registerSitNGo");
+}
+
 // The tables page's enter button: the own seat just before the start, a running table
 // for anyone, else the warning.
 TEST_P(TourneyViewsTest, TheTablesPageEntersOnlyWhereThereIsSomethingToEnter) {
