@@ -4,6 +4,15 @@
 #include "theme/popups/PopupClass.h"
 #include "theme/popups/PopupManager.h"
 #include "tourney/PopupTourneyComingView.h"
+#include "tourney/info/PopupTourneyInfo.h"
+#include "tourney/info/TourneyInfoView.h"
+#include "tourney/info/TourneyPlayersView.h"
+#include "tourney/info/TourneyPrizesView.h"
+#include "tourney/info/TourneyTablesView.h"
+#include "tourney/model/TourneyTableModel.h"
+#include "tourney/quick/PopupQuickTourneyView.h"
+#include "tourney/quick/PopupSnGGameView.h"
+#include "tourney/quick/PopupTourneyGameTablesView.h"
 #include "tourney/table/PanelTourneyInfoView.h"
 #include "tourney/table/PopupExitTourneyView.h"
 #include "tourney/table/PopupFinishSnGView.h"
@@ -15,7 +24,26 @@ TourneyScreens::TourneyScreens(inject::Injector& injector)
       logger_(injector.getInstance<logging::ILogger>()) {}
 
 void TourneyScreens::showSnGGame() {
-    logger_->warn("stand-in: {0}", "PopupSnGGameView");
+    popups_->showPopup(theme::PopupClass::of<PopupSnGGameView>());
+}
+
+bool TourneyScreens::isSnGOrInfoShowing() const {
+    return popups_->isPopupShowing(theme::PopupClass::of<PopupSnGGameView>()) ||
+           popups_->isPopupShowing(theme::PopupClass::of<PopupTourneyInfo>());
+}
+
+void TourneyScreens::showQuickTourney() {
+    popups_->showPopup(theme::PopupClass::of<PopupQuickTourneyView>());
+}
+
+void TourneyScreens::showTourneyInfo(std::shared_ptr<TourneyTableModel> model) {
+    if (model) {
+        popups_->showPopup(theme::PopupClass::of<PopupTourneyInfo>(), std::move(model));
+    }
+}
+
+void TourneyScreens::showTourneyInfo(int tableId, const std::string& tableName) {
+    popups_->showPopup(theme::PopupClass::of<PopupTourneyInfo>(), TourneyInfoRequest{tableId, tableName});
 }
 
 void TourneyScreens::showFinish(const FinishTourneyContract& record) {
@@ -48,6 +76,14 @@ void mapTourneyMediators(inject::MediatorMap& mediators) {
     mediators.map<PopupFinishSnGView>().toMediator<PopupFinishSnGViewMediator>();
     mediators.map<PanelTourneyInfoView>().toMediator<PanelTourneyInfoViewMediator>();
     mediators.map<PopupExitTourneyView>().toMediator<PopupExitTourneyViewMediator>();
+    mediators.map<PopupQuickTourneyView>().toMediator<PopupQuickTourneyViewMediator>();
+    mediators.map<PopupTourneyGameTablesView>().toMediator<PopupTourneyGameTablesViewMediator>();
+    mediators.map<PopupSnGGameView>().toMediator<PopupSnGGameViewMediator>();
+    mediators.map<PopupTourneyInfo>().toMediator<PopupTourneyInfoMediator>();
+    mediators.map<TourneyInfoView>().toMediator<TourneyInfoViewMediator>();
+    mediators.map<TourneyPlayersView>().toMediator<TourneyPlayersViewMediator>();
+    mediators.map<TourneyPrizesView>().toMediator<TourneyPrizesViewMediator>();
+    mediators.map<TourneyTablesView>().toMediator<TourneyTablesViewMediator>();
 }
 
 }  // namespace qx::tourney

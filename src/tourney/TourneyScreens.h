@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "core/logging/ILogger.h"
 #include "platform/inject/Injector.h"
@@ -18,14 +19,20 @@ class TableCriteria;
 
 namespace qx::tourney {
 
-// The registration's popups on the popup manager. The sit-and-go game popup and the
-// information popup are not built yet: they say so.
+class TourneyTableModel;
+
+// The sit-and-go feature's popups on the popup manager.
 class TourneyScreens final : public ITourneyPopups {
 public:
     explicit TourneyScreens(inject::Injector& injector);
 
     void showSnGGame() override;
-    bool isSnGOrInfoShowing() const override { return false; }
+    bool isSnGOrInfoShowing() const override;
+    // PopupQuickTourneyView, without data.
+    void showQuickTourney();
+    // PopupTourneyInfo on that very model, or on a table it loads by id first.
+    void showTourneyInfo(std::shared_ptr<TourneyTableModel> model);
+    void showTourneyInfo(int tableId, const std::string& tableName);
     void showFinish(const FinishTourneyContract& record) override;
     void showTourneyComing() override;
     void closeAllAndDestroy() override;
@@ -38,7 +45,7 @@ private:
     logging::LoggerPtr logger_;
 };
 
-// The mediators of the coming prompt, the finish popup and the tourney panel.
+// The mediators of the feature's popups, pages and panel.
 void mapTourneyMediators(inject::MediatorMap& mediators);
 
 }  // namespace qx::tourney

@@ -131,6 +131,47 @@ TEST(SnGRegister, RefusalsAndFailuresDropTheRegistrationWithTheirText) {
     }
 }
 
+// The first attempt timed out but reached the server: the repeat is refused as already
+// registered, and one validation tells whether the seat held is this table's.
+TEST(SnGRegister, AlreadyRegisteredAfterATimeOutIsValidatedOnce) {
+    struct Row {
+        const char* name;
+        nlohmann::json validation;
+        bool accepted;
+    };
+    const std::vector<Row> rows{
+        {"held here", {{"guid", "me-guid"}, {"gameTableId", 11}, {"status", "REGISTRATION"}}, true},
+        {"held elsewhere", {{"guid", "me-guid"}, {"gameTableId", 12}, {"status", "REGISTRATION"}}, false},
+        {"none held", {{"status", "REGISTRATION"}}, false},
+    };
+    for (const Row& row : rows) {
+        TourneyFixture f;
+        f.service()->registerTourney(TourneyFixture::asTable(f.table()));
+        f.runtime.advance(5010);
+        ASSERT_EQ(f.client.sent.size(), 2u) << row.name;
+        f.answer(1, nlohmann::json{{"status", "ALREADY_REGISTER"}});
+        EXPECT_EQ(f.methods(), (std::vector<std::string>{"registerSitNGo", "registerSitNGo",
+                                                         "validateRegistrationSitNGo"}))
+            << row.name;
+        f.answer(2, row.validation);
+        EXPECT_EQ(f.service()->isTourneyAvailable(), row.accepted) << row.name;
+        if (row.accepted) {
+            EXPECT_EQ(f.announced, (std::vector<std::string>{"on_sng_register_complete"})) << row.name;
+            EXPECT_EQ(f.popups->calls, (std::vector<std::string>{"sng"})) << row.name;
+            EXPECT_TRUE(f.prompts->shown.empty()) << row.name;
+        } else {
+            EXPECT_EQ(f.prompts->shown, (std::vector<std::string>{"prompt_iconError: already Sit 11"}))
+                << row.name;
+        }
+        EXPECT_EQ(f.client.sent.size(), 3u) << row.name;
+    }
+    // Refused at the first attempt: nothing to validate.
+    TourneyFixture f;
+    f.service()->registerTourney(TourneyFixture::asTable(f.table()));
+    f.answer(0, nlohmann::json{{"status", "ALREADY_REGISTER"}});
+    EXPECT_EQ(f.methods(), std::vector<std::string>{"registerSitNGo"});
+}
+
 TEST(SnGRegister, WithoutAConnectionBothAttemptsFailWithinTheCall) {
     TourneyFixture f;
     f.client.connected = false;

@@ -104,8 +104,9 @@ public:
         return available;
     }
     std::string description() const override { return "fake"; }
-    void requestPermission(PermissionAnswer) override {}
+    void requestPermission(PermissionAnswer answer) override { pending = std::move(answer); }
     std::string permission = GRANTED;
+    PermissionAnswer pending;
     bool available = true;
     mutable int availabilityAsked = 0;
 };

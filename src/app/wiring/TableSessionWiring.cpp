@@ -3,7 +3,6 @@
 #include <any>
 #include <optional>
 
-#include "app/standin/FriendTableTourney.h"
 #include "app/standin/TableSessionNeighbours.h"
 #include "app/startup/StartupSteps.h"
 #include "app/wiring/MadeOnce.h"
@@ -161,9 +160,9 @@ void mapSessionAdapters(inject::Injector& injector) {
     injector.map<table::IKeyDownBlocker>().toSingleton<EntryKeyBlocker>();
 }
 
-void mapSessionStandIns(inject::Injector& injector) {
-    // The registration, the tourney service and the seat guard: TourneyWiring.
-    injector.map<table::IFriendTableTourney>().toSingleton<FriendTableTourney>();
+void mapSessionStandIns(inject::Injector&) {
+    // The registration, the tourney service, the seat guard and the friend's sit-and-go
+    // table: TourneyWiring.
 }
 
 }  // namespace

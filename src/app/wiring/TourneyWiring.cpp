@@ -10,6 +10,7 @@
 #include "social/commands/LogoutCommand.h"
 #include "table/scene/panel/GameSidePanelActions.h"
 #include "tourney/TourneyMappings.h"
+#include "tourney/TourneyOpeners.h"
 #include "tourney/TourneyScreens.h"
 #include "tourney/commands/RegistrationCommands.h"
 #include "tourney/commands/TourneyTableCommands.h"
@@ -68,6 +69,9 @@ void mapTourneyWiring(Injector& injector) {
     injector.map<tourney::TourneyScreens>().toSingleton();
     mapAs<tourney::ITourneyPopups, tourney::TourneyScreens>(injector);
     injector.map<tourney::ITourneyNotifications>().toSingleton<TourneyNotifications>();
+    injector.map<table::IFriendTableTourney>().toSingleton<tourney::FriendTableTourney>();
+    // After the lobby's wiring, which maps its stand-in.
+    injector.remap<lobby::ITourneyPopups>().toSingleton<tourney::LobbyTourneyPopups>();
     tourney::mapTourney(injector, *injector.getInstance<inject::CommandMap>());
     tourney::mapTourneyMediators(*injector.getInstance<inject::MediatorMap>());
     using tourney::SnGTourneyGameService;

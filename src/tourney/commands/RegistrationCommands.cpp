@@ -31,6 +31,9 @@ RegisterSnGCommand::RegisterSnGCommand(inject::Injector& injector)
       logger_(injector.getInstance<logging::ILogger>()),
       data_(eventData<RegisterSnGData>(injector)) {
     setLimit(LIMIT);
+    if (auto me = injector.tryGetInstance<UserApplicationModel>()) {
+        globalUserId_ = me->globalUserId();
+    }
     registerCompleteCallback([this](const inject::CommandOutcome& outcome) { finish(outcome.success); });
 }
 
@@ -62,6 +65,12 @@ void RegisterSnGCommand::executeInternal() {
             }
             logger_->warn("register refused: {0}", *record->status);
             refusal_ = record->status;
+            // An attempt that timed out may have registered the player: the server then
+            // refuses the repeat, and only a validation tells which table holds the seat.
+            if (*record->status == TourneyRegisterStatus::ERROR_ALREADY_REGISTER && timedOut_) {
+                validateRepeat();
+                return;
+            }
             dispatchComplete(false);
         }),
         guarded([this](const server::OperationError& error) {
@@ -70,9 +79,31 @@ void RegisterSnGCommand::executeInternal() {
         }),
         guarded([this] {
             logger_->error("register time out, tableId: {0}", data_.tableModel->id());
+            timedOut_ = true;
             dispatchFail();
         }));
     request_ = service_->registerSnG(tableId, std::move(responder), TIME_OUT);
+}
+
+void RegisterSnGCommand::validateRepeat() {
+    const int tableId = data_.tableModel->id();
+    const auto refuse = [this] { dispatchComplete(false); };
+    auto responder = server::Responder::make(
+        guarded([this, tableId](const server::Result& data) {
+            const auto* record = data.get<TourneyValidateContract>();
+            if (record && record->guid && record->gameTableId == tableId) {
+                logger_->info("registration held at {0}: accepted", tableId);
+                refusal_.reset();
+                if (auto listener = data_.listener.lock()) {
+                    listener->onCompleteTourneyRegisterHandler(*data_.tableModel->clone());
+                }
+                dispatchComplete(true);
+                return;
+            }
+            dispatchComplete(false);
+        }),
+        guarded([refuse](const server::OperationError&) { refuse(); }), guarded([refuse] { refuse(); }));
+    request_ = service_->validateRegistrationSnG(globalUserId_, std::move(responder), TIME_OUT);
 }
 
 void RegisterSnGCommand::finish(bool success) {

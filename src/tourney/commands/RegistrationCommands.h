@@ -31,7 +31,8 @@ namespace qx::tourney {
 class TourneyService;
 class SnGTourneyGameService;
 
-// "on_sng_register": "registerSitNGo", 2 attempts of 5 s; a refusal ends it at once.
+// "on_sng_register": "registerSitNGo", 2 attempts of 5 s; a refusal ends it at once, but
+// "ALREADY_REGISTER" after a timed-out attempt is checked with one validation first.
 // While it runs, the event starts nothing (its mapping is out).
 class RegisterSnGCommand final : public ExecuteLimitCommand {
 public:
@@ -44,12 +45,16 @@ public:
 
 private:
     void finish(bool success);
+    // One "validateRegistrationSitNGo": naming this table, the registration stands.
+    void validateRepeat();
 
     std::shared_ptr<TourneyService> service_;
     std::shared_ptr<inject::CommandMap> commands_;
     logging::LoggerPtr logger_;
     RegisterSnGData data_;
     std::optional<std::string> refusal_;
+    std::string globalUserId_;
+    bool timedOut_ = false;
     std::shared_ptr<server::IRequest> request_;
 };
 

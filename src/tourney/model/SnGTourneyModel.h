@@ -29,6 +29,8 @@ public:
     void destroy() override;
 
     TourneyTableModel& tableModel() const { return *table_; }
+    // The registered table itself, for the screens that follow it.
+    const std::shared_ptr<TourneyTableModel>& sharedTableModel() const { return table_; }
     // A copy of the registered table for whoever keeps it longer.
     std::shared_ptr<TourneyTableModel> tableCopy() const;
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+namespace qx {
+class IQXEventDispatcher;
+class UserApplicationModel;
+}  // namespace qx
+namespace qx::locale {
+class ILocaleUtil;
+}
+namespace qx::table {
+class ITableCriteriaFactory;
+}
+namespace qx::theme {
+class IPromptManager;
+}
+
+namespace qx::tourney {
+
+// What taking the player's own sit-and-go seat needs.
+struct TourneySeatServices {
+    std::shared_ptr<IQXEventDispatcher> bus;
+    std::shared_ptr<table::ITableCriteriaFactory> criteria;
+    std::shared_ptr<UserApplicationModel> me;
+    std::shared_ptr<theme::IPromptManager> prompts;
+    std::shared_ptr<locale::ILocaleUtil> locale;
+};
+
+// At a video tourney, a running video-board ban with an end shows its prompt (the end
+// and the reason) and stops the entry; otherwise "enter_game" goes by the player's own
+// id with the flag that takes the registered seat. Returns whether the entry was sent.
+bool takeOwnTourneySeat(const TourneySeatServices& services, bool videoTable);
+
+}  // namespace qx::tourney
