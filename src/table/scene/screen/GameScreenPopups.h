@@ -16,22 +16,24 @@ class PopupManager;
 namespace qx::table::scene {
 
 // The game screen's popups over the run's popup manager: its count and its "open"
-// notice. The mini-games popup, the in-game informer, help, the gift shop and the
-// market screen are not built yet: none of them shows, and asking to open one logs
+// notice, and the in-game informer through the run's IGameInformer. The mini-games
+// popup, help, the gift shop and the market screen are not built yet: none of them
+// shows, and asking to open one (or the informer, without an IGameInformer) logs
 // WARN "stand-in: <class>".
 class GameScreenPopups final : public IGameScreenPopups {
 public:
     explicit GameScreenPopups(inject::Injector& injector);
-    explicit GameScreenPopups(std::shared_ptr<theme::PopupManager> popups, logging::LoggerPtr logger);
+    GameScreenPopups(std::shared_ptr<theme::PopupManager> popups, logging::LoggerPtr logger,
+                     std::shared_ptr<IGameInformer> informer = nullptr);
     ~GameScreenPopups() override;
 
     bool isGamePopupShowing() const override { return false; }
     void closeGamePopup() override {}
     void showGamePopup(std::optional<int> minBlind) override;
-    bool isInformerShowing() const override { return false; }
-    void closeInformer() override {}
+    bool isInformerShowing() const override;
+    void closeInformer() override;
     void showInformer(std::optional<std::string> openPage) override;
-    std::optional<std::string> informerLastOpenPage() const override { return std::nullopt; }
+    std::optional<std::string> informerLastOpenPage() const override;
     void showHelp(const std::string& openPage) override;
     void showGiftsShop(int tableId) override;
     std::size_t popupsCount() const override;
@@ -43,6 +45,7 @@ private:
 
     std::shared_ptr<theme::PopupManager> popups_;
     logging::LoggerPtr logger_;
+    std::shared_ptr<IGameInformer> informer_;
     sigc::signal<void()> opened_;
     events::ScopedListener openListener_;
 };
