@@ -1,11 +1,14 @@
 // The chat of a whole desktop client over a real broker and a sandbox of its own
 // (scenarios chat.json over desktop.json): the start-up's chat loads, the table chat of
 // the table the start-up restores, a message and its echo, a private message and its
-// echo, a black-listing. The sandbox's request log is the evidence.
+// echo, a black-listing; and the same through the pages: the game screen's informer on
+// the table chat, a send from its input and the echo in its list, then a partner's
+// private chat in the same informer. The sandbox's request log is the evidence.
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -24,8 +27,14 @@
 #include "chat/service/IChatBlackListService.h"
 #include "chat/service/IChatUserService.h"
 #include "chat/service/IPrivateChatService.h"
+#include "chat/service/UserChatModel.h"
+#include "chat/view/components/InputComponent.h"
+#include "chat/view/privatechat/PrivateChatView.h"
+#include "chat/view/table/ChatView.h"
 #include "fixtures/TestServers.h"
 #include "integration/SessionClient.h"
+#include "notifications/NotificationEvent.h"
+#include "notifications/view/InformerPopups.h"
 #include "platform/net/QtHttpClient.h"
 #include "platform/net/QtTcpSocket.h"
 #include "platform/runtime/qt/QtRuntime.h"
@@ -36,6 +45,9 @@
 #include "support/GuiApplication.h"
 #include "table/model/flow/PokerGameModelWrapper.h"
 #include "table/model/game/PokerGameModel.h"
+#include "theme/popups/PopupClass.h"
+#include "theme/popups/PopupManager.h"
+#include "users/profile/UserBaseModel.h"
 #include "users/profile/UserService.h"
 
 namespace qx::app {
@@ -47,17 +59,23 @@ using nlohmann::json;
 using qx::testing::kScenarios;
 constexpr int kTable = 7001;
 
+// Each test's broker node and sandbox of its own, so ctest may run them side by side.
+std::string runName() {
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    return "chat-" + std::to_string(std::hash<std::string>{}(test) % 100000);
+}
+
 class ChatRunTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { qx::testing::ensureGuiApplication("integration_tests"); }
 
     ChatRunTest()
-        : broker("chat"),
-          sandbox(broker, "chat", {kScenarios + "/chat.json", kScenarios + "/desktop.json"}),
+        : broker(runName()),
+          sandbox(broker, runName(), {kScenarios + "/chat.json", kScenarios + "/desktop.json"}),
           platform{std::make_shared<net::QtTcpSocketFactory>(), std::make_shared<net::QtHttpClient>(runtime),
                    std::make_shared<sdk::QtNetworkInformation>(runtime),
                    std::make_shared<sdk::RecordingUrlOpener>()} {
-        testing::firstLaunchDataHome("chat-run");
+        testing::firstLaunchDataHome(runName());
         ApplicationContext::Options options{PropertiesSource{
             std::string(Config::devConfig()), "localNickName = " + qx::testing::uniqueName("chat") + "\n" +
                                                   testing::serverOverrides(broker, sandbox)}};
@@ -99,6 +117,43 @@ protected:
         return std::nullopt;
     }
     bool asked(const std::string& operation) const { return bodyOf(operation).has_value(); }
+    // The page the table's informer shows, when it shows one of that class.
+    template <class Page>
+    Page* informerPage() {
+        const auto popups = injector().getInstance<theme::PopupManager>();
+        auto* informer = dynamic_cast<notifications::PopupOnGameInformerView*>(
+            popups->getPopup(theme::PopupClass::of<notifications::PopupOnGameInformerView>()));
+        auto* page = informer ? dynamic_cast<Page*>(informer->currentView()) : nullptr;
+        return page && page->onStage() && page->isBuilt() ? page : nullptr;
+    }
+    // A finger's tap in the middle of the node, when a touch there finds it first.
+    bool tap(scene::Node& node) {
+        const scene::Rect box = node.bounds(&stage);
+        const scene::Point centre{box.x + box.width / 2, box.y + box.height / 2};
+        bool under = false;
+        for (scene::Node* hit = stage.hitTestStage(centre); hit && !under; hit = hit->parent()) {
+            under = hit == &node;
+        }
+        if (under) {
+            stage.processTouch(1, scene::TouchPhase::Began, centre, runtime.millisecondsSinceStart());
+            stage.processTouch(1, scene::TouchPhase::Ended, centre, runtime.millisecondsSinceStart());
+        }
+        return under;
+    }
+    // The informer's page of that class once it lists the message, else none.
+    template <class Page>
+    Page* pageListing(const std::string& id) {
+        Page* page = nullptr;
+        const bool listed = qx::testing::runLoopUntil(
+            [&] {
+                page = informerPage<Page>();
+                const auto* messages = page ? &page->messages() : nullptr;
+                return messages && std::any_of(messages->begin(), messages->end(),
+                                               [&](const auto& m) { return m->id() == id; });
+            },
+            10s);
+        return listed ? page : nullptr;
+    }
     bool boardLists(const std::string& id) {
         const auto& messages = injector().getInstance<chat::BoardChatService>()->messages();
         return std::any_of(messages.begin(), messages.end(), [&](const auto& m) { return m->id() == id; });
@@ -176,6 +231,53 @@ TEST_F(ChatRunTest, TheStartUpLoadsTheChatTheTableChatFollowsTheTableAndMessages
     ASSERT_TRUE(qx::testing::runLoopUntil([&] { return asked("addUserToBlackList"); }, 10s));
     EXPECT_EQ(bodyOf("addUserToBlackList"), (json{{"targetUserId", "desktop-bot-ana"}}));
     EXPECT_FALSE(boardLists("b-0"));
+}
+
+TEST_F(ChatRunTest, TheGameScreensInformerShowsTheTableChatItsSendsEchoAndAPartnersPrivateChat) {
+    ASSERT_TRUE(testing::tapPlayNow(*context, stage, runtime, 60s)) << said();
+    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return asked("getBoardUsers") && boardLists("b-0"); }, 60s))
+        << said();
+
+    // The message button's request, remembering the table chat: the game screen opens
+    // its informer on that page, which shows the table's messages.
+    context->dispatcher().dispatchEventClassWith<notifications::NotificationEvent>(
+        notifications::NotificationEvent::SHOW_NOTIFICATION_POPUP,
+        notifications::ShowNotificationPopupData{std::string(chat::ChatView::CAPTION)});
+    auto* page = pageListing<chat::ChatView>("b-0");
+    ASSERT_TRUE(page) << said();
+    EXPECT_EQ(notifications::PopupOnGameInformerView::lastOpenPage(), std::string(chat::ChatView::CAPTION));
+
+    // Typed and sent with the page's own button; the server's push brings it back into the page.
+    page->setText("hi :)");
+    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return tap(page->input().sendButton()); }, 10s));
+    page = pageListing<chat::ChatView>("b-echo-1");
+    ASSERT_TRUE(page) << said();
+    EXPECT_EQ(bodyOf("sendBoardMessage"),
+              (json{{"receiverGlobalId", nullptr}, {"message", "hi :)"}, {"boardId", kTable}}));
+    EXPECT_EQ(page->inputText(), "") << "a passed send empties the input";
+    EXPECT_EQ(page->messages().back()->id(), "b-echo-1");
+
+    // A partner's private chat (as a seat or a profile asks for it) opens in the same
+    // informer on his conversation, whose history is asked once and shown.
+    const auto ana =
+        injector().getInstance<chat::IPrivateChatService>()->getTopicByReceiverGlobalId("desktop-bot-ana");
+    ASSERT_TRUE(ana);
+    context->dispatcher().dispatchEventClassWith<chat::ChatEvent>(
+        chat::ChatEvent::OPEN_PRIVATE_CHAT_POPUP, chat::OpenPrivateChatData{ana->user()->userModel()});
+    auto* privatePage = pageListing<chat::PrivateChatView>("p-ana-1");
+    ASSERT_TRUE(privatePage) << said();
+    const auto ops = operations();
+    EXPECT_EQ(std::count(ops.begin(), ops.end(), "getPrivateMessageHistory"), 1);
+    EXPECT_EQ(bodyOf("getPrivateMessageHistory").value_or(json{}).value("receiverGlobalId", ""),
+              "desktop-bot-ana");
+    EXPECT_EQ(privatePage->partnerIds(), (std::vector<std::string>{"desktop-bot-ana", "desktop-bot-ben"}));
+    EXPECT_EQ(privatePage->selectedPartnerIndex(), 0);
+
+    privatePage->setText("hi Ana");
+    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return tap(privatePage->input().sendButton()); }, 10s));
+    ASSERT_TRUE(pageListing<chat::PrivateChatView>("p-echo-1")) << said();
+    EXPECT_EQ(bodyOf("sendPrivateMessage"),
+              (json{{"message", "hi Ana"}, {"receiverGlobalId", "desktop-bot-ana"}}));
 }
 
 }  // namespace

@@ -15,6 +15,11 @@
 #include "chat/view/ChatViewServices.h"
 #include "core/format/DateTimeFormatter.h"
 #include "core/time/CurrentDateTimeUtil.h"
+#include "notifications/Notification.h"
+#include "notifications/NotificationEvent.h"
+#include "notifications/NotificationService.h"
+#include "notifications/kinds/NotificationKinds.h"
+#include "notifications/view/InformerPopups.h"
 #include "platform/clipboard/qt/QtClipboard.h"
 #include "platform/inject/CommandMap.h"
 #include "platform/inject/MediatorMap.h"
@@ -24,6 +29,7 @@
 #include "profile/popup/PopupUserProfile.h"
 #include "resources/AssetUtil.h"
 #include "table/model/flow/PokerGameModelWrapper.h"
+#include "table/scene/screen/ScreenNeighbours.h"
 #include "theme/popups/PopupClass.h"
 #include "theme/popups/PopupManager.h"
 #include "users/profile/UserBaseModel.h"
@@ -41,25 +47,68 @@ public:
     void showExchange(int) override { said(); }
 };
 
-// The informer popups, until the notifications land.
-class ChatInformer final : public StandInNeighbour<chat::IChatInformer> {
+const theme::PopupClass& tableInformer() {
+    return theme::PopupClass::of<notifications::PopupOnGameInformerView>();
+}
+
+// The private chat page in the table's informer while a table game exists, else in
+// the lobby's; the popups open before it hidden.
+class ChatInformer final : public chat::IChatInformer {
 public:
     explicit ChatInformer(Injector& injector)
-        : StandInNeighbour(injector, "PopupNotificationView"),
-          games_(injector.tryGetInstance<table::PokerGameModelWrapper>()) {}
+        : games_(injector.tryGetInstance<table::PokerGameModelWrapper>()),
+          popups_(injector.getInstance<theme::PopupManager>()) {}
     bool hasTableGame() const override { return games_ && games_->pokerGameModel() != nullptr; }
-    void openPrivateChat(const std::string&, bool) override { said(); }
+    void openPrivateChat(const std::string& topicId, bool atTable) override {
+        const auto& clazz =
+            atTable ? tableInformer() : theme::PopupClass::of<notifications::PopupNotificationView>();
+        popups_->closeByClass(clazz);
+        popups_->showPopup(
+            clazz,
+            notifications::InformerPopupData{std::string(notifications::InformerPage::PRIVATE_CHAT), topicId},
+            true);
+    }
 
 private:
     std::shared_ptr<table::PokerGameModelWrapper> games_;
+    std::shared_ptr<theme::PopupManager> popups_;
 };
 
-// The private chat page's look-up of a partner's notification, until the notifications land.
-class PrivateMessageNoticeRemover final : public StandInNeighbour<chat::IPrivateMessageNoticeRemover> {
+// The game screen's informer: the table's informer popup over the popup manager.
+class GameInformer final : public table::scene::IGameInformer {
 public:
-    explicit PrivateMessageNoticeRemover(Injector& injector)
-        : StandInNeighbour(injector, "NotificationService.getNotification") {}
-    void removePrivateMessageNotification(const std::string&) override { said(); }
+    explicit GameInformer(Injector& injector) : popups_(injector.getInstance<theme::PopupManager>()) {}
+    bool isShowing() const override { return popups_->isPopupShowing(tableInformer()); }
+    void close() override { popups_->closeByClass(tableInformer()); }
+    void show(std::optional<std::string> openPage) override {
+        popups_->closeByClass(tableInformer());
+        popups_->showPopup(tableInformer(), notifications::InformerPopupData{std::move(openPage), {}});
+    }
+    std::optional<std::string> lastOpenPage() const override {
+        return notifications::PopupOnGameInformerView::lastOpenPage();
+    }
+
+private:
+    std::shared_ptr<theme::PopupManager> popups_;
+};
+
+// The private chat page takes away a partner's private-message notification.
+class PrivateMessageNoticeRemover final : public chat::IPrivateMessageNoticeRemover {
+public:
+    explicit PrivateMessageNoticeRemover(Injector& injector) : injector_(injector) {}
+    void removePrivateMessageNotification(const std::string& globalUserId) override {
+        // The queue is the notifications' own and comes after the chat's wiring.
+        const auto queue = injector_.tryGetInstance<notifications::NotificationService>();
+        auto* notice = queue ? queue->getNotification(notifications::NotificationKind::PRIVATE_MESSAGE,
+                                                      notifications::UserIdData{globalUserId})
+                             : nullptr;
+        if (notice) {
+            notice->remove();
+        }
+    }
+
+private:
+    Injector& injector_;
 };
 
 // The profile popup of a chat user.
@@ -141,6 +190,7 @@ void mapChatWiring(Injector& injector) {
     }
     injector.map<chat::IChatMarket>().toSingleton<ChatMarket>();
     injector.map<chat::IChatInformer>().toSingleton<ChatInformer>();
+    injector.map<table::scene::IGameInformer>().toSingleton<GameInformer>();
     // The private-message notices: NotificationsWiring.
     injector.map<chat::IPrivateMessageNoticeRemover>().toSingleton<PrivateMessageNoticeRemover>();
     injector.map<chat::IChatProfiles>().toSingleton<ChatProfiles>();

@@ -1,6 +1,8 @@
 #include "notifications/view/InformerPopups.h"
 
 #include "chat/service/ChatEvent.h"
+#include "chat/view/privatechat/PrivateChatView.h"
+#include "chat/view/table/ChatView.h"
 #include "core/events/IQXEventDispatcher.h"
 #include "notifications/NotificationEvent.h"
 #include "notifications/NotificationService.h"
@@ -30,6 +32,12 @@ const BaseNotificationPopupView::Tab kPrivateChat{
 const theme::PageClass& pageOf(const std::string& type) {
     if (type == InformerPage::NOTIFICATIONS) {
         return theme::PageClass::of<NotificationsView>();
+    }
+    if (type == InformerPage::CHAT) {
+        return theme::PageClass::of<chat::ChatView>();
+    }
+    if (type == InformerPage::PRIVATE_CHAT) {
+        return theme::PageClass::of<chat::PrivateChatView>();
     }
     return theme::PageClass::of<InformerPendingPage>();
 }
@@ -160,19 +168,14 @@ void BaseNotificationPopupViewMediator::initialize() {
 }
 
 void BaseNotificationPopupViewMediator::show(const std::string& type, EventData data) {
+    // The private chat page reads its topic from the chat's own record.
+    if (const auto* opening = data.get<InformerPopupData>(); opening && type == InformerPage::PRIVATE_CHAT) {
+        data = EventData(chat::PrivateChatPageData{opening->openPage.value_or(type), opening->topicId});
+    }
     view().showViewByType(type, std::move(data));
     current_ = type;
     if (isTable()) {
         PopupOnGameInformerView::lastOpenPage() = type;
-    }
-    // The chat pages are not built yet: showing one counts as viewing it.
-    if (services_->bus) {
-        if (type == InformerPage::CHAT) {
-            services_->bus->dispatchEventClassWith<chat::ChatEvent>(chat::ChatEvent::CHAT_MESSAGES_VIEWED);
-        } else if (type == InformerPage::PRIVATE_CHAT) {
-            services_->bus->dispatchEventClassWith<chat::ChatEvent>(
-                chat::ChatEvent::PRIVATE_CHAT_MESSAGES_VIEWED);
-        }
     }
 }
 

@@ -18,8 +18,7 @@ struct InformerPopupData {
     std::string topicId;
 };
 
-// A page of another feature that is not built yet: it stands empty; the popup's
-// mediator raises its "viewed" event when it shows.
+// A page of another feature that is not built yet (the hand reports): it stands empty.
 class InformerPendingPage final : public theme::BaseView {
 public:
     using BaseView::BaseView;

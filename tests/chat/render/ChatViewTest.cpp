@@ -561,6 +561,15 @@ TEST_P(TableChatPictures, PageMenusCalloutAndPopups) {
         dynamic_cast<PopupChatClaimView*>(f.w.manager->getPopup(theme::PopupClass::of<PopupChatClaimView>()));
     ASSERT_NE(claim, nullptr);
     claim->picker().openList();
+    // The reasons open centred on the stage within its margins, as wide as 80 % of the
+    // popup's panel: not above the picker's button, over the popup's header.
+    ASSERT_TRUE(claim->picker().isOpen());
+    auto& stage = f.w.world->stage;
+    const auto box = claim->picker().list()->bounds(&stage);
+    EXPECT_NEAR(box.x + box.width / 2, stage.stageWidth() / 2.0, 0.5);
+    EXPECT_NEAR(box.y + box.height / 2, stage.stageHeight() / 2.0, 0.5);
+    EXPECT_NEAR(box.width, claim->mainPanelWidth() * 0.8, 0.5);
+    EXPECT_GE(box.y, stage.stageHeight() * 0.1 - 0.5);
     f.expectGolden("chat_claim_popup" + x);
     f.w.manager->closeAll();
     f.frames();

@@ -8,6 +8,7 @@
 #include "core/locale/ILocaleUtil.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Quad.h"
+#include "platform/scene/Stage.h"
 #include "platform/ui/IAssetManager.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Label.h"
@@ -37,6 +38,7 @@ constexpr double kGapShp = 2;
 constexpr double kListWidthShare = 0.8;
 constexpr double kListHeightShare = 0.9;
 constexpr double kRowsInView = 5;
+constexpr double kDropDownMarginShp = 10;
 
 struct ReasonItem {
     std::string label;
@@ -75,6 +77,23 @@ private:
     ui::Label* label_ = nullptr;
     scene::Node* line_ = nullptr;
 };
+// The drop-down opens centred on the stage, not beside the picker's button (above it,
+// it covered the popup's header), within margins of 10 % of the stage height.
+void centreOnStage(ui::List& list, double width, double height, double margin) {
+    const scene::Stage* stage = list.stage();
+    if (!stage || !list.parent()) {
+        return;
+    }
+    const double stageW = stage->stageWidth(), stageH = stage->stageHeight();
+    // The list's scroll bar stands beside its area: the whole as large as asked.
+    const double bar = theme::CustomList::SCROLLER_THICKNESS;
+    list.setSize(std::min(width, std::max(0.0, stageW - 2 * margin)) - bar,
+                 std::min(height, std::max(0.0, stageH - 2 * margin)) - bar);
+    list.validate();
+    const scene::Rect box = list.bounds(stage);
+    list.setPosition(list.x() + (stageW - box.width) / 2 - box.x,
+                     list.y() + (stageH - box.height) / 2 - box.y);
+}
 }  // namespace
 
 PopupChatClaimView::PopupChatClaimView(const theme::PopupEnvironment& environment)
@@ -140,6 +159,11 @@ PopupChatClaimView::PopupChatClaimView(const theme::PopupEnvironment& environmen
         const auto* assets = env.assets;
         list->setItemRendererFactory([assets, rowHeight]() -> std::unique_ptr<ui::IListItemRenderer> {
             return std::make_unique<PopupChatClaimViewItemRenderer>(*assets, rowHeight);
+        });
+        auto* made = list.get();
+        const double margin = env.shp(kDropDownMarginShp);
+        list->addedToStage().connect([made, panelW, panelH, margin] {
+            centreOnStage(*made, panelW * kListWidthShare, panelH * kListHeightShare, margin);
         });
         return list;
     });

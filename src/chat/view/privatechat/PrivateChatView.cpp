@@ -3,15 +3,11 @@
 #include "chat/service/PrivateTopic.h"
 #include "chat/service/UserChatModel.h"
 #include "chat/view/ChatViewServices.h"
-#include "chat/view/SmilePanelView.h"
-#include "chat/view/components/ChatMessageListCollectionDataDescriptor.h"
-#include "chat/view/components/ChatMessageMenu.h"
 #include "chat/view/components/InputComponent.h"
 #include "chat/view/privatechat/PrivateChatViewListItemRenderer.h"
 #include "chat/view/users/ChatUserListDataDescriptor.h"
 #include "chat/view/users/ChatUserListItemRenderer.h"
 #include "core/events/DataEvent.h"
-#include "core/utils/StringUtil.h"
 #include "platform/runtime/IRuntime.h"
 #include "platform/ui/IAssetManager.h"
 #include "platform/ui/controls/Label.h"
@@ -20,42 +16,28 @@
 #include "theme/ThemeConstants.h"
 #include "theme/controls/CustomList.h"
 #include "theme/controls/LoadingBar.h"
-#include "theme/popups/IPromptManager.h"
-#include "theme/popups/PromptIcon.h"
 
 namespace qx::chat {
 
 namespace {
-constexpr double kTypicalRowHeight = 40;
+constexpr double kTypicalPrivateRowHeight = 40;
 constexpr double kPartnerRowShp = 10;
 constexpr double kLoadingShp = 8;
 }  // namespace
 
 PrivateChatView::PrivateChatView(double width, double height, EventData data)
-    : BaseView(width, height, std::move(data)) {}
+    : BaseChatPageView(width, height, std::move(data)) {}
 
 PrivateChatView::~PrivateChatView() {
     follow_.disconnect();
-    if (menu_) {
-        menu_->close();
-    }
-    closeSmilePanel();
-}
-
-void PrivateChatView::setServices(std::shared_ptr<const ChatViewServices> services) {
-    services_ = std::move(services);
-    if (!list_) {
-        build();
-    }
 }
 
 void PrivateChatView::build() {
     const double w = width(), h = height();
     const double bar = h * BAR_SHARE, left = w * PARTNERS_SHARE;
-    menu_ = std::make_shared<ChatMessageMenu>(services_);
 
     auto partners = std::make_unique<theme::CustomList>();
-    partners->setBackgroundSkin(services_->assets->getScale9Image("chat_message_bg"));
+    partners->setBackgroundSkin(services()->assets->getScale9Image("chat_message_bg"));
     partners->setSize(left - theme::CustomList::SCROLLER_THICKNESS,
                       h - bar - theme::CustomList::SCROLLER_THICKNESS);
     auto rows = std::make_shared<ui::VerticalLayout>();
@@ -64,7 +46,7 @@ void PrivateChatView::build() {
     partners_ = &addChild(std::move(partners));
     partners_->setItemRendererFactory([this]() -> std::unique_ptr<ui::IListItemRenderer> {
         auto row = std::make_unique<ChatUserListItemRenderer>(
-            *services_->assets, *services_->runtime, partners_->contentWidth(), theme::shp(kPartnerRowShp));
+            *services()->assets, *services()->runtime, partners_->contentWidth(), theme::shp(kPartnerRowShp));
         row->userTriggered.connect([this](const UserChatModelPtr& user) {
             DataEvent event(TRIGGERED_USER, EventData(user));
             dispatchEvent(event);
@@ -74,41 +56,13 @@ void PrivateChatView::build() {
     partnerItems_ = ChatUserListDataDescriptor::collection();
     partners_->setListCollection(partnerItems_);
 
-    auto list = std::make_unique<theme::CustomList>();
-    list->setSize(w - left - theme::CustomList::SCROLLER_THICKNESS,
-                  h - bar - theme::CustomList::SCROLLER_THICKNESS);
-    list->setX(left);
-    auto layout = std::make_shared<ui::VerticalLayout>();
-    layout->setHorizontalAlign(ui::HorizontalAlign::Center);
-    layout->setUseVirtualLayout(true);
-    layout->setTypicalItemSize(w - left, kTypicalRowHeight);
-    layout->setGap(ROW_GAP);
-    list->setLayout(layout);
-    list_ = &addChild(std::move(list));
-    list_->setItemRendererFactory(theme::CustomListItemRenderer::factoryFor(
-        *list_,
-        [this] {
-            return std::make_unique<PrivateChatViewListItemRenderer>(services_, list_->contentWidth() * 0.96,
-                                                                     list_->contentWidth());
-        },
-        [this] { return factory_; }));
-
-    auto input =
-        std::make_unique<InputComponent>(*services_->assets, services_->phrase(InputComponent::SEND_LABEL));
-    input->setSize(w, bar);
-    input->setPosition(0, h - bar);
-    input->setPrompt(services_->phrase(PROMPT_KEY));
-    input->sendTriggered.connect([this] {
-        DataEvent event(SEND_BUTTON_TRIGGERED);
-        dispatchEvent(event);
+    addMessageList(left, w - left, kTypicalPrivateRowHeight, ui::HorizontalAlign::Center, [this] {
+        return std::make_unique<PrivateChatViewListItemRenderer>(services(), list().contentWidth() * 0.96,
+                                                                 list().contentWidth());
     });
-    input->smilePanelTriggered.connect([this](std::uint32_t category) {
-        DataEvent event(BUTTON_SMILE_PANEL_TRIGGERED, EventData(category));
-        dispatchEvent(event);
-    });
-    input_ = &addChild(std::move(input));
+    addInput(0, w, PROMPT_KEY);
 
-    auto loading = std::make_unique<theme::LoadingBar>(*services_->assets);
+    auto loading = std::make_unique<theme::LoadingBar>(*services()->assets);
     loading->setSize(theme::shp(kLoadingShp));
     loading->setPosition(left + (w - left - theme::shp(kLoadingShp)) / 2,
                          (h - bar - theme::shp(kLoadingShp)) / 2);
@@ -117,7 +71,7 @@ void PrivateChatView::build() {
 
     auto empty = std::make_unique<ui::Label>();
     empty->setStyleName(EMPTY_CONTENT_STYLE);
-    empty->setText(services_->phrase(EMPTY_KEY));
+    empty->setText(services()->phrase(EMPTY_KEY));
     empty_ = &addChild(std::move(empty));
     empty_->setVisible(false);
 }
@@ -125,8 +79,8 @@ void PrivateChatView::build() {
 void PrivateChatView::setTopics(const std::vector<std::shared_ptr<PrivateTopic>>& topics) {
     hasTopics_ = !topics.empty();
     partners_->setVisible(hasTopics_);
-    input_->setVisible(hasTopics_);
-    list_->setVisible(hasTopics_);
+    input().setVisible(hasTopics_);
+    list().setVisible(hasTopics_);
     partnerItems_->removeAll();
     for (const auto& topic : topics) {
         partnerItems_->addItem(topic->user());
@@ -139,8 +93,7 @@ void PrivateChatView::scrollToTopicIndex(std::size_t index) {
 }
 
 void PrivateChatView::showMessages(const ChatMessageList& messages) {
-    collection_ = ChatMessageListCollectionDataDescriptor::collection(messages);
-    list_->setListCollection(collection_);
+    setMessages(messages);
     refreshEmpty();
     followEnd();
 }
@@ -149,9 +102,9 @@ void PrivateChatView::followEnd() {
     // The rows measure over the next frames: follow the end until it stands still.
     follow_.disconnect();
     followFrames_ = 0;
-    follow_ = services_->runtime->frame().connect([this](std::int64_t) {
-        list_->scrollToEnd();
-        const double max = list_->maxVerticalScrollPosition();
+    follow_ = services()->runtime->frame().connect([this](std::int64_t) {
+        list().scrollToEnd();
+        const double max = list().maxVerticalScrollPosition();
         if (++followFrames_ >= SCROLL_FRAMES || max == lastMax_) {
             follow_.disconnect();
         }
@@ -160,85 +113,29 @@ void PrivateChatView::followEnd() {
 }
 
 void PrivateChatView::addNewMessage(const ChatMessagePtr& message) {
-    if (!collection_ || !message) {
-        return;
+    if (appendMessage(message, 0)) {
+        refreshEmpty();
     }
-    const bool follow =
-        list_->maxVerticalScrollPosition() - list_->verticalScrollPosition() < list_->actualHeight() / 2;
-    collection_->addItem(message);
-    if (follow) {
-        list_->scrollToEnd();
-    }
-    refreshEmpty();
 }
 
 void PrivateChatView::removeMessage(const ChatMessagePtr& message) {
-    if (!collection_) {
+    if (!collection()) {
         return;
     }
-    const int index = ChatMessageListCollectionDataDescriptor::indexById(*collection_, message);
-    if (index >= 0) {
-        collection_->removeItemAt(static_cast<std::size_t>(index));
-    }
+    removeMessageById(message);
     refreshEmpty();
 }
 
 void PrivateChatView::removeAllMessages() {
-    if (!collection_) {
+    if (!collection()) {
         return;
     }
-    collection_->removeAll();
+    collection()->removeAll();
     refreshEmpty();
-}
-
-void PrivateChatView::clearInput() {
-    input_->setText("");
-    input_->removeReceiver();
 }
 
 void PrivateChatView::setSelectedUserItem(const UserChatModelPtr& user) {
     partners_->setSelectedIndex(user ? ChatUserListDataDescriptor::indexOfUser(*partnerItems_, user) : -1);
-}
-
-SmilePanelView& PrivateChatView::showSmilePanel(std::uint32_t smileCategory) {
-    if (!smilePanel_) {
-        sparePanel_ = std::make_unique<SmilePanelView>(*services_->assets, services_->stageWidth,
-                                                       services_->stageHeight);
-        smilePanel_ = sparePanel_.get();
-    }
-    smilePanel_->setSmileCategory(smileCategory);
-    scene::Container* layer = services_->smileLayer ? services_->smileLayer() : nullptr;
-    if (sparePanel_ && layer) {
-        layer->addChild(std::move(sparePanel_));
-    }
-    return *smilePanel_;
-}
-
-void PrivateChatView::takeOffSmilePanel() {
-    if (smilePanel_ && !sparePanel_ && smilePanel_->parent()) {
-        sparePanel_.reset(
-            static_cast<SmilePanelView*>(smilePanel_->parent()->removeChild(*smilePanel_).release()));
-    }
-}
-
-void PrivateChatView::closeSmilePanel() {
-    if (smilePanel_ && !sparePanel_ && smilePanel_->parent()) {
-        smilePanel_->parent()->removeChild(*smilePanel_);
-    }
-    sparePanel_.reset();
-    smilePanel_ = nullptr;
-}
-
-void PrivateChatView::addText(const std::string& text) {
-    const std::string current = input_->text();
-    if (StringUtil::length(current) + StringUtil::length(text) <= CHAR_LIMIT) {
-        input_->setText(current + text);
-        return;
-    }
-    if (services_->prompts) {
-        services_->prompts->showPrompt(services_->phrase(CHARACTERS_LIMIT_KEY),
-                                       theme::PromptIcon::ICON_WARNING);
-    }
 }
 
 void PrivateChatView::showLoadingBarMessages() {
@@ -260,23 +157,6 @@ void PrivateChatView::updateUserTopic(const std::string& globalUserId) {
 
 void PrivateChatView::updateUsers() {
     partnerItems_->updateAll();
-}
-
-std::string PrivateChatView::inputText() const {
-    return input_->text();
-}
-
-void PrivateChatView::setText(const std::string& text) {
-    input_->setText(text);
-}
-
-std::size_t PrivateChatView::messageCount() const {
-    return collection_ ? collection_->length() : 0;
-}
-
-const ChatMessageList& PrivateChatView::messages() const {
-    static const ChatMessageList none;
-    return collection_ ? collection_->vector<ChatMessagePtr>() : none;
 }
 
 std::vector<std::string> PrivateChatView::partnerIds() const {

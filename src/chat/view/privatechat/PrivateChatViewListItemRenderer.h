@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "theme/controls/CustomListItemRenderer.h"
+#include "chat/view/components/BaseChatMessageRow.h"
 
 namespace qx::scene {
 class TapGesture;
@@ -11,34 +11,25 @@ class TapGesture;
 
 namespace qx::chat {
 
-class MessageComponent;
 struct ChatViewServices;
 
 // One private message: a bubble as wide as the row, without a name line; a tap on it
 // goes to the row's helper.
-class PrivateChatViewListItemRenderer final : public theme::CustomListItemRenderer {
+class PrivateChatViewListItemRenderer final : public BaseChatMessageRow {
 public:
-    static constexpr double PADDING_SHP = 1;
     static constexpr double MESSAGE_INSET_SHP = 3;
 
     PrivateChatViewListItemRenderer(std::shared_ptr<const ChatViewServices> services, double width,
                                     double listWidth);
     ~PrivateChatViewListItemRenderer() override;
 
-    void setAlign(const std::string& align);
-    void setMessage(const std::string& text);
-    void setTime(const std::string& time);
-    void setNormalState();
-    void setDeletedState();
-    void clear();
-    MessageComponent& bubble() const { return *bubble_; }
+    void setAlign(const std::string& align) override;
+    void clear() override;
 
 protected:
     void draw() override;
 
 private:
-    std::shared_ptr<const ChatViewServices> services_;
-    MessageComponent* bubble_ = nullptr;
     std::unique_ptr<scene::TapGesture> tap_;
 };
 

@@ -6,8 +6,6 @@
 #include "chat/service/PrivateTopic.h"
 #include "chat/service/UserChatModel.h"
 #include "chat/view/ChatViewServices.h"
-#include "chat/view/SmilePanelView.h"
-#include "chat/view/SmilePanelViewMediator.h"
 #include "chat/view/privatechat/PrivateChatMessageRendererDataProvider.h"
 #include "core/events/EventDataOf.h"
 #include "users/IUserModel.h"
@@ -16,43 +14,21 @@
 
 namespace qx::chat {
 
-class PrivateChatViewMediator::Responder final : public ISendMessageResponder {
-public:
-    explicit Responder(PrivateChatViewMediator* owner) : owner_(owner) {}
-    void detach() { owner_ = nullptr; }
-    void messageSendSuccess() override {
-        if (owner_) {
-            owner_->messageSendSuccess();
-        }
-    }
-
-private:
-    PrivateChatViewMediator* owner_;
-};
-
 PrivateChatViewMediator::PrivateChatViewMediator(inject::Injector& injector)
-    : ViewMediator(injector), services_(injector.getInstance<ChatViewServices>()) {}
+    : ViewMediator(injector), services_(injector.getInstance<ChatViewServices>()), page_(services_) {}
 
-PrivateChatViewMediator::~PrivateChatViewMediator() {
-    if (responder_) {
-        responder_->detach();
-    }
-    picked_.disconnect();
-}
+PrivateChatViewMediator::~PrivateChatViewMediator() = default;
 
 void PrivateChatViewMediator::initialize() {
-    responder_ = std::make_shared<Responder>(this);
-    view().setServices(services_);
-    view().setItemRendererDataProviderFactory(this);
+    page_.start(view(), *this);
     addViewListener(view(), PrivateChatView::SEND_BUTTON_TRIGGERED, [this](events::Event&) {
         if (topic_ && services_->privateChat) {
-            services_->privateChat->sendPrivateMessage(view().inputText(), *topic_->user(), responder_);
+            services_->privateChat->sendPrivateMessage(view().inputText(), *topic_->user(),
+                                                       page_.responder());
         }
     });
-    addViewListener(view(), PrivateChatView::BUTTON_SMILE_PANEL_TRIGGERED, [this](events::Event& e) {
-        const auto* category = dataOf<std::uint32_t>(e);
-        openSmilePanel(category ? *category : 1);
-    });
+    addViewListener(view(), PrivateChatView::BUTTON_SMILE_PANEL_TRIGGERED,
+                    [this](events::Event& e) { page_.onSmileButton(e); });
     addViewListener(view(), PrivateChatView::TRIGGERED_USER, [this](events::Event& e) {
         e.stopPropagation();
         const auto* user = dataOf<UserChatModelPtr>(e);
@@ -153,12 +129,7 @@ void PrivateChatViewMediator::choose(const std::shared_ptr<PrivateTopic>& topic,
 }
 
 void PrivateChatViewMediator::destroy() {
-    if (responder_) {
-        responder_->detach();
-        responder_.reset();
-    }
-    closeSmilePanel();
-    view().setItemRendererDataProviderFactory(nullptr);
+    page_.stop();
     view().removeAllMessages();
     topic_.reset();
 }
@@ -169,48 +140,7 @@ std::unique_ptr<theme::IItemRendererDataProvider> PrivateChatViewMediator::creat
 }
 
 void PrivateChatViewMediator::messageSendSuccess() {
-    view().clearInput();
-}
-
-void PrivateChatViewMediator::openSmilePanel(std::uint32_t category) {
-    if (panelMediator_) {
-        panelMediator_->onRemove();
-        panelMediator_.reset();
-    }
-    picked_.disconnect();
-    auto& panel = view().showSmilePanel(category);
-    picked_ = panel.smileTriggered.connect([this](const std::string& code) {
-        picked_.disconnect();
-        // Later: the panel's button is still sending its notice.
-        services_->runtime->post([this, code, alive = std::weak_ptr<Responder>(responder_)] {
-            if (alive.expired()) {
-                return;
-            }
-            closeSmilePanel();
-            view().addText(code);
-        });
-    });
-    panelMediator_ = std::make_unique<SmilePanelViewMediator>(
-        SmilePanelViewMediator::Services{services_->keys, services_->runtime,
-                                         &services_->boardChat->smilesDataModel(),
-                                         [this](SmilePanelView&) {
-                                             picked_.disconnect();
-                                             view().takeOffSmilePanel();
-                                             if (panelMediator_) {
-                                                 panelMediator_->onRemove();
-                                             }
-                                         }},
-        panel);
-    panelMediator_->onRegister();
-}
-
-void PrivateChatViewMediator::closeSmilePanel() {
-    picked_.disconnect();
-    if (panelMediator_) {
-        panelMediator_->onRemove();
-        panelMediator_.reset();
-    }
-    view().closeSmilePanel();
+    page_.messageSendSuccess();
 }
 
 }  // namespace qx::chat

@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "chat/service/ISendMessageResponder.h"
+#include "chat/view/components/ChatPageSupport.h"
 #include "chat/view/privatechat/PrivateChatView.h"
 #include "platform/inject/Mediator.h"
 #include "theme/controls/IItemRendererDataProvider.h"
 
 namespace qx::chat {
 
-class SmilePanelViewMediator;
 struct ChatViewServices;
 
 // The private chat page's logic while it shows: the partners, the chosen conversation
@@ -31,17 +31,11 @@ public:
     const std::shared_ptr<PrivateTopic>& currentTopic() const { return topic_; }
 
 private:
-    class Responder;
-
     void choose(const std::shared_ptr<PrivateTopic>& topic, bool scroll);
-    void openSmilePanel(std::uint32_t category);
-    void closeSmilePanel();
 
     std::shared_ptr<const ChatViewServices> services_;
-    std::shared_ptr<Responder> responder_;
+    ChatPageSupport page_;
     std::shared_ptr<PrivateTopic> topic_;
-    std::unique_ptr<SmilePanelViewMediator> panelMediator_;
-    sigc::connection picked_;
 };
 
 }  // namespace qx::chat

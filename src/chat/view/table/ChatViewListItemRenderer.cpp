@@ -16,16 +16,12 @@ namespace qx::chat {
 
 ChatViewListItemRenderer::ChatViewListItemRenderer(std::shared_ptr<const ChatViewServices> services,
                                                    double width)
-    : services_(std::move(services)) {
-    setWidth(width);
+    : BaseChatMessageRow(std::move(services), width) {
     const double side = theme::shp(AVATAR_SHP);
-    avatar_ = &addChild(std::make_unique<video::Avatar>(services_->avatars, side, side));
-    bubble_ = &addChild(
-        std::make_unique<MessageComponent>(services_->boardChat->smilesDataModel(), *services_->assets));
-    bubble_->setPadding(theme::shp(PADDING_SHP));
-    bubble_->setAlign(align_);
+    avatar_ = &addChild(std::make_unique<video::Avatar>(this->services()->avatars, side, side));
+    addBubble().setAlign(align_);
     // The row takes the touches of its parts: one recogniser, sorted by where the tap fell.
-    tap_ = std::make_unique<scene::TapGesture>(*this, *services_->runtime);
+    tap_ = std::make_unique<scene::TapGesture>(*this, *this->services()->runtime);
     tap_->recognized().connect([this](scene::Gesture& g) {
         const auto within = [&g](const scene::Node& part) {
             const auto b = part.bounds(part.stage());
@@ -34,7 +30,7 @@ ChatViewListItemRenderer::ChatViewListItemRenderer(std::shared_ptr<const ChatVie
         };
         if (within(*avatar_)) {
             avatarTapped();
-        } else if (within(*bubble_)) {
+        } else if (within(bubble())) {
             messageTapped();
         }
     });
@@ -50,15 +46,7 @@ void ChatViewListItemRenderer::setNickName(const std::string& nickname,
     if (receiver) {
         line += " -> " + truncate(receiver->nickName, NICKNAME_CHARS);
     }
-    bubble_->setNickName(line);
-}
-
-void ChatViewListItemRenderer::setMessageText(const std::string& text) {
-    bubble_->setMessage(text);
-}
-
-void ChatViewListItemRenderer::setTime(const std::string& time) {
-    bubble_->setTime(time);
+    bubble().setNickName(line);
 }
 
 void ChatViewListItemRenderer::setUserModel(const std::shared_ptr<UserBaseModel>& user) {
@@ -70,21 +58,13 @@ void ChatViewListItemRenderer::setAlign(const std::string& align) {
         throw std::invalid_argument("Invalid align type: " + align);
     }
     align_ = align;
-    bubble_->setAlign(align);
+    bubble().setAlign(align);
     markStale(ui::Aspect::Layout);
-}
-
-void ChatViewListItemRenderer::setNormalState() {
-    bubble_->setNormalState();
-}
-
-void ChatViewListItemRenderer::setDeletedState() {
-    bubble_->setDeletedState();
 }
 
 void ChatViewListItemRenderer::clear() {
     avatar_->disposeUser();
-    bubble_->setMessage("");
+    setMessage("");
 }
 
 void ChatViewListItemRenderer::avatarTapped() {
@@ -103,15 +83,16 @@ void ChatViewListItemRenderer::draw() {
     CustomListItemRenderer::draw();
     const double w = actualWidth();
     const double side = theme::shp(AVATAR_SHP), gap = theme::shp(GAP_SHP);
+    auto& message = bubble();
     if (owner()) {
-        bubble_->setMaxMessageWidth(owner()->actualWidth() / 2);
+        message.setMaxMessageWidth(owner()->actualWidth() / 2);
     }
-    bubble_->setWidth(std::max(0.0, w - side - gap));
-    bubble_->validate();
+    message.setWidth(std::max(0.0, w - side - gap));
+    message.validate();
     const bool right = align_ == "right";
     avatar_->setPosition(right ? w - side : 0, 0);
-    bubble_->setPosition(right ? 0 : side + gap, 0);
-    saveMeasurements(w, std::max(side, bubble_->actualHeight()));
+    message.setPosition(right ? 0 : side + gap, 0);
+    saveMeasurements(w, std::max(side, message.actualHeight()));
 }
 
 }  // namespace qx::chat

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "chat/view/components/BaseChatMessageRow.h"
 #include "platform/events/EventDispatcher.h"
-#include "theme/controls/CustomListItemRenderer.h"
 #include "users/records/UserContracts.h"
 
 namespace qx {
@@ -20,33 +20,27 @@ class Avatar;
 
 namespace qx::chat {
 
-class MessageComponent;
 struct ChatViewServices;
 
 // One table chat message: the sender's avatar at one edge and the bubble beside it.
 // Taps on the avatar and on the bubble go to the row's helper.
-class ChatViewListItemRenderer final : public theme::CustomListItemRenderer {
+class ChatViewListItemRenderer final : public BaseChatMessageRow {
 public:
     static constexpr double AVATAR_SHP = 15.6;
     static constexpr double GAP_SHP = 1;
-    static constexpr double PADDING_SHP = 1;
     static constexpr std::size_t NICKNAME_CHARS = 20;
 
     ChatViewListItemRenderer(std::shared_ptr<const ChatViewServices> services, double width);
     ~ChatViewListItemRenderer() override;
 
     void setNickName(const std::string& nickname, const std::optional<UserBasicContract>& receiver);
-    void setMessageText(const std::string& text);
-    void setTime(const std::string& time);
+    void setMessageText(const std::string& text) { setMessage(text); }
     void setUserModel(const std::shared_ptr<UserBaseModel>& user);
     // "left" or "right"; anything else throws "Invalid align type: " and the value.
-    void setAlign(const std::string& align);
-    void setNormalState();
-    void setDeletedState();
-    void clear();
+    void setAlign(const std::string& align) override;
+    void clear() override;
 
     video::Avatar& avatar() const { return *avatar_; }
-    MessageComponent& bubble() const { return *bubble_; }
     // The taps, as the recognisers report them.
     void avatarTapped();
     void messageTapped();
@@ -55,9 +49,7 @@ protected:
     void draw() override;
 
 private:
-    std::shared_ptr<const ChatViewServices> services_;
     video::Avatar* avatar_ = nullptr;
-    MessageComponent* bubble_ = nullptr;
     std::unique_ptr<scene::TapGesture> tap_;
     std::string align_ = "left";
 };

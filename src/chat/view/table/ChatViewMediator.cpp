@@ -2,8 +2,6 @@
 
 #include "chat/service/BoardChatService.h"
 #include "chat/view/ChatViewServices.h"
-#include "chat/view/SmilePanelView.h"
-#include "chat/view/SmilePanelViewMediator.h"
 #include "chat/view/table/ChatMessageRendererDataProvider.h"
 #include "chat/view/users/ChatBoardUsersListPopupContent.h"
 #include "core/events/EventDataOf.h"
@@ -12,43 +10,21 @@
 
 namespace qx::chat {
 
-class ChatViewMediator::Responder final : public ISendMessageResponder {
-public:
-    explicit Responder(ChatViewMediator* owner) : owner_(owner) {}
-    void detach() { owner_ = nullptr; }
-    void messageSendSuccess() override {
-        if (owner_) {
-            owner_->messageSendSuccess();
-        }
-    }
-
-private:
-    ChatViewMediator* owner_;
-};
-
 ChatViewMediator::ChatViewMediator(inject::Injector& injector)
-    : ViewMediator(injector), services_(injector.getInstance<ChatViewServices>()) {}
+    : ViewMediator(injector), services_(injector.getInstance<ChatViewServices>()), page_(services_) {}
 
 ChatViewMediator::~ChatViewMediator() {
-    if (responder_) {
-        responder_->detach();
-    }
-    picked_.disconnect();
     stopUsersWatch();
 }
 
 void ChatViewMediator::initialize() {
-    responder_ = std::make_shared<Responder>(this);
-    view().setServices(services_);
-    view().setItemRendererDataProviderFactory(this);
+    page_.start(view(), *this);
     view().addMessages(services_->boardChat->messages());
     addViewListener(view(), ChatView::SEND_BUTTON_TRIGGERED, [this](events::Event&) {
-        services_->boardChat->sendMessage(view().inputText(), view().getReceiver(), responder_);
+        services_->boardChat->sendMessage(view().inputText(), view().getReceiver(), page_.responder());
     });
-    addViewListener(view(), ChatView::BUTTON_SMILE_PANEL_TRIGGERED, [this](events::Event& e) {
-        const auto* category = dataOf<std::uint32_t>(e);
-        openSmilePanel(category ? *category : 1);
-    });
+    addViewListener(view(), ChatView::BUTTON_SMILE_PANEL_TRIGGERED,
+                    [this](events::Event& e) { page_.onSmileButton(e); });
     addViewListener(view(), ChatView::ON_BUTTON_GROUP_LIST_TRIGGERED,
                     [this](events::Event&) { showUsers(); });
     addContextListener(ChatEvent::SEND_MESSAGE_TO_RECEIVER, [this](events::Event& e) {
@@ -70,14 +46,9 @@ void ChatViewMediator::initialize() {
 }
 
 void ChatViewMediator::destroy() {
-    if (responder_) {
-        responder_->detach();
-        responder_.reset();
-    }
-    closeSmilePanel();
+    page_.stop();
     stopUsersWatch();
     view().removeUserListPopup();
-    view().setItemRendererDataProviderFactory(nullptr);
     view().removeAllMessages();
 }
 
@@ -87,48 +58,7 @@ std::unique_ptr<theme::IItemRendererDataProvider> ChatViewMediator::createItemRe
 }
 
 void ChatViewMediator::messageSendSuccess() {
-    view().clearInput();
-}
-
-void ChatViewMediator::openSmilePanel(std::uint32_t category) {
-    if (panelMediator_) {
-        panelMediator_->onRemove();
-        panelMediator_.reset();
-    }
-    picked_.disconnect();
-    auto& panel = view().showSmilePanel(category);
-    picked_ = panel.smileTriggered.connect([this](const std::string& code) {
-        picked_.disconnect();
-        // Later: the panel's button is still sending its notice.
-        services_->runtime->post([this, code, alive = std::weak_ptr<Responder>(responder_)] {
-            if (alive.expired()) {
-                return;
-            }
-            closeSmilePanel();
-            view().addText(code);
-        });
-    });
-    panelMediator_ = std::make_unique<SmilePanelViewMediator>(
-        SmilePanelViewMediator::Services{services_->keys, services_->runtime,
-                                         &services_->boardChat->smilesDataModel(),
-                                         [this](SmilePanelView&) {
-                                             picked_.disconnect();
-                                             view().takeOffSmilePanel();
-                                             if (panelMediator_) {
-                                                 panelMediator_->onRemove();
-                                             }
-                                         }},
-        panel);
-    panelMediator_->onRegister();
-}
-
-void ChatViewMediator::closeSmilePanel() {
-    picked_.disconnect();
-    if (panelMediator_) {
-        panelMediator_->onRemove();
-        panelMediator_.reset();
-    }
-    view().closeSmilePanel();
+    page_.messageSendSuccess();
 }
 
 void ChatViewMediator::showUsers() {

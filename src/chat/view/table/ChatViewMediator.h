@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "chat/service/ISendMessageResponder.h"
+#include "chat/view/components/ChatPageSupport.h"
 #include "chat/view/table/ChatView.h"
 #include "platform/inject/Mediator.h"
 #include "theme/controls/IItemRendererDataProvider.h"
 
 namespace qx::chat {
 
-class SmilePanelViewMediator;
 struct ChatViewServices;
 
 // The table chat page's logic while it shows: the service's messages, new ones and
@@ -29,18 +29,11 @@ public:
     void messageSendSuccess() override;
 
 private:
-    // The service keeps the responder until the send check ran; it answers only while the page shows.
-    class Responder;
-
-    void openSmilePanel(std::uint32_t category);
-    void closeSmilePanel();
     void showUsers();
     void stopUsersWatch();
 
     std::shared_ptr<const ChatViewServices> services_;
-    std::shared_ptr<Responder> responder_;
-    std::unique_ptr<SmilePanelViewMediator> panelMediator_;
-    sigc::connection picked_;
+    ChatPageSupport page_;
     sigc::connection usersLeft_;
 };
 

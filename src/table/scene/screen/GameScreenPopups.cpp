@@ -6,12 +6,13 @@ namespace qx::table::scene {
 
 GameScreenPopups::GameScreenPopups(inject::Injector& injector)
     : GameScreenPopups(injector.tryGetInstance<theme::PopupManager>(),
-                       injector.getInstance<logging::ILogger>()) {
+                       injector.getInstance<logging::ILogger>(), injector.tryGetInstance<IGameInformer>()) {
     giftsShop_ = injector.tryGetInstance<IGiftsShopPopup>();
 }
 
-GameScreenPopups::GameScreenPopups(std::shared_ptr<theme::PopupManager> popups, logging::LoggerPtr logger)
-    : popups_(std::move(popups)), logger_(std::move(logger)) {
+GameScreenPopups::GameScreenPopups(std::shared_ptr<theme::PopupManager> popups, logging::LoggerPtr logger,
+                                   std::shared_ptr<IGameInformer> informer)
+    : popups_(std::move(popups)), logger_(std::move(logger)), informer_(std::move(informer)) {
     if (popups_) {
         // One listener on the manager for all: a screen's connection goes with the screen.
         openListener_ = events::ScopedListener(*popups_, theme::PopupManager::OPEN,
@@ -25,8 +26,26 @@ void GameScreenPopups::showGamePopup(std::optional<int>) {
     standIn("GamePopup");
 }
 
-void GameScreenPopups::showInformer(std::optional<std::string>) {
-    standIn("PopupOnGameInformerView");
+bool GameScreenPopups::isInformerShowing() const {
+    return informer_ && informer_->isShowing();
+}
+
+void GameScreenPopups::closeInformer() {
+    if (informer_) {
+        informer_->close();
+    }
+}
+
+void GameScreenPopups::showInformer(std::optional<std::string> openPage) {
+    if (informer_) {
+        informer_->show(std::move(openPage));
+    } else {
+        standIn("PopupOnGameInformerView");
+    }
+}
+
+std::optional<std::string> GameScreenPopups::informerLastOpenPage() const {
+    return informer_ ? informer_->lastOpenPage() : std::nullopt;
 }
 
 void GameScreenPopups::showHelp(const std::string&) {

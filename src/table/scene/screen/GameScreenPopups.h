@@ -17,23 +17,24 @@ class PopupManager;
 namespace qx::table::scene {
 
 // The game screen's popups over the run's popup manager: its count and its "open"
-// notice, and the gift shop through its neighbour where the run has one. The mini-games
-// popup, the in-game informer, help and the market screen are not built here: none of
-// them shows, and asking to open one (or the shop without its neighbour) logs WARN
-// "stand-in: <class>".
+// notice, the in-game informer through the run's IGameInformer and the gift shop through
+// its neighbour where the run has them. The mini-games popup, help and the market screen
+// are not built here: none of them shows, and asking to open one (or the informer or
+// the shop without its neighbour) logs WARN "stand-in: <class>".
 class GameScreenPopups final : public IGameScreenPopups {
 public:
     explicit GameScreenPopups(inject::Injector& injector);
-    explicit GameScreenPopups(std::shared_ptr<theme::PopupManager> popups, logging::LoggerPtr logger);
+    GameScreenPopups(std::shared_ptr<theme::PopupManager> popups, logging::LoggerPtr logger,
+                     std::shared_ptr<IGameInformer> informer = nullptr);
     ~GameScreenPopups() override;
 
     bool isGamePopupShowing() const override { return false; }
     void closeGamePopup() override {}
     void showGamePopup(std::optional<int> minBlind) override;
-    bool isInformerShowing() const override { return false; }
-    void closeInformer() override {}
+    bool isInformerShowing() const override;
+    void closeInformer() override;
     void showInformer(std::optional<std::string> openPage) override;
-    std::optional<std::string> informerLastOpenPage() const override { return std::nullopt; }
+    std::optional<std::string> informerLastOpenPage() const override;
     void showHelp(const std::string& openPage) override;
     void showGiftsShop(int tableId) override;
     std::size_t popupsCount() const override;
@@ -46,6 +47,7 @@ private:
     std::shared_ptr<theme::PopupManager> popups_;
     logging::LoggerPtr logger_;
     std::shared_ptr<IGiftsShopPopup> giftsShop_;
+    std::shared_ptr<IGameInformer> informer_;
     sigc::signal<void()> opened_;
     events::ScopedListener openListener_;
 };

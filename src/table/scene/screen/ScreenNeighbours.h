@@ -51,6 +51,18 @@ public:
     virtual sigc::connection addPopupOpenListener(std::function<void()> listener) = 0;
 };
 
+// The table's informer popup (PopupOnGameInformerView) as the screen opens, closes and
+// brings it back: opening an open one opens it again on the new page; the last page
+// shown by any instance is kept for the run (last_open_page).
+class IGameInformer {
+public:
+    virtual ~IGameInformer() = default;
+    virtual bool isShowing() const = 0;
+    virtual void close() = 0;
+    virtual void show(std::optional<std::string> openPage) = 0;
+    virtual std::optional<std::string> lastOpenPage() const = 0;
+};
+
 // The signed-in user's chat role (IChatUserService.myUserChatModel.role).
 class IChatUserService {
 public:
