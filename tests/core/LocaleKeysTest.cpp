@@ -82,6 +82,16 @@ const std::vector<KeyFamily>& families() {
          "",
          "",
          {}},
+        // A sit-and-go's status and its kind, as the server names them.
+        {"popups.tourneyStatus.", {"REGISTRATION", "REGISTRATION_FINISH", "TOURNEY_STARTED"}, "", "", {}},
+        {"popups.tourneySitnGoName.",
+         {"HEADS_UP", "KNOCKOUT", "CLASSIC", "TIME_LIMIT", "DOUBLE"},
+         "",
+         "",
+         {}},
+        // The information page's two yes-or-no lines.
+        {"popups.tourneyInfo.tourney.timeLimit.", {"limited", "unlimited"}, "", "", {}},
+        {"popups.tourneyInfo.tourney.video.", {"isVideo", "notVideo"}, "", "", {}},
     };
     return all;
 }
