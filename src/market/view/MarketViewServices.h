@@ -6,6 +6,7 @@
 #include "core/events/IQXEventDispatcher.h"
 #include "core/logging/ILogger.h"
 #include "market/view/MarketViewContext.h"
+#include "platform/async/Promise.h"
 
 namespace qx {
 class PriorityKeyDownEventDispatcher;
@@ -21,7 +22,8 @@ class IRewardedVideoAdsService;
 }  // namespace qx::device
 namespace qx::theme {
 class IPromptManager;
-}
+class PopupManager;
+}  // namespace qx::theme
 
 namespace qx::market {
 
@@ -43,6 +45,8 @@ struct MarketViewServices {
     std::shared_ptr<device::IOfferWallAdsService> offerWall;
     std::shared_ptr<device::IAnalyticsTracker> analytics;
     std::shared_ptr<theme::IPromptManager> prompts;
+    // Opens and closes the offer popups.
+    std::shared_ptr<theme::PopupManager> popups;
     // The device's check of the Google services (0: available).
     std::function<int()> playServicesCheck;
     // Random colours of the VIP tabs.
