@@ -5,6 +5,7 @@
 #include "app/root/SceneRoot.h"
 #include "app/standin/StandInStep.h"
 #include "app/startup/StartupSteps.h"
+#include "app/wiring/UserAds.h"
 #include "core/events/IQXEventDispatcher.h"
 #include "core/format/CurrencyFormatter.h"
 #include "core/input/PriorityKeyDownEventDispatcher.h"
@@ -202,6 +203,10 @@ std::shared_ptr<market::MarketViewServices> makeViewServices(Injector& i) {
     s->currencies = i.tryGetInstance<market::CurrencyService>();
     s->video = i.tryGetInstance<device::IRewardedVideoAdsService>();
     s->offerWall = i.tryGetInstance<device::IOfferWallAdsService>();
+    if (i.hasMapping<UserAds>()) {
+        // Found at the tap: the market does not keep the ads past the run's end.
+        s->watchRewardedVideo = [&i] { return i.getInstance<UserAds>()->watchRewardedVideo(); };
+    }
     s->analytics = i.tryGetInstance<device::IAnalyticsTracker>();
     s->prompts = i.tryGetInstance<theme::IPromptManager>();
     s->popups = i.tryGetInstance<theme::PopupManager>();

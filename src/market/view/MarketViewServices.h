@@ -43,6 +43,9 @@ struct MarketViewServices {
     std::shared_ptr<CurrencyService> currencies;
     std::shared_ptr<device::IRewardedVideoAdsService> video;
     std::shared_ptr<device::IOfferWallAdsService> offerWall;
+    // One whole rewarded-video view of the shell's ads (provider, sound, partner flags,
+    // prompts, next pause); settles when it has ended either way. None: no video.
+    std::function<async::Promise<void>()> watchRewardedVideo;
     std::shared_ptr<device::IAnalyticsTracker> analytics;
     std::shared_ptr<theme::IPromptManager> prompts;
     // Opens and closes the offer popups.
