@@ -294,6 +294,8 @@ void mapMarketWiring(inject::Injector& injector) {
         [&injector](Injector&) { return injector.getInstance<market::BillingFactory>()->getManager(); });
 
     inject::remapMadeOnce<market::CurrencyService>(injector, makeCurrencies);
+    // The one CurrencyService of the run: user data reads its currencies through it too.
+    remapAs<qx::ICurrencyService, market::CurrencyService>(injector);
     remapAs<social::ICurrencyService, market::CurrencyService>(injector);
     remapAs<table::ICurrencyService, market::CurrencyService>(injector);
     inject::remapMadeOnce<market::MarketService>(injector, makeMarket);
