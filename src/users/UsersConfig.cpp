@@ -9,7 +9,6 @@
 #include "theme/popups/IPromptManager.h"
 #include "users/FriendsEvent.h"
 #include "users/currency/CurrencyCommands.h"
-#include "users/currency/CurrencyService.h"
 #include "users/friends/FriendsCommands.h"
 #include "users/friends/FriendsService.h"
 #include "users/neighbours/Neighbours.h"
@@ -50,15 +49,6 @@ std::shared_ptr<IUserApplicationService> makeUserApplicationService(Injector& i)
         i.getInstance<UserService>(), i.getInstance<ICurrencyService>(),
         i.getInstance<INotificationService>(), i.getInstance<theme::IPromptManager>(),
         i.getInstance<locale::ILocaleUtil>(), loggerOf<UserApplicationService>(i)});
-}
-
-std::shared_ptr<ICurrencyService> makeCurrencyService(Injector& i) {
-    const auto me = i.getInstance<UserApplicationModel>();
-    return std::make_shared<CurrencyService>(
-        CurrencyService::Services{i.getInstance<server::IPokerUserProvider>(),
-                                  [me](std::int32_t id) { return me->getCurrencyAmountById(id); },
-                                  [me](std::int32_t id, double amount) { me->updateCurrency(id, amount); },
-                                  loggerOf<CurrencyService>(i)});
 }
 
 std::shared_ptr<FriendsService> makeFriendsService(Injector& i) {
@@ -106,8 +96,8 @@ void mapUsersRequestServices(Injector& injector) {
     // Over the stand-in of a run without a server.
     injector.unmap<server::IUserInfoService>();
     mapMadeOnce<server::IUserInfoService>(injector, makeUserInfoService);
+    // Over ICurrencyService, which the shell maps to the market's CurrencyService.
     mapMadeOnce<IUserApplicationService>(injector, makeUserApplicationService);
-    mapMadeOnce<ICurrencyService>(injector, makeCurrencyService);
     mapMadeOnce<FriendsService>(injector, makeFriendsService);
     mapMadeOnce<UserOnlineStatusService>(injector, makeOnlineStatusService);
     mapMadeOnce<UserTopService>(injector, makeUserTopService);

@@ -15,9 +15,11 @@
 #include "core/time/TimeUtil.h"
 #include "fixtures/BrokerClient.h"
 #include "fixtures/TestServers.h"
+#include "market/service/CurrencyService.h"
 #include "platform/inject/CommandKeeper.h"
 #include "platform/inject/CommandMap.h"
 #include "platform/inject/DirectCommandMap.h"
+#include "platform/inject/MadeOnce.h"
 #include "platform/net/QtTcpSocket.h"
 #include "platform/runtime/qt/QtRuntime.h"
 #include "server/connection/AMQConnection.h"
@@ -70,6 +72,11 @@ public:
         service_.addProvider<server::IAuthProvider>(auth);
         service_.addProvider<server::IGameProvider>(game);
         injector.map<IFriendsTableService>().toValue(std::make_shared<users::test::GameProviderTables>(game));
+        // The market's CurrencyService, as the shell maps it.
+        inject::mapMadeOnce<ICurrencyService>(injector, [this](inject::Injector& i) {
+            return std::make_shared<market::CurrencyService>(market::CurrencyService::Services{
+                pokerUser, nullptr, i.getInstance<UserApplicationModel>(), analytics, nullptr, log});
+        });
         mapUsersServices(injector);
         mapUsersCommands(commands);
     }

@@ -5,6 +5,7 @@
 #include "UsersFixture.h"
 #include "core/locale/LocaleUtil.h"
 #include "device/Analytics.h"
+#include "market/service/CurrencyService.h"
 #include "platform/inject/CommandKeeper.h"
 #include "platform/inject/CommandMap.h"
 #include "platform/inject/DirectCommandMap.h"
@@ -18,7 +19,6 @@
 #include "users/UsersConfig.h"
 #include "users/UsersFakes.h"
 #include "users/currency/CurrencyCommands.h"
-#include "users/currency/CurrencyService.h"
 #include "users/friends/FriendsCommands.h"
 #include "users/friends/FriendsService.h"
 #include "users/neighbours/Neighbours.h"
@@ -109,6 +109,9 @@ public:
         injector.map<device::IAnalyticsTracker>().toValue(analytics);
         injector.map<locale::ILocaleUtil>().toValue(texts);
         injector.map<server::ISocialService>().toValue(social);
+        // As the shell maps it: the market's CurrencyService (no billing pushes here).
+        injector.map<ICurrencyService>().toValue(std::make_shared<market::CurrencyService>(
+            market::CurrencyService::Services{pokerUser, nullptr, me(), analytics, nullptr, log}));
         mapUsersRequestServices(injector);
         injector.map<inject::DirectCommandMap>().toValue(direct);
         texts->setStringByTag("prompt.profile.changeNickError", "nick failed");

@@ -1,8 +1,7 @@
 #pragma once
 
-// Stand-ins of what the lobby calls in features not built yet: the first offer popups
-// and the special-offer popup (market), the mini-games popup, the sit-and-go popups and
-// the notifications' message button.
+// Stand-ins of what the lobby calls in features not built yet: the mini-games popup, the
+// sit-and-go popups and the notifications' message button.
 // Each call says it is a stand-in; a step completes at once.
 
 #include "app/standin/SessionListenerStandIns.h"
@@ -11,27 +10,6 @@
 
 namespace qx::app {
 
-class ShowPopupBenefitOfferWallCommand final
-    : public StandInNeighbour<lobby::IShowPopupBenefitOfferWallCommand> {
-public:
-    explicit ShowPopupBenefitOfferWallCommand(inject::Injector& injector)
-        : StandInNeighbour(injector, "ShowPopupBenefitOfferWallCommand") {}
-    void showPopupBenefitOfferWall(lobby::StepDone done) override {
-        said();
-        done(true);
-    }
-};
-
-class ShowPopupBenefitCommand final : public StandInNeighbour<lobby::IShowPopupBenefitCommand> {
-public:
-    explicit ShowPopupBenefitCommand(inject::Injector& injector)
-        : StandInNeighbour(injector, "ShowPopupBenefitCommand") {}
-    void showPopupBenefit(lobby::StepDone done) override {
-        said();
-        done(true);
-    }
-};
-
 class TourneyPopups final : public StandInNeighbour<lobby::ITourneyPopups> {
 public:
     explicit TourneyPopups(inject::Injector& injector)
@@ -39,13 +17,6 @@ public:
     void showPopupSnGGameView() override { said(); }
     void showPopupQuickTourneyView() override { said(); }
     void showPopupTourneyInfo(int) override { said(); }
-};
-
-// The special-offer popup of the market.
-class PopupBenefitView final : public StandInNeighbour<lobby::IPopupBenefit> {
-public:
-    explicit PopupBenefitView(inject::Injector& injector) : StandInNeighbour(injector, "PopupBenefitView") {}
-    void showPopupBenefit(const std::shared_ptr<MarketProductModel>&) override { said(); }
 };
 
 // The notifications' message button: none, so the top bar's button slot stays empty.

@@ -305,8 +305,7 @@ void mapLobbyWiring(inject::Injector& injector) {
     injector.map<LobbyDailyBonus>().toSingleton();
     mapAs<lobby::IBonusService, LobbyDailyBonus>(injector);
     mapAs<lobby::IShowDailyBonusCommand, LobbyDailyBonus>(injector);
-    injector.map<lobby::IShowPopupBenefitOfferWallCommand>().toSingleton<ShowPopupBenefitOfferWallCommand>();
-    injector.map<lobby::IShowPopupBenefitCommand>().toSingleton<ShowPopupBenefitCommand>();
+    // The offer popups' steps and the special-offer popup: MarketWiring.
     injector.map<lobby::ITourneyPopups>().toSingleton<TourneyPopups>();
     // Neither exists in a run without a server: the bar then shows no player and no offers.
     injector.map<lobby::IOwnPlayer>().toFactory(
@@ -319,7 +318,6 @@ void mapLobbyWiring(inject::Injector& injector) {
         });
     injector.map<lobby::IProfilePopups>().toSingleton<LobbyProfilePopups>();
     injector.map<lobby::INotificationButton>().toSingleton<NotificationButton>();
-    injector.map<lobby::IPopupBenefit>().toSingleton<PopupBenefitView>();
     injector.map<lobby::IMarketOffers>().toFactory(
         [](inject::Injector& i) -> std::shared_ptr<lobby::IMarketOffers> {
             if (!lobby::serverService<market::MarketService>(i)) {

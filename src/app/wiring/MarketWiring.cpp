@@ -5,6 +5,7 @@
 #include "app/root/SceneRoot.h"
 #include "app/standin/StandInStep.h"
 #include "app/startup/StartupSteps.h"
+#include "app/wiring/UserAds.h"
 #include "core/events/IQXEventDispatcher.h"
 #include "core/format/CurrencyFormatter.h"
 #include "core/input/PriorityKeyDownEventDispatcher.h"
@@ -13,6 +14,7 @@
 #include "device/Application.h"
 #include "device/ads/IRewardedVideoAdsService.h"
 #include "device/ads/OfferWall.h"
+#include "lobby/LobbyNeighbours.h"
 #include "market/billing/BillingFactory.h"
 #include "market/service/CurrencyService.h"
 #include "market/service/MarketService.h"
@@ -21,6 +23,8 @@
 #include "market/view/MarketScreen.h"
 #include "market/view/MarketViewServices.h"
 #include "market/view/MarketViews.h"
+#include "market/view/PopupBenefitOfferWallView.h"
+#include "market/view/PopupBenefitView.h"
 #include "platform/inject/CommandMap.h"
 #include "platform/inject/DirectCommandMap.h"
 #include "platform/inject/MadeOnce.h"
@@ -32,6 +36,7 @@
 #include "server/providers/IPokerUserProvider.h"
 #include "server/session/Neighbours.h"
 #include "theme/popups/IPromptManager.h"
+#include "theme/popups/PopupManager.h"
 #include "theme/popups/ViewContainer.h"
 #include "users/UserEvent.h"
 #include "users/profile/UserApplicationModel.h"
@@ -198,8 +203,13 @@ std::shared_ptr<market::MarketViewServices> makeViewServices(Injector& i) {
     s->currencies = i.tryGetInstance<market::CurrencyService>();
     s->video = i.tryGetInstance<device::IRewardedVideoAdsService>();
     s->offerWall = i.tryGetInstance<device::IOfferWallAdsService>();
+    if (i.hasMapping<UserAds>()) {
+        // Found at the tap: the market does not keep the ads past the run's end.
+        s->watchRewardedVideo = [&i] { return i.getInstance<UserAds>()->watchRewardedVideo(); };
+    }
     s->analytics = i.tryGetInstance<device::IAnalyticsTracker>();
     s->prompts = i.tryGetInstance<theme::IPromptManager>();
+    s->popups = i.tryGetInstance<theme::PopupManager>();
     // The desktop has no Google services to check: reported available.
     s->playServicesCheck = [] { return 0; };
     auto random = std::make_shared<Random>(static_cast<std::uint64_t>(s->runtime->wallClockMilliseconds()));
@@ -209,24 +219,54 @@ std::shared_ptr<market::MarketViewServices> makeViewServices(Injector& i) {
     return s;
 }
 
+// The market's textures loaded, then the call. A failed load still shows the market and
+// its popups: their pictures are then missing, not the screens.
+void whenMarketAssetsReady(Injector& i, std::function<void()> ready) {
+    auto& set = i.getInstance<resources::AssetUtil>()->marketAssetManager();
+    if (set.isAssetsReady()) {
+        ready();
+        return;
+    }
+    set.load(*i.getInstance<inject::DirectCommandMap>()).always(std::move(ready));
+}
+
+// The lobby's first offer popups and its special-offer banner, over the market's popups.
+class LobbyOfferPopups final : public lobby::IShowPopupBenefitOfferWallCommand,
+                               public lobby::IShowPopupBenefitCommand,
+                               public lobby::IPopupBenefit {
+public:
+    explicit LobbyOfferPopups(Injector& injector) : injector_(injector) {}
+    void showPopupBenefitOfferWall(lobby::StepDone done) override {
+        whenMarketAssetsReady(injector_, [this, done = std::move(done)] {
+            market::ShowPopupBenefitOfferWallCommand(services()).execute(done);
+        });
+    }
+    void showPopupBenefit(lobby::StepDone done) override {
+        whenMarketAssetsReady(injector_, [this, done = std::move(done)]() mutable {
+            market::ShowPopupBenefitCommand(services()).execute(std::move(done));
+        });
+    }
+    void showPopupBenefit(const std::shared_ptr<MarketProductModel>& product) override {
+        whenMarketAssetsReady(injector_, [this, product] { market::showPopupBenefit(*services(), product); });
+    }
+
+private:
+    // Found at the call: the view services are mapped with the mediators, after this.
+    std::shared_ptr<market::MarketViewServices> services() const {
+        return injector_.getInstance<market::MarketViewServices>();
+    }
+    Injector& injector_;
+};
+
 std::shared_ptr<market::MarketScreen> makeScreen(Injector& i) {
     auto stage = i.tryGetInstance<scene::Stage>();
-    auto assets = i.getInstance<resources::AssetUtil>();
     market::MarketScreen::Services s;
     s.layer = [stage]() -> scene::Container* {
         const SceneRoot* root = stage ? sceneRootOf(*stage) : nullptr;
         return root ? root->viewContainer() : nullptr;
     };
     s.make = [&i] { return market::makeMarketView(viewContextOf(i)); };
-    s.prepare = [&i, assets](std::function<void()> ready) {
-        auto& set = assets->marketAssetManager();
-        if (set.isAssetsReady()) {
-            ready();
-            return;
-        }
-        // A failed load still shows the market: its pictures are then missing, not its pages.
-        set.load(*i.getInstance<inject::DirectCommandMap>()).always(std::move(ready));
-    };
+    s.prepare = [&i](std::function<void()> ready) { whenMarketAssetsReady(i, std::move(ready)); };
     return std::make_shared<market::MarketScreen>(std::move(s));
 }
 
@@ -254,6 +294,8 @@ void mapMarketWiring(inject::Injector& injector) {
         [&injector](Injector&) { return injector.getInstance<market::BillingFactory>()->getManager(); });
 
     inject::remapMadeOnce<market::CurrencyService>(injector, makeCurrencies);
+    // The one CurrencyService of the run: user data reads its currencies through it too.
+    remapAs<qx::ICurrencyService, market::CurrencyService>(injector);
     remapAs<social::ICurrencyService, market::CurrencyService>(injector);
     remapAs<table::ICurrencyService, market::CurrencyService>(injector);
     inject::remapMadeOnce<market::MarketService>(injector, makeMarket);
@@ -282,6 +324,11 @@ void mapMarketWiring(inject::Injector& injector) {
     remapAs<table::IMarketView, market::MarketScreen>(injector);
     remapAs<qx::IMarketView, market::MarketScreen>(injector);
     remapAs<theme::IMarketScreen, market::MarketScreen>(injector);
+
+    injector.remap<LobbyOfferPopups>().toValue(std::make_shared<LobbyOfferPopups>(injector));
+    remapAs<lobby::IShowPopupBenefitOfferWallCommand, LobbyOfferPopups>(injector);
+    remapAs<lobby::IShowPopupBenefitCommand, LobbyOfferPopups>(injector);
+    remapAs<lobby::IPopupBenefit, LobbyOfferPopups>(injector);
 }
 
 }  // namespace qx::app

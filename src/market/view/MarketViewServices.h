@@ -6,6 +6,7 @@
 #include "core/events/IQXEventDispatcher.h"
 #include "core/logging/ILogger.h"
 #include "market/view/MarketViewContext.h"
+#include "platform/async/Promise.h"
 
 namespace qx {
 class PriorityKeyDownEventDispatcher;
@@ -21,7 +22,8 @@ class IRewardedVideoAdsService;
 }  // namespace qx::device
 namespace qx::theme {
 class IPromptManager;
-}
+class PopupManager;
+}  // namespace qx::theme
 
 namespace qx::market {
 
@@ -41,8 +43,13 @@ struct MarketViewServices {
     std::shared_ptr<CurrencyService> currencies;
     std::shared_ptr<device::IRewardedVideoAdsService> video;
     std::shared_ptr<device::IOfferWallAdsService> offerWall;
+    // One whole rewarded-video view of the shell's ads (provider, sound, partner flags,
+    // prompts, next pause); settles when it has ended either way. None: no video.
+    std::function<async::Promise<void>()> watchRewardedVideo;
     std::shared_ptr<device::IAnalyticsTracker> analytics;
     std::shared_ptr<theme::IPromptManager> prompts;
+    // Opens and closes the offer popups.
+    std::shared_ptr<theme::PopupManager> popups;
     // The device's check of the Google services (0: available).
     std::function<int()> playServicesCheck;
     // Random colours of the VIP tabs.

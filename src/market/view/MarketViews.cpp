@@ -2,6 +2,9 @@
 
 #include "market/view/MarketViewMediator.h"
 #include "market/view/PageExchange.h"
+#include "market/view/PopupBenefitOfferWallView.h"
+#include "market/view/PopupBenefitView.h"
+#include "market/view/PopupVipSuperBenefitView.h"
 #include "market/view/ProductsView.h"
 #include "market/view/VIPView.h"
 #include "platform/inject/MediatorMap.h"
@@ -29,6 +32,9 @@ void mapMarketMediators(inject::MediatorMap& mediators) {
     mediators.map<ProductsView>().toMediator<MarketProductsMediator>();
     mediators.map<VIPView>().toMediator<VIPViewMediator>();
     mediators.map<PageExchange>().toMediator<PageExchangeMediator>();
+    mediators.map<PopupBenefitView>().toMediator<PopupBenefitViewMediator>();
+    mediators.map<PopupBenefitOfferWallView>().toMediator<PopupBenefitOfferWallViewMediator>();
+    mediators.map<PopupVipSuperBenefitView>().toMediator<PopupVipSuperBenefitMediator>();
 }
 
 }  // namespace qx::market

@@ -16,7 +16,6 @@
 #include "platform/ui/lists/List.h"
 #include "platform/ui/lists/ListCollection.h"
 #include "theme/popups/IPromptManager.h"
-#include "theme/popups/PromptIcon.h"
 
 namespace qx::market {
 
@@ -352,34 +351,19 @@ void MarketProductsMediator::playVideo() {
         s_->analytics->logEventWith("open_rewarded_video_market");
     }
     video->setIsEnabled(false);
-    auto prompts = s_->prompts;
-    auto texts = s_->context.texts;
-    const auto phrase = [texts](std::string_view key, auto... values) {
-        return texts ? texts->getPhrase(key, values...) : std::string(key);
-    };
-    video->loadVideo()
-        .then([video, prompts, phrase] {
-            if (video->isShowed()) {
-                return;
-            }
-            video->showVideo()
-                .then([video, prompts, phrase](const device::RewardItem&) {
-                    if (prompts) {
-                        prompts->showPrompt(phrase("view.videoAds.gained", video->rewardAmount()),
-                                            theme::PromptIcon::ICON_INFO);
-                    }
-                    if (!video->isLastAdsTimeLeft()) {
-                        video->startTimer();
-                    }
-                })
-                .fail([video](const async::Error&) { video->setIsEnabled(true); });
-        })
-        .fail([video, prompts, phrase](const async::Error&) {
-            if (prompts) {
-                prompts->showPrompt(phrase("view.videoAds.errorLoadVideo"), theme::PromptIcon::ICON_ERROR);
-            }
+    if (!s_->watchRewardedVideo) {
+        video->setIsEnabled(true);
+        return;
+    }
+    // The shell's view chooses the provider, mutes the sound and raises the partners'
+    // flags while the video shows, prompts and sets the next pause. A view that was not
+    // counted (load or show failed, closed early) lets the card be tapped again.
+    const double viewsBefore = video->adsViews();
+    s_->watchRewardedVideo().always([video, viewsBefore] {
+        if (!(video->adsViews() > viewsBefore)) {
             video->setIsEnabled(true);
-        });
+        }
+    });
 }
 
 void MarketProductsMediator::destroy() {

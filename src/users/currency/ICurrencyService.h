@@ -9,7 +9,8 @@
 
 namespace qx {
 
-// The currencies as user data needs them.
+// The currencies as user data needs them; the market's CurrencyService is the one
+// implementation, mapped by the shell.
 class ICurrencyService {
 public:
     virtual ~ICurrencyService() = default;

@@ -1,12 +1,18 @@
 // The market's pages drawn at the three texture scales, compared with their golden pictures.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "MarketViewFixture.h"
 #include "device/ads/OfferWall.h"
 #include "market/service/MarketContracts.h"
 #include "market/view/PageExchange.h"
+#include "market/view/PopupBenefitOfferWallView.h"
+#include "market/view/PopupBenefitView.h"
+#include "market/view/PopupVipSuperBenefitView.h"
 #include "market/view/VIPView.h"
 #include "platform/ui/controls/TabBar.h"
+#include "theme/popups/PopupClass.h"
 
 namespace qx::market::test {
 namespace {
@@ -70,6 +76,51 @@ TEST_P(MarketGoldenTest, ExchangeEnabledThenShort) {
     f.me()->updateCurrency(3, 0);
     f.validate();
     expectGolden("market_exchange_scarcity");
+}
+
+ProductPtr popupOffer(int currency, double amount, double price, double oldPrice, double endDate) {
+    auto product = std::make_shared<app::MarketProductModel>(app::Currency(currency, amount));
+    product->setOfferId("benefit_v");
+    product->setType(app::MarketOfferType::BENEFIT);
+    product->setPrice(price);
+    product->setOldPrice(oldPrice);
+    product->setEndDateMilliseconds(endDate);
+    app::PriceFormatter dollars;
+    dollars.withPrice = [](double v) {
+        char text[32];
+        std::snprintf(text, sizeof text, "$%.2f", v);
+        return std::string(text);
+    };
+    product->setCurrencyFormatter(dollars);
+    return product;
+}
+
+TEST_P(MarketGoldenTest, SpecialOfferPopupWithVipDays) {
+    auto product = popupOffer(0, 900'000, 4.99, 9.99, f.clock->getServerDateTime() + 5'400'000);
+    product->addBonus(app::Currency(10, 3));
+    showPopupBenefit(*f.services, product);
+    f.advance(1);
+    expectGolden("popup_special_offer");
+}
+
+TEST_P(MarketGoldenTest, OfferWallPopup) {
+    auto wall = std::make_shared<device::MockOfferWallAdsService>(f.runtime);
+    wall->init(std::make_unique<device::OfferWallProduct>(app::Currency(0, 25'000)));
+    wall->setIsAvailable(true);
+    f.services->offerWall = wall;
+    ShowPopupBenefitOfferWallCommand(f.services).execute([](bool) {});
+    expectGolden("popup_offer_wall");
+}
+
+TEST_P(MarketGoldenTest, VipOfferPopup) {
+    VIPOffersVectorContract config;
+    config.privileges = VIPPrivileges{0, 5000, 2, 3};
+    config.offers = std::vector<VIPOfferContract>{};
+    f.vip->setVipConfig(config);
+    f.popups->showPopup(theme::PopupClass::of<PopupVipSuperBenefitView>(),
+                        popupOffer(10, 30, 14.99, 19.99, f.clock->getServerDateTime() + 7'200'000));
+    f.advance(1);
+    expectGolden("popup_vip_offer");
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, MarketGoldenTest, ::testing::Values(1, 2, 3),

@@ -15,6 +15,7 @@
 #include "platform/inject/MediatorMap.h"
 #include "support/Golden.h"
 #include "theme/common/ThemeFixture.h"
+#include "theme/popups/PopupManager.h"
 #include "theme/popups/ViewContainer.h"
 
 namespace qx::market::test {
@@ -60,7 +61,17 @@ public:
                  {"popups.market.buyButtonLabel", "Buy"},
                  {"popups.market.exchange.noBalance", "Not enough coins"},
                  {"popups.market.exchange.noBalanceChips", "Not enough chips"},
-                 {"common.appMarket.initMarketError", "The store is not available"}}) {
+                 {"common.appMarket.initMarketError", "The store is not available"},
+                 {"popups.superBenefit.caption", "Special offer"},
+                 {"popups.superBenefit.timerHead", "Ends in"},
+                 {"popups.benefitOfferWall.caption", "Free chips"},
+                 {"popups.benefitOfferWall.text1", "Complete offers from our partners and earn"},
+                 {"popups.benefitOfferWall.text2", "{0} chips"},
+                 {"popups.benefitOfferWall.buttonGet", "Get"},
+                 {"popups.vipSuperBenefit.caption", "VIP offer"},
+                 {"popups.vipSuperBenefit.timerHead", "Ends in"},
+                 {"popups.vipSuperBenefit.descriptionHead", "{0} days of VIP"},
+                 {"common.days", "{0} d."}}) {
             texts->setStringByTag(key, text);
         }
         injector.map<events::IEventDispatcher>().toValue(
@@ -83,6 +94,14 @@ public:
         s->randomColor = [] { return 0xFFFFFFu; };
         s->context = MarketViewContext{&world->sets.main(), &world->sets.market(), texts};
         s->log = log;
+        theme::PopupEnvironment environment;
+        environment.keys = keys.get();
+        environment.assets = &world->sets.main();
+        environment.locale = texts.get();
+        environment.stageHeight = world->stage.stageHeight();
+        popups = std::make_shared<theme::PopupManager>(environment);
+        popups->setRoot(layer);
+        s->popups = popups;
         services = s;
         injector.map<MarketViewServices>().toValue(s);
         MarketScreen::Services screenServices;
@@ -95,6 +114,8 @@ public:
         mediators->observe(world->stage);
     }
     ~MarketViewFixture() {
+        popups->closeAll(true);
+        popups->clearPool();
         screen->close();
         mediators->stopObserving();
         screen.reset();
@@ -157,6 +178,7 @@ public:
     std::shared_ptr<VIPService> vip;
     std::shared_ptr<MarketViewServices> services;
     std::shared_ptr<MarketScreen> screen;
+    std::shared_ptr<theme::PopupManager> popups;
     std::unique_ptr<inject::MediatorMap> mediators;
 };
 
