@@ -68,8 +68,9 @@ struct NotificationContext {
     struct PictureAddresses {
         std::function<std::string(std::string_view)> bigGift, bigAchievement, smallCollection;
     } pictures;
-    // The game server's table updates, followed by a tourney invitation.
-    std::shared_ptr<table::IGameService> games;
+    // The game server's table updates, followed by a tourney invitation; asked for when
+    // needed (the game service comes with the server connection).
+    std::function<std::shared_ptr<table::IGameService>()> games;
     // The signed-in player, for the bundles and popups that belong to him.
     std::function<std::shared_ptr<UserBaseModel>()> me;
 };

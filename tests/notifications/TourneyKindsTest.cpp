@@ -92,7 +92,7 @@ public:
         services.context.texts = texts;
         services.context.actions = actions;
         services.context.runtime = std::shared_ptr<runtime::IRuntime>(&runtime, [](auto*) {});
-        services.context.games = games;
+        services.context.games = [this] { return std::static_pointer_cast<table::IGameService>(games); };
         services.playSound = [this](const std::string& name) { sounds.push_back(name); };
         services.logger = log;
         queue = std::make_shared<NotificationService>(std::move(services));

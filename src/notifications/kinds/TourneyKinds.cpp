@@ -164,10 +164,10 @@ private:
             return;
         }
         table_ = std::move(tourneyTable);
-        if (const auto& games = context().games) {
-            games->addTableUpdateListener(
+        games_ = context().games ? context().games() : nullptr;
+        if (games_) {
+            games_->addTableUpdateListener(
                 this, [this](const table::TableContractWrapper& update) { onTableUpdate(update); });
-            following_ = true;
         }
         prepareComplete(true);
     }
@@ -252,16 +252,16 @@ private:
             context().bus->removeEventListener(tourney::TourneyEvent::ON_SNG_REGISTER_COMPLETE, registered_);
         }
         registered_ = 0;
-        if (following_ && context().games) {
-            context().games->removeTableUpdateHandler(this);
+        if (games_) {
+            games_->removeTableUpdateHandler(this);
         }
-        following_ = false;
+        games_.reset();
     }
 
     tourney::TourneyNotificationContract record_;
     std::shared_ptr<table::ITourneyTableModel> table_;
     events::ListenerId lookup_ = 0, registered_ = 0;
-    bool following_ = false;
+    std::shared_ptr<table::IGameService> games_;
     ui::Label* price_ = nullptr;
     double chipWidth_ = 0, chipHeight_ = 0;
 };

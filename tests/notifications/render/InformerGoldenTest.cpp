@@ -105,7 +105,6 @@ protected:
         made.context.images = images;
         made.context.pictures = pictureAddresses();
         made.context.me = [this]() -> std::shared_ptr<UserBaseModel> { return me(); };
-        made.context.games = nullptr;
         made.logger = log;
         drawn = std::make_unique<NotificationService>(std::move(made));
         registerPlayerKinds(*drawn);
