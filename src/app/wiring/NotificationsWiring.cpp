@@ -364,6 +364,33 @@ private:
     std::shared_ptr<theme::PopupManager> popups_;
 };
 
+// The run's image service, looked up at each call.
+class LaterImages final : public resources::IImageService {
+public:
+    explicit LaterImages(Injector& injector) : injector_(injector) {}
+    void load(const std::string& url, resources::ILoadImageListener& listener,
+              const resources::ImageRequestData& data, int priority) override {
+        if (auto images = injector_.tryGetInstance<resources::IImageService>()) {
+            images->load(url, listener, data, priority);
+        } else {
+            listener.onLoadImageError(async::makeError<std::runtime_error>("no image service"), data);
+        }
+    }
+    void cancel(const std::string& url, resources::ILoadImageListener& listener) override {
+        if (auto images = injector_.tryGetInstance<resources::IImageService>()) {
+            images->cancel(url, listener);
+        }
+    }
+    void releaseTexture(const std::shared_ptr<scene::Texture>& texture) override {
+        if (auto images = injector_.tryGetInstance<resources::IImageService>()) {
+            images->releaseTexture(texture);
+        }
+    }
+
+private:
+    Injector& injector_;
+};
+
 std::shared_ptr<NotificationService> makeQueue(Injector& i) {
     NotificationService::Services services;
     auto& context = services.context;
@@ -392,18 +419,17 @@ std::shared_ptr<NotificationService> makeQueue(Injector& i) {
             i.getInstanceFor<logging::ILogger>(inject::InjectionTarget(typeid(video::AvatarEnvironment)));
         avatars.stageHeight = qx::scene::Stage::kLogicalHeight;
     }
-    context.images = i.tryGetInstance<resources::IImageService>();
-    if (auto resources = i.tryGetInstance<resources::ResourceService>()) {
-        context.pictures.bigGift = [resources](std::string_view name) {
-            return resources->getBigGiftURL(name);
+    // The image and resource services come with the resources step: asked for at each use.
+    context.images = std::make_shared<LaterImages>(i);
+    const auto address = [&i](std::string (resources::ResourceService::*of)(std::string_view) const) {
+        return [&i, of](std::string_view name) {
+            auto resources = i.tryGetInstance<resources::ResourceService>();
+            return resources ? ((*resources).*of)(name) : std::string();
         };
-        context.pictures.bigAchievement = [resources](std::string_view name) {
-            return resources->getBigAchievementURL(name);
-        };
-        context.pictures.smallCollection = [resources](std::string_view name) {
-            return resources->getSmallCollectionURL(name);
-        };
-    }
+    };
+    context.pictures.bigGift = address(&resources::ResourceService::getBigGiftURL);
+    context.pictures.bigAchievement = address(&resources::ResourceService::getBigAchievementURL);
+    context.pictures.smallCollection = address(&resources::ResourceService::getSmallCollectionURL);
     context.me = [&i]() -> std::shared_ptr<UserBaseModel> {
         return i.hasMapping<UserApplicationModel>() ? i.getInstance<UserApplicationModel>() : nullptr;
     };
