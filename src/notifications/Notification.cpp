@@ -14,6 +14,7 @@
 #include "theme/controls/CurrencyContainer.h"
 #include "users/currency/Currency.h"
 #include "users/profile/UserBaseModel.h"
+#include "video/avatar/ExtendedAvatar.h"
 
 namespace qx::notifications {
 
@@ -154,24 +155,52 @@ void Notification::addYesNoButtons() {
         dispatchEvent(cancelEvent);
         remove();
     });
+    // The cancel button stands one gap from the right edge.
+    rightInset_ = gap_;
     addToAdditional(std::move(group));
-    if (additional_) {
-        additional_->setX(additional_->x() - gap_ / 2);
-    }
 }
 
 void Notification::addToAdditional(std::unique_ptr<scene::Node> control) {
     if (!additional_ || !control) {
         return;
     }
-    const double w = control->width(), h = control->height();
-    control->setPosition(0, (bodyHeight_ - h) / 2);
     additional_->addChild(std::move(control));
-    // As wide as its content, half a gap from the right; the description gives way.
-    additional_->setX(bodyX_ + bodyWidth_ - w - gap_ / 2);
+    layoutAdditional();
+}
+
+void Notification::layoutAdditional() {
+    if (!additional_) {
+        return;
+    }
+    // Reward rows right-aligned in their column, the column centred by its height.
+    double widest = 0;
+    for (const auto* row : rewardRows_) {
+        widest = std::max(widest, row->width());
+    }
+    for (auto* row : rewardRows_) {
+        row->setX(widest - row->width());
+    }
+    double w = 0;
+    for (std::size_t i = 0; i < additional_->numChildren(); ++i) {
+        auto* child = additional_->childAt(i);
+        child->setY((bodyHeight_ - child->height()) / 2);
+        w = std::max(w, child->width());
+    }
+    // As wide as its content, half a gap (or the inset asked for) from the right; the
+    // description gives way.
+    additional_->setX(bodyX_ + bodyWidth_ - w - std::max(gap_ / 2, rightInset_));
     if (description_) {
         description_->setWidth(std::max(0.0, additional_->x() - gap_ / 2 - description_->x()));
     }
+}
+
+void Notification::relayoutWhenResized(ui::Control& control, std::function<void()> first) {
+    resized_.emplace_back(control.resized().connect([this, first = std::move(first)] {
+        if (first) {
+            first();
+        }
+        layoutAdditional();
+    }));
 }
 
 void Notification::addReward(const std::vector<Currency>& rewards) {
@@ -180,8 +209,6 @@ void Notification::addReward(const std::vector<Currency>& rewards) {
     }
     auto column = std::make_unique<scene::Container>();
     double y = 0;
-    double widest = 0;
-    std::vector<scene::Node*> rows;
     for (const auto& currency : rewards) {
         auto row = std::make_unique<theme::CurrencyContainer>(*assets());
         row->setAlign("right");
@@ -201,11 +228,10 @@ void Notification::addReward(const std::vector<Currency>& rewards) {
         row->validate();
         row->setY(y);
         y += row->height() + height_ * kRewardGapOfHeight;
-        widest = std::max(widest, row->width());
-        rows.push_back(&column->addChild(std::move(row)));
-    }
-    for (auto* row : rows) {
-        row->setX(widest - row->width());
+        auto& added = column->addChild(std::move(row));
+        // The theme's label style arrives on stage: the column follows its new width.
+        relayoutWhenResized(added);
+        rewardRows_.push_back(&added);
     }
     addToAdditional(std::move(column));
 }
@@ -214,16 +240,26 @@ void Notification::addAvatar(const std::shared_ptr<UserBaseModel>& user, std::fu
     if (!iconSquare_) {
         return;
     }
-    // The framed placeholder carries the user's place until the photo service paints it.
-    auto icon = std::make_unique<scene::Container>();
-    if (auto frame = pictureOf(assets(), ICON_BACKGROUND, true)) {
-        frame->setWidth(iconSize());
-        frame->setHeight(iconSize() * kAvatarOfIcon);
-        icon->addChild(std::move(frame));
+    const double width = iconSize(), height = iconSize() * kAvatarOfIcon;
+    if (context_ && context_->avatars.assets && user) {
+        // Its mediator, made when the row puts it on stage, loads the photo and keeps
+        // the nickname and level current.
+        auto made = std::make_unique<video::ExtendedAvatar>(context_->avatars, width, height);
+        made->updateUser(user);
+        made->setPosition((iconSize() - made->fullWidth()) / 2, (iconSize() - made->fullHeight()) / 2);
+        avatar_ = &iconSquare_->addChild(std::move(made));
+    } else {
+        // Drawn without avatar services: the frame keeps the user's place.
+        auto icon = std::make_unique<scene::Container>();
+        if (auto frame = pictureOf(assets(), ICON_BACKGROUND, true)) {
+            frame->setWidth(width);
+            frame->setHeight(height);
+            icon->addChild(std::move(frame));
+        }
+        icon->setY((iconSize() - height) / 2);
+        icon->setName(user ? user->globalUserId() : std::string());
+        iconSquare_->addChild(std::move(icon));
     }
-    icon->setY(iconSize() * (1 - kAvatarOfIcon) / 2);
-    icon->setName(user ? user->globalUserId() : std::string());
-    iconSquare_->addChild(std::move(icon));
     if (onTap) {
         addTouchHandler(std::move(onTap));
     }
@@ -254,7 +290,7 @@ void Notification::tap() {
 }
 
 void Notification::addIcon(const std::shared_ptr<scene::Texture>& texture) {
-    if (!iconSquare_ || !texture) {
+    if (!iconSquare_) {
         return;
     }
     const double side = iconSize();
@@ -264,14 +300,17 @@ void Notification::addIcon(const std::shared_ptr<scene::Texture>& texture) {
         bg->setHeight(side);
         frame->addChild(std::move(bg));
     }
-    auto picture = std::make_unique<scene::Image>(texture);
-    const double pw = picture->width(), ph = picture->height();
-    if (pw > 0 && ph > 0) {
-        const double scale = std::min(side * kPictureFill / pw, side * kPictureFill / ph);
-        picture->setScale(scale);
-        picture->setPosition((side - pw * scale) / 2, (side - ph * scale) / 2);
+    // No texture: the empty frame holds the place.
+    if (texture) {
+        auto picture = std::make_unique<scene::Image>(texture);
+        const double pw = picture->width(), ph = picture->height();
+        if (pw > 0 && ph > 0) {
+            const double scale = std::min(side * kPictureFill / pw, side * kPictureFill / ph);
+            picture->setScale(scale);
+            picture->setPosition((side - pw * scale) / 2, (side - ph * scale) / 2);
+        }
+        frame->addChild(std::move(picture));
     }
-    frame->addChild(std::move(picture));
     iconSquare_->addChild(std::move(frame));
 }
 
@@ -284,6 +323,49 @@ void Notification::addIconByName(const std::string& textureName) {
     } catch (const std::exception&) {
         // A missing picture leaves the square empty.
     }
+}
+
+void Notification::loadPicture(const std::string& url) {
+    cancelPicture();
+    const auto images = context_ ? context_->images : nullptr;
+    if (!images || url.empty()) {
+        onLoadImageError(async::makeError<std::runtime_error>("no picture address"), {});
+        return;
+    }
+    pictureUrl_ = url;
+    images->load(url, *this, {}, 0);
+}
+
+void Notification::cancelPicture() {
+    if (pictureUrl_.empty()) {
+        return;
+    }
+    const std::string url = std::move(pictureUrl_);
+    pictureUrl_.clear();
+    if (context_ && context_->images) {
+        context_->images->cancel(url, *this);
+    }
+}
+
+void Notification::onLoadImageComplete(const std::shared_ptr<scene::Texture>& texture,
+                                       const resources::ImageRequestData&) {
+    pictureUrl_.clear();
+    if (removed_) {
+        // Gone while the answer was on its way: the hold goes straight back.
+        if (context_ && context_->images) {
+            context_->images->releaseTexture(texture);
+        }
+        return;
+    }
+    if (texture_ && texture_ != texture && context_ && context_->images) {
+        context_->images->releaseTexture(texture_);
+    }
+    texture_ = texture;
+    textureDownloadComplete();
+}
+
+void Notification::onLoadImageError(const async::Error&, const resources::ImageRequestData&) {
+    pictureUrl_.clear();
 }
 
 std::string Notification::phrase(const std::string& key) const {
@@ -354,6 +436,7 @@ void Notification::remove() {
         return;
     }
     removed_ = true;
+    cancelPicture();
     onTap_ = nullptr;
     tapGesture_.reset();
     completion_ = nullptr;
@@ -363,7 +446,9 @@ void Notification::remove() {
 }
 
 void Notification::dispose() {
+    resized_.clear();
     removed_ = true;
+    cancelPicture();
     onTap_ = nullptr;
     tapGesture_.reset();
     completion_ = nullptr;
@@ -371,6 +456,13 @@ void Notification::dispose() {
         row_ = nullptr;
         row->releaseNotification(*this);
     }
+    if (avatar_) {
+        avatar_->dispose();
+    }
+    if (texture_ && context_ && context_->images) {
+        context_->images->releaseTexture(texture_);
+    }
+    texture_.reset();
     removeAllListeners();
 }
 

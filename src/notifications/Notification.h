@@ -9,7 +9,10 @@
 #include "core/locale/PhraseValue.h"
 #include "notifications/NotificationNeighbours.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/inject/ScopedConnection.h"
 #include "platform/scene/Container.h"
+#include "resources/ImageService.h"
+#include "video/avatar/AvatarEnvironment.h"
 
 namespace qx {
 class IQXEventDispatcher;
@@ -25,7 +28,14 @@ namespace scene {
 class Gesture;
 class Texture;
 }  // namespace scene
+namespace video {
+class ExtendedAvatar;
+}
+namespace table {
+class IGameService;
+}
 namespace ui {
+class Control;
 class Button;
 class IAssetManager;
 class Label;
@@ -51,6 +61,18 @@ struct NotificationContext {
     // Read when the daily VIP bonus is drawn.
     std::function<VipPrivileges()> vipPrivileges;
     std::function<std::string(double amount)> formatAmount;
+    // What the players' avatars are drawn with; none (no assets) leaves an empty frame.
+    video::AvatarEnvironment avatars;
+    // Remote pictures and their addresses (the resource service's).
+    std::shared_ptr<resources::IImageService> images;
+    struct PictureAddresses {
+        std::function<std::string(std::string_view)> bigGift, bigAchievement, smallCollection;
+    } pictures;
+    // The game server's table updates, followed by a tourney invitation; asked for when
+    // needed (the game service comes with the server connection).
+    std::function<std::shared_ptr<table::IGameService>()> games;
+    // The signed-in player, for the bundles and popups that belong to him.
+    std::function<std::shared_ptr<UserBaseModel>()> me;
 };
 
 // The row that shows a notification: a tap counts only while its swipe is enabled.
@@ -67,7 +89,7 @@ public:
 // The base of the kinds: at once the queue's item and the content of one list row.
 // The queue owns it; a row borrows its content node while it shows it and gives it
 // back when it shows another. The content is built on the first draw only.
-class Notification : public events::EventDispatcher {
+class Notification : public events::EventDispatcher, public resources::ILoadImageListener {
 public:
     static constexpr const char* ON_BUTTON_OK_TRIGGERED = "on_button_ok_triggered";
     static constexpr const char* ON_BUTTON_CANCEL_TRIGGERED = "on_button_cancel_triggered";
@@ -136,15 +158,33 @@ public:
     std::string descriptionText() const;
     // A tap on the tap target, as the recogniser reports it.
     void tap();
+    video::ExtendedAvatar* avatar() const { return avatar_; }
+    const std::shared_ptr<scene::Texture>& texture() const { return texture_; }
+    // The address of the picture this notification waits for, empty when none.
+    const std::string& pendingPicture() const { return pictureUrl_; }
+
+    void onLoadImageComplete(const std::shared_ptr<scene::Texture>& texture,
+                             const resources::ImageRequestData& data) override;
+    void onLoadImageError(const async::Error& error, const resources::ImageRequestData& data) override;
 
 protected:
     void addYesNoButtons();
     void addToAdditional(std::unique_ptr<scene::Node> control);
+    // Places the additional area again by the size of its content.
+    void layoutAdditional();
+    // The area is placed again whenever that control of it changes size.
+    void relayoutWhenResized(ui::Control& control, std::function<void()> first = nullptr);
     void addReward(const std::vector<Currency>& rewards);
     // The user's picture square; its mediator shows the photo once it is on stage.
     void addAvatar(const std::shared_ptr<UserBaseModel>& user, std::function<void()> onTap = nullptr);
     void addTouchHandler(std::function<void()> onTap, bool allNotificationTap = false);
     void addIcon(const std::shared_ptr<scene::Texture>& texture);
+    // Asks the image service for a picture with this notification as listener; an
+    // empty address or no service answers as an error at once.
+    void loadPicture(const std::string& url);
+    void cancelPicture();
+    // The picture arrived (kept in texture()).
+    virtual void textureDownloadComplete() {}
     void addIconByName(const std::string& textureName);
     template <class... Values>
     void addCaptionTag(std::string key, Values&&... values) {
@@ -191,9 +231,16 @@ private:
     ui::Button* removeButton_ = nullptr;
     ui::Button* ok_ = nullptr;
     ui::Button* cancel_ = nullptr;
+    video::ExtendedAvatar* avatar_ = nullptr;
+    std::shared_ptr<scene::Texture> texture_;
+    std::string pictureUrl_;
+    std::vector<scene::Node*> rewardRows_;
+    double rightInset_ = 0;
     double bodyWidth_ = 0, bodyHeight_ = 0, bodyX_ = 0, bodyY_ = 0;
     std::string captionKey_, descriptionKey_;
     locale::PhraseValues captionValues_, descriptionValues_;
+    // Last: gone before the content whose controls they watch.
+    std::vector<inject::ScopedConnection> resized_;
 };
 
 }  // namespace qx::notifications

@@ -14,6 +14,9 @@ class UserGiftItemModel;
 struct AchievementModel;
 class CollectionItemModel;
 class CollectionModel;
+namespace table {
+class ITourneyTableModel;
+}
 }  // namespace qx
 
 namespace qx::notifications {
@@ -36,6 +39,8 @@ public:
     virtual void showAchievement(const std::shared_ptr<AchievementModel>& step) = 0;
     // PopupCollectionItemView {collectionItemModel}.
     virtual void showCollectionItem(const std::shared_ptr<CollectionItemModel>& item) = 0;
+    // PopupTourneyInfo with the tourney's table description.
+    virtual void showTourneyInfo(const std::shared_ptr<table::ITourneyTableModel>& table) = 0;
 };
 
 // The signed-in player's VIP privileges the daily VIP bonus names (0 when not loaded).

@@ -9,11 +9,16 @@
 #include "app/wiring/NotificationsWiring.h"
 #include "device/Analytics.h"
 #include "notifications/push/PushNotifications.h"
+#include "notifications/view/InformerPopups.h"
 #include "platform/inject/TypeName.h"
 #include "platform/sdk/FirebaseKit.h"
 #include "platform/sdk/PushKit.h"
+#include "rewards/bonus/PopupDailyBonusView.h"
 #include "server/FakeProviderClient.h"
 #include "server/providers/PokerUserProvider.h"
+#include "theme/popups/PopupClass.h"
+#include "theme/popups/PopupManager.h"
+#include "theme/popups/ViewEvents.h"
 
 namespace qx::app {
 namespace {
@@ -82,6 +87,34 @@ TEST_P(PushWiringOnPhones, TheFirebaseManagerRunsOverTheRunsKitAndNamesItsSystem
     EXPECT_EQ(client.sent[0]->message().at("mobileOS"), GetParam().mobileOS);
     EXPECT_EQ(client.sent[0]->message().at("tokenMobile"), "tok-1");
     EXPECT_TRUE(log.contains(logging::LogLevel::Debug, "Firebase init complete"));
+}
+
+TEST(DailyBonusPushTriggerTest, TheDailyBonusClosedOnTheSecondDayOrLaterSetsPushesUp) {
+    auto popups = std::make_shared<theme::PopupManager>();
+    int day = 1;
+    int setUps = 0;
+    DailyBonusPushTrigger trigger(
+        popups, [&] { return day; }, [&] { ++setUps; });
+    const auto cycle = [&](const theme::PopupClass& clazz) {
+        theme::PopupManagerEvent open(theme::PopupManager::OPEN, clazz);
+        popups->dispatchEvent(open);
+        // The day the popup opened on counts, not the one after the collection.
+        day = 1;
+        theme::PopupManagerEvent close(theme::PopupManager::CLOSE, clazz);
+        popups->dispatchEvent(close);
+    };
+    struct Case {
+        int day;
+        bool dailyBonus;
+        int setUps;
+    };
+    for (const Case c : {Case{1, true, 0}, Case{2, true, 1}, Case{7, true, 1}, Case{5, false, 0}}) {
+        setUps = 0;
+        day = c.day;
+        cycle(c.dailyBonus ? theme::PopupClass::of<PopupDailyBonusView>()
+                           : theme::PopupClass::of<notifications::PopupNotificationView>());
+        EXPECT_EQ(setUps, c.setUps) << "day " << c.day;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, PushWiringOnPhones,

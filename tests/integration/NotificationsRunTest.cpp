@@ -69,11 +69,22 @@ TEST_F(NotificationsRunTest, MissedPushesBecomeNotificationsInTheLobbyAndASignOu
                                           [&](events::Event&) { ++added; });
 
     const std::vector<std::string> expected = {NotificationKind::VISIT_BONUS,
-                                               NotificationKind::MOBILE_INSTALL, NotificationKind::NEW_LEVEL};
+                                               NotificationKind::MOBILE_INSTALL,
+                                               NotificationKind::NEW_LEVEL,
+                                               NotificationKind::ASK_OUR_FRIENDSHIP,
+                                               NotificationKind::BUY_VIP,
+                                               NotificationKind::VIP_BONUS,
+                                               NotificationKind::PRIVATE_MESSAGE,
+                                               NotificationKind::OBTAIN_CURRENCY,
+                                               NotificationKind::OUR_SOCIAL_PROFILE_UNLOCKED};
     const auto hasAll = [&] {
         const auto kinds = kindsOf(*queue);
         // The visit bonus twice: one with an amount, one without.
         if (std::count(kinds.begin(), kinds.end(), NotificationKind::VISIT_BONUS) < 2) {
+            return false;
+        }
+        // Two friendship requests came; one was withdrawn.
+        if (std::count(kinds.begin(), kinds.end(), NotificationKind::ASK_OUR_FRIENDSHIP) != 1) {
             return false;
         }
         return std::all_of(expected.begin(), expected.end(), [&](const std::string& kind) {
@@ -83,7 +94,14 @@ TEST_F(NotificationsRunTest, MissedPushesBecomeNotificationsInTheLobbyAndASignOu
     ASSERT_TRUE(qx::testing::runLoopUntil(hasAll, 60s))
         << ::testing::PrintToString(kindsOf(*queue)) << context.logBuffer().localeCache();
     EXPECT_FALSE(queue->isHolding()) << "the lobby's message button released the held adds";
-    EXPECT_EQ(added, queue->count()) << "every shown notification was announced once";
+    EXPECT_EQ(added, queue->count() + 1) << "every shown notification was announced once (one withdrawn)";
+    // The gift, achievement and collection pictures have no picture server here: those
+    // notifications are dropped, never shown half-drawn.
+    for (const char* kind : {NotificationKind::GIFT_RECEIVED, NotificationKind::NEW_ACHIEVEMENT,
+                             NotificationKind::ON_COLLECTION_ITEM}) {
+        const auto kinds = kindsOf(*queue);
+        EXPECT_EQ(std::count(kinds.begin(), kinds.end(), kind), 0) << kind;
+    }
 
     // "getMissedNotifications" is the user-data step's last request.
     std::vector<std::string> requests;

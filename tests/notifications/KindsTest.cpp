@@ -67,7 +67,12 @@ public:
         }
         texts->setStringByTag("common.collectionItems.cup", "Cup");
         texts->setStringByTag("collections.sport", "Sport");
-        texts->setStringByTag("achievement.title", "Title");
+        texts->setStringByTag("achievement.title", "Title {0}");
+        texts->setStringByTag("common.gifts.Rose", "Red ROSE");
+        const std::vector<std::shared_ptr<AchievementsBundle>> bundles = {
+            std::make_shared<AchievementsBundle>(2, "typeFlush", "flush",
+                                                 std::vector<std::shared_ptr<AchievementModel>>{})};
+        me()->achievementsModel().onGetUserAchievementsComplete(&bundles);
         queue->showDelayingNotifications();
     }
 };
@@ -77,13 +82,16 @@ TEST_F(KindsTest, EachKindShowsItsKeysAndValues) {
     const std::string cut = "ABCDEFGHIJKLMNOPQRST...";
     auto ann = user("ann", longNick);
     auto entry = std::make_shared<UserFriendModel>(ann);
-    auto gift = std::make_shared<UserGiftItemModel>(1, "Rose", "", 0);
+    auto gift = std::make_shared<UserGiftItemModel>(1, "Rose", "rose", 0);
     gift->visibility = 1;
+    images->atOnce = true;
     auto step = std::make_shared<AchievementModel>();
+    step->typeId = 2;
+    step->progressId = 4;
     step->description = "achievement.step";
     step->caption = "achievement.title";
     step->goalCount = 10;
-    auto item = std::make_shared<CollectionItemModel>(1, "cup", "", "collections.sport");
+    auto item = std::make_shared<CollectionItemModel>(1, "cup", "cup", "collections.sport");
     auto level = std::make_shared<const LevelConfigModel>(LevelConfigModel{7, 0, {}});
     struct Case {
         const char* kind;
@@ -127,12 +135,12 @@ TEST_F(KindsTest, EachKindShowsItsKeysAndValues) {
          {ann, gift},
          true,
          "notifications.giftReceived.caption|||",
-         "notifications.giftReceived.descriptionPrivate|" + cut + "|Rose|"},
+         "notifications.giftReceived.descriptionPrivate|" + cut + "|red rose|"},
         {K::NEW_ACHIEVEMENT,
          {step},
          true,
          "notifications.newAchievement.caption|||",
-         "achievement.step|Title|10|"},
+         "achievement.step|Title IV. |10|"},
         {K::ON_COLLECTION_ITEM,
          {item},
          true,
@@ -258,6 +266,97 @@ TEST_F(KindsTest, RespectsOfOneSenderCountUpAndADrawnCaptionFollows) {
     queue->addNotification(K::RESPECT_RECEIVED, {bob, GameRespectsContract{"bob", "me", 1}}, true);
     EXPECT_EQ(queue->count(), 2u);
     EXPECT_EQ(filled(at(1).captionText()), "notifications.respectReceived.caption|2||");
+}
+
+TEST_F(KindsTest, PictureKindsShowOnlyOnceTheirPictureArrivedAndAMissingOneShowsNothing) {
+    auto step = std::make_shared<AchievementModel>();
+    step->typeId = 2;
+    step->caption = "achievement.title";
+    struct Case {
+        const char* kind;
+        NotificationValues values;
+        std::string address;
+    };
+    const std::vector<Case> cases = {
+        {K::GIFT_RECEIVED,
+         {user("ann"), std::make_shared<UserGiftItemModel>(1, "Rose", "rose", 0)},
+         "http://assets.example/gifts/rose_300.png"},
+        {K::NEW_ACHIEVEMENT, {step}, "http://assets.example/achievements/flush_256.png"},
+        {K::ON_COLLECTION_ITEM,
+         {std::make_shared<CollectionItemModel>(1, "cup", "cup", "collections.sport")},
+         "http://assets.example/collections/cup_150.png"},
+    };
+    for (const auto& c : cases) {
+        for (const bool arrives : {true, false}) {
+            images->asked.clear();
+            events.clear();
+            sounds.clear();
+            queue->addNotification(c.kind, c.values, true);
+            EXPECT_EQ(images->asked, (std::vector<std::string>{c.address})) << c.kind;
+            EXPECT_EQ(queue->count(), 0u) << c.kind;
+            images->answer(arrives);
+            if (!arrives) {
+                EXPECT_EQ(queue->count(), 0u) << c.kind << ": a picture that cannot be had";
+                EXPECT_EQ(queue->preparingCount(), 0u) << c.kind;
+                EXPECT_TRUE(events.empty()) << c.kind;
+                EXPECT_TRUE(sounds.empty()) << c.kind;
+                continue;
+            }
+            ASSERT_EQ(queue->count(), 1u) << c.kind;
+            StubRow row;
+            drawAt(at(0), row);
+            ASSERT_NE(at(0).texture(), nullptr) << c.kind;
+            EXPECT_EQ(at(0).iconSquare()->numChildren(), 1u) << c.kind << ": the picture in its frame";
+            const int released = images->released;
+            queue->clear();
+            EXPECT_EQ(images->released, released + 1) << c.kind << ": the picture's hold goes back";
+            queue->showDelayingNotifications();
+        }
+    }
+    // An address the image service already failed on answers at once.
+    images->missing.push_back("http://assets.example/collections/vase_150.png");
+    queue->addNotification(K::ON_COLLECTION_ITEM,
+                           {std::make_shared<CollectionItemModel>(2, "vase", "vase", "collections.sport")},
+                           true);
+    EXPECT_EQ(queue->count(), 0u);
+    EXPECT_EQ(queue->preparingCount(), 0u);
+    runtime.advance(20);
+}
+
+TEST_F(KindsTest, AGiftWaitsForItsPictureThenItsSendersAvatarRecord) {
+    auto ann = user("ann", "Ann", false);
+    auto gift = std::make_shared<UserGiftItemModel>(1, "Rose", "rose", 0);
+    queue->addNotification(K::GIFT_RECEIVED, {ann, gift}, true);
+    avatarLoaded(ann);
+    EXPECT_EQ(queue->count(), 0u) << "the avatar record is asked for only after the picture";
+    images->answer();
+    EXPECT_EQ(queue->count(), 0u);
+    avatarLoaded(ann);
+    EXPECT_EQ(queue->count(), 1u);
+
+    // A step of an achievement type the player has no bundle of shows nothing.
+    auto step = std::make_shared<AchievementModel>();
+    step->typeId = 9;
+    images->asked.clear();
+    queue->addNotification(K::NEW_ACHIEVEMENT, {step}, true);
+    EXPECT_TRUE(images->asked.empty());
+    EXPECT_EQ(queue->count(), 1u);
+    EXPECT_EQ(queue->preparingCount(), 0u);
+    runtime.advance(20);
+}
+
+TEST_F(KindsTest, ASignOutWhileAGiftPictureLoadsLeavesNothingForTheNextPlayer) {
+    auto gift = std::make_shared<UserGiftItemModel>(1, "Rose", "rose", 0);
+    queue->addNotification(K::GIFT_RECEIVED, {user("ann"), gift}, true);
+    ASSERT_EQ(images->waiting.size(), 1u);
+    queue->clear();
+    EXPECT_EQ(images->cancelled, (std::vector<std::string>{"http://assets.example/gifts/rose_300.png"}));
+    EXPECT_TRUE(images->waiting.empty());
+    queue->showDelayingNotifications();
+    images->answer();
+    EXPECT_EQ(queue->count(), 0u);
+    EXPECT_TRUE(sounds.empty());
+    runtime.advance(20);
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,7 +13,11 @@
 #include "notifications/NotificationEvent.h"
 #include "notifications/NotificationService.h"
 #include "notifications/kinds/NotificationKinds.h"
+#include "platform/scene/Bitmap.h"
+#include "platform/scene/Texture.h"
 #include "platform/ui/controls/Button.h"
+#include "resources/ImageService.h"
+#include "table/model/table/ITableModel.h"
 #include "users/UserEvent.h"
 #include "users/UsersFixture.h"
 #include "users/friends/UserFriendModel.h"
@@ -38,7 +44,117 @@ public:
     void showReceivedGift(const std::shared_ptr<UserGiftItemModel>&) override { done.push_back("gift"); }
     void showAchievement(const std::shared_ptr<AchievementModel>&) override { done.push_back("achievement"); }
     void showCollectionItem(const std::shared_ptr<CollectionItemModel>&) override { done.push_back("item"); }
+    void showTourneyInfo(const std::shared_ptr<table::ITourneyTableModel>& table) override {
+        done.push_back("tourney " + std::to_string(table->id()));
+    }
     std::vector<std::string> done;
+};
+
+// A table description, a tourney's unless told otherwise.
+class FakeTourneyTable final : public events::EventDispatcher, public table::ITourneyTableModel {
+public:
+    explicit FakeTourneyTable(int id) : id_(id) {}
+    int id() const override { return id_; }
+    std::string name() const override { return "t"; }
+    int minBlind() const override { return 10; }
+    double minDeposit() const override { return 100; }
+    double maxDeposit() const override { return 110; }
+    std::string pokerType() const override { return "HOLDEM"; }
+    std::string gameType() const override { return "SIT_N_GO"; }
+    bool fast() const override { return false; }
+    bool video() const override { return false; }
+    int usersCount() const override { return users; }
+    void setUsersCount(int count) override { users = count; }
+    int placesCount() const override { return 6; }
+    int tablePlacesCount() const override { return 6; }
+    double averageStack() const override { return 0; }
+    void setAverageStack(double) override {}
+    bool isTourney() const override { return true; }
+    bool isFriendSitting() const override { return false; }
+    void setIsFriendSitting(bool) override {}
+    std::unique_ptr<table::ITableModel> clone() const override { return nullptr; }
+    void destroy() override {}
+    std::string status() const override { return status_; }
+    void setStatus(const std::string& status) override {
+        if (status != "REGISTRATION" && status != "TOURNEY_STARTED") {
+            throw std::invalid_argument("Tourney status is not valid: " + status);
+        }
+        status_ = status;
+    }
+    int timeLimit() const override { return 0; }
+    std::string prizes() const override { return "100"; }
+    double startDateTime() const override { return std::nan(""); }
+    void setStartDateTime(double) override {}
+    void setMinBlind(int) override {}
+    void addTickListener(const void*, TickHandler) override {}
+    void removeTickListener(const void*) override {}
+    int users = 0;
+
+private:
+    int id_;
+    std::string status_ = "REGISTRATION";
+};
+
+// Remote pictures held until answered: answer() paints a texture, fail() refuses; an
+// address in missing is refused at once, as the image service does after a failure.
+class ScriptedImages final : public resources::IImageService {
+public:
+    void load(const std::string& url, resources::ILoadImageListener& listener,
+              const resources::ImageRequestData& data, int) override {
+        asked.push_back(url);
+        if (std::find(missing.begin(), missing.end(), url) != missing.end()) {
+            listener.onLoadImageError(std::make_exception_ptr(std::runtime_error("missing")), data);
+            return;
+        }
+        if (atOnce) {
+            give(url, listener, data);
+            return;
+        }
+        waiting.push_back({url, &listener, data});
+    }
+    void cancel(const std::string& url, resources::ILoadImageListener& listener) override {
+        cancelled.push_back(url);
+        std::erase_if(waiting, [&](const Waiting& w) { return w.url == url && w.listener == &listener; });
+    }
+    void releaseTexture(const std::shared_ptr<scene::Texture>& texture) override {
+        if (texture) {
+            ++released;
+        }
+    }
+    // Answers every waiting load with a picture (or an error).
+    void answer(bool ok = true) {
+        auto now = std::move(waiting);
+        waiting.clear();
+        for (auto& w : now) {
+            if (ok) {
+                give(w.url, *w.listener, w.data);
+            } else {
+                w.listener->onLoadImageError(std::make_exception_ptr(std::runtime_error("404")), w.data);
+            }
+        }
+    }
+    struct Waiting {
+        std::string url;
+        resources::ILoadImageListener* listener;
+        resources::ImageRequestData data;
+    };
+    std::vector<Waiting> waiting;
+    std::vector<std::string> asked, cancelled, missing;
+    bool atOnce = false;
+    int given = 0, released = 0;
+    // What the pictures are painted with, by address (grey when none).
+    std::function<scene::Color(const std::string&)> paint;
+    // Or the whole picture, by address.
+    std::function<scene::Bitmap(const std::string&)> draw;
+
+private:
+    void give(const std::string& url, resources::ILoadImageListener& listener,
+              const resources::ImageRequestData& data) {
+        ++given;
+        const scene::Color color = paint ? paint(url) : scene::Color::rgb(0x808080);
+        listener.onLoadImageComplete(
+            scene::Texture::fromBitmap(draw ? draw(url) : scene::Bitmap(64, 64, color), 1), data);
+    }
 };
 
 // A row that only says whether its swipe is enabled.
@@ -54,6 +170,7 @@ public:
 class NotificationsFixture : public ::testing::Test, public users::test::UsersFixture {
 public:
     std::shared_ptr<RecordingActions> actions = std::make_shared<RecordingActions>();
+    std::shared_ptr<ScriptedImages> images = std::make_shared<ScriptedImages>();
     std::shared_ptr<locale::LocaleUtil> texts = std::make_shared<locale::LocaleUtil>();
     std::vector<std::string> events;
     std::vector<std::string> sounds;
@@ -65,11 +182,15 @@ public:
         services.context.texts = texts;
         services.context.actions = actions;
         services.context.runtime = std::shared_ptr<runtime::IRuntime>(&runtime, [](auto*) {});
+        services.context.images = images;
+        services.context.pictures = pictureAddresses();
+        services.context.me = [this]() -> std::shared_ptr<UserBaseModel> { return me(); };
         services.playSound = [this](const std::string& name) { sounds.push_back(name); };
         services.logger = log;
         queue = std::make_shared<NotificationService>(std::move(services));
         registerPlayerKinds(*queue);
         registerRewardKinds(*queue);
+        registerTourneyKinds(*queue);
         for (const char* type :
              {NotificationEvent::ADDED_NEW_NOTIFICATION, NotificationEvent::REMOVE_NOTIFICATION,
               NotificationEvent::MOVE_NOTIFICATION_TO_UP}) {
@@ -79,6 +200,16 @@ public:
                                  (data && data->notification ? data->notification->kind() : "?"));
             });
         }
+    }
+
+    static NotificationContext::PictureAddresses pictureAddresses() {
+        const auto address = [](std::string folder, std::string suffix) {
+            return [folder, suffix](std::string_view name) {
+                return "http://assets.example/" + folder + std::string(name) + suffix;
+            };
+        };
+        return {address("gifts/", "_300.png"), address("achievements/", "_256.png"),
+                address("collections/", "_150.png")};
     }
 
     // A user whose avatar record is there (or not yet, when loaded is false).

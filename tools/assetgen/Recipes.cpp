@@ -425,6 +425,10 @@ void icon(Ctx& c) {
         c.p.drawEllipse(o, R - 0.8, R - 0.8);
         area = QRectF(o.x() - R * 0.55, o.y() - R * 0.55, R * 1.1, R * 1.1);
     }
+    // Without a glyph the ground alone (a badge that draws its own content).
+    if (!c.s.args.count("g")) {
+        return;
+    }
     fillEmbossed(c.p, fitPath(glyphPath(c.s.arg("g"), c.f), area), color, std::min(c.w(), c.h()) / 24.0);
 }
 

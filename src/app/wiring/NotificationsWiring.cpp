@@ -13,6 +13,7 @@
 #include "core/utils/SystemUtil.h"
 #include "device/Analytics.h"
 #include "device/SoundService.h"
+#include "lobby/LobbyNeighbours.h"
 #include "lobby/LobbyView.h"
 #include "market/service/MarketNeighbours.h"
 #include "notifications/NotificationCommands.h"
@@ -32,13 +33,23 @@
 #include "platform/sdk/PushKit.h"
 #include "profile/popup/PopupUserProfile.h"
 #include "resources/AssetUtil.h"
+#include "resources/ImageService.h"
+#include "resources/ResourceService.h"
 #include "rewards/RewardsNeighbours.h"
+#include "rewards/bonus/BonusModel.h"
+#include "rewards/bonus/BonusService.h"
+#include "rewards/bonus/PopupDailyBonusView.h"
 #include "rewards/respects/RespectRecords.h"
 #include "server/providers/IPokerUserProvider.h"
 #include "social/realms/SocialService.h"
 #include "table/model/flow/PokerGameModelWrapper.h"
+#include "table/model/table/ITableModel.h"
+#include "table/scene/screen/ScreenNeighbours.h"
+#include "table/session/game/IGameService.h"
 #include "theme/popups/PopupClass.h"
 #include "theme/popups/PopupManager.h"
+#include "theme/popups/ViewEvents.h"
+#include "tourney/TourneyNeighbours.h"
 #include "users/currency/Currency.h"
 #include "users/friends/FriendsCommands.h"
 #include "users/friends/UserFriendModel.h"
@@ -46,6 +57,7 @@
 #include "users/profile/UserApplicationModel.h"
 #include "users/profile/UserBaseModel.h"
 #include "users/records/UserContracts.h"
+#include "video/avatar/AvatarEnvironment.h"
 
 namespace qx::app {
 
@@ -104,6 +116,15 @@ public:
     }
     void showCollectionItem(const std::shared_ptr<CollectionItemModel>&) override {
         standIn("PopupCollectionItemView");
+    }
+    // The tourney information popup opens by the table's id until it takes the model.
+    void showTourneyInfo(const std::shared_ptr<table::ITourneyTableModel>& table) override {
+        auto tourneys = injector_.tryGetInstance<lobby::ITourneyPopups>();
+        if (tourneys && table) {
+            tourneys->showPopupTourneyInfo(table->id());
+        } else {
+            standIn("PopupTourneyInfo");
+        }
     }
 
 private:
@@ -208,14 +229,43 @@ private:
     Injector& injector_;
 };
 
+class TourneyQueue final : public tourney::ITourneyNotifications {
+public:
+    explicit TourneyQueue(Injector& injector) : injector_(injector) {}
+    bool hasOnGameTourney(int tableId) const override {
+        return queueOf(injector_)->getNotification(NotificationKind::ON_GAME_TOURNEY,
+                                                   notifications::TourneyTableIdData{tableId}) != nullptr;
+    }
+    void removeOnGameTourney(int tableId) override {
+        auto queue = queueOf(injector_);
+        if (auto* found = queue->getNotification(NotificationKind::ON_GAME_TOURNEY,
+                                                 notifications::TourneyTableIdData{tableId})) {
+            queue->removeNotification(*found);
+        }
+    }
+    void addOnGameTourney(const tourney::TourneyNotificationContract& record) override {
+        queueOf(injector_)->addNotification(NotificationKind::ON_GAME_TOURNEY, {record}, true);
+    }
+    void addKnockOutPlayer(const std::shared_ptr<UserBaseModel>& user, double knockoutBonus) override {
+        if (!user) {
+            injector_.getInstance<logging::ILogger>()->error("knocked-out player without a user model");
+            return;
+        }
+        queueOf(injector_)->addNotification(NotificationKind::KNOCK_OUT_PLAYER, {user, knockoutBonus}, true);
+    }
+
+private:
+    Injector& injector_;
+};
+
 bool hasTableGame(Injector& injector) {
     const auto games = injector.tryGetInstance<table::PokerGameModelWrapper>();
     return games && games->pokerGameModel() != nullptr;
 }
 
 // "show_notification_popup" opens the lobby informer without data when no table game
-// exists, else the table informer on the page asked for. Opening an open informer
-// closes it and opens it again with the new data.
+// exists; at a table the game screen opens its own informer (InformerScreenPopups).
+// Opening an open informer closes it and opens it again.
 class InformerOpener final {
 public:
     explicit InformerOpener(Injector& injector)
@@ -230,22 +280,17 @@ public:
     InformerOpener& operator=(const InformerOpener&) = delete;
 
 private:
-    void open(events::Event& e) {
+    void open(events::Event&) {
         auto popups = injector_.tryGetInstance<theme::PopupManager>();
         if (!popups) {
             return;
         }
-        if (!hasTableGame(injector_)) {
-            const auto& clazz = theme::PopupClass::of<notifications::PopupNotificationView>();
-            popups->closeByClass(clazz);
-            popups->showPopup(clazz);
+        if (hasTableGame(injector_)) {
             return;
         }
-        const auto* qx = dynamic_cast<QXEvent*>(&e);
-        const auto* data = qx ? qx->dataAs<notifications::ShowNotificationPopupData>() : nullptr;
-        const auto& clazz = theme::PopupClass::of<notifications::PopupOnGameInformerView>();
+        const auto& clazz = theme::PopupClass::of<notifications::PopupNotificationView>();
         popups->closeByClass(clazz);
-        popups->showPopup(clazz, notifications::InformerPopupData{data ? data->openPage : std::nullopt, {}});
+        popups->showPopup(clazz);
     }
 
     Injector& injector_;
@@ -284,6 +329,68 @@ private:
     notifications::NotificationEnterView* button_ = nullptr;
 };
 
+// The game screen's popups with its informer real: the table informer opens on the
+// page asked for, and the action panel closes and reopens it on the page left last.
+class InformerScreenPopups final : public table::scene::IGameScreenPopups {
+public:
+    InformerScreenPopups(std::shared_ptr<table::scene::IGameScreenPopups> inner,
+                         std::shared_ptr<theme::PopupManager> popups)
+        : inner_(std::move(inner)), popups_(std::move(popups)) {}
+    bool isGamePopupShowing() const override { return inner_->isGamePopupShowing(); }
+    void closeGamePopup() override { inner_->closeGamePopup(); }
+    void showGamePopup(std::optional<int> minBlind) override { inner_->showGamePopup(minBlind); }
+    bool isInformerShowing() const override { return popups_->isPopupShowing(informer()); }
+    void closeInformer() override { popups_->closeByClass(informer()); }
+    void showInformer(std::optional<std::string> openPage) override {
+        popups_->closeByClass(informer());
+        popups_->showPopup(informer(), notifications::InformerPopupData{std::move(openPage), {}});
+    }
+    std::optional<std::string> informerLastOpenPage() const override {
+        return notifications::PopupOnGameInformerView::lastOpenPage();
+    }
+    void showHelp(const std::string& openPage) override { inner_->showHelp(openPage); }
+    void showGiftsShop(int tableId) override { inner_->showGiftsShop(tableId); }
+    std::size_t popupsCount() const override { return inner_->popupsCount(); }
+    bool isMarketShowed() const override { return inner_->isMarketShowed(); }
+    sigc::connection addPopupOpenListener(std::function<void()> listener) override {
+        return inner_->addPopupOpenListener(std::move(listener));
+    }
+
+private:
+    static const theme::PopupClass& informer() {
+        return theme::PopupClass::of<notifications::PopupOnGameInformerView>();
+    }
+    std::shared_ptr<table::scene::IGameScreenPopups> inner_;
+    std::shared_ptr<theme::PopupManager> popups_;
+};
+
+// The run's image service, looked up at each call.
+class LaterImages final : public resources::IImageService {
+public:
+    explicit LaterImages(Injector& injector) : injector_(injector) {}
+    void load(const std::string& url, resources::ILoadImageListener& listener,
+              const resources::ImageRequestData& data, int priority) override {
+        if (auto images = injector_.tryGetInstance<resources::IImageService>()) {
+            images->load(url, listener, data, priority);
+        } else {
+            listener.onLoadImageError(async::makeError<std::runtime_error>("no image service"), data);
+        }
+    }
+    void cancel(const std::string& url, resources::ILoadImageListener& listener) override {
+        if (auto images = injector_.tryGetInstance<resources::IImageService>()) {
+            images->cancel(url, listener);
+        }
+    }
+    void releaseTexture(const std::shared_ptr<scene::Texture>& texture) override {
+        if (auto images = injector_.tryGetInstance<resources::IImageService>()) {
+            images->releaseTexture(texture);
+        }
+    }
+
+private:
+    Injector& injector_;
+};
+
 std::shared_ptr<NotificationService> makeQueue(Injector& i) {
     NotificationService::Services services;
     auto& context = services.context;
@@ -299,6 +406,34 @@ std::shared_ptr<NotificationService> makeQueue(Injector& i) {
     context.formatAmount = [](double amount) {
         return format::NumberFormatterUtil::shared().formatNumberString(amount);
     };
+    if (auto assets = i.tryGetInstance<resources::AssetUtil>()) {
+        auto& avatars = context.avatars;
+        avatars.assets = assets.get();
+        avatars.textures = assets.get();
+        avatars.juggler = i.tryGetInstance<motion::Juggler>().get();
+        avatars.runtime = context.runtime.get();
+        avatars.phrase = [texts = context.texts](const std::string& key) {
+            return texts ? texts->getPhrase(key) : key;
+        };
+        avatars.logger =
+            i.getInstanceFor<logging::ILogger>(inject::InjectionTarget(typeid(video::AvatarEnvironment)));
+        avatars.stageHeight = qx::scene::Stage::kLogicalHeight;
+    }
+    // The image and resource services come with the resources step: asked for at each use.
+    context.images = std::make_shared<LaterImages>(i);
+    const auto address = [&i](std::string (resources::ResourceService::*of)(std::string_view) const) {
+        return [&i, of](std::string_view name) {
+            auto resources = i.tryGetInstance<resources::ResourceService>();
+            return resources ? ((*resources).*of)(name) : std::string();
+        };
+    };
+    context.pictures.bigGift = address(&resources::ResourceService::getBigGiftURL);
+    context.pictures.bigAchievement = address(&resources::ResourceService::getBigAchievementURL);
+    context.pictures.smallCollection = address(&resources::ResourceService::getSmallCollectionURL);
+    context.me = [&i]() -> std::shared_ptr<UserBaseModel> {
+        return i.hasMapping<UserApplicationModel>() ? i.getInstance<UserApplicationModel>() : nullptr;
+    };
+    context.games = [&i] { return i.tryGetInstance<table::IGameService>(); };
     services.playSound = [&i](const std::string& name) {
         if (auto sound = i.tryGetInstance<device::SoundService>()) {
             sound->playSound(name, 0, false, false);
@@ -309,6 +444,7 @@ std::shared_ptr<NotificationService> makeQueue(Injector& i) {
     auto queue = std::make_shared<NotificationService>(std::move(services));
     notifications::registerPlayerKinds(*queue);
     notifications::registerRewardKinds(*queue);
+    notifications::registerTourneyKinds(*queue);
     return queue;
 }
 
@@ -386,6 +522,7 @@ void mapNotificationsWiring(Injector& injector) {
     injector.remap<IRewardsNotifications>().toValue(std::make_shared<RewardsQueue>(injector));
     injector.remap<chat::IPrivateMessageNotices>().toValue(std::make_shared<ChatQueue>(injector));
     injector.remap<market::INotificationService>().toValue(std::make_shared<MarketQueue>(injector));
+    injector.remap<tourney::ITourneyNotifications>().toValue(std::make_shared<TourneyQueue>(injector));
 
     injector.map<notifications::NotificationViewServices>().toFactory(
         [&injector, made = std::shared_ptr<notifications::NotificationViewServices>()](Injector&) mutable {
@@ -443,6 +580,62 @@ void mapNotificationsWiring(Injector& injector) {
         return std::make_unique<notifications::NotificationEnterView>(services->assets, services->stageHeight,
                                                                       services->clickFeedback);
     }));
+}
+
+DailyBonusPushTrigger::DailyBonusPushTrigger(std::shared_ptr<theme::PopupManager> popups,
+                                             std::function<int()> currentDay, std::function<void()> setUp)
+    : popups_(std::move(popups)), currentDay_(std::move(currentDay)), setUp_(std::move(setUp)) {
+    open_ = popups_->addEventListener(theme::PopupManager::OPEN, [this](events::Event& e) {
+        if (isDailyBonus(e)) {
+            openedOnDay_ = currentDay_ ? currentDay_() : 0;
+        }
+    });
+    close_ = popups_->addEventListener(theme::PopupManager::CLOSE, [this](events::Event& e) {
+        if (!isDailyBonus(e)) {
+            return;
+        }
+        const int day = openedOnDay_;
+        openedOnDay_ = 0;
+        if (day >= 2 && setUp_) {
+            setUp_();
+        }
+    });
+}
+
+DailyBonusPushTrigger::~DailyBonusPushTrigger() {
+    popups_->removeEventListener(theme::PopupManager::OPEN, open_);
+    popups_->removeEventListener(theme::PopupManager::CLOSE, close_);
+}
+
+bool DailyBonusPushTrigger::isDailyBonus(events::Event& e) {
+    const auto* event = dynamic_cast<theme::PopupManagerEvent*>(&e);
+    return event && event->popupClass() == theme::PopupClass::of<PopupDailyBonusView>();
+}
+
+void mapNotificationsScreenWiring(Injector& injector) {
+    auto popups = injector.tryGetInstance<theme::PopupManager>();
+    auto inner = injector.tryGetInstance<table::scene::IGameScreenPopups>();
+    if (!popups || !inner) {
+        return;
+    }
+    injector.remap<table::scene::IGameScreenPopups>().toValue(
+        std::make_shared<InformerScreenPopups>(std::move(inner), popups));
+    const SystemUtil system(*injector.getInstance<runtime::IRuntime>());
+    if (system.isIOS()) {
+        auto trigger = std::make_shared<DailyBonusPushTrigger>(
+            popups,
+            [&injector] {
+                const auto bonuses = injector.tryGetInstance<BonusService>();
+                const auto daily = bonuses ? bonuses->dailyBonus() : nullptr;
+                return daily ? daily->currentDay() : 0;
+            },
+            [&injector] {
+                if (auto push = injector.tryGetInstance<notifications::PushNotificationsService>()) {
+                    push->init();
+                }
+            });
+        injector.map<DailyBonusPushTrigger>().toValue(trigger);
+    }
 }
 
 }  // namespace qx::app

@@ -37,6 +37,11 @@ struct UserIdData {
     std::string globalUserId;
 };
 
+// The data getNotification compares a tourney invitation with.
+struct TourneyTableIdData {
+    int tableId = 0;
+};
+
 // The value at that position as a T; std::bad_any_cast when missing or of another type.
 template <class T>
 const T& valueAt(const NotificationValues& values, std::size_t index) {
@@ -50,5 +55,12 @@ const T& valueAt(const NotificationValues& values, std::size_t index) {
 void registerPlayerKinds(NotificationService& queue);
 // The eleven kinds of rewards, bonuses and notices.
 void registerRewardKinds(NotificationService& queue);
+// A tourney invitation's prize pool: the shares of prizes ("50,30,20", percent) of
+// minDeposit; NaN when a share is no number.
+double tourneyPrizePool(const std::string& prizes, double minDeposit);
+// The chips a registration takes: minDeposit and 30 % more for "KNOCKOUT", 10 % else.
+double tourneyEntryPrice(const std::string& sngType, double minDeposit);
+// The two kinds of the sit-and-go tourneys.
+void registerTourneyKinds(NotificationService& queue);
 
 }  // namespace qx::notifications

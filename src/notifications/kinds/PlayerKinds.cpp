@@ -3,8 +3,8 @@
 
 #include "core/utils/StringUtil.h"
 #include "notifications/NotificationService.h"
-#include "notifications/kinds/AvatarPreparation.h"
 #include "notifications/kinds/NotificationKinds.h"
+#include "notifications/kinds/PlayerNotification.h"
 #include "rewards/respects/RespectRecords.h"
 #include "users/friends/UserFriendModel.h"
 #include "users/profile/UserBaseModel.h"
@@ -15,42 +15,6 @@ namespace {
 
 using UserPtr = std::shared_ptr<UserBaseModel>;
 using FriendPtr = std::shared_ptr<UserFriendModel>;
-
-// A kind about one other player: his avatar in the picture square, prepared by his
-// avatar record.
-class PlayerNotification : public Notification {
-public:
-    explicit PlayerNotification(UserPtr user) : user_(std::move(user)) {}
-
-    void prepare(Completion handler) override {
-        Notification::prepare(std::move(handler));
-        avatar_.start(user_, [this](bool status) { prepareComplete(status); });
-    }
-    void remove() override {
-        avatar_.stop();
-        Notification::remove();
-    }
-    bool compareTo(const std::any& data) const override {
-        const auto* id = std::any_cast<UserIdData>(&data);
-        return id && user_ && id->globalUserId == user_->globalUserId();
-    }
-
-protected:
-    const UserPtr& user() const { return user_; }
-    std::string cutNickName() const {
-        return user_ ? truncate(user_->nickName(), NICKNAME_CUT) : std::string();
-    }
-    std::string nickName() const { return user_ ? user_->nickName() : std::string(); }
-    void openProfile() const {
-        if (const auto& actions = context().actions) {
-            actions->showUserProfile(user_);
-        }
-    }
-
-private:
-    UserPtr user_;
-    AvatarPreparation avatar_;
-};
 
 class NotificationAskOurFriendship final : public PlayerNotification {
 public:

@@ -1,10 +1,17 @@
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
 #include <any>
 #include <memory>
 
+#include "core/format/NumberFormatter.h"
+#include "core/locale/ILocaleUtil.h"
 #include "core/utils/StringUtil.h"
 #include "notifications/NotificationService.h"
 #include "notifications/kinds/AvatarPreparation.h"
 #include "notifications/kinds/NotificationKinds.h"
+#include "platform/ui/GUIUtil.h"
 #include "rewards/gifts/GiftsService.h"
 #include "rewards/level/LevelAndStatusService.h"
 #include "users/currency/Currency.h"
@@ -45,17 +52,48 @@ private:
     std::vector<Currency> reward_;
 };
 
-class NotificationGiftReceived final : public Notification {
+// Gift names read in lower case inside the sentence, by the language's own rules.
+std::string lowerCase(const std::string& text) {
+    icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), text.size()));
+    unicode.toLower(icu::Locale(format::NumberFormatter::shared().localeId().c_str()));
+    std::string out;
+    unicode.toUTF8String(out);
+    return out;
+}
+
+std::string addressOf(const std::function<std::string(std::string_view)>& address, const std::string& name) {
+    return address && !name.empty() ? address(name) : std::string();
+}
+
+// A kind shown once its remote picture has arrived; a picture that cannot be had
+// drops it. The picture goes into the square when it is drawn.
+class PictureNotification : public Notification {
+public:
+    void onLoadImageError(const async::Error& error, const resources::ImageRequestData& data) override {
+        Notification::onLoadImageError(error, data);
+        prepareComplete(false);
+    }
+
+protected:
+    void textureDownloadComplete() override { prepareComplete(true); }
+    void addPicture() {
+        if (texture()) {
+            addIcon(texture());
+        }
+    }
+};
+
+class NotificationGiftReceived final : public PictureNotification {
 public:
     NotificationGiftReceived(std::shared_ptr<UserBaseModel> sender, std::shared_ptr<UserGiftItemModel> gift)
         : sender_(std::move(sender)), gift_(std::move(gift)) {}
     void prepare(Completion handler) override {
         Notification::prepare(std::move(handler));
-        avatar_.start(sender_, [this](bool status) { prepareComplete(status); });
+        loadPicture(addressOf(context().pictures.bigGift, gift_ ? gift_->iconUrl() : std::string()));
     }
     void draw() override {
         Notification::draw();
-        addIconByName(BRAND_PICTURE);
+        addPicture();
         addTouchHandler([this] {
             auto actions = context().actions;
             auto gift = gift_;
@@ -76,17 +114,24 @@ public:
         Notification::remove();
     }
 
+protected:
+    // The picture is there: the sender's avatar record makes his nickname known.
+    void textureDownloadComplete() override {
+        avatar_.start(sender_, [this](bool status) { prepareComplete(status); });
+    }
+
 private:
     void describe() {
-        const std::string name = gift_ ? gift_->caption() : std::string();
+        const std::string name =
+            gift_ ? lowerCase(phrase("common.gifts." + gift_->caption())) : std::string();
         const std::string nick = sender_ ? truncate(sender_->nickName(), NICKNAME_CUT) : std::string();
         const int visibility = gift_ ? gift_->visibility : GiftsService::GIFT_PUBLIC;
-        if (visibility == GiftsService::GIFT_ANONYMOUS) {
-            addDescriptionTag("notifications.giftReceived.descriptionAnonymous", name);
+        if (visibility == GiftsService::GIFT_PUBLIC) {
+            addDescriptionTag("notifications.giftReceived.description", nick, name);
         } else if (visibility == GiftsService::GIFT_PRIVATE) {
             addDescriptionTag("notifications.giftReceived.descriptionPrivate", nick, name);
-        } else {
-            addDescriptionTag("notifications.giftReceived.description", nick, name);
+        } else if (visibility == GiftsService::GIFT_ANONYMOUS) {
+            addDescriptionTag("notifications.giftReceived.descriptionAnonymous", name);
         }
     }
     std::shared_ptr<UserBaseModel> sender_;
@@ -94,19 +139,23 @@ private:
     AvatarPreparation avatar_;
 };
 
-// The big pictures of the prepared reward kinds come from the image service, not
-// wired here yet: the preparation succeeds on the next turn and the brand picture
-// stands in the square.
-class NotificationNewAchievement final : public Notification {
+class NotificationNewAchievement final : public PictureNotification {
 public:
     explicit NotificationNewAchievement(std::shared_ptr<AchievementModel> step) : step_(std::move(step)) {}
     void prepare(Completion handler) override {
         Notification::prepare(std::move(handler));
-        prepareComplete(step_ != nullptr);
+        const auto me = context().me ? context().me() : nullptr;
+        bundle_ = me && step_ ? me->getAchievementsBundleById(step_->typeId) : nullptr;
+        if (!bundle_) {
+            // No bundle of that type: nothing to show the step in.
+            prepareComplete(false);
+            return;
+        }
+        loadPicture(addressOf(context().pictures.bigAchievement, bundle_->iconURL()));
     }
     void draw() override {
         Notification::draw();
-        addIconByName(BRAND_PICTURE);
+        addPicture();
         addTouchHandler([this] {
             auto actions = context().actions;
             auto step = step_;
@@ -127,23 +176,36 @@ private:
     void describe() {
         addCaptionTag("notifications.newAchievement.caption");
         if (step_) {
-            addDescriptionTag(step_->description, phrase(step_->caption), step_->goalCount);
+            addDescriptionTag(step_->description, title(), step_->goalCount);
         }
     }
+    // "<caption with the Roman step>. ", a blank before the full stop taken out.
+    std::string title() const {
+        const std::string numeral =
+            ui::GUIUtil::arabicToRoman(static_cast<unsigned>(std::max<std::int32_t>(0, step_->progressId)));
+        const auto& texts = context().texts;
+        std::string text = (texts ? texts->getPhrase(step_->caption, numeral) : step_->caption) + ". ";
+        if (const auto at = text.find(" ."); at != std::string::npos) {
+            text.erase(at, 1);
+        }
+        return text;
+    }
     std::shared_ptr<AchievementModel> step_;
+    std::shared_ptr<AchievementsBundle> bundle_;
 };
 
-class NotificationOnCollectionItem final : public Notification {
+class NotificationOnCollectionItem final : public PictureNotification {
 public:
     explicit NotificationOnCollectionItem(std::shared_ptr<CollectionItemModel> item)
         : item_(std::move(item)) {}
     void prepare(Completion handler) override {
         Notification::prepare(std::move(handler));
-        prepareComplete(item_ != nullptr);
+        loadPicture(
+            addressOf(context().pictures.smallCollection, item_ ? item_->itemIconURL() : std::string()));
     }
     void draw() override {
         Notification::draw();
-        addIconByName(BRAND_PICTURE);
+        addPicture();
         addTouchHandler([this] {
             auto actions = context().actions;
             auto item = item_;
