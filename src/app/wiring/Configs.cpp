@@ -89,6 +89,7 @@ void MediatorsConfig::configure() {
     mapMarketViewsWiring(injector_, *mediators);
     // Last: the mini-games' plays and their popup.
     mapMiniGamesWiring(injector_, *mediators);
+    mapLobbyTablePopups(injector_);
 }
 
 }  // namespace qx::app
