@@ -176,8 +176,10 @@ TEST_F(LobbyRunTest, TheSettingsButtonOpensTheAccountPageWhoseFreeChangeReachesT
     EXPECT_EQ(requestsOf(sandbox.log(), "changeNickname").front()["body"]["nickName"], name);
     ASSERT_TRUE(qx::testing::runLoopUntil([&] { return me->nickName() == name; }, 10s));
     EXPECT_FALSE(me->freeNickChange());
+    EXPECT_TRUE(qx::testing::runLoopUntil(
+        [&] { return account->okButton().label().find('5') != std::string::npos; }, 2s))
+        << "the price: " << account->okButton().label();
     EXPECT_FALSE(account->okButton().isEnabled()) << "the input holds the current name";
-    EXPECT_NE(account->okButton().label().find('5'), std::string::npos) << account->okButton().label();
 }
 
 }  // namespace

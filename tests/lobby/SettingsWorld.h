@@ -79,11 +79,12 @@ public:
     sigc::connection addUpdateCurrencyListener(std::function<void()> listener) override {
         return currencyChanged.connect(std::move(listener));
     }
-    // The server's success.
+    // The server's success, in the user model's order: the name is announced before the
+    // free change is used up.
     void confirmNickname(const std::string& name) {
         nick = name;
-        free = false;
         nickChanged.emit();
+        free = false;
     }
     std::vector<std::string> take() { return std::exchange(requests, {}); }
 };

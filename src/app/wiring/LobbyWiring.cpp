@@ -291,7 +291,7 @@ public:
     explicit LobbyOwnAccount(inject::Injector& injector)
         : me_(injector.getInstance<UserApplicationModel>()),
           currencies_(injector.getInstance<table::IOwnCurrencies>()),
-          social_(lobby::serverService<SocialService>(injector)) {}
+          social_(lobby::serverService<social::SocialService>(injector)) {}
     std::string globalUserId() const override { return me_->globalUserId(); }
     std::string nickname() const override { return me_->nickName(); }
     bool freeNickChange() const override { return me_->freeNickChange(); }
@@ -312,7 +312,7 @@ public:
 private:
     std::shared_ptr<UserApplicationModel> me_;
     std::shared_ptr<table::IOwnCurrencies> currencies_;
-    std::shared_ptr<SocialService> social_;
+    std::shared_ptr<social::SocialService> social_;
 };
 
 // The settings popup of the lobby's bottom bar, and its closing by the simulator's page.

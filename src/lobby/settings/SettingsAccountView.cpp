@@ -502,6 +502,8 @@ void SettingsAccountViewMediator::submit() {
         nickname_.disconnect();
         closeCallout();
         refreshOk();
+        // The user model uses up the free change after it announces the new name.
+        setTimeout(0, [this] { refreshOk(); });
     });
     if (!free) {
         paidSent_.insert(name);
