@@ -41,11 +41,12 @@ std::shared_ptr<T> serverService(inject::Injector& injector) {
 }
 
 // The textures of the lobby's views: the main set and the lobby set, at the device's
-// scale (the shell's asset managers).
+// scale (the shell's asset managers), and the market set when it is loaded.
 struct LobbyAssets {
     const ui::IAssetManager* main = nullptr;
     const ui::IAssetManager* lobby = nullptr;
     double scaleFactor = 1;
+    const ui::IAssetManager* market = nullptr;
 };
 
 // The lobby asset set (lobbyAssetManager of AssetUtil): one shared load until it fails

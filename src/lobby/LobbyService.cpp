@@ -2,6 +2,7 @@
 
 #include "base/RateUsData.h"
 #include "lobby/CreateLobbyCommand.h"
+#include "lobby/RateUsPopup.h"
 #include "lobby/quick/PopupGameTablesView.h"
 #include "lobby/quick/PopupQuickGameView.h"
 #include "platform/inject/DirectCommandMap.h"
@@ -66,7 +67,11 @@ void RateUsService::setIsShowRateUs(bool value) {
 }
 
 void RateUsService::openRateUsPopup() {
-    log_->warn("no rate-us prompt to open");
+    if (!popups_) {
+        log_->warn("no popups: the rate-us prompt stays closed");
+        return;
+    }
+    popups_->showPopup(theme::PopupClass::of<RateUsPopup>());
 }
 
 }  // namespace qx::lobby

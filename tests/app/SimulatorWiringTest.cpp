@@ -12,6 +12,8 @@
 #include "app/ApplicationContext.h"
 #include "app/root/ScreenSetup.h"
 #include "base/Config.h"
+#include "lobby/LobbyNeighbours.h"
+#include "lobby/settings/PopupSettingsView.h"
 #include "platform/net/FakeHttpClient.h"
 #include "platform/net/FakeTcpSocket.h"
 #include "platform/runtime/ManualRuntime.h"
@@ -22,6 +24,8 @@
 #include "table/session/simulator/SimulateGameCommand.h"
 #include "table/session/simulator/TestGameView.h"
 #include "table/session/simulator/TestGameViewMediator.h"
+#include "theme/popups/PopupClass.h"
+#include "theme/popups/PopupManager.h"
 #include "users/UsersConfig.h"
 #include "users/profile/UserApplicationModel.h"
 #include "users/profile/UserService.h"
@@ -126,11 +130,15 @@ TEST_F(SimulatorWiringTest, SimulateSeatsTheFakeVideoTableWithoutAServerAndTheNe
     view.setIsVideo(true);
     view.setTableName("Video five");
     view.setBetAmount("25");
+    auto popups = injector().getInstance<theme::PopupManager>();
+    injector().getInstance<lobby::ISettingsPopups>()->showPopupSettingsView();
     runtime.advance(50);
+    ASSERT_TRUE(popups->isPopupShowing(theme::PopupClass::of<lobby::PopupSettingsView>())) << log();
     tap(view.simulateButton());
     runtime.advance(50);
 
-    EXPECT_NE(log().find("WARN [SettingsPopup] stand-in: ISettingsPopup"), std::string::npos) << log();
+    EXPECT_FALSE(popups->isPopupShowing(theme::PopupClass::of<lobby::PopupSettingsView>()))
+        << "the page closes the settings popup";
     const auto model = injector().getInstance<table::PokerGameModelWrapper>()->pokerGameModel();
     ASSERT_NE(model, nullptr) << log();
     EXPECT_EQ(model->tableId(), table::SimulateGameCommand::TABLE_ID);

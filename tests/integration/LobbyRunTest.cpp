@@ -1,6 +1,7 @@
 // The lobby's ways to a table in a whole desktop client over a real broker and a sandbox
 // of its own (scenarios desktop.json and lobby.json): the table list of the select-table
-// road and play now, with the requests as the sandbox logged them.
+// road, play now and the settings' nickname change, with the requests as the sandbox
+// logged them.
 #include <gmock/gmock.h>
 
 #include <chrono>
@@ -21,13 +22,18 @@
 #include "base/Config.h"
 #include "fixtures/TestServers.h"
 #include "lobby/LobbyView.h"
+#include "lobby/bottom/BottomLobbyView.h"
 #include "lobby/quick/PopupQuickGameView.h"
+#include "lobby/settings/PopupSettingsView.h"
+#include "lobby/settings/SettingsAccountView.h"
 #include "platform/net/QtHttpClient.h"
 #include "platform/net/QtTcpSocket.h"
 #include "platform/runtime/qt/QtRuntime.h"
 #include "platform/scene/Stage.h"
 #include "platform/sdk/IUrlOpener.h"
 #include "platform/sdk/NetworkInformation.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/TextInput.h"
 #include "support/GuiApplication.h"
 #include "theme/popups/PopupManager.h"
 #include "users/profile/UserApplicationModel.h"
@@ -126,6 +132,54 @@ TEST_F(LobbyRunTest, TheTableListAsksForAHundredTablesAndPlayNowTakesTheWholeBal
     EXPECT_EQ(seat["fastSit"], true);
     EXPECT_EQ(seat["amount"].get<double>(),
               injector.getInstance<UserApplicationModel>()->getCurrencyAmountById(0));
+}
+
+// The bottom bar's settings button, the account page and the server's answer: the free
+// change goes out with the typed name and the button then asks the price.
+TEST_F(LobbyRunTest, TheSettingsButtonOpensTheAccountPageWhoseFreeChangeReachesTheServer) {
+    qx::testing::PrivateBroker broker("lobby-nick");
+    qx::testing::PrivateSandbox sandbox(broker, "lobby-nick",
+                                        {kScenarios + "/desktop.json", qx::testing::kLobbyScenario});
+    const std::string overrides = "localNickName = " + qx::testing::uniqueName("nick") + "\n" +
+                                  testing::serverOverrides(broker, sandbox);
+    testing::firstLaunchDataHome("lobby-nick");
+    testing::NetworkClient client(overrides);
+    auto& stage = client.stage;
+    auto& context = client.context;
+    lobby::LobbyView* view = nullptr;
+    ASSERT_TRUE(qx::testing::runLoopUntil(
+        [&] {
+            auto* main = context.sceneRoot().mainViewContainer();
+            view = main ? main->lobbyView() : nullptr;
+            return view && view->bottomLobbyView();
+        },
+        60s))
+        << context.logBuffer().localeCache();
+    qx::testing::runLoopUntil([] { return false; }, 800ms);
+    auto& injector = context.context().injector();
+    injector.getInstance<theme::PopupManager>()->closeAll();
+    auto me = injector.getInstance<UserApplicationModel>();
+    me->setFreeNickChange(true);
+
+    view->bottomLobbyView()->settingsButton().triggered().emit();
+    lobby::SettingsAccountView* account = nullptr;
+    ASSERT_TRUE(qx::testing::runLoopUntil(
+        [&] { return (account = findOnStage<lobby::SettingsAccountView>(stage)); }, 10s));
+    const std::string name = "Nick" + std::to_string(std::rand() % 10000);
+    account->nicknameInput().setText(name);
+    qx::testing::runLoopUntil([] { return false; }, 100ms);
+    ASSERT_TRUE(account->okButton().isEnabled());
+    account->okButton().triggered().emit();
+    ASSERT_TRUE(
+        qx::testing::runLoopUntil([&] { return !requestsOf(sandbox.log(), "changeNickname").empty(); }, 10s))
+        << context.logBuffer().localeCache();
+    EXPECT_EQ(requestsOf(sandbox.log(), "changeNickname").front()["body"]["nickName"], name);
+    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return me->nickName() == name; }, 10s));
+    EXPECT_FALSE(me->freeNickChange());
+    EXPECT_TRUE(qx::testing::runLoopUntil(
+        [&] { return account->okButton().label().find('5') != std::string::npos; }, 2s))
+        << "the price: " << account->okButton().label();
+    EXPECT_FALSE(account->okButton().isEnabled()) << "the input holds the current name";
 }
 
 }  // namespace

@@ -31,11 +31,4 @@ public:
     void showNotificationPopup() override { said(); }
 };
 
-// The settings popup of the lobby's bottom bar.
-class SettingsPopups final : public StandInNeighbour<lobby::ISettingsPopups> {
-public:
-    explicit SettingsPopups(inject::Injector& injector) : StandInNeighbour(injector, "PopupSettingsView") {}
-    void showPopupSettingsView() override { said(); }
-};
-
 }  // namespace qx::app

@@ -89,7 +89,9 @@ void MediatorsConfig::configure() {
     mapMarketViewsWiring(injector_, *mediators);
     // Last: the mini-games' plays and their popup.
     mapMiniGamesWiring(injector_, *mediators);
+    // Each wraps the game screen's popups mapped before it: the informer, then help.
     mapNotificationsScreenWiring(injector_);
+    mapLobbyTablePopups(injector_);
 }
 
 }  // namespace qx::app

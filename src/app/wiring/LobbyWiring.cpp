@@ -20,6 +20,9 @@
 #include "lobby/LobbyMediators.h"
 #include "lobby/LobbyService.h"
 #include "lobby/ShowFirstLobbyPopupsCommand.h"
+#include "lobby/help/PopupHelpView.h"
+#include "lobby/settings/PopupSettingsView.h"
+#include "lobby/settings/SettingsNeighbours.h"
 #include "market/billing/MarketProducts.h"
 #include "market/service/MarketService.h"
 #include "platform/inject/DirectCommandMap.h"
@@ -33,7 +36,11 @@
 #include "rewards/bonus/BonusService.h"
 #include "rewards/bonus/ShowDailyBonusCommand.h"
 #include "rewards/level/LevelAndStatusService.h"
+#include "social/realms/SocialService.h"
+#include "table/scene/panel/IGameSidePanelActions.h"
+#include "table/scene/screen/ScreenNeighbours.h"
 #include "table/session/actions/SessionNeighbours.h"
+#include "table/session/simulator/TestGameViewMediator.h"
 #include "theme/popups/PopupClass.h"
 #include "theme/popups/PopupManager.h"
 #include "users/profile/UserApplicationModel.h"
@@ -278,6 +285,104 @@ private:
     std::shared_ptr<RateUsData> data_;
 };
 
+// The own account as the settings' account page sees it.
+class LobbyOwnAccount final : public lobby::IOwnAccount {
+public:
+    explicit LobbyOwnAccount(inject::Injector& injector)
+        : me_(injector.getInstance<UserApplicationModel>()),
+          currencies_(injector.getInstance<table::IOwnCurrencies>()),
+          social_(lobby::serverService<social::SocialService>(injector)) {}
+    std::string globalUserId() const override { return me_->globalUserId(); }
+    std::string nickname() const override { return me_->nickName(); }
+    bool freeNickChange() const override { return me_->freeNickChange(); }
+    bool allowOpenProfile() const override { return me_->profile().allowOpenProfile(); }
+    std::string realm() const override { return social_ ? social_->realm() : std::string(); }
+    bool isCurrencyAvailable(int currencyId, double amount) const override {
+        return currencies_->getCurrencyAmountById(currencyId) >= amount;
+    }
+    void changeNickName(const std::string& name) override { me_->changeNickName(name); }
+    void changeAnonymity(bool anonymous) override { me_->changeAnonymity(anonymous); }
+    sigc::connection onNickname(std::function<void()> listener) override {
+        return me_->profile().updateNicknameSignal().connect(std::move(listener));
+    }
+    sigc::connection addUpdateCurrencyListener(std::function<void()> listener) override {
+        return currencies_->addUpdateCurrencyListener([listener = std::move(listener)](int) { listener(); });
+    }
+
+private:
+    std::shared_ptr<UserApplicationModel> me_;
+    std::shared_ptr<table::IOwnCurrencies> currencies_;
+    std::shared_ptr<social::SocialService> social_;
+};
+
+// The settings popup of the lobby's bottom bar, and its closing by the simulator's page.
+class SettingsPopups final : public lobby::ISettingsPopups, public table::ISettingsPopup {
+public:
+    explicit SettingsPopups(inject::Injector& injector)
+        : popups_(injector.getInstance<theme::PopupManager>()) {}
+    void showPopupSettingsView() override {
+        popups_->showPopup(theme::PopupClass::of<lobby::PopupSettingsView>());
+    }
+    void close() override { popups_->closeByClass(theme::PopupClass::of<lobby::PopupSettingsView>()); }
+
+private:
+    std::shared_ptr<theme::PopupManager> popups_;
+};
+
+// The table's drawer opens the settings popup; the rest as mapped before.
+class LobbySidePanelActions final : public table::scene::IGameSidePanelActions {
+public:
+    LobbySidePanelActions(std::shared_ptr<table::scene::IGameSidePanelActions> others,
+                          std::shared_ptr<SettingsPopups> settings)
+        : others_(std::move(others)), settings_(std::move(settings)) {}
+    void movePlayerAway(const table::PokerGameModelPtr& game) override { others_->movePlayerAway(game); }
+    void logEvent(const std::string& name) override { others_->logEvent(name); }
+    void showMarket(const std::string& page) override { others_->showMarket(page); }
+    void showPopup(const std::string& popupClass) override {
+        if (popupClass == POPUP_SETTINGS) {
+            settings_->showPopupSettingsView();
+            return;
+        }
+        others_->showPopup(popupClass);
+    }
+
+private:
+    std::shared_ptr<table::scene::IGameSidePanelActions> others_;
+    std::shared_ptr<SettingsPopups> settings_;
+};
+
+// The game screen's help button opens the help popup; the rest as mapped before.
+class LobbyGameScreenPopups final : public table::scene::IGameScreenPopups {
+public:
+    LobbyGameScreenPopups(std::shared_ptr<table::scene::IGameScreenPopups> inner,
+                          std::shared_ptr<theme::PopupManager> popups)
+        : inner_(std::move(inner)), popups_(std::move(popups)) {}
+    bool isGamePopupShowing() const override { return inner_->isGamePopupShowing(); }
+    void closeGamePopup() override { inner_->closeGamePopup(); }
+    void showGamePopup(std::optional<int> minBlind) override { inner_->showGamePopup(minBlind); }
+    bool isInformerShowing() const override { return inner_->isInformerShowing(); }
+    void closeInformer() override { inner_->closeInformer(); }
+    void showInformer(std::optional<std::string> openPage) override {
+        inner_->showInformer(std::move(openPage));
+    }
+    std::optional<std::string> informerLastOpenPage() const override {
+        return inner_->informerLastOpenPage();
+    }
+    void showHelp(const std::string& openPage) override {
+        popups_->showPopup(theme::PopupClass::of<lobby::PopupHelpView>(), lobby::HelpPopupData{openPage});
+    }
+    void showGiftsShop(int tableId) override { inner_->showGiftsShop(tableId); }
+    std::size_t popupsCount() const override { return inner_->popupsCount(); }
+    bool isMarketShowed() const override { return inner_->isMarketShowed(); }
+    sigc::connection addPopupOpenListener(std::function<void()> listener) override {
+        return inner_->addPopupOpenListener(std::move(listener));
+    }
+
+private:
+    std::shared_ptr<table::scene::IGameScreenPopups> inner_;
+    std::shared_ptr<theme::PopupManager> popups_;
+};
+
 }  // namespace
 
 void mapLobbyWiring(inject::Injector& injector) {
@@ -296,7 +401,8 @@ void mapLobbyWiring(inject::Injector& injector) {
     injector.map<lobby::LobbyAssets>().toFactory([](inject::Injector& i) {
         auto assets = i.getInstance<resources::AssetUtil>();
         return std::make_shared<lobby::LobbyAssets>(
-            lobby::LobbyAssets{assets.get(), &assets->lobbyAssetManager(), assets->scaleFactor()});
+            lobby::LobbyAssets{assets.get(), &assets->lobbyAssetManager(), assets->scaleFactor(),
+                               &assets->marketAssetManager()});
     });
     injector.map<lobby::ILobbyAssetManager>().toSingleton<LobbyAssetManager>();
     injector.map<lobby::IMainViewContainer>().toSingleton<LobbyScreens>();
@@ -328,11 +434,36 @@ void mapLobbyWiring(inject::Injector& injector) {
     injector.map<lobby::IServerClock>().toSingleton<LobbyServerClock>();
     injector.map<lobby::IRewardedVideos>().toFactory(
         [](inject::Injector& i) { return std::make_shared<LobbyRewardedVideos>(i); });
-    injector.map<lobby::ISettingsPopups>().toSingleton<SettingsPopups>();
+    injector.map<SettingsPopups>().toSingleton();
+    mapAs<lobby::ISettingsPopups, SettingsPopups>(injector);
+    injector.remap<table::ISettingsPopup>().toFactory(
+        [](inject::Injector& i) -> std::shared_ptr<table::ISettingsPopup> {
+            return i.getInstance<SettingsPopups>();
+        });
+    // Neither exists in a run without a server: the account page then shows no player.
+    injector.map<lobby::IOwnAccount>().toFactory(
+        [](inject::Injector& i) -> std::shared_ptr<lobby::IOwnAccount> {
+            if (!lobby::serverService<UserApplicationModel>(i) ||
+                !lobby::serverService<table::IOwnCurrencies>(i)) {
+                return nullptr;
+            }
+            return std::make_shared<LobbyOwnAccount>(i);
+        });
 
     mapStepCommand<lobby::CreateLobbyCommand>(injector, step::CREATE_LOBBY);
     mapStepCommand<lobby::ShowFirstLobbyPopupsCommand>(injector, step::SHOW_FIRST_LOBBY_POPUPS);
     lobby::mapLobbyMediators(*injector.getInstance<inject::MediatorMap>());
+}
+
+void mapLobbyTablePopups(inject::Injector& injector) {
+    namespace ts = table::scene;
+    auto actions = injector.getInstance<ts::IGameSidePanelActions>();
+    auto settings = injector.getInstance<SettingsPopups>();
+    injector.remap<ts::IGameSidePanelActions>().toValue(
+        std::make_shared<LobbySidePanelActions>(std::move(actions), std::move(settings)));
+    auto screen = injector.getInstance<ts::IGameScreenPopups>();
+    injector.remap<ts::IGameScreenPopups>().toValue(std::make_shared<LobbyGameScreenPopups>(
+        std::move(screen), injector.getInstance<theme::PopupManager>()));
 }
 
 }  // namespace qx::app

@@ -8,5 +8,8 @@ namespace qx::app {
 // session and the logout see them, its neighbours (the shell's screens and start-up
 // error path, the click sound, stand-ins of the features not built) and its mediators.
 void mapLobbyWiring(inject::Injector& injector);
+// The table's drawer and help button on the lobby's settings and help popups, over
+// whatever the game screen's wiring mapped before: called after it.
+void mapLobbyTablePopups(inject::Injector& injector);
 
 }  // namespace qx::app

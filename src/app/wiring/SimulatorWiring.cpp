@@ -1,6 +1,5 @@
 #include "app/wiring/SimulatorWiring.h"
 
-#include "app/standin/SettingsPopup.h"
 #include "platform/inject/CommandMap.h"
 #include "platform/inject/MediatorMap.h"
 #include "table/session/join/CreateGameCommand.h"
@@ -37,7 +36,6 @@ private:
 
 void mapSimulatorWiring(inject::Injector& injector) {
     injector.map<table::SimulatorStorage>().toSingleton();
-    injector.map<table::ISettingsPopup>().toSingleton<SettingsPopup>();
     injector.getInstance<inject::CommandMap>()
         ->map(table::SimulateGameCommand::SIMULATE_GAME)
         .toCommand<SimulateMediaCommand>();

@@ -1,0 +1,128 @@
+#include "lobby/settings/PopupSettingsView.h"
+
+#include "lobby/LobbyNeighbours.h"
+#include "lobby/help/PopupHelpView.h"
+#include "lobby/settings/SettingsAccountView.h"
+#include "lobby/settings/SettingsGameView.h"
+#include "lobby/settings/SettingsMediaView.h"
+#include "lobby/settings/SettingsNeighbours.h"
+#include "platform/runtime/IRuntime.h"
+#include "platform/scene/Image.h"
+#include "platform/ui/IAssetManager.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/layout/Layout.h"
+#include "social/model/SocialEvent.h"
+#include "table/session/simulator/TestGameView.h"
+#include "theme/popups/HeaderPanel.h"
+#include "theme/popups/PopupClass.h"
+#include "theme/popups/PopupManager.h"
+#include "theme/popups/TabButtonsCollectionDataDescriptor.h"
+#include "theme/popups/ViewEvents.h"
+
+namespace qx::lobby {
+
+namespace {
+constexpr double kHelpButton = 40;
+constexpr double kHelpPicture = 25;
+constexpr double kDelimiterWidth = 2;
+constexpr const char* kGameTabStyle = "theme_style_name_tabbutton_settings_partition_game";
+
+std::vector<theme::TabItem> settingsTabs() {
+    return {
+        {.type = SettingsAccountView::CAPTION,
+         .styleName = "theme_style_name_tabbutton_settings_partition_account",
+         .titleLocaleTag = "popups.settings.account.caption",
+         .clazz = &theme::PageClass::of<SettingsAccountView>()},
+        {.type = SettingsMediaView::CAPTION,
+         .styleName = "theme_style_name_tabbutton_settings_partition_media",
+         .titleLocaleTag = "popups.settings.media.caption",
+         .clazz = &theme::PageClass::of<SettingsMediaView>()},
+        {.type = SettingsGameView::CAPTION,
+         .styleName = kGameTabStyle,
+         .titleLocaleTag = "popups.settings.game.caption",
+         .clazz = &theme::PageClass::of<SettingsGameView>()},
+    };
+}
+}  // namespace
+
+PopupSettingsView::PopupSettingsView(const theme::PopupEnvironment& environment)
+    : PopupMultiView(environment) {
+    addSidePanel(true);
+    setSize(environment.shp(WIDTH_SHP), environment.shp(HEIGHT_SHP));
+    addSideButtons(theme::TabButtonsCollectionDataDescriptor::collection(settingsTabs()));
+
+    auto help = std::make_unique<ui::Button>();
+    help->setSize(kHelpButton, kHelpButton);
+    if (environment.assets) {
+        auto picture = std::make_unique<scene::Image>(environment.assets->getTexture("help"));
+        picture->setSize(kHelpPicture, kHelpPicture);
+        help->setDefaultIcon(std::move(picture));
+    }
+    auto left = std::make_shared<ui::AnchorLayoutData>();
+    left->left = 0;
+    left->verticalCenter = 0;
+    help->setLayoutData(left);
+    help->triggered().connect([this] { theme::announce(*this, HELP_TRIGGERED); });
+    help_ = &header().addChild(std::move(help));
+    if (environment.assets) {
+        auto delimiter =
+            std::make_unique<scene::Image>(environment.assets->getTexture("basePopup_headerDelimiter"));
+        delimiter->setSize(kDelimiterWidth, kHelpButton);
+        delimiter->setTouchable(false);
+        delimiter->setPosition(kHelpButton, (header().explicitHeight() - kHelpButton) / 2);
+        delimiter_ = &header().addChild(std::move(delimiter));
+    }
+}
+
+PopupSettingsView::~PopupSettingsView() = default;
+
+void PopupSettingsView::addTestGameTab() {
+    if (testGame_) {
+        return;
+    }
+    testGame_ = true;
+    addSidePanelTabBarItem({.type = table::TestGameView::CAPTION,
+                            .styleName = kGameTabStyle,
+                            .titleLocaleTag = TEST_GAME_CAPTION,
+                            .clazz = &theme::PageClass::of<table::TestGameView>()});
+}
+
+PopupSettingsViewMediator::PopupSettingsViewMediator(inject::Injector& injector)
+    : ViewMediator(injector),
+      popups_(injector.getInstance<theme::PopupManager>()),
+      assets_(injector.tryGetInstance<LobbyAssets>()) {}
+
+EventData PopupSettingsViewMediator::pageData() const {
+    return SettingsPageData{assets_ ? assets_->main : nullptr, desktop_};
+}
+
+void PopupSettingsViewMediator::initialize() {
+    desktop_ = runtime().platform().platform == runtime::Platform::Desktop;
+    if (desktop_) {
+        view().addTestGameTab();
+    }
+    std::vector<std::string> types = {SettingsAccountView::CAPTION, SettingsMediaView::CAPTION,
+                                      SettingsGameView::CAPTION};
+    if (desktop_) {
+        types.emplace_back(table::TestGameView::CAPTION);
+    }
+    for (const std::string& type : types) {
+        addViewListener(view(), type, [this](events::Event& event) {
+            if (const auto* chosen = dynamic_cast<theme::TabItemEvent*>(&event)) {
+                view().showViewByType(chosen->item().type, pageData());
+            }
+        });
+    }
+    addViewListener(view(), PopupSettingsView::HELP_TRIGGERED,
+                    [this](events::Event&) { popups_->showPopup(theme::PopupClass::of<PopupHelpView>()); });
+    const auto close = [this](events::Event&) { popups_->closePopup(&view()); };
+    addViewListener(view(), theme::HeaderPanel::CLOSE, close);
+    addContextListener(social::SocialEvent::ON_USER_LOGOUT, close);
+
+    const auto* data = view().data().get<SettingsPopupData>();
+    const std::string first =
+        data && data->openPage && !data->openPage->empty() ? *data->openPage : SettingsAccountView::CAPTION;
+    view().showViewByType(first, pageData());
+}
+
+}  // namespace qx::lobby

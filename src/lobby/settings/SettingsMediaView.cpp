@@ -1,0 +1,268 @@
+#include "lobby/settings/SettingsMediaView.h"
+
+#include "base/ApplicationEvent.h"
+#include "core/events/IQXEventDispatcher.h"
+#include "core/locale/ChangeLanguageCommand.h"
+#include "core/locale/IDeviceService.h"
+#include "core/locale/ILocaleUtil.h"
+#include "device/SettingName.h"
+#include "device/SettingsManager.h"
+#include "lobby/settings/PopupSettingsView.h"
+#include "lobby/settings/SettingsNeighbours.h"
+#include "platform/scene/Image.h"
+#include "platform/scene/Quad.h"
+#include "platform/ui/IAssetManager.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/ToggleSwitch.h"
+#include "platform/ui/layout/Layout.h"
+#include "platform/ui/lists/List.h"
+#include "platform/ui/lists/ListCollection.h"
+#include "theme/ThemeConstants.h"
+#include "theme/controls/CustomPickerList.h"
+#include "theme/popups/PopupClass.h"
+#include "theme/popups/PopupManager.h"
+
+namespace qx::lobby {
+
+namespace {
+constexpr double kGapShp = 3.5;
+constexpr double kRowWidthShp = 50;
+constexpr double kRowHeightShp = 8;
+constexpr double kListWidthShp = 48;
+constexpr double kListHeightShp = 30;
+constexpr double kLanguageRowHeightShp = 10;
+constexpr const char* kLabelStyle = "theme_style_name_label_semilarge";
+
+const ui::IAssetManager* assetsOf(const EventData& data) {
+    const auto* page = data.get<SettingsPageData>();
+    return page ? page->assets : nullptr;
+}
+
+std::unique_ptr<scene::Image> image(const ui::IAssetManager& assets, std::string_view name) {
+    auto picture = std::make_unique<scene::Image>(assets.getTexture(name));
+    picture->setTouchable(false);
+    return picture;
+}
+}  // namespace
+
+SettingsLanguageListItemRenderer::SettingsLanguageListItemRenderer(const ui::IAssetManager& assets,
+                                                                   double width, double height)
+    : assets_(assets) {
+    setSize(width, height);
+    background_ = &addChild(std::make_unique<scene::Quad>(width, height, scene::Color::rgb(BACKGROUND)));
+    background_->setTouchable(false);
+    flag_ = &addChild(image(assets, "Locale_en"));
+    auto name = std::make_unique<ui::Label>();
+    name->setStyleName(kLabelStyle);
+    name->setTouchable(false);
+    name_ = &addChild(std::move(name));
+    separator_ = &addChild(image(assets, "separationLine_black"));
+    mark_ = &addChild(image(assets, "radio_default_selected_icon"));
+    mark_->setVisible(false);
+}
+
+SettingsLanguageListItemRenderer::~SettingsLanguageListItemRenderer() = default;
+
+void SettingsLanguageListItemRenderer::setSelected(bool selected) {
+    LayoutGroupListItemRenderer::setSelected(selected);
+    background_->setColor(scene::Color::rgb(selected ? SELECTED_BACKGROUND : BACKGROUND));
+    mark_->setVisible(selected);
+}
+
+void SettingsLanguageListItemRenderer::commitData() {
+    const auto* row = data().get<LanguageRow>();
+    if (!row) {
+        return;
+    }
+    name_->setText(row->label);
+    if (row->locale != flagCode_) {
+        flagCode_ = row->locale;
+        flag_->setTexture(assets_.getTexture("Locale_" + row->locale));
+        flag_->readjustSize();
+    }
+}
+
+void SettingsLanguageListItemRenderer::draw() {
+    LayoutGroupListItemRenderer::draw();
+    const double w = actualWidth();
+    const double h = actualHeight();
+    const double inset = w / 20;
+    background_->setSize(w, h);
+    flag_->setPosition(inset, (h - flag_->height()) / 2);
+    name_->validate();
+    name_->setPosition(flag_->x() + flag_->width() + inset, (h - name_->actualHeight()) / 2);
+    separator_->setWidth(w);
+    separator_->setPosition(0, h - separator_->height());
+    mark_->setPosition(w - inset - mark_->width(), (h - mark_->height()) / 2);
+}
+
+SettingsMediaView::SettingsMediaView(double width, double height, EventData data)
+    : BaseView(width, height, std::move(data)) {
+    auto column = std::make_unique<ui::LayoutGroup>();
+    auto layout = std::make_shared<ui::VerticalLayout>();
+    layout->setGap(theme::shp(kGapShp));
+    layout->setHorizontalAlign(ui::HorizontalAlign::Center);
+    column->setLayout(layout);
+    column->setLayoutData(centerLayoutData());
+    sound_ = &addRow(*column, soundLabel_, ON_TOGGLE_SOUND_CHANGE);
+    music_ = &addRow(*column, musicLabel_, ON_TOGGLE_MUSIC_CHANGE);
+    vibration_ = &addRow(*column, vibrationLabel_, ON_TOGGLE_VIBRATION_CHANGE);
+
+    auto picker = std::make_unique<theme::CustomPickerList>();
+    picker->setSize(theme::shp(kRowWidthShp), theme::shp(kRowHeightShp));
+    picker->setDropDownPrimaryDirection(ui::RelativePosition::Top);
+    picker->setLabelFunction([](const ui::ListItem& item) {
+        const auto* row = item.get<LanguageRow>();
+        return row ? row->label : std::string();
+    });
+    if (const ui::IAssetManager* assets = assetsOf(this->data())) {
+        picker->setListFactory([assets] {
+            auto list = std::make_unique<ui::List>();
+            list->setSize(theme::shp(kListWidthShp), theme::shp(kListHeightShp));
+            auto rows = std::make_shared<ui::VerticalLayout>();
+            rows->setHorizontalAlign(ui::HorizontalAlign::Justify);
+            list->setLayout(rows);
+            list->setItemRendererFactory([assets] {
+                return std::make_unique<SettingsLanguageListItemRenderer>(*assets, theme::shp(kListWidthShp),
+                                                                          theme::shp(kLanguageRowHeightShp));
+            });
+            return list;
+        });
+    }
+    picker->changed().connect([this] {
+        if (!silent_) {
+            events::Event e{ON_LANGUAGE_LIST_CHANGE};
+            dispatchEvent(e);
+        }
+    });
+    picker_ = &column->addChild(std::move(picker));
+    addChild(std::move(column));
+}
+
+SettingsMediaView::~SettingsMediaView() = default;
+
+ui::ToggleSwitch& SettingsMediaView::addRow(ui::LayoutGroup& column, ui::Label*& label, const char* event) {
+    auto row = std::make_unique<ui::LayoutGroup>();
+    row->setSize(theme::shp(kRowWidthShp), theme::shp(kRowHeightShp));
+    row->setLayout(std::make_shared<ui::AnchorLayout>());
+    auto text = std::make_unique<ui::Label>();
+    text->setStyleName(kLabelStyle);
+    auto left = std::make_shared<ui::AnchorLayoutData>();
+    left->left = 0;
+    left->verticalCenter = 0;
+    text->setLayoutData(left);
+    label = &row->addChild(std::move(text));
+    auto toggle = std::make_unique<ui::ToggleSwitch>();
+    auto right = std::make_shared<ui::AnchorLayoutData>();
+    right->right = 0;
+    right->verticalCenter = 0;
+    toggle->setLayoutData(right);
+    toggle->changed().connect([this, event] {
+        if (!silent_) {
+            events::Event e{event};
+            dispatchEvent(e);
+        }
+    });
+    auto& placed = row->addChild(std::move(toggle));
+    column.addChild(std::move(row));
+    return placed;
+}
+
+void SettingsMediaView::setSilently(ui::ToggleSwitch& toggle, bool value) {
+    silent_ = true;
+    toggle.setSelected(value);
+    silent_ = false;
+}
+
+bool SettingsMediaView::soundOn() const {
+    return sound_->isSelected();
+}
+void SettingsMediaView::setSoundOn(bool value) {
+    setSilently(*sound_, value);
+}
+bool SettingsMediaView::musicOn() const {
+    return music_->isSelected();
+}
+void SettingsMediaView::setMusicOn(bool value) {
+    setSilently(*music_, value);
+}
+bool SettingsMediaView::vibrationOn() const {
+    return vibration_->isSelected();
+}
+void SettingsMediaView::setVibrationOn(bool value) {
+    setSilently(*vibration_, value);
+}
+
+void SettingsMediaView::setLanguageListCollection(const std::vector<locale::Locale>& locales,
+                                                  const std::string& currentLocale) {
+    silent_ = true;
+    if (rows_.empty()) {
+        for (const auto& language : locales) {
+            rows_.push_back({language.name(), language.code()});
+        }
+        picker_->setDataProvider(ui::ListCollection::of(rows_));
+    }
+    int selected = -1;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        if (rows_[i].locale == currentLocale) {
+            selected = static_cast<int>(i);
+        }
+    }
+    picker_->setSelectedIndex(selected);
+    silent_ = false;
+}
+
+void SettingsMediaView::setLabels(const std::string& sound, const std::string& music,
+                                  const std::string& vibration) {
+    soundLabel_->setText(sound);
+    musicLabel_->setText(music);
+    vibrationLabel_->setText(vibration);
+}
+
+SettingsMediaViewMediator::SettingsMediaViewMediator(inject::Injector& injector)
+    : ViewMediator(injector),
+      settings_(injector.getInstance<device::SettingsManager>()),
+      device_(injector.getInstance<locale::IDeviceService>()),
+      locale_(injector.getInstance<locale::ILocaleUtil>()),
+      popups_(injector.getInstance<theme::PopupManager>()),
+      bus_(injector.getInstance<IQXEventDispatcher>()) {}
+
+void SettingsMediaViewMediator::initialize() {
+    view().setLanguageListCollection(device_->locales(), device_->currentLocaleCode());
+    const auto stored = [this](const char* name) {
+        const auto& value = settings_->getSettingValue(name);
+        return !value.isBool() || value.asBool();
+    };
+    view().setSoundOn(stored(device::SettingName::SOUND_ON));
+    view().setMusicOn(stored(device::SettingName::MUSIC_ON));
+    view().setVibrationOn(stored(device::SettingName::VIBRATION_ON));
+    view().setLabels(locale_->getPhrase("popups.settings.media.sound"),
+                     locale_->getPhrase("popups.settings.media.music"),
+                     locale_->getPhrase("popups.settings.media.vibration"));
+    addViewListener(view(), SettingsMediaView::ON_TOGGLE_SOUND_CHANGE,
+                    [this](events::Event&) { write(device::SettingName::SOUND_ON, view().soundOn()); });
+    addViewListener(view(), SettingsMediaView::ON_TOGGLE_MUSIC_CHANGE,
+                    [this](events::Event&) { write(device::SettingName::MUSIC_ON, view().musicOn()); });
+    addViewListener(view(), SettingsMediaView::ON_TOGGLE_VIBRATION_CHANGE, [this](events::Event&) {
+        write(device::SettingName::VIBRATION_ON, view().vibrationOn());
+    });
+    addViewListener(view(), SettingsMediaView::ON_LANGUAGE_LIST_CHANGE,
+                    [this](events::Event&) { onLanguage(); });
+}
+
+void SettingsMediaViewMediator::write(const char* setting, bool value) {
+    settings_->setSetting(setting, value);
+}
+
+void SettingsMediaViewMediator::onLanguage() {
+    const auto* row = view().languagePicker().selectedItem().get<LanguageRow>();
+    if (!row || row->locale == device_->currentLocaleCode()) {
+        return;
+    }
+    const std::string code = row->locale;
+    popups_->closeByClass(theme::PopupClass::of<PopupSettingsView>());
+    bus_->dispatchEventClassWith<ApplicationEvent>(ApplicationEvent::CHANGE_LANGUAGE,
+                                                   locale::ChangeLanguageData{code});
+}
+
+}  // namespace qx::lobby
