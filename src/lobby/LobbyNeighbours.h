@@ -21,6 +21,10 @@ enum class MarketOfferType : int;
 namespace qx::scene {
 class Node;
 }
+namespace qx::table {
+class TableModel;
+}
+
 namespace qx::ui {
 class IAssetManager;
 }
@@ -103,13 +107,15 @@ public:
 };
 
 // The sit-and-go popups the lobby opens (PopupSnGGameView, PopupQuickTourneyView, and
-// PopupTourneyInfo for a listed tourney table).
+// PopupTourneyInfo for a tourney table, by its id or by a listed row's table).
 class ITourneyPopups {
 public:
     virtual ~ITourneyPopups() = default;
     virtual void showPopupSnGGameView() = 0;
     virtual void showPopupQuickTourneyView() = 0;
     virtual void showPopupTourneyInfo(int tableId) = 0;
+    // The popup works on its own copy: the room destroys its tables when the list closes.
+    virtual void showPopupTourneyInfo(const table::TableModel& table) = 0;
 };
 
 // The click feedback of SoundService: "Sound_Click" and a 50 ms vibration; the market

@@ -19,12 +19,10 @@ public:
     void showPopupQuickTourneyView() override;
     // The table is loaded by its id first.
     void showPopupTourneyInfo(int tableId) override;
-    // For the lobby to call once its interface carries them: the wall's tile gives the
-    // stream's table name for the title while the table loads; the cash list's row gives
-    // its table, whose copy the popup works on (the room destroys its own when the list
-    // closes under the popup).
+    // The table name titles the popup while the table loads (the webcam wall's tiles).
     void showPopupTourneyInfo(int tableId, const std::string& tableName);
-    void showPopupTourneyInfo(const table::TableModel& row);
+    // A listed row's table: the popup works on a copy.
+    void showPopupTourneyInfo(const table::TableModel& row) override;
 
 private:
     std::shared_ptr<TourneyScreens> screens_;

@@ -24,6 +24,7 @@
 #include "table/session/criteria/TableCriteriaFactory.h"
 #include "table/session/entry/EnterGameEvent.h"
 #include "table/session/game/SessionNeighbours.h"
+#include "table/session/table/TableModel.h"
 #include "theme/popups/PopupWorld.h"
 #include "users/currency/ICurrencyService.h"
 #include "users/profile/IUserApplicationService.h"
@@ -69,6 +70,9 @@ public:
     void showPopupSnGGameView() override { calls.push_back("PopupSnGGameView"); }
     void showPopupQuickTourneyView() override { calls.push_back("PopupQuickTourneyView"); }
     void showPopupTourneyInfo(int id) override { calls.push_back("PopupTourneyInfo " + std::to_string(id)); }
+    void showPopupTourneyInfo(const table::TableModel& table) override {
+        calls.push_back("PopupTourneyInfo " + std::to_string(table.id()));
+    }
 
     std::vector<std::string> take() { return std::exchange(calls, {}); }
 };

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "app/root/MainViewContainer.h"
-#include "app/standin/LobbyNeighbours.h"
 #include "app/startup/ErrorCommandHooks.h"
 #include "app/startup/StartupSteps.h"
 #include "app/wiring/MadeOnce.h"
@@ -18,6 +17,7 @@
 #include "device/VibrationManager.h"
 #include "lobby/CreateLobbyCommand.h"
 #include "lobby/LobbyMediators.h"
+#include "lobby/LobbyNeighbours.h"
 #include "lobby/LobbyService.h"
 #include "lobby/ShowFirstLobbyPopupsCommand.h"
 #include "lobby/help/PopupHelpView.h"
@@ -412,7 +412,6 @@ void mapLobbyWiring(inject::Injector& injector) {
     mapAs<lobby::IBonusService, LobbyDailyBonus>(injector);
     mapAs<lobby::IShowDailyBonusCommand, LobbyDailyBonus>(injector);
     // The offer popups' steps and the special-offer popup: MarketWiring.
-    injector.map<lobby::ITourneyPopups>().toSingleton<TourneyPopups>();
     // Neither exists in a run without a server: the bar then shows no player and no offers.
     injector.map<lobby::IOwnPlayer>().toFactory(
         [](inject::Injector& i) -> std::shared_ptr<lobby::IOwnPlayer> {
@@ -423,7 +422,6 @@ void mapLobbyWiring(inject::Injector& injector) {
             return std::make_shared<LobbyOwnPlayer>(i);
         });
     injector.map<lobby::IProfilePopups>().toSingleton<LobbyProfilePopups>();
-    injector.map<lobby::INotificationButton>().toSingleton<NotificationButton>();
     injector.map<lobby::IMarketOffers>().toFactory(
         [](inject::Injector& i) -> std::shared_ptr<lobby::IMarketOffers> {
             if (!lobby::serverService<market::MarketService>(i)) {

@@ -1,5 +1,6 @@
 #include "app/wiring/NotificationsWiring.h"
 
+#include <algorithm>
 #include <any>
 #include <functional>
 #include <memory>
@@ -31,6 +32,8 @@
 #include "platform/runtime/IRuntime.h"
 #include "platform/scene/Stage.h"
 #include "platform/sdk/PushKit.h"
+#include "profile/achievements/PopupAchievementItemView.h"
+#include "profile/collections/PopupCollectionItemView.h"
 #include "profile/popup/PopupUserProfile.h"
 #include "resources/AssetUtil.h"
 #include "resources/ImageService.h"
@@ -39,6 +42,7 @@
 #include "rewards/bonus/BonusModel.h"
 #include "rewards/bonus/BonusService.h"
 #include "rewards/bonus/PopupDailyBonusView.h"
+#include "rewards/gifts/PopupReceivedGiftView.h"
 #include "rewards/respects/RespectRecords.h"
 #include "server/providers/IPokerUserProvider.h"
 #include "social/realms/SocialService.h"
@@ -107,15 +111,37 @@ public:
         injector_.getInstance<IQXEventDispatcher>()->dispatchEventClassWith<chat::ChatEvent>(
             chat::ChatEvent::OPEN_PRIVATE_CHAT_POPUP, chat::OpenPrivateChatData{partner});
     }
-    // The received-gift, achievement and collection-item popups are not built yet.
-    void showReceivedGift(const std::shared_ptr<UserGiftItemModel>&) override {
-        standIn("PopupReceivedGiftView");
+    // The player's own gift, achievement level and collection item, enlarged.
+    void showReceivedGift(const std::shared_ptr<UserGiftItemModel>& gift) override {
+        auto popups = injector_.tryGetInstance<theme::PopupManager>();
+        if (popups && gift) {
+            popups->showPopup(theme::PopupClass::of<PopupReceivedGiftView>(),
+                              ReceivedGiftData{gift, injector_.getInstance<UserApplicationModel>()});
+        }
     }
-    void showAchievement(const std::shared_ptr<AchievementModel>&) override {
-        standIn("PopupAchievementItemView");
+    void showAchievement(const std::shared_ptr<AchievementModel>& achievement) override {
+        auto popups = injector_.tryGetInstance<theme::PopupManager>();
+        if (!popups || !achievement) {
+            return;
+        }
+        // The popup shows a whole bundle: the one of the player's that holds this level.
+        for (const auto& bundle : injector_.getInstance<UserApplicationModel>()->achievements()) {
+            const auto& levels =
+                bundle ? bundle->achievements() : std::vector<std::shared_ptr<AchievementModel>>{};
+            if (std::find(levels.begin(), levels.end(), achievement) != levels.end()) {
+                popups->showPopup(theme::PopupClass::of<profile::PopupAchievementItemView>(),
+                                  profile::AchievementItemData{bundle});
+                return;
+            }
+        }
+        injector_.getInstance<logging::ILogger>()->warn("no achievement bundle holds the notified level");
     }
-    void showCollectionItem(const std::shared_ptr<CollectionItemModel>&) override {
-        standIn("PopupCollectionItemView");
+    void showCollectionItem(const std::shared_ptr<CollectionItemModel>& item) override {
+        auto popups = injector_.tryGetInstance<theme::PopupManager>();
+        if (popups && item) {
+            popups->showPopup(theme::PopupClass::of<profile::PopupCollectionItemView>(),
+                              profile::CollectionItemZoomData{item});
+        }
     }
     // The tourney information popup opens by the table's id until it takes the model.
     void showTourneyInfo(const std::shared_ptr<table::ITourneyTableModel>& table) override {
@@ -258,34 +284,21 @@ private:
     Injector& injector_;
 };
 
-bool hasTableGame(Injector& injector) {
-    const auto games = injector.tryGetInstance<table::PokerGameModelWrapper>();
-    return games && games->pokerGameModel() != nullptr;
-}
-
-// "show_notification_popup" opens the lobby informer without data when no table game
-// exists; at a table the game screen opens its own informer (InformerScreenPopups).
-// Opening an open informer closes it and opens it again.
-class InformerOpener final {
+// The lobby top bar's message button; while the bar exists its tap opens the lobby
+// informer without data, so on its notifications page whatever page the button proposed.
+class LobbyNotificationButton final : public lobby::INotificationButton {
 public:
-    explicit InformerOpener(Injector& injector)
-        : injector_(injector), bus_(injector.getInstance<IQXEventDispatcher>()) {
-        id_ = bus_->addEventListener(notifications::NotificationEvent::SHOW_NOTIFICATION_POPUP,
-                                     [this](events::Event& e) { open(e); });
+    explicit LobbyNotificationButton(Injector& injector) : injector_(injector) {}
+    std::unique_ptr<qx::scene::Node> createNotificationEnterView(double) override {
+        // The button sizes itself from the stage, as the bar's slot does.
+        auto services = injector_.getInstance<notifications::NotificationViewServices>();
+        return std::make_unique<notifications::NotificationEnterView>(services->assets, services->stageHeight,
+                                                                      services->clickFeedback);
     }
-    ~InformerOpener() {
-        bus_->removeEventListener(notifications::NotificationEvent::SHOW_NOTIFICATION_POPUP, id_);
-    }
-    InformerOpener(const InformerOpener&) = delete;
-    InformerOpener& operator=(const InformerOpener&) = delete;
-
-private:
-    void open(events::Event&) {
+    // Opening an open informer closes it and opens it again.
+    void showNotificationPopup() override {
         auto popups = injector_.tryGetInstance<theme::PopupManager>();
         if (!popups) {
-            return;
-        }
-        if (hasTableGame(injector_)) {
             return;
         }
         const auto& clazz = theme::PopupClass::of<notifications::PopupNotificationView>();
@@ -293,40 +306,8 @@ private:
         popups->showPopup(clazz);
     }
 
-    Injector& injector_;
-    std::shared_ptr<IQXEventDispatcher> bus_;
-    events::ListenerId id_ = 0;
-};
-
-// Until the lobby's top bar holds the message button, the lobby screen gets one in
-// its top right corner.
-class LobbyMessageButtonMediator final : public inject::ViewMediator<lobby::LobbyView> {
-public:
-    static constexpr double MARGIN_SHP = 2;
-    explicit LobbyMessageButtonMediator(Injector& injector) : ViewMediator(injector) {}
-    void initialize() override {
-        auto services = injector().getInstance<notifications::NotificationViewServices>();
-        auto button = std::make_unique<notifications::NotificationEnterView>(
-            services->assets, services->stageHeight, services->clickFeedback);
-        button_ = &view().addChild(std::move(button));
-        place();
-        track(button_->addedToStage().connect([this] { place(); }));
-    }
-    void destroy() override {
-        if (button_ != nullptr) {
-            button_->removeFromParent();
-            button_ = nullptr;
-        }
-    }
-
 private:
-    void place() {
-        const double margin = qx::scene::Stage::kLogicalHeight / 100.0 * MARGIN_SHP;
-        const auto* stage = view().stage();
-        const double width = stage ? stage->stageWidth() : view().width();
-        button_->setPosition(width - button_->width() - margin, margin);
-    }
-    notifications::NotificationEnterView* button_ = nullptr;
+    Injector& injector_;
 };
 
 // The game screen's popups with its informer real: the table informer opens on the
@@ -522,7 +503,7 @@ void mapNotificationsWiring(Injector& injector) {
     injector.remap<IRewardsNotifications>().toValue(std::make_shared<RewardsQueue>(injector));
     injector.remap<chat::IPrivateMessageNotices>().toValue(std::make_shared<ChatQueue>(injector));
     injector.remap<market::INotificationService>().toValue(std::make_shared<MarketQueue>(injector));
-    injector.remap<tourney::ITourneyNotifications>().toValue(std::make_shared<TourneyQueue>(injector));
+    injector.map<tourney::ITourneyNotifications>().toValue(std::make_shared<TourneyQueue>(injector));
 
     injector.map<notifications::NotificationViewServices>().toFactory(
         [&injector, made = std::shared_ptr<notifications::NotificationViewServices>()](Injector&) mutable {
@@ -566,14 +547,13 @@ void mapNotificationsWiring(Injector& injector) {
             .toMediator<notifications::NotificationsViewMediator>();
         mediators->map<notifications::BaseNotificationPopupView>()
             .toMediator<notifications::BaseNotificationPopupViewMediator>();
-        mediators->map<lobby::LobbyView>().toMediator<LobbyMessageButtonMediator>();
     }
     injector.map<notifications::IPushNotificationsManager>().toValue(makePushManager(injector));
     // Run by the start-up on Android and by the daily bonus's close on iOS; never on the desktop.
     injector.map<notifications::PushNotificationsService>().toValue(
         std::make_shared<notifications::PushNotificationsService>(
             *injector.getInstance<runtime::IRuntime>(), [&injector] { return pushSetupServices(injector); }));
-    injector.map<InformerOpener>().toValue(std::make_shared<InformerOpener>(injector));
+    injector.map<lobby::INotificationButton>().toSingleton<LobbyNotificationButton>();
     using MakeButton = std::function<std::unique_ptr<qx::scene::Node>()>;
     injector.map<MakeButton>(MESSAGE_BUTTON).toValue(std::make_shared<MakeButton>([&injector] {
         auto services = injector.getInstance<notifications::NotificationViewServices>();

@@ -1,6 +1,5 @@
 #include "app/wiring/TourneyWiring.h"
 
-#include "app/standin/TourneyNeighbours.h"
 #include "app/startup/StartupSteps.h"
 #include "app/wiring/MadeOnce.h"
 #include "core/time/CurrentDateTimeUtil.h"
@@ -68,10 +67,8 @@ void mapTourneySidePanel(Injector& injector) {
 void mapTourneyWiring(Injector& injector) {
     injector.map<tourney::TourneyScreens>().toSingleton();
     mapAs<tourney::ITourneyPopups, tourney::TourneyScreens>(injector);
-    injector.map<tourney::ITourneyNotifications>().toSingleton<TourneyNotifications>();
     injector.map<table::IFriendTableTourney>().toSingleton<tourney::FriendTableTourney>();
-    // After the lobby's wiring, which maps its stand-in.
-    injector.remap<lobby::ITourneyPopups>().toSingleton<tourney::LobbyTourneyPopups>();
+    injector.map<lobby::ITourneyPopups>().toSingleton<tourney::LobbyTourneyPopups>();
     tourney::mapTourney(injector, *injector.getInstance<inject::CommandMap>());
     tourney::mapTourneyMediators(*injector.getInstance<inject::MediatorMap>());
     using tourney::SnGTourneyGameService;

@@ -89,7 +89,7 @@ void PopupQuickGameTablesViewMediator::enter(table::TableModel* table) {
     }
     if (table->isTourney()) {
         if (tourneys_) {
-            tourneys_->showPopupTourneyInfo(table->id());
+            tourneys_->showPopupTourneyInfo(*table);
         }
         return;
     }
