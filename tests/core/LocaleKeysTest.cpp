@@ -331,7 +331,9 @@ TEST_P(LocaleKeys, EveryKeyOfTheSourcesHasAText) {
     ASSERT_GT(all.files, 500u);
     ASSERT_GT(all.scan.keys.size(), 100u);
     const LanguageTexts& texts = language(GetParam());
-    std::set<std::string> reported;
+    // The settings pages' types read like keys of the top-level "game" section, but
+    // name the pages; their captions are "popups.settings.<type>".
+    std::set<std::string> reported = {"game.caption"};
     for (const KeyUse& use : all.scan.keys) {
         if (reported.insert(use.key).second) {
             EXPECT_TRUE(texts.shows(use.key)) << texts.lacking << use.key << " (" << use.where << ")";

@@ -98,11 +98,15 @@ CurrencyService::CurrencyService(Services services) : s_(std::move(services)) {
             s_.log->error("currency update. Invalid contract");
             return;
         }
-        if (s_.user->currenciesModel().getCurrencyById(record->currencyId)) {
-            const double change = record->amount - s_.user->getCurrencyAmountById(record->currencyId);
+        const auto user = s_.user.lock();
+        if (!user) {
+            return;
+        }
+        if (user->currenciesModel().getCurrencyById(record->currencyId)) {
+            const double change = record->amount - user->getCurrencyAmountById(record->currencyId);
             s_.log->info("currency update: {0}, change: {1}", *record, signedChange(change));
         }
-        s_.user->updateCurrency(record->currencyId, record->amount);
+        user->updateCurrency(record->currencyId, record->amount);
     });
     onObtain_ = server::ResultHandler([this](const server::Result&) {
         if (s_.notifications) {
@@ -125,7 +129,8 @@ std::shared_ptr<qx::Currency> CurrencyService::getCurrency(std::int32_t id, doub
 }
 
 double CurrencyService::getMyCurrencyAmount(std::int32_t id) const {
-    return s_.user ? s_.user->getCurrencyAmountById(id) : 0;
+    const auto user = s_.user.lock();
+    return user ? user->getCurrencyAmountById(id) : 0;
 }
 
 bool CurrencyService::isCurrencyAvailableById(std::int32_t currencyId, double amount) const {
@@ -146,7 +151,7 @@ void CurrencyService::getUserCurrencies(const std::string& globalUserId, double 
 }
 
 void CurrencyService::subscribeOnGameCurrency() {
-    if (!s_.user || !connected(s_.pokerUser, nullptr)) {
+    if (s_.user.expired() || !connected(s_.pokerUser, nullptr)) {
         return;
     }
     s_.pokerUser->currencyUpdateListener()
@@ -169,7 +174,8 @@ void CurrencyService::trySendNotEnoughChipsEvent(const std::string& eventType) {
     }
     isAlreadyLog_ = true;
     s_.log->warn("send not enough chips event: {0}", eventType);
-    const double level = s_.user ? s_.user->pokerLevel() : 0;
+    const auto user = s_.user.lock();
+    const double level = user ? user->pokerLevel() : 0;
     s_.analytics->logEventWith(eventType, {{"pokerLevel", std::to_string(static_cast<long long>(level))}});
 }
 

@@ -34,8 +34,9 @@ public:
     struct Services {
         std::shared_ptr<server::IPokerUserProvider> pokerUser;
         std::shared_ptr<server::IBillingProvider> billing;
-        // None in a run without a server: every balance then reads 0.
-        std::shared_ptr<UserApplicationModel> user;
+        // None in a run without a server: every balance then reads 0. Weak: the user's
+        // own services read their currencies through this service.
+        std::weak_ptr<UserApplicationModel> user;
         std::shared_ptr<device::IAnalyticsTracker> analytics;
         std::shared_ptr<INotificationService> notifications;
         logging::LoggerPtr log;

@@ -48,8 +48,9 @@ struct MarketViewServices {
     std::function<async::Promise<void>()> watchRewardedVideo;
     std::shared_ptr<device::IAnalyticsTracker> analytics;
     std::shared_ptr<theme::IPromptManager> prompts;
-    // Opens and closes the offer popups.
-    std::shared_ptr<theme::PopupManager> popups;
+    // Opens and closes the offer popups. Weak: the manager keeps the popups, whose
+    // mediators keep these services.
+    std::weak_ptr<theme::PopupManager> popups;
     // The device's check of the Google services (0: available).
     std::function<int()> playServicesCheck;
     // Random colours of the VIP tabs.

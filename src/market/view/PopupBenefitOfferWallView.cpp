@@ -121,8 +121,8 @@ PopupBenefitOfferWallViewMediator::PopupBenefitOfferWallViewMediator(inject::Inj
 
 void PopupBenefitOfferWallViewMediator::initialize() {
     addViewListener(view(), theme::HeaderPanel::CLOSE, [this](events::Event&) {
-        if (s_->popups) {
-            s_->popups->closePopup(&view());
+        if (const auto popups = s_->popups.lock()) {
+            popups->closePopup(&view());
         }
     });
     addViewListener(view(), PopupBenefitOfferWallView::BUTTON_GET_TRIGGERED, [this](events::Event&) {
@@ -144,9 +144,10 @@ ShowPopupBenefitOfferWallCommand::ShowPopupBenefitOfferWallCommand(
     : s_(std::move(services)) {}
 
 void ShowPopupBenefitOfferWallCommand::execute(const std::function<void(bool success)>& done) {
-    if (s_->offerWall && s_->offerWall->isAvailable() && s_->popups &&
-        !s_->popups->isPopupShowing(theme::PopupClass::of<theme::PopupTechnicalWorksView>())) {
-        s_->popups->showPopup(theme::PopupClass::of<PopupBenefitOfferWallView>());
+    const auto popups = s_->popups.lock();
+    if (s_->offerWall && s_->offerWall->isAvailable() && popups &&
+        !popups->isPopupShowing(theme::PopupClass::of<theme::PopupTechnicalWorksView>())) {
+        popups->showPopup(theme::PopupClass::of<PopupBenefitOfferWallView>());
     }
     done(true);
 }

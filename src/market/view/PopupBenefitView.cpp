@@ -129,8 +129,9 @@ void PopupBenefitViewMediator::initialize() {
     addContextListener(MarketEvent::ON_PURCHASE_COMPLETE, [this](events::Event& e) {
         const auto* event = dynamic_cast<MarketEvent*>(&e);
         const auto* bought = event ? event->dataAs<ProductPtr>() : nullptr;
-        if (product_ && bought && *bought && (*bought)->offerId() == product_->offerId() && s_->popups) {
-            s_->popups->closePopup(&view());
+        const auto popups = s_->popups.lock();
+        if (product_ && bought && *bought && (*bought)->offerId() == product_->offerId() && popups) {
+            popups->closePopup(&view());
         }
     });
     addViewListener(view(), PopupBenefitView::ON_BUTTON_BUY, [this](events::Event&) {
@@ -140,8 +141,8 @@ void PopupBenefitViewMediator::initialize() {
         }
     });
     addViewListener(view(), theme::HeaderPanel::CLOSE, [this](events::Event&) {
-        if (s_->popups) {
-            s_->popups->closePopup(&view());
+        if (const auto popups = s_->popups.lock()) {
+            popups->closePopup(&view());
         }
     });
     view().setContext(s_->context);
@@ -219,9 +220,9 @@ void ShowPopupBenefitCommand::execute(std::function<void(bool success)> done) {
                     s->market->filterOneProduct(FilterByType({app::MarketOfferType::BENEFIT}));
                 if (!product) {
                     log->debug("product not found");
-                } else if (s->market->isActionAvailable(*product) && s->popups &&
-                           !s->popups->isPopupShowing(
-                               theme::PopupClass::of<theme::PopupTechnicalWorksView>())) {
+                } else if (const auto popups = s->popups.lock();
+                           s->market->isActionAvailable(*product) && popups &&
+                           !popups->isPopupShowing(theme::PopupClass::of<theme::PopupTechnicalWorksView>())) {
                     log->debug("show popup");
                     showPopupBenefit(*s, product);
                 } else {
@@ -241,8 +242,9 @@ void ShowPopupBenefitCommand::execute(std::function<void(bool success)> done) {
 }
 
 void showPopupBenefit(const MarketViewServices& services, const ProductPtr& product) {
-    if (services.popups && product) {
-        services.popups->showPopup(theme::PopupClass::of<PopupBenefitView>(), product);
+    const auto popups = services.popups.lock();
+    if (popups && product) {
+        popups->showPopup(theme::PopupClass::of<PopupBenefitView>(), product);
     }
 }
 

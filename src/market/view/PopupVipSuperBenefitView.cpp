@@ -131,8 +131,8 @@ void PopupVipSuperBenefitMediator::initialize() {
     const auto* data = view().data().get<ProductPtr>();
     product_ = data ? *data : nullptr;
     addViewListener(view(), theme::HeaderPanel::CLOSE, [this](events::Event&) {
-        if (s_->popups) {
-            s_->popups->closePopup(&view());
+        if (const auto popups = s_->popups.lock()) {
+            popups->closePopup(&view());
         }
     });
     addViewListener(view(), PopupVipSuperBenefitView::ON_BUTTON_BUY, [this](events::Event&) {
