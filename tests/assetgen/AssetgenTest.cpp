@@ -10,6 +10,7 @@
 #include "Atlas.h"
 #include "Fonts.h"
 #include "Glyphs.h"
+#include "Pictures.h"
 #include "Registry.h"
 #include "support/GuiApplication.h"
 
@@ -155,3 +156,46 @@ TEST(AssetgenRun, OutputIsByteIdenticalFromRunToRun) {
 }
 
 }  // namespace
+
+namespace {
+
+fs::path writeScenario(const std::string& name, const std::string& json) {
+    const fs::path path = fs::temp_directory_path() / ("assetgen_" + name + ".json");
+    std::ofstream(path) << json;
+    return path;
+}
+
+}  // namespace
+
+// The sandbox serves exactly the pictures its scenarios name, and a scenario cannot
+// make the generator write outside its folder.
+TEST_F(Assetgen, PicturesAreTheScenariosNamesAtTheClientsSizes) {
+    const fs::path gifts = writeScenario("gifts", R"({"replies": [{"body": {"gifts": [
+        {"presentId": 1, "iconUrl": "rose"},
+        {"presentId": 2, "iconUrl": "../../etc/x"},
+        {"presentId": 3, "iconUrl": ""}],
+        "respectStars": [{"starName": "gold", "iconUrl": "respectStar_gold"}]}}]})");
+    const fs::path rewards = writeScenario("rewards", R"([{"achieveIconURL": "flush",
+        "items": [{"itemIconURL": "plum"}, {"itemIconURL": "plum"}]}])");
+    std::vector<std::string> paths;
+    for (const Picture& picture : picturesNamedIn({gifts, rewards})) {
+        paths.push_back(picture.path());
+    }
+    EXPECT_EQ(paths, (std::vector<std::string>{"achievements/flush_150.png", "achievements/flush_256.png",
+                                               "collections/plum_150.png", "collections/plum_256.png",
+                                               "gifts/rose_150.png", "gifts/rose_300.png"}));
+    EXPECT_THROW(picturesNamedIn({writeScenario("broken", "{")}), std::runtime_error);
+}
+
+TEST_F(Assetgen, APictureIsAFilledMedallionOfItsSize) {
+    const QImage image = drawPicture({"gifts", "rose", 150}, *fonts);
+    ASSERT_EQ(image.size(), QSize(150, 150));
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(image.pixel(75, 20)), 255);
+    // The name is drawn across the middle in white.
+    int white = 0;
+    for (int x = 20; x < 130; ++x) {
+        white += image.pixel(x, 75) == qRgb(255, 255, 255) ? 1 : 0;
+    }
+    EXPECT_GT(white, 5);
+}

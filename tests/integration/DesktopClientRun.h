@@ -36,7 +36,8 @@ inline std::string serverOverrides(const qx::testing::BrokerAccount& account,
            "\npassCode = " + account.password + "\nvirtualHost = " + account.virtualHost +
            "\nremoteService = " + sandbox.lookupUrl() +
            "\nconnectionTimeOutSeconds = 5\nkeepAliveTimeOutSeconds = 5\nkeepAliveDelaySeconds = 60\n" +
-           "ipApiUrl = " + http + "/ip\ngeolocationApiUrl = " + http + "\n";
+           "ipApiUrl = " + http + "/ip\ngeolocationApiUrl = " + http + "\nassetAddress = " + http +
+           "/graphics/\n";
 }
 
 inline std::string serverOverrides(const qx::testing::PrivateBroker& broker,

@@ -76,7 +76,10 @@ TEST_F(NotificationsRunTest, MissedPushesBecomeNotificationsInTheLobbyAndASignOu
                                                NotificationKind::VIP_BONUS,
                                                NotificationKind::PRIVATE_MESSAGE,
                                                NotificationKind::OBTAIN_CURRENCY,
-                                               NotificationKind::OUR_SOCIAL_PROFILE_UNLOCKED};
+                                               NotificationKind::OUR_SOCIAL_PROFILE_UNLOCKED,
+                                               NotificationKind::GIFT_RECEIVED,
+                                               NotificationKind::NEW_ACHIEVEMENT,
+                                               NotificationKind::ON_COLLECTION_ITEM};
     const auto hasAll = [&] {
         const auto kinds = kindsOf(*queue);
         // The visit bonus twice: one with an amount, one without.
@@ -95,12 +98,23 @@ TEST_F(NotificationsRunTest, MissedPushesBecomeNotificationsInTheLobbyAndASignOu
         << ::testing::PrintToString(kindsOf(*queue)) << context.logBuffer().localeCache();
     EXPECT_FALSE(queue->isHolding()) << "the lobby's message button released the held adds";
     EXPECT_EQ(added, queue->count() + 1) << "every shown notification was announced once (one withdrawn)";
-    // The gift, achievement and collection pictures have no picture server here: those
-    // notifications are dropped, never shown half-drawn.
+    // The gift, achievement and collection notifications show with their pictures; the
+    // gift whose picture the server lacks is dropped, never shown half-drawn.
+    const auto refused = [&] {
+        for (const json& line : sandbox.log()) {
+            if (line.value("kind", "") == "picture" && line.value("status", 0) == 404) {
+                return line.value("path", "");
+            }
+        }
+        return std::string();
+    };
+    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return !refused().empty(); }, 30s));
+    EXPECT_EQ(refused(), "/graphics/gifts/cake_300.png");
+    qx::testing::runLoopUntil([] { return false; }, 500ms);
     for (const char* kind : {NotificationKind::GIFT_RECEIVED, NotificationKind::NEW_ACHIEVEMENT,
                              NotificationKind::ON_COLLECTION_ITEM}) {
         const auto kinds = kindsOf(*queue);
-        EXPECT_EQ(std::count(kinds.begin(), kinds.end(), kind), 0) << kind;
+        EXPECT_EQ(std::count(kinds.begin(), kinds.end(), kind), 1) << kind;
     }
 
     // "getMissedNotifications" is the user-data step's last request.

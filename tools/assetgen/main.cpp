@@ -12,6 +12,7 @@
 #include "Draw.h"
 #include "Fonts.h"
 #include "Output.h"
+#include "Pictures.h"
 #include "Registry.h"
 #include "Sounds.h"
 
@@ -24,10 +25,12 @@ struct Options {
     fs::path assets;
     fs::path out;
     fs::path sheets;
+    fs::path pictures;  // scenario folder: draw the server's pictures instead of the packs
 };
 
 int usage() {
-    std::cerr << "usage: assetgen --assets DIR --out DIR [--sheet DIR]\n";
+    std::cerr << "usage: assetgen --assets DIR --out DIR [--sheet DIR]\n"
+                 "       assetgen --pictures SCENARIO_DIR --out DIR\n";
     return 2;
 }
 
@@ -125,6 +128,16 @@ void run(const Options& opt) {
               << embedded.size() << " embedded files in " << ms << " ms\n";
 }
 
+// The pictures the sandbox serves at the asset address, for every name its scenarios use.
+void drawPictures(const Options& opt) {
+    const FontSet fonts = FontSet::load();
+    const auto pictures = picturesNamedIn(sortedFiles(opt.pictures, ".json"));
+    for (const Picture& picture : pictures) {
+        writeFile(opt.out / picture.path(), encodePng(drawPicture(picture, fonts)));
+    }
+    std::cout << "assetgen: " << pictures.size() << " pictures\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -141,15 +154,20 @@ int main(int argc, char** argv) {
             opt.out = argv[++i];
         else if (a == "--sheet")
             opt.sheets = argv[++i];
+        else if (a == "--pictures")
+            opt.pictures = argv[++i];
         else
             return usage();
     }
-    if (opt.assets.empty() || opt.out.empty())
+    if ((opt.assets.empty() && opt.pictures.empty()) || opt.out.empty())
         return usage();
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
     try {
-        run(opt);
+        if (opt.pictures.empty())
+            run(opt);
+        else
+            drawPictures(opt);
     } catch (const std::exception& e) {
         std::cerr << "assetgen: " << e.what() << "\n";
         return 1;

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
+#include <iterator>
 #include <thread>
 
 namespace sandbox {
@@ -367,6 +369,21 @@ void Sandbox::onGeoIp(const httplib::Request& req, httplib::Response& res) {
         "application/json");
 }
 
+void Sandbox::onPicture(const httplib::Request& req, httplib::Response& res) {
+    const std::string folder = req.matches[1];
+    const std::string name = req.matches[2];
+    std::ifstream file(std::filesystem::path(options_.picturesDir) / folder /
+                           (name + "_" + std::string(req.matches[3]) + ".png"),
+                       std::ios::binary);
+    const bool missing = scenario_.missingPictures.count(folder + "/" + name) != 0 || !file;
+    log({{"kind", "picture"}, {"path", req.path}, {"status", missing ? 404 : 200}});
+    if (missing) {
+        res.status = 404;
+        return;
+    }
+    res.set_content(std::string(std::istreambuf_iterator<char>(file), {}), "image/png");
+}
+
 void Sandbox::onPushRequest(const httplib::Request& req, httplib::Response& res) {
     try {
         Push push = parsePush(nlohmann::json::parse(req.body));
@@ -449,6 +466,8 @@ int Sandbox::run() {
     });
     http_.Get(kGeoIpPattern,
               [this](const httplib::Request& req, httplib::Response& res) { onGeoIp(req, res); });
+    http_.Get(kPicturePattern,
+              [this](const httplib::Request& req, httplib::Response& res) { onPicture(req, res); });
     http_.Post("/push",
                [this](const httplib::Request& req, httplib::Response& res) { onPushRequest(req, res); });
     http_.Post("/define",

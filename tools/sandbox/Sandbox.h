@@ -28,6 +28,8 @@ struct Options {
     // "{{name}}" in reply and push bodies becomes the value (addresses known only at
     // start, such as the media server's).
     std::map<std::string, std::string> defines;
+    // The gift, achievement and collection pictures served at the asset address.
+    std::string picturesDir;
 };
 
 // The game server's stand-in: it consumes the provider queues, answers from the
@@ -41,6 +43,9 @@ public:
     // The public-IP service (the address as plain text) and the geo-IP service.
     static constexpr const char* kPublicIpPath = "/ip";
     static constexpr const char* kGeoIpPattern = R"(/json/([0-9a-fA-F.:]{1,45}))";
+    // The asset address's pictures; the pattern admits no path of its own.
+    static constexpr const char* kPicturePattern =
+        R"(/graphics/(gifts|achievements|collections)/([A-Za-z0-9_-]{1,64})_([0-9]{1,4})\.png)";
 
     Sandbox(Options options, Scenario scenario);
     ~Sandbox();
@@ -62,6 +67,7 @@ private:
 
     void onLookup(const httplib::Request& req, httplib::Response& res);
     void onGeoIp(const httplib::Request& req, httplib::Response& res);
+    void onPicture(const httplib::Request& req, httplib::Response& res);
     void onPushRequest(const httplib::Request& req, httplib::Response& res);
     void onDefineRequest(const httplib::Request& req, httplib::Response& res);
     std::string substituted(std::string body);

@@ -127,6 +127,11 @@ Scenario parseScenario(const nlohmann::json& json) {
         }
         scenario.lookups.push_back(std::move(answer));
     }
+    if (json.contains("missingPictures")) {
+        for (const auto& name : json.at("missingPictures")) {
+            scenario.missingPictures.insert(name.get<std::string>());
+        }
+    }
     if (json.contains("countryCode")) {
         scenario.countryCode = json.at("countryCode").get<std::string>();
     }

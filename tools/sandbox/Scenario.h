@@ -4,6 +4,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,8 @@ struct Scenario {
     std::vector<LookupAnswer> lookups;
     // The geo-IP service's "countryCode".
     std::string countryCode = "DE";
+    // Pictures answered 404 although drawn, as "gifts/rose" (folder and name).
+    std::set<std::string> missingPictures;
     // A table that plays on by itself (dealer/DealerConfig.h); null: none.
     nlohmann::json dealer;
 

@@ -1,6 +1,8 @@
 // qx_sandbox: the test peer of the game server.
 //   qx_sandbox --properties FILE [--scenario FILE]... [--log FILE] [--ready-file FILE]
-//              [--http-port N] [--log-secrets] [--define NAME=VALUE]...
+//              [--http-port N] [--pictures DIR] [--log-secrets] [--define NAME=VALUE]...
+// --pictures names the folder of the asset address's pictures (default: "pictures" beside
+// the program, where the build draws them); a scenario's "missingPictures" answer 404.
 // --define (or a POST of {"NAME": "VALUE"} to /define) makes "{{NAME}}" in reply and
 // push bodies read VALUE. A scenario's "dealer" object sets up a table that deals by
 // itself (dealer/DealerConfig.h); the dealers of several files merge key by key.
@@ -8,6 +10,7 @@
 // as key = value lines (the broker fixture writes one). The password stays out of
 // the command line, where every user of the machine could read it.
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -71,6 +74,8 @@ int main(int argc, char** argv) {
                 options.readyFile = value();
             } else if (arg == "--http-port") {
                 options.httpPort = std::stoi(value());
+            } else if (arg == "--pictures") {
+                options.picturesDir = value();
             } else if (arg == "--log-secrets") {
                 options.logSecrets = true;
             } else if (arg == "--define") {
@@ -91,8 +96,14 @@ int main(int argc, char** argv) {
     }
     if (propertiesPath.empty()) {
         std::cerr << "usage: qx_sandbox --properties FILE [--scenario FILE] [--log FILE] [--ready-file FILE] "
-                     "[--http-port N] [--log-secrets] [--define NAME=VALUE]...\n";
+                     "[--http-port N] [--pictures DIR] [--log-secrets] [--define NAME=VALUE]...\n";
         return 2;
+    }
+    if (options.picturesDir.empty()) {
+        // The build draws them beside the program.
+        std::error_code error;
+        options.picturesDir =
+            (std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "pictures").string();
     }
     std::signal(SIGTERM, onSignal);
     std::signal(SIGINT, onSignal);
@@ -112,6 +123,7 @@ int main(int argc, char** argv) {
             scenario.replies.insert(scenario.replies.end(), more.replies.begin(), more.replies.end());
             scenario.pushes.insert(scenario.pushes.end(), more.pushes.begin(), more.pushes.end());
             scenario.lookups.insert(scenario.lookups.end(), more.lookups.begin(), more.lookups.end());
+            scenario.missingPictures.insert(more.missingPictures.begin(), more.missingPictures.end());
             if (more.countryCode != sandbox::Scenario().countryCode) {
                 scenario.countryCode = more.countryCode;
             }
