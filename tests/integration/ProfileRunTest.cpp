@@ -30,10 +30,12 @@
 #include "platform/sdk/IUrlOpener.h"
 #include "platform/sdk/NetworkInformation.h"
 #include "platform/ui/controls/Button.h"
+#include "profile/blacklist/BlackListView.h"
 #include "profile/collections/CollectionsView.h"
 #include "profile/friends/FriendsView.h"
 #include "profile/popup/PopupUserProfile.h"
 #include "profile/popups/PopupRemoveFriendView.h"
+#include "profile/popups/PopupUnlockUserSocialView.h"
 #include "profile/profile/ProfileView.h"
 #include "server/connection/IConnectionService.h"
 #include "support/GuiApplication.h"
@@ -315,7 +317,7 @@ TEST_F(PagesProfileRunTest, TheFriendsRewardPagesEachAskForHisRecordsOnce) {
 }
 
 // The player's taps, over a start-up with 45 friends (pf-friend seated at table 7001), three
-// respects left and a complete collection.
+// respects left, ten coins, a complete collection and one black-listed player.
 class ActionsProfileRunTest : public ProfileRunTest {
 protected:
     explicit ActionsProfileRunTest(const std::string& run)
@@ -363,6 +365,14 @@ protected:
 class JoinProfileRunTest : public ActionsProfileRunTest {
 protected:
     JoinProfileRunTest() : ActionsProfileRunTest("profile-join") {}
+};
+class BlackListProfileRunTest : public ActionsProfileRunTest {
+protected:
+    BlackListProfileRunTest() : ActionsProfileRunTest("profile-blacklist") {}
+};
+class UnlockProfileRunTest : public ActionsProfileRunTest {
+protected:
+    UnlockProfileRunTest() : ActionsProfileRunTest("profile-unlock") {}
 };
 
 TEST_F(ExchangeProfileRunTest, ADoubleTapExchangesACompleteCollectionOnce) {
@@ -480,6 +490,54 @@ TEST_F(JoinProfileRunTest, JoiningAFriendAsksForHisTableAndLeavingReopensHisProf
         dynamic_cast<profile::ProfileView*>(popup->cachedView(profile::PopupUserProfile::PROFILE));
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(reopened->data().get<profile::UserProfilePagePayload>()->user, friendUser);
+}
+
+TEST_F(BlackListProfileRunTest, TheRemoveButtonTakesThePlayerOffTheBlackListWithOneRequest) {
+    ASSERT_TRUE(inTheLobby()) << ::testing::PrintToString(startUp) << said();
+    auto* page = openPage<profile::BlackListView>(injector().getInstance<UserApplicationModel>(),
+                                                  profile::PopupUserProfile::BLACK_LIST);
+    ASSERT_NE(page, nullptr) << said();
+    ASSERT_EQ(page->rowCount(), 1u) << "the start-up loaded one black-listed player";
+    auto* row = dynamic_cast<profile::BlackListItemRenderer*>(page->list().rendererForIndex(0));
+    ASSERT_NE(row, nullptr);
+    const std::size_t before = requests().size();
+    tap(row->removeButton());
+    ASSERT_TRUE(asked(before, "removeUserFromBlackList pf-rude"))
+        << ::testing::PrintToString(entriesFrom(before));
+    // The row goes at once; the player's profile does not open for the tap on the button.
+    EXPECT_EQ(page->rowCount(), 0u);
+    qx::testing::runLoopUntil([] { return false; }, 1s);
+    const auto after = entriesFrom(before);
+    EXPECT_EQ(countOf(after, "removeUserFromBlackList"), 1) << ::testing::PrintToString(after);
+    EXPECT_EQ(countOf(after, "getStrangeUserInfo"), 0) << ::testing::PrintToString(after);
+    EXPECT_TRUE(profileShowing());
+}
+
+TEST_F(UnlockProfileRunTest, UnlockingAStrangersSocialProfileSendsOneRequestAndTheCoinsMoveByThePush) {
+    ASSERT_TRUE(inTheLobby()) << ::testing::PrintToString(startUp) << said();
+    auto me = injector().getInstance<UserApplicationModel>();
+    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return me->getCurrencyAmountById(3) == 10; }, 5s));
+    const auto stranger = user("pf-stranger");
+    auto* page = profilePageOf(stranger);
+    ASSERT_NE(page, nullptr) << said();
+    ASSERT_NE(page->button(profile::ProfileView::ON_BUTTON_SOCIAL_TRIGGERED), nullptr);
+    tap(*page->button(profile::ProfileView::ON_BUTTON_SOCIAL_TRIGGERED));
+    auto* unlock = popupShown<profile::PopupUnlockUserSocialView>();
+    ASSERT_NE(unlock, nullptr) << said();
+    const std::size_t before = requests().size();
+    tap(unlock->button());
+    ASSERT_TRUE(asked(before, "openUserProfile pf-stranger"))
+        << ::testing::PrintToString(entriesFrom(before));
+    EXPECT_FALSE(popups()->isPopupShowing(theme::PopupClass::of<profile::PopupUnlockUserSocialView>()));
+    // The reply opens the profile; the client takes no coin of its own.
+    ASSERT_TRUE(
+        qx::testing::runLoopUntil([&] { return me->profile().openedUsers().count("pf-stranger") > 0; }, 5s))
+        << said();
+    EXPECT_EQ(me->getCurrencyAmountById(3), 10);
+    EXPECT_TRUE(qx::testing::runLoopUntil([&] { return me->getCurrencyAmountById(3) == 6; }, 5s))
+        << "the server's currency push sets the balance";
+    EXPECT_EQ(countOf(entriesFrom(before), "openUserProfile"), 1)
+        << ::testing::PrintToString(entriesFrom(before));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "profile/popups/PopupUnlockUserSocialView.h"
 #include "support/Golden.h"
 #include "theme/controls/CustomList.h"
+#include "theme/popups/SidePanelIcons.h"
 #include "users/rewards/CollectionModel.h"
 #include "users/rewards/UserRewardsModels.h"
 
@@ -120,6 +121,13 @@ TEST_P(ProfileGoldenTest, PagesAndPopups) {
     };
     const Case cases[] = {
         {"profile_own_page", [&] { open(me()); }},
+        // The column of seven tabs scrolled to its foot: the last ones in reach.
+        {"profile_own_tabs_scrolled",
+         [&] {
+             auto& panel = dynamic_cast<theme::SidePanelIcons&>(*open(me()).sidePanel());
+             frames();
+             panel.scroller().scrollToPosition(0, panel.scroller().maxVerticalScrollPosition());
+         }},
         {"profile_stranger_page", [&] { strangerLoaded("s", false); }},
         {"profile_seated_friend_page", [&] { strangerLoaded("f", true); }},
         {"profile_gifts_page", [&] { open(me(), "gifts.caption"); }},

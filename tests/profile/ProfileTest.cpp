@@ -2,6 +2,7 @@
 // driven through their mediators as the application drives them.
 #include "ProfileFixture.h"
 #include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/TabBar.h"
 #include "profile/friends/FriendViewListItemRenderer.h"
 #include "profile/friends/FriendsView.h"
 #include "profile/friends/FriendsViewMediator.h"
@@ -11,6 +12,7 @@
 #include "theme/controls/ButtonWithLabelGroup.h"
 #include "theme/controls/CustomList.h"
 #include "theme/popups/HeaderPanel.h"
+#include "theme/popups/SidePanelIcons.h"
 #include "users/FriendsEvent.h"
 
 namespace qx::profile::test {
@@ -85,6 +87,42 @@ TEST_F(PopupUserProfileTest, TappedTabsShowTheirPagesAndTheExitButtonCloses) {
     tap(popup.header().exitButton());
     frames();
     EXPECT_EQ(w.manager->popupsCount(), 0u);
+}
+
+TEST_F(PopupUserProfileTest, TheOwnSevenTabsScrollSoAFingerReachesTheLastOnes) {
+    auto& popup = open(me());
+    auto& panel = dynamic_cast<theme::SidePanelIcons&>(*popup.sidePanel());
+    ui::TabBar& bar = *panel.tabBar();
+    ASSERT_EQ(bar.numTabs(), 7u);
+    // The panel's top and bottom on the stage, and where a tab stands there now.
+    const auto panelTop = panel.localToGlobal({0, 0}).y;
+    const auto panelBottom = panel.localToGlobal({0, panel.actualHeight()}).y;
+    const auto inPanel = [&](std::size_t i) {
+        const scene::Node& tab = *bar.tabAt(i);
+        const double top = tab.localToGlobal({0, 0}).y;
+        const double bottom = tab.localToGlobal({0, tab.height()}).y;
+        return top >= panelTop - 1e-6 && bottom <= panelBottom + 1e-6;
+    };
+    EXPECT_TRUE(inPanel(0));
+    EXPECT_FALSE(inPanel(6)) << "seven tabs are taller than the panel";
+    EXPECT_GT(panel.scroller().maxVerticalScrollPosition(), 0);
+
+    // A finger drags the column up over the tabs, from its foot to its head.
+    const double x = panel.localToGlobal({panel.actualWidth() / 2, 0}).x;
+    w.world->stage.processTouch(4, scene::TouchPhase::Began, {x, panelBottom - 5}, 0);
+    for (int i = 1; i <= 10; ++i) {
+        w.world->runtime.advance(16);
+        w.world->stage.processTouch(4, scene::TouchPhase::Moved,
+                                    {x, panelBottom - 5 - (panelBottom - panelTop - 10) * i / 10}, 16 * i);
+    }
+    w.world->stage.processTouch(4, scene::TouchPhase::Ended, {x, panelTop + 5}, 170);
+    frames(120);
+    EXPECT_TRUE(inPanel(5));
+    EXPECT_TRUE(inPanel(6));
+    EXPECT_EQ(popup.currentView(), popup.cachedView("profile.caption")) << "a drag chooses no tab";
+    tap(*bar.tabAt(6));
+    frames();
+    EXPECT_EQ(popup.currentView(), popup.cachedView("blackList.caption"));
 }
 
 class FriendsPageTest : public ProfileFixture {

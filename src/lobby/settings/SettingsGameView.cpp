@@ -4,6 +4,7 @@
 #include "device/SettingEvent.h"
 #include "device/SettingName.h"
 #include "device/SettingsManager.h"
+#include "lobby/settings/SettingsSwitchRow.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/ToggleSwitch.h"
 #include "platform/ui/layout/Layout.h"
@@ -15,7 +16,6 @@ namespace {
 constexpr double kGapShp = 4;
 constexpr double kRowWidthShp = 65;
 constexpr double kRowHeightShp = 8;
-constexpr const char* kLabelStyle = "theme_style_name_label_semilarge";
 }  // namespace
 
 SettingsGameView::SettingsGameView(double width, double height, EventData data)
@@ -34,30 +34,12 @@ SettingsGameView::SettingsGameView(double width, double height, EventData data)
 SettingsGameView::~SettingsGameView() = default;
 
 ui::ToggleSwitch& SettingsGameView::addRow(ui::LayoutGroup& column, ui::Label*& label, const char* event) {
-    auto row = std::make_unique<ui::LayoutGroup>();
-    row->setSize(theme::shp(kRowWidthShp), theme::shp(kRowHeightShp));
-    row->setLayout(std::make_shared<ui::AnchorLayout>());
-    auto text = std::make_unique<ui::Label>();
-    text->setStyleName(kLabelStyle);
-    auto left = std::make_shared<ui::AnchorLayoutData>();
-    left->left = 0;
-    left->verticalCenter = 0;
-    text->setLayoutData(left);
-    label = &row->addChild(std::move(text));
-    auto toggle = std::make_unique<ui::ToggleSwitch>();
-    auto right = std::make_shared<ui::AnchorLayoutData>();
-    right->right = 0;
-    right->verticalCenter = 0;
-    toggle->setLayoutData(right);
-    toggle->changed().connect([this, event] {
+    return addSwitchRow(column, theme::shp(kRowWidthShp), theme::shp(kRowHeightShp), label, [this, event] {
         if (!silent_) {
             events::Event e{event};
             dispatchEvent(e);
         }
     });
-    auto& placed = row->addChild(std::move(toggle));
-    column.addChild(std::move(row));
-    return placed;
 }
 
 bool SettingsGameView::comboOn() const {

@@ -9,6 +9,7 @@
 #include "device/SettingsManager.h"
 #include "lobby/settings/PopupSettingsView.h"
 #include "lobby/settings/SettingsNeighbours.h"
+#include "lobby/settings/SettingsSwitchRow.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Quad.h"
 #include "platform/ui/IAssetManager.h"
@@ -142,30 +143,12 @@ SettingsMediaView::SettingsMediaView(double width, double height, EventData data
 SettingsMediaView::~SettingsMediaView() = default;
 
 ui::ToggleSwitch& SettingsMediaView::addRow(ui::LayoutGroup& column, ui::Label*& label, const char* event) {
-    auto row = std::make_unique<ui::LayoutGroup>();
-    row->setSize(theme::shp(kRowWidthShp), theme::shp(kRowHeightShp));
-    row->setLayout(std::make_shared<ui::AnchorLayout>());
-    auto text = std::make_unique<ui::Label>();
-    text->setStyleName(kLabelStyle);
-    auto left = std::make_shared<ui::AnchorLayoutData>();
-    left->left = 0;
-    left->verticalCenter = 0;
-    text->setLayoutData(left);
-    label = &row->addChild(std::move(text));
-    auto toggle = std::make_unique<ui::ToggleSwitch>();
-    auto right = std::make_shared<ui::AnchorLayoutData>();
-    right->right = 0;
-    right->verticalCenter = 0;
-    toggle->setLayoutData(right);
-    toggle->changed().connect([this, event] {
+    return addSwitchRow(column, theme::shp(kRowWidthShp), theme::shp(kRowHeightShp), label, [this, event] {
         if (!silent_) {
             events::Event e{event};
             dispatchEvent(e);
         }
     });
-    auto& placed = row->addChild(std::move(toggle));
-    column.addChild(std::move(row));
-    return placed;
 }
 
 void SettingsMediaView::setSilently(ui::ToggleSwitch& toggle, bool value) {

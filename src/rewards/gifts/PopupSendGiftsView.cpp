@@ -26,6 +26,8 @@ PopupSendGiftsView::PopupSendGiftsView(const theme::PopupEnvironment& environmen
     picker->setListFactory([&assets, rowWidth, rowHeight, listHeight] {
         auto list = std::make_unique<theme::CustomList>();
         list->setSize(rowWidth, listHeight);
+        // Only three of the nine messages show at once: the bar stays, in its strip, to say so.
+        list->setScrollBarDisplayMode(ui::ScrollBarDisplayMode::Fixed);
         list->setBackgroundSkin(std::make_unique<scene::Quad>(
             rowWidth, listHeight, scene::Color::rgb(MessageListItemRenderer::SLATE)));
         list->setItemRendererFactory([&assets, rowWidth, rowHeight] {
@@ -55,6 +57,7 @@ std::string PopupSendGiftsView::getMessage() const {
 
 void PopupSendGiftsView::setSending(bool sending) {
     sendButton().setEnabled(!sending);
+    sendButton().setAlpha(sending ? WAITING_BUTTON_ALPHA : 1);
 }
 
 }  // namespace qx

@@ -25,6 +25,8 @@ public:
     static constexpr const char* MESSAGES_PREFIX = "common.gifts.giftMessageAllUsers.";
     static constexpr double LIST_HEIGHT_SHP = 30;
     static constexpr double ROW_HEIGHT_SHP = 10;
+    // The action style has no disabled look: a waiting button shows itself dimmed.
+    static constexpr double WAITING_BUTTON_ALPHA = 0.5;
 
     explicit PopupSendGiftsView(const theme::PopupEnvironment& environment);
     ~PopupSendGiftsView() override;
@@ -37,7 +39,7 @@ public:
     void setMessageListCollection();
     // The chosen message's text.
     std::string getMessage() const;
-    // While a send waits for its answer the button takes no taps.
+    // While a send waits for its answer the button takes no taps and is dimmed.
     void setSending(bool sending);
     theme::CustomPickerList& messageList() const { return *picker_; }
 

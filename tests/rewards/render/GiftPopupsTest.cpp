@@ -10,6 +10,7 @@
 #include "platform/ui/controls/TabBar.h"
 #include "platform/ui/controls/TextInput.h"
 #include "platform/ui/controls/ToggleButton.h"
+#include "platform/ui/lists/List.h"
 #include "rewards/RewardsFixture.h"
 #include "rewards/gifts/GiftRecords.h"
 #include "rewards/gifts/GiftShopViewListItemRenderer.h"
@@ -327,7 +328,7 @@ TEST_F(GiftPopupsTest, DeletingOrOpeningTheSenderClosesThePopup) {
 // The gift to the table: the player sits at table 7001 with Ana and Ben; seat 3 is free.
 class TableGiftsTest : public GiftPopupsTest {
 protected:
-    TableGiftsTest() {
+    explicit TableGiftsTest(int scale = 1) : GiftPopupsTest(scale) {
         injector.map<inject::RelaxedEventMap>().toValue(relaxed);
         relaxed->rememberEvent(ApplicationEvent::CREATE_GAME);
         mediators->map<PopupSendGiftsView>().toMediator<PopupSendGiftsViewMediator>();
@@ -411,6 +412,7 @@ TEST_F(TableGiftsTest, OneSendWaitsAtATimeAndItsAnswerDecidesWhatHappens) {
         EXPECT_TRUE(body["visibilityType"].is_number_integer()) << body.dump();
         EXPECT_EQ(body["visibilityType"], 2);
         EXPECT_FALSE(popup->sendButton().isEnabled());
+        EXPECT_LT(popup->sendButton().alpha(), 1) << "a waiting button looks it";
 
         c.answer(*this);
         w.validate();
@@ -422,6 +424,7 @@ TEST_F(TableGiftsTest, OneSendWaitsAtATimeAndItsAnswerDecidesWhatHappens) {
                   c.market[0] ? std::vector<std::string>{c.market} : std::vector<std::string>{});
         if (!c.handed) {
             EXPECT_TRUE(popup->sendButton().isEnabled()) << "the player may tap again";
+            EXPECT_EQ(popup->sendButton().alpha(), 1);
         }
         w.manager->closeAll(false);
         w.validate();
@@ -556,6 +559,53 @@ TEST_P(GiftGoldenTest, ShopSendPopupsAndReceivedGift) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, GiftGoldenTest, ::testing::Values(1, 2, 3));
+
+// The gift to the table at the three scale sets, Ana and Ben seated as its receivers.
+class TableGiftGoldenTest : public TableGiftsTest, public ::testing::WithParamInterface<int> {
+protected:
+    TableGiftGoldenTest() : TableGiftsTest(GetParam()) {}
+    void expectGolden(const char* what) {
+        qx::testing::expectMatchesGolden(w.world->snapshot(), kGiftGoldenDir,
+                                         std::string(what) + "_" + std::to_string(GetParam()) + "x");
+    }
+};
+
+TEST_P(TableGiftGoldenTest, AtTheTableItsMessageRowsAndWhileTheSendWaits) {
+    auto sitting = enter(7001);
+    auto* popup = openFor(3);
+    ASSERT_NE(popup, nullptr);
+    images->deliverAll(picture());
+    w.validate();
+    ASSERT_TRUE(popup->sendButton().isEnabled());
+    expectGolden("send_gifts_table");
+
+    // The message rows scrolled to the last three; the player picks the ninth.
+    auto& picker = popup->messageList();
+    picker.openList();
+    w.validate();
+    ui::List* rows = picker.list();
+    ASSERT_NE(rows, nullptr);
+    rows->scrollToPosition(0, rows->maxVerticalScrollPosition());
+    w.validate();
+    expectGolden("send_gifts_message_rows");
+    auto* ninth = dynamic_cast<scene::Node*>(rows->rendererForIndex(8));
+    ASSERT_NE(ninth, nullptr);
+    w.tap(*ninth);
+    w.validate();
+    EXPECT_EQ(popup->getMessage(), "Good luck 9");
+
+    // Sent anonymously: the button waits, greyed, for the table's answer.
+    w.tap(popup->radioAnonymous());
+    w.tap(popup->sendButton());
+    w.validate();
+    ASSERT_EQ(countOf("sendSeveralPresent"), 1u);
+    EXPECT_FALSE(popup->sendButton().isEnabled());
+    expectGolden("send_gifts_sending");
+    w.manager->closeAll(false);
+    w.validate();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, TableGiftGoldenTest, ::testing::Values(1, 2, 3));
 
 }  // namespace
 }  // namespace qx::rewards::test
