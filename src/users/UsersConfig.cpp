@@ -9,6 +9,7 @@
 #include "theme/popups/IPromptManager.h"
 #include "users/FriendsEvent.h"
 #include "users/currency/CurrencyCommands.h"
+#include "users/currency/ICurrencyService.h"
 #include "users/friends/FriendsCommands.h"
 #include "users/friends/FriendsService.h"
 #include "users/neighbours/Neighbours.h"
