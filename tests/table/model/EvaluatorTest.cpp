@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <numeric>
 #include <random>
 #include <vector>
@@ -420,8 +421,22 @@ struct SevenCardPath {
     const char* name;
     SevenCardPaths::Rank rank;
     SevenCardPaths::Name nameHoldem;
+    SevenCardPaths::NamePacked namePacked;
     bool needsAvx2;
 };
+
+// The values one a byte, as the packed path takes them; false for one it may not
+// be handed (64 or more, or below 0).
+bool packed(const std::vector<int>& dealt, std::uint64_t& out) {
+    out = 0;
+    for (std::size_t i = 0; i < dealt.size(); ++i) {
+        if (dealt[i] < 0 || dealt[i] >= 64) {
+            return false;
+        }
+        out |= std::uint64_t(dealt[i]) << (8 * i);
+    }
+    return true;
+}
 
 class SevenCardPathAgainstGeneral : public ::testing::TestWithParam<SevenCardPath> {};
 
@@ -462,15 +477,25 @@ TEST_P(SevenCardPathAgainstGeneral, RanksAndNamesAsTheGeneralPath) {
         ASSERT_EQ(combo.category(), expected.category()) << n;
         ASSERT_EQ(asVector(combo.comboCards()), asVector(expected.comboCards())) << n;
         ASSERT_EQ(asVector(combo.handCards()), asVector(expected.handCards())) << n;
+
+        std::uint64_t values;
+        if (packed(dealt, values)) {
+            Combination fromPacked;
+            path.namePacked(tables, values, fromPacked);
+            ASSERT_EQ(fromPacked.category(), expected.category()) << n;
+            ASSERT_EQ(asVector(fromPacked.comboCards()), asVector(expected.comboCards())) << n;
+            ASSERT_EQ(asVector(fromPacked.handCards()), asVector(expected.handCards())) << n;
+        }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Processors, SevenCardPathAgainstGeneral,
-                         ::testing::Values(SevenCardPath{"portable", &SevenCardPaths::rankPortably,
-                                                         &SevenCardPaths::namePortably, false},
-                                           SevenCardPath{"avx2", &SevenCardPaths::rankAvx2,
-                                                         &SevenCardPaths::nameAvx2, true}),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Processors, SevenCardPathAgainstGeneral,
+    ::testing::Values(SevenCardPath{"portable", &SevenCardPaths::rankPortably, &SevenCardPaths::namePortably,
+                                    &SevenCardPaths::namePackedPortably, false},
+                      SevenCardPath{"avx2", &SevenCardPaths::rankAvx2, &SevenCardPaths::nameAvx2,
+                                    &SevenCardPaths::namePackedAvx2, true}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 // ---------------------------------------------------------------------------
 // Named hands: which cards are named, and in which order.
@@ -573,6 +598,48 @@ TEST(HiddenCards, ValuesOutsideTheDeckAreNoCardsWhereverTheyStand) {
             EXPECT_FALSE(combo.isKnown()) << bad << " at " << at;
             EXPECT_TRUE(combo.handCards().empty()) << bad << " at " << at;
         }
+    }
+}
+
+// The table evaluates card models; hold'em's two and five take a way of their own.
+// Both variants name from models what they name from the models' values, whatever
+// the counts, with repeated, hidden and missing cards and values outside the deck.
+TEST(EvaluatorModels, NameWhatTheValuesName) {
+    HoldemCombinationHelper holdem;
+    OmahaCombinationHelper omaha;
+    std::mt19937 rng(4711);
+    std::mt19937 faults(17);
+    auto modelsOf = [](const std::vector<int>& values, std::size_t from, std::size_t to) {
+        CardModelList models;
+        for (std::size_t i = from; i < to; ++i) {
+            // -2 stands for a missing model, which counts as hidden.
+            models.push_back(values[i] == -2 ? nullptr : std::make_shared<CardModel>(values[i]));
+        }
+        return models;
+    };
+    auto expectSame = [](const Combination& fromModels, const Combination& fromValues, int n) {
+        ASSERT_EQ(fromModels.category(), fromValues.category()) << n;
+        ASSERT_EQ(fromModels.comboNameTag(), fromValues.comboNameTag()) << n;
+        ASSERT_EQ(asVector(fromModels.comboCards()), asVector(fromValues.comboCards())) << n;
+        ASSERT_EQ(asVector(fromModels.handCards()), asVector(fromValues.handCards())) << n;
+    };
+    for (int n = 0; n < 20'000; ++n) {
+        const bool isOmaha = n % 2 == 1;
+        const std::size_t pocket = isOmaha ? 4 : 2;
+        const std::size_t board = n % 8 < 6 ? 5 : static_cast<std::size_t>(n % 4);
+        std::vector<int> dealt = deal(rng, static_cast<int>(pocket + board));
+        spoil(faults, dealt);
+        if (faults() % 16 == 0) {
+            dealt[faults() % dealt.size()] = std::array{-2, 52, 63, 64, 268}[faults() % 5];
+        }
+        std::vector<int> values = dealt;
+        std::replace(values.begin(), values.end(), -2, CardModel::EMPTY);
+        ICombinationHelper& helper = isOmaha ? static_cast<ICombinationHelper&>(omaha) : holdem;
+        const Combination fromModels =
+            helper.getCombination(modelsOf(dealt, 0, pocket), modelsOf(dealt, pocket, dealt.size()));
+        const Combination fromValues = helper.getCombination(
+            std::span<const int>(values.data(), pocket), std::span<const int>(values.data() + pocket, board));
+        expectSame(fromModels, fromValues, n);
     }
 }
 

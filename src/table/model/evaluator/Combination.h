@@ -141,4 +141,10 @@ inline Combination HandRanking::evaluateHoldem(const int* pocket, int pocketCoun
     return out;
 }
 
+inline Combination HandRanking::evaluateHoldemPacked(std::uint64_t values) {
+    Combination out{Combination::Unfilled{}};
+    nameHoldemSevenPacked(values, out);
+    return out;
+}
+
 }  // namespace qx::table

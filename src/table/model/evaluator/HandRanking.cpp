@@ -955,6 +955,19 @@ void SevenCardPaths::nameRefused(const int* pocket, const int* board, Combinatio
     HandRanking::nameHoldem(pocket, 2, board, 5, out);
 }
 
+// Read back one value at a time, which a store just made hands on at once.
+void SevenCardPaths::namePackedRefused(std::uint64_t values, Combination& out) {
+    int cards[HandRanking::MAX_CARDS];
+    for (int i = 0; i < HandRanking::MAX_CARDS; ++i) {
+        cards[i] = static_cast<int>((values >> (8 * i)) & 0xFFu);
+    }
+    HandRanking::nameHoldem(cards, 2, cards + 2, 5, out);
+}
+
+void SevenCardPaths::namePackedPortably(const HandTables*, std::uint64_t values, Combination& out) {
+    namePackedRefused(values, out);
+}
+
 bool SevenCardPaths::avx2() {
 #if QX_EVALUATOR_AVX2
     static const bool supported = [] {
@@ -973,6 +986,8 @@ void SevenCardPaths::choose() {
     const bool avx2 = SevenCardPaths::avx2();
     HandRanking::rankSevenPath_.store(avx2 ? &rankAvx2 : &rankPortably, std::memory_order_release);
     HandRanking::nameSevenPath_.store(avx2 ? &nameAvx2 : &namePortably, std::memory_order_release);
+    HandRanking::namePackedPath_.store(avx2 ? &namePackedAvx2 : &namePackedPortably,
+                                       std::memory_order_release);
 }
 
 HandRanking SevenCardPaths::rankFirst(const HandTables*, const int* values) {
@@ -985,8 +1000,15 @@ void SevenCardPaths::nameFirst(const HandTables*, const int* pocket, const int* 
     HandRanking::nameHoldemSeven(pocket, board, out);
 }
 
+void SevenCardPaths::namePackedFirst(const HandTables*, std::uint64_t values, Combination& out) {
+    choose();
+    HandRanking::nameHoldemSevenPacked(values, out);
+}
+
 constinit std::atomic<HandRanking::RankSevenPath> HandRanking::rankSevenPath_{&SevenCardPaths::rankFirst};
 constinit std::atomic<HandRanking::NameSevenPath> HandRanking::nameSevenPath_{&SevenCardPaths::nameFirst};
+constinit std::atomic<HandRanking::NamePackedPath> HandRanking::namePackedPath_{
+    &SevenCardPaths::namePackedFirst};
 constinit std::atomic<const HandTables*> HandRanking::sevenTables_{nullptr};
 
 QX_EVALUATOR_CLONES void HandRanking::evaluate(const int* values, int count, HandRanking& ranking,

@@ -113,6 +113,15 @@ struct HandRanking {
         nameSevenPath_.load(std::memory_order_acquire)(sevenTables_.load(std::memory_order_relaxed), pocket,
                                                        board, out);
     }
+    // The same of seven values below 64 (52 and above are no cards) packed one a
+    // byte, the pocket's two first: for values just read one by one (card models),
+    // which a wide read of memory would have to wait for.
+    // Defined beside Combination.
+    static Combination evaluateHoldemPacked(std::uint64_t values);
+    static void nameHoldemSevenPacked(std::uint64_t values, Combination& out) {
+        namePackedPath_.load(std::memory_order_acquire)(sevenTables_.load(std::memory_order_relaxed), values,
+                                                        out);
+    }
     // The strongest set of two of `pocket` (at most six known cards) and three of
     // `board` (three to five known cards), the first enumerated among equals
     // (i < j outer, k < l < m inner); writes the five values in that order.
@@ -139,7 +148,9 @@ private:
     using NameSevenPath = void (*)(const HandTables* tables, const int* pocket, const int* board,
                                    Combination& out);
     static std::atomic<RankSevenPath> rankSevenPath_;
+    using NamePackedPath = void (*)(const HandTables* tables, std::uint64_t values, Combination& out);
     static std::atomic<NameSevenPath> nameSevenPath_;
+    static std::atomic<NamePackedPath> namePackedPath_;
     static std::atomic<const HandTables*> sevenTables_;
     friend struct SevenCardPaths;
 };

@@ -180,28 +180,11 @@ alignas(16) constinit std::uint8_t NIBBLE_MASK[16] = {15, 15, 15, 15, 15, 15, 15
                                        HandRanking::MAX_HAND, HandRanking::MAX_HAND});
 }
 
-// Two pocket cards and five board cards; false (nothing written) for a hidden,
-// unknown or repeated card, and where input order chooses two of three.
-[[gnu::always_inline]] inline bool nameSeven(const HandTables& t, const int* pocket, const int* board,
-                                             Combination& out) {
-    const __m128i front = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pocket)),
-                                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(board)));
-    const __m128i back = _mm_loadu_si128(reinterpret_cast<const __m128i*>(board + 1));  // board 1..4
-    const __m128i both = _mm_or_si128(front, back);
-    if (!_mm_testz_si128(_mm_srli_epi32(both, 6), _mm_srli_epi32(both, 6))) {
-        return false;
-    }
-    // Every value is below 64 from here.
-    const __m128i values = _mm_or_si128(
-        _mm_shuffle_epi8(front, _mm_setr_epi8(0, 4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1)),
-        _mm_shuffle_epi8(back, _mm_setr_epi8(-1, -1, -1, -1, 4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1)));
-    const __m256i t01 =
-        _mm256_add_epi64(placeTerm(slotOf(pocket[0]), 0), placeTerm(slotAfter(pocket + 1), 1));
-    const __m256i t23 = _mm256_add_epi64(placeTerm(slotOf(board[0]), 2), placeTerm(slotAfter(board + 1), 3));
-    const __m256i t45 =
-        _mm256_add_epi64(placeTerm(slotAfter(board + 2), 4), placeTerm(slotAfter(board + 3), 5));
-    const __m256i sum = _mm256_add_epi64(_mm256_add_epi64(t01, t23),
-                                         _mm256_add_epi64(t45, placeTerm(slotAfter(board + 4), 6)));
+// Seven values below 64, one a byte of `values` in input order, and the sum of
+// their place terms; false (nothing written) for a repeated card, and where input
+// order chooses two of three.
+[[gnu::always_inline]] inline bool nameSevenOf(const HandTables& t, __m128i values, __m256i sum,
+                                               Combination& out) {
     const __m128i keys = _mm256_castsi256_si128(sum);
     const auto key = static_cast<std::uint64_t>(_mm_cvtsi128_si64(keys));
     const auto cards = static_cast<std::uint64_t>(_mm_extract_epi64(keys, 1));
@@ -241,6 +224,53 @@ alignas(16) constinit std::uint8_t NIBBLE_MASK[16] = {15, 15, 15, 15, 15, 15, 15
     CombinationWriter::setHeader(out, shape.header);
     return true;
 }
+
+// Two pocket cards and five board cards; false (nothing written) for a hidden,
+// unknown or repeated card, and where input order chooses two of three.
+[[gnu::always_inline]] inline bool nameSeven(const HandTables& t, const int* pocket, const int* board,
+                                             Combination& out) {
+    const __m128i front = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pocket)),
+                                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(board)));
+    const __m128i back = _mm_loadu_si128(reinterpret_cast<const __m128i*>(board + 1));  // board 1..4
+    const __m128i both = _mm_or_si128(front, back);
+    if (!_mm_testz_si128(_mm_srli_epi32(both, 6), _mm_srli_epi32(both, 6))) {
+        return false;
+    }
+    // Every value is below 64 from here.
+    const __m128i values = _mm_or_si128(
+        _mm_shuffle_epi8(front, _mm_setr_epi8(0, 4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1)),
+        _mm_shuffle_epi8(back, _mm_setr_epi8(-1, -1, -1, -1, 4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1)));
+    const __m256i t01 =
+        _mm256_add_epi64(placeTerm(slotOf(pocket[0]), 0), placeTerm(slotAfter(pocket + 1), 1));
+    const __m256i t23 = _mm256_add_epi64(placeTerm(slotOf(board[0]), 2), placeTerm(slotAfter(board + 1), 3));
+    const __m256i t45 =
+        _mm256_add_epi64(placeTerm(slotAfter(board + 2), 4), placeTerm(slotAfter(board + 3), 5));
+    const __m256i sum = _mm256_add_epi64(_mm256_add_epi64(t01, t23),
+                                         _mm256_add_epi64(t45, placeTerm(slotAfter(board + 4), 6)));
+    return nameSevenOf(t, values, sum, out);
+}
+
+// The slot of the value in byte i of packed values, as the byte times the slot's size.
+[[gnu::always_inline]] inline const SevenPlaceSlot& packedSlot(std::uint64_t values, int i) {
+    const std::uint64_t offset = (i == 0 ? values << 8 : values >> (8 * i - 8)) & 0xFF00u;
+    return *reinterpret_cast<const SevenPlaceSlot*>(
+        reinterpret_cast<const unsigned char*>(tableStart(SEVEN_PLACE_TERMS)) + offset);
+}
+
+// The same of seven values below 64 packed one a byte: nothing read but the tables.
+[[gnu::always_inline]] inline bool nameSevenPacked(const HandTables& t, std::uint64_t values,
+                                                   Combination& out) {
+    const __m256i t01 =
+        _mm256_add_epi64(placeTerm(packedSlot(values, 0), 0), placeTerm(packedSlot(values, 1), 1));
+    const __m256i t23 =
+        _mm256_add_epi64(placeTerm(packedSlot(values, 2), 2), placeTerm(packedSlot(values, 3), 3));
+    const __m256i t45 =
+        _mm256_add_epi64(placeTerm(packedSlot(values, 4), 4), placeTerm(packedSlot(values, 5), 5));
+    const __m256i sum = _mm256_add_epi64(_mm256_add_epi64(t01, t23),
+                                         _mm256_add_epi64(t45, placeTerm(packedSlot(values, 6), 6)));
+    const __m128i bytes = _mm_cvtsi64_si128(static_cast<long long>(values & 0x00FFFFFFFFFFFFFFu));
+    return nameSevenOf(t, bytes, sum, out);
+}
 }  // namespace
 
 // Returned by value, so that the path writes no memory: the ranking fits a
@@ -261,6 +291,13 @@ void SevenCardPaths::nameAvx2(const HandTables* tables, const int* pocket, const
     nameRefused(pocket, board, out);
 }
 
+void SevenCardPaths::namePackedAvx2(const HandTables* tables, std::uint64_t values, Combination& out) {
+    if (nameSevenPacked(*tables, values, out)) [[likely]] {
+        return;
+    }
+    namePackedRefused(values, out);
+}
+
 }  // namespace qx::table
 
 #else
@@ -275,6 +312,10 @@ HandRanking SevenCardPaths::rankAvx2(const HandTables* tables, const int* values
 void SevenCardPaths::nameAvx2(const HandTables* tables, const int* pocket, const int* board,
                               Combination& out) {
     namePortably(tables, pocket, board, out);
+}
+
+void SevenCardPaths::namePackedAvx2(const HandTables* tables, std::uint64_t values, Combination& out) {
+    namePackedPortably(tables, values, out);
 }
 
 }  // namespace qx::table

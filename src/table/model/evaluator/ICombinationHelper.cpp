@@ -37,6 +37,30 @@ Combination ICombinationHelper::getCombination(const CardModelList& pocketCards,
     return getCombination(valuesOf(pocketCards, pocket), valuesOf(boardCards, board));
 }
 
+Combination HoldemCombinationHelper::getCombination(const CardModelList& pocketCards,
+                                                    const CardModelList& boardCards) {
+    if (pocketCards.size() == 2 && boardCards.size() == 5) [[likely]] {
+        std::uint64_t packed = 0;
+        unsigned all = 0;
+        auto add = [&](const CardModelPtr& model, int place) {
+            const auto v = static_cast<unsigned>(model ? model->value() : CardModel::EMPTY);
+            all |= v;
+            packed |= std::uint64_t{v & 0xFFu} << (8 * place);
+        };
+        add(pocketCards[0], 0);
+        add(pocketCards[1], 1);
+        for (int i = 0; i < 5; ++i) {
+            add(boardCards[static_cast<std::size_t>(i)], 2 + i);
+        }
+        // Values below 64 (a hidden one sets every bit) go by the packed path, which
+        // sends one past the deck the general way.
+        if (all < 64) [[likely]] {
+            return HandRanking::evaluateHoldemPacked(packed);
+        }
+    }
+    return ICombinationHelper::getCombination(pocketCards, boardCards);
+}
+
 void HoldemCombinationHelper::refuseCards(std::size_t count) {
     throw ArgumentError("Too many cards to evaluate: " + std::to_string(count));
 }

@@ -16,7 +16,8 @@ public:
     virtual ~ICombinationHelper() = default;
 
     virtual Combination getCombination(std::span<const int> pocketCards, std::span<const int> boardCards) = 0;
-    Combination getCombination(const CardModelList& pocketCards, const CardModelList& boardCards);
+    // The same of card models (a null one counts as hidden): their values, read once.
+    virtual Combination getCombination(const CardModelList& pocketCards, const CardModelList& boardCards);
     virtual void clear() = 0;
 };
 
@@ -37,6 +38,9 @@ public:
         return HandRanking::evaluateHoldem(pocketCards.data(), static_cast<int>(pocketCards.size()),
                                            boardCards.data(), static_cast<int>(boardCards.size()));
     }
+    // Two and five known cards, the table's usual call, go as values held in a
+    // register: read back from memory at once, they would wait for their stores.
+    Combination getCombination(const CardModelList& pocketCards, const CardModelList& boardCards) override;
     void clear() override {}
 
 private:

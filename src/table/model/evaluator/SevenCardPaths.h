@@ -14,23 +14,28 @@ namespace qx::table {
 struct SevenCardPaths {
     using Rank = HandRanking::RankSevenPath;
     using Name = HandRanking::NameSevenPath;
+    using NamePacked = HandRanking::NamePackedPath;
 
     static HandRanking rankPortably(const HandTables* tables, const int* values);
     static void namePortably(const HandTables* tables, const int* pocket, const int* board, Combination& out);
+    static void namePackedPortably(const HandTables* tables, std::uint64_t values, Combination& out);
     // To be called only where avx2() is true; on other processors they are the
     // portable paths.
     static HandRanking rankAvx2(const HandTables* tables, const int* values);
     static void nameAvx2(const HandTables* tables, const int* pocket, const int* board, Combination& out);
+    static void namePackedAvx2(const HandTables* tables, std::uint64_t values, Combination& out);
     // The processor runs the AVX2 paths (asked of it once).
     static bool avx2();
 
     // The general paths, out of line in the portable unit: the AVX2 unit calls them.
     static HandRanking rankRefused(const int* values);
     static void nameRefused(const int* pocket, const int* board, Combination& out);
+    static void namePackedRefused(std::uint64_t values, Combination& out);
 
     // The paths of the first call: they choose, then take the chosen one.
     static HandRanking rankFirst(const HandTables* tables, const int* values);
     static void nameFirst(const HandTables* tables, const int* pocket, const int* board, Combination& out);
+    static void namePackedFirst(const HandTables* tables, std::uint64_t values, Combination& out);
     static void choose();
 };
 
