@@ -290,8 +290,9 @@ private:
         if (icon_) {
             icon_->setPosition(width - iconWidth, 0);
         }
-        const double top = icon_ ? iconHeight - context().stageHeight / 100 * AMOUNT_LIFT_SHP : 0;
-        amount_->setPosition(width - amount_->width(), std::max(0.0, top));
+        // Pulled up onto the icon, though never past its middle: a small icon keeps its upper half.
+        const double lift = std::min(context().stageHeight / 100 * AMOUNT_LIFT_SHP, iconHeight / 2);
+        amount_->setPosition(width - amount_->width(), iconHeight - lift);
     }
 
     static constexpr int CHIPS_ID = 0;

@@ -103,6 +103,24 @@ TEST_P(InformerGoldenTest, AnEmptyQueueShowsTheNoMessagesText) {
     qx::testing::expectMatchesGolden(world->snapshot(), kGoldenDir, name("informer_empty"), 4);
 }
 
+// A completed collection's reward stands as its currency's icon with the plain amount
+// on it, unlike the "+ " rows of the other rewards.
+TEST_P(InformerGoldenTest, ACompletedCollectionShowsItsRewardIconAndAmount) {
+    texts->setStringByTag("notifications.newFullCollection.caption", "Collection complete!");
+    texts->setStringByTag("notifications.newFullCollection.description", "You completed the collection {0}");
+    for (const auto& [id, amount] : std::vector<std::pair<int, double>>{{3, 25}, {0, 5000}}) {
+        auto collection = std::make_shared<CollectionModel>(
+            1, "fruits", std::vector<std::shared_ptr<CollectionItemModel>>{});
+        collection->nameLocaleId = "common.collections.fruits";
+        collection->currency = Currency{id, amount};
+        drawn->addNotification(K::ON_COLLECTION_FULL, {collection});
+    }
+    drawn->addNotification(K::VISIT_BONUS, {std::make_shared<Currency>(Currency{0, 1500})});
+    popups->showPopup(theme::PopupClass::of<PopupNotificationView>());
+    settle();
+    qx::testing::expectMatchesGolden(world->snapshot(), kGoldenDir, name("informer_collection_full"), 4);
+}
+
 TEST_P(InformerGoldenTest, TheTableInformersHandsPageListsEveryKindOfEntryOldestFirst) {
     game.pushPlayer(R"({"player": {"guid": "erin", "index": 1, "status": 1, "balance": 1500}})");
     game.table->tourney = true;
