@@ -22,6 +22,7 @@
 #include "notifications/NotificationService.h"
 #include "notifications/kinds/NotificationKinds.h"
 #include "notifications/push/PushNotifications.h"
+#include "notifications/view/GameScreenInformer.h"
 #include "notifications/view/InformerPopups.h"
 #include "notifications/view/NotificationEnterView.h"
 #include "notifications/view/NotificationEnterViewMediator.h"
@@ -310,41 +311,6 @@ private:
     Injector& injector_;
 };
 
-// The game screen's popups with its informer real: the table informer opens on the
-// page asked for, and the action panel closes and reopens it on the page left last.
-class InformerScreenPopups final : public table::scene::IGameScreenPopups {
-public:
-    InformerScreenPopups(std::shared_ptr<table::scene::IGameScreenPopups> inner,
-                         std::shared_ptr<theme::PopupManager> popups)
-        : inner_(std::move(inner)), popups_(std::move(popups)) {}
-    bool isGamePopupShowing() const override { return inner_->isGamePopupShowing(); }
-    void closeGamePopup() override { inner_->closeGamePopup(); }
-    void showGamePopup(std::optional<int> minBlind) override { inner_->showGamePopup(minBlind); }
-    bool isInformerShowing() const override { return popups_->isPopupShowing(informer()); }
-    void closeInformer() override { popups_->closeByClass(informer()); }
-    void showInformer(std::optional<std::string> openPage) override {
-        popups_->closeByClass(informer());
-        popups_->showPopup(informer(), notifications::InformerPopupData{std::move(openPage), {}});
-    }
-    std::optional<std::string> informerLastOpenPage() const override {
-        return notifications::PopupOnGameInformerView::lastOpenPage();
-    }
-    void showHelp(const std::string& openPage) override { inner_->showHelp(openPage); }
-    void showGiftsShop(int tableId) override { inner_->showGiftsShop(tableId); }
-    std::size_t popupsCount() const override { return inner_->popupsCount(); }
-    bool isMarketShowed() const override { return inner_->isMarketShowed(); }
-    sigc::connection addPopupOpenListener(std::function<void()> listener) override {
-        return inner_->addPopupOpenListener(std::move(listener));
-    }
-
-private:
-    static const theme::PopupClass& informer() {
-        return theme::PopupClass::of<notifications::PopupOnGameInformerView>();
-    }
-    std::shared_ptr<table::scene::IGameScreenPopups> inner_;
-    std::shared_ptr<theme::PopupManager> popups_;
-};
-
 // The run's image service, looked up at each call.
 class LaterImages final : public resources::IImageService {
 public:
@@ -599,7 +565,7 @@ void mapNotificationsScreenWiring(Injector& injector) {
         return;
     }
     injector.remap<table::scene::IGameScreenPopups>().toValue(
-        std::make_shared<InformerScreenPopups>(std::move(inner), popups));
+        std::make_shared<notifications::GameScreenInformerPopups>(std::move(inner), popups));
     const SystemUtil system(*injector.getInstance<runtime::IRuntime>());
     if (system.isIOS()) {
         auto trigger = std::make_shared<DailyBonusPushTrigger>(

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <any>
+#include <cmath>
 #include <memory>
 
 #include "core/format/NumberFormatter.h"
@@ -11,7 +12,9 @@
 #include "notifications/NotificationService.h"
 #include "notifications/kinds/AvatarPreparation.h"
 #include "notifications/kinds/NotificationKinds.h"
+#include "platform/scene/Image.h"
 #include "platform/ui/GUIUtil.h"
+#include "platform/ui/controls/Label.h"
 #include "rewards/gifts/GiftsService.h"
 #include "rewards/level/LevelAndStatusService.h"
 #include "users/currency/Currency.h"
@@ -251,12 +254,57 @@ public:
         addDescriptionTag("notifications.newFullCollection.description",
                           collection_ ? phrase(collection_->nameLocaleId) : std::string());
         if (collection_ && collection_->currency) {
-            addReward({*collection_->currency});
+            addCollectionReward(*collection_->currency);
         }
     }
 
 private:
+    // Unlike the other kinds' rewards: the currency's big icon with the plain amount
+    // (no "+", no grouping) pulled up onto it, both kept to the right.
+    void addCollectionReward(const Currency& currency) {
+        auto group = std::make_unique<scene::Container>();
+        group->setTouchable(false);
+        const char* iconName = currency.id == CHIPS_ID   ? CHIPS_ICON
+                               : currency.id == COINS_ID ? COINS_ICON
+                                                         : nullptr;
+        if (const auto* textures = assets(); textures && iconName) {
+            try {
+                icon_ = &group->addChild(std::make_unique<scene::Image>(textures->getTexture(iconName)));
+            } catch (const std::exception&) {
+                // No icon picture: the amount alone.
+            }
+        }
+        auto label = std::make_unique<ui::Label>();
+        label->setStyleName(AMOUNT_STYLE);
+        label->setText(std::to_string(static_cast<long long>(std::llround(currency.amount))));
+        label->validate();
+        amount_ = &group->addChild(std::move(label));
+        placeReward();
+        // The label's style arrives on stage.
+        relayoutWhenResized(*amount_, [this] { placeReward(); });
+        addToAdditional(std::move(group));
+    }
+    void placeReward() {
+        const double iconWidth = icon_ ? icon_->width() : 0, iconHeight = icon_ ? icon_->height() : 0;
+        const double width = std::max(iconWidth, amount_->width());
+        if (icon_) {
+            icon_->setPosition(width - iconWidth, 0);
+        }
+        // Pulled up onto the icon, though never past its middle: a small icon keeps its upper half.
+        const double lift = std::min(context().stageHeight / 100 * AMOUNT_LIFT_SHP, iconHeight / 2);
+        amount_->setPosition(width - amount_->width(), iconHeight - lift);
+    }
+
+    static constexpr int CHIPS_ID = 0;
+    static constexpr int COINS_ID = 3;
+    static constexpr const char* CHIPS_ICON = "marketPopup_chipsIcon";
+    static constexpr const char* COINS_ICON = "marketPopup_coinsIcon";
+    static constexpr const char* AMOUNT_STYLE = "theme_style_name_label_large";
+    static constexpr double AMOUNT_LIFT_SHP = 7;
+
     std::shared_ptr<CollectionModel> collection_;
+    scene::Node* icon_ = nullptr;
+    ui::Label* amount_ = nullptr;
 };
 
 class NotificationNewLevel final : public Notification {

@@ -9,6 +9,7 @@
 #include "notifications/view/NotificationsView.h"
 #include "platform/scene/Image.h"
 #include "platform/ui/IAssetManager.h"
+#include "table/scene/panel/ReportsView.h"
 #include "theme/popups/BaseSidePanel.h"
 #include "theme/popups/HeaderPanel.h"
 #include "theme/popups/PopupManager.h"
@@ -36,10 +37,10 @@ const theme::PageClass& pageOf(const std::string& type) {
     if (type == InformerPage::CHAT) {
         return theme::PageClass::of<chat::ChatView>();
     }
-    if (type == InformerPage::PRIVATE_CHAT) {
-        return theme::PageClass::of<chat::PrivateChatView>();
+    if (type == InformerPage::REPORTS) {
+        return theme::PageClass::of<table::scene::ReportsView>();
     }
-    return theme::PageClass::of<InformerPendingPage>();
+    return theme::PageClass::of<chat::PrivateChatView>();
 }
 
 }  // namespace

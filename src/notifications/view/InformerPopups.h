@@ -18,15 +18,6 @@ struct InformerPopupData {
     std::string topicId;
 };
 
-// A page of another feature that is not built yet (the hand reports): it stands empty.
-class InformerPendingPage final : public theme::BaseView {
-public:
-    using BaseView::BaseView;
-    inject::ViewClassChain viewClassChain() const override {
-        return inject::viewClasses<InformerPendingPage, BaseView>();
-    }
-};
-
 // The informers' side tabs with a small letter marker in the lower right corner of
 // each; markers start hidden.
 class BaseNotificationPopupView : public theme::PopupMultiView {
