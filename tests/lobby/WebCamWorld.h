@@ -139,12 +139,6 @@ struct WebCamWorld : LobbyWorld {
         video->controller = &controller;
         video->scaleFactor = scale;
         video->logger = logging::NullLogger::shared();
-        for (const auto& [key, text] : std::vector<std::pair<const char*, const char*>>{
-                 {LobbyWebCamButton::WEB_CAM_KEY, "Webcams"},
-                 {LobbyWebCamButton::LOBBY_KEY, "Lobby"},
-                 {LobbyWebCamView::NO_STREAMS_KEY, "Nobody is on camera right now"}}) {
-            texts->setStringByTag(key, text);
-        }
         injector.map<RateUsData>().toSingleton();
         injector.map<ILobbyVideoService>().toValue(streams);
         injector.map<IWebCamPlayers>().toValue(players);

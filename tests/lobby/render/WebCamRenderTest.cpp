@@ -8,7 +8,7 @@
 namespace qx::lobby::test {
 namespace {
 
-constexpr const char* kGoldenDir = "tests/lobby/render/golden";
+constexpr const char* kWallGoldenDir = "tests/lobby/render/golden";
 
 class WebCamRenderTest : public ::testing::TestWithParam<int>, public WebCamWorld {
 protected:
@@ -20,7 +20,7 @@ protected:
 
 TEST_P(WebCamRenderTest, Closed) {
     advance(100);
-    qx::testing::expectMatchesGolden(w.world->snapshot(), kGoldenDir, name("webcam_closed"));
+    qx::testing::expectMatchesGolden(w.world->snapshot(), kWallGoldenDir, name("webcam_closed"));
 }
 
 TEST_P(WebCamRenderTest, OpenWithFourTiles) {
@@ -30,7 +30,7 @@ TEST_P(WebCamRenderTest, OpenWithFourTiles) {
     }
     advance(600);
     ASSERT_TRUE(tile(3)->videoFrame()->showing());
-    qx::testing::expectMatchesGolden(w.world->snapshot(), kGoldenDir, name("webcam_open"));
+    qx::testing::expectMatchesGolden(w.world->snapshot(), kWallGoldenDir, name("webcam_open"));
 }
 
 TEST_P(WebCamRenderTest, OpenWithoutStreams) {
@@ -39,7 +39,7 @@ TEST_P(WebCamRenderTest, OpenWithoutStreams) {
         video::LobbyStreamEvent::GET_ALL_ACTIVE_STREAMS_COMPLETE, video::GetStreamsComplete{0});
     advance(100);
     ASSERT_NE(wall().noStreamsLabel(), nullptr);
-    qx::testing::expectMatchesGolden(w.world->snapshot(), kGoldenDir, name("webcam_empty"));
+    qx::testing::expectMatchesGolden(w.world->snapshot(), kWallGoldenDir, name("webcam_empty"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, WebCamRenderTest, ::testing::Values(1, 2, 3));
