@@ -99,14 +99,18 @@ LobbyWebCamItemRenderer::LobbyWebCamItemRenderer(const WebCamTileServices& servi
             frames_.disconnect();
             frames_ = services_.runtime->frame().connect([this](std::int64_t) { onFrame(); });
         });
+        // Off the stage (recycled, or the lobby going) a tile plays nothing.
         stageOut_ = removedFromStage().connect([this] {
             frames_.disconnect();
             hideAvatarMenu();
+            setShowing(false);
         });
     }
 }
 
 LobbyWebCamItemRenderer::~LobbyWebCamItemRenderer() {
+    // The logic lets go while the tile is still whole.
+    setProvider(nullptr);
     frames_.disconnect();
     stageIn_.disconnect();
     stageOut_.disconnect();

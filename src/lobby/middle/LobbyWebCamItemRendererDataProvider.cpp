@@ -17,7 +17,7 @@ namespace qx::lobby {
 using Tile = LobbyWebCamItemRenderer;
 
 LobbyWebCamItemRendererDataProvider::LobbyWebCamItemRendererDataProvider(WebCamTileLogicServices services)
-    : services_(services) {}
+    : services_(std::move(services)) {}
 
 LobbyWebCamItemRendererDataProvider::~LobbyWebCamItemRendererDataProvider() {
     dispose();
@@ -163,7 +163,7 @@ void LobbyWebCamItemRendererDataProvider::onTap() {
 void LobbyWebCamItemRendererDataProvider::onAvatarButton(const std::string& item) {
     using Items = video::AvatarMenuItems;
     const auto record = boundRecord();
-    IWebCamPlayers* players = services_.players;
+    IWebCamPlayers* players = services_.players.get();
     if (!record || !players || !renderer_) {
         return;
     }

@@ -24,13 +24,14 @@ class ITourneyPopups;
 class IWebCamPlayers;
 class LobbyWebCamItemRenderer;
 
-// What the tiles' logic talks to; any may be missing in a run without a server.
+// What the tiles' logic talks to; any may be missing in a run without a server. Shared:
+// a tile may leave the stage after the wall's mediator has gone.
 struct WebCamTileLogicServices {
-    ILobbyVideoService* streams = nullptr;
-    theme::PopupManager* popups = nullptr;
-    IQXEventDispatcher* bus = nullptr;
-    ITourneyPopups* tourneyPopups = nullptr;
-    IWebCamPlayers* players = nullptr;
+    std::shared_ptr<ILobbyVideoService> streams;
+    std::shared_ptr<theme::PopupManager> popups;
+    std::shared_ptr<IQXEventDispatcher> bus;
+    std::shared_ptr<ITourneyPopups> tourneyPopups;
+    std::shared_ptr<IWebCamPlayers> players;
 };
 
 // The logic of one tile: binds it to a stream by name, plays the stream while the tile

@@ -25,8 +25,8 @@ LobbyWebCamViewMediator::~LobbyWebCamViewMediator() = default;
 
 std::unique_ptr<theme::IItemRendererDataProvider> LobbyWebCamViewMediator::createItemRendererDataProvider(
     std::string_view) {
-    return std::make_unique<LobbyWebCamItemRendererDataProvider>(WebCamTileLogicServices{
-        streams_.get(), popups_.get(), bus_.get(), tourneyPopups_.get(), players_.get()});
+    return std::make_unique<LobbyWebCamItemRendererDataProvider>(
+        WebCamTileLogicServices{streams_, popups_, bus_, tourneyPopups_, players_});
 }
 
 void LobbyWebCamViewMediator::initialize() {
