@@ -20,6 +20,20 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
+// The call is there and nothing plays after it (stops may follow as the tiles go).
+::testing::AssertionResult endsPlayingWith(const Strings& calls, const std::string& call) {
+    const auto at = std::find(calls.begin(), calls.end(), call);
+    if (at == calls.end()) {
+        return ::testing::AssertionFailure() << "no " << call;
+    }
+    for (auto it = at; it != calls.end(); ++it) {
+        if (it->rfind("play ", 0) == 0 || it->rfind("open", 0) == 0) {
+            return ::testing::AssertionFailure() << *it << " after " << call;
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
 TEST(WebCamWall, StandsClosedBeyondTheRightEdgeWithItsTabOnScreen) {
     WebCamWorld world;
     auto& wall = world.wall();
@@ -65,9 +79,7 @@ TEST(WebCamWall, TheTabSlidesThePanelInAndOutAndConnectsOnlyWhileOpen) {
     EXPECT_DOUBLE_EQ(wall.x(), world.w.world->stage.stageWidth());
     EXPECT_FALSE(wall.loadingBar().isShowing());
     EXPECT_EQ(wall.collection()->length(), 0u);
-    const auto calls = world.streams->take();
-    ASSERT_FALSE(calls.empty());
-    EXPECT_EQ(calls.back(), "close");
+    EXPECT_TRUE(endsPlayingWith(world.streams->take(), "close"));
 }
 
 TEST(WebCamWall, ATapDuringTheSlideTurnsItBackWithoutReportingTheFirst) {
@@ -107,9 +119,7 @@ TEST(WebCamWall, ANetworkChangeOrDeactivationClosesAnOpenPanelAtOnce) {
         EXPECT_DOUBLE_EQ(wall.x(), wall.closedX());
         EXPECT_FALSE(wall.button().isLobbyLook());
         EXPECT_EQ(wall.collection()->length(), 0u);
-        const auto calls = world.streams->take();
-        ASSERT_FALSE(calls.empty());
-        EXPECT_EQ(calls.back(), "close");
+        EXPECT_TRUE(endsPlayingWith(world.streams->take(), "close"));
         // The tab stands where it stood at creation.
         const auto tab = wall.button().picture().bounds(nullptr);
         EXPECT_NEAR(tab.x + tab.width, world.w.world->stage.stageWidth(), 1e-6);
@@ -400,9 +410,7 @@ TEST(WebCamWall, TheLobbyGoingDisposesTheConnections) {
     world->streams->take();
     auto streams = world->streams;
     world.reset();
-    const auto calls = streams->take();
-    ASSERT_FALSE(calls.empty());
-    EXPECT_EQ(calls.back(), "dispose");
+    EXPECT_TRUE(endsPlayingWith(streams->take(), "dispose"));
     EXPECT_TRUE(streams->listeners.empty());
 }
 
