@@ -6,6 +6,7 @@
 #include "lobby/bottom/BottomLobbyView.h"
 #include "lobby/help/PopupHelpView.h"
 #include "lobby/middle/GameTypeView.h"
+#include "lobby/middle/LobbyWebCamViewMediator.h"
 #include "lobby/quick/PopupQuickGameTablesViewMediator.h"
 #include "lobby/quick/PopupQuickGameView.h"
 #include "lobby/settings/PopupSettingsView.h"
@@ -20,6 +21,7 @@ namespace qx::lobby {
 void mapLobbyMediators(inject::MediatorMap& mediators) {
     mediators.map<LobbyView>().toMediator<LobbyViewMediator>();
     mediators.map<GameTypeView>().toMediator<GameTypeViewMediator>();
+    mediators.map<LobbyWebCamView>().toMediator<LobbyWebCamViewMediator>();
     mediators.map<TopLobbyView>().toMediator<TopLobbyViewMediator>();
     mediators.map<BottomLobbyView>().toMediator<BottomLobbyViewMediator>();
     mediators.map<PopupExitGameView>().toMediator<PopupExitGameViewMediator>();

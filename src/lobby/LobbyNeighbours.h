@@ -5,15 +5,25 @@
 
 #include <sigc++/connection.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "device/ads/AdsSetup.h"
 #include "platform/async/Promise.h"
 #include "platform/inject/Injector.h"
+#include "platform/scene/Bitmap.h"
+#include "video/service/StreamContract.h"
 
+namespace qx {
+class UserBaseModel;
+}
+namespace qx::video {
+class IStreamListener;
+}
 namespace qx::app {
 class MarketProductModel;
 enum class MarketOfferType : int;
@@ -51,6 +61,8 @@ struct LobbyAssets {
     const ui::IAssetManager* lobby = nullptr;
     double scaleFactor = 1;
     const ui::IAssetManager* market = nullptr;
+    // The side inset of views on a long iOS screen (LONG_IPHONE_INDENT), else 0.
+    double sideInset = 0;
 };
 
 // The lobby asset set (lobbyAssetManager of AssetUtil): one shared load until it fails
@@ -212,6 +224,44 @@ class ISettingsPopups {
 public:
     virtual ~ISettingsPopups() = default;
     virtual void showPopupSettingsView() = 0;
+};
+
+// The lobby video service as the webcam wall uses it (LobbyVideoService).
+class ILobbyVideoService {
+public:
+    virtual ~ILobbyVideoService() = default;
+    virtual void openConnections() = 0;
+    virtual void closeConnections() = 0;
+    virtual void disposeConnections() = 0;
+    // The record of a known stream, or none.
+    virtual std::optional<video::StreamContract> getStreamAdditionalDataByName(
+        const std::string& name) const = 0;
+    virtual void playStreamByName(const std::string& name) = 0;
+    virtual void stopStreamByName(const std::string& name) = 0;
+    virtual void addStreamListener(video::IStreamListener* listener) = 0;
+    virtual void removeStreamListener(video::IStreamListener* listener) = 0;
+};
+
+// The players of the webcam wall and what its avatar menu opens for one of them.
+class IWebCamPlayers {
+public:
+    static constexpr int EXCHANGE_RESPECTS = 6;
+    virtual ~IWebCamPlayers() = default;
+    // getOrCreateUserBaseModel of UserService: each call retains the model once more,
+    // releaseUser gives one retention back.
+    virtual std::shared_ptr<UserBaseModel> getOrCreateUserBaseModel(const std::string& globalUserId) = 0;
+    virtual void releaseUser(const UserBaseModel& user) = 0;
+    // The signed-in user's respects left to give.
+    virtual double availableRespectsAmount() const = 0;
+    // PopupUserProfile {user}.
+    virtual void showUserProfile(const std::shared_ptr<UserBaseModel>& user) = 0;
+    // PopupGiftsShopView {user}, the popups below it hidden.
+    virtual void showGiftsShop(const std::shared_ptr<UserBaseModel>& user) = 0;
+    // The market screen on its page "exchange", preset to a currency.
+    virtual void showMarketExchange(int currencyId) = 0;
+    // PopupClaimVideo {globalUserId, tableId, bitmapData}.
+    virtual void showClaimVideo(const std::string& globalUserId, std::int64_t tableId,
+                                scene::Bitmap snapshot) = 0;
 };
 
 }  // namespace qx::lobby

@@ -12,6 +12,7 @@
 #include "theme/popups/PopupClass.h"
 #include "theme/popups/PopupManager.h"
 #include "users/profile/IUserApplicationService.h"
+#include "video/avatar/VideoFrame.h"
 
 namespace qx::lobby {
 
@@ -48,6 +49,20 @@ void LobbyView::initialize(const Environment& environment) {
         if (top.mainAssets) {
             top_ = &content_->addChild(std::make_unique<TopLobbyView>(width, height * TOP_SHARE, top));
         }
+        if (top.mainAssets) {
+            // Over the strip and the top bar, under the bottom bar; closed beyond the right edge.
+            LobbyWebCamView::Environment webCam = environment.webCam;
+            webCam.stageWidth = width;
+            webCam.stageHeight = height;
+            webCam.scaleFactor = middle.scaleFactor;
+            webCam.locale = middle.locale;
+            webCam.feedback = top.feedback;
+            webCam.tiles.stageHeight = height;
+            webCam.tiles.mainAssets = top.mainAssets;
+            const double webCamHeight = height * WEB_CAM_SHARE;
+            webCam_ = &content_->addChild(std::make_unique<LobbyWebCamView>(width, webCamHeight, webCam));
+            webCam_->setPosition(webCam_->closedX(), (height - webCamHeight) / 2);
+        }
         BottomLobbyView::Environment bottom{height, middle.lobbyAssets, middle.locale, top.feedback};
         bottom_ =
             &content_->addChild(std::make_unique<BottomLobbyView>(width, height * BOTTOM_SHARE, bottom));
@@ -79,6 +94,14 @@ LobbyView::Environment LobbyViewMediator::environment() {
     environment.top.runtime = injector().tryGetInstance<runtime::IRuntime>().get();
     environment.top.juggler = injector().tryGetInstance<motion::Juggler>().get();
     environment.top.feedback = injector().tryGetInstance<IClickFeedback>().get();
+    auto& webCam = environment.webCam;
+    webCam.juggler = environment.top.juggler;
+    webCam.tiles.runtime = environment.top.runtime;
+    webCam.tiles.keys = keys_.get();
+    webCam.tiles.video = injector().tryGetInstance<video::VideoFrameServices>().get();
+    if (auto assets = injector().tryGetInstance<LobbyAssets>()) {
+        webCam.inset = assets->sideInset;
+    }
     return environment;
 }
 

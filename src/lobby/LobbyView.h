@@ -4,6 +4,7 @@
 
 #include "lobby/bottom/BottomLobbyView.h"
 #include "lobby/middle/GameTypeView.h"
+#include "lobby/middle/LobbyWebCamView.h"
 #include "lobby/top/TopLobbyView.h"
 #include "platform/inject/Mediator.h"
 #include "platform/scene/Container.h"
@@ -37,6 +38,7 @@ public:
         const ui::IAssetManager* mainAssets = nullptr;
         GameTypeView::Environment middle;
         TopLobbyView::Environment top;
+        LobbyWebCamView::Environment webCam;
     };
 
     LobbyView();
@@ -51,12 +53,14 @@ public:
     GameTypeView* gameTypeView() const { return gameType_; }
     TopLobbyView* topLobbyView() const { return top_; }
     BottomLobbyView* bottomLobbyView() const { return bottom_; }
+    LobbyWebCamView* webCamView() const { return webCam_; }
 
 private:
     scene::Container* content_ = nullptr;
     TopLobbyView* top_ = nullptr;
     BottomLobbyView* bottom_ = nullptr;
     GameTypeView* gameType_ = nullptr;
+    LobbyWebCamView* webCam_ = nullptr;
 };
 
 // Builds the bands, opens the exit prompt for a Back key nobody newer took, and binds

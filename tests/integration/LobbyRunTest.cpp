@@ -21,22 +21,30 @@
 #include "base/ApplicationEvent.h"
 #include "base/Config.h"
 #include "fixtures/TestServers.h"
+#include "fixtures/media/MediaServers.h"
 #include "lobby/LobbyView.h"
 #include "lobby/bottom/BottomLobbyView.h"
+#include "lobby/middle/LobbyWebCamButton.h"
+#include "lobby/middle/LobbyWebCamItemRenderer.h"
+#include "lobby/middle/LobbyWebCamView.h"
 #include "lobby/quick/PopupQuickGameView.h"
 #include "lobby/settings/PopupSettingsView.h"
 #include "lobby/settings/SettingsAccountView.h"
 #include "platform/net/QtHttpClient.h"
 #include "platform/net/QtTcpSocket.h"
 #include "platform/runtime/qt/QtRuntime.h"
+#include "platform/scene/Image.h"
 #include "platform/scene/Stage.h"
 #include "platform/sdk/IUrlOpener.h"
 #include "platform/sdk/NetworkInformation.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/TextInput.h"
+#include "platform/ui/lists/List.h"
 #include "support/GuiApplication.h"
 #include "theme/popups/PopupManager.h"
 #include "users/profile/UserApplicationModel.h"
+#include "video/avatar/VideoFrame.h"
 
 namespace qx::app {
 namespace {
@@ -58,6 +66,14 @@ std::vector<nlohmann::json> requestsOf(const std::vector<nlohmann::json>& log, c
         }
     }
     return out;
+}
+
+// A tap at the middle of a node, as the player's finger gives it.
+void tapOn(scene::Stage& stage, const scene::Node& node, std::int64_t nowMs) {
+    const auto box = node.bounds(nullptr);
+    const scene::Point at{box.x + box.width / 2, box.y + box.height / 2};
+    stage.processTouch(7, scene::TouchPhase::Began, at, nowMs);
+    stage.processTouch(7, scene::TouchPhase::Ended, at, nowMs + 20);
 }
 
 template <class T>
@@ -132,6 +148,73 @@ TEST_F(LobbyRunTest, TheTableListAsksForAHundredTablesAndPlayNowTakesTheWholeBal
     EXPECT_EQ(seat["fastSit"], true);
     EXPECT_EQ(seat["amount"].get<double>(),
               injector.getInstance<UserApplicationModel>()->getCurrencyAmountById(0));
+}
+
+// The webcam wall over the sandbox and the fake media server: opened, it asks for every
+// active stream, its first page of tiles plays the test pattern, and a tap on a tile
+// enters that table by its id.
+TEST_F(LobbyRunTest, TheOpenWallPlaysAPageOfTilesAndATapEntersTheirTable) {
+    const auto media = qx::testing::sharedMediaServers();
+    qx::testing::PrivateBroker broker("lobby-wall");
+    qx::testing::PrivateSandbox sandbox(broker, "lobby-wall",
+                                        {kScenarios + "/desktop.json", qx::testing::kLobbyScenario});
+    const nlohmann::json define{{"mediaUrl", "rtmp://127.0.0.1:" + std::to_string(media.fakePort)}};
+    ASSERT_EQ(qx::testing::postJson("http://127.0.0.1:" + std::to_string(sandbox.httpPort()) + "/define",
+                                    define.dump()),
+              204);
+    const std::string overrides = "localNickName = " + qx::testing::uniqueName("wall") + "\n" +
+                                  testing::serverOverrides(broker, sandbox) + "media.sharedSecret = " +
+                                  qx::testing::readProperty(media.secretFile, "media.sharedSecret") + "\n";
+    testing::firstLaunchDataHome("lobby-wall");
+    testing::NetworkClient client(overrides);
+    auto& runtime = client.runtime;
+    auto& stage = client.stage;
+    auto& context = client.context;
+    lobby::LobbyView* view = nullptr;
+    ASSERT_TRUE(qx::testing::runLoopUntil(
+        [&] {
+            auto* main = context.sceneRoot().mainViewContainer();
+            view = main ? main->lobbyView() : nullptr;
+            return view && view->webCamView();
+        },
+        60s))
+        << context.logBuffer().localeCache();
+    qx::testing::runLoopUntil([] { return false; }, 800ms);
+    context.context().injector().getInstance<theme::PopupManager>()->closeAll();
+    qx::testing::runLoopUntil([] { return false; }, 300ms);
+    auto& wall = *view->webCamView();
+    tapOn(stage, wall.button().picture(), runtime.millisecondsSinceStart());
+    ASSERT_TRUE(qx::testing::runLoopUntil(
+        [&] { return !requestsOf(sandbox.log(), "getAllActiveStreams").empty(); }, 10s))
+        << context.logBuffer().localeCache();
+    const auto tile = [&](std::size_t i) -> lobby::LobbyWebCamItemRenderer* {
+        auto* row = wall.list().rendererForIndex(i);
+        return row ? dynamic_cast<lobby::LobbyWebCamItemRenderer*>(&row->control()) : nullptr;
+    };
+    const auto playing = [&](std::size_t i) {
+        auto* t = tile(i);
+        return t && t->isShowing() && t->videoFrame() && t->videoFrame()->showing();
+    };
+    ASSERT_TRUE(qx::testing::runLoopUntil(
+        [&] {
+            return wall.collection()->length() == 5 && playing(0) && playing(1) && playing(2) && playing(3);
+        },
+        20s))
+        << context.logBuffer().localeCache();
+    EXPECT_FALSE(playing(4)) << "the fifth tile waits for the next page";
+
+    tapOn(stage, tile(0)->nickName(), runtime.millisecondsSinceStart());
+    ASSERT_TRUE(qx::testing::runLoopUntil(
+        [&] {
+            for (const auto& line : requestsOf(sandbox.log(), "getTableByTableId")) {
+                if (line["body"].value("gameTableId", 0) == 7001) {
+                    return true;
+                }
+            }
+            return false;
+        },
+        10s))
+        << context.logBuffer().localeCache();
 }
 
 // The bottom bar's settings button, the account page and the server's answer: the free

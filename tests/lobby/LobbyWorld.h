@@ -137,7 +137,10 @@ struct LobbyWorld {
                  {"view.middleLobby.videoTable", "Video table"},
                  {"view.middleLobby.playNow", "Play now"},
                  {"view.middleLobby.fortune", "Mini-games"},
-                 {"view.middleLobby.tourney", "Tourney"}}) {
+                 {"view.middleLobby.tourney", "Tourney"},
+                 {"view.middleLobby.streams.webCamButton", "Webcams"},
+                 {"view.middleLobby.streams.lobbyButton", "Lobby"},
+                 {"view.middleLobby.streams.noStreams", "Nobody is on camera right now"}}) {
             texts->setStringByTag(key, text);
         }
         auto& runtime = w.world->runtime;

@@ -5,6 +5,7 @@
 #include "app/root/MainViewContainer.h"
 #include "app/startup/ErrorCommandHooks.h"
 #include "app/startup/StartupSteps.h"
+#include "app/wiring/GameScreenWiring.h"
 #include "app/wiring/MadeOnce.h"
 #include "app/wiring/UserAds.h"
 #include "base/ApplicationProperties.h"
@@ -39,13 +40,17 @@
 #include "social/realms/SocialService.h"
 #include "table/scene/panel/IGameSidePanelActions.h"
 #include "table/scene/screen/ScreenNeighbours.h"
+#include "table/scene/seat/SeatNeighbours.h"
 #include "table/session/actions/SessionNeighbours.h"
 #include "table/session/simulator/TestGameViewMediator.h"
 #include "theme/popups/PopupClass.h"
 #include "theme/popups/PopupManager.h"
 #include "users/profile/UserApplicationModel.h"
+#include "users/profile/UserBaseModel.h"
+#include "users/profile/UserService.h"
 #include "video/avatar/Avatar.h"
 #include "video/avatar/AvatarEnvironment.h"
+#include "video/service/LobbyVideoService.h"
 
 namespace qx::app {
 
@@ -383,6 +388,62 @@ private:
     std::shared_ptr<theme::PopupManager> popups_;
 };
 
+// The lobby video service under the webcam wall's name for it.
+class LobbyWallStreams final : public lobby::ILobbyVideoService {
+public:
+    explicit LobbyWallStreams(inject::Injector& injector)
+        : service_(injector.getInstance<video::LobbyVideoService>()) {}
+    void openConnections() override { service_->openConnections(); }
+    void closeConnections() override { service_->closeConnections(); }
+    void disposeConnections() override { service_->disposeConnections(); }
+    std::optional<video::StreamContract> getStreamAdditionalDataByName(
+        const std::string& name) const override {
+        return service_->getStreamAdditionalDataByName(name);
+    }
+    void playStreamByName(const std::string& name) override { service_->playStreamByName(name); }
+    void stopStreamByName(const std::string& name) override { service_->stopStreamByName(name); }
+    void addStreamListener(video::IStreamListener* listener) override {
+        service_->addStreamListener(listener);
+    }
+    void removeStreamListener(video::IStreamListener* listener) override {
+        service_->removeStreamListener(listener);
+    }
+
+private:
+    std::shared_ptr<video::LobbyVideoService> service_;
+};
+
+// The wall's players: the user registry, the signed-in user's respects, and the popups
+// the seats' avatar menu opens (the profile, the gift shop, the market, the complaint).
+class LobbyWallPlayers final : public lobby::IWebCamPlayers {
+public:
+    explicit LobbyWallPlayers(inject::Injector& injector)
+        : users_(injector.getInstance<UserService>()),
+          me_(injector.getInstance<UserApplicationModel>()),
+          seats_(injector.getInstance<table::scene::ISeatPopups>()) {}
+    std::shared_ptr<UserBaseModel> getOrCreateUserBaseModel(const std::string& globalUserId) override {
+        return users_->getOrCreateUserBaseModel(globalUserId);
+    }
+    void releaseUser(const UserBaseModel& user) override { users_->releaseUser(&user); }
+    double availableRespectsAmount() const override { return me_->availableRespectsAmount(); }
+    void showUserProfile(const std::shared_ptr<UserBaseModel>& user) override {
+        seats_->showUserProfile(user);
+    }
+    void showGiftsShop(const std::shared_ptr<UserBaseModel>& user) override { seats_->showGiftsShop(user); }
+    void showMarketExchange(int currencyId) override {
+        seats_->showMarket(table::scene::ISeatPopups::MARKET_EXCHANGE, currencyId);
+    }
+    void showClaimVideo(const std::string& globalUserId, std::int64_t tableId,
+                        qx::scene::Bitmap snapshot) override {
+        seats_->showClaimVideo(globalUserId, static_cast<int>(tableId), std::move(snapshot));
+    }
+
+private:
+    std::shared_ptr<UserService> users_;
+    std::shared_ptr<UserApplicationModel> me_;
+    std::shared_ptr<table::scene::ISeatPopups> seats_;
+};
+
 }  // namespace
 
 void mapLobbyWiring(inject::Injector& injector) {
@@ -400,9 +461,13 @@ void mapLobbyWiring(inject::Injector& injector) {
 
     injector.map<lobby::LobbyAssets>().toFactory([](inject::Injector& i) {
         auto assets = i.getInstance<resources::AssetUtil>();
-        return std::make_shared<lobby::LobbyAssets>(
+        auto made = std::make_shared<lobby::LobbyAssets>(
             lobby::LobbyAssets{assets.get(), &assets->lobbyAssetManager(), assets->scaleFactor(),
                                &assets->marketAssetManager()});
+        if (auto metrics = i.tryGetInstance<GameScreenMetrics>(); metrics && *metrics) {
+            made->sideInset = (*metrics)().sideIndent();
+        }
+        return made;
     });
     injector.map<lobby::ILobbyAssetManager>().toSingleton<LobbyAssetManager>();
     injector.map<lobby::IMainViewContainer>().toSingleton<LobbyScreens>();
@@ -430,6 +495,21 @@ void mapLobbyWiring(inject::Injector& injector) {
             return std::make_shared<LobbyMarketOffers>(i);
         });
     injector.map<lobby::IServerClock>().toSingleton<LobbyServerClock>();
+    // The webcam wall's streams and players: none in a run without a server.
+    injector.map<lobby::ILobbyVideoService>().toFactory(
+        [](inject::Injector& i) -> std::shared_ptr<lobby::ILobbyVideoService> {
+            if (!lobby::serverService<video::LobbyVideoService>(i)) {
+                return nullptr;
+            }
+            return std::make_shared<LobbyWallStreams>(i);
+        });
+    injector.map<lobby::IWebCamPlayers>().toFactory(
+        [](inject::Injector& i) -> std::shared_ptr<lobby::IWebCamPlayers> {
+            if (!lobby::serverService<UserService>(i) || !lobby::serverService<UserApplicationModel>(i)) {
+                return nullptr;
+            }
+            return std::make_shared<LobbyWallPlayers>(i);
+        });
     injector.map<lobby::IRewardedVideos>().toFactory(
         [](inject::Injector& i) { return std::make_shared<LobbyRewardedVideos>(i); });
     injector.map<SettingsPopups>().toSingleton();
