@@ -63,6 +63,8 @@ struct Scenario {
     std::string countryCode = "DE";
     // A table that plays on by itself (dealer/DealerConfig.h); null: none.
     nlohmann::json dealer;
+    // A sit-and-go run for the client (dealer/SitNGo.h); null: none.
+    nlohmann::json sitNGo;
 
     // The first entry for the operation with answers left whose match fits the
     // body, counted as used; none when there is no such entry.
