@@ -76,14 +76,19 @@ TEST(SitNGoTest, ARegistrationFillsUpStartsAtThePlayTableAndEndsWithTheClientsFi
         std::int64_t method;
         std::string topic;
     };
-    const std::vector<Expected> expected = {
-        {100, "PokerUserProvider", 35, ""},        {200, "PokerUserProvider", 35, ""},
-        {200, "PokerUserProvider", 34, ""},        {200, "GameProvider", 6, ""},
-        {1200, "PokerUserProvider", 34, ""},       {1200, "GameProvider", 16, "tourneys"},
-        {1200, "GameProvider", 5, "GameTable_17"}, {1200, "GameProvider", 2, ""},
-        {1500, "GameProvider", 8, "GameTable_17"}, {1500, "GameProvider", 5, "GameTable_17"},
-        {1500, "PokerUserProvider", 33, ""},       {1700, "GameProvider", 7, "GameTable_17"},
-        {1700, "PokerUserProvider", 28, ""}};
+    const std::vector<Expected> expected = {{100, "PokerUserProvider", 35, ""},
+                                            {200, "PokerUserProvider", 35, ""},
+                                            {200, "PokerUserProvider", 34, ""},
+                                            {1200, "PokerUserProvider", 34, ""},
+                                            {1200, "GameProvider", 16, "tourneys"},
+                                            {1200, "GameProvider", 5, "GameTable_17"},
+                                            {1500, "GameProvider", 8, "GameTable_17"},
+                                            {1500, "GameProvider", 5, "GameTable_17"},
+                                            {1500, "PokerUserProvider", 33, ""},
+                                            {1500, "GameProvider", 6, ""},
+                                            {1700, "GameProvider", 2, ""},
+                                            {1700, "GameProvider", 7, "GameTable_17"},
+                                            {1700, "PokerUserProvider", 28, ""}};
     ASSERT_EQ(seen.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(i);
@@ -95,11 +100,11 @@ TEST(SitNGoTest, ARegistrationFillsUpStartsAtThePlayTableAndEndsWithTheClientsFi
     EXPECT_EQ(seen[1].body.at("playersCount"), 5);
     // The closing date lies a waiting period of two minutes before the start.
     EXPECT_EQ(seen[2].body, json({{"tableId", -1}, {"createDate", kEpoch + 200 + 1000 - 120000}}));
-    EXPECT_EQ(seen[3].body.at("tableId"), 12);
-    EXPECT_EQ(seen[4].body, json({{"tableId", 17}}));
-    EXPECT_EQ(seen[7].body, json({{"table", {{"id", 12}, {"usersCount", 4}}}}));
-    EXPECT_EQ(seen[10].body.at("guidLoser"), "sng-loser");
-    EXPECT_EQ(seen[9].body.at("playersCount"), 4);
+    EXPECT_EQ(seen[3].body, json({{"tableId", 17}}));
+    EXPECT_EQ(seen[7].body.at("playersCount"), 4);
+    EXPECT_EQ(seen[8].body.at("guidLoser"), "sng-loser");
+    EXPECT_EQ(seen[9].body.at("tableId"), 12);
+    EXPECT_EQ(seen[10].body, json({{"table", {{"id", 12}, {"usersCount", 4}}}}));
     EXPECT_EQ(seen[12].body.at("tourneyPosition"), 3);
     EXPECT_EQ(seen[12].body.at("tourneyPrize"), 1250);
 
@@ -139,6 +144,7 @@ TEST(SitNGoTest, AConfigThatCannotRunIsRefusedByName) {
         {{{"tableId", 11}, {"places", 1}}, "2 places"},
         {{{"tableId", 11}, {"places", 9}, {"registered", 9}}, "fewer registered"},
         {{{"tableId", 11}, {"knockoutAfterMs", 5000}, {"finishAfterMs", 100}}, "the finish after"},
+        {{{"tableId", 11}, {"serverClockMs", -1}}, "must not be negative"},
         {{{"tableId", 11}, {"announce", {{"tableName", "x"}}}}, "tableId"},
         {{{"tableId", 11}, {"announceTable", 12}}, "table record"},
     };

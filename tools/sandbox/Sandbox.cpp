@@ -158,7 +158,10 @@ void Sandbox::flushDealer() {
     }
 }
 
-std::int64_t Sandbox::epochMs() {
+std::int64_t Sandbox::sitNGoClockMs() const {
+    if (sitNGo_ && sitNGo_->config().serverClockMs > 0) {
+        return sitNGo_->config().serverClockMs + nowMs();
+    }
     return std::chrono::duration_cast<std::chrono::milliseconds>(
                std::chrono::system_clock::now().time_since_epoch())
         .count();
@@ -246,7 +249,7 @@ void Sandbox::onRequest(const Message& request) {
         if (operation == "registerSitNGo" && !request.replyTo.empty()) {
             sitNGoQueue_ = request.replyTo;
         }
-        const dealer::Answer answer = sitNGo_->request(nowMs(), epochMs(), operation, body);
+        const dealer::Answer answer = sitNGo_->request(nowMs(), sitNGoClockMs(), operation, body);
         dealt.provider = provider;
         dealt.operation = operation;
         dealt.status = answer.ok ? "ok" : "error";
@@ -529,7 +532,7 @@ int Sandbox::run() {
                 flushDealer();
             }
             if (sitNGo_) {
-                sitNGo_->advance(nowMs(), epochMs());
+                sitNGo_->advance(nowMs(), sitNGoClockMs());
                 flushSitNGo();
             }
             std::deque<Push> inbox;

@@ -55,7 +55,9 @@ private:
     void onRequest(const Message& request);
     void flushDealer();
     void flushSitNGo();
-    static std::int64_t epochMs();
+    // The wall-clock time the sit-and-go's records carry: its scenario's server clock
+    // from the start, else the machine's.
+    std::int64_t sitNGoClockMs() const;
     void sendPush(const Push& push, const std::string& replyQueue);
     void schedule(std::int64_t delayMs, std::function<void()> action);
     void scheduleTimer(const Push& push, std::int64_t remaining);

@@ -70,6 +70,7 @@ SitNGoConfig parseSitNGoConfig(const nlohmann::json& json) {
         readKey(json, "prize", c.prize);
         readKey(json, "loser", c.loser);
         readKey(json, "knockoutBonus", c.knockoutBonus);
+        readKey(json, "serverClockMs", c.serverClockMs);
         if (json.contains("announce")) {
             c.announce = json.at("announce");
         }
@@ -85,7 +86,7 @@ SitNGoConfig parseSitNGoConfig(const nlohmann::json& json) {
     if (c.places < 2 || c.registered < 0 || c.registered >= c.places) {
         throw std::runtime_error("sitNGo: 2 places or more, and fewer registered than places");
     }
-    if (c.countEveryMs < 0 || c.startInMs < 0 || c.knockoutAfterMs < 0 ||
+    if (c.serverClockMs < 0 || c.countEveryMs < 0 || c.startInMs < 0 || c.knockoutAfterMs < 0 ||
         c.finishAfterMs < c.knockoutAfterMs) {
         throw std::runtime_error("sitNGo: times must not be negative, the finish after the knockout");
     }
@@ -183,9 +184,6 @@ void SitNGo::run(Step step, std::int64_t epochMs) {
             // The waiting period runs from the closing date: the start is startInMs away.
             push(kPokerUser, kStatus,
                  {{"tableId", -1}, {"createDate", epochMs + config_.startInMs - kWaitingPeriodMs}});
-            if (!config_.announce.is_null()) {
-                push(kGame, kNotification, config_.announce);
-            }
             break;
         case Step::Start:
             started_ = true;
@@ -195,9 +193,6 @@ void SitNGo::run(Step step, std::int64_t epochMs) {
             push(kGame, kSitNGoStatus,
                  {{"tableId", config_.playTableId}, {"tourneyStatus", "TOURNEY_STARTED"}}, "tourneys");
             push(kGame, kPlayersCount, {{"playersCount", config_.places}}, playTopic(config_.playTableId));
-            if (!config_.announceTable.is_null()) {
-                push(kGame, kTableUpdate, {{"table", config_.announceTable}});
-            }
             break;
         case Step::Knockout: {
             const nlohmann::json knockout{{"nickNameWinner", ""},
@@ -208,6 +203,10 @@ void SitNGo::run(Step step, std::int64_t epochMs) {
             push(kGame, kPlayersCount, {{"playersCount", config_.places - 1}},
                  playTopic(config_.playTableId));
             push(kPokerUser, kKnockoutByUs, knockout);
+            // A client listens for announcements while it sits at a table.
+            if (!config_.announce.is_null()) {
+                push(kGame, kNotification, config_.announce);
+            }
             break;
         }
         case Step::Finish: {
@@ -216,6 +215,9 @@ void SitNGo::run(Step step, std::int64_t epochMs) {
                                         {"gameType", "SIT_N_GO"},
                                         {"tourneyPosition", config_.position},
                                         {"tourneyPrize", config_.prize}};
+            if (!config_.announceTable.is_null()) {
+                push(kGame, kTableUpdate, {{"table", config_.announceTable}});
+            }
             note({{"event", "tourney-finished"}, {"position", config_.position}, {"prize", config_.prize}});
             push(kGame, kPlayerFinished, finish, playTopic(config_.playTableId));
             push(kPokerUser, kFinishTourney, finish);

@@ -25,8 +25,11 @@ struct SitNGoConfig {
     double prize = 1250;
     std::string loser = "sng-loser";  // the guid the client knocks out
     double knockoutBonus = 100;
-    // Another sit-and-go announced to the registered client when the registration closes
-    // (game push 6), and that table's update at the start (game push 2); null: none.
+    // The server time the scenario's clock shows at the sandbox's start (as its
+    // "getMyUserInfo" tells the client); 0: the machine's clock.
+    std::int64_t serverClockMs = 0;
+    // Another sit-and-go announced to the client at the play table with the knockout (game
+    // push 6), and that table's update before the finish (game push 2); null: none.
     nlohmann::json announce;
     nlohmann::json announceTable;
 };
