@@ -34,6 +34,9 @@
 #include "social/model/SocialEvent.h"
 #include "support/GuiApplication.h"
 #include "table/model/events/TableEvents.h"
+#include "table/model/flow/PokerGameModelWrapper.h"
+#include "table/model/game/PokerGameModel.h"
+#include "table/model/results/ResultService.h"
 #include "table/session/table/GetTableByIdCommand.h"
 #include "theme/popups/PopupClass.h"
 #include "theme/popups/PopupManager.h"
@@ -258,6 +261,17 @@ TEST_F(TourneyRunTest, ARegistrationInTheLobbyFillsUpStartsAtItsTableAndEndsWith
         << queueOfNotifications->count() << " shown";
     EXPECT_GE(indexOfOperation(requestsOf(sandbox, queue), "getTableByTableId", 12), 0)
         << "the announcement looked its table up";
+    // The knocked-out player's place is in the table's reports.
+    const auto game = injector.getInstance<table::PokerGameModelWrapper>()->pokerGameModel();
+    ASSERT_NE(game, nullptr);
+    const auto& reports = game->reports();
+    EXPECT_TRUE(std::any_of(reports.begin(), reports.end(),
+                            [](const table::ReportPtr& report) {
+                                const auto* place =
+                                    dynamic_cast<const table::TourneyReportModel*>(report.get());
+                                return place && place->place() == 9;
+                            }))
+        << reports.size() << " reports";
 
     // Signed out after the finish: nothing is held, so nothing is deregistered.
     context.dispatcher().dispatchEventClassWith<social::SocialEvent>(social::SocialEvent::ON_USER_LOGOUT);

@@ -83,11 +83,11 @@ TEST(SitNGoTest, ARegistrationFillsUpStartsAtThePlayTableAndEndsWithTheClientsFi
                                             {1200, "GameProvider", 16, "tourneys"},
                                             {1200, "GameProvider", 5, "GameTable_17"},
                                             {1500, "GameProvider", 8, "GameTable_17"},
+                                            {1500, "GameProvider", 7, "GameTable_17"},
                                             {1500, "GameProvider", 5, "GameTable_17"},
                                             {1500, "PokerUserProvider", 33, ""},
                                             {1500, "GameProvider", 6, ""},
                                             {1700, "GameProvider", 2, ""},
-                                            {1700, "GameProvider", 7, "GameTable_17"},
                                             {1700, "PokerUserProvider", 28, ""}};
     ASSERT_EQ(seen.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -101,10 +101,12 @@ TEST(SitNGoTest, ARegistrationFillsUpStartsAtThePlayTableAndEndsWithTheClientsFi
     // The closing date lies a waiting period of two minutes before the start.
     EXPECT_EQ(seen[2].body, json({{"tableId", -1}, {"createDate", kEpoch + 200 + 1000 - 120000}}));
     EXPECT_EQ(seen[3].body, json({{"tableId", 17}}));
-    EXPECT_EQ(seen[7].body.at("playersCount"), 4);
-    EXPECT_EQ(seen[8].body.at("guidLoser"), "sng-loser");
-    EXPECT_EQ(seen[9].body.at("tableId"), 12);
-    EXPECT_EQ(seen[10].body, json({{"table", {{"id", 12}, {"usersCount", 4}}}}));
+    EXPECT_EQ(seen[7].body.at("guid"), "sng-loser");
+    EXPECT_EQ(seen[7].body.at("tourneyPosition"), 5) << "last of the five";
+    EXPECT_EQ(seen[8].body.at("playersCount"), 4);
+    EXPECT_EQ(seen[9].body.at("guidLoser"), "sng-loser");
+    EXPECT_EQ(seen[10].body.at("tableId"), 12);
+    EXPECT_EQ(seen[11].body, json({{"table", {{"id", 12}, {"usersCount", 4}}}}));
     EXPECT_EQ(seen[12].body.at("tourneyPosition"), 3);
     EXPECT_EQ(seen[12].body.at("tourneyPrize"), 1250);
 

@@ -200,6 +200,13 @@ void SitNGo::run(Step step, std::int64_t epochMs) {
                                           {"knockoutBonus", config_.knockoutBonus},
                                           {"nickName", config_.loser}};
             push(kGame, kKnockout, knockout, playTopic(config_.playTableId));
+            // The knocked-out player's place, last of all.
+            push(kGame, kPlayerFinished,
+                 {{"guid", config_.loser},
+                  {"gameType", "SIT_N_GO"},
+                  {"tourneyPosition", config_.places},
+                  {"tourneyPrize", 0}},
+                 playTopic(config_.playTableId));
             push(kGame, kPlayersCount, {{"playersCount", config_.places - 1}},
                  playTopic(config_.playTableId));
             push(kPokerUser, kKnockoutByUs, knockout);
@@ -219,7 +226,6 @@ void SitNGo::run(Step step, std::int64_t epochMs) {
                 push(kGame, kTableUpdate, {{"table", config_.announceTable}});
             }
             note({{"event", "tourney-finished"}, {"position", config_.position}, {"prize", config_.prize}});
-            push(kGame, kPlayerFinished, finish, playTopic(config_.playTableId));
             push(kPokerUser, kFinishTourney, finish);
             break;
         }
