@@ -273,6 +273,14 @@ TEST_F(TourneyRunTest, ARegistrationInTheLobbyFillsUpStartsAtItsTableAndEndsWith
                             }))
         << reports.size() << " reports";
 
+    // Leaving the table for the lobby keeps the finish popup open over it.
+    lobby = false;
+    ApplicationEvent leave(ApplicationEvent::LEAVE_GAME);
+    context.dispatcher().dispatchEvent(leave);
+    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return lobby; }, 30s))
+        << operationsOf(requestsOf(sandbox, queue));
+    EXPECT_TRUE(popups->isPopupShowing(theme::PopupClass::of<tourney::PopupFinishSnGView>()));
+
     // Signed out after the finish: nothing is held, so nothing is deregistered.
     context.dispatcher().dispatchEventClassWith<social::SocialEvent>(social::SocialEvent::ON_USER_LOGOUT);
     ASSERT_TRUE(qx::testing::runLoopUntil(asked("logout"), 30s)) << operationsOf(seen);
