@@ -71,6 +71,9 @@ Sandbox::Sandbox(Options options, Scenario scenario)
     if (!scenario_.dealer.is_null()) {
         dealer_ = std::make_unique<dealer::Dealer>(dealer::parseDealerConfig(scenario_.dealer));
     }
+    if (!scenario_.sitNGo.is_null()) {
+        sitNGo_ = std::make_unique<dealer::SitNGo>(dealer::parseSitNGoConfig(scenario_.sitNGo));
+    }
     if (!options_.logPath.empty()) {
         logFile_.open(options_.logPath, std::ios::app);
         if (!logFile_) {
@@ -130,6 +133,9 @@ int Sandbox::msUntilNext() const {
     if (const auto due = dealer_ ? dealer_->nextDueMs() : std::nullopt) {
         next = std::min(next.value_or(*due), *due);
     }
+    if (const auto due = sitNGo_ ? sitNGo_->nextDueMs() : std::nullopt) {
+        next = std::min(next.value_or(*due), *due);
+    }
     if (!next) {
         return kIdleWaitMs;
     }
@@ -150,6 +156,37 @@ void Sandbox::flushDealer() {
              {"providerName", "GameProvider"},
              {"methodName", push.methodName},
              {"topic", push.topic},
+             {"body", push.body}});
+    }
+}
+
+std::int64_t Sandbox::sitNGoClockMs() const {
+    if (sitNGo_ && sitNGo_->config().serverClockMs > 0) {
+        return sitNGo_->config().serverClockMs + nowMs();
+    }
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+void Sandbox::flushSitNGo() {
+    for (nlohmann::json& line : sitNGo_->takeNotes()) {
+        log(std::move(line));
+    }
+    for (const dealer::SitNGo::Push& push : sitNGo_->takePushes()) {
+        Message message;
+        message.headers["providerName"] = push.providerName;
+        message.headers["method_name"] = push.methodName;
+        message.body = push.body.dump();
+        if (push.topic.empty()) {
+            peer_->publish("", sitNGoQueue_, message);
+        } else {
+            peer_->publish(kExchange, push.topic, message);
+        }
+        log({{"kind", "push"},
+             {"providerName", push.providerName},
+             {"methodName", push.methodName},
+             {"topic", push.topic.empty() ? nlohmann::json(nullptr) : nlohmann::json(push.topic)},
              {"body", push.body}});
     }
 }
@@ -210,6 +247,16 @@ void Sandbox::onRequest(const Message& request) {
         dealt.status = answer.ok ? "ok" : "error";
         dealt.body = answer.body.dump();
         reply = &dealt;
+    } else if (sitNGo_ && sitNGo_->answers(provider, operation, body)) {
+        if (operation == "registerSitNGo" && !request.replyTo.empty()) {
+            sitNGoQueue_ = request.replyTo;
+        }
+        const dealer::Answer answer = sitNGo_->request(nowMs(), sitNGoClockMs(), operation, body);
+        dealt.provider = provider;
+        dealt.operation = operation;
+        dealt.status = answer.ok ? "ok" : "error";
+        dealt.body = answer.body.dump();
+        reply = &dealt;
     } else {
         const std::lock_guard<std::mutex> lock(lookupMutex_);
         reply = scenario_.takeReply(provider, operation, body);
@@ -256,6 +303,9 @@ void Sandbox::onRequest(const Message& request) {
     }
     if (dealer_) {
         flushDealer();
+    }
+    if (sitNGo_) {
+        flushSitNGo();
     }
     for (Push& push : scenario_.pushes) {
         if (push.afterProvider != provider || push.afterOperation != operation ||
@@ -499,6 +549,10 @@ int Sandbox::run() {
             if (dealer_) {
                 dealer_->advance(nowMs());
                 flushDealer();
+            }
+            if (sitNGo_) {
+                sitNGo_->advance(nowMs(), sitNGoClockMs());
+                flushSitNGo();
             }
             std::deque<Push> inbox;
             {

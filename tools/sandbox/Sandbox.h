@@ -16,6 +16,7 @@
 #include "AmqpPeer.h"
 #include "Scenario.h"
 #include "dealer/Dealer.h"
+#include "dealer/SitNGo.h"
 
 namespace sandbox {
 
@@ -58,6 +59,10 @@ private:
 
     void onRequest(const Message& request);
     void flushDealer();
+    void flushSitNGo();
+    // The wall-clock time the sit-and-go's records carry: its scenario's server clock
+    // from the start, else the machine's.
+    std::int64_t sitNGoClockMs() const;
     void sendPush(const Push& push, const std::string& replyQueue);
     void schedule(std::int64_t delayMs, std::function<void()> action);
     void scheduleTimer(const Push& push, std::int64_t remaining);
@@ -78,6 +83,8 @@ private:
     Options options_;
     Scenario scenario_;
     std::unique_ptr<dealer::Dealer> dealer_;  // on the loop's thread only
+    std::unique_ptr<dealer::SitNGo> sitNGo_;  // on the loop's thread only
+    std::string sitNGoQueue_;                 // the registered client's reply queue
     std::unique_ptr<AmqpPeer> peer_;          // the loop's connection
     std::unique_ptr<AmqpPeer> lookupPeer_;    // the HTTP thread's, for queue declares
     std::mutex lookupMutex_;

@@ -144,6 +144,12 @@ Scenario parseScenario(const nlohmann::json& json) {
         }
         scenario.dealer = json.at("dealer");
     }
+    if (json.contains("sitNGo")) {
+        if (!json.at("sitNGo").is_object()) {
+            throw std::runtime_error("\"sitNGo\" must be an object");
+        }
+        scenario.sitNGo = json.at("sitNGo");
+    }
     return scenario;
 }
 

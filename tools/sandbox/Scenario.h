@@ -66,6 +66,8 @@ struct Scenario {
     std::set<std::string> missingPictures;
     // A table that plays on by itself (dealer/DealerConfig.h); null: none.
     nlohmann::json dealer;
+    // A sit-and-go run for the client (dealer/SitNGo.h); null: none.
+    nlohmann::json sitNGo;
 
     // The first entry for the operation with answers left whose match fits the
     // body, counted as used; none when there is no such entry.

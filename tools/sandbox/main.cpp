@@ -131,6 +131,9 @@ int main(int argc, char** argv) {
             if (!more.dealer.is_null()) {
                 scenario.dealer.merge_patch(more.dealer);
             }
+            if (!more.sitNGo.is_null()) {
+                scenario.sitNGo.merge_patch(more.sitNGo);
+            }
         }
         sandbox::Sandbox server(options, std::move(scenario));
         return server.run();

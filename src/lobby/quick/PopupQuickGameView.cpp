@@ -9,6 +9,7 @@
 #include "device/SettingName.h"
 #include "device/SettingsManager.h"
 #include "lobby/quick/PopupGameTablesView.h"
+#include "lobby/quick/QuickForm.h"
 #include "platform/ui/IAssetManager.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Check.h"
@@ -45,34 +46,11 @@ constexpr double kInfoHeightShare = 0.25;
 constexpr double kSliderShare = 0.9;
 constexpr double kButtonShare = 0.3;
 constexpr double kRowCaptionShare = 0.4;
-constexpr int kDepositDigits = 4;
 constexpr const char* kCaptionStyle = "theme_style_name_label_large";
-constexpr const char* kValueStyle = "theme_style_name_label_giant_bold";
 constexpr const char* kPlayStyle = "theme_style_name_button_action_green";
 constexpr const char* kBuyStyle = "theme_style_name_button_action_red";
 enum Box { FIVE = 0, NINE = 1, NORMAL = 2, FAST = 3 };
 
-std::unique_ptr<ui::Label> label(std::string text, const char* style) {
-    auto made = std::make_unique<ui::Label>();
-    made->setStyleName(style);
-    made->setText(std::move(text));
-    return made;
-}
-
-std::unique_ptr<ui::LayoutGroup> group(bool vertical, double gap) {
-    auto made = std::make_unique<ui::LayoutGroup>();
-    std::shared_ptr<ui::LinearLayout> layout;
-    if (vertical) {
-        layout = std::make_shared<ui::VerticalLayout>();
-    } else {
-        layout = std::make_shared<ui::HorizontalLayout>();
-    }
-    layout->setGap(gap);
-    layout->setHorizontalAlign(ui::HorizontalAlign::Center);
-    layout->setVerticalAlign(ui::VerticalAlign::Middle);
-    made->setLayout(layout);
-    return made;
-}
 }  // namespace
 
 PopupQuickGameView::PopupQuickGameView(const theme::PopupEnvironment& environment)
@@ -89,47 +67,22 @@ std::string PopupQuickGameView::text(const char* key) const {
 void PopupQuickGameView::onCreate() {
     const double width = mainContentWidth();
     const double gap = environment().shp(kGapShp);
-    auto column = group(true, gap);
+    auto column = quick_form::group(true, gap);
     column->setPosition(viewPadding(), viewPadding());
     column->setWidth(width);
 
-    auto tabs = std::make_unique<theme::CustomSelectedStyleTabBar>();
-    tabs->setCustomTabStyleName("theme_style_name_tabbar_black_leaf");
-    tabs->setDefaultTabStyleName("theme_style_name_tabbar_black_leaf_default");
-    tabs->setSelectedTabStyleName("theme_style_name_tabbar_black_leaf_selected");
-    tabs->setLabelFunction([](const ui::ListItem& item) { return *item.get<std::string>(); });
-    tabs->setDataProvider(ui::ListCollection::of(
-        std::vector<std::string>{text("popups.quickGame.parameters.pokerType.holdem"),
-                                 text("popups.quickGame.parameters.pokerType.omaha")}));
-    tabs->setSelectedIndex(0);
-    tabs->setSize(width * kTabsShare, environment().shp(kTabsHeightShp));
-    tabs_ = &column->addChild(std::move(tabs));
+    const quick_form::TextOf textOf = [this](const char* key) { return text(key); };
+    tabs_ = &column->addChild(
+        quick_form::pokerTypeTabs(textOf, width * kTabsShare, environment().shp(kTabsHeightShp)));
 
     // The level and its deposits, on the dark rounded plate.
-    auto info = std::make_unique<ui::LayoutGroup>();
-    const double infoHeight = mainContentHeight() * kInfoHeightShare;
-    info->setSize(width, infoHeight);
-    if (const ui::IAssetManager* assets = environment().assets) {
-        auto plate = assets->getScale9Image("blackItemRoundedBg");
-        plate->setSize(width, infoHeight);
-        info->addChild(std::move(plate));
-    }
-    for (int half = 0; half < 2; ++half) {
-        auto block = group(true, 0);
-        block->setSize(width / 2, infoHeight);
-        block->setX(half * width / 2);
-        block->addChild(label(
-            text(half == 0 ? "popups.quickGame.parameters.roomType" : "popups.quickGame.parameters.deposit"),
-            kCaptionStyle));
-        auto& value = block->addChild(label({}, kValueStyle));
-        (half == 0 ? roomType_ : deposit_) = &value;
-        info->addChild(std::move(block));
-    }
-    column->addChild(std::move(info));
+    auto info =
+        quick_form::stakePlate(environment().assets, textOf, width, mainContentHeight() * kInfoHeightShare);
+    roomType_ = info.roomType;
+    deposit_ = info.deposit;
+    column->addChild(std::move(info.plate));
 
-    auto slider = std::make_unique<ui::Slider>();
-    slider->setStyleName("theme_style_name_slider_default_horizontal");
-    slider->setWidth(width * kSliderShare);
+    auto slider = quick_form::levelSlider(width * kSliderShare);
     slider->changed().connect([this] { theme::announce(*this, ON_BLIND_SLIDER_CHANGE); });
     slider_ = &column->addChild(std::move(slider));
 
@@ -139,7 +92,7 @@ void PopupQuickGameView::onCreate() {
                              "popups.quickGame.parameters.fast", NORMAL));
     column_ = &addChildToMain(std::move(column));
 
-    auto buttons = group(false, gap);
+    auto buttons = quick_form::group(false, gap);
     for (int i = 0; i < 2; ++i) {
         auto button = std::make_unique<ui::Button>();
         button->setWidth(width * kButtonShare);
@@ -163,8 +116,8 @@ void PopupQuickGameView::onCreate() {
 std::unique_ptr<ui::LayoutGroup> PopupQuickGameView::pairRow(const char* captionKey, const char* firstKey,
                                                              const char* secondKey, int first) {
     const double width = mainContentWidth();
-    auto row = group(false, environment().shp(kGapShp));
-    auto caption = label(text(captionKey), kCaptionStyle);
+    auto row = quick_form::group(false, environment().shp(kGapShp));
+    auto caption = quick_form::label(text(captionKey), kCaptionStyle);
     caption->setWidth(width * kRowCaptionShare);
     row->addChild(std::move(caption));
     for (int i = 0; i < 2; ++i) {
@@ -199,8 +152,8 @@ void PopupQuickGameView::setModel() {
 void PopupQuickGameView::addVideoGroup() {
     if (!videoRow_) {
         const double width = mainContentWidth();
-        auto row = group(false, environment().shp(kGapShp));
-        auto caption = label(text("popups.quickGame.parameters.video"), kCaptionStyle);
+        auto row = quick_form::group(false, environment().shp(kGapShp));
+        auto caption = quick_form::label(text("popups.quickGame.parameters.video"), kCaptionStyle);
         caption->setWidth(width * kRowCaptionShare);
         row->addChild(std::move(caption));
         auto toggle = std::make_unique<ui::ToggleSwitch>();
@@ -224,10 +177,7 @@ bool PopupQuickGameView::videoGroupShown() const {
 }
 
 void PopupQuickGameView::setSelectedRoomType(const std::string& name, double minDeposit, double maxDeposit) {
-    roomType_->setText(name);
-    auto& numbers = format::NumberFormatterUtil::shared();
-    deposit_->setText(numbers.formatNumberString(minDeposit, kDepositDigits) + " / " +
-                      numbers.formatNumberString(maxDeposit, kDepositDigits));
+    quick_form::showStake(*roomType_, *deposit_, name, minDeposit, maxDeposit);
 }
 
 const std::string& PopupQuickGameView::roomTypeText() const {

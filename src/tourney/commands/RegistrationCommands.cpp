@@ -8,6 +8,7 @@
 #include "table/session/table/TableFactory.h"
 #include "table/session/table/TableService.h"
 #include "tourney/TourneyVocabulary.h"
+#include "tourney/commands/RequestReplies.h"
 #include "tourney/service/SnGTourneyGameService.h"
 #include "tourney/service/TourneyService.h"
 #include "users/profile/UserApplicationModel.h"
@@ -130,21 +131,13 @@ void DeregisterSnGCommand::execute() {
 }
 
 void DeregisterSnGCommand::executeInternal() {
-    auto responder =
-        server::Responder::make(guarded([this](const server::Result&) {
-                                    if (auto listener = data_.listener.lock()) {
-                                        listener->onCompleteTourneyDeregisterHandler(data_.tableId);
-                                    }
-                                    dispatchComplete(true);
-                                }),
-                                guarded([this](const server::OperationError& error) {
-                                    logger_->error("deregister error: {0}", error.errorID());
-                                    dispatchFail();
-                                }),
-                                guarded([this] {
-                                    logger_->error("deregister time out, tableId: {0}", data_.tableId);
-                                    dispatchFail();
-                                }));
+    auto responder = requestReplies(*this, logger_, "deregister, tableId: " + std::to_string(data_.tableId),
+                                    FailedReply::Retried, [this](const server::Result&) {
+                                        if (auto listener = data_.listener.lock()) {
+                                            listener->onCompleteTourneyDeregisterHandler(data_.tableId);
+                                        }
+                                        dispatchComplete(true);
+                                    });
     request_ = service_->deregisterSnG(data_.tableId, std::move(responder), TIME_OUT);
 }
 
@@ -191,24 +184,16 @@ ValidateRegisterSnGByRoomCommand::ValidateRegisterSnGByRoomCommand(inject::Injec
 
 void ValidateRegisterSnGByRoomCommand::executeInternal() {
     auto responder =
-        server::Responder::make(guarded([this](const server::Result& data) {
-                                    const auto* record = data.get<TourneyValidateContract>();
-                                    if (!record) {
-                                        logger_->error("validate result error");
-                                        dispatchFail();
-                                        return;
-                                    }
-                                    holder_->tourneyContract = *record;
-                                    dispatchComplete(true);
-                                }),
-                                guarded([this](const server::OperationError& error) {
-                                    logger_->error("validate error: {0}", error.errorID());
-                                    dispatchRequestFailure(errorFailure(error.isConnectionError()));
-                                }),
-                                guarded([this] {
-                                    logger_->error("validate time out");
-                                    dispatchRequestFailure(RequestFailure::TimeOut);
-                                }));
+        requestReplies(*this, logger_, "validate", FailedReply::ByKind, [this](const server::Result& data) {
+            const auto* record = data.get<TourneyValidateContract>();
+            if (!record) {
+                logger_->error("validate result error");
+                dispatchFail();
+                return;
+            }
+            holder_->tourneyContract = *record;
+            dispatchComplete(true);
+        });
     request_ = service_->validateRegistrationSnG(globalUserId_, std::move(responder), TIME_OUT);
 }
 
@@ -222,8 +207,8 @@ RestoreSnGTableCommand::RestoreSnGTableCommand(inject::Injector& injector)
 
 void RestoreSnGTableCommand::executeInternal() {
     const int tableId = holder_->tourneyContract ? holder_->tourneyContract->gameTableId : 0;
-    auto responder = server::Responder::make(
-        guarded([this](const server::Result& data) {
+    auto responder = requestReplies(
+        *this, logger_, "restore table", FailedReply::ByKind, [this](const server::Result& data) {
             const auto* wrapper = data.get<table::TableContractWrapper>();
             if (!wrapper || !wrapper->table) {
                 logger_->error("restore table result error");
@@ -239,15 +224,7 @@ void RestoreSnGTableCommand::executeInternal() {
                 holder_->tourneyTableModel.reset();
             }
             dispatchComplete(true);
-        }),
-        guarded([this](const server::OperationError& error) {
-            logger_->error("restore table error: {0}", error.errorID());
-            dispatchRequestFailure(errorFailure(error.isConnectionError()));
-        }),
-        guarded([this] {
-            logger_->error("restore table time out");
-            dispatchRequestFailure(RequestFailure::TimeOut);
-        }));
+        });
     request_ = tables_->getTableById(tableId, std::move(responder), TIME_OUT);
 }
 

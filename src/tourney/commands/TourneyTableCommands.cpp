@@ -11,6 +11,7 @@
 #include "table/session/table/TableFactory.h"
 #include "tourney/TourneyNeighbours.h"
 #include "tourney/clock/ExtendedTimer.h"
+#include "tourney/commands/RequestReplies.h"
 #include "tourney/model/TourneyTableModel.h"
 #include "tourney/service/SnGTourneyGameService.h"
 #include "tourney/service/TourneyService.h"
@@ -83,31 +84,24 @@ GetTourneyBlindsCommand::GetTourneyBlindsCommand(inject::Injector& injector)
 void GetTourneyBlindsCommand::executeInternal() {
     logger_->debug("execute");
     auto responder =
-        server::Responder::make(guarded([this](const server::Result& data) {
-                                    const auto game = game_.lock();
-                                    if (!game || isCancelled()) {
-                                        logger_->warn("canceled: {0}", tableId_);
-                                        return;
-                                    }
-                                    const auto* record = data.get<TourneyBlindsContract>();
-                                    logger_->debug("complete: {0}", record ? record->minBlind : std::nan(""));
-                                    if (record && !std::isnan(record->minBlind)) {
-                                        try {
-                                            game->setMinBlind(static_cast<int>(record->minBlind));
-                                        } catch (const std::exception& e) {
-                                            logger_->error("blinds refused: {0}", e.what());
-                                        }
-                                    }
-                                    dispatchComplete(true);
-                                }),
-                                guarded([this](const server::OperationError& error) {
-                                    logger_->error("error: {0}, tableId: {1}", error.errorID(), tableId_);
-                                    dispatchRequestFailure(errorFailure(error.isConnectionError()));
-                                }),
-                                guarded([this] {
-                                    logger_->error("time out, tableId: {0}", tableId_);
-                                    dispatchRequestFailure(RequestFailure::TimeOut);
-                                }));
+        requestReplies(*this, logger_, "blinds, tableId: " + std::to_string(tableId_), FailedReply::ByKind,
+                       [this](const server::Result& data) {
+                           const auto game = game_.lock();
+                           if (!game || isCancelled()) {
+                               logger_->warn("canceled: {0}", tableId_);
+                               return;
+                           }
+                           const auto* record = data.get<TourneyBlindsContract>();
+                           logger_->debug("complete: {0}", record ? record->minBlind : std::nan(""));
+                           if (record && !std::isnan(record->minBlind)) {
+                               try {
+                                   game->setMinBlind(static_cast<int>(record->minBlind));
+                               } catch (const std::exception& e) {
+                                   logger_->error("blinds refused: {0}", e.what());
+                               }
+                           }
+                           dispatchComplete(true);
+                       });
     request_ = service_->getTourneyBlinds(tableId_, std::move(responder), TIME_OUT);
 }
 
@@ -119,26 +113,19 @@ GetTourneyPlayersCommand::GetTourneyPlayersCommand(inject::Injector& injector)
 }
 
 void GetTourneyPlayersCommand::executeInternal() {
-    auto responder = server::Responder::make(guarded([this](const server::Result& data) {
-                                                 const auto* record = data.get<PlayersTourneyContract>();
-                                                 if (!record || !record->players) {
-                                                     logger_->error("result error: {0}", data.toString());
-                                                     dispatchFail();
-                                                     return;
-                                                 }
-                                                 // A model its holder destroyed meanwhile is filled
-                                                 // harmlessly.
-                                                 model_->initPlayers(*record->players);
-                                                 dispatchComplete(true);
-                                             }),
-                                             guarded([this](const server::OperationError& error) {
-                                                 logger_->error("error: {0}", error.errorID());
-                                                 dispatchFail();
-                                             }),
-                                             guarded([this] {
-                                                 logger_->error("time out");
-                                                 dispatchFail();
-                                             }));
+    auto responder =
+        requestReplies(*this, logger_, "players", FailedReply::Retried, [this](const server::Result& data) {
+            const auto* record = data.get<PlayersTourneyContract>();
+            if (!record || !record->players) {
+                logger_->error("result error: {0}", data.toString());
+                dispatchFail();
+                return;
+            }
+            // A model its holder destroyed meanwhile is filled
+            // harmlessly.
+            model_->initPlayers(*record->players);
+            dispatchComplete(true);
+        });
     request_ = service_->getSnGTourneyPlayers(model_->id(), std::move(responder), TIME_OUT);
 }
 
@@ -151,8 +138,8 @@ GetTourneyTablesModelCommand::GetTourneyTablesModelCommand(inject::Injector& inj
 }
 
 void GetTourneyTablesModelCommand::executeInternal() {
-    auto responder = server::Responder::make(
-        guarded([this](const server::Result& data) {
+    auto responder =
+        requestReplies(*this, logger_, "tables", FailedReply::Retried, [this](const server::Result& data) {
             const auto* record = data.get<table::TablesContract>();
             if (!record) {
                 logger_->error("result error: {0}", data.toString());
@@ -172,15 +159,7 @@ void GetTourneyTablesModelCommand::executeInternal() {
             }
             model_->initTablesData(std::move(tables));
             dispatchComplete(true);
-        }),
-        guarded([this](const server::OperationError& error) {
-            logger_->error("error: {0}", error.errorID());
-            dispatchFail();
-        }),
-        guarded([this] {
-            logger_->error("time out");
-            dispatchFail();
-        }));
+        });
     request_ = service_->getSnGTourneyTables(model_->id(), std::move(responder), TIME_OUT);
 }
 

@@ -6,6 +6,7 @@
 #include "core/events/DataEvent.h"
 #include "core/format/NumberFormatterUtil.h"
 #include "core/locale/ILocaleUtil.h"
+#include "lobby/quick/QuickForm.h"
 #include "platform/scene/Image.h"
 #include "platform/ui/IAssetManager.h"
 #include "platform/ui/controls/Button.h"
@@ -38,37 +39,13 @@ constexpr double kSliderShare = 0.9;
 constexpr double kButtonShare = 0.35;
 constexpr double kStripWidthShare = 0.4;
 constexpr double kStripHeightShare = 0.1;
-constexpr int kDepositDigits = 4;
 constexpr const char* kCaptionStyle = "theme_style_name_label_large";
-constexpr const char* kValueStyle = "theme_style_name_label_giant_bold";
 constexpr const char* kTypesCaptionStyle = "theme_style_name_label_large_gold";
 // The boxes' places in the two rows (after the caption): CLASSIC, TIME LIMIT; HEADS UP,
 // DOUBLE, KNOCKOUT.
 constexpr std::array<const char*, 2> kFirstRow = {TourneyType::CLASSIC, TourneyType::TIME_LIMIT};
 constexpr std::array<const char*, 3> kSecondRow = {TourneyType::HEADS_UP, TourneyType::DOUBLE,
                                                    TourneyType::KNOCKOUT};
-
-std::unique_ptr<ui::LayoutGroup> group(bool vertical, double gap) {
-    auto made = std::make_unique<ui::LayoutGroup>();
-    std::shared_ptr<ui::LinearLayout> layout;
-    if (vertical) {
-        layout = std::make_shared<ui::VerticalLayout>();
-    } else {
-        layout = std::make_shared<ui::HorizontalLayout>();
-    }
-    layout->setGap(gap);
-    layout->setHorizontalAlign(ui::HorizontalAlign::Center);
-    layout->setVerticalAlign(ui::VerticalAlign::Middle);
-    made->setLayout(layout);
-    return made;
-}
-
-std::unique_ptr<ui::Label> label(std::string text, const char* style) {
-    auto made = std::make_unique<ui::Label>();
-    made->setStyleName(style);
-    made->setText(std::move(text));
-    return made;
-}
 
 // The first "_" becomes a blank: TIME_LIMIT → TIME LIMIT.
 std::string boxLabel(std::string type) {
@@ -115,46 +92,22 @@ std::string PopupQuickTourneyView::text(const char* key) const {
 void PopupQuickTourneyView::onCreate() {
     const double width = mainContentWidth();
     const double gap = environment().shp(kGapShp);
-    auto column = group(true, gap);
+    auto column = lobby::quick_form::group(true, gap);
     column->setPosition(viewPadding(), viewPadding());
     column->setWidth(width);
 
-    auto tabs = std::make_unique<theme::CustomSelectedStyleTabBar>();
-    tabs->setCustomTabStyleName("theme_style_name_tabbar_black_leaf");
-    tabs->setDefaultTabStyleName("theme_style_name_tabbar_black_leaf_default");
-    tabs->setSelectedTabStyleName("theme_style_name_tabbar_black_leaf_selected");
-    tabs->setLabelFunction([](const ui::ListItem& item) { return *item.get<std::string>(); });
-    tabs->setDataProvider(ui::ListCollection::of(
-        std::vector<std::string>{text("popups.quickGame.parameters.pokerType.holdem"),
-                                 text("popups.quickGame.parameters.pokerType.omaha")}));
-    tabs->setSelectedIndex(0);
-    tabs->setSize(width * kTabsShare, environment().shp(kTabsHeightShp));
-    tabs_ = &column->addChild(std::move(tabs));
+    namespace form = lobby::quick_form;
+    const form::TextOf textOf = [this](const char* key) { return text(key); };
+    tabs_ =
+        &column->addChild(form::pokerTypeTabs(textOf, width * kTabsShare, environment().shp(kTabsHeightShp)));
 
-    auto stake = std::make_unique<ui::LayoutGroup>();
-    const double stakeHeight = mainContentHeight() * kStakeHeightShare;
-    stake->setSize(width, stakeHeight);
-    if (const ui::IAssetManager* assets = environment().assets) {
-        auto plate = assets->getScale9Image("blackItemRoundedBg");
-        plate->setSize(width, stakeHeight);
-        stake->addChild(std::move(plate));
-    }
-    for (int half = 0; half < 2; ++half) {
-        auto block = group(true, 0);
-        block->setSize(width / 2, stakeHeight);
-        block->setX(half * width / 2);
-        block->addChild(label(
-            text(half == 0 ? "popups.quickGame.parameters.roomType" : "popups.quickGame.parameters.deposit"),
-            kCaptionStyle));
-        auto& value = block->addChild(label({}, kValueStyle));
-        (half == 0 ? roomType_ : deposit_) = &value;
-        stake->addChild(std::move(block));
-    }
-    column->addChild(std::move(stake));
+    auto stake =
+        form::stakePlate(environment().assets, textOf, width, mainContentHeight() * kStakeHeightShare);
+    roomType_ = stake.roomType;
+    deposit_ = stake.deposit;
+    column->addChild(std::move(stake.plate));
 
-    auto slider = std::make_unique<ui::Slider>();
-    slider->setStyleName("theme_style_name_slider_default_horizontal");
-    slider->setWidth(width * kSliderShare);
+    auto slider = form::levelSlider(width * kSliderShare);
     slider->changed().connect([this] { theme::announce(*this, ON_SLIDER_ROOM_TYPE_CHANGE); });
     slider_ = &column->addChild(std::move(slider));
 
@@ -171,8 +124,9 @@ void PopupQuickTourneyView::onCreate() {
         box->changed().connect([this, index] { boxChanged(index); });
         return box;
     };
-    auto first = group(false, gap * 2);
-    first->addChild(label(text("popups.quickGame.tables.typeTourney") + ":", kTypesCaptionStyle));
+    auto first = lobby::quick_form::group(false, gap * 2);
+    first->addChild(
+        lobby::quick_form::label(text("popups.quickGame.tables.typeTourney") + ":", kTypesCaptionStyle));
     for (const char* type : kFirstRow) {
         auto box = makeBox(type);
         ui::Check* raw = box.get();
@@ -181,7 +135,7 @@ void PopupQuickTourneyView::onCreate() {
                                         boxOrder().begin())] = raw;
     }
     column->addChild(std::move(first));
-    auto second = group(false, gap);
+    auto second = lobby::quick_form::group(false, gap);
     for (const char* type : kSecondRow) {
         auto box = makeBox(type);
         ui::Check* raw = box.get();
@@ -191,8 +145,8 @@ void PopupQuickTourneyView::onCreate() {
     }
     column->addChild(std::move(second));
 
-    auto videoRow = group(false, gap * 2);
-    videoRow->addChild(label(text("popups.quickGame.parameters.video"), kCaptionStyle));
+    auto videoRow = lobby::quick_form::group(false, gap * 2);
+    videoRow->addChild(lobby::quick_form::label(text("popups.quickGame.parameters.video"), kCaptionStyle));
     auto toggle = std::make_unique<ui::ToggleSwitch>();
     toggle->setSelected(false);
     video_ = &videoRow->addChild(std::move(toggle));
@@ -202,7 +156,7 @@ void PopupQuickTourneyView::onCreate() {
     column->addChild(std::move(videoRow));
     addChildToMain(std::move(column));
 
-    auto buttons = group(false, gap * 2);
+    auto buttons = lobby::quick_form::group(false, gap * 2);
     for (int i = 0; i < 2; ++i) {
         auto button = std::make_unique<ui::Button>();
         button->setWidth(width * kButtonShare);
@@ -255,10 +209,7 @@ void PopupQuickTourneyView::setRoomTypes() {
 
 void PopupQuickTourneyView::setSelectedRoomType(const std::string& roomTypeName, double minDeposit,
                                                 double maxDeposit) {
-    roomType_->setText(roomTypeName);
-    auto& numbers = format::NumberFormatterUtil::shared();
-    deposit_->setText(numbers.formatNumberString(minDeposit, kDepositDigits) + " / " +
-                      numbers.formatNumberString(maxDeposit, kDepositDigits));
+    lobby::quick_form::showStake(*roomType_, *deposit_, roomTypeName, minDeposit, maxDeposit);
 }
 
 void PopupQuickTourneyView::addIcon(const std::string& textureName) {
