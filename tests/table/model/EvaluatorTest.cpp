@@ -625,8 +625,9 @@ TEST(EvaluatorModels, NameWhatTheValuesName) {
     };
     for (int n = 0; n < 20'000; ++n) {
         const bool isOmaha = n % 2 == 1;
-        const std::size_t pocket = isOmaha ? 4 : 2;
-        const std::size_t board = n % 8 < 6 ? 5 : static_cast<std::size_t>(n % 4);
+        // Omaha takes two to six pocket cards and any board up to five.
+        const std::size_t pocket = isOmaha ? 2 + static_cast<std::size_t>(n / 2 % 5) : 2;
+        const std::size_t board = n % 8 < 6 ? 5 : static_cast<std::size_t>(isOmaha ? n / 8 % 6 : n % 4);
         std::vector<int> dealt = deal(rng, static_cast<int>(pocket + board));
         spoil(faults, dealt);
         if (faults() % 16 == 0) {
@@ -702,6 +703,14 @@ TEST(Evaluators, RefuseMoreCardsThanTheGameHas) {
     CombinationHelper helper;
     EXPECT_THROW(holdem.getCombination(cards("As Ks Qs"), cards("2c 3c 4c 5c 6c")), std::invalid_argument);
     EXPECT_THROW(omaha.getCombination(cards("As Ks Qs Js Ts 9s 8s"), cards("")), std::invalid_argument);
+    CardModelList seven;
+    for (int v : cards("As Ks Qs Js Ts 9s 8s")) {
+        seven.push_back(std::make_shared<CardModel>(v));
+    }
+    EXPECT_THROW(omaha.getCombination(seven, CardModelList(seven.begin(), seven.begin() + 3)),
+                 std::invalid_argument);
+    EXPECT_THROW(omaha.getCombination(CardModelList(seven.begin(), seven.begin() + 2), seven),
+                 std::invalid_argument);
     EXPECT_THROW(helper.calculate(cards("As Ks Qs Js Ts 9s 8s 7s")), std::invalid_argument);
 }
 

@@ -65,6 +65,33 @@ void HoldemCombinationHelper::refuseCards(std::size_t count) {
     throw ArgumentError("Too many cards to evaluate: " + std::to_string(count));
 }
 
+Combination OmahaCombinationHelper::getCombination(const CardModelList& pocketCards,
+                                                   const CardModelList& boardCards) {
+    const std::size_t np = pocketCards.size();
+    const std::size_t nb = boardCards.size();
+    if (np < 2 || np > MAX_POCKET || nb < 3 || nb > MAX_BOARD) {
+        return ICombinationHelper::getCombination(pocketCards, boardCards);
+    }
+    int pocket[MAX_POCKET];
+    int board[MAX_BOARD];
+    // A hidden card (or a null model) is above the deck as unsigned.
+    unsigned top = 0;
+    for (std::size_t i = 0; i < np; ++i) {
+        pocket[i] = pocketCards[i] ? pocketCards[i]->value() : CardModel::EMPTY;
+        top = std::max(top, static_cast<unsigned>(pocket[i]));
+    }
+    for (std::size_t i = 0; i < nb; ++i) {
+        board[i] = boardCards[i] ? boardCards[i]->value() : CardModel::EMPTY;
+        top = std::max(top, static_cast<unsigned>(board[i]));
+    }
+    Combination combo;
+    if (top > 51) {
+        return combo;
+    }
+    HandRanking::evaluateOmaha(pocket, static_cast<int>(np), board, static_cast<int>(nb), combo);
+    return combo;
+}
+
 Combination OmahaCombinationHelper::getCombination(std::span<const int> pocketCards,
                                                    std::span<const int> boardCards) {
     const int np = static_cast<int>(pocketCards.size());

@@ -58,6 +58,9 @@ public:
     using ICombinationHelper::getCombination;
     // More than six pocket or five board cards throws ArgumentError.
     Combination getCombination(std::span<const int> pocketCards, std::span<const int> boardCards) override;
+    // The values read once and tested as they are read; a known board of three or
+    // more goes straight to the search.
+    Combination getCombination(const CardModelList& pocketCards, const CardModelList& boardCards) override;
     void clear() override {}
 };
 
