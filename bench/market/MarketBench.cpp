@@ -50,15 +50,16 @@ nlohmann::json goodsList(int count, int firstId) {
     return list;
 }
 
-// Answers every request at once with the list its method asks for.
+// Answers every request at once with the list its method asks for. The replies are
+// written out beforehand: the server's encoding is not the client's time.
 class AnsweringClient final : public server::IProviderClient {
 public:
     server::Provider* provider = nullptr;
-    nlohmann::json main, sale = nlohmann::json::object({{"goods", nlohmann::json::array()}});
+    std::string main, sale = R"({"goods":[]})";
     void send(const std::shared_ptr<server::IRequest>& request) override {
         const std::string method = request->headers() ? request->headers()->getText("method_name") : "";
-        const nlohmann::json& body = method == "getAllGoods" ? main : sale;
-        provider->onMessage(server::testing::replyTo(*request), body.dump(), std::nullopt);
+        provider->onMessage(server::testing::replyTo(*request), method == "getAllGoods" ? main : sale,
+                            std::nullopt);
     }
     void subscribe(const std::shared_ptr<server::ISubscribe>&) override {}
     void unSubscribe(const std::shared_ptr<server::IUnSubscribe>&) override {}
@@ -77,8 +78,8 @@ struct Market {
 
     explicit Market(nlohmann::json main, nlohmann::json sale = nlohmann::json::array()) {
         client.provider = provider.get();
-        client.main = {{"goods", std::move(main)}};
-        client.sale = {{"goods", std::move(sale)}};
+        client.main = nlohmann::json{{"goods", std::move(main)}}.dump();
+        client.sale = nlohmann::json{{"goods", std::move(sale)}}.dump();
         provider->setProviderClientFactory([this] { return &client; });
         market::MockBillingManager::Settings instant;
         instant.init_delay_seconds = 0;
@@ -106,12 +107,17 @@ struct Market {
 };
 
 void BM_InitMarket300Goods(benchmark::State& state) {
+    const nlohmann::json goods = goodsList(300, 1);
     for (auto _ : state) {
         state.PauseTiming();
-        Market market(goodsList(300, 1));
+        auto market = std::make_unique<Market>(goods);
         state.ResumeTiming();
-        market.init();
-        benchmark::DoNotOptimize(market.service->products().productsCount());
+        market->init();
+        benchmark::DoNotOptimize(market->service->products().productsCount());
+        // The harness's own teardown is not the figure either.
+        state.PauseTiming();
+        market.reset();
+        state.ResumeTiming();
     }
 }
 

@@ -20,6 +20,7 @@
 #include "fixtures/TestServers.h"
 #include "market/service/MarketService.h"
 #include "market/view/MarketScreen.h"
+#include "market/view/PopupBenefitView.h"
 #include "market/view/ProductsView.h"
 #include "platform/net/QtHttpClient.h"
 #include "platform/net/QtTcpSocket.h"
@@ -32,6 +33,7 @@
 #include "support/GuiApplication.h"
 #include "table/session/actions/SessionNeighbours.h"
 #include "theme/controls/CurrencyContainer.h"
+#include "theme/popups/PopupClass.h"
 #include "theme/popups/PopupManager.h"
 #include "users/profile/UserApplicationModel.h"
 
@@ -150,9 +152,13 @@ TEST_F(MarketRunTest, TheLobbyOpensTheMarketWhoseCoinsCardIsBoughtAndTheFooterFo
     ASSERT_TRUE(lobby) << context.logBuffer().localeCache();
 
     auto& injector = context.context().injector();
-    // The first lobby popups go first, as the player would close them.
-    qx::testing::runLoopUntil([] { return false; }, 1s);
-    injector.getInstance<theme::PopupManager>()->closeAll(true);
+    // The first lobby popups go first, as the player would close them: the scenario's
+    // special offer opens once the market is ready.
+    auto popups = injector.getInstance<theme::PopupManager>();
+    ASSERT_TRUE(qx::testing::runLoopUntil(
+        [&] { return popups->isPopupShowing(theme::PopupClass::of<market::PopupBenefitView>()); }, 20s))
+        << context.logBuffer().localeCache();
+    popups->closeAll(true);
     injector.getInstance<table::IMarketView>()->show("coins");
     auto screenOfMarket = injector.getInstance<market::MarketScreen>();
     const auto coinsPage = [&]() -> market::ProductsView* {

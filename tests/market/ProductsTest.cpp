@@ -93,6 +93,21 @@ TEST(Catalogue, OfferIdsAreUniqueAndFiltersKeepTheOrder) {
     EXPECT_EQ(catalogue.filterOneProduct(FilterByType({MarketOfferType::DOUBLE})), b);
     catalogue.removeProductByOfferId("b");
     EXPECT_EQ(catalogue.getProductByOfferId("b"), nullptr);
+    EXPECT_EQ(catalogue.getProductByOfferId("a"), a);
+
+    // What left the catalogue is neither found nor in the way of its next listing.
+    catalogue.removeProduct(c);
+    EXPECT_EQ(catalogue.getProductByOfferId("c"), nullptr);
+    auto newB = pack("b", 3, 20, 2);
+    auto newC = pack("c", 0, 60, 2);
+    catalogue.addProduct(newB);
+    catalogue.addProduct(newC);
+    EXPECT_EQ(catalogue.getProductByOfferId("b"), newB);
+    EXPECT_EQ(catalogue.getProductByOfferId("c"), newC);
+    catalogue.removeAllProducts();
+    EXPECT_EQ(catalogue.getProductByOfferId("a"), nullptr);
+    catalogue.addProduct(a);
+    EXPECT_EQ(catalogue.getAllProducts(), (ProductList{a}));
 }
 
 TEST(Catalogue, OfferTypesAndActualOffers) {

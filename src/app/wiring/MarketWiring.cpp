@@ -17,6 +17,7 @@
 #include "device/Application.h"
 #include "device/ads/IRewardedVideoAdsService.h"
 #include "device/ads/OfferWall.h"
+#include "lobby/LobbyNeighbours.h"
 #include "market/billing/BillingFactory.h"
 #include "market/service/CurrencyService.h"
 #include "market/service/MarketService.h"
@@ -25,6 +26,8 @@
 #include "market/view/MarketScreen.h"
 #include "market/view/MarketViewServices.h"
 #include "market/view/MarketViews.h"
+#include "market/view/PopupBenefitOfferWallView.h"
+#include "market/view/PopupBenefitView.h"
 #include "platform/inject/CommandMap.h"
 #include "platform/inject/DirectCommandMap.h"
 #include "platform/inject/MadeOnce.h"
@@ -230,6 +233,45 @@ void whenMarketAssetsReady(Injector& i, std::function<void()> ready) {
     set.load(*i.getInstance<inject::DirectCommandMap>()).always(std::move(ready));
 }
 
+// The lobby's first offer popups and its special-offer banner, over the market's popups.
+// A wait for the market's textures holds this weakly: the set's load outlives a run
+// that ends first, and then shows nothing.
+class LobbyOfferPopups final : public lobby::IShowPopupBenefitOfferWallCommand,
+                               public lobby::IShowPopupBenefitCommand,
+                               public lobby::IPopupBenefit,
+                               public std::enable_shared_from_this<LobbyOfferPopups> {
+public:
+    explicit LobbyOfferPopups(Injector& injector) : injector_(injector) {}
+    void showPopupBenefitOfferWall(lobby::StepDone done) override {
+        whenMarketAssetsReady(injector_, [self = weak_from_this(), done = std::move(done)] {
+            if (const auto popups = self.lock()) {
+                market::ShowPopupBenefitOfferWallCommand(popups->services()).execute(done);
+            }
+        });
+    }
+    void showPopupBenefit(lobby::StepDone done) override {
+        whenMarketAssetsReady(injector_, [self = weak_from_this(), done = std::move(done)]() mutable {
+            if (const auto popups = self.lock()) {
+                market::ShowPopupBenefitCommand(popups->services()).execute(std::move(done));
+            }
+        });
+    }
+    void showPopupBenefit(const std::shared_ptr<MarketProductModel>& product) override {
+        whenMarketAssetsReady(injector_, [self = weak_from_this(), product] {
+            if (const auto popups = self.lock()) {
+                market::showPopupBenefit(*popups->services(), product);
+            }
+        });
+    }
+
+private:
+    // Found at the call: the view services are mapped with the mediators, after this.
+    std::shared_ptr<market::MarketViewServices> services() const {
+        return injector_.getInstance<market::MarketViewServices>();
+    }
+    Injector& injector_;
+};
+
 std::shared_ptr<market::MarketScreen> makeScreen(Injector& i) {
     auto stage = i.tryGetInstance<scene::Stage>();
     market::MarketScreen::Services s;
@@ -297,8 +339,10 @@ void mapMarketWiring(inject::Injector& injector) {
     remapAs<qx::IMarketView, market::MarketScreen>(injector);
     remapAs<theme::IMarketScreen, market::MarketScreen>(injector);
 
-    // The lobby's offer popups are not wired yet: a run that ends while one waits for the
-    // market's textures is never freed.
+    injector.remap<LobbyOfferPopups>().toValue(std::make_shared<LobbyOfferPopups>(injector));
+    remapAs<lobby::IShowPopupBenefitOfferWallCommand, LobbyOfferPopups>(injector);
+    remapAs<lobby::IShowPopupBenefitCommand, LobbyOfferPopups>(injector);
+    remapAs<lobby::IPopupBenefit, LobbyOfferPopups>(injector);
 }
 
 }  // namespace qx::app

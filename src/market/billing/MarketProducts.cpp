@@ -35,6 +35,7 @@ void MarketProducts::addProduct(ProductPtr product) {
     if (getProductByOfferId(product->offerId())) {
         throw Error("Product already added");
     }
+    byOfferId_[product->offerId()] = product;
     products_.push_back(std::move(product));
 }
 
@@ -43,19 +44,17 @@ void MarketProducts::removeProduct(const ProductPtr& product) {
         return;
     }
     std::erase(products_, product);
+    std::erase_if(byOfferId_, [&](const auto& entry) { return entry.second == product; });
 }
 
 void MarketProducts::removeProductByOfferId(const std::string& offerId) {
     std::erase_if(products_, [&](const ProductPtr& p) { return p->offerId() == offerId; });
+    byOfferId_.erase(offerId);
 }
 
 ProductPtr MarketProducts::getProductByOfferId(const std::string& offerId) const {
-    for (const ProductPtr& p : products_) {
-        if (p->offerId() == offerId) {
-            return p;
-        }
-    }
-    return nullptr;
+    const auto it = byOfferId_.find(offerId);
+    return it != byOfferId_.end() ? it->second : nullptr;
 }
 
 ProductPtr MarketProducts::getProductById(std::int32_t id) const {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/market/MarketProductModel.h"
@@ -43,14 +44,18 @@ private:
     FilterByType byType_;
 };
 
-// The catalogue: products in the order they were added, no two with one offer id.
+// The catalogue: products in the order they were added, no two with one offer id. A
+// listed product keeps the offer id it was added with.
 class MarketProducts {
 public:
     // Throws "Product already added" for a second product of an offer id.
     void addProduct(ProductPtr product);
     void removeProduct(const ProductPtr& product);
     void removeProductByOfferId(const std::string& offerId);
-    void removeAllProducts() { products_.clear(); }
+    void removeAllProducts() {
+        products_.clear();
+        byOfferId_.clear();
+    }
     ProductPtr getProductByOfferId(const std::string& offerId) const;
     ProductPtr getProductById(std::int32_t id) const;
     std::vector<std::string> getProductOfferIds() const;
@@ -68,6 +73,9 @@ public:
 
 private:
     ProductList products_;
+    // The products by the offer id they were added with: a catalogue of hundreds of goods
+    // is merged one product at a time, each looked up first.
+    std::unordered_map<std::string, ProductPtr> byOfferId_;
 };
 
 }  // namespace qx::market

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "core/utils/StringUtil.h"
+#include "platform/scene/Container.h"
 #include "platform/scene/Image.h"
 #include "platform/ui/IAssetManager.h"
 #include "platform/ui/ViewUtil.h"
@@ -181,11 +182,16 @@ int MarketView::pageIndex(const std::string& page) {
 MarketView::MarketView(const MarketViewContext& context, PageFactory factory)
     : context_(context), factory_(std::move(factory)) {
     if (context.main) {
-        background_ = &addChild(context.main->getTiledImage("backGroundTile"));
-        shadow_ = &addChild(pictureOf(context.main, "backGroundTileShadow"));
-        auto backdrop = pictureOf(context.main, "MarketBottomBackground");
-        backdrop->setAlpha(0.5);
-        footerBackdrop_ = &addChild(std::move(backdrop));
+        // The backdrop never changes while the page ticks: drawn once into a kept layer, as
+        // tiling and blending the whole screen three times was most of every frame.
+        auto backdrop = std::make_unique<scene::Container>();
+        backdrop->setCached(true);
+        background_ = &backdrop->addChild(context.main->getTiledImage("backGroundTile"));
+        shadow_ = &backdrop->addChild(pictureOf(context.main, "backGroundTileShadow"));
+        auto footer = pictureOf(context.main, "MarketBottomBackground");
+        footer->setAlpha(0.5);
+        footerBackdrop_ = &backdrop->addChild(std::move(footer));
+        addChild(std::move(backdrop));
     }
     header_ = &addChild(std::make_unique<HeaderGroup>(context));
     footer_ = &addChild(std::make_unique<BottomBalanceGroup>(context));

@@ -212,9 +212,16 @@ void ShowPopupBenefitCommand::execute(std::function<void(bool success)> done) {
         done(false);
         return;
     }
-    const auto s = s_;
+    // Weak: the market keeps its unsettled initialisation, and the services keep the
+    // market; a run that ends before it settles would keep both.
+    const std::weak_ptr<MarketViewServices> services = s_;
     s_->market->initMarket()
-        .then([s, log, done] {
+        .then([services, log, done] {
+            const auto s = services.lock();
+            if (!s || !s->market) {
+                done(false);
+                return;
+            }
             try {
                 const ProductPtr product =
                     s->market->filterOneProduct(FilterByType({app::MarketOfferType::BENEFIT}));

@@ -219,6 +219,24 @@ TEST_F(OfferPopupsTest, FirstLobbyPopupFailsWhenTheMarketCannotStart) {
     EXPECT_EQ(open<PopupBenefitView>(), nullptr);
 }
 
+// A run can end while the server has not listed the goods yet: the waiting first popup
+// must not keep the market (whose unsettled start keeps the popup's wait) alive.
+TEST_F(OfferPopupsTest, FirstLobbyPopupWaitingForTheMarketLetsTheRunFreeIt) {
+    std::weak_ptr<MarketService> left;
+    std::optional<bool> done;
+    {
+        auto market = std::make_shared<MarketService>(f.marketServices(f.mock));
+        auto services = std::make_shared<MarketViewServices>(*f.services);
+        services->market = market;
+        left = market;
+        ShowPopupBenefitCommand(services).execute([&](bool success) { done = success; });
+        f.advance(1000);
+        ASSERT_GE(f.client.last("getAllGoods"), 0);
+    }
+    EXPECT_TRUE(left.expired());
+    EXPECT_FALSE(done.has_value());
+}
+
 TEST_F(OfferPopupsTest, OfferWallPopupOpensWhileTheWallIsAvailableAndStaysBehindIt) {
     auto wall = std::make_shared<CountingWall>(f.runtime);
     wall->init(std::make_unique<device::OfferWallProduct>(app::Currency(0, 1'250'000)));
