@@ -1,8 +1,9 @@
 // What the table asks of the other features, as the desktop run wires it: the seat's
-// profile popup and the market's exchange page (the chat's too), and the hand flow's
-// calls reaching the session and the table video.
+// profile popup and the market's exchange page (the chat's too), the drawer's and the
+// screen's popups, and the hand flow's calls reaching the session and the table video.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -13,6 +14,8 @@
 #include "app/ApplicationContext.h"
 #include "base/Config.h"
 #include "chat/service/ChatNeighbours.h"
+#include "lobby/help/PopupHelpView.h"
+#include "lobby/settings/PopupSettingsView.h"
 #include "platform/net/FakeHttpClient.h"
 #include "platform/net/FakeTcpSocket.h"
 #include "platform/runtime/ManualRuntime.h"
@@ -24,10 +27,15 @@
 #include "support/GuiApplication.h"
 #include "table/model/TableFixture.h"
 #include "table/model/flow/TableServices.h"
+#include "table/scene/panel/IGameSidePanelActions.h"
+#include "table/scene/screen/ScreenNeighbours.h"
 #include "table/scene/seat/SeatPopups.h"
+#include "table/session/criteria/TableCriteria.h"
 #include "table/session/leave/DeactivateGameListener.h"
+#include "table/session/popups/PopupRebuyView.h"
 #include "theme/popups/PopupClass.h"
 #include "theme/popups/PopupManager.h"
+#include "tourney/table/PopupExitTourneyView.h"
 #include "users/UsersConfig.h"
 #include "users/neighbours/Neighbours.h"
 #include "users/profile/UserService.h"
@@ -97,6 +105,34 @@ TEST_F(TableNeighboursTest, ASeatsProfileOpensTheProfilePopupOnThePlayer) {
         const auto* data = popup->data().get<profile::UserProfilePopupData>();
         ASSERT_NE(data, nullptr);
         EXPECT_EQ(data->user, ana);
+        popups()->closeAll();
+        runtime.advance(100);
+    }
+    EXPECT_FALSE(logged("no popup for"));
+}
+
+TEST_F(TableNeighboursTest, EveryPopupTheDrawerAndTheScreenNameOpensItsOwnPopup) {
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        const theme::PopupClass& popup;
+    };
+    auto actions = [this] { return injector().getInstance<ts::IGameSidePanelActions>(); };
+    for (const Case& c : {
+             Case{"rebuy", [&] { actions()->showPopup(ts::IGameSidePanelActions::POPUP_REBUY); },
+                  theme::PopupClass::of<table::PopupRebuyView>()},
+             Case{"settings", [&] { actions()->showPopup(ts::IGameSidePanelActions::POPUP_SETTINGS); },
+                  theme::PopupClass::of<lobby::PopupSettingsView>()},
+             Case{"tourney exit",
+                  [&] { actions()->showPopup(ts::IGameSidePanelActions::POPUP_EXIT_TOURNEY); },
+                  theme::PopupClass::of<tourney::PopupExitTourneyView>()},
+             Case{"help", [&] { injector().getInstance<ts::IGameScreenPopups>()->showHelp("rules"); },
+                  theme::PopupClass::of<lobby::PopupHelpView>()},
+         }) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        runtime.advance(100);
+        EXPECT_NE(popups()->getPopup(c.popup), nullptr) << console.str();
         popups()->closeAll();
         runtime.advance(100);
     }
