@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "app/ApplicationContext.h"
+#include "app/NoServerDoubles.h"
 #include "app/root/MainViewContainer.h"
 #include "app/root/SceneRoot.h"
 #include "base/ApplicationEvent.h"
@@ -52,7 +53,7 @@ struct Run {
     void start() {
         context = std::make_unique<app::ApplicationContext>(
             runtime, stage, &screen, console,
-            app::ApplicationContext::Options{app::PropertiesSource{std::string(Config::devConfig()), {}}});
+            app::testing::noServerOptions(app::PropertiesSource{std::string(Config::devConfig()), {}}));
         context->dispatcher().addEventListener(ApplicationEvent::CREATE_LOBBY,
                                                [this](events::Event&) { lobby = true; });
         context->dispatcher().addEventListener(ApplicationEvent::INIT_APPLICATION_ERROR,

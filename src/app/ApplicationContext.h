@@ -41,8 +41,8 @@ public:
         PropertiesSource properties;
         std::string storedLanguage;
         std::string versionNumber = "1.0.0";
-        // Maps the server's transport and steps (mapSessionSteps) over the inert ones
-        // of a run without a server; applied after the configurations.
+        // Maps the server's transport and steps (mapServerWiring); applied after the
+        // configurations. Without it a start-up step throws: nothing is mapped under it.
         std::function<void(inject::Injector&)> server;
     };
 

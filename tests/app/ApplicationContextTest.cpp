@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "LocalSignInTap.h"
+#include "NoServerDoubles.h"
 #include "app/ApplicationContext.h"
 #include "app/root/MainViewContainer.h"
 #include "app/root/PreloaderView.h"
@@ -56,7 +57,12 @@ protected:
         screen = std::make_unique<FixedScreen>(width, height);
         ApplicationContext::Options options{
             PropertiesSource{std::string(Config::devConfig()), "stage_version=dev\n"}};
-        options.server = std::move(server);
+        options.server = [server = std::move(server)](inject::Injector& injector) {
+            testing::mapNoServer(injector);
+            if (server) {
+                server(injector);
+            }
+        };
         context =
             std::make_unique<ApplicationContext>(runtime, stage, screen.get(), console, std::move(options));
         testing::tapLocalRealmOnEachPanel(context->dispatcher(), runtime);
@@ -128,7 +134,7 @@ TEST_F(ApplicationContextTest, AFirstLaunchFillsTheResourceFolderAndTheNextCopie
     EXPECT_EQ(copyReports(), 0);
 }
 
-TEST_F(ApplicationContextTest, UserDataToastsReachThePromptLayerPastTheStandInsOfTheServerWiring) {
+TEST_F(ApplicationContextTest, UserDataToastsReachThePromptLayerPastTheDoublesOfTheServerWiring) {
     start(1280, 720, [](inject::Injector& injector) { (void)injector; });
     runtime.advance(2000);
     auto& injector = context->context().injector();

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "LocalSignInTap.h"
+#include "NoServerDoubles.h"
 #include "app/ApplicationContext.h"
 #include "app/root/HideManager.h"
 #include "app/root/MainViewContainer.h"
@@ -61,7 +62,7 @@ namespace {
 
 namespace ts = table::scene;
 
-// A run without a server that reached the lobby stand-in.
+// A run without a server that reached the lobby.
 class GameScreenTest : public ::testing::Test {
 protected:
     // The lobby's bars draw their texts in the vector fonts.
@@ -70,7 +71,7 @@ protected:
         runtime.setStorageRoot(storage.root().string());
         context = std::make_unique<ApplicationContext>(
             runtime, stage, &screen, console,
-            ApplicationContext::Options{PropertiesSource{std::string(Config::devConfig()), {}}});
+            testing::noServerOptions(PropertiesSource{std::string(Config::devConfig()), {}}));
         testing::tapLocalRealmOnEachPanel(context->dispatcher(), runtime);
         runtime.advance(2000);
         ASSERT_NE(main().lobbyView(), nullptr) << context->logBuffer().localeCache();

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "LocalSignInTap.h"
+#include "NoServerDoubles.h"
 #include "app/ApplicationContext.h"
 #include "base/Config.h"
 #include "notifications/push/PushNotifications.h"
@@ -43,7 +44,7 @@ protected:
         runtime.setStorageRoot(storage.root().string());
         context = std::make_unique<ApplicationContext>(
             runtime, stage, &screen, console,
-            ApplicationContext::Options{PropertiesSource{std::string(Config::devConfig()), {}}});
+            testing::noServerOptions(PropertiesSource{std::string(Config::devConfig()), {}}));
         testing::tapLocalRealmOnEachPanel(context->dispatcher(), runtime);
         runtime.advance(2000);
         mapUsersServices(injector());

@@ -56,7 +56,38 @@ protected:
                     return std::make_unique<Step>(*this, name);
                 }));
         }
+        for (const char* name : SUBSCRIPTIONS) {
+            injector.map<inject::CommandFactory>(name).toValue(std::make_shared<inject::CommandFactory>(
+                [this, name](inject::Injector&) -> std::unique_ptr<inject::ICommand> {
+                    return std::make_unique<Subscription>(*this, name);
+                }));
+        }
     }
+
+    // The features' subscriptions the command runs by name, as their wirings map them.
+    static constexpr const char* SUBSCRIPTIONS[] = {
+        "CurrencyService.subscribeCurrencyObtain",
+        "AchievementService.subscribeOnAchievementProgress",
+        "CollectionsService.subscribeOnGetCollectionItem",
+        "RespectsService.subscribeOnRespectsUpdate",
+        "RespectsService.subscribeOnAvailableRespectsUpdate",
+        InitUserCommand::CHAT_VIOLATIONS,
+        InitUserCommand::CHAT_UNBAN,
+        "SnGTourneyGameService.addTourneyEndListener",
+        "LevelService.subscribeOnLevelProgress",
+        "VIPService.subscribeOnVIPModelUpdate",
+        "VIPService.subscribeOnVIPBonus",
+    };
+
+    class Subscription final : public inject::ICommand {
+    public:
+        Subscription(InitUserCommandTest& test, std::string name) : test_(test), name_(std::move(name)) {}
+        void execute() override { test_.subscribed.push_back(name_); }
+
+    private:
+        InitUserCommandTest& test_;
+        std::string name_;
+    };
 
     // A step of a feature not built here: ends at once, failing when named so.
     class Step final : public inject::AsyncCommand {
@@ -92,15 +123,6 @@ protected:
         }
         return false;
     }
-    std::vector<std::string> standIns() const {
-        std::vector<std::string> names;
-        for (const auto& entry : log->entries()) {
-            if (entry.level == logging::LogLevel::Warn && entry.text.rfind("stand-in: ", 0) == 0) {
-                names.push_back(entry.text.substr(10));
-            }
-        }
-        return names;
-    }
 
     std::optional<inject::CommandOutcome> run() {
         std::optional<inject::CommandOutcome> outcome;
@@ -115,6 +137,7 @@ protected:
     const std::vector<Currency> none_;
     std::string failing;
     std::vector<std::string> ran;
+    std::vector<std::string> subscribed;
 };
 
 struct FailureCase {
@@ -133,7 +156,7 @@ TEST_P(InitUserFailureTest, AFailingStepEndsTheRunKeepingTheEarlierSubscriptions
     EXPECT_FALSE(outcome->success);
     EXPECT_FALSE(outcome->error);  // no error: the start-up ends in its default hook
     EXPECT_EQ(currencies->subscribed, c.currencySubscriptions);
-    EXPECT_EQ(standIns(), c.subscriptions);
+    EXPECT_EQ(subscribed, c.subscriptions);
     ASSERT_FALSE(ran.empty());
     EXPECT_EQ(ran.back(), c.failing);  // nothing after the failing step
     EXPECT_FALSE(completed());
@@ -154,6 +177,16 @@ INSTANTIATE_TEST_SUITE_P(Steps, InitUserFailureTest,
                                                 "CollectionsService.subscribeOnGetCollectionItem",
                                                 "RespectsService.subscribeOnRespectsUpdate",
                                                 "RespectsService.subscribeOnAvailableRespectsUpdate"}}));
+
+TEST_F(InitUserCommandTest, ASubscriptionNobodyMappedIsAnErrorAndTheOthersStillRun) {
+    injector.unmap<inject::CommandFactory>("AchievementService.subscribeOnAchievementProgress");
+    failing = UserEvent::GET_USER_RESPECTS;
+    run();
+    EXPECT_TRUE(log->contains(logging::LogLevel::Error,
+                              "no command mapped for AchievementService.subscribeOnAchievementProgress"));
+    EXPECT_EQ(subscribed, (std::vector<std::string>{"CurrencyService.subscribeCurrencyObtain",
+                                                    "CollectionsService.subscribeOnGetCollectionItem"}));
+}
 
 }  // namespace
 }  // namespace qx::app

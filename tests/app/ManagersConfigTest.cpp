@@ -5,6 +5,7 @@
 #include <string>
 
 #include "LocalSignInTap.h"
+#include "NoServerDoubles.h"
 #include "app/ApplicationContext.h"
 #include "app/wiring/Configs.h"
 #include "base/ApplicationProperties.h"
@@ -136,7 +137,7 @@ protected:
         runtime.setStorageRoot(storage.root().string());
         context = std::make_unique<ApplicationContext>(
             runtime, stage, &screen, console,
-            ApplicationContext::Options{PropertiesSource{std::string(Config::devConfig()), ""}});
+            testing::noServerOptions(PropertiesSource{std::string(Config::devConfig()), ""}));
         testing::tapLocalRealmOnEachPanel(context->dispatcher(), runtime);
     }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "LocalSignInTap.h"
+#include "NoServerDoubles.h"
 #include "app/ApplicationContext.h"
 #include "app/root/ScreenSetup.h"
 #include "base/Config.h"
@@ -52,6 +53,7 @@ protected:
         ApplicationContext::Options options{
             PropertiesSource{std::string(Config::devConfig()), "stage_version=dev\n"}};
         options.server = [this](inject::Injector& injector) {
+            testing::mapNoServer(injector);
             injector.map<net::ITcpSocketFactory>().toValue(std::make_shared<net::FakeTcpSocketFactory>());
             // The seats' photos load over HTTP; nothing answers here.
             injector.map<net::IHttpClient>().toValue(std::make_shared<net::FakeHttpClient>(runtime));

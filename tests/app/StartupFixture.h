@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "LocalSignInTap.h"
-#include "app/standin/SessionListenerStandIns.h"
-#include "app/standin/StandInStep.h"
+#include "NoServerDoubles.h"
 #include "app/startup/InitApplicationErrorData.h"
 #include "app/startup/InitApplicationWrapperCommand.h"
 #include "app/startup/StartupSteps.h"
@@ -28,6 +27,8 @@
 #include "platform/inject/Context.h"
 #include "platform/runtime/ManualRuntime.h"
 #include "platform/storage/MemorySecureStore.h"
+#include "server/session/Neighbours.h"
+#include "server/session/SessionListeners.h"
 #include "social/model/SocialEvent.h"
 #include "social/realms/SocialService.h"
 #include "table/model/flow/PokerGameModelWrapper.h"
@@ -63,22 +64,22 @@ public:
         }
         return false;
     }
-    // The classes that said "stand-in: ...", in order.
-    std::vector<std::string> standIns() const {
+    // The doubles that ran, in order.
+    std::vector<std::string> doubles() const {
         std::vector<std::string> names;
         for (const Line& line : lines_) {
-            if (line.level == logging::LogLevel::Warn && line.text.rfind("stand-in: ", 0) == 0) {
-                names.push_back(line.text.substr(10));
+            if (isDouble(line)) {
+                names.push_back(line.text.substr(DOUBLE_PREFIX.size()));
             }
         }
         return names;
     }
-    // The stand-ins and the sign-outs of the social service, in order.
-    std::vector<std::string> standInsAndSignOuts() const {
+    // The doubles and the sign-outs of the social service, in order.
+    std::vector<std::string> doublesAndSignOuts() const {
         std::vector<std::string> names;
         for (const Line& line : lines_) {
-            if (line.level == logging::LogLevel::Warn && line.text.rfind("stand-in: ", 0) == 0) {
-                names.push_back(line.text.substr(10));
+            if (isDouble(line)) {
+                names.push_back(line.text.substr(DOUBLE_PREFIX.size()));
             } else if (line.source == "SocialService" && line.text.rfind("logout", 0) == 0) {
                 names.push_back("SocialLogoutCommand");
             }
@@ -88,6 +89,10 @@ public:
     void clear() { lines_.clear(); }
 
 private:
+    static bool isDouble(const Line& line) {
+        return line.level == logging::LogLevel::Info && line.text.rfind(DOUBLE_PREFIX, 0) == 0;
+    }
+
     class Logger final : public logging::ILogger {
     public:
         Logger(SharedLog& owner, std::string source) : owner_(owner), source_(std::move(source)) {}
@@ -109,10 +114,10 @@ private:
 
 // The lobby's two steps as the sequence sees them: each says its name; the lobby's
 // announces "create_lobby" as the real one does once its assets are there.
-class LobbyStepDouble final : public StandInStep {
+class LobbyStepDouble final : public InertStep {
 public:
     LobbyStepDouble(inject::Injector& injector, const char* name)
-        : StandInStep(injector, name),
+        : InertStep(injector, name),
           lobby_(std::string(name) == step::CREATE_LOBBY),
           dispatcher_(injector.getInstance<IQXEventDispatcher>()) {}
 
@@ -155,12 +160,12 @@ protected:
         injector.map<CurrentDateTimeUtil>().toValue(clock);
         injector.map<theme::PopupManager>().toValue(std::make_shared<theme::PopupManager>());
         injector.map<table::PokerGameModelWrapper>().toSingleton();
-        mapStandInSteps(injector);
-        mapLobbySteps(injector);
         mapSocialWiring(injector);
-        mapStarter<IDestroySessionListener>("DestroySessionListener");
-        mapStarter<IGameBanListener>("GameBanListener");
-        mapStarter<ITechnicalWorksListener>("TechnicalWorksListener");
+        mapNoServer(injector);
+        mapLobbySteps(injector);
+        mapStarter<server::IDestroySessionListener>("DestroySessionListener");
+        mapStarter<server::IGameBanListener>("GameBanListener");
+        mapStarter<server::ITechnicalWorksListener>("TechnicalWorksListener");
         mapVideoStarters();
         context.commandMap()
             .map<ApplicationEvent>(ApplicationEvent::INIT_APPLICATION)
@@ -186,29 +191,34 @@ protected:
     // A listener that only logs when it is started.
     template <class I>
     void mapStarter(const std::string& name) {
-        struct Starter final : StandInNeighbour<I> {
-            using StandInNeighbour<I>::StandInNeighbour;
-            void start() override { this->said(); }
+        struct Starter final : I {
+            Starter(inject::Injector& injector, std::string name)
+                : name_(std::move(name)), logger_(injector.getInstance<logging::ILogger>()) {}
+            void start() override { logger_->info("double: {0}", name_); }
             void stop() override {}
+            std::string name_;
+            logging::LoggerPtr logger_;
         };
         context.injector().map<I>().toValue(std::make_shared<Starter>(context.injector(), name));
     }
 
     // The two video listeners, started with the session's.
     void mapVideoStarters() {
-        struct BanStarter final : StandInNeighbour<IVideoBanService> {
-            using StandInNeighbour::StandInNeighbour;
-            void start() override { said(); }
+        struct BanStarter final : server::IVideoBanService {
+            explicit BanStarter(logging::LoggerPtr logger) : logger_(std::move(logger)) {}
+            void start() override { logger_->info("double: {0}", std::string("VideoBanService")); }
             void bannedForGame() override {}
+            logging::LoggerPtr logger_;
         };
-        struct WarningStarter final : StandInNeighbour<IWarningVideoBanService> {
-            using StandInNeighbour::StandInNeighbour;
-            void start() override { said(); }
+        struct WarningStarter final : server::IWarningVideoBanService {
+            explicit WarningStarter(logging::LoggerPtr logger) : logger_(std::move(logger)) {}
+            void start() override { logger_->info("double: {0}", std::string("WarningVideoService")); }
+            logging::LoggerPtr logger_;
         };
         auto& injector = context.injector();
-        injector.map<IVideoBanService>().toValue(std::make_shared<BanStarter>(injector, "VideoBanService"));
-        injector.map<IWarningVideoBanService>().toValue(
-            std::make_shared<WarningStarter>(injector, "WarningVideoService"));
+        auto logger = injector.getInstance<logging::ILogger>();
+        injector.map<server::IVideoBanService>().toValue(std::make_shared<BanStarter>(logger));
+        injector.map<server::IWarningVideoBanService>().toValue(std::make_shared<WarningStarter>(logger));
     }
 
     void dispatch(const char* type, EventData data = {}) {

@@ -59,7 +59,7 @@ TEST_F(StartupSequenceTest, AWholeRunReportsEachEighteenthThenCompletesArmsTheRe
         "NetworkConnectedListenerCommand", "PrepareRemoteServiceCommand", "ServerConnectCommand",
         "ServerAuthCommand", "DestroySessionListener", "GameBanListener", "TechnicalWorksListener",
         "VideoBanService", "WarningVideoService", "BootstrapCreateNewUserSequenceCommand",
-        "ServerRegisterCommand", "ApplicationService", "StartSendKeepAliveCommand",
+        "ServerRegisterCommand", "CheckAppVersionCommand", "StartSendKeepAliveCommand",
         // step 14's request: no user data without a server
         "IUserInfoService", "GetMyUserInfoCommand", "BootstrapPrepareResourcesCommand",
         // the server configurations, none loaded yet
@@ -69,7 +69,7 @@ TEST_F(StartupSequenceTest, AWholeRunReportsEachEighteenthThenCompletesArmsTheRe
         // after the start-up; no group check on the local realm
         "ValidateRegisterSnGCommand", "RestoreGameCommand", "CreateLobbyCommand", "PrepareFriendsCommand",
         "GetPrivateChatUsersCommand", "ShowFirstLobbyPopupsCommand"};
-    EXPECT_EQ(log.standIns(), expected);
+    EXPECT_EQ(log.doubles(), expected);
     // No record yet: the panel showed once and the local test realm signed in.
     EXPECT_EQ(panels, 1);
     // The preloader texts of the current language are in the keyed texts.
@@ -112,12 +112,12 @@ TEST_F(StartupSequenceTest, AfterLogoutConfigResourcesAndServerConfigsAreSkipped
                 ElementsAre("init_application_preloader", "init_application_complete", "create_lobby"));
     EXPECT_EQ(properties->size(), 2u);  // the configuration step did not run
     EXPECT_EQ(properties->getProperty("localNickName"), "Earlier");
-    const auto standIns = log.standIns();
+    const auto ran = log.doubles();
     for (const char* skipped :
          {"BootstrapPrepareResourcesCommand", "GetGiftsConfigCommand", "GetBanReasonsCommand"}) {
-        EXPECT_EQ(std::count(standIns.begin(), standIns.end(), skipped), 0) << skipped;
+        EXPECT_EQ(std::count(ran.begin(), ran.end(), skipped), 0) << skipped;
     }
-    EXPECT_EQ(std::count(standIns.begin(), standIns.end(), "InitUserCommand"), 1);
+    EXPECT_EQ(std::count(ran.begin(), ran.end(), "InitUserCommand"), 1);
 }
 
 TEST_F(StartupSequenceTest, ASignOutStartsTheShortRunAfterLogoutWhichStillReaches18) {
@@ -140,9 +140,9 @@ TEST_F(StartupSequenceTest, ASignOutStartsTheShortRunAfterLogoutWhichStillReache
     expectEighteenths(progress);
     EXPECT_THAT(events,
                 ElementsAre("init_application_preloader", "init_application_complete", "create_lobby"));
-    const auto standIns = log.standIns();
-    EXPECT_EQ(std::count(standIns.begin(), standIns.end(), "BootstrapPrepareResourcesCommand"), 0);
-    EXPECT_EQ(std::count(standIns.begin(), standIns.end(), "ServerDisconnectCommand"), 1);
+    const auto ran = log.doubles();
+    EXPECT_EQ(std::count(ran.begin(), ran.end(), "BootstrapPrepareResourcesCommand"), 0);
+    EXPECT_EQ(std::count(ran.begin(), ran.end(), "ServerDisconnectCommand"), 1);
     // The record went with the sign-out: the short run asked the panel again.
     EXPECT_EQ(panels, 2);
     EXPECT_TRUE(service->isAuthorized());
@@ -162,13 +162,13 @@ TEST_F(StartupSequenceTest, ASignOutDuringTheAfterStartLoadingStopsItBeforeItsNe
     });
     dispatch(ApplicationEvent::INIT_APPLICATION);
     settle();
-    const auto standIns = log.standIns();
+    const auto ran = log.doubles();
     // The first loading was cancelled in the step after the lobby (friends); the later steps ran only
     // in the loading after the sign-out.
-    EXPECT_EQ(std::count(standIns.begin(), standIns.end(), "CreateLobbyCommand"), 2);
-    EXPECT_EQ(std::count(standIns.begin(), standIns.end(), "PrepareFriendsCommand"), 2);
-    EXPECT_EQ(std::count(standIns.begin(), standIns.end(), "GetPrivateChatUsersCommand"), 1);
-    EXPECT_EQ(std::count(standIns.begin(), standIns.end(), "ShowFirstLobbyPopupsCommand"), 1);
+    EXPECT_EQ(std::count(ran.begin(), ran.end(), "CreateLobbyCommand"), 2);
+    EXPECT_EQ(std::count(ran.begin(), ran.end(), "PrepareFriendsCommand"), 2);
+    EXPECT_EQ(std::count(ran.begin(), ran.end(), "GetPrivateChatUsersCommand"), 1);
+    EXPECT_EQ(std::count(ran.begin(), ran.end(), "ShowFirstLobbyPopupsCommand"), 1);
 }
 
 TEST_F(StartupSequenceTest, ALossBeforeTheNetworkStepChangesNothing) {
@@ -337,7 +337,7 @@ TEST_F(ErrorHookTest, EachErrorEndsInItsHookWithItsTidyingMessageRestartAndStore
         settle();
         ASSERT_EQ(errors.size(), 1u) << "case " << i;
         EXPECT_EQ(errors[0], (InitApplicationErrorData{c.message, c.restart, c.store})) << "case " << i;
-        EXPECT_EQ(log.standInsAndSignOuts(), c.steps) << "case " << i;
+        EXPECT_EQ(log.doublesAndSignOuts(), c.steps) << "case " << i;
         bool hookSpoke = false;
         for (const auto& line : log.lines()) {
             hookSpoke |= line.source == c.hook;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "LocalSignInTap.h"
+#include "NoServerDoubles.h"
 #include "app/ApplicationContext.h"
 #include "base/ApplicationEvent.h"
 #include "base/Config.h"
@@ -35,7 +36,7 @@ protected:
         runtime.setStorageRoot(storage.root().string());
         context = std::make_unique<ApplicationContext>(
             runtime, stage, &screen, console,
-            ApplicationContext::Options{PropertiesSource{std::string(Config::devConfig()), {}}});
+            testing::noServerOptions(PropertiesSource{std::string(Config::devConfig()), {}}));
         testing::tapLocalRealmOnEachPanel(context->dispatcher(), runtime);
         runtime.advance(2000);
         mapUsersServices(injector());

@@ -311,6 +311,11 @@ TEST_F(StartupRunTest,
         30s))
         << context.logBuffer().localeCache();
     EXPECT_EQ(injector.getInstance<table::PokerGameModelWrapper>()->pokerGameModel(), nullptr);
+    // Start-up, table and sign-out ran on the real classes: no line says one stands in.
+    const std::string& lines = context.logBuffer().localeCache();
+    const auto standIn = lines.find("stand-in: ");
+    EXPECT_EQ(standIn, std::string::npos) << lines.substr(
+        lines.rfind('\n', standIn) + 1, lines.find('\n', standIn) - lines.rfind('\n', standIn));
     context.context().injector().getInstance<server::IConnectionService>()->disconnect();
 }
 

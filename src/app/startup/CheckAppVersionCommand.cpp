@@ -64,7 +64,7 @@ struct CheckAppVersionCommand::Relay final : server::IResponder {
 };
 
 CheckAppVersionCommand::CheckAppVersionCommand(inject::Injector& injector)
-    : service_(injector.tryGetInstance<ApplicationService>()),
+    : service_(injector.getInstance<ApplicationService>()),
       device_(injector.getInstance<locale::IDeviceService>()),
       runtime_(injector.getInstance<runtime::IRuntime>()),
       logger_(injector.getInstance<logging::ILogger>()),
@@ -78,12 +78,6 @@ CheckAppVersionCommand::~CheckAppVersionCommand() {
 }
 
 void CheckAppVersionCommand::executeInternal() {
-    if (!service_) {
-        // No server connection is wired in this build yet: the check passes.
-        logger_->warn("stand-in: {0}", std::string("ApplicationService"));
-        runtime_->post(guarded([this] { dispatchComplete(true); }));
-        return;
-    }
     request_ = service_->getMobileVersion(relay_, TIME_OUT_SECONDS);
 }
 

@@ -1,8 +1,6 @@
 #include "app/startup/InitApplicationCommandSequence.h"
 
-#include "app/standin/SessionListeners.h"
 #include "app/startup/BootstrapSteps.h"
-#include "app/startup/CheckAppVersionCommand.h"
 #include "app/startup/ErrorCommandHooks.h"
 #include "app/startup/GetApplicationConfigCommand.h"
 #include "app/startup/StartupSteps.h"
@@ -10,6 +8,8 @@
 #include "base/StartupErrors.h"
 #include "core/errors/Error.h"
 #include "platform/runtime/Boundary.h"
+#include "server/session/Neighbours.h"
+#include "server/session/SessionListeners.h"
 #include "social/commands/SocialCommands.h"
 
 namespace qx::app {
@@ -74,7 +74,7 @@ void InitApplicationCommandSequence::addSteps() {
     addStep<StartupStep<step::SERVER_AUTH>>();
     addStep<StartupStep<step::CREATE_NEW_USER>>();
     addStep<StartupStep<step::SERVER_REGISTER>>();
-    addStep<CheckAppVersionCommand>();
+    addStep<StartupStep<step::CHECK_APP_VERSION>>();
     addStep<StartupStep<step::START_SEND_KEEP_ALIVE>>();
     addStep<social::BootstrapUpdateSocialProfileCommand>();
     addStep<StartupStep<step::GET_MY_USER_INFO>>();
@@ -93,19 +93,19 @@ void InitApplicationCommandSequence::addSteps() {
 
 void InitApplicationCommandSequence::startSessionListeners() {
     auto& injector = this->injector();
-    if (auto listener = injector.tryGetInstance<IDestroySessionListener>()) {
+    if (auto listener = injector.tryGetInstance<server::IDestroySessionListener>()) {
         listener->start();
     }
-    if (auto listener = injector.tryGetInstance<IGameBanListener>()) {
+    if (auto listener = injector.tryGetInstance<server::IGameBanListener>()) {
         listener->start();
     }
-    if (auto listener = injector.tryGetInstance<ITechnicalWorksListener>()) {
+    if (auto listener = injector.tryGetInstance<server::ITechnicalWorksListener>()) {
         listener->start();
     }
-    if (auto service = injector.tryGetInstance<IVideoBanService>()) {
+    if (auto service = injector.tryGetInstance<server::IVideoBanService>()) {
         service->start();
     }
-    if (auto service = injector.tryGetInstance<IWarningVideoBanService>()) {
+    if (auto service = injector.tryGetInstance<server::IWarningVideoBanService>()) {
         service->start();
     }
 }

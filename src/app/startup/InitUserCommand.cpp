@@ -1,6 +1,5 @@
 #include "app/startup/InitUserCommand.h"
 
-#include "app/standin/StandInStep.h"
 #include "app/startup/StartupSteps.h"
 #include "app/wiring/TableSessionWiring.h"
 #include "server/connection/IConnectionService.h"
@@ -19,7 +18,7 @@ namespace {
 
 constexpr std::int32_t kMainRoom = 1000;
 
-// The subscriptions of features not built here, by the names their features give them.
+// The features' subscriptions, run by the names their wirings map them under.
 constexpr const char* kAchievementProgress = "AchievementService.subscribeOnAchievementProgress";
 constexpr const char* kCollectionItem = "CollectionsService.subscribeOnGetCollectionItem";
 constexpr const char* kRespectsUpdate = "RespectsService.subscribeOnRespectsUpdate";
@@ -29,6 +28,15 @@ constexpr const char* kTourneyEnd = "SnGTourneyGameService.addTourneyEndListener
 constexpr const char* kLevelProgress = "LevelService.subscribeOnLevelProgress";
 constexpr const char* kVipUpdates = "VIPService.subscribeOnVIPModelUpdate";
 constexpr const char* kVipBonus = "VIPService.subscribeOnVIPBonus";
+
+// A subscription nobody mapped is a wiring fault: said at error level, and the rest go on.
+void runNamed(inject::Injector& injector, const char* name) {
+    if (auto factory = injector.tryGetInstance<inject::CommandFactory>(name); factory && *factory) {
+        (*factory)(injector)->execute();
+        return;
+    }
+    injector.getInstance<logging::ILogger>()->error("no command mapped for {0}", std::string(name));
+}
 
 }  // namespace
 
@@ -40,7 +48,7 @@ InitUserCommand::InitUserCommand(inject::Injector& injector)
         return [&in, names = std::vector<const char*>(names)](const inject::CommandOutcome& outcome) {
             if (outcome.success) {
                 for (const char* name : names) {
-                    runOrStandIn(in, name);
+                    runNamed(in, name);
                 }
             }
         };
@@ -52,7 +60,7 @@ InitUserCommand::InitUserCommand(inject::Injector& injector)
             }
             auto currencies = in.getInstance<ICurrencyService>();
             currencies->subscribeOnGameCurrency();
-            runOrStandIn(in, kCurrencyObtain);
+            runNamed(in, kCurrencyObtain);
             logger_->debug("user currencies: {0}", currencies->getMyCurrencyAmount(0));
         });
     addStep<PrepareUserAchievementsCommand>().withPayload(user).withHook(after({kAchievementProgress}));
@@ -84,16 +92,16 @@ void InitUserCommand::subscribeAll() {
     connection->getProviderAs<server::IGameProvider>("GameProvider")
         ->subscribeOnRoomUpdate("HOLDEM", "SIT_N_GO", "ALL")
         .execute();
-    runOrStandIn(in, CHAT_VIOLATIONS);
-    runOrStandIn(in, CHAT_UNBAN);
+    runNamed(in, CHAT_VIOLATIONS);
+    runNamed(in, CHAT_UNBAN);
     auto chat = connection->getProviderAs<server::IChatProvider>("ChatProvider");
     chat->subscribeMainChat().execute();
     chat->getRoomLastMessages(kMainRoom, 0).execute();
     in.getInstance<UserApplicationModel>()->subscribeOnAcceptGift();
-    runOrStandIn(in, kTourneyEnd);
-    runOrStandIn(in, kLevelProgress);
-    runOrStandIn(in, kVipUpdates);
-    runOrStandIn(in, kVipBonus);
+    runNamed(in, kTourneyEnd);
+    runNamed(in, kLevelProgress);
+    runNamed(in, kVipUpdates);
+    runNamed(in, kVipBonus);
     in.getInstance<FriendsService>()->initializeSubscriptions();
     subscribeFriendTables(in);
     in.getInstance<IUserApplicationService>()->subscribeOnOurSocialProfileUnlocked();

@@ -1,9 +1,7 @@
 #include "app/startup/StartupSteps.h"
 
-#include "app/standin/StandInStep.h"
 #include "app/startup/ApplicationService.h"
-#include "app/startup/GetApplicationConfigCommand.h"
-#include "app/startup/InitUserCommand.h"
+#include "app/startup/CheckAppVersionCommand.h"
 #include "platform/inject/CommandMap.h"
 #include "server/session/AuthService.h"
 #include "server/session/CreateNewUserCommands.h"
@@ -65,49 +63,12 @@ void mapSessionSteps(inject::Injector& injector) {
     mapStepCommand<server::ServerAuthCommand>(injector, step::SERVER_AUTH);
     mapStepCommand<server::BootstrapCreateNewUserSequenceCommand>(injector, step::CREATE_NEW_USER);
     mapStepCommand<server::ServerRegisterCommand>(injector, step::SERVER_REGISTER);
+    mapStepCommand<CheckAppVersionCommand>(injector, step::CHECK_APP_VERSION);
     mapStepCommand<server::StartSendKeepAliveCommand>(injector, step::START_SEND_KEEP_ALIVE);
     mapGuardedStep<server::IsServerConnectedGuard, server::ServerDisconnectCommand>(injector,
                                                                                     step::SERVER_DISCONNECT);
     mapGuardedStep<table::TableBlindsMissingGuard, table::GetTableBlindsCommand>(injector,
                                                                                  step::GET_TABLE_BLINDS);
-}
-
-void mapStandInSteps(inject::Injector& injector) {
-    std::vector<const char*> names(std::begin(SESSION_STEPS), std::end(SESSION_STEPS));
-    names.push_back(step::PREPARE_RESOURCES);
-    names.push_back(step::GET_TABLE_BLINDS);
-    for (const char* name :
-         {GetApplicationConfigCommand::GET_GIFTS_CONFIG, GetApplicationConfigCommand::GET_COLLECTIONS_CONFIG,
-          GetApplicationConfigCommand::GET_ACHIEVEMENTS_CONFIG,
-          GetApplicationConfigCommand::GET_LEVELS_CONFIG, GetApplicationConfigCommand::GET_RESPECTS_CONFIG,
-          GetApplicationConfigCommand::INIT_WHEEL_OF_FORTUNE}) {
-        names.push_back(name);
-    }
-    names.push_back(step::GET_VIP_CONFIG);
-    names.push_back(step::GET_MY_USER_INFO);
-    names.push_back(step::CLEAR_POPUPS);
-    names.push_back(step::INIT_USER);
-    names.push_back(step::RESTORE_GAME);
-    names.push_back(step::VALIDATE_REGISTER_SNG);
-    // The user initialisation's steps of features not built yet.
-    names.push_back(InitUserCommand::GET_CHAT_USER);
-    names.push_back(InitUserCommand::GET_USER_BLACK_LIST);
-    names.push_back(InitUserCommand::INIT_BONUSES);
-    names.push_back(step::PREPARE_FRIENDS);
-    names.push_back(step::GET_BAN_REASONS);
-    names.push_back(step::GET_PRIVATE_CHAT_USERS);
-    for (const char* name : {step::SERVER_DISCONNECT, step::DISPOSE_USER_APPLICATION}) {
-        injector.remap<inject::CommandFactory>(name).toValue(std::make_shared<inject::CommandFactory>(
-            [name](inject::Injector& i) -> std::unique_ptr<inject::ICommand> {
-                return std::make_unique<StandInCommand>(i, name);
-            }));
-    }
-    for (const char* name : names) {
-        injector.remap<inject::CommandFactory>(name).toValue(std::make_shared<inject::CommandFactory>(
-            [name](inject::Injector& i) -> std::unique_ptr<inject::ICommand> {
-                return std::make_unique<StandInStep>(i, name);
-            }));
-    }
 }
 
 }  // namespace qx::app

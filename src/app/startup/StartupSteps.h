@@ -8,8 +8,8 @@
 namespace qx::app {
 
 // The start-up steps that talk to the server or fill the resource folder run the
-// command factory mapped under their name, so a run without a server (tests, the
-// headless check) is given inert ones and a real run the session's and resources' own.
+// command factory mapped under their name: the session's, the resources' and each
+// feature's own. A step run with nothing mapped under its name throws.
 namespace step {
 inline constexpr char NETWORK_CONNECTED_LISTENER[] = "NetworkConnectedListenerCommand";
 inline constexpr char PREPARE_REMOTE_SERVICE[] = "PrepareRemoteServiceCommand";
@@ -17,6 +17,7 @@ inline constexpr char SERVER_CONNECT[] = "ServerConnectCommand";
 inline constexpr char SERVER_AUTH[] = "ServerAuthCommand";
 inline constexpr char CREATE_NEW_USER[] = "BootstrapCreateNewUserSequenceCommand";
 inline constexpr char SERVER_REGISTER[] = "ServerRegisterCommand";
+inline constexpr char CHECK_APP_VERSION[] = "CheckAppVersionCommand";
 inline constexpr char START_SEND_KEEP_ALIVE[] = "StartSendKeepAliveCommand";
 inline constexpr char PREPARE_RESOURCES[] = "BootstrapPrepareResourcesCommand";
 // Run while connected only: the tidying of failed start-ups and of the sign-out.
@@ -70,14 +71,11 @@ void mapStepCommand(inject::Injector& injector, const char* name) {
         [](inject::Injector& i) -> std::unique_ptr<inject::ICommand> { return i.instantiate<C>(); }));
 }
 
-// The session's steps, the services they share, the "dev" release stage, the
+// The session's steps and the version check, the services they share, the "dev" release stage, the
 // command of a session taken over elsewhere and the reconnect's retry. The transport and the neighbours
 // above the server layer are the caller's: IConnectionService, net::IHttpClient,
 // ISocialService, IUserApplicationModel, IUserInfoService, ISignInTracker and
 // IMobileStatusService.
 void mapSessionSteps(inject::Injector& injector);
-
-// Inert steps under every name, each saying it is a stand-in.
-void mapStandInSteps(inject::Injector& injector);
 
 }  // namespace qx::app

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/root/SceneRoot.h"
-#include "app/standin/SessionListenerStandIns.h"
 #include "app/startup/InitUserCommand.h"
 #include "app/startup/StartupSteps.h"
 #include "chat/service/ChatCommands.h"
@@ -32,6 +31,7 @@
 #include "table/scene/screen/ScreenNeighbours.h"
 #include "theme/popups/PopupClass.h"
 #include "theme/popups/PopupManager.h"
+#include "users/neighbours/Neighbours.h"
 #include "users/profile/UserBaseModel.h"
 
 namespace qx::app {
@@ -40,11 +40,16 @@ namespace {
 
 using inject::Injector;
 
-// The market's exchange page, until the market lands.
-class ChatMarket final : public StandInNeighbour<chat::IChatMarket> {
+// The market's exchange page; the market is mapped after the chat, so it is read at the call.
+class ChatMarket final : public chat::IChatMarket {
 public:
-    explicit ChatMarket(Injector& injector) : StandInNeighbour(injector, "MarketView.exchange") {}
-    void showExchange(int) override { said(); }
+    explicit ChatMarket(Injector& injector) : injector_(injector) {}
+    void showExchange(int currency) override {
+        injector_.getInstance<qx::IMarketView>()->showExchange(currency);
+    }
+
+private:
+    Injector& injector_;
 };
 
 const theme::PopupClass& tableInformer() {

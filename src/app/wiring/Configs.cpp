@@ -2,9 +2,7 @@
 
 #include "app/root/HideManager.h"
 #include "app/root/SceneMediators.h"
-#include "app/standin/SessionListenerStandIns.h"
 #include "app/startup/InitApplicationWrapperCommand.h"
-#include "app/startup/StartupSteps.h"
 #include "app/wiring/ChatWiring.h"
 #include "app/wiring/CoreWiring.h"
 #include "app/wiring/GameScreenWiring.h"
@@ -57,8 +55,7 @@ void ServiceConfig::configure() {
         std::make_shared<PriorityKeyDownEventDispatcher>(injector_.getInstance<runtime::IRuntime>().get()));
     mapUiServices(injector_);
     mapCoreServices(injector_);
-    // A run given a server maps the real steps over these (ApplicationContext::Options::server).
-    mapStandInSteps(injector_);
+    // The server's steps: ApplicationContext::Options::server (mapServerWiring).
     mapSocialWiring(injector_);
     mapUiSteps(injector_);
     mapSimulatorWiring(injector_);

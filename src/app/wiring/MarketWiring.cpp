@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/root/SceneRoot.h"
-#include "app/standin/StandInStep.h"
 #include "app/startup/StartupSteps.h"
 #include "app/wiring/UserAds.h"
 #include "core/events/IQXEventDispatcher.h"
@@ -159,17 +158,17 @@ void mapNamedCall(Injector& injector, const char* name, F call) {
         }));
 }
 
-// The configuration step: the real load once the server's providers exist (a run
-// without a server gets the inert step), skipped once loaded in this run.
+// The configuration step, skipped once loaded in this run; it needs the server's VIP
+// service, made once the providers are there.
 void mapVipConfigStep(Injector& injector) {
+    struct Loaded final : inject::ICommand {
+        void execute() override {}
+    };
     injector.remap<inject::CommandFactory>(step::GET_VIP_CONFIG)
         .toValue(
             std::make_shared<inject::CommandFactory>([](Injector& i) -> std::unique_ptr<inject::ICommand> {
-                if (!i.tryGetInstance<market::VIPService>()) {
-                    return std::make_unique<StandInStep>(i, step::GET_VIP_CONFIG);
-                }
                 if (!market::VIPConfigReadyGuard(i).approve()) {
-                    return std::make_unique<StandInCommand>(i, "VIPConfigReadyGuard: loaded");
+                    return std::make_unique<Loaded>();
                 }
                 return i.instantiate<market::GetVIPConfigCommand>();
             }));

@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 
-#include "app/standin/SessionListenerStandIns.h"
 #include "chat/service/ChatEvent.h"
 #include "chat/service/ChatNeighbours.h"
 #include "core/events/IQXEventDispatcher.h"
@@ -146,18 +145,12 @@ public:
     }
     // The tourney information popup opens by the table's id until it takes the model.
     void showTourneyInfo(const std::shared_ptr<table::ITourneyTableModel>& table) override {
-        auto tourneys = injector_.tryGetInstance<lobby::ITourneyPopups>();
-        if (tourneys && table) {
-            tourneys->showPopupTourneyInfo(table->id());
-        } else {
-            standIn("PopupTourneyInfo");
+        if (table) {
+            injector_.getInstance<lobby::ITourneyPopups>()->showPopupTourneyInfo(table->id());
         }
     }
 
 private:
-    void standIn(const char* name) const {
-        injector_.getInstance<logging::ILogger>()->warn("stand-in: {0}", name);
-    }
     Injector& injector_;
 };
 

@@ -1,7 +1,5 @@
 #include "app/wiring/ProfileWiring.h"
 
-#include "app/standin/SessionListenerStandIns.h"
-#include "app/standin/TableSessionNeighbours.h"
 #include "core/locale/ILocaleUtil.h"
 #include "lobby/LobbyService.h"
 #include "platform/inject/MediatorMap.h"

@@ -92,63 +92,6 @@ private:
     std::vector<events::ScopedListener> answers_;
 };
 
-// The user data's requests in a run without a server (the server's wiring maps the user
-// data's service over it): the profile update is answered at once and nothing is sent.
-class NoServerUserInfo final : public server::IUserInfoService {
-public:
-    explicit NoServerUserInfo(inject::Injector& injector)
-        : runtime_(injector.getInstance<runtime::IRuntime>()),
-          logger_(injector.getInstance<logging::ILogger>()) {}
-
-    void updateSocialProfile(std::shared_ptr<server::IResponder> responder, const nlohmann::json&,
-                             double) override {
-        standIn();
-        runtime_->post([responder] { responder->resultHandler(server::Result()); });
-    }
-    void joinSocialGroup() override { standIn(); }
-    // Nobody answers the rest: they time out on the next turn.
-    void createUser(std::shared_ptr<server::IResponder> responder, double, const nlohmann::json&,
-                    bool) override {
-        timeOut(std::move(responder));
-    }
-    void getMyUserInfo(std::shared_ptr<server::IResponder> responder, const std::string&, const std::string&,
-                       const std::optional<std::string>&, double) override {
-        timeOut(std::move(responder));
-    }
-    void updateTutorialStep() override { standIn(); }
-    void getUserAvatar(std::shared_ptr<server::IResponder> responder, const std::string&, double) override {
-        timeOut(std::move(responder));
-    }
-    void getUserProfile(std::shared_ptr<server::IResponder> responder, const std::string&, double) override {
-        timeOut(std::move(responder));
-    }
-    void getUserStatistics(std::shared_ptr<server::IResponder> responder, double) override {
-        timeOut(std::move(responder));
-    }
-    void getUsersAvatarList(std::shared_ptr<server::IResponder> responder, const std::string&,
-                            double) override {
-        timeOut(std::move(responder));
-    }
-    void unlockUserSocial(std::shared_ptr<server::IResponder> responder, const std::string&,
-                          double) override {
-        timeOut(std::move(responder));
-    }
-    void getUsersOnlineList(std::shared_ptr<server::IResponder> responder, const std::string&,
-                            double) override {
-        timeOut(std::move(responder));
-    }
-
-private:
-    void standIn() { logger_->warn("stand-in: {0}", std::string("IUserInfoService")); }
-    void timeOut(std::shared_ptr<server::IResponder> responder) {
-        standIn();
-        runtime_->post([responder] { responder->timeOutHandler(); });
-    }
-
-    std::shared_ptr<runtime::IRuntime> runtime_;
-    logging::LoggerPtr logger_;
-};
-
 // The logout's question whether a table is current; the table session holds the wrapper.
 class CurrentGame final : public social::IPokerGameModelWrapper {
 public:
@@ -191,7 +134,7 @@ void mapSocialWiring(inject::Injector& injector) {
         injector.map<social::IStageOrientation>().toValue(std::make_shared<social::KeptStageOrientation>());
     }
     injector.map<server::ISocialService>().toSingleton<SignInSocial>();
-    injector.map<server::IUserInfoService>().toSingleton<NoServerUserInfo>();
+    // server::IUserInfoService: the user data's UserInfoService, with the server's wiring.
 
     // The logout's neighbours: the table session's teardown; the notifications are not
     // built yet (the lobby maps its rate-us state, the market its own service). No

@@ -3,7 +3,6 @@
 #include <any>
 #include <optional>
 
-#include "app/standin/TableSessionNeighbours.h"
 #include "app/startup/StartupSteps.h"
 #include "app/wiring/MadeOnce.h"
 #include "app/wiring/TourneyWiring.h"
@@ -21,23 +20,29 @@
 #include "platform/inject/RelaxedEventMap.h"
 #include "platform/runtime/IRuntime.h"
 #include "platform/storage/Amf3.h"
+#include "profile/popup/PopupUserProfile.h"
 #include "server/providers/IGameProvider.h"
 #include "table/model/cards/ICardsFactory.h"
 #include "table/model/events/TableEvents.h"
 #include "table/model/flow/DoPlayerActionCommand.h"
 #include "table/model/flow/PokerGameModelWrapper.h"
+#include "table/model/flow/TableServices.h"
 #include "table/model/pots/PotModel.h"
+#include "table/scene/seat/SeatPopups.h"
 #include "table/session/actions/PlayerActionService.h"
 #include "table/session/actions/SessionAdapters.h"
 #include "table/session/actions/SessionCommandsConfig.h"
 #include "table/session/actions/SessionHandFlowServices.h"
+#include "table/session/actions/SessionNeighbours.h"
 #include "table/session/away/AwayCommands.h"
 #include "table/session/criteria/StoredTableCriteria.h"
 #include "table/session/criteria/TableCriteriaFactory.h"
 #include "table/session/entry/EntryCommands.h"
 #include "table/session/entry/TableSessionMappings.h"
+#include "table/session/game/SessionNeighbours.h"
 #include "table/session/join/SessionGuards.h"
 #include "table/session/leave/DeactivateGameListener.h"
+#include "table/session/leave/LeaveNeighbours.h"
 #include "table/session/popups/PopupBuyInView.h"
 #include "table/session/popups/PopupBuyInViewMediator.h"
 #include "table/session/popups/PopupRebuyView.h"
@@ -45,7 +50,11 @@
 #include "table/session/restore/RestoreCommands.h"
 #include "table/session/rooms/FriendTablesRefresh.h"
 #include "table/session/table/TableFactory.h"
+#include "table/session/table/TableModel.h"
 #include "table/session/teardown/TeardownCommands.h"
+#include "theme/popups/PopupClass.h"
+#include "theme/popups/PopupManager.h"
+#include "users/neighbours/Neighbours.h"
 #include "users/profile/UserApplicationModel.h"
 #include "users/profile/UserService.h"
 
@@ -109,6 +118,63 @@ private:
     std::shared_ptr<PriorityKeyDownEventDispatcher> keys_;
 };
 
+// The chain's end: the session, the video and the tourneys answer every call before it,
+// so a call that gets here is a wiring fault, said at error level.
+class UnownedHandFlowCalls final : public table::IHandFlowServices {
+public:
+    explicit UnownedHandFlowCalls(inject::Injector& injector)
+        : logger_(injector.getInstance<logging::ILogger>()) {}
+    void reBuy(const table::PokerGameModelPtr&) override { unowned("reBuy"); }
+    void getUserStatistics() override { unowned("getUserStatistics"); }
+    void getTourneyBlinds(const table::PokerGameModelPtr&, Done done) override {
+        unowned("getTourneyBlinds");
+        done(false);
+    }
+    void getTimeStartTourney(const table::PokerGameModelPtr&, Done done) override {
+        unowned("getTimeStartTourney");
+        done(false);
+    }
+    void prepareVideoService(const table::PokerGameModelPtr&) override { unowned("prepareVideoService"); }
+    void checkConnectionStatusOnVideoGame(const table::PokerGameModelPtr&) override {
+        unowned("checkConnectionStatusOnVideoGame");
+    }
+    void startDeactivateWatch(double) override { unowned("startDeactivateWatch"); }
+
+private:
+    void unowned(const char* call) const {
+        logger_->error("hand flow call without an owner: {0}", std::string(call));
+    }
+    logging::LoggerPtr logger_;
+};
+
+// A seat's player in the profile's popup.
+class SeatProfilePopup final : public table::scene::IUserProfilePopup {
+public:
+    explicit SeatProfilePopup(inject::Injector& injector)
+        : popups_(injector.getInstance<theme::PopupManager>()) {}
+    void showUserProfile(const std::shared_ptr<table::IUserBaseModel>& user) override {
+        if (auto model = std::dynamic_pointer_cast<UserBaseModel>(user)) {
+            popups_->showPopup(theme::PopupClass::of<profile::PopupUserProfile>(),
+                               profile::UserProfilePopupData{std::move(model), std::nullopt});
+        }
+    }
+
+private:
+    std::shared_ptr<theme::PopupManager> popups_;
+};
+
+// The market's exchange page; the market is mapped after the session, so it is read at the call.
+class SeatMarketExchange final : public table::scene::IMarketExchange {
+public:
+    explicit SeatMarketExchange(inject::Injector& injector) : injector_(injector) {}
+    void showExchange(int currencyId) override {
+        injector_.getInstance<qx::IMarketView>()->showExchange(currencyId);
+    }
+
+private:
+    inject::Injector& injector_;
+};
+
 void mapTableModelParts(inject::Injector& injector) {
     injector.map<table::PokerGameModelWrapper>().toSingleton();
     injector.map<table::IPokerUserService>().toFactory(
@@ -134,9 +200,11 @@ void mapSessionServices(inject::Injector& injector) {
     mapMadeOnce<table::IPlayerActionService>(injector, [](inject::Injector& i) {
         return std::make_shared<table::PlayerActionService>(i.getInstance<server::IGameProvider>());
     });
+    // The rebuy, the statistics and the deactivate watch are the session's; the video
+    // calls the table video service's; the tourney calls the tourney service's.
     mapMadeOnce<table::IHandFlowServices>(injector, [](inject::Injector& i) {
         return std::make_shared<table::SessionHandFlowServices>(
-            i, videoHandFlowServices(i, tourneyHandFlow(i, std::make_shared<HandFlowNeighbours>(i))));
+            i, videoHandFlowServices(i, tourneyHandFlow(i, std::make_shared<UnownedHandFlowCalls>(i))));
     });
     injector.map<table::TipWishes>().toSingleton();
     // One random source for the run, whichever wiring asks first.
@@ -157,12 +225,9 @@ void mapSessionAdapters(inject::Injector& injector) {
     mapAs<table::IBackToEntryPoint, SessionLeaveSteps>(injector);
     mapAs<table::IGetMyCurrentTable, SessionLeaveSteps>(injector);
     injector.map<table::INeedCameraGuard>().toSingleton<SeatCameraGuard>();
+    injector.map<table::scene::IUserProfilePopup>().toSingleton<SeatProfilePopup>();
+    injector.map<table::scene::IMarketExchange>().toSingleton<SeatMarketExchange>();
     injector.map<table::IKeyDownBlocker>().toSingleton<EntryKeyBlocker>();
-}
-
-void mapSessionStandIns(inject::Injector&) {
-    // The registration, the tourney service, the seat guard and the friend's sit-and-go
-    // table: TourneyWiring.
 }
 
 }  // namespace
@@ -171,7 +236,6 @@ void mapTableSessionWiring(inject::Injector& injector) {
     mapTableModelParts(injector);
     mapSessionServices(injector);
     mapSessionAdapters(injector);
-    mapSessionStandIns(injector);
 
     auto commands = injector.getInstance<inject::CommandMap>();
     // The game and table services, the player, the rooms; "enter_game" and the table events.

@@ -7,13 +7,12 @@ namespace qx::app {
 // The table session in the shell: its models, services, commands and popup mediators in
 // the order of the configuration tables, the adapters it reads the player, the settings
 // and the toasts through, the real session commands behind its leaving flow's
-// interfaces, and the shell's stand-ins for the features not built yet (chat, tourneys,
-// lobby, market, rate-us). Called by the service configuration, after the device and
-// popup services are mapped.
+// interfaces, the hand flow's calls to their owners (the session, the table video, the
+// tourneys) and the table's popups of the other features. Called by the service
+// configuration, after the device and popup services are mapped.
 void mapTableSessionWiring(inject::Injector& injector);
 
-// The start-up's table restore and the lobby stand-in's first quick game, for a run with
-// a server (both ask the game provider); a run without one keeps the inert restore step.
+// The start-up's table restore, for a run with a server (it asks the game provider).
 void mapTableSessionSteps(inject::Injector& injector);
 
 // Push 20 (a friend's table changed) is heard with the other friend pushes.

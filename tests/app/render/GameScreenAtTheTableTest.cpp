@@ -1,4 +1,4 @@
-// The shell at the desktop table, offscreen: the start-up reached the lobby stand-in,
+// The shell at the desktop table, offscreen: the start-up reached the lobby,
 // the quick game's table came in, and its hand is played by the table's pushes. The
 // whole stage drawn after the flop, and the player's own move on to the server.
 #include <gmock/gmock.h>
@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "../LocalSignInTap.h"
+#include "../NoServerDoubles.h"
 #include "app/ApplicationContext.h"
 #include "app/root/MainViewContainer.h"
 #include "app/root/SceneRoot.h"
@@ -79,7 +80,7 @@ protected:
         qx::testing::ensureGuiApplication("app_render_tests");
         context = std::make_unique<ApplicationContext>(
             runtime, stage, &screen, console,
-            ApplicationContext::Options{PropertiesSource{std::string(Config::devConfig()), {}}});
+            testing::noServerOptions(PropertiesSource{std::string(Config::devConfig()), {}}));
         testing::tapLocalRealmOnEachPanel(context->dispatcher(), runtime);
         runtime.advance(2000);
         ASSERT_NE(context->sceneRoot().mainViewContainer()->lobbyView(), nullptr);

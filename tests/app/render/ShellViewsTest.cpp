@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "../LocalSignInTap.h"
+#include "../NoServerDoubles.h"
 #include "app/ApplicationContext.h"
 #include "app/root/MainViewContainer.h"
 #include "app/root/OverlayViews.h"
@@ -39,7 +40,7 @@ namespace qx::app {
 namespace {
 
 // The shell as the executable builds it, on a manual runtime, after its start-up
-// reached the lobby stand-in.
+// reached the lobby.
 class ShellViewsTest : public ::testing::Test {
 protected:
     void start(int width, int height) {
@@ -48,7 +49,7 @@ protected:
         screen = std::make_unique<FixedScreen>(width, height);
         context = std::make_unique<ApplicationContext>(
             runtime, stage, screen.get(), console,
-            ApplicationContext::Options{PropertiesSource{std::string(Config::devConfig()), {}}});
+            testing::noServerOptions(PropertiesSource{std::string(Config::devConfig()), {}}));
         signInTap = testing::tapLocalRealmOnEachPanel(context->dispatcher(), runtime);
         for (const char* type : {ApplicationEvent::INIT_APPLICATION_TRY_AGAIN,
                                  TransitionEvent::ON_SHOW_TRANSITION, TransitionEvent::ON_HIDE_TRANSITION}) {

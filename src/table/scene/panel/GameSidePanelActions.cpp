@@ -40,7 +40,7 @@ void GameSidePanelActions::showPopup(const std::string& popupClass) {
         popups_->showPopup(theme::PopupClass::of<PopupRebuyView>());
         return;
     }
-    logger_->warn("stand-in: {0}", popupClass);
+    logger_->error("no popup for {0}", popupClass);
 }
 
 }  // namespace qx::table::scene

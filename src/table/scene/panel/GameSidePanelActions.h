@@ -24,9 +24,10 @@ class IMarketView;
 namespace qx::table::scene {
 
 // The drawer's actions over the shell's services: MovePlayerAwayCommand through the
-// direct command map, the analytics tracker, the market and the popup manager. The
-// settings popup (lobby) and the tourney exit prompt (tourneys) are not built yet:
-// asking for them logs WARN "stand-in: <class>" and opens nothing.
+// direct command map, the analytics tracker, the market and the popup manager (the
+// rebuy popup). The settings popup and the tourney exit prompt are the lobby's and the
+// tourneys' wirings', which wrap this class; any other class asked of it is a wiring
+// fault, logged at error level.
 class GameSidePanelActions final : public IGameSidePanelActions {
 public:
     explicit GameSidePanelActions(inject::Injector& injector);

@@ -23,7 +23,7 @@ GameScreenPopups::GameScreenPopups(std::shared_ptr<theme::PopupManager> popups, 
 GameScreenPopups::~GameScreenPopups() = default;
 
 void GameScreenPopups::showGamePopup(std::optional<int>) {
-    standIn("GamePopup");
+    unowned("GamePopup");
 }
 
 bool GameScreenPopups::isInformerShowing() const {
@@ -40,7 +40,7 @@ void GameScreenPopups::showInformer(std::optional<std::string> openPage) {
     if (informer_) {
         informer_->show(std::move(openPage));
     } else {
-        standIn("PopupOnGameInformerView");
+        unowned("PopupOnGameInformerView");
     }
 }
 
@@ -49,7 +49,7 @@ std::optional<std::string> GameScreenPopups::informerLastOpenPage() const {
 }
 
 void GameScreenPopups::showHelp(const std::string&) {
-    standIn("PopupHelpView");
+    unowned("PopupHelpView");
 }
 
 void GameScreenPopups::showGiftsShop(int tableId) {
@@ -57,7 +57,7 @@ void GameScreenPopups::showGiftsShop(int tableId) {
         giftsShop_->showTableGiftsShop(tableId);
         return;
     }
-    standIn("PopupGiftsShopView");
+    unowned("PopupGiftsShopView");
 }
 
 std::size_t GameScreenPopups::popupsCount() const {
@@ -68,8 +68,8 @@ sigc::connection GameScreenPopups::addPopupOpenListener(std::function<void()> li
     return opened_.connect(std::move(listener));
 }
 
-void GameScreenPopups::standIn(const char* popupClass) const {
-    logger_->warn("stand-in: {0}", popupClass);
+void GameScreenPopups::unowned(const char* popupClass) const {
+    logger_->error("no popup for {0}", popupClass);
 }
 
 }  // namespace qx::table::scene

@@ -18,9 +18,9 @@ namespace qx::table::scene {
 
 // The game screen's popups over the run's popup manager: its count and its "open"
 // notice, the in-game informer through the run's IGameInformer and the gift shop through
-// its neighbour where the run has them. The mini-games popup, help and the market screen
-// are not built here: none of them shows, and asking to open one (or the informer or
-// the shop without its neighbour) logs WARN "stand-in: <class>".
+// its neighbour. The mini-games popup and help are the wirings' that wrap this one (the
+// mini-games', the lobby's); one asked of this class, or a popup whose neighbour the
+// run lacks, is a wiring fault, logged at error level.
 class GameScreenPopups final : public IGameScreenPopups {
 public:
     explicit GameScreenPopups(inject::Injector& injector);
@@ -42,7 +42,7 @@ public:
     sigc::connection addPopupOpenListener(std::function<void()> listener) override;
 
 private:
-    void standIn(const char* popupClass) const;
+    void unowned(const char* popupClass) const;
 
     std::shared_ptr<theme::PopupManager> popups_;
     logging::LoggerPtr logger_;

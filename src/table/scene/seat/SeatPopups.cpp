@@ -12,17 +12,27 @@ SeatPopups::SeatPopups(inject::Injector& injector)
     : popups_(injector.tryGetInstance<theme::PopupManager>()),
       market_(injector.tryGetInstance<IMarketView>()),
       giftsShop_(injector.tryGetInstance<IGiftsShopPopup>()),
+      profile_(injector.tryGetInstance<IUserProfilePopup>()),
+      exchange_(injector.tryGetInstance<IMarketExchange>()),
       logger_(injector.getInstance<logging::ILogger>()) {}
 
 SeatPopups::~SeatPopups() = default;
 
-void SeatPopups::showUserProfile(const std::shared_ptr<table::IUserBaseModel>&) {
-    logger_->warn("stand-in: {0}", "PopupUserProfile");
+void SeatPopups::showUserProfile(const std::shared_ptr<table::IUserBaseModel>& user) {
+    if (profile_) {
+        profile_->showUserProfile(user);
+        return;
+    }
+    logger_->error("no popup for {0}", "PopupUserProfile");
 }
 
 void SeatPopups::showMarket(const std::string& page, std::optional<int> exchange) {
     if (exchange) {
-        logger_->warn("stand-in: {0}", "MarketView exchange");
+        if (exchange_) {
+            exchange_->showExchange(*exchange);
+        } else {
+            logger_->error("no popup for {0}", "MarketView exchange");
+        }
         return;
     }
     if (market_) {
@@ -41,7 +51,7 @@ void SeatPopups::showGiftsShop(const std::shared_ptr<table::IUserBaseModel>& use
         giftsShop_->showGiftsShop(user);
         return;
     }
-    logger_->warn("stand-in: {0}", "PopupGiftsShopView");
+    logger_->error("no popup for {0}", "PopupGiftsShopView");
 }
 
 void SeatPopups::showClaimVideo(const std::string& globalUserId, int tableId, qx::scene::Bitmap snapshot) {

@@ -17,11 +17,24 @@ class IMarketView;
 
 namespace qx::table::scene {
 
+// The profile popup of a seat's player, the profile's.
+class IUserProfilePopup {
+public:
+    virtual ~IUserProfilePopup() = default;
+    virtual void showUserProfile(const std::shared_ptr<table::IUserBaseModel>& user) = 0;
+};
+
+// The market's exchange page, open on a currency.
+class IMarketExchange {
+public:
+    virtual ~IMarketExchange() = default;
+    virtual void showExchange(int currencyId) = 0;
+};
+
 // The avatar menu's popups through the run's popup manager: the rebuy popup and the
-// video complaint; the market screen through the table session's market neighbour.
-// The gift shop through its neighbour where the run has one. The profile popup, the
-// market's exchange page, and the gift shop without its neighbour are not built here:
-// asking for them logs WARN "stand-in: <class>" and opens nothing.
+// video complaint; the market screen through the table session's market neighbour, its
+// exchange page, the profile popup and the gift shop through their neighbours. A popup
+// whose neighbour the run lacks is a wiring fault, logged at error level.
 class SeatPopups final : public ISeatPopups {
 public:
     explicit SeatPopups(inject::Injector& injector);
@@ -37,6 +50,8 @@ private:
     std::shared_ptr<theme::PopupManager> popups_;
     std::shared_ptr<IMarketView> market_;
     std::shared_ptr<IGiftsShopPopup> giftsShop_;
+    std::shared_ptr<IUserProfilePopup> profile_;
+    std::shared_ptr<IMarketExchange> exchange_;
     logging::LoggerPtr logger_;
 };
 

@@ -266,7 +266,8 @@ TEST(SidePanelActions, AwayRunsItsCommandWithTheGameAndUnbuiltPopupsAreStoodIn) 
     for (const char* popup :
          {IGameSidePanelActions::POPUP_SETTINGS, IGameSidePanelActions::POPUP_EXIT_TOURNEY}) {
         actions.showPopup(popup);
-        EXPECT_TRUE(log->contains(logging::LogLevel::Warn, std::string("stand-in: ") + popup));
+        // The lobby's and the tourneys' wirings answer these before this class.
+        EXPECT_TRUE(log->contains(logging::LogLevel::Error, std::string("no popup for ") + popup));
     }
 }
 
@@ -304,7 +305,7 @@ TEST(PanelMappings, TheShellsMappingsMakeADrawerAndAPageThatWork) {
     EXPECT_EQ(w.seatButtons(), "LAR");
     w.open();
     w.tap(GameSidePanelView::Settings);
-    EXPECT_TRUE(log->contains(logging::LogLevel::Warn, "stand-in: PopupSettingsView"));
+    EXPECT_TRUE(log->contains(logging::LogLevel::Error, "no popup for PopupSettingsView"));
     w.panel->delayedBlinkExitButton();
     EXPECT_TRUE(keys->onKeyDown(KeyboardEvent::BACK)) << "the run's key dispatcher";
     EXPECT_EQ(w.sent, std::vector<std::string>{"leave_game"});
