@@ -94,7 +94,7 @@ void mapUserRegistry(Injector& injector) {
 }
 
 void mapUsersRequestServices(Injector& injector) {
-    // Over the stand-in of a run without a server.
+    // Over the inert service of a run without a server.
     injector.unmap<server::IUserInfoService>();
     mapMadeOnce<server::IUserInfoService>(injector, makeUserInfoService);
     // Over ICurrencyService, which the shell maps to the market's CurrencyService.

@@ -9,6 +9,7 @@
 
 #include "LocalSignInTap.h"
 #include "app/ApplicationContext.h"
+#include "app/NoServerDoubles.h"
 #include "app/wiring/ServerWiring.h"
 #include "base/ApplicationEvent.h"
 #include "base/Config.h"
@@ -49,6 +50,8 @@ protected:
         ApplicationContext::Options options{PropertiesSource{std::string(Config::devConfig()), ""}};
         if (withServer) {
             options.server = [this](inject::Injector& injector) { mapServerWiring(injector, platform); };
+        } else {
+            options = testing::noServerOptions(PropertiesSource{std::string(Config::devConfig()), ""});
         }
         context = std::make_unique<ApplicationContext>(runtime, stage, &screen, console, std::move(options));
     }

@@ -50,7 +50,7 @@ std::string scenarioOf(const std::string& name) {
 }
 
 // The tourney and camera guards approve; leaving the table goes through recording
-// stand-ins of the lobby, the entry popup, the sit-and-go side and the rate-us prompt.
+// fakes of the lobby, the entry popup, the sit-and-go side and the rate-us prompt.
 class VisitNeighbours final : public ITakePlaceIsTourneyComingGuard,
                               public INeedCameraGuard,
                               public ISnGLeaving,

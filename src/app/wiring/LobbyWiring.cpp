@@ -451,7 +451,6 @@ void mapLobbyWiring(inject::Injector& injector) {
     injector.map<lobby::RateUsService>().toSingleton();
     mapAs<table::IRateUs, lobby::RateUsService>(injector);
     mapAs<social::IRateUsData, lobby::RateUsService>(injector);
-    // In place of the rewards' stand-in, mapped before this.
     injector.remap<IRateUsLevel>().toSingleton<LobbyRateUsLevel>();
 
     injector.map<lobby::LobbyService>().toSingleton();

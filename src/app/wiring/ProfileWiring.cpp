@@ -33,30 +33,6 @@ void showProfile(theme::PopupManager& popups, std::shared_ptr<UserBaseModel> use
     }
 }
 
-// The seats' popups, with the profile popup now real.
-class ProfileSeatPopups final : public table::scene::ISeatPopups {
-public:
-    explicit ProfileSeatPopups(inject::Injector& injector)
-        : seats_(injector), popups_(injector.getInstance<theme::PopupManager>()) {}
-    void showUserProfile(const std::shared_ptr<table::IUserBaseModel>& user) override {
-        showProfile(*popups_, std::dynamic_pointer_cast<UserBaseModel>(user));
-    }
-    void showMarket(const std::string& page, std::optional<int> exchange) override {
-        seats_.showMarket(page, exchange);
-    }
-    void showRebuy() override { seats_.showRebuy(); }
-    void showGiftsShop(const std::shared_ptr<table::IUserBaseModel>& user) override {
-        seats_.showGiftsShop(user);
-    }
-    void showClaimVideo(const std::string& globalUserId, int tableId, qx::scene::Bitmap snapshot) override {
-        seats_.showClaimVideo(globalUserId, tableId, std::move(snapshot));
-    }
-
-private:
-    table::scene::SeatPopups seats_;
-    std::shared_ptr<theme::PopupManager> popups_;
-};
-
 // The popup an entry came from: the profile popup here, the lobby's by the lobby.
 class ProfileEntryPointPopups final : public table::IEntryPointPopups {
 public:
@@ -113,7 +89,6 @@ void mapProfileWiring(inject::Injector& injector, inject::MediatorMap& mediators
             i.getInstanceFor<logging::ILogger>(inject::InjectionTarget(typeid(video::AvatarEnvironment)));
         services.avatars.stageHeight = qx::scene::Stage::kLogicalHeight;
     });
-    injector.remap<table::scene::ISeatPopups>().toSingleton<ProfileSeatPopups>();
     injector.remap<table::IEntryPointPopups>().toSingleton<ProfileEntryPointPopups>();
     injector.map<profile::IProfileNeighbours>().toSingleton<ProfileNeighbours>();
 }

@@ -24,8 +24,7 @@ struct ServerPlatform {
 };
 
 // The broker connection, the session's steps (mapSessionSteps), the user data and the
-// neighbours the session calls: the real classes where they are built, the shell's
-// stand-ins elsewhere. What is mapped already (by the configurations) is kept.
+// neighbours the session calls. What is mapped already (by the configurations) is kept.
 void mapServerWiring(inject::Injector& injector, const ServerPlatform& platform);
 
 }  // namespace qx::app

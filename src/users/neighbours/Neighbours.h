@@ -3,9 +3,8 @@
 #include <memory>
 #include <string>
 
-// The parts of other features that user data calls and that are not built yet,
-// each under the name its feature will give it. The desktop build gets the inert
-// stand-ins of users/standin/; tests use recording fakes.
+// The parts of other features that user data calls, each under the name its
+// feature gives it; the shell's wiring maps the real classes, tests recording fakes.
 namespace qx::server {
 class IRequest;
 class IResponder;

@@ -12,8 +12,7 @@ namespace qx::table {
 class PokerGameModel;
 
 // The parts of later features that the table session calls, each under the name
-// its feature gives it. Tests use recording fakes; the desktop shell maps inert
-// stand-ins until the feature lands.
+// its feature gives it. Tests use recording fakes; the shell maps the real classes.
 
 // The table chat (chat).
 class IBoardChatService {
