@@ -11,5 +11,6 @@ inline const std::string kTourneyScenario = kScenarios + "/tourney.json";
 inline const std::string kMiniGamesScenario = kScenarios + "/mini-games.json";
 inline const std::string kProfileActionsScenario = kScenarios + "/profile-actions.json";
 inline const std::string kGiftsTableScenario = kScenarios + "/gifts-table.json";
+inline const std::string kSessionScenario = kScenarios + "/session.json";
 
 }  // namespace qx::testing
