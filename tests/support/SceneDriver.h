@@ -4,6 +4,7 @@
 // and its label, text, style name or node name, and taps its centre through the stage's
 // touch input, only when a touch there reaches that control first (nothing covers it).
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -82,6 +83,25 @@ public:
         return true;
     }
 
+    // The same, once the node has stood at one place on the stage for steadyMs (its
+    // popup's opening or a list's scroll played out): polled, it is false until then.
+    bool tapWhenSteady(scene::Node& node, std::int64_t steadyMs = 250) {
+        const scene::Rect box = node.bounds(&stage_);
+        const auto now = runtime_.millisecondsSinceStart();
+        if (&node != steadyNode_ || box.x != steadyBox_.x || box.y != steadyBox_.y ||
+            box.width != steadyBox_.width || box.height != steadyBox_.height) {
+            steadyNode_ = &node;
+            steadyBox_ = box;
+            steadySince_ = now;
+            return false;
+        }
+        if (now - steadySince_ < steadyMs || !tap(node)) {
+            return false;
+        }
+        steadyNode_ = nullptr;
+        return true;
+    }
+
     // Waits until a control of class T answering to the key shows and a tap reaches it,
     // then taps it once; false when that never came within the deadline.
     template <class T = scene::Node>
@@ -89,7 +109,7 @@ public:
         return runLoopUntil(
             [&] {
                 auto* node = find<T>(key);
-                return node && tap(*node);
+                return node && tapWhenSteady(*node);
             },
             deadline);
     }
@@ -99,7 +119,7 @@ public:
         return runLoopUntil(
             [&] {
                 auto* found = node();
-                return found && tap(*found);
+                return found && tapWhenSteady(*found);
             },
             deadline);
     }
@@ -124,6 +144,9 @@ private:
 
     scene::Stage& stage_;
     runtime::IRuntime& runtime_;
+    const scene::Node* steadyNode_ = nullptr;
+    scene::Rect steadyBox_{};
+    std::int64_t steadySince_ = 0;
 };
 
 }  // namespace qx::testing
