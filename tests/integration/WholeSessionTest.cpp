@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -107,6 +108,19 @@ std::filesystem::path goldenLog() {
     return std::filesystem::path(QX_SOURCE_DIR) / "tests/integration/golden/whole_session.log";
 }
 
+// The loopback ports of the run's servers, as "127.0.0.1:<port>".
+std::string withoutPorts(std::string text) {
+    const std::string host = "127.0.0.1:";
+    for (auto at = text.find(host); at != std::string::npos; at = text.find(host, at + 1)) {
+        auto end = at + host.size();
+        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) {
+            ++end;
+        }
+        text.replace(at + host.size(), end - at - host.size(), "<port>");
+    }
+    return text;
+}
+
 // The request log as the golden copy holds it: one line per lookup and request, with the
 // operation and the body's fields that stay the same from run to run; the ids the server
 // or the run made up are replaced, and the keep-alives past the first are left out (their
@@ -137,7 +151,7 @@ std::vector<std::string> normalised(const std::vector<json>& log) {
                 body.erase(volatileField);
             }
         }
-        out.push_back(line.value("provider", "") + " " + operation + " " + body.dump());
+        out.push_back(line.value("provider", "") + " " + operation + " " + withoutPorts(body.dump()));
         // The player's own taps keep their places; what the table and the pages load
         // between two of them comes in an order that follows the clock, so it is sorted.
         static const std::vector<std::string> taps = {
