@@ -12,5 +12,6 @@ inline const std::string kSitNGoScenario = kScenarios + "/sng.json";
 inline const std::string kMiniGamesScenario = kScenarios + "/mini-games.json";
 inline const std::string kProfileActionsScenario = kScenarios + "/profile-actions.json";
 inline const std::string kGiftsTableScenario = kScenarios + "/gifts-table.json";
+inline const std::string kSessionScenario = kScenarios + "/session.json";
 
 }  // namespace qx::testing

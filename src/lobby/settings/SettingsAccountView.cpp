@@ -391,7 +391,7 @@ void SettingsAccountViewMediator::initialize() {
     addViewListener(view(), SettingsAccountView::ON_BUTTON_LOGOUT_TRIGGERED, [this](events::Event&) {
         loggedOut_ = true;
         popups_->closeAll();
-        bus_->dispatchEventWith(social::SocialEvent::ON_USER_LOGOUT);
+        bus_->dispatchEventClassWith<social::SocialEvent>(social::SocialEvent::ON_USER_LOGOUT);
     });
     if (account_) {
         currency_ = account_->addUpdateCurrencyListener([this] { refreshOk(); });

@@ -65,6 +65,7 @@ void ChatViewMediator::showUsers() {
     stopUsersWatch();
     auto& callout = view().showUserListPopup();
     if (services_->keys) {
+        usersCallout_ = &callout;
         services_->keys->addEventListener(&callout, [this](KeyboardEvent& e) {
             if (e.isDefaultPrevented() || !e.isBack()) {
                 return;
@@ -78,9 +79,10 @@ void ChatViewMediator::showUsers() {
 
 void ChatViewMediator::stopUsersWatch() {
     usersLeft_.disconnect();
-    if (services_->keys && view().userListPopup()) {
-        services_->keys->removeEventListener(view().userListPopup());
+    if (services_->keys && usersCallout_) {
+        services_->keys->removeEventListener(usersCallout_);
     }
+    usersCallout_ = nullptr;
 }
 
 }  // namespace qx::chat

@@ -35,6 +35,9 @@ private:
     std::shared_ptr<const ChatViewServices> services_;
     ChatPageSupport page_;
     sigc::connection usersLeft_;
+    // The callout the back key is watched for; only its address is kept, as the mediator
+    // outlives its view by a turn of the loop.
+    const void* usersCallout_ = nullptr;
 };
 
 }  // namespace qx::chat
