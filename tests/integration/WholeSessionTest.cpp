@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -90,13 +91,11 @@ constexpr const char* kGiftTarget = "desktop-bot-ana";
 constexpr int kRose = 1;
 constexpr const char* kChatMessage = "hi :)";
 
-// The error lines the run's scenarios cause: the desktop's currencies name one the client
-// does not describe, and the sandbox serves no pictures (as under the run command). The
-// reward of a pot the client never saw is a fault still open.
+// The error lines the run's scenarios cause: the desktop's currencies name the respects,
+// which the client makes no currency of. The reward of a pot the client never saw is a
+// fault still open.
 const std::vector<const char*> kKnownErrors = {
     "ERROR [CurrencyService] currency id = 6, is not valid",
-    "ERROR [AvatarMediator] image load error. url: http://127.0.0.1:",
-    "ERROR [AvatarGiftViewMediator] load image error: ioError",
     "ERROR [PotsModel] pot model not found",
 };
 
@@ -119,6 +118,14 @@ std::string withoutPorts(std::string text) {
         text.replace(at + host.size(), end - at - host.size(), "<port>");
     }
     return text;
+}
+
+// The lines from first on sorted, each once: what the table and the pages load between
+// two taps comes in an order, and polls in a number, that follow the clock.
+void sortedOnce(std::vector<std::string>& lines, std::size_t first) {
+    const auto begin = lines.begin() + static_cast<long>(first);
+    std::sort(begin, lines.end());
+    lines.erase(std::unique(begin, lines.end()), lines.end());
 }
 
 // The request log as the golden copy holds it: one line per lookup and request, with the
@@ -152,19 +159,41 @@ std::vector<std::string> normalised(const std::vector<json>& log) {
             }
         }
         out.push_back(line.value("provider", "") + " " + operation + " " + withoutPorts(body.dump()));
-        // The player's own taps keep their places; what the table and the pages load
-        // between two of them comes in an order that follows the clock, so it is sorted.
+        // The player's own taps keep their places; what comes between two of them is sorted.
         static const std::vector<std::string> taps = {
             "takeActiveTablePlayer", "doPlayerAction",     "sendBoardMessage",
             "sendPresent",           "validateFreePlayer", "verifyGooglePayment",
             "getWheelCombination",   "getStrangeUserInfo", "logout"};
         if (std::find(taps.begin(), taps.end(), operation) != taps.end()) {
-            std::sort(out.begin() + static_cast<long>(segment), out.end() - 1);
+            const std::string tap = out.back();
+            out.pop_back();
+            sortedOnce(out, segment);
+            out.push_back(tap);
             segment = out.size();
         }
     }
-    std::sort(out.begin() + static_cast<long>(segment), out.end());
+    sortedOnce(out, segment);
     return out;
+}
+
+// What two logs do not share, each line as often as one has it more than the other.
+std::string differences(std::vector<std::string> actual, std::vector<std::string> golden) {
+    std::sort(actual.begin(), actual.end());
+    std::sort(golden.begin(), golden.end());
+    std::vector<std::string> extra;
+    std::vector<std::string> missing;
+    std::set_difference(actual.begin(), actual.end(), golden.begin(), golden.end(),
+                        std::back_inserter(extra));
+    std::set_difference(golden.begin(), golden.end(), actual.begin(), actual.end(),
+                        std::back_inserter(missing));
+    std::string text;
+    for (const auto& line : extra) {
+        text += "\n  + " + line;
+    }
+    for (const auto& line : missing) {
+        text += "\n  - " + line;
+    }
+    return text.empty() ? "\n  (the same lines, in another order)" : text;
 }
 
 class WholeSessionTest : public ::testing::Test {
@@ -783,11 +812,12 @@ TEST_F(WholeSessionTest, APlayersSessionFromTheSignInToTheLogoutThroughTheTouchI
         for (std::string line; std::getline(in, line);) {
             golden.push_back(line);
         }
-        EXPECT_EQ(now, golden) << "the actual log is in " << (artefacts() / "whole_session.log");
         std::ofstream out(artefacts() / "whole_session.log");
         for (const auto& line : now) {
             out << line << '\n';
         }
+        EXPECT_EQ(now, golden) << "the actual log is in " << (artefacts() / "whole_session.log")
+                               << differences(now, golden);
     }
     const auto took =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started);

@@ -225,6 +225,11 @@ TEST_F(SettingsTest, TheAnonymityChoiceIsSentWhenThePageIsLeft) {
         for (int i = 0; i < c.taps; ++i) {
             world.tap(page_.anonymityRadio());
         }
+        // The logout command listens for the social event class only.
+        bool socialLogout = false;
+        world.bus->addEventListener(social::SocialEvent::ON_USER_LOGOUT, [&](events::Event& e) {
+            socialLogout = dynamic_cast<social::SocialEvent*>(&e) != nullptr;
+        });
         if (c.logout) {
             world.tap(page_.logoutButton());
         } else {
@@ -232,6 +237,7 @@ TEST_F(SettingsTest, TheAnonymityChoiceIsSentWhenThePageIsLeft) {
         }
         EXPECT_EQ(world.account->take(), c.sent);
         EXPECT_EQ(world.prompts->shown, c.toasts);
+        EXPECT_EQ(socialLogout, c.logout);
         if (c.logout) {
             EXPECT_EQ(world.w.manager->popupsCount(), 0u);
         }
