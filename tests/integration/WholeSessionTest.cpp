@@ -202,15 +202,16 @@ protected:
 
     WholeSessionTest()
         : broker("session", 0),
-          sandbox(broker, "session",
-                  // The first entry with answers left wins: the friend's profile and the
-                  // features' own answers go before the desktop's general ones; the
-                  // session's file goes last, as its dealer keys change the desktop's.
-                  {kScenarios + "/profile.json", kScenarios + "/market.json", kScenarios + "/chat.json",
-                   kScenarios + "/lobby.json", kScenarios + "/desktop.json",
-                   kScenarios + "/desktop-video.json", qx::testing::kSessionScenario,
-                   "--define=mediaUrl=rtmp://127.0.0.1:" +
-                       std::to_string(qx::testing::sharedMediaServers().fakePort)}) {
+          sandbox(
+              broker, "session",
+              // The first entry with answers left wins: the friend's profile and the
+              // features' own answers go before the desktop's general ones; the
+              // session's file goes last, as its dealer keys change the desktop's.
+              {kScenarios + "/profile.json", kScenarios + "/market.json", kScenarios + "/chat.json",
+               kScenarios + "/lobby.json", kScenarios + "/desktop.json", kScenarios + "/desktop-video.json",
+               qx::testing::kSessionScenario, "--define=runId=session",
+               "--define=mediaUrl=rtmp://127.0.0.1:" +
+                   std::to_string(qx::testing::sharedMediaServers().fakePort)}) {
         testing::firstLaunchDataHome("whole-session");
         // As the run command writes them: the media secret of the run, and a keep-alive
         // every two seconds, so that one of the old session after the logout would show.

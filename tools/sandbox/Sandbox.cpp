@@ -68,6 +68,9 @@ void addHeaders(Message& message, const nlohmann::json& headers) {
 
 Sandbox::Sandbox(Options options, Scenario scenario)
     : options_(std::move(options)), scenario_(std::move(scenario)), defines_(options_.defines) {
+    // A name of this run's own, for what must not meet another run's on a shared server
+    // (the own camera's stream name on the tests' one media server).
+    defines_.emplace("runId", std::to_string(::getpid()));
     if (!scenario_.dealer.is_null()) {
         dealer_ = std::make_unique<dealer::Dealer>(dealer::parseDealerConfig(scenario_.dealer));
     }
