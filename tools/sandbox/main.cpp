@@ -4,8 +4,9 @@
 // --pictures names the folder of the asset address's pictures (default: "pictures" beside
 // the program, where the build draws them); a scenario's "missingPictures" answer 404.
 // --define (or a POST of {"NAME": "VALUE"} to /define) makes "{{NAME}}" in reply and
-// push bodies read VALUE; "{{runId}}" reads the process id unless defined. A scenario's "dealer" object sets
-// up a table that deals by itself (dealer/DealerConfig.h); the dealers of several files merge key by key.
+// push bodies read VALUE; "{{runId}}" reads the process id unless defined. A scenario's
+// "dealer" object sets up a table that deals by itself (dealer/DealerConfig.h); the
+// dealers of several files merge key by key.
 // FILE of --properties holds serverPath, serverPort, login, passCode and virtualHost
 // as key = value lines (the broker fixture writes one). The password stays out of
 // the command line, where every user of the machine could read it.
