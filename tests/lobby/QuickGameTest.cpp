@@ -2,7 +2,10 @@
 // of a fixed blinds list, the device's settings in a memory store and recording fakes.
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "QuickGameWorld.h"
+#include "theme/controls/CustomList.h"
 
 namespace qx::lobby::test {
 namespace {
@@ -169,6 +172,48 @@ TEST_F(QuickGameTest, SelectTableListsTheRoomWithWideCriteriaAndARowEntersItsTab
     EXPECT_TRUE(holdem->tables().empty());
     EXPECT_THAT(games->calls, ElementsAre("unSubscribeOnTable HOLDEM_REGULAR_ALL"));
     EXPECT_TRUE(w.manager->isPopupShowing(theme::PopupClass::of<PopupQuickGameView>()));
+}
+
+// A room of a hundred tables makes only the rows in view; a row scrolled into view is
+// one made before, now showing its own table and following that table's updates.
+TEST_F(QuickGameTest, AHundredTablesMakeOnlyTheRowsInViewAndAReusedRowFollowsItsNewTable) {
+    auto holdem = room("HOLDEM", false);
+    for (int id = 1; id <= 100; ++id) {
+        holdem->addTableModel(table(id, 100, id % 5));
+    }
+    auto& popup = openQuickGame(holdem);
+    popup.videoSwitch()->setSelected(false);
+    tap(popup.selectTableButton());
+    auto& list = openedList();
+    validate();
+    ASSERT_EQ(list.shownTables().size(), 100u);
+    const auto made = [&] {
+        std::set<GameTableItemRenderer*> rows;
+        for (std::size_t i = 0; i < 100; ++i) {
+            if (auto* row = list.rowFor(i)) {
+                rows.insert(row);
+            }
+        }
+        return rows;
+    };
+    const auto first = made();
+    ASSERT_FALSE(first.empty());
+    EXPECT_LE(first.size(), 12u) << "a page and a line of rows at most";
+    EXPECT_EQ(list.rowFor(99), nullptr);
+
+    list.list().scrollToEnd();
+    validate();
+    auto* last = list.rowFor(99);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->nameText(), list.shownTables()[99]->name());
+    EXPECT_TRUE(first.count(last)) << "the row was reused";
+    EXPECT_EQ(list.rowFor(0), nullptr);
+    // The reused row follows its new table only.
+    table::TableModel& table100 = *list.shownTables()[99];
+    table100.setUsersCount(3);
+    EXPECT_EQ(last->participantsText(), "3/5");
+    list.shownTables()[0]->setUsersCount(5);
+    EXPECT_EQ(last->participantsText(), "3/5");
 }
 
 }  // namespace

@@ -338,6 +338,9 @@ void PopupGameTablesView::addList(RowFactory makeRow) {
     list->setLayout(layout);
     const double width = list->contentWidth() / COLUMNS_AMOUNT - gap / 2;
     const double height = list->actualHeight() / ROWS_AMOUNT - gap * 3 / 4;
+    // A room lists up to a hundred tables: only the rows in view are made, and reused.
+    layout->setTypicalItemSize(width, height);
+    layout->setUseVirtualLayout(true);
     GameTableItemRenderer::Environment rowEnvironment{environment().assets, environment().locale,
                                                       environment().stageHeight};
     list_ = &addChildToMain(std::move(list));

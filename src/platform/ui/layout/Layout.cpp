@@ -318,8 +318,28 @@ void TiledRowsLayout::setRequestedColumnCount(int columns) {
     changed_.emit();
 }
 
+void TiledRowsLayout::setUseVirtualLayout(bool v) {
+    virtual_ = v;
+    changed_.emit();
+}
+
+void TiledRowsLayout::setTypicalItemSize(double w, double h) {
+    typicalW_ = w;
+    typicalH_ = h;
+    changed_.emit();
+}
+
+int TiledRowsLayout::columnsIn(double room, double tileW, std::size_t count) const {
+    if (columns_ > 0) {
+        return columns_;
+    }
+    return std::isinf(room) || std::isnan(room) || tileW <= 0
+               ? static_cast<int>(std::max<std::size_t>(1, count))
+               : std::max(1, static_cast<int>((room - 2 * padding_ + hGap_) / (tileW + hGap_)));
+}
+
 LayoutResult TiledRowsLayout::layout(std::span<scene::Node* const> items, const ViewPortBounds& bounds) {
-    double tileW = 0, tileH = 0;
+    double tileW = isVirtual() ? typicalW_ : 0, tileH = isVirtual() ? typicalH_ : 0;
     for (scene::Node* n : items) {
         if (n) {
             const scene::Point s = itemSize(*n);
@@ -327,15 +347,10 @@ LayoutResult TiledRowsLayout::layout(std::span<scene::Node* const> items, const 
             tileH = std::max(tileH, s.y);
         }
     }
-    int columns = columns_;
-    if (columns <= 0) {
-        const double room = isSet(bounds.explicitWidth)   ? bounds.explicitWidth
-                            : std::isinf(bounds.maxWidth) ? INFINITY
-                                                          : bounds.maxWidth;
-        columns = std::isinf(room) || tileW <= 0
-                      ? static_cast<int>(std::max<std::size_t>(1, items.size()))
-                      : std::max(1, static_cast<int>((room - 2 * padding_ + hGap_) / (tileW + hGap_)));
-    }
+    const double room = isSet(bounds.explicitWidth)   ? bounds.explicitWidth
+                        : std::isinf(bounds.maxWidth) ? INFINITY
+                                                      : bounds.maxWidth;
+    const int columns = columnsIn(room, tileW, items.size());
     const int rows = items.empty() ? 0 : static_cast<int>((items.size() + columns - 1) / columns);
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (scene::Node* n = items[i]) {
@@ -352,6 +367,27 @@ LayoutResult TiledRowsLayout::layout(std::span<scene::Node* const> items, const 
     r.viewPortWidth = isSet(bounds.explicitWidth) ? bounds.explicitWidth : r.contentWidth;
     r.viewPortHeight = isSet(bounds.explicitHeight) ? bounds.explicitHeight : r.contentHeight;
     return r;
+}
+
+std::pair<std::size_t, std::size_t> TiledRowsLayout::visibleIndices(std::size_t count, double, double scrollY,
+                                                                    double width, double height) const {
+    if (!isVirtual()) {
+        return {0, count};
+    }
+    const auto columns = static_cast<std::size_t>(columnsIn(width, typicalW_, count));
+    const double step = typicalH_ + vGap_;
+    const double start = scrollY - padding_;
+    const double firstRow = std::floor(std::max(0.0, start) / step);
+    const double lastRow = std::max(firstRow, std::ceil(std::max(0.0, start + height) / step));
+    const auto first = std::min<double>(firstRow * double(columns), double(count));
+    const auto last = std::min<double>(lastRow * double(columns), double(count));
+    return {static_cast<std::size_t>(first), static_cast<std::size_t>(last)};
+}
+
+scene::Point TiledRowsLayout::scrollPositionForIndex(std::size_t index, std::size_t count, double width,
+                                                     double) const {
+    const auto columns = static_cast<std::size_t>(columnsIn(width, typicalW_, count));
+    return {0, double(index / columns) * (typicalH_ + vGap_)};
 }
 
 void FlowLayout::setGap(double horizontal, double vertical) {

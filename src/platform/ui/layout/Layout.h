@@ -128,11 +128,23 @@ public:
     void setGap(double horizontal, double vertical);
     void setPadding(double p);
     void setRequestedColumnCount(int columns);
+    // Virtual: only the rows in view are made; the others count at the typical tile size.
+    void setUseVirtualLayout(bool v);
+    void setTypicalItemSize(double w, double h);
     LayoutResult layout(std::span<scene::Node* const> items, const ViewPortBounds& bounds) override;
 
+    bool isVirtual() const override { return virtual_ && typicalW_ > 0 && typicalH_ > 0; }
+    std::pair<std::size_t, std::size_t> visibleIndices(std::size_t count, double scrollX, double scrollY,
+                                                       double width, double height) const override;
+    scene::Point scrollPositionForIndex(std::size_t index, std::size_t count, double width,
+                                        double height) const override;
+
 private:
+    int columnsIn(double room, double tileW, std::size_t count) const;
     double hGap_ = 0, vGap_ = 0, padding_ = 0;
     int columns_ = 0;
+    bool virtual_ = false;
+    double typicalW_ = 0, typicalH_ = 0;
 };
 
 // Items in lines left to right, each item at its own size, wrapping at the width.

@@ -91,5 +91,39 @@ TEST(Layouts, TiledRowsAndFlow) {
     EXPECT_DOUBLE_EQ(f.contentHeight, 22);
 }
 
+// Virtual tiles: the lines in view, whole, and the others counted at the typical size.
+TEST(Layouts, VirtualTiledRowsMakeTheLinesInView) {
+    TiledRowsLayout tiles;
+    tiles.setGap(2, 4);
+    tiles.setRequestedColumnCount(2);
+    EXPECT_EQ(tiles.visibleIndices(100, 0, 0, 100, 50), (std::pair<std::size_t, std::size_t>{0, 100}))
+        << "not virtual without a typical size";
+    tiles.setUseVirtualLayout(true);
+    tiles.setTypicalItemSize(40, 20);
+    struct Case {
+        std::size_t count;
+        double scrollY, height;
+        std::pair<std::size_t, std::size_t> range;
+    };
+    const Case cases[] = {
+        {100, 0, 50, {0, 6}},        // lines 0-2: the third is cut
+        {100, 48, 50, {4, 10}},      // from the third line
+        {100, 1150, 50, {94, 100}},  // the last lines {5, 0, 500, {0, 5}}, {0, 0, 50, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(tiles.visibleIndices(c.count, 0, c.scrollY, 100, c.height), c.range)
+            << c.count << " at " << c.scrollY;
+    }
+    scene::Quad made(40, 20);
+    std::vector<scene::Node*> items(100, nullptr);
+    items[4] = &made;
+    ViewPortBounds b;
+    b.explicitWidth = 100;
+    const auto r = tiles.layout(items, b);
+    EXPECT_DOUBLE_EQ(r.contentHeight, 50 * 20 + 49 * 4);
+    EXPECT_DOUBLE_EQ(made.y(), 2 * 24);
+    EXPECT_DOUBLE_EQ(tiles.scrollPositionForIndex(5, 100, 100, 50).y, 2 * 24);
+}
+
 }  // namespace
 }  // namespace qx::ui
