@@ -1,7 +1,9 @@
 // The lobby screen built anew (as after leaving a table) up to its first drawn frame,
 // targeted under 30 ms, and a room's 100 tables put into the table list and laid
-// out, targeted under 2 ms. Both on the theme's packed textures at scale set 1,
-// drawn offscreen.
+// out, targeted under 2 ms: both on the theme's packed textures at scale set 1, drawn
+// offscreen. And a frame of the open webcam wall with four playing test-pattern tiles
+// (the frames' arrival, their uploads and the draw), targeted under 6 ms, at scale
+// set 2 (a 1136 x 640 stage picture, the set a 1280 x 720 screen takes).
 // Run on one core: taskset -c <core> bench_lobby --benchmark_repetitions=5
 #include <benchmark/benchmark.h>
 
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "Gallery.h"
+#include "WebCamWorld.h"
 #include "core/input/PriorityKeyDownEventDispatcher.h"
 #include "lobby/LobbyView.h"
 #include "lobby/quick/PopupGameTablesView.h"
@@ -105,7 +108,22 @@ void BM_HundredTablesListed(benchmark::State& state) {
     w.world.stage.removeChild(layer);
 }
 
+void BM_WallFrameWithFourTiles(benchmark::State& state) {
+    application();
+    qx::lobby::test::WebCamWorld world(2);
+    world.openWall();
+    for (int i = 1; i <= 4; ++i) {
+        world.announce(i);
+    }
+    world.advance(600);
+    for (auto _ : state) {
+        world.advance(16);
+        benchmark::DoNotOptimize(world.w.world->snapshot());
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_LobbyToItsFirstFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HundredTablesListed)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WallFrameWithFourTiles)->Unit(benchmark::kMillisecond);
