@@ -42,6 +42,7 @@
 #include "platform/ui/controls/TextInput.h"
 #include "platform/ui/lists/List.h"
 #include "support/GuiApplication.h"
+#include "support/SceneDriver.h"
 #include "theme/popups/PopupManager.h"
 #include "users/profile/UserApplicationModel.h"
 #include "video/avatar/VideoFrame.h"
@@ -217,8 +218,8 @@ TEST_F(LobbyRunTest, TheOpenWallPlaysAPageOfTilesAndATapEntersTheirTable) {
         << context.logBuffer().localeCache();
 }
 
-// The bottom bar's settings button, the account page and the server's answer: the free
-// change goes out with the typed name and the button then asks the price.
+// The bottom bar's settings button, the account page and the server's answer, tapped by
+// a finger: the free change goes out with the typed name and the button then asks the price.
 TEST_F(LobbyRunTest, TheSettingsButtonOpensTheAccountPageWhoseFreeChangeReachesTheServer) {
     qx::testing::PrivateBroker broker("lobby-nick");
     qx::testing::PrivateSandbox sandbox(broker, "lobby-nick",
@@ -244,7 +245,10 @@ TEST_F(LobbyRunTest, TheSettingsButtonOpensTheAccountPageWhoseFreeChangeReachesT
     auto me = injector.getInstance<UserApplicationModel>();
     me->setFreeNickChange(true);
 
-    view->bottomLobbyView()->settingsButton().triggered().emit();
+    // The player's own finger, through the stage's touch input.
+    qx::testing::SceneDriver finger(stage, client.runtime);
+    ASSERT_TRUE(qx::testing::runLoopUntil(
+        [&] { return finger.tapWhenSteady(view->bottomLobbyView()->settingsButton()); }, 10s));
     lobby::SettingsAccountView* account = nullptr;
     ASSERT_TRUE(qx::testing::runLoopUntil(
         [&] { return (account = findOnStage<lobby::SettingsAccountView>(stage)); }, 10s));
@@ -252,7 +256,8 @@ TEST_F(LobbyRunTest, TheSettingsButtonOpensTheAccountPageWhoseFreeChangeReachesT
     account->nicknameInput().setText(name);
     qx::testing::runLoopUntil([] { return false; }, 100ms);
     ASSERT_TRUE(account->okButton().isEnabled());
-    account->okButton().triggered().emit();
+    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return finger.tapWhenSteady(account->okButton()); }, 10s))
+        << "the OK button never stood uncovered";
     ASSERT_TRUE(
         qx::testing::runLoopUntil([&] { return !requestsOf(sandbox.log(), "changeNickname").empty(); }, 10s))
         << context.logBuffer().localeCache();

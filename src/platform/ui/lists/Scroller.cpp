@@ -263,7 +263,9 @@ void Scroller::makeBars() {
         IScrollBar* raw = bar.get();
         addRaw(std::move(bar));
         if (barMode_ == ScrollBarDisplayMode::Float) {
+            // A hidden floating bar lets the touches through to the content under it.
             raw->setAlpha(0);
+            raw->setTouchable(false);
         }
         raw->changed().connect([this, raw, d] {
             if (d == Direction::Vertical) {
@@ -389,6 +391,7 @@ void Scroller::showBars() {
     for (IScrollBar* bar : {vBar_, hBar_}) {
         if (bar) {
             bar->setAlpha(1);
+            bar->setTouchable(true);
         }
     }
 }
@@ -402,6 +405,7 @@ void Scroller::hideBarsLater() {
         for (IScrollBar* bar : {vBar_, hBar_}) {
             if (bar) {
                 bar->setAlpha(0);
+                bar->setTouchable(false);
             }
         }
         return;
@@ -416,6 +420,13 @@ void Scroller::hideBarsLater() {
             tween->to(motion::props::alpha(*bar), 0);
         }
     }
+    tween->onComplete([this] {
+        for (IScrollBar* bar : {vBar_, hBar_}) {
+            if (bar) {
+                bar->setTouchable(false);
+            }
+        }
+    });
     barHide_ = tween;
 }
 

@@ -145,6 +145,32 @@ TEST_F(Scrolling, FloatingBarsShowWhileScrollingAndFadeAfter) {
     EXPECT_DOUBLE_EQ(bar->alpha(), 0);
 }
 
+// Content under the hidden floating bar takes the touch there; the shown bar takes it.
+TEST_F(Scrolling, AHiddenFloatingBarLetsTheTouchReachTheContentUnderIt) {
+    auto& c = container(60);
+    auto* bar = dynamic_cast<SimpleScrollBar*>(c.verticalScrollBar());
+    ASSERT_NE(bar, nullptr);
+    bar->thumb().setWidth(6);  // unstyled, the thumb has no width of its own
+    frame();
+    const auto barUnderThumb = [&] {
+        const scene::Rect box = bar->thumb().bounds(&stage);
+        const scene::Point centre{box.x + box.width / 2, box.y + box.height / 2};
+        for (scene::Node* hit = stage.hitTestStage(centre); hit; hit = hit->parent()) {
+            if (hit == bar) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_FALSE(barUnderThumb()) << "hidden at first";
+    c.scrollToPosition(0, 200, 0.3);
+    runtime.advance(16);
+    EXPECT_TRUE(barUnderThumb()) << "shown while scrolling";
+    runtime.advance(1000);
+    EXPECT_DOUBLE_EQ(bar->alpha(), 0);
+    EXPECT_FALSE(barUnderThumb()) << "hidden again";
+}
+
 TEST_F(Scrolling, BottomPullViewReportsAndActivates) {
     auto& c = container(10);  // max 100
     auto pull = std::make_unique<LayoutGroup>();
