@@ -5,6 +5,7 @@
 #include "core/events/IQXEventDispatcher.h"
 #include "core/format/DateTimeFormatter.h"
 #include "core/locale/ILocaleUtil.h"
+#include "lobby/quick/QuickForm.h"
 #include "platform/scene/Image.h"
 #include "platform/ui/IAssetManager.h"
 #include "platform/ui/controls/Button.h"
@@ -38,20 +39,7 @@ constexpr const char* kDetails = "popups.quickGame.sng.details";
 constexpr const char* kDeregister = "popups.quickGame.sng.deregister";
 constexpr const char* kNoTourney = "popups.quickGame.sng.noTourney";
 
-std::unique_ptr<ui::LayoutGroup> group(bool vertical, double gap) {
-    auto made = std::make_unique<ui::LayoutGroup>();
-    std::shared_ptr<ui::LinearLayout> layout;
-    if (vertical) {
-        layout = std::make_shared<ui::VerticalLayout>();
-    } else {
-        layout = std::make_shared<ui::HorizontalLayout>();
-    }
-    layout->setGap(gap);
-    layout->setHorizontalAlign(ui::HorizontalAlign::Center);
-    layout->setVerticalAlign(ui::VerticalAlign::Middle);
-    made->setLayout(layout);
-    return made;
-}
+using lobby::quick_form::group;
 
 std::unique_ptr<ui::Label> label(const char* style, bool wrap = false, double width = 0) {
     auto made = std::make_unique<ui::Label>();
