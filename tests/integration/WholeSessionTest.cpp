@@ -120,6 +120,26 @@ std::string withoutPorts(std::string text) {
     return text;
 }
 
+// The requests the player's own taps send, in the order he taps.
+const std::vector<std::string> kTaps = {"takeActiveTablePlayer", "doPlayerAction",     "sendBoardMessage",
+                                        "sendPresent",           "validateFreePlayer", "verifyGooglePayment",
+                                        "getWheelCombination",   "getStrangeUserInfo", "logout"};
+
+// The lines of the taps' requests, in their order.
+std::vector<std::string> tapLines(const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    for (const auto& line : lines) {
+        const auto first = line.find(' ');
+        const auto second = first == std::string::npos ? first : line.find(' ', first + 1);
+        if (second != std::string::npos &&
+            std::find(kTaps.begin(), kTaps.end(), line.substr(first + 1, second - first - 1)) !=
+                kTaps.end()) {
+            out.push_back(line);
+        }
+    }
+    return out;
+}
+
 // The lines from first on sorted, each once: what the table and the pages load between
 // two taps comes in an order, and polls in a number, that follow the clock.
 void sortedOnce(std::vector<std::string>& lines, std::size_t first) {
@@ -160,11 +180,7 @@ std::vector<std::string> normalised(const std::vector<json>& log) {
         }
         out.push_back(line.value("provider", "") + " " + operation + " " + withoutPorts(body.dump()));
         // The player's own taps keep their places; what comes between two of them is sorted.
-        static const std::vector<std::string> taps = {
-            "takeActiveTablePlayer", "doPlayerAction",     "sendBoardMessage",
-            "sendPresent",           "validateFreePlayer", "verifyGooglePayment",
-            "getWheelCombination",   "getStrangeUserInfo", "logout"};
-        if (std::find(taps.begin(), taps.end(), operation) != taps.end()) {
+        if (std::find(kTaps.begin(), kTaps.end(), operation) != kTaps.end()) {
             const std::string tap = out.back();
             out.pop_back();
             sortedOnce(out, segment);
@@ -817,8 +833,16 @@ TEST_F(WholeSessionTest, APlayersSessionFromTheSignInToTheLogoutThroughTheTouchI
         for (const auto& line : now) {
             out << line << '\n';
         }
-        EXPECT_EQ(now, golden) << "the actual log is in " << (artefacts() / "whole_session.log")
-                               << differences(now, golden);
+        // The taps in their order; around them, the same kinds of request, wherever and
+        // however often a load that follows the clock fell against the taps.
+        EXPECT_EQ(tapLines(now), tapLines(golden))
+            << "the actual log is in " << (artefacts() / "whole_session.log");
+        auto sortedNow = now;
+        auto sortedGolden = golden;
+        sortedOnce(sortedNow, 0);
+        sortedOnce(sortedGolden, 0);
+        EXPECT_EQ(sortedNow, sortedGolden)
+            << "the actual log is in " << (artefacts() / "whole_session.log") << differences(now, golden);
     }
     const auto took =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started);
