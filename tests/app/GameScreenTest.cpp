@@ -3,16 +3,12 @@
 #include <gmock/gmock.h>
 
 #include <optional>
-#include <sstream>
 
-#include "LocalSignInTap.h"
-#include "NoServerDoubles.h"
-#include "app/ApplicationContext.h"
+#include "NoServerLobby.h"
 #include "app/root/HideManager.h"
 #include "app/root/MainViewContainer.h"
 #include "app/root/SceneRoot.h"
 #include "base/ApplicationEvent.h"
-#include "base/Config.h"
 #include "core/events/EventDataOf.h"
 #include "core/format/DateTimeFormatter.h"
 #include "core/locale/ILocaleUtil.h"
@@ -23,8 +19,6 @@
 #include "device/SettingsManager.h"
 #include "device/VibrationManager.h"
 #include "platform/inject/CommandMap.h"
-#include "platform/runtime/ManualRuntime.h"
-#include "resources/TempDir.h"
 #include "server/session/KeepAliveService.h"
 #include "social/model/SocialEvent.h"
 #include "support/GuiApplication.h"
@@ -48,7 +42,6 @@
 #include "theme/popups/PopupClass.h"
 #include "theme/popups/PopupManager.h"
 #include "users/UserEvent.h"
-#include "users/UsersConfig.h"
 #include "users/currency/Currency.h"
 #include "users/profile/UserApplicationModel.h"
 #include "users/profile/UserBaseModel.h"
@@ -62,25 +55,14 @@ namespace {
 
 namespace ts = table::scene;
 
-// A run without a server that reached the lobby.
-class GameScreenTest : public ::testing::Test {
+class GameScreenTest : public testing::NoServerLobbyTest {
 protected:
-    // The lobby's bars draw their texts in the vector fonts.
-    static void SetUpTestSuite() { qx::testing::ensureGuiApplication("app_tests"); }
     void SetUp() override {
-        runtime.setStorageRoot(storage.root().string());
-        context = std::make_unique<ApplicationContext>(
-            runtime, stage, &screen, console,
-            testing::noServerOptions(PropertiesSource{std::string(Config::devConfig()), {}}));
-        testing::tapLocalRealmOnEachPanel(context->dispatcher(), runtime);
-        runtime.advance(2000);
+        NoServerLobbyTest::SetUp();
         ASSERT_NE(main().lobbyView(), nullptr) << context->logBuffer().localeCache();
-        // The game model's users, which a run with a server has from its start.
-        mapUsersServices(injector());
     }
     void TearDown() override { context.reset(); }
 
-    inject::Injector& injector() { return context->context().injector(); }
     MainViewContainer& main() { return *context->sceneRoot().mainViewContainer(); }
 
     // A game of a table as the session makes it when it joins one.
@@ -105,12 +87,6 @@ protected:
         runtime.advance(100);
     }
 
-    resources::testing::TempDir storage;
-    runtime::ManualRuntime runtime;
-    scene::Stage stage;
-    FixedScreen screen{1280, 720};
-    std::ostringstream console;
-    std::unique_ptr<ApplicationContext> context;
     std::vector<table::PokerGameModelPtr> games;
 };
 

@@ -5,65 +5,34 @@
 
 #include <functional>
 #include <memory>
-#include <sstream>
 
-#include "LocalSignInTap.h"
-#include "NoServerDoubles.h"
-#include "app/ApplicationContext.h"
-#include "base/Config.h"
+#include "NoServerLobby.h"
 #include "notifications/push/PushNotifications.h"
-#include "platform/net/FakeHttpClient.h"
-#include "platform/runtime/ManualRuntime.h"
-#include "resources/TempDir.h"
 #include "rewards/RewardsNeighbours.h"
 #include "rewards/gifts/PopupGiftsShopViewMediator.h"
-#include "server/providers/PokerUserProvider.h"
-#include "support/GuiApplication.h"
 #include "table/scene/screen/ScreenNeighbours.h"
 #include "table/scene/seat/SeatNeighbours.h"
 #include "theme/popups/PopupClass.h"
 #include "theme/popups/PopupManager.h"
-#include "users/UsersConfig.h"
 #include "users/neighbours/Neighbours.h"
 #include "users/profile/UserBaseModel.h"
 #include "users/profile/UserService.h"
 #include "users/top/PopupTopView.h"
-#include "users/top/UserTopService.h"
 
 namespace qx::app {
 namespace {
 
 namespace ts = table::scene;
 
-class GiftShopCallersTest : public ::testing::Test {
+class GiftShopCallersTest : public testing::NoServerLobbyTest {
 protected:
-    static void SetUpTestSuite() { qx::testing::ensureGuiApplication("app_tests"); }
-    // A run without a server at the lobby, with the users' registry and a provider whose
-    // requests go nowhere (the shop asks nothing) and pictures that never come.
+    // With a provider whose requests go nowhere (the shop asks nothing) and pictures that
+    // never come.
     void SetUp() override {
-        runtime.setStorageRoot(storage.root().string());
-        context = std::make_unique<ApplicationContext>(
-            runtime, stage, &screen, console,
-            testing::noServerOptions(PropertiesSource{std::string(Config::devConfig()), {}}));
-        testing::tapLocalRealmOnEachPanel(context->dispatcher(), runtime);
-        runtime.advance(2000);
-        mapUsersServices(injector());
-        injector().map<net::IHttpClient>().toValue(std::make_shared<net::FakeHttpClient>(runtime));
-        injector().map<server::IPokerUserProvider>().toValue(
-            std::make_shared<server::PokerUserProvider>(runtime));
-        injector().remap<UserTopService>().toValue(std::make_shared<UserTopService>(UserTopService::Services{
-            nullptr, injector().getInstance<UserService>(), injector().getInstance<IQXEventDispatcher>(),
-            injector().getInstance<logging::ILogger>()}));
+        NoServerLobbyTest::SetUp();
+        mapQuietProviders();
+        mapTopServiceWithoutServer();
     }
-    inject::Injector& injector() { return context->context().injector(); }
-    std::shared_ptr<theme::PopupManager> popups() { return injector().getInstance<theme::PopupManager>(); }
-
-    resources::testing::TempDir storage;
-    runtime::ManualRuntime runtime;
-    scene::Stage stage;
-    FixedScreen screen{1280, 720};
-    std::ostringstream console;
-    std::unique_ptr<ApplicationContext> context;
 };
 
 TEST_F(GiftShopCallersTest, EachCallerOpensTheShopWithItsDataOverHiddenPopups) {

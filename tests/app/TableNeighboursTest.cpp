@@ -5,26 +5,18 @@
 
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "LocalSignInTap.h"
 #include "NoServerDoubles.h"
-#include "app/ApplicationContext.h"
-#include "base/Config.h"
+#include "NoServerLobby.h"
 #include "chat/service/ChatNeighbours.h"
 #include "lobby/help/PopupHelpView.h"
 #include "lobby/settings/PopupSettingsView.h"
-#include "platform/net/FakeHttpClient.h"
 #include "platform/net/FakeTcpSocket.h"
-#include "platform/runtime/ManualRuntime.h"
 #include "profile/popup/PopupUserProfile.h"
-#include "resources/TempDir.h"
 #include "server/providers/AuthProvider.h"
-#include "server/providers/PokerUserProvider.h"
 #include "server/providers/UserProvider.h"
-#include "support/GuiApplication.h"
 #include "table/model/TableFixture.h"
 #include "table/model/flow/TableServices.h"
 #include "table/scene/panel/IGameSidePanelActions.h"
@@ -36,7 +28,6 @@
 #include "theme/popups/PopupClass.h"
 #include "theme/popups/PopupManager.h"
 #include "tourney/table/PopupExitTourneyView.h"
-#include "users/UsersConfig.h"
 #include "users/neighbours/Neighbours.h"
 #include "users/profile/UserService.h"
 #include "video/service/TableVideoService.h"
@@ -57,38 +48,19 @@ struct StatisticsAsked final : testing::NoServerUserInfo {
     int asked = 0;
 };
 
-class TableNeighboursTest : public ::testing::Test {
+class TableNeighboursTest : public testing::NoServerLobbyTest {
 protected:
-    static void SetUpTestSuite() { qx::testing::ensureGuiApplication("app_tests"); }
-    // A run without a server at the lobby, with the users' registry and providers whose
-    // requests go nowhere.
+    // With providers whose requests go nowhere.
     void SetUp() override {
-        runtime.setStorageRoot(storage.root().string());
-        context = std::make_unique<ApplicationContext>(
-            runtime, stage, &screen, console,
-            testing::noServerOptions(PropertiesSource{std::string(Config::devConfig()), {}}));
-        testing::tapLocalRealmOnEachPanel(context->dispatcher(), runtime);
-        runtime.advance(2000);
-        mapUsersServices(injector());
-        injector().map<net::IHttpClient>().toValue(std::make_shared<net::FakeHttpClient>(runtime));
-        injector().map<server::IPokerUserProvider>().toValue(
-            std::make_shared<server::PokerUserProvider>(runtime));
+        NoServerLobbyTest::SetUp();
+        mapQuietProviders();
         injector().map<server::IAuthProvider>().toValue(std::make_shared<server::AuthProvider>(runtime));
         injector().map<server::IUserProvider>().toValue(std::make_shared<server::UserProvider>(runtime));
         injector().map<net::ITcpSocketFactory>().toValue(std::make_shared<net::FakeTcpSocketFactory>());
     }
-    inject::Injector& injector() { return context->context().injector(); }
-    std::shared_ptr<theme::PopupManager> popups() { return injector().getInstance<theme::PopupManager>(); }
     bool logged(const std::string& text) const {
         return context->logBuffer().localeCache().find(text) != std::string::npos;
     }
-
-    resources::testing::TempDir storage;
-    runtime::ManualRuntime runtime;
-    scene::Stage stage;
-    FixedScreen screen{1280, 720};
-    std::ostringstream console;
-    std::unique_ptr<ApplicationContext> context;
 };
 
 TEST_F(TableNeighboursTest, ASeatsProfileOpensTheProfilePopupOnThePlayer) {

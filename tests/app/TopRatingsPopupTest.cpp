@@ -4,52 +4,30 @@
 #include <gmock/gmock.h>
 
 #include <memory>
-#include <sstream>
 #include <vector>
 
-#include "LocalSignInTap.h"
-#include "NoServerDoubles.h"
-#include "app/ApplicationContext.h"
+#include "NoServerLobby.h"
 #include "base/ApplicationEvent.h"
-#include "base/Config.h"
 #include "core/events/EventDataOf.h"
 #include "core/locale/ILocaleUtil.h"
-#include "platform/runtime/ManualRuntime.h"
-#include "resources/TempDir.h"
-#include "support/GuiApplication.h"
 #include "theme/popups/PopupClass.h"
 #include "theme/popups/PopupManager.h"
-#include "users/UsersConfig.h"
-#include "users/profile/UserService.h"
 #include "users/top/PopupTopView.h"
-#include "users/top/UserTopService.h"
 
 namespace qx::app {
 namespace {
 
-class TopRatingsPopupTest : public ::testing::Test {
+class TopRatingsPopupTest : public testing::NoServerLobbyTest {
 protected:
-    static void SetUpTestSuite() { qx::testing::ensureGuiApplication("app_tests"); }
-    // A run without a server at the lobby, with the users' registry and a top service
-    // that never asks the server (no top command is mapped without one).
+    // With a top service that never asks the server.
     void SetUp() override {
-        runtime.setStorageRoot(storage.root().string());
-        context = std::make_unique<ApplicationContext>(
-            runtime, stage, &screen, console,
-            testing::noServerOptions(PropertiesSource{std::string(Config::devConfig()), {}}));
-        testing::tapLocalRealmOnEachPanel(context->dispatcher(), runtime);
-        runtime.advance(2000);
-        mapUsersServices(injector());
-        injector().remap<UserTopService>().toValue(std::make_shared<UserTopService>(UserTopService::Services{
-            nullptr, injector().getInstance<UserService>(), injector().getInstance<IQXEventDispatcher>(),
-            injector().getInstance<logging::ILogger>()}));
+        NoServerLobbyTest::SetUp();
+        mapTopServiceWithoutServer();
         context->dispatcher().addEventListener(ApplicationEvent::GET_USER_TOP, [this](events::Event& e) {
             const auto* type = dataOf<std::int32_t>(e);
             asked.push_back(type ? *type : -1);
         });
     }
-    inject::Injector& injector() { return context->context().injector(); }
-    std::shared_ptr<theme::PopupManager> popups() { return injector().getInstance<theme::PopupManager>(); }
     PopupTopView* shown() {
         return dynamic_cast<PopupTopView*>(popups()->getPopup(theme::PopupClass::of<PopupTopView>()));
     }
@@ -63,12 +41,6 @@ protected:
         runtime.advance(100);
     }
 
-    resources::testing::TempDir storage;
-    runtime::ManualRuntime runtime;
-    scene::Stage stage;
-    FixedScreen screen{1280, 720};
-    std::ostringstream console;
-    std::unique_ptr<ApplicationContext> context;
     std::vector<int> asked;
 };
 

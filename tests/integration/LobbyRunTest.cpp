@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -75,6 +76,26 @@ void tapOn(scene::Stage& stage, const scene::Node& node, std::int64_t nowMs) {
     const scene::Point at{box.x + box.width / 2, box.y + box.height / 2};
     stage.processTouch(7, scene::TouchPhase::Began, at, nowMs);
     stage.processTouch(7, scene::TouchPhase::Ended, at, nowMs + 20);
+}
+
+// The client's lobby once it stands and `ready` holds of it (within a minute, else none),
+// its first popups given a moment to open and then closed.
+lobby::LobbyView* settledLobby(testing::NetworkClient& client,
+                               const std::function<bool(lobby::LobbyView&)>& ready) {
+    lobby::LobbyView* view = nullptr;
+    const bool stands = qx::testing::runLoopUntil(
+        [&] {
+            auto* main = client.context.sceneRoot().mainViewContainer();
+            view = main ? main->lobbyView() : nullptr;
+            return view && ready(*view);
+        },
+        60s);
+    if (!stands) {
+        return nullptr;
+    }
+    qx::testing::runLoopUntil([] { return false; }, 800ms);
+    client.context.context().injector().getInstance<theme::PopupManager>()->closeAll();
+    return view;
 }
 
 template <class T>
@@ -171,17 +192,8 @@ TEST_F(LobbyRunTest, TheOpenWallPlaysAPageOfTilesAndATapEntersTheirTable) {
     auto& runtime = client.runtime;
     auto& stage = client.stage;
     auto& context = client.context;
-    lobby::LobbyView* view = nullptr;
-    ASSERT_TRUE(qx::testing::runLoopUntil(
-        [&] {
-            auto* main = context.sceneRoot().mainViewContainer();
-            view = main ? main->lobbyView() : nullptr;
-            return view && view->webCamView();
-        },
-        60s))
-        << context.logBuffer().localeCache();
-    qx::testing::runLoopUntil([] { return false; }, 800ms);
-    context.context().injector().getInstance<theme::PopupManager>()->closeAll();
+    auto* view = settledLobby(client, [](lobby::LobbyView& shown) { return shown.webCamView() != nullptr; });
+    ASSERT_NE(view, nullptr) << context.logBuffer().localeCache();
     qx::testing::runLoopUntil([] { return false; }, 300ms);
     auto& wall = *view->webCamView();
     tapOn(stage, wall.button().picture(), runtime.millisecondsSinceStart());
@@ -230,18 +242,10 @@ TEST_F(LobbyRunTest, TheSettingsButtonOpensTheAccountPageWhoseFreeChangeReachesT
     testing::NetworkClient client(overrides);
     auto& stage = client.stage;
     auto& context = client.context;
-    lobby::LobbyView* view = nullptr;
-    ASSERT_TRUE(qx::testing::runLoopUntil(
-        [&] {
-            auto* main = context.sceneRoot().mainViewContainer();
-            view = main ? main->lobbyView() : nullptr;
-            return view && view->bottomLobbyView();
-        },
-        60s))
-        << context.logBuffer().localeCache();
-    qx::testing::runLoopUntil([] { return false; }, 800ms);
+    auto* view =
+        settledLobby(client, [](lobby::LobbyView& shown) { return shown.bottomLobbyView() != nullptr; });
+    ASSERT_NE(view, nullptr) << context.logBuffer().localeCache();
     auto& injector = context.context().injector();
-    injector.getInstance<theme::PopupManager>()->closeAll();
     auto me = injector.getInstance<UserApplicationModel>();
     me->setFreeNickChange(true);
 

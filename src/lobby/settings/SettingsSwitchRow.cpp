@@ -3,6 +3,7 @@
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/ToggleSwitch.h"
 #include "platform/ui/layout/Layout.h"
+#include "platform/ui/layout/LayoutGroup.h"
 
 namespace qx::lobby {
 
