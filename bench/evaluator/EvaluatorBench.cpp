@@ -217,6 +217,20 @@ void BM_BuildTables(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 
+// What the first Omaha search of four pocket cards pays on top; the counter is
+// that table's memory.
+void BM_BuildOmahaFourTables(benchmark::State& state) {
+    const qx::table::HandTables& tables = qx::table::HandTables::get();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        auto four = qx::table::HandTables::buildOmahaFour(tables);
+        bytes = four->best.size() * sizeof(four->best[0]) +
+                four->classOfSet.size() * sizeof(four->classOfSet[0]) + sizeof(*four);
+        benchmark::DoNotOptimize(four);
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+
 }  // namespace
 
 BENCHMARK(BM_Holdem7);
@@ -230,3 +244,4 @@ BENCHMARK(BM_GameCombinationHelper7);
 BENCHMARK(BM_GameHoldem7RankOnly);
 BENCHMARK(BM_GameOmaha4Plus5);
 BENCHMARK(BM_BuildTables)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildOmahaFourTables)->Unit(benchmark::kMillisecond);

@@ -481,28 +481,95 @@ constexpr auto TRIPLES = [] {
 constexpr std::array<std::array<std::uint8_t, 2>, 6> FOUR_POCKET_PAIRS = {
     {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}}};
 
+// The enumeration place q of the pair of input places i and j (i < j or i > j).
+constexpr auto FOUR_POCKET_PAIR_OF = [] {
+    std::array<std::uint8_t, 16> table{};
+    for (std::uint8_t q = 0; q < 6; ++q) {
+        const auto [i, j] = FOUR_POCKET_PAIRS[q];
+        table[i * 4 + j] = table[j * 4 + i] = q;
+    }
+    return table;
+}();
+
+// By the input places of four sorted cards (two bits each, the first sorted
+// lowest): the enumeration place of each pair of sorted places, one a byte.
+constexpr auto FOUR_POCKET_ORDER = [] {
+    std::array<std::uint64_t, 256> table{};
+    for (unsigned code = 0; code < 256; ++code) {
+        for (int s = 0; s < 6; ++s) {
+            const auto [a, b] = FOUR_POCKET_PAIRS[s];
+            const unsigned i = (code >> (2 * a)) & 3u;
+            const unsigned j = (code >> (2 * b)) & 3u;
+            table[code] |= std::uint64_t{FOUR_POCKET_PAIR_OF[i * 4 + j]} << (8 * s);
+        }
+    }
+    return table;
+}();
+
+// By sorted place k and rank r, what the card adds to the pocket's index
+// (HandTables::pocketIndex).
+constexpr auto POCKET_INDEX_TERM = [] {
+    std::array<std::uint16_t, 4 * 16> table{};
+    for (int r = 0; r < 13; ++r) {
+        table[0 * 16 + r] = static_cast<std::uint16_t>(HandTables::pocketIndex(r, 0, 0, 0));
+        table[1 * 16 + r] = static_cast<std::uint16_t>(HandTables::pocketIndex(0, r, 0, 0));
+        table[2 * 16 + r] = static_cast<std::uint16_t>(HandTables::pocketIndex(0, 0, r, 0));
+        table[3 * 16 + r] = static_cast<std::uint16_t>(HandTables::pocketIndex(0, 0, 0, r));
+    }
+    return table;
+}();
+
 // The search of four pocket cards when no set can be a flush, the usual case:
-// every set is one read of the class table, triples outer and pairs inner, so a
-// triple's row and the six pairs' places stay in registers. Gives the key of the
-// best set as below.
+// one read per board triple of the best pair with it (HandTables::OmahaFour).
+// Gives the key of the best set as below.
 template <int NT>
-[[gnu::always_inline]] inline std::uint32_t bestKeyOfFour(const std::uint16_t* const* tripleRow,
-                                                          const unsigned* pairIndex) {
+[[gnu::always_inline]] inline std::uint32_t bestKeyOfFour(const HandTables::OmahaFour& four, const int* p,
+                                                          const unsigned* tripleIndex) {
+    // Each card sorted by its rank and then its input place (so a rank's first
+    // sorted card is its first in the input): its sorted place is the count of
+    // cards below it, by compares and no branch (the deals come in no order a
+    // predictor could learn).
+    unsigned rank[4];
+    unsigned c[4];
+    for (unsigned i = 0; i < 4; ++i) {
+        rank[i] = RANK_OF[static_cast<unsigned>(p[i])];
+        c[i] = rank[i] << 2 | i;
+    }
+    unsigned place[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        for (int j = i + 1; j < 4; ++j) {
+            const unsigned below = static_cast<unsigned>(c[i] < c[j]);
+            place[j] += below;
+            place[i] += below ^ 1u;
+        }
+    }
+    unsigned code = 0;
+    unsigned pocket = 0;
+    for (unsigned i = 0; i < 4; ++i) {
+        code |= i << (2 * place[i]);
+        pocket += POCKET_INDEX_TERM[place[i] * 16 + rank[i]];
+    }
+    const std::uint16_t* row = four.best.data() + std::size_t{pocket} * HandTables::RANK_TRIPLES;
+    // By a sorted pair's place, 255 - q * NT for its enumeration place q (no byte
+    // borrows: q * NT is at most 50).
+    const std::uint64_t pairPlace = 0xFFFFFFFFFFFFu - FOUR_POCKET_ORDER[code] * NT;
     std::uint32_t even = 0;
     std::uint32_t odd = 0;
     for (int t = 0; t < NT; ++t) {
-        const std::uint16_t* row = tripleRow[t];
-        for (int q = 0; q < 6; ++q) {
-            const std::uint32_t key =
-                (std::uint32_t{row[pairIndex[q]]} << 8) | static_cast<std::uint32_t>(255 - (q * NT + t));
-            if (q % 2 == 0) {
-                even = std::max(even, key);
-            } else {
-                odd = std::max(odd, key);
-            }
+        const std::uint32_t entry = row[tripleIndex[t]];
+        const std::uint32_t key =
+            (entry >> HandTables::OmahaFour::SET_SHIFT) << 8 |
+            ((static_cast<std::uint32_t>(pairPlace >> (8 * (entry & HandTables::OmahaFour::PAIR_MASK))) &
+              0xFFu) -
+             static_cast<std::uint32_t>(t));
+        if (t % 2 == 0) {
+            even = std::max(even, key);
+        } else {
+            odd = std::max(odd, key);
         }
     }
-    return std::max(even, odd);
+    const std::uint32_t key = std::max(even, odd);
+    return std::uint32_t{four.classOfSet[key >> 8]} << 8 | (key & 0xFFu);
 }
 
 // The Omaha search over NB board cards and up to six different known pocket
@@ -522,24 +589,19 @@ template <int NB>
         boardRank[k] = RANK_OF[static_cast<unsigned>(b[k])];
         boardSuit[k] = SUIT_OF[static_cast<unsigned>(b[k])];
     }
-    const std::uint16_t* tripleRow[NT];
-    for (int t = 0; t < NT; ++t) {
-        const auto& [k, l, m] = triples[t];
-        tripleRow[t] = classes + tables.tripleRow[(boardRank[k] * 13 + boardRank[l]) * 13 + boardRank[m]];
-    }
     if (np == 4) {
+        const HandTables::OmahaFour& four = HandTables::omahaFour();
+        unsigned tripleIndex[NT];
+        for (int t = 0; t < NT; ++t) {
+            const auto& [k, l, m] = triples[t];
+            tripleIndex[t] = four.tripleIndex[(boardRank[k] * 13 + boardRank[l]) * 13 + boardRank[m]];
+        }
         // A flush needs a suited pair and three board cards of its suit.
         std::uint32_t pocketSuits = 0;
-        unsigned pairIndex[6];
-        for (int q = 0; q < 6; ++q) {
-            const auto [i, j] = FOUR_POCKET_PAIRS[q];
-            pairIndex[q] = tables.pairIndex[RANK_OF[static_cast<unsigned>(p[i])] * 13 +
-                                            RANK_OF[static_cast<unsigned>(p[j])]];
-        }
         for (int i = 0; i < 4; ++i) {
             pocketSuits += 1u << (8 * SUIT_OF[static_cast<unsigned>(p[i])]);
         }
-        std::uint32_t key = bestKeyOfFour<NT>(tripleRow, pairIndex);
+        std::uint32_t key = bestKeyOfFour<NT>(four, p, tripleIndex);
         const std::uint32_t suitedPairs = suitsWithAtLeast(pocketSuits, 2) & suitsWithAtLeast(boardSuits, 3);
         if (suitedPairs != 0) [[unlikely]] {
             // Only sets of a suited pair and three board cards of its suit are
@@ -574,6 +636,11 @@ template <int NB>
         out[3] = b[l];
         out[4] = b[m];
         return key >> 8;
+    }
+    const std::uint16_t* tripleRow[NT];
+    for (int t = 0; t < NT; ++t) {
+        const auto& [k, l, m] = triples[t];
+        tripleRow[t] = classes + tables.tripleRow[(boardRank[k] * 13 + boardRank[l]) * 13 + boardRank[m]];
     }
     std::uint32_t best = 0;
     std::uint8_t pairCards[15][2];
