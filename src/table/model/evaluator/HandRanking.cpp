@@ -1161,8 +1161,8 @@ namespace {
 // The Omaha search: the best set's cards and its class, or false (cards written as
 // the rules or the contract's edge give them) when no class applies. Inlined into
 // its callers, so that it is built for each processor they are built for.
-[[gnu::always_inline]] inline bool searchOmaha(const int* p, int np, const int* b, int nb, int* out,
-                                               std::uint32_t& rankClass) {
+[[gnu::always_inline]] inline bool searchOmaha(const HandTables& tables, const int* p, int np, const int* b,
+                                               int nb, int* out, std::uint32_t& rankClass) {
     np = std::clamp(np, 0, 6);
     nb = std::clamp(nb, 0, 5);
     unsigned top = 0;
@@ -1178,7 +1178,6 @@ namespace {
         }
         return false;
     }
-    const HandTables& tables = HandTables::get();
     std::uint64_t held = 0;
     std::uint32_t boardSuits = 0;  // a byte per suit: its board cards
     for (int i = 0; i < np; ++i) {
@@ -1210,7 +1209,7 @@ namespace {
 
 QX_EVALUATOR_CLONES void HandRanking::bestOmahaSet(const int* p, int np, const int* b, int nb, int* out) {
     std::uint32_t rankClass;
-    searchOmaha(p, np, b, nb, out, rankClass);
+    searchOmaha(HandTables::get(), p, np, b, nb, out, rankClass);
 }
 
 namespace {
@@ -1218,7 +1217,8 @@ namespace {
 // Five different known cards of a known class named by the vector path. Five cards
 // never need input order to choose among cards of one rank, and a flush of five
 // holds every card, so the class's naming alone picks them.
-[[gnu::always_inline]] inline void nameFive(const int* hand, std::uint32_t rankClass, Combination& out) {
+[[gnu::always_inline]] inline void nameFive(const HandTables& tables, const int* hand,
+                                            std::uint32_t rankClass, Combination& out) {
     constexpr int N = HandRanking::MAX_HAND;
     std::uint64_t v[N];
     slotsOf<N, 0>(hand, nullptr, v);
@@ -1226,7 +1226,7 @@ namespace {
     for (int i = 0; i < N; ++i) {
         addFrom(sums, &PLACE_TERMS[i][v[i]]);
     }
-    const std::uint64_t naming = HandTables::get().naming[rankClass];
+    const std::uint64_t naming = tables.naming[rankClass];
     const unsigned comboCount =
         writeNamed(sums, naming & HandTables::PLAIN_RANKS,
                    static_cast<std::uint32_t>(naming >> HandTables::KICKERS_SHIFT), ~Bytes{}, N,
@@ -1243,8 +1243,12 @@ QX_EVALUATOR_CLONES void HandRanking::evaluateOmaha(const int* p, int np, const 
                                                     Combination& out) {
     int hand[MAX_HAND];
     std::uint32_t rankClass;
-    if (searchOmaha(p, np, b, nb, hand, rankClass)) [[likely]] {
-        nameFive(hand, rankClass, out);
+    const HandTables& tables = HandTables::get();
+    // The usual counts built with the counts known, so their loops unroll.
+    const bool found = np == 4 && nb == 5 ? searchOmaha(tables, p, 4, b, 5, hand, rankClass)
+                                          : searchOmaha(tables, p, np, b, nb, hand, rankClass);
+    if (found) [[likely]] {
+        nameFive(tables, hand, rankClass, out);
         return;
     }
     evaluate(hand, MAX_HAND, out);
