@@ -521,7 +521,8 @@ constexpr auto POCKET_INDEX_TERM = [] {
 
 // The search of four pocket cards when no set can be a flush, the usual case:
 // one read per board triple of the best pair with it (HandTables::OmahaFour).
-// Gives the key of the best set as below.
+// Gives the key of the best set as below, but with the place of pair q and
+// triple t as 16 q + t, which a shift and a mask take apart.
 template <int NT>
 [[gnu::always_inline]] inline std::uint32_t bestKeyOfFour(const HandTables::OmahaFour& four, const int* p,
                                                           const unsigned* tripleIndex) {
@@ -550,9 +551,9 @@ template <int NT>
         pocket += POCKET_INDEX_TERM[place[i] * 16 + rank[i]];
     }
     const std::uint16_t* row = four.best.data() + std::size_t{pocket} * HandTables::RANK_TRIPLES;
-    // By a sorted pair's place, 255 - q * NT for its enumeration place q (no byte
-    // borrows: q * NT is at most 50).
-    const std::uint64_t pairPlace = 0xFFFFFFFFFFFFu - FOUR_POCKET_ORDER[code] * NT;
+    // By a sorted pair's place, 255 - 16 q for its enumeration place q (no byte
+    // borrows: 16 q is at most 80).
+    const std::uint64_t pairPlace = 0xFFFFFFFFFFFFu - FOUR_POCKET_ORDER[code] * 16;
     std::uint32_t even = 0;
     std::uint32_t odd = 0;
     for (int t = 0; t < NT; ++t) {
@@ -622,14 +623,14 @@ template <int NB>
                             tables.flush[pairRanks | (1u << boardRank[k]) | (1u << boardRank[l]) |
                                          (1u << boardRank[m])];
                         key =
-                            std::max(key, (rankClass << 8) | static_cast<std::uint32_t>(255 - (q * NT + t)));
+                            std::max(key, (rankClass << 8) | static_cast<std::uint32_t>(255 - (q * 16 + t)));
                     }
                 }
             }
         }
         const int order = 255 - static_cast<int>(key & 255u);
-        const auto [i, j] = FOUR_POCKET_PAIRS[order / NT];
-        const auto& [k, l, m] = triples[order % NT];
+        const auto [i, j] = FOUR_POCKET_PAIRS[order >> 4];
+        const auto& [k, l, m] = triples[order & 15];
         out[0] = p[i];
         out[1] = p[j];
         out[2] = b[k];
