@@ -70,6 +70,9 @@ void BM_Holdem5(benchmark::State& state) {
 void BM_Omaha4Plus5(benchmark::State& state) {
     evaluate<qx::table::OmahaCombinationHelper>(state, 4, 5, OMAHA_DEALS);
 }
+void BM_Omaha4Plus4(benchmark::State& state) {
+    evaluate<qx::table::OmahaCombinationHelper>(state, 4, 4, OMAHA_DEALS);
+}
 void BM_Omaha4Plus3(benchmark::State& state) {
     evaluate<qx::table::OmahaCombinationHelper>(state, 4, 3, OMAHA_DEALS);
 }
@@ -237,6 +240,7 @@ BENCHMARK(BM_Holdem7);
 BENCHMARK(BM_Holdem5);
 BENCHMARK(BM_Holdem7RankOnly);
 BENCHMARK(BM_Omaha4Plus5);
+BENCHMARK(BM_Omaha4Plus4);
 BENCHMARK(BM_Omaha4Plus3);
 BENCHMARK(BM_GameHoldem7);
 BENCHMARK(BM_GameHoldem7Values);

@@ -481,6 +481,38 @@ constexpr auto TRIPLES = [] {
 constexpr std::array<std::array<std::uint8_t, 2>, 6> FOUR_POCKET_PAIRS = {
     {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}}};
 
+// The search of four pocket cards on a board of three or four: six reads of the
+// class table per triple, which stays in the second-level cache, cost less than
+// sorting the pocket for one read per triple of the larger table below (measured:
+// 67 against 85 ns on four board cards). Gives the key of the best set as that
+// one does.
+template <int NT>
+[[gnu::always_inline]] inline std::uint32_t bestKeyOfFourByPairs(const HandTables& tables, const int* p,
+                                                                 const std::uint16_t* const* tripleRow) {
+    unsigned pairIndex[6];
+    for (int q = 0; q < 6; ++q) {
+        const auto [i, j] = FOUR_POCKET_PAIRS[q];
+        pairIndex[q] =
+            tables
+                .pairIndex[RANK_OF[static_cast<unsigned>(p[i])] * 13 + RANK_OF[static_cast<unsigned>(p[j])]];
+    }
+    std::uint32_t even = 0;
+    std::uint32_t odd = 0;
+    for (int t = 0; t < NT; ++t) {
+        const std::uint16_t* row = tripleRow[t];
+        for (int q = 0; q < 6; ++q) {
+            const std::uint32_t key =
+                (std::uint32_t{row[pairIndex[q]]} << 8) | static_cast<std::uint32_t>(255 - (q * 16 + t));
+            if (q % 2 == 0) {
+                even = std::max(even, key);
+            } else {
+                odd = std::max(odd, key);
+            }
+        }
+    }
+    return std::max(even, odd);
+}
+
 // The enumeration place q of the pair of input places i and j (i < j or i > j).
 constexpr auto FOUR_POCKET_PAIR_OF = [] {
     std::array<std::uint8_t, 16> table{};
@@ -519,8 +551,9 @@ constexpr auto POCKET_INDEX_TERM = [] {
     return table;
 }();
 
-// The search of four pocket cards when no set can be a flush, the usual case:
-// one read per board triple of the best pair with it (HandTables::OmahaFour).
+// The search of four pocket cards on a full board when no set can be a flush,
+// the usual case: one read per board triple of the best pair with it
+// (HandTables::OmahaFour).
 // Gives the key of the best set as below, but with the place of pair q and
 // triple t as 16 q + t, which a shift and a mask take apart.
 template <int NT>
@@ -590,19 +623,29 @@ template <int NB>
         boardRank[k] = RANK_OF[static_cast<unsigned>(b[k])];
         boardSuit[k] = SUIT_OF[static_cast<unsigned>(b[k])];
     }
+    const std::uint16_t* tripleRow[NT];
+    for (int t = 0; t < NT; ++t) {
+        const auto& [k, l, m] = triples[t];
+        tripleRow[t] = classes + tables.tripleRow[(boardRank[k] * 13 + boardRank[l]) * 13 + boardRank[m]];
+    }
     if (np == 4) {
-        const HandTables::OmahaFour& four = HandTables::omahaFour();
-        unsigned tripleIndex[NT];
-        for (int t = 0; t < NT; ++t) {
-            const auto& [k, l, m] = triples[t];
-            tripleIndex[t] = four.tripleIndex[(boardRank[k] * 13 + boardRank[l]) * 13 + boardRank[m]];
-        }
         // A flush needs a suited pair and three board cards of its suit.
         std::uint32_t pocketSuits = 0;
         for (int i = 0; i < 4; ++i) {
             pocketSuits += 1u << (8 * SUIT_OF[static_cast<unsigned>(p[i])]);
         }
-        std::uint32_t key = bestKeyOfFour<NT>(four, p, tripleIndex);
+        std::uint32_t key;
+        if constexpr (NT < 10) {
+            key = bestKeyOfFourByPairs<NT>(tables, p, tripleRow);
+        } else {
+            const HandTables::OmahaFour& four = HandTables::omahaFour();
+            unsigned tripleIndex[NT];
+            for (int t = 0; t < NT; ++t) {
+                const auto& [k, l, m] = triples[t];
+                tripleIndex[t] = four.tripleIndex[(boardRank[k] * 13 + boardRank[l]) * 13 + boardRank[m]];
+            }
+            key = bestKeyOfFour<NT>(four, p, tripleIndex);
+        }
         const std::uint32_t suitedPairs = suitsWithAtLeast(pocketSuits, 2) & suitsWithAtLeast(boardSuits, 3);
         if (suitedPairs != 0) [[unlikely]] {
             // Only sets of a suited pair and three board cards of its suit are
@@ -637,11 +680,6 @@ template <int NB>
         out[3] = b[l];
         out[4] = b[m];
         return key >> 8;
-    }
-    const std::uint16_t* tripleRow[NT];
-    for (int t = 0; t < NT; ++t) {
-        const auto& [k, l, m] = triples[t];
-        tripleRow[t] = classes + tables.tripleRow[(boardRank[k] * 13 + boardRank[l]) * 13 + boardRank[m]];
     }
     std::uint32_t best = 0;
     std::uint8_t pairCards[15][2];

@@ -90,8 +90,8 @@ struct HandTables {
     // among the sorted cards (OMAHA_FOUR_PAIR_MASK; of equal ranks the first
     // sorted card is taken first). Above it, the set's class as its place among
     // the classes sets can have (classOfSet gives the class), which keeps an entry
-    // to 16 bits. About 1.6 MB, built on the first four-card search, so that
-    // hold'em never builds it.
+    // to 16 bits. About 1.6 MB, built on the first four-card search of a full
+    // board (~8 ms), so that hold'em and earlier streets never build it.
     struct OmahaFour {
         static constexpr int POCKETS = 1820;  // multisets of four of 13 ranks
         static constexpr std::uint16_t PAIR_MASK = 7;
