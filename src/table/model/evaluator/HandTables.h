@@ -87,7 +87,7 @@ struct HandTables {
     // that multiset among all, pocketIndex) and the triple's, the best of the six
     // pairs with that triple. Five ranks name their class alone, so two different
     // rank pairs never tie with one triple, and the pair is named by its place
-    // among the sorted cards (OMAHA_FOUR_PAIR_MASK; of equal ranks the first
+    // among the sorted cards (PAIR_MASK; of equal ranks the first
     // sorted card is taken first). Above it, the set's class as its place among
     // the classes sets can have (classOfSet gives the class), which keeps an entry
     // to 16 bits. About 1.6 MB, built on the first four-card search of a full
