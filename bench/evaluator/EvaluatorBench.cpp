@@ -70,6 +70,9 @@ void BM_Holdem5(benchmark::State& state) {
 void BM_Omaha4Plus5(benchmark::State& state) {
     evaluate<qx::table::OmahaCombinationHelper>(state, 4, 5, OMAHA_DEALS);
 }
+void BM_Omaha4Plus4(benchmark::State& state) {
+    evaluate<qx::table::OmahaCombinationHelper>(state, 4, 4, OMAHA_DEALS);
+}
 void BM_Omaha4Plus3(benchmark::State& state) {
     evaluate<qx::table::OmahaCombinationHelper>(state, 4, 3, OMAHA_DEALS);
 }
@@ -217,12 +220,27 @@ void BM_BuildTables(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 
+// What the first Omaha search of four pocket cards pays on top; the counter is
+// that table's memory.
+void BM_BuildOmahaFourTables(benchmark::State& state) {
+    const qx::table::HandTables& tables = qx::table::HandTables::get();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        auto four = qx::table::HandTables::buildOmahaFour(tables);
+        bytes = four->best.size() * sizeof(four->best[0]) +
+                four->classOfSet.size() * sizeof(four->classOfSet[0]) + sizeof(*four);
+        benchmark::DoNotOptimize(four);
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+
 }  // namespace
 
 BENCHMARK(BM_Holdem7);
 BENCHMARK(BM_Holdem5);
 BENCHMARK(BM_Holdem7RankOnly);
 BENCHMARK(BM_Omaha4Plus5);
+BENCHMARK(BM_Omaha4Plus4);
 BENCHMARK(BM_Omaha4Plus3);
 BENCHMARK(BM_GameHoldem7);
 BENCHMARK(BM_GameHoldem7Values);
@@ -230,3 +248,4 @@ BENCHMARK(BM_GameCombinationHelper7);
 BENCHMARK(BM_GameHoldem7RankOnly);
 BENCHMARK(BM_GameOmaha4Plus5);
 BENCHMARK(BM_BuildTables)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildOmahaFourTables)->Unit(benchmark::kMillisecond);

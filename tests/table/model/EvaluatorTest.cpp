@@ -558,6 +558,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         NamedHand{"aceHighStraightNoWheel", "Ah Kd 2c 3d", "Qs Jc Th 4h 5s", 6, "Ah Kd Qs Jc Th", nullptr},
         NamedHand{"noFlushWithTwoBoardSpades", "As Ks Qs Js", "2s 3s 7d 8c 9h", 10, "As", "As Ks 9h 8c 7d"},
+        // Of pairs of equal ranks the first enumerated names the hand, whatever
+        // order the pocket's ranks come in.
+        NamedHand{"firstOfEqualPairs", "Kc 5d Ah 5c", "2s 3h 4d 9c Qs", 6, "5d Ah 2s 3h 4d", nullptr},
         NamedHand{"higherPairDecides", "Kh Kd Qc Jc", "Qs Jd 5s 5h 2c", 8, "Kh Kd 5s 5h", "Kh Kd 5s 5h Qs"},
         NamedHand{"firstPairBeforeFlop", "As Ah Kd Kc", "", 9, "As Ah", nullptr}),
     [](const auto& test) { return std::string(test.param.name); });

@@ -481,20 +481,28 @@ constexpr auto TRIPLES = [] {
 constexpr std::array<std::array<std::uint8_t, 2>, 6> FOUR_POCKET_PAIRS = {
     {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}}};
 
-// The search of four pocket cards when no set can be a flush, the usual case:
-// every set is one read of the class table, triples outer and pairs inner, so a
-// triple's row and the six pairs' places stay in registers. Gives the key of the
-// best set as below.
+// The search of four pocket cards on a board of three or four: six reads of the
+// class table per triple, which stays in the second-level cache, cost less than
+// sorting the pocket for one read per triple of the larger table below (measured:
+// 67 against 85 ns on four board cards). Gives the key of the best set as that
+// one does.
 template <int NT>
-[[gnu::always_inline]] inline std::uint32_t bestKeyOfFour(const std::uint16_t* const* tripleRow,
-                                                          const unsigned* pairIndex) {
+[[gnu::always_inline]] inline std::uint32_t bestKeyOfFourByPairs(const HandTables& tables, const int* p,
+                                                                 const std::uint16_t* const* tripleRow) {
+    unsigned pairIndex[6];
+    for (int q = 0; q < 6; ++q) {
+        const auto [i, j] = FOUR_POCKET_PAIRS[q];
+        pairIndex[q] =
+            tables
+                .pairIndex[RANK_OF[static_cast<unsigned>(p[i])] * 13 + RANK_OF[static_cast<unsigned>(p[j])]];
+    }
     std::uint32_t even = 0;
     std::uint32_t odd = 0;
     for (int t = 0; t < NT; ++t) {
         const std::uint16_t* row = tripleRow[t];
         for (int q = 0; q < 6; ++q) {
             const std::uint32_t key =
-                (std::uint32_t{row[pairIndex[q]]} << 8) | static_cast<std::uint32_t>(255 - (q * NT + t));
+                (std::uint32_t{row[pairIndex[q]]} << 8) | static_cast<std::uint32_t>(255 - (q * 16 + t));
             if (q % 2 == 0) {
                 even = std::max(even, key);
             } else {
@@ -503,6 +511,99 @@ template <int NT>
         }
     }
     return std::max(even, odd);
+}
+
+// The enumeration place q of the pair of input places i and j (i < j or i > j).
+constexpr auto FOUR_POCKET_PAIR_OF = [] {
+    std::array<std::uint8_t, 16> table{};
+    for (std::uint8_t q = 0; q < 6; ++q) {
+        const auto [i, j] = FOUR_POCKET_PAIRS[q];
+        table[i * 4 + j] = table[j * 4 + i] = q;
+    }
+    return table;
+}();
+
+// By the input places of four sorted cards (two bits each, the first sorted
+// lowest): the enumeration place of each pair of sorted places, one a byte.
+constexpr auto FOUR_POCKET_ORDER = [] {
+    std::array<std::uint64_t, 256> table{};
+    for (unsigned code = 0; code < 256; ++code) {
+        for (int s = 0; s < 6; ++s) {
+            const auto [a, b] = FOUR_POCKET_PAIRS[s];
+            const unsigned i = (code >> (2 * a)) & 3u;
+            const unsigned j = (code >> (2 * b)) & 3u;
+            table[code] |= std::uint64_t{FOUR_POCKET_PAIR_OF[i * 4 + j]} << (8 * s);
+        }
+    }
+    return table;
+}();
+
+// By sorted place k and rank r, what the card adds to the pocket's index
+// (HandTables::pocketIndex).
+constexpr auto POCKET_INDEX_TERM = [] {
+    std::array<std::uint16_t, 4 * 16> table{};
+    for (int r = 0; r < 13; ++r) {
+        table[0 * 16 + r] = static_cast<std::uint16_t>(HandTables::pocketIndex(r, 0, 0, 0));
+        table[1 * 16 + r] = static_cast<std::uint16_t>(HandTables::pocketIndex(0, r, 0, 0));
+        table[2 * 16 + r] = static_cast<std::uint16_t>(HandTables::pocketIndex(0, 0, r, 0));
+        table[3 * 16 + r] = static_cast<std::uint16_t>(HandTables::pocketIndex(0, 0, 0, r));
+    }
+    return table;
+}();
+
+// The search of four pocket cards on a full board when no set can be a flush,
+// the usual case: one read per board triple of the best pair with it
+// (HandTables::OmahaFour).
+// Gives the key of the best set as below, but with the place of pair q and
+// triple t as 16 q + t, which a shift and a mask take apart.
+template <int NT>
+[[gnu::always_inline]] inline std::uint32_t bestKeyOfFour(const HandTables::OmahaFour& four, const int* p,
+                                                          const unsigned* tripleIndex) {
+    // Each card sorted by its rank and then its input place (so a rank's first
+    // sorted card is its first in the input): its sorted place is the count of
+    // cards below it, by compares and no branch (the deals come in no order a
+    // predictor could learn).
+    unsigned rank[4];
+    unsigned c[4];
+    for (unsigned i = 0; i < 4; ++i) {
+        rank[i] = RANK_OF[static_cast<unsigned>(p[i])];
+        c[i] = rank[i] << 2 | i;
+    }
+    unsigned place[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        for (int j = i + 1; j < 4; ++j) {
+            const unsigned below = static_cast<unsigned>(c[i] < c[j]);
+            place[j] += below;
+            place[i] += below ^ 1u;
+        }
+    }
+    unsigned code = 0;
+    unsigned pocket = 0;
+    for (unsigned i = 0; i < 4; ++i) {
+        code |= i << (2 * place[i]);
+        pocket += POCKET_INDEX_TERM[place[i] * 16 + rank[i]];
+    }
+    const std::uint16_t* row = four.best.data() + std::size_t{pocket} * HandTables::RANK_TRIPLES;
+    // By a sorted pair's place, 255 - 16 q for its enumeration place q (no byte
+    // borrows: 16 q is at most 80).
+    const std::uint64_t pairPlace = 0xFFFFFFFFFFFFu - FOUR_POCKET_ORDER[code] * 16;
+    std::uint32_t even = 0;
+    std::uint32_t odd = 0;
+    for (int t = 0; t < NT; ++t) {
+        const std::uint32_t entry = row[tripleIndex[t]];
+        const std::uint32_t key =
+            (entry >> HandTables::OmahaFour::SET_SHIFT) << 8 |
+            ((static_cast<std::uint32_t>(pairPlace >> (8 * (entry & HandTables::OmahaFour::PAIR_MASK))) &
+              0xFFu) -
+             static_cast<std::uint32_t>(t));
+        if (t % 2 == 0) {
+            even = std::max(even, key);
+        } else {
+            odd = std::max(odd, key);
+        }
+    }
+    const std::uint32_t key = std::max(even, odd);
+    return std::uint32_t{four.classOfSet[key >> 8]} << 8 | (key & 0xFFu);
 }
 
 // The Omaha search over NB board cards and up to six different known pocket
@@ -530,16 +631,21 @@ template <int NB>
     if (np == 4) {
         // A flush needs a suited pair and three board cards of its suit.
         std::uint32_t pocketSuits = 0;
-        unsigned pairIndex[6];
-        for (int q = 0; q < 6; ++q) {
-            const auto [i, j] = FOUR_POCKET_PAIRS[q];
-            pairIndex[q] = tables.pairIndex[RANK_OF[static_cast<unsigned>(p[i])] * 13 +
-                                            RANK_OF[static_cast<unsigned>(p[j])]];
-        }
         for (int i = 0; i < 4; ++i) {
             pocketSuits += 1u << (8 * SUIT_OF[static_cast<unsigned>(p[i])]);
         }
-        std::uint32_t key = bestKeyOfFour<NT>(tripleRow, pairIndex);
+        std::uint32_t key;
+        if constexpr (NT < 10) {
+            key = bestKeyOfFourByPairs<NT>(tables, p, tripleRow);
+        } else {
+            const HandTables::OmahaFour& four = HandTables::omahaFour();
+            unsigned tripleIndex[NT];
+            for (int t = 0; t < NT; ++t) {
+                const auto& [k, l, m] = triples[t];
+                tripleIndex[t] = four.tripleIndex[(boardRank[k] * 13 + boardRank[l]) * 13 + boardRank[m]];
+            }
+            key = bestKeyOfFour<NT>(four, p, tripleIndex);
+        }
         const std::uint32_t suitedPairs = suitsWithAtLeast(pocketSuits, 2) & suitsWithAtLeast(boardSuits, 3);
         if (suitedPairs != 0) [[unlikely]] {
             // Only sets of a suited pair and three board cards of its suit are
@@ -560,14 +666,14 @@ template <int NB>
                             tables.flush[pairRanks | (1u << boardRank[k]) | (1u << boardRank[l]) |
                                          (1u << boardRank[m])];
                         key =
-                            std::max(key, (rankClass << 8) | static_cast<std::uint32_t>(255 - (q * NT + t)));
+                            std::max(key, (rankClass << 8) | static_cast<std::uint32_t>(255 - (q * 16 + t)));
                     }
                 }
             }
         }
         const int order = 255 - static_cast<int>(key & 255u);
-        const auto [i, j] = FOUR_POCKET_PAIRS[order / NT];
-        const auto& [k, l, m] = triples[order % NT];
+        const auto [i, j] = FOUR_POCKET_PAIRS[order >> 4];
+        const auto& [k, l, m] = triples[order & 15];
         out[0] = p[i];
         out[1] = p[j];
         out[2] = b[k];
@@ -1094,8 +1200,8 @@ namespace {
 // The Omaha search: the best set's cards and its class, or false (cards written as
 // the rules or the contract's edge give them) when no class applies. Inlined into
 // its callers, so that it is built for each processor they are built for.
-[[gnu::always_inline]] inline bool searchOmaha(const int* p, int np, const int* b, int nb, int* out,
-                                               std::uint32_t& rankClass) {
+[[gnu::always_inline]] inline bool searchOmaha(const HandTables& tables, const int* p, int np, const int* b,
+                                               int nb, int* out, std::uint32_t& rankClass) {
     np = std::clamp(np, 0, 6);
     nb = std::clamp(nb, 0, 5);
     unsigned top = 0;
@@ -1111,7 +1217,6 @@ namespace {
         }
         return false;
     }
-    const HandTables& tables = HandTables::get();
     std::uint64_t held = 0;
     std::uint32_t boardSuits = 0;  // a byte per suit: its board cards
     for (int i = 0; i < np; ++i) {
@@ -1143,7 +1248,7 @@ namespace {
 
 QX_EVALUATOR_CLONES void HandRanking::bestOmahaSet(const int* p, int np, const int* b, int nb, int* out) {
     std::uint32_t rankClass;
-    searchOmaha(p, np, b, nb, out, rankClass);
+    searchOmaha(HandTables::get(), p, np, b, nb, out, rankClass);
 }
 
 namespace {
@@ -1151,7 +1256,8 @@ namespace {
 // Five different known cards of a known class named by the vector path. Five cards
 // never need input order to choose among cards of one rank, and a flush of five
 // holds every card, so the class's naming alone picks them.
-[[gnu::always_inline]] inline void nameFive(const int* hand, std::uint32_t rankClass, Combination& out) {
+[[gnu::always_inline]] inline void nameFive(const HandTables& tables, const int* hand,
+                                            std::uint32_t rankClass, Combination& out) {
     constexpr int N = HandRanking::MAX_HAND;
     std::uint64_t v[N];
     slotsOf<N, 0>(hand, nullptr, v);
@@ -1159,7 +1265,7 @@ namespace {
     for (int i = 0; i < N; ++i) {
         addFrom(sums, &PLACE_TERMS[i][v[i]]);
     }
-    const std::uint64_t naming = HandTables::get().naming[rankClass];
+    const std::uint64_t naming = tables.naming[rankClass];
     const unsigned comboCount =
         writeNamed(sums, naming & HandTables::PLAIN_RANKS,
                    static_cast<std::uint32_t>(naming >> HandTables::KICKERS_SHIFT), ~Bytes{}, N,
@@ -1176,8 +1282,12 @@ QX_EVALUATOR_CLONES void HandRanking::evaluateOmaha(const int* p, int np, const 
                                                     Combination& out) {
     int hand[MAX_HAND];
     std::uint32_t rankClass;
-    if (searchOmaha(p, np, b, nb, hand, rankClass)) [[likely]] {
-        nameFive(hand, rankClass, out);
+    const HandTables& tables = HandTables::get();
+    // The usual counts built with the counts known, so their loops unroll.
+    const bool found = np == 4 && nb == 5 ? searchOmaha(tables, p, 4, b, 5, hand, rankClass)
+                                          : searchOmaha(tables, p, np, b, nb, hand, rankClass);
+    if (found) [[likely]] {
+        nameFive(tables, hand, rankClass, out);
         return;
     }
     evaluate(hand, MAX_HAND, out);

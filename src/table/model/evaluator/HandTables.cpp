@@ -446,6 +446,80 @@ std::unique_ptr<HandTables> HandTables::build() {
     return tables;
 }
 
+std::unique_ptr<HandTables::OmahaFour> HandTables::buildOmahaFour(const HandTables& t) {
+    auto four = std::make_unique<OmahaFour>();
+    for (std::size_t i = 0; i < t.tripleRow.size(); ++i) {
+        four->tripleIndex[i] = static_cast<std::uint16_t>(t.tripleRow[i] / RANK_PAIRS);
+    }
+    std::vector<std::uint16_t> classes(t.omahaByRanks);
+    std::sort(classes.begin(), classes.end());
+    classes.erase(std::unique(classes.begin(), classes.end()), classes.end());
+    if (classes.size() > (std::size_t{1} << (16 - OmahaFour::SET_SHIFT))) {
+        throw std::logic_error("evaluator: more Omaha set classes than an entry holds");
+    }
+    std::vector<std::uint16_t> placeOf(CLASS_MASK + 1u, 0);
+    for (std::size_t i = 0; i < classes.size(); ++i) {
+        placeOf[classes[i]] = static_cast<std::uint16_t>(i);
+    }
+    four->classOfSet = std::move(classes);
+
+    constexpr int SORTED_PAIRS[6][2] = {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
+    four->best.assign(std::size_t{OmahaFour::POCKETS} * RANK_TRIPLES, 0);
+    int pockets = 0;
+    for (int r0 = 0; r0 < 13; ++r0) {
+        for (int r1 = r0; r1 < 13; ++r1) {
+            for (int r2 = r1; r2 < 13; ++r2) {
+                for (int r3 = r2; r3 < 13; ++r3, ++pockets) {
+                    const int r[4] = {r0, r1, r2, r3};
+                    // Each rank pair once: its ranks' first sorted cards.
+                    int pairs[6];
+                    int places[6];
+                    int count = 0;
+                    for (int s = 0; s < 6; ++s) {
+                        const int a = SORTED_PAIRS[s][0];
+                        const int b = SORTED_PAIRS[s][1];
+                        const int firstA = static_cast<int>(std::find(r, r + 4, r[a]) - r);
+                        const int firstB = static_cast<int>(std::find(r, r + 4, r[b]) - r);
+                        if (a == firstA && (r[a] == r[b] ? b == a + 1 : b == firstB)) {
+                            pairs[count] = t.pairIndex[r[a] * 13 + r[b]];
+                            places[count++] = s;
+                        }
+                    }
+                    const std::size_t row =
+                        static_cast<std::size_t>(pocketIndex(r0, r1, r2, r3)) * RANK_TRIPLES;
+                    for (int q = 0; q < RANK_TRIPLES; ++q) {
+                        const std::uint16_t* classOf = t.omahaByRanks.data() + q * RANK_PAIRS;
+                        int best = 0;
+                        for (int k = 1; k < count; ++k) {
+                            if (classOf[pairs[k]] > classOf[pairs[best]]) {
+                                best = k;
+                            }
+                        }
+                        for (int k = 0; k < count; ++k) {
+                            if (k != best && classOf[pairs[k]] == classOf[pairs[best]] &&
+                                classOf[pairs[k]] != 0) {
+                                // Input order would have to choose: the entry could not say which.
+                                throw std::logic_error("evaluator: two Omaha rank pairs tie with a triple");
+                            }
+                        }
+                        four->best[row + q] = static_cast<std::uint16_t>(
+                            placeOf[classOf[pairs[best]]] << OmahaFour::SET_SHIFT | places[best]);
+                    }
+                }
+            }
+        }
+    }
+    if (pockets != OmahaFour::POCKETS) {
+        throw std::logic_error("evaluator: Omaha pockets miscounted");
+    }
+    return four;
+}
+
+const HandTables::OmahaFour& HandTables::sharedOmahaFour() {
+    static const std::unique_ptr<OmahaFour> tables = buildOmahaFour(get());
+    return *tables;
+}
+
 const HandTables& HandTables::shared() {
     static const std::unique_ptr<HandTables> tables = build();
     return *tables;

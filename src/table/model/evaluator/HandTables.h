@@ -82,6 +82,37 @@ struct HandTables {
     std::array<std::uint16_t, 13 * 13> pairIndex{};       // pair multiset, ranks in either order
     std::array<std::uint16_t, 13 * 13 * 13> tripleRow{};  // triple multiset * RANK_PAIRS, any order
 
+    // The Omaha search of four pocket cards without a flush, one read per board
+    // triple: by the rank multiset of the four (their ranks sorted, as the place of
+    // that multiset among all, pocketIndex) and the triple's, the best of the six
+    // pairs with that triple. Five ranks name their class alone, so two different
+    // rank pairs never tie with one triple, and the pair is named by its place
+    // among the sorted cards (PAIR_MASK; of equal ranks the first
+    // sorted card is taken first). Above it, the set's class as its place among
+    // the classes sets can have (classOfSet gives the class), which keeps an entry
+    // to 16 bits. About 1.6 MB, built on the first four-card search of a full
+    // board (~8 ms), so that hold'em and earlier streets never build it.
+    struct OmahaFour {
+        static constexpr int POCKETS = 1820;  // multisets of four of 13 ranks
+        static constexpr std::uint16_t PAIR_MASK = 7;
+        static constexpr int SET_SHIFT = 3;
+        std::vector<std::uint16_t> best;                        // pocketIndex * RANK_TRIPLES + tripleIndex
+        std::vector<std::uint16_t> classOfSet;                  // by the place above
+        std::array<std::uint16_t, 13 * 13 * 13> tripleIndex{};  // triple multiset, any order
+    };
+    static const OmahaFour& omahaFour() {
+        static const OmahaFour& tables = sharedOmahaFour();
+        return tables;
+    }
+    // A new set (what omahaFour() makes once), from built tables.
+    static std::unique_ptr<OmahaFour> buildOmahaFour(const HandTables& tables);
+    // The place of four sorted ranks' multiset (0 <= r0 <= r1 <= r2 <= r3 < 13).
+    static constexpr int pocketIndex(int r0, int r1, int r2, int r3) {
+        // The combination index of the distinct r0 < r1 + 1 < r2 + 2 < r3 + 3.
+        return r0 + (r1 + 1) * r1 / 2 + (r2 + 2) * (r2 + 1) * r2 / 6 +
+               (r3 + 3) * (r3 + 2) * (r3 + 1) * r3 / 24;
+    }
+
     // Seven known cards without a flush, in one step: each card adds a weight to
     // one of three keys by its rank (two to five, six to nine, ten to ace), and a
     // card of the lowest four ranks adds SEVEN_LOW_KEYS to the middle key too, so
@@ -119,6 +150,7 @@ struct HandTables {
 
 private:
     static const HandTables& shared();
+    static const OmahaFour& sharedOmahaFour();
 };
 
 }  // namespace qx::table
