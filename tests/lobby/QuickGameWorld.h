@@ -15,6 +15,7 @@
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/controls/ToggleSwitch.h"
 #include "support/RecordingPrompts.h"
+#include "support/TableServiceDoubles.h"
 #include "table/session/blinds/IGameInfoService.h"
 #include "table/session/criteria/StoredTableCriteria.h"
 #include "table/session/game/IGameService.h"
@@ -24,25 +25,7 @@
 
 namespace qx::lobby::test {
 
-// Blinds 50 to 2000: SMALL's deposits 4000 (min and mid) to 40000.
-class Blinds final : public table::IGameInfoService {
-public:
-    Blinds() {
-        levels_.fill({table::BlindModel(50), table::BlindModel(100), table::BlindModel(200),
-                      table::BlindModel(500), table::BlindModel(1000), table::BlindModel(2000)});
-    }
-    std::shared_ptr<server::IRequest> getTableBlinds(std::shared_ptr<server::IResponder>) override {
-        return nullptr;
-    }
-    void setBlindsConfigModel(const std::vector<table::BlindModel>&) override {}
-    bool blindsAvailable() const override { return true; }
-    const table::StakeLevels& stakeLevels() const override { return levels_; }
-    const std::vector<table::BlindModel>& blinds() const override { return blinds_; }
-
-private:
-    table::StakeLevels levels_;
-    std::vector<table::BlindModel> blinds_;
-};
+using Blinds = qx::testing::FixedBlinds;
 
 class Camera final : public table::ICameraService {
 public:
@@ -62,30 +45,12 @@ public:
 };
 
 // The room's server side: only the subscriptions are noted.
-class Games final : public table::IGameService {
+class Games final : public qx::testing::QuietGameService {
 public:
     std::vector<std::string> calls;
-    void getCurrentGame(std::int32_t, Responder, double) override {}
-    void getTablePlayers(std::int32_t, Responder, double) override {}
-    void getGamePots(std::int32_t, Responder, double) override {}
-    void subscribeOnGameTopic(std::int32_t, Responder) override {}
-    void unSubscribeOnGameTopic(std::int32_t) override {}
-    void addGameUpdateListener(std::int32_t, const std::shared_ptr<table::IGameUpdateListener>&) override {}
-    void removeGameUpdateListener(std::int32_t, const table::IGameUpdateListener*) override {}
-    void addPlayerUpdateListener(std::int32_t,
-                                 const std::shared_ptr<table::IGamePlayerUpdateListener>&) override {}
-    void removePlayerUpdateListener(std::int32_t, const table::IGamePlayerUpdateListener*) override {}
-    void addPlayerCardsUpdateListener(
-        const std::shared_ptr<table::IGamePlayerCardsUpdateListener>&) override {}
-    void addChipsTipListener(const std::shared_ptr<table::IGameTipsSendListener>&) override {}
-    void addPlayerVideoBannedListener() override {}
-    void removeGameListeners(const table::PokerGameModel&) override {}
-    void subscribeOnRoomUpdate(const std::string&, const std::string&, const std::string&) override {}
     void unSubscribeOnTable(const std::string& a, const std::string& b, const std::string& c) override {
         calls.push_back("unSubscribeOnTable " + a + "_" + b + "_" + c);
     }
-    void addTableUpdateListener(const void*, TableUpdateHandler) override {}
-    void removeTableUpdateHandler(const void*) override {}
 };
 
 class QuickGameWorld : public LobbyWorld {

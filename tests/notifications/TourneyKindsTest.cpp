@@ -3,8 +3,8 @@
 
 #include "NotificationsFixture.h"
 #include "core/format/NumberFormatterUtil.h"
+#include "support/TableServiceDoubles.h"
 #include "table/model/events/TableEvents.h"
-#include "table/session/game/IGameService.h"
 #include "table/session/table/GetTableByIdCommand.h"
 #include "tourney/TourneyEvent.h"
 #include "tourney/records/TourneyRecords.h"
@@ -16,7 +16,7 @@ namespace {
 using K = NotificationKind;
 
 // The table-update push of the game server: one handler per owner.
-class TableUpdates final : public table::IGameService {
+class TableUpdates final : public qx::testing::QuietGameService {
 public:
     std::map<const void*, TableUpdateHandler> handlers;
     void push(int id, int users, const std::string& status) {
@@ -29,23 +29,6 @@ public:
             handler(update);
         }
     }
-    void getCurrentGame(std::int32_t, Responder, double) override {}
-    void getTablePlayers(std::int32_t, Responder, double) override {}
-    void getGamePots(std::int32_t, Responder, double) override {}
-    void subscribeOnGameTopic(std::int32_t, Responder) override {}
-    void unSubscribeOnGameTopic(std::int32_t) override {}
-    void addGameUpdateListener(std::int32_t, const std::shared_ptr<table::IGameUpdateListener>&) override {}
-    void removeGameUpdateListener(std::int32_t, const table::IGameUpdateListener*) override {}
-    void addPlayerUpdateListener(std::int32_t,
-                                 const std::shared_ptr<table::IGamePlayerUpdateListener>&) override {}
-    void removePlayerUpdateListener(std::int32_t, const table::IGamePlayerUpdateListener*) override {}
-    void addPlayerCardsUpdateListener(
-        const std::shared_ptr<table::IGamePlayerCardsUpdateListener>&) override {}
-    void addChipsTipListener(const std::shared_ptr<table::IGameTipsSendListener>&) override {}
-    void addPlayerVideoBannedListener() override {}
-    void removeGameListeners(const table::PokerGameModel&) override {}
-    void subscribeOnRoomUpdate(const std::string&, const std::string&, const std::string&) override {}
-    void unSubscribeOnTable(const std::string&, const std::string&, const std::string&) override {}
     void addTableUpdateListener(const void* owner, TableUpdateHandler handler) override {
         handlers[owner] = std::move(handler);
     }
