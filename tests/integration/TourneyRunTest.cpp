@@ -19,8 +19,13 @@
 #include "base/ApplicationEvent.h"
 #include "base/Config.h"
 #include "core/events/EventDataOf.h"
+#include "core/locale/ILocaleUtil.h"
+#include "core/time/CurrentDateTimeUtil.h"
+#include "fixtures/TcpRelay.h"
 #include "fixtures/TestServers.h"
 #include "integration/SessionClient.h"
+#include "lobby/LobbyView.h"
+#include "lobby/middle/GameTypeView.h"
 #include "notifications/NotificationService.h"
 #include "notifications/kinds/NotificationKinds.h"
 #include "platform/net/QtHttpClient.h"
@@ -29,10 +34,13 @@
 #include "platform/scene/Stage.h"
 #include "platform/sdk/IUrlOpener.h"
 #include "platform/sdk/NetworkInformation.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/Label.h"
 #include "server/connection/IConnectionService.h"
 #include "server/session/ServerAuthModel.h"
 #include "social/model/SocialEvent.h"
 #include "support/GuiApplication.h"
+#include "support/SceneDriver.h"
 #include "table/model/events/TableEvents.h"
 #include "table/model/flow/PokerGameModelWrapper.h"
 #include "table/model/game/PokerGameModel.h"
@@ -40,11 +48,15 @@
 #include "table/session/table/GetTableByIdCommand.h"
 #include "theme/popups/PopupClass.h"
 #include "theme/popups/PopupManager.h"
+#include "tourney/PopupTourneyComingView.h"
+#include "tourney/TourneyEvent.h"
 #include "tourney/TourneyScreens.h"
 #include "tourney/TourneyVocabulary.h"
+#include "tourney/info/PopupTourneyInfo.h"
 #include "tourney/model/TourneyTableModel.h"
 #include "tourney/quick/PopupQuickTourneyView.h"
 #include "tourney/quick/PopupSnGGameView.h"
+#include "tourney/quick/PopupTourneyGameTablesView.h"
 #include "tourney/service/SnGTourneyGameService.h"
 #include "tourney/table/PopupFinishSnGView.h"
 
@@ -122,14 +134,18 @@ TEST_F(TourneyRunTest, AHeldRegistrationIsRebuiltAtStartUpAndDeregisteredBeforeT
 }
 
 // The operations the client asked in order, and where one stands.
-std::vector<json> requestsOf(const qx::testing::PrivateSandbox& sandbox, const std::string& queue) {
+std::vector<json> requestsOf(const std::vector<json>& log, const std::string& queue) {
     std::vector<json> out;
-    for (const json& line : sandbox.log()) {
+    for (const json& line : log) {
         if (line.value("kind", "") == "request" && line.value("replyTo", "") == queue) {
             out.push_back(line);
         }
     }
     return out;
+}
+
+std::vector<json> requestsOf(const qx::testing::PrivateSandbox& sandbox, const std::string& queue) {
+    return requestsOf(sandbox.log(), queue);
 }
 
 int indexOfOperation(const std::vector<json>& all, const std::string& operation, int tableId = 0) {
@@ -240,6 +256,16 @@ TEST_F(TourneyRunTest, ARegistrationInTheLobbyFillsUpStartsAtItsTableAndEndsWith
 
     // At the table: the client's knockout and another tourney's announcement become
     // notifications; then its own finish opens the finish popup and ends the registration.
+    // The announcement's table is the one its notification loads, and follows that
+    // table's update pushed before the finish.
+    std::shared_ptr<table::ITableModel> announced;
+    const auto announcement = context.dispatcher().addEventListener(
+        std::string(table::GameEvent::ON_GET_TABLE_MODEL_BY_ID_RESULT), [&](events::Event& e) {
+            const auto* found = qx::dataOf<std::shared_ptr<table::ITableModel>>(e);
+            if (found && *found && (*found)->id() == 12) {
+                announced = *found;
+            }
+        });
     const auto hasKind = [&](const char* kind) {
         for (std::size_t i = 0; i < queueOfNotifications->count(); ++i) {
             if (queueOfNotifications->notificationAt(i)->kind() == kind) {
@@ -261,6 +287,11 @@ TEST_F(TourneyRunTest, ARegistrationInTheLobbyFillsUpStartsAtItsTableAndEndsWith
         << queueOfNotifications->count() << " shown";
     EXPECT_GE(indexOfOperation(requestsOf(sandbox, queue), "getTableByTableId", 12), 0)
         << "the announcement looked its table up";
+    context.dispatcher().removeEventListener(std::string(table::GameEvent::ON_GET_TABLE_MODEL_BY_ID_RESULT),
+                                             announcement);
+    ASSERT_NE(announced, nullptr);
+    EXPECT_TRUE(qx::testing::runLoopUntil([&] { return announced->usersCount() == 5; }, 5s))
+        << announced->usersCount() << " players at table 12, 4 loaded and 5 pushed";
     // The knocked-out player's place is in the table's reports.
     const auto game = injector.getInstance<table::PokerGameModelWrapper>()->pokerGameModel();
     ASSERT_NE(game, nullptr);
@@ -286,6 +317,353 @@ TEST_F(TourneyRunTest, ARegistrationInTheLobbyFillsUpStartsAtItsTableAndEndsWith
     ASSERT_TRUE(qx::testing::runLoopUntil(asked("logout"), 30s)) << operationsOf(seen);
     EXPECT_EQ(indexOfOperation(seen, "deregisterSitNGo"), -1) << operationsOf(seen);
     injector.getInstance<server::IConnectionService>()->disconnect();
+}
+
+// A run whose registration closes ten minutes before its start (sng-closing.json): the
+// test moves the start with pushes of its own, timed on the client's server clock.
+class SitNGoClosingRun {
+public:
+    explicit SitNGoClosingRun(const std::string& name)
+        : broker(name),
+          sandbox(broker, name,
+                  {qx::testing::kSitNGoScenario, kScenarios + "/desktop.json",
+                   qx::testing::kSitNGoClosingScenario}),
+          nick(qx::testing::uniqueName(name)) {
+        testing::firstLaunchDataHome(name + "-run");
+    }
+    ~SitNGoClosingRun() { stop(); }
+
+    // A client started and signed in to its lobby, on the broker's port or another one.
+    ::testing::AssertionResult start(std::uint16_t port = 0) {
+        qx::testing::BrokerAccount account = broker.account();
+        if (port != 0) {
+            account.port = port;
+        }
+        client = std::make_unique<testing::NetworkClient>("localNickName = " + nick + "\n" +
+                                                          testing::serverOverrides(account, sandbox));
+        finger = std::make_unique<qx::testing::SceneDriver>(client->stage, client->runtime);
+        bool lobby = false;
+        context().dispatcher().addEventListener(ApplicationEvent::CREATE_LOBBY,
+                                                [&lobby](events::Event&) { lobby = true; });
+        if (!qx::testing::runLoopUntil([&] { return lobby; }, 60s)) {
+            return ::testing::AssertionFailure() << "no lobby: " << client->console.str();
+        }
+        queue = injector().getInstance<server::ServerAuthModel>()->replyQueue();
+        return ::testing::AssertionSuccess();
+    }
+    // The player closes the client.
+    void stop() {
+        if (!client) {
+            return;
+        }
+        injector().getInstance<server::IConnectionService>()->disconnect();
+        finger.reset();
+        client.reset();
+    }
+
+    ApplicationContext& context() { return client->context; }
+    inject::Injector& injector() { return context().context().injector(); }
+    std::shared_ptr<tourney::SnGTourneyGameService> tourneys() {
+        return injector().getInstance<tourney::SnGTourneyGameService>();
+    }
+    std::shared_ptr<theme::PopupManager> popups() { return injector().getInstance<theme::PopupManager>(); }
+    template <class P>
+    P* shown() {
+        auto* popup = dynamic_cast<P*>(popups()->getPopup(theme::PopupClass::of<P>()));
+        return popup && popup->isOnStage() ? popup : nullptr;
+    }
+    std::string text(const char* key) const {
+        return client->context.context().injector().getInstance<locale::ILocaleUtil>()->getPhrase(key);
+    }
+    std::vector<json> requests() const { return requestsOf(sandbox, queue); }
+    // The sandbox's log lines so far, and the client's requests logged after them.
+    std::size_t logged() const { return sandbox.log().size(); }
+    std::vector<json> requestsSince(std::size_t lines) const {
+        const auto all = sandbox.log();
+        return requestsOf(
+            std::vector<json>(all.begin() + static_cast<std::ptrdiff_t>(std::min(lines, all.size())),
+                              all.end()),
+            queue);
+    }
+    // A poker-user push to the client's own queue.
+    void push(int method, const json& body) const {
+        const json message = {{"providerName", "PokerUserProvider"},
+                              {"methodName", method},
+                              {"body", body},
+                              {"replyQueue", queue}};
+        ASSERT_EQ(qx::testing::postJson("http://127.0.0.1:" + std::to_string(sandbox.httpPort()) + "/push",
+                                        message.dump()),
+                  202);
+    }
+    // Registration closed on the client's clock so that the start lies that far ahead.
+    void closeRegistration(double startInMs) {
+        const double now = injector().getInstance<CurrentDateTimeUtil>()->getServerDateTime();
+        push(34, {{"tableId", -1},
+                  {"createDate", now + startInMs - tourney::SnGTourneyModel::WAITING_PERIOD * 60000.0}});
+    }
+
+    // The lobby stands with its strip laid out and nothing over it: the first popups
+    // the start-up opens are closed, as the player closes them.
+    lobby::LobbyView* freeLobby() {
+        auto* main = context().sceneRoot().mainViewContainer();
+        auto* lobby = main ? main->lobbyView() : nullptr;
+        if (!lobby || !lobby->isOnStage() || !lobby->gameTypeView() || main->gameView() ||
+            context().sceneRoot().transitionView()) {
+            return nullptr;
+        }
+        if (popups()->popupsCount() > 0) {
+            popups()->closeAll(true);
+            return nullptr;
+        }
+        return lobby;
+    }
+    // A finger's swipe across the node's middle, right to left, a move a frame.
+    void swipeLeft(scene::Node& node) {
+        auto& stage = client->stage;
+        const scene::Rect box = node.bounds(&stage);
+        const double y = box.y + box.height / 2;
+        const double from = box.x + box.width * 0.8;
+        const double to = box.x + box.width * 0.2;
+        std::int64_t now = client->runtime.millisecondsSinceStart();
+        stage.processTouch(1, scene::TouchPhase::Began, {from, y}, now);
+        constexpr int kSteps = 8;
+        for (int i = 1; i <= kSteps; ++i) {
+            now += 16;
+            stage.processTouch(1, scene::TouchPhase::Moved, {from + (to - from) * i / kSteps, y}, now);
+        }
+        stage.processTouch(1, scene::TouchPhase::Ended, {to, y}, now + 16);
+    }
+    // The strip's button, once the lobby stands free and the button's middle lies on the
+    // screen: the strip is wider than a phone's screen, and the player swipes it along.
+    scene::Node* stripButton(const char* icon) {
+        auto* lobby = freeLobby();
+        if (!lobby) {
+            return nullptr;
+        }
+        auto* button = lobby->gameTypeView()->buttonFor(icon);
+        const scene::Rect box = button->bounds(&client->stage);
+        const double centre = box.x + box.width / 2;
+        if (centre < 0 || centre > client->stage.stageWidth()) {
+            swipeLeft(*lobby->gameTypeView());
+            return nullptr;
+        }
+        return button;
+    }
+    // A finger's tap on the node the test finds, once it stands uncovered.
+    bool tap(const std::function<scene::Node*()>& node, std::chrono::milliseconds deadline = 20s) {
+        return finger->tapWhenShown(node, deadline);
+    }
+
+    qx::testing::PrivateBroker broker;
+    qx::testing::PrivateSandbox sandbox;
+    const std::string nick;
+    std::unique_ptr<testing::NetworkClient> client;
+    std::unique_ptr<qx::testing::SceneDriver> finger;
+    std::string queue;
+};
+
+TEST_F(TourneyRunTest, ARegistrationTappedFromTheFinderCountsDownAndKeepsThePlayerFromOtherTablesAtTheEnd) {
+    SitNGoClosingRun run("sng-taps");
+    ASSERT_TRUE(run.start());
+    auto& finger = *run.finger;
+    const auto tourneys = run.tourneys();
+    std::vector<json> seen;
+    const auto asked = [&](const std::string& operation, int tableId = 0) {
+        return [&, operation, tableId] {
+            seen = run.requests();
+            return indexOfOperation(seen, operation, tableId) >= 0;
+        };
+    };
+
+    // The player's finger: the lobby's tourney button, the finder's pick-up, the row of
+    // table 11, the information page's register button.
+    ASSERT_TRUE(run.tap([&] { return run.stripButton(lobby::GameTypeButton::TOURNEY_ICON); }))
+        << "the tourney button never stood free";
+    ASSERT_TRUE(run.tap([&]() -> scene::Node* {
+        auto* finder = run.shown<tourney::PopupQuickTourneyView>();
+        return finder ? &finder->pickUpButton() : nullptr;
+    }));
+    ASSERT_TRUE(qx::testing::runLoopUntil(asked("getBudgetTables"), 20s)) << operationsOf(seen);
+    EXPECT_EQ(seen[indexOfOperation(seen, "getBudgetTables")].at("body").value("gameType", ""), "SIT_N_GO");
+    ASSERT_TRUE(run.tap([&]() -> scene::Node* {
+        return run.shown<tourney::PopupTourneyGameTablesView>()
+                   ? finger.find<tourney::TourneyGameTableItemRenderer>(
+                         [](const tourney::TourneyGameTableItemRenderer& row) {
+                             return row.tableModel() && row.tableModel()->id() == 11;
+                         })
+                   : nullptr;
+    })) << "the row of table 11 never stood free";
+    ASSERT_TRUE(qx::testing::runLoopUntil(asked("getTourneyPlayers", 11), 20s)) << operationsOf(seen);
+    const std::string registerLabel = run.text("popups.tourneyInfo.tourney.register");
+    ASSERT_TRUE(run.tap([&]() -> scene::Node* {
+        return run.shown<tourney::PopupTourneyInfo>() ? finger.find<ui::Button>(registerLabel) : nullptr;
+    })) << "the register button never stood free";
+    ASSERT_TRUE(qx::testing::runLoopUntil(asked("registerSitNGo", 11), 20s)) << operationsOf(seen);
+
+    // The sit-and-go popup follows the counts to the full table; the close comes while it
+    // is open, so no toast tells of the start.
+    const std::string toast = run.injector().getInstance<locale::ILocaleUtil>()->getPhrase(
+        "popups.quickGame.sng.beforeBeginningNotification",
+        tourney::SnGTourneyGameService::TOURNEY_START_WAITING_MINUTES);
+    bool toasted = false;
+    std::vector<std::string> waiting;
+    const auto watch = [&] {
+        toasted = toasted || finger.find<ui::Label>(toast) != nullptr;
+        if (auto* popup = run.shown<tourney::PopupSnGGameView>();
+            popup && (waiting.empty() || waiting.back() != popup->waitingText())) {
+            waiting.push_back(popup->waitingText());
+        }
+    };
+    tourney::PopupSnGGameView* popup = nullptr;
+    ASSERT_TRUE(qx::testing::runLoopUntil(
+        [&] {
+            watch();
+            popup = run.shown<tourney::PopupSnGGameView>();
+            return popup && tourneys->isTourneyAvailable() &&
+                   tourneys->tourneyStatus() == tourney::TourneyStatus::REGISTRATION_FINISH &&
+                   !popup->waitingText().empty();
+        },
+        20s))
+        << ::testing::PrintToString(waiting);
+    EXPECT_EQ(popup->participantsText(), "9/9");
+    EXPECT_TRUE(popup->takePlaceShown());
+
+    // The server moves the start to 1 min 50 s ahead: the next tick shows it.
+    run.closeRegistration(110900);
+    ASSERT_TRUE(qx::testing::runLoopUntil(
+        [&] {
+            watch();
+            return std::any_of(waiting.begin(), waiting.end(), [](const std::string& line) {
+                return line.find("01:49") != std::string::npos;
+            });
+        },
+        10s))
+        << ::testing::PrintToString(waiting);
+    EXPECT_TRUE(std::any_of(waiting.begin(), waiting.end(), [](const std::string& line) {
+        return line.find("01:50") != std::string::npos;
+    })) << ::testing::PrintToString(waiting);
+    popup = run.shown<tourney::PopupSnGGameView>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->participantsText(), "9/9");
+    EXPECT_FALSE(toasted) << "a toast over the open sit-and-go popup";
+
+    // Four seconds before the start play now is refused with the coming prompt, and
+    // no seat is asked for; its go button takes the sit-and-go seat instead.
+    run.closeRegistration(4000);
+    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return tourneys->timeToStartTourney() <= 4000; }, 10s));
+    ASSERT_TRUE(run.tap([&] { return run.stripButton(lobby::GameTypeButton::PLAY_NOW_ICON); }));
+    tourney::PopupTourneyComingView* coming = nullptr;
+    ASSERT_TRUE(qx::testing::runLoopUntil(
+        [&] { return (coming = run.shown<tourney::PopupTourneyComingView>()) != nullptr; }, 10s));
+    EXPECT_EQ(indexOfOperation(run.requests(), "takeActiveTablePlayer"), -1) << operationsOf(run.requests());
+    ASSERT_TRUE(run.tap([&]() -> scene::Node* {
+        auto* prompt = run.shown<tourney::PopupTourneyComingView>();
+        return prompt ? prompt->goButton() : nullptr;
+    }));
+    // The start-up looked for a running game by the player's id before: the seat's look-up
+    // is the one after the seat.
+    std::vector<json> afterSeat;
+    ASSERT_TRUE(qx::testing::runLoopUntil(
+        [&] {
+            seen = run.requests();
+            const int take = indexOfOperation(seen, "takePlaceSitNGo", 11);
+            afterSeat.assign(seen.begin() + (take < 0 ? static_cast<std::ptrdiff_t>(seen.size()) : take),
+                             seen.end());
+            return indexOfOperation(afterSeat, "getTableByGUID") > 0;
+        },
+        20s))
+        << operationsOf(seen);
+    EXPECT_EQ(indexOfOperation(seen, "takeActiveTablePlayer"), -1) << operationsOf(seen);
+}
+
+TEST_F(TourneyRunTest, ARegistrationClosingComesBackAfterARestartAndAfterACutConnection) {
+    SitNGoClosingRun run("sng-back");
+    ASSERT_TRUE(run.start());
+    std::shared_ptr<table::ITableModel> table;
+    const auto lookup = run.context().dispatcher().addEventListener(
+        std::string(table::GameEvent::ON_GET_TABLE_MODEL_BY_ID_RESULT), [&](events::Event& e) {
+            const auto* found = qx::dataOf<std::shared_ptr<table::ITableModel>>(e);
+            if (found && *found && (*found)->id() == 11) {
+                table = *found;
+            }
+        });
+    run.context().dispatcher().dispatchEventClassWith<table::GameEvent>(
+        table::GameEvent::GET_TABLE_MODEL_BY_ID, table::TableIdData{11});
+    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return table != nullptr; }, 20s));
+    run.context().dispatcher().removeEventListener(
+        std::string(table::GameEvent::ON_GET_TABLE_MODEL_BY_ID_RESULT), lookup);
+    run.tourneys()->registerTourney(table);
+    table.reset();
+    ASSERT_TRUE(qx::testing::runLoopUntil(
+        [&] {
+            const auto tourneys = run.tourneys();
+            return tourneys->isTourneyAvailable() &&
+                   tourneys->tourneyStatus() == tourney::TourneyStatus::REGISTRATION_FINISH;
+        },
+        20s))
+        << operationsOf(run.requests());
+
+    // The player closes the client while the registration closes and starts it again:
+    // the registration is validated, its table loaded and the countdown runs again.
+    run.stop();
+    const std::size_t before = run.logged();
+    qx::testing::TcpRelay relay(run.broker.account().host, run.broker.account().port);
+    ASSERT_TRUE(run.start(relay.port()));
+    const auto since = [&](std::size_t lines) { return run.requestsSince(lines); };
+    auto restarted = since(before);
+    const int validated = indexOfOperation(restarted, "validateRegistrationSitNGo");
+    ASSERT_GE(validated, 0) << operationsOf(restarted);
+    EXPECT_LT(validated, indexOfOperation(restarted, "getTableByTableId", 11)) << operationsOf(restarted);
+    auto tourneys = run.tourneys();
+    ASSERT_TRUE(tourneys->isTourneyAvailable());
+    EXPECT_EQ(tourneys->tableId(), 11);
+    EXPECT_EQ(tourneys->tourneyStatus(), tourney::TourneyStatus::REGISTRATION_FINISH);
+    const double left = tourneys->timeToStartTourney();
+    EXPECT_GT(left, 60000) << left;
+    run.popups()->closeAll(true);
+    run.injector().getInstance<tourney::TourneyScreens>()->showSnGGame();
+    tourney::PopupSnGGameView* popup = nullptr;
+    ASSERT_TRUE(qx::testing::runLoopUntil(
+        [&] {
+            popup = run.shown<tourney::PopupSnGGameView>();
+            return popup && !popup->waitingText().empty();
+        },
+        10s))
+        << "no countdown after the restart";
+    EXPECT_NE(popup->waitingText().find(':'), std::string::npos) << popup->waitingText();
+    EXPECT_TRUE(popup->takePlaceShown());
+
+    // A cut connection: the reconnect validates again, and each count the server pushes
+    // afterwards reaches the registration once.
+    int completes = 0;
+    run.context().dispatcher().addEventListener(tourney::TourneyEvent::ON_SNG_REGISTER_COMPLETE,
+                                                [&](events::Event&) { ++completes; });
+    const std::size_t beforeCut = run.logged();
+    relay.cut();
+    qx::testing::runLoopUntil([] { return false; }, 1500ms);
+    relay.restore();
+    ASSERT_TRUE(qx::testing::runLoopUntil(
+        [&] {
+            return indexOfOperation(since(beforeCut), "validateRegistrationSitNGo") >= 0 && completes > 0;
+        },
+        40s))
+        << operationsOf(since(beforeCut));
+    EXPECT_GE(indexOfOperation(since(beforeCut), "getTableByTableId", 11), 0)
+        << operationsOf(since(beforeCut));
+    tourneys = run.tourneys();
+    ASSERT_TRUE(tourneys->isTourneyAvailable());
+    std::vector<int> counts;
+    events::ScopedListener follow(
+        *tourneys, tourney::SnGTourneyGameService::UPDATE_USERS_COUNT,
+        [&](events::Event&) { counts.push_back(tourneys->tableModel().usersCount()); });
+    for (const int count : {6, 7, 8}) {
+        run.push(35, {{"tableId", 11}, {"playersCount", count}});
+    }
+    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return counts.size() >= 3; }, 10s))
+        << ::testing::PrintToString(counts);
+    qx::testing::runLoopUntil([] { return false; }, 500ms);
+    EXPECT_EQ(counts, (std::vector<int>{6, 7, 8}));
+    EXPECT_EQ(completes, 1) << "one validation per reconnect";
 }
 
 }  // namespace

@@ -127,7 +127,11 @@ TEST(SitNGoTest, AValidationTellsTheHeldRegistrationAndADeregistrationBeforeTheS
     runUntil(sng, 0, 250);
     ASSERT_TRUE(sng.answers("game_provider", "validateRegistrationSitNGo", json::object()));
     EXPECT_EQ(sng.request(250, kEpoch + 250, "validateRegistrationSitNGo", json::object()).body,
-              json({{"guid", "sng"}, {"gameTableId", 11}, {"status", "REGISTRATION_FINISH"}}));
+              json({{"guid", "sng"},
+                    {"gameTableId", 11},
+                    {"status", "REGISTRATION_FINISH"},
+                    {"createDate", kEpoch + 200 + 1000 - 120000}}))
+        << "the closing date it was pushed";
 
     sng.request(300, kEpoch + 300, "deregisterSitNGo", table(11));
     EXPECT_FALSE(sng.registered());

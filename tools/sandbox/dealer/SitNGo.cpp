@@ -147,6 +147,7 @@ Answer SitNGo::request(std::int64_t nowMs, std::int64_t epochMs, const std::stri
             registeredAt_.reset();
             pending_.clear();
             count_ = 0;
+            closedCreateDate_.reset();
             note({{"event", "deregistered"}, {"tableId", config_.tableId}});
         }
     } else if (operation == "validateRegistrationSitNGo") {
@@ -155,6 +156,10 @@ Answer SitNGo::request(std::int64_t nowMs, std::int64_t epochMs, const std::stri
                        {"status", started_                   ? "TOURNEY_STARTED"
                                   : count_ >= config_.places ? "REGISTRATION_FINISH"
                                                              : "REGISTRATION"}};
+        // A client back while the registration closes counts down from the same date.
+        if (closedCreateDate_ && !started_) {
+            answer.body["createDate"] = *closedCreateDate_;
+        }
     } else if (operation == "getTimeStartTourney") {
         answer.body = {{"startDate", isoOf(startEpochMs_)}};
     } else if (operation == "getTourneyBlindes") {
@@ -182,8 +187,8 @@ void SitNGo::run(Step step, std::int64_t epochMs) {
             break;
         case Step::Close:
             // The waiting period runs from the closing date: the start is startInMs away.
-            push(kPokerUser, kStatus,
-                 {{"tableId", -1}, {"createDate", epochMs + config_.startInMs - kWaitingPeriodMs}});
+            closedCreateDate_ = epochMs + config_.startInMs - kWaitingPeriodMs;
+            push(kPokerUser, kStatus, {{"tableId", -1}, {"createDate", *closedCreateDate_}});
             break;
         case Step::Start:
             started_ = true;

@@ -83,6 +83,8 @@ private:
     bool started_ = false;
     bool finished_ = false;
     std::int64_t startEpochMs_ = 0;
+    // The closing date the client was pushed, told again to a client that validates.
+    std::optional<std::int64_t> closedCreateDate_;
     std::vector<Push> pushes_;
     std::vector<nlohmann::json> notes_;
 };
