@@ -7,6 +7,7 @@
 #include "platform/ui/layout/Layout.h"
 #include "platform/ui/layout/LayoutGroup.h"
 #include "theme/popups/HeaderPanel.h"
+#include "theme/popups/PopupLayouts.h"
 #include "theme/popups/PopupManager.h"
 #include "theme/popups/ViewEvents.h"
 
@@ -25,13 +26,6 @@ PopupExitGameView::PopupExitGameView(const theme::PopupEnvironment& environment)
 
 PopupExitGameView::~PopupExitGameView() = default;
 
-std::string PopupExitGameView::text(std::string_view key) const {
-    if (const locale::ILocaleUtil* locale = environment().locale) {
-        return locale->getPhrase(key);
-    }
-    return std::string(key);
-}
-
 std::unique_ptr<ui::Button> PopupExitGameView::makeButton(std::string_view key, const char* event) {
     auto button = std::make_unique<ui::Button>();
     button->setStyleName(kButtonStyle);
@@ -43,11 +37,7 @@ std::unique_ptr<ui::Button> PopupExitGameView::makeButton(std::string_view key, 
 
 void PopupExitGameView::onCreate() {
     const double gap = environment().shp(kGapShp);
-    auto column = std::make_unique<ui::LayoutGroup>();
-    auto columnLayout = std::make_shared<ui::VerticalLayout>();
-    columnLayout->setGap(gap);
-    columnLayout->setHorizontalAlign(ui::HorizontalAlign::Center);
-    column->setLayout(columnLayout);
+    auto column = theme::makePopupColumn(gap);
     column->setLayoutData(centerLayoutData());
 
     auto question = std::make_unique<ui::Label>();

@@ -9,6 +9,7 @@
 #include "table/session/criteria/TableCriteriaFactory.h"
 #include "table/session/entry/EnterGameEvent.h"
 #include "theme/popups/HeaderPanel.h"
+#include "theme/popups/PopupLayouts.h"
 #include "theme/popups/PopupManager.h"
 #include "theme/popups/ViewEvents.h"
 #include "users/profile/UserApplicationModel.h"
@@ -28,19 +29,8 @@ PopupTourneyComingView::PopupTourneyComingView(const theme::PopupEnvironment& en
 
 PopupTourneyComingView::~PopupTourneyComingView() = default;
 
-std::string PopupTourneyComingView::text(std::string_view key) const {
-    if (const locale::ILocaleUtil* locale = environment().locale) {
-        return locale->getPhrase(key);
-    }
-    return std::string(key);
-}
-
 void PopupTourneyComingView::onCreate() {
-    auto column = std::make_unique<ui::LayoutGroup>();
-    auto layout = std::make_shared<ui::VerticalLayout>();
-    layout->setGap(environment().shp(kGapShp));
-    layout->setHorizontalAlign(ui::HorizontalAlign::Center);
-    column->setLayout(layout);
+    auto column = theme::makePopupColumn(environment().shp(kGapShp));
     column->setLayoutData(centerLayoutData());
     auto promo = std::make_unique<ui::Label>();
     promo->setStyleName(kPromoStyle);

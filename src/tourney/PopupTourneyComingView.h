@@ -49,8 +49,6 @@ public:
     ui::Button* goButton() const { return go_; }
 
 private:
-    std::string text(std::string_view key) const;
-
     ui::Label* promo_ = nullptr;
     ui::Button* go_ = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "platform/ui/controls/ToggleSwitch.h"
 #include "platform/ui/layout/Layout.h"
 #include "theme/ThemeConstants.h"
+#include "theme/popups/PopupLayouts.h"
 
 namespace qx::lobby {
 
@@ -20,11 +21,7 @@ constexpr double kRowHeightShp = 8;
 
 SettingsGameView::SettingsGameView(double width, double height, EventData data)
     : BaseView(width, height, std::move(data)) {
-    auto column = std::make_unique<ui::LayoutGroup>();
-    auto layout = std::make_shared<ui::VerticalLayout>();
-    layout->setGap(theme::shp(kGapShp));
-    layout->setHorizontalAlign(ui::HorizontalAlign::Center);
-    column->setLayout(layout);
+    auto column = theme::makePopupColumn(theme::shp(kGapShp));
     column->setLayoutData(centerLayoutData());
     combo_ = &addRow(*column, comboLabel_, ON_TOGGLE_COMBO_CHANGE);
     rebuy_ = &addRow(*column, rebuyLabel_, ON_TOGGLE_REBUY_CHANGE);

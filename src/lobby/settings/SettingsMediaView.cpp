@@ -21,6 +21,7 @@
 #include "theme/ThemeConstants.h"
 #include "theme/controls/CustomPickerList.h"
 #include "theme/popups/PopupClass.h"
+#include "theme/popups/PopupLayouts.h"
 #include "theme/popups/PopupManager.h"
 
 namespace qx::lobby {
@@ -99,11 +100,7 @@ void SettingsLanguageListItemRenderer::draw() {
 
 SettingsMediaView::SettingsMediaView(double width, double height, EventData data)
     : BaseView(width, height, std::move(data)) {
-    auto column = std::make_unique<ui::LayoutGroup>();
-    auto layout = std::make_shared<ui::VerticalLayout>();
-    layout->setGap(theme::shp(kGapShp));
-    layout->setHorizontalAlign(ui::HorizontalAlign::Center);
-    column->setLayout(layout);
+    auto column = theme::makePopupColumn(theme::shp(kGapShp));
     column->setLayoutData(centerLayoutData());
     sound_ = &addRow(*column, soundLabel_, ON_TOGGLE_SOUND_CHANGE);
     music_ = &addRow(*column, musicLabel_, ON_TOGGLE_MUSIC_CHANGE);

@@ -11,6 +11,7 @@
 #include "theme/controls/FittedImage.h"
 #include "theme/controls/ImageWithRibbon.h"
 #include "theme/controls/TimerView.h"
+#include "theme/popups/PopupLayouts.h"
 
 namespace qx::market {
 
@@ -38,11 +39,7 @@ OfferPopupView::OfferPopupView(const theme::PopupEnvironment& environment, const
     content->setLayoutData(centerLayoutData());
     content_ = &addChildToMain(std::move(content));
 
-    auto timerLayout = std::make_shared<ui::VerticalLayout>();
-    timerLayout->setGap(TIMER_HEAD_GAP);
-    timerLayout->setHorizontalAlign(ui::HorizontalAlign::Center);
-    auto timerColumn = std::make_unique<ui::LayoutGroup>();
-    timerColumn->setLayout(timerLayout);
+    auto timerColumn = theme::makePopupColumn(TIMER_HEAD_GAP);
     timerColumn->setLayoutData(anchored(0, NAN, NAN, 0));
     auto& column = content_->addChild(std::move(timerColumn));
     auto head = std::make_unique<ui::Label>();

@@ -15,6 +15,7 @@
 #include "theme/notices/PopupTechnicalWorksView.h"
 #include "theme/popups/HeaderPanel.h"
 #include "theme/popups/PopupClass.h"
+#include "theme/popups/PopupLayouts.h"
 #include "theme/popups/PopupManager.h"
 
 namespace qx::market {
@@ -34,11 +35,7 @@ PopupBenefitOfferWallView::PopupBenefitOfferWallView(const theme::PopupEnvironme
     content->setLayoutData(centerLayoutData());
     auto& area = addChildToMain(std::move(content));
 
-    auto layout = std::make_shared<ui::VerticalLayout>();
-    layout->setGap(kColumnGap);
-    layout->setHorizontalAlign(ui::HorizontalAlign::Center);
-    auto column = std::make_unique<ui::LayoutGroup>();
-    column->setLayout(layout);
+    auto column = theme::makePopupColumn(kColumnGap);
     column->setWidth(mainContentWidth());
     auto top = std::make_shared<ui::AnchorLayoutData>();
     top->top = 0;

@@ -1,15 +1,12 @@
 #include "profile/popups/FriendPopupParts.h"
 
 #include "platform/ui/layout/Layout.h"
+#include "theme/popups/PopupLayouts.h"
 
 namespace qx::profile {
 
 std::unique_ptr<ui::LayoutGroup> makeFriendPopupColumn(double gap) {
-    auto layout = std::make_shared<ui::VerticalLayout>();
-    layout->setGap(gap);
-    layout->setHorizontalAlign(ui::HorizontalAlign::Center);
-    auto column = std::make_unique<ui::LayoutGroup>();
-    column->setLayout(layout);
+    auto column = theme::makePopupColumn(gap);
     return column;
 }
 

@@ -9,6 +9,7 @@
 #include "theme/controls/CurrencyContainer.h"
 #include "theme/controls/ExtendedButton.h"
 #include "theme/popups/HeaderPanel.h"
+#include "theme/popups/PopupLayouts.h"
 #include "theme/popups/PopupManager.h"
 #include "users/UserEvent.h"
 #include "users/profile/UserApplicationModel.h"
@@ -28,11 +29,7 @@ constexpr const char* kUnlockLabelStyle = "theme_style_name_label_semilarge";
 PopupUnlockUserSocialView::PopupUnlockUserSocialView(const theme::PopupEnvironment& environment)
     : BasePopupView(environment) {
     setSize(environment.shp(WIDTH_SHP), environment.shp(HEIGHT_SHP));
-    auto layout = std::make_shared<ui::VerticalLayout>();
-    layout->setGap(environment.shp(kUnlockGapShp));
-    layout->setHorizontalAlign(ui::HorizontalAlign::Center);
-    auto column = std::make_unique<ui::LayoutGroup>();
-    column->setLayout(layout);
+    auto column = theme::makePopupColumn(environment.shp(kUnlockGapShp));
     column->setLayoutData(centerLayoutData());
     column_ = &addChildToMain(std::move(column));
 

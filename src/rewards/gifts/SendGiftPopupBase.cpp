@@ -95,11 +95,6 @@ SendGiftPopupBase::SendGiftPopupBase(const theme::PopupEnvironment& environment,
 
 SendGiftPopupBase::~SendGiftPopupBase() = default;
 
-std::string SendGiftPopupBase::text(std::string_view key) const {
-    const locale::ILocaleUtil* locale = environment().locale;
-    return locale ? locale->getPhrase(key) : std::string(key);
-}
-
 std::shared_ptr<ui::AnchorLayoutData> SendGiftPopupBase::messageRowAnchor() const {
     const double vp = viewPadding();
     return anchored(vp, vp, vp + environment().shp(ROW_SHP) + environment().shp(ROW_GAP_SHP));

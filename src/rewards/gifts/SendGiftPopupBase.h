@@ -79,7 +79,6 @@ protected:
     void setSendStyle(const std::string& style);
     // The anchor of the message row, above the radios.
     std::shared_ptr<ui::AnchorLayoutData> messageRowAnchor() const;
-    std::string text(std::string_view key) const;
 
 private:
     std::string actionEventType_;

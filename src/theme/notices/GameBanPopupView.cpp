@@ -4,6 +4,7 @@
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/layout/Layout.h"
 #include "platform/ui/layout/LayoutGroup.h"
+#include "theme/popups/PopupLayouts.h"
 
 namespace qx::theme {
 
@@ -12,11 +13,7 @@ GameBanPopupView::GameBanPopupView(const PopupEnvironment& environment)
 
 void GameBanPopupView::createContent() {
     const double width = mainContentWidth();
-    auto layout = std::make_shared<ui::VerticalLayout>();
-    layout->setGap(environment().shp(GAP_SHP));
-    layout->setHorizontalAlign(ui::HorizontalAlign::Center);
-    auto column = std::make_unique<ui::LayoutGroup>();
-    column->setLayout(layout);
+    auto column = theme::makePopupColumn(environment().shp(GAP_SHP));
     column->setLayoutData(centerLayoutData());
     column_ = &addChildToMain(std::move(column));
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/locale/ILocaleUtil.h"
 #include "platform/scene/Image.h"
 #include "platform/ui/IAssetManager.h"
 #include "theme/popups/HeaderPanel.h"
@@ -226,6 +227,13 @@ void BasePopupView::draw() {
         refreshHeaderLineStyles();
     }
     BasePopup::draw();
+}
+
+std::string BasePopupView::text(std::string_view key) const {
+    if (const locale::ILocaleUtil* locale = environment_.locale) {
+        return locale->getPhrase(key);
+    }
+    return std::string(key);
 }
 
 }  // namespace qx::theme

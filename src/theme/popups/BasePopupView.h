@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/ui/layout/Layout.h"
 #include "theme/popups/BasePopup.h"
@@ -92,6 +93,8 @@ protected:
     void refreshHeaderLineStyles();
     BaseSidePanel& requireSidePanel() const;
     const PopupEnvironment& environment() const { return environment_; }
+    // The phrase of a locale key, or the key itself where there is no locale.
+    std::string text(std::string_view key) const;
     void draw() override;
 
 private:

@@ -13,6 +13,7 @@
 #include "table/session/entry/EnterGameEvent.h"
 #include "table/session/leave/LeaveNeighbours.h"
 #include "theme/popups/HeaderPanel.h"
+#include "theme/popups/PopupLayouts.h"
 #include "theme/popups/PopupManager.h"
 #include "theme/popups/ViewEvents.h"
 #include "users/profile/UserBaseModel.h"
@@ -33,13 +34,6 @@ PopupExitTourneyView::PopupExitTourneyView(const theme::PopupEnvironment& enviro
 
 PopupExitTourneyView::~PopupExitTourneyView() = default;
 
-std::string PopupExitTourneyView::text(std::string_view key) const {
-    if (const locale::ILocaleUtil* locale = environment().locale) {
-        return locale->getPhrase(key);
-    }
-    return std::string(key);
-}
-
 std::unique_ptr<ui::Button> PopupExitTourneyView::makeButton(const char* style, std::string_view key,
                                                              const char* event) {
     auto button = std::make_unique<ui::Button>();
@@ -52,11 +46,7 @@ std::unique_ptr<ui::Button> PopupExitTourneyView::makeButton(const char* style, 
 
 void PopupExitTourneyView::onCreate() {
     const double gap = environment().shp(GAP_SHP);
-    auto column = std::make_unique<ui::LayoutGroup>();
-    auto columnLayout = std::make_shared<ui::VerticalLayout>();
-    columnLayout->setGap(gap);
-    columnLayout->setHorizontalAlign(ui::HorizontalAlign::Center);
-    column->setLayout(columnLayout);
+    auto column = theme::makePopupColumn(gap);
     column->setLayoutData(centerLayoutData());
     auto message = std::make_unique<ui::Label>();
     message->setStyleName(kExitMessageStyle);

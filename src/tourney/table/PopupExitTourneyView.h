@@ -57,7 +57,6 @@ public:
     ui::Button* noButton() const { return no_; }
 
 private:
-    std::string text(std::string_view key) const;
     std::unique_ptr<ui::Button> makeButton(const char* style, std::string_view key, const char* event);
 
     ui::Label* message_ = nullptr;

@@ -10,6 +10,7 @@
 #include "platform/ui/layout/Layout.h"
 #include "platform/ui/layout/LayoutGroup.h"
 #include "theme/popups/HeaderPanel.h"
+#include "theme/popups/PopupLayouts.h"
 #include "theme/popups/PopupManager.h"
 #include "theme/popups/ViewEvents.h"
 #include "tourney/table/FinishPrizeText.h"
@@ -36,20 +37,9 @@ PopupFinishSnGView::PopupFinishSnGView(const theme::PopupEnvironment& environmen
 
 PopupFinishSnGView::~PopupFinishSnGView() = default;
 
-std::string PopupFinishSnGView::text(std::string_view key) const {
-    if (const locale::ILocaleUtil* locale = environment().locale) {
-        return locale->getPhrase(key);
-    }
-    return std::string(key);
-}
-
 void PopupFinishSnGView::onCreate() {
     const double gap = environment().shp(kGapShp);
-    auto column = std::make_unique<ui::LayoutGroup>();
-    auto columnLayout = std::make_shared<ui::VerticalLayout>();
-    columnLayout->setGap(gap);
-    columnLayout->setHorizontalAlign(ui::HorizontalAlign::Center);
-    column->setLayout(columnLayout);
+    auto column = theme::makePopupColumn(gap);
     column->setLayoutData(centerLayoutData());
 
     auto caption = std::make_unique<ui::Label>();

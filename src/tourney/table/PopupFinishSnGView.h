@@ -50,8 +50,6 @@ public:
     const std::string& prizeText() const { return prizeText_; }
 
 private:
-    std::string text(std::string_view key) const;
-
     ui::LayoutGroup* box_ = nullptr;
     ui::LayoutGroup* content_ = nullptr;
     ui::Label* number_ = nullptr;

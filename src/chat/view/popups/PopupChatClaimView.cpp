@@ -22,6 +22,7 @@
 #include "theme/controls/CustomPickerList.h"
 #include "theme/popups/HeaderPanel.h"
 #include "theme/popups/IPromptManager.h"
+#include "theme/popups/PopupLayouts.h"
 #include "theme/popups/PopupManager.h"
 #include "theme/popups/PromptIcon.h"
 
@@ -101,11 +102,7 @@ PopupChatClaimView::PopupChatClaimView(const theme::PopupEnvironment& environmen
     setSize(environment.shp(WIDTH_SHP), environment.shp(HEIGHT_SHP));
     const double w = mainContentWidth(), h = mainPanelHeight() - 2 * viewPadding();
     const double pad = viewPadding(), gap = environment.shp(kGapShp);
-    auto column = std::make_unique<ui::LayoutGroup>();
-    auto layout = std::make_shared<ui::VerticalLayout>();
-    layout->setGap(gap);
-    layout->setHorizontalAlign(ui::HorizontalAlign::Center);
-    column->setLayout(layout);
+    auto column = theme::makePopupColumn(gap);
     column->setWidth(w);
     column->setPosition(pad, pad);
     auto& group = addChildToMain(std::move(column));

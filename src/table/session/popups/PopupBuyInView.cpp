@@ -14,6 +14,7 @@
 #include "table/session/popups/BuyInData.h"
 #include "table/session/popups/PopupParts.h"
 #include "theme/controls/CurrencyContainer.h"
+#include "theme/popups/PopupLayouts.h"
 
 namespace qx::table {
 
@@ -37,13 +38,13 @@ PopupBuyInView::PopupBuyInView(const theme::PopupEnvironment& environment) : Bas
     const double gap = environment.shp(Look::GAP_SHP);
     const double width = mainContentWidth();
 
-    auto column = makePopupColumn(gap);
+    auto column = theme::makePopupColumn(gap);
     column->setLayoutData(centerLayoutData());
     column_ = &addChildToMain(std::move(column));
 
     column_->addChild(makePopupTitle(Look::TEXT_STYLE, phrase("popups.buyIn.mainTitle"), width));
 
-    auto available = makePopupRow(gap);
+    auto available = theme::makePopupRow(gap);
     available->addChild(makePopupLabel(Look::TEXT_STYLE, phrase("popups.buyIn.available")));
     if (environment.assets != nullptr) {
         auto chips = std::make_unique<theme::CurrencyContainer>(*environment.assets);

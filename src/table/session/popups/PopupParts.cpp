@@ -5,6 +5,7 @@
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/layout/Layout.h"
 #include "platform/ui/layout/LayoutGroup.h"
+#include "theme/popups/PopupLayouts.h"
 
 namespace qx::table {
 
@@ -13,24 +14,6 @@ std::unique_ptr<ui::Label> makePopupLabel(const char* style, std::string text) {
     label->setStyleName(style);
     label->setText(std::move(text));
     return label;
-}
-
-std::unique_ptr<ui::LayoutGroup> makePopupRow(double gap) {
-    auto layout = std::make_shared<ui::HorizontalLayout>();
-    layout->setGap(gap);
-    layout->setVerticalAlign(ui::VerticalAlign::Middle);
-    auto row = std::make_unique<ui::LayoutGroup>();
-    row->setLayout(layout);
-    return row;
-}
-
-std::unique_ptr<ui::LayoutGroup> makePopupColumn(double gap) {
-    auto layout = std::make_shared<ui::VerticalLayout>();
-    layout->setGap(gap);
-    layout->setHorizontalAlign(ui::HorizontalAlign::Center);
-    auto column = std::make_unique<ui::LayoutGroup>();
-    column->setLayout(layout);
-    return column;
 }
 
 std::unique_ptr<ui::Label> makePopupTitle(const char* style, std::string text, double width) {
@@ -55,7 +38,7 @@ SliderWithEnds addSliderWithEnds(ui::LayoutGroup& column, double width, const ch
     slider->setWidth(width);
     parts.slider = &column.addChild(std::move(slider));
 
-    auto ends = makePopupRow(0);
+    auto ends = theme::makePopupRow(0);
     ends->setWidth(width);
     parts.min = &ends->addChild(makePopupLabel(endStyle));
     auto spacer = std::make_unique<ui::LayoutGroup>();

@@ -28,11 +28,9 @@ struct ChipsFormLook {
     static constexpr const char* BUY_BUTTON_STYLE = "theme_style_name_button_action_red";
 };
 
-// The pieces the buy-in and rebuy forms are built of.
+// The pieces the buy-in and rebuy forms are built of (their rows and columns are the
+// theme's popup layouts).
 std::unique_ptr<ui::Label> makePopupLabel(const char* style, std::string text = {});
-// A row of items centred vertically, or a column of items centred horizontally.
-std::unique_ptr<ui::LayoutGroup> makePopupRow(double gap);
-std::unique_ptr<ui::LayoutGroup> makePopupColumn(double gap);
 // A label wrapped to the width.
 std::unique_ptr<ui::Label> makePopupTitle(const char* style, std::string text, double width);
 // The form's one button, its label clear of its ends by the padding.

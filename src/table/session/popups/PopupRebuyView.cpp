@@ -9,6 +9,7 @@
 #include "platform/ui/layout/LayoutGroup.h"
 #include "table/session/popups/PopupParts.h"
 #include "theme/controls/CurrencyContainer.h"
+#include "theme/popups/PopupLayouts.h"
 
 namespace qx::table {
 
@@ -22,14 +23,14 @@ PopupRebuyView::PopupRebuyView(const theme::PopupEnvironment& environment) : Bas
     const double gap = environment.shp(Look::GAP_SHP);
     const double width = mainContentWidth();
 
-    auto column = makePopupColumn(gap);
+    auto column = theme::makePopupColumn(gap);
     column->setLayoutData(centerLayoutData());
     column_ = &addChildToMain(std::move(column));
 
     column_->addChild(makePopupTitle(Look::TEXT_STYLE, phrase("popups.reBuy.mainTitle"), width));
 
     auto chipsRow = [&](const char* key, theme::CurrencyContainer*& amount) {
-        auto row = makePopupRow(gap);
+        auto row = theme::makePopupRow(gap);
         row->addChild(makePopupLabel(Look::TEXT_STYLE, phrase(key)));
         if (environment.assets != nullptr) {
             auto chips = std::make_unique<theme::CurrencyContainer>(*environment.assets);
@@ -43,7 +44,7 @@ PopupRebuyView::PopupRebuyView(const theme::PopupEnvironment& environment) : Bas
     column_->addChild(std::move(onTable));
     column_->addChild(chipsRow("popups.reBuy.availableChips", chips_));
 
-    auto amounts = makePopupColumn(gap);
+    auto amounts = theme::makePopupColumn(gap);
     deposit_ = &amounts->addChild(makePopupLabel(Look::AMOUNT_STYLE));
     const SliderWithEnds range =
         addSliderWithEnds(*amounts, mainPanelWidth() * Look::SLIDER_SHARE, Look::SMALL_STYLE);

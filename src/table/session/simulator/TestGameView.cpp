@@ -14,6 +14,7 @@
 #include "platform/ui/lists/Scroller.h"
 #include "table/session/popups/PopupParts.h"
 #include "theme/ThemeConstants.h"
+#include "theme/popups/PopupLayouts.h"
 
 namespace qx::table {
 
@@ -76,7 +77,7 @@ TestGameView::TestGameView(double width, double height, EventData data)
 
     // One row per field: its label, then its control.
     const auto addRow = [&](const char* label, auto control) -> auto& {
-        auto row = makePopupRow(gap);
+        auto row = theme::makePopupRow(gap);
         // Rows of one width, so labels and controls line up whatever a control's size.
         row->setWidth(theme::shp(kLabelWidthShp) + gap + theme::shp(kControlWidthShp));
         auto text = makePopupLabel(kLabelStyle, label);
