@@ -4,8 +4,10 @@
 // players, the pushes that settle money). The player's finger does everything through the
 // stage's touch input: the lobby, the quick game, two hands, a table chat message, a gift,
 // leaving, a coins pack, a wheel spin, the profiles and the logout. The sandbox's request
-// log, the lobby's balances at every step and the client's log are the evidence; the log,
-// normalised, is compared with a checked-in copy (QX_UPDATE_GOLDEN=1 writes it afresh).
+// log, the lobby's balances at every step, the mock store's purchases and the client's log
+// are the evidence; the log, normalised, is compared with a checked-in copy
+// (QX_UPDATE_GOLDEN=1 writes it afresh). Once stopped, the run leaves no process or port.
+// The snapshots and the client's log stay in the build tree's artefacts/whole_session.
 #include <gmock/gmock.h>
 
 #include <algorithm>
