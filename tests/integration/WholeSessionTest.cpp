@@ -4,8 +4,10 @@
 // players, the pushes that settle money). The player's finger does everything through the
 // stage's touch input: the lobby, the quick game, two hands, a table chat message, a gift,
 // leaving, a coins pack, a wheel spin, the profiles and the logout. The sandbox's request
-// log, the lobby's balances at every step and the client's log are the evidence; the log,
-// normalised, is compared with a checked-in copy (QX_UPDATE_GOLDEN=1 writes it afresh).
+// log, the lobby's balances at every step, the mock store's purchases and the client's log
+// are the evidence; the log, normalised, is compared with a checked-in copy
+// (QX_UPDATE_GOLDEN=1 writes it afresh). Once stopped, the run leaves no process or port.
+// The snapshots and the client's log stay in the build tree's artefacts/whole_session.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -17,6 +19,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,6 +41,7 @@
 #include "lobby/middle/GameTypeView.h"
 #include "lobby/settings/SettingsAccountView.h"
 #include "lobby/top/TopLobbyView.h"
+#include "market/billing/MockBillingManager.h"
 #include "market/view/MarketScreen.h"
 #include "market/view/MarketView.h"
 #include "market/view/ProductsView.h"
@@ -62,6 +66,7 @@
 #include "server/connection/IConnectionService.h"
 #include "social/panel/SocialAuthPanel.h"
 #include "support/GuiApplication.h"
+#include "support/Leftovers.h"
 #include "support/SceneDriver.h"
 #include "table/model/flow/PokerGameModelWrapper.h"
 #include "table/model/game/PokerGameModel.h"
@@ -92,11 +97,9 @@ constexpr int kRose = 1;
 constexpr const char* kChatMessage = "hi :)";
 
 // The error lines the run's scenarios cause: the desktop's currencies name the respects,
-// which the client makes no currency of. The reward of a pot the client never saw is a
-// fault still open.
+// which the client makes no currency of.
 const std::vector<const char*> kKnownErrors = {
     "ERROR [CurrencyService] currency id = 6, is not valid",
-    "ERROR [PotsModel] pot model not found",
 };
 
 std::filesystem::path artefacts() {
@@ -217,26 +220,27 @@ protected:
     static void SetUpTestSuite() { qx::testing::ensureGuiApplication("integration_tests"); }
 
     WholeSessionTest()
-        : broker("session", 0),
-          sandbox(
-              broker, "session",
+        : broker(std::make_unique<qx::testing::PrivateBroker>("session", 0)),
+          sandbox(std::make_unique<qx::testing::PrivateSandbox>(
+              *broker, "session",
               // The first entry with answers left wins: the friend's profile and the
               // features' own answers go before the desktop's general ones; the
               // session's file goes last, as its dealer keys change the desktop's.
-              {kScenarios + "/profile.json", kScenarios + "/market.json", kScenarios + "/chat.json",
-               kScenarios + "/lobby.json", kScenarios + "/desktop.json", kScenarios + "/desktop-video.json",
-               qx::testing::kSessionScenario, "--define=runId=session",
-               "--define=mediaUrl=rtmp://127.0.0.1:" +
-                   std::to_string(qx::testing::sharedMediaServers().fakePort)}) {
+              std::vector<std::string>{kScenarios + "/profile.json", kScenarios + "/market.json",
+                                       kScenarios + "/chat.json", kScenarios + "/lobby.json",
+                                       kScenarios + "/desktop.json", kScenarios + "/desktop-video.json",
+                                       qx::testing::kSessionScenario, "--define=runId=session",
+                                       "--define=mediaUrl=rtmp://127.0.0.1:" +
+                                           std::to_string(qx::testing::sharedMediaServers().fakePort)})) {
         testing::firstLaunchDataHome("whole-session");
         // As the run command writes them: the media secret of the run, and a keep-alive
         // every two seconds, so that one of the old session after the logout would show.
         const std::string overrides =
-            testing::serverOverrides(broker, sandbox) + "media.sharedSecret = " +
+            testing::serverOverrides(*broker, *sandbox) + "media.sharedSecret = " +
             qx::testing::readProperty(qx::testing::sharedMediaServers().secretFile, "media.sharedSecret") +
             "\nkeepAliveDelaySeconds = 2\nassetAddress = http://127.0.0.1:" +
-            std::to_string(sandbox.httpPort()) +
-            "/graphics/\nfb.redirectURI = http://127.0.0.1:" + std::to_string(sandbox.httpPort()) +
+            std::to_string(sandbox->httpPort()) +
+            "/graphics/\nfb.redirectURI = http://127.0.0.1:" + std::to_string(sandbox->httpPort()) +
             "/index_fb.php\n";
         ApplicationContext::Options options{PropertiesSource{std::string(Config::devConfig()), overrides}};
         options.server = [this](inject::Injector& injector) { mapServerWiring(injector, platform); };
@@ -249,10 +253,61 @@ protected:
         }
         std::filesystem::create_directories(artefacts());
     }
-    ~WholeSessionTest() override {
+    ~WholeSessionTest() override { stopClient(); }
+
+    // The client's log goes to the artefacts; its connection is closed before it goes.
+    void stopClient() {
+        if (!client) {
+            return;
+        }
+        std::ofstream(artefacts() / "client.log") << said();
         if (auto connection = injector().tryGetInstance<server::IConnectionService>()) {
             connection->disconnect();
+            // The closed connection's deferred deletions, while the client still stands.
+            settleLoop(300ms);
         }
+        finger.reset();
+        client.reset();
+    }
+    static void settleLoop(std::chrono::milliseconds time) {
+        qx::testing::runLoopUntil([] { return false; }, time);
+    }
+
+    // The processes and ports of the run, noted while it runs.
+    struct RunServers {
+        pid_t brokerGroup = 0;
+        pid_t sandbox = 0;
+        std::vector<std::uint16_t> ports;
+    };
+    RunServers runServers() const {
+        RunServers run;
+        std::ifstream(broker->directory() + "/server.pid") >> run.brokerGroup;
+        for (const char* key : {"RABBITMQ_NODE_PORT", "RABBITMQ_DIST_PORT", "ERL_EPMD_PORT"}) {
+            const std::string port = qx::testing::readProperty(broker->directory() + "/node.env", key);
+            if (!port.empty()) {
+                run.ports.push_back(static_cast<std::uint16_t>(std::stoi(port)));
+            }
+        }
+        std::ifstream ready(std::string(QX_BINARY_DIR) +
+                            "/tests/fixtures/private-sandbox-session/ready.json");
+        const json status = json::parse(ready, nullptr, false);
+        run.sandbox = status.is_object() ? status.value("pid", 0) : 0;
+        run.ports.push_back(sandbox->httpPort());
+        return run;
+    }
+    // The shared media servers' processes (nginx's workers among them).
+    static std::set<pid_t> mediaProcesses() {
+        std::set<pid_t> out;
+        const std::string dir = std::string(QX_BINARY_DIR) + "/tests/fixtures/media";
+        for (const std::string& file : {dir + "/fake.pid", dir + "/nginx/nginx.pid"}) {
+            pid_t pid = 0;
+            if (std::ifstream(file) >> pid) {
+                out.insert(pid);
+                const auto children = qx::testing::descendantsOf(pid);
+                out.insert(children.begin(), children.end());
+            }
+        }
+        return out;
     }
 
     ApplicationContext& context() { return *client; }
@@ -274,7 +329,7 @@ protected:
     // The sandbox's request lines, in order (lookups too).
     std::vector<json> requests() const {
         std::vector<json> out;
-        for (json& line : sandbox.log()) {
+        for (json& line : sandbox->log()) {
             const std::string kind = line.value("kind", "");
             if (kind == "request" || kind == "lookup") {
                 out.push_back(std::move(line));
@@ -295,7 +350,7 @@ protected:
     // The balance pushes (the poker-user provider's key 2) the sandbox has sent.
     std::size_t balancePushes() const {
         std::size_t pushes = 0;
-        for (const json& line : sandbox.log()) {
+        for (const json& line : sandbox->log()) {
             const json method = line.value("methodName", json());
             pushes += line.value("kind", "") == "push" &&
                       line.value("providerName", "") == "PokerUserProvider" &&
@@ -447,8 +502,11 @@ protected:
     }
     bool myTurn() { return turnButton("view.actionPanel.fold") != nullptr; }
 
-    qx::testing::PrivateBroker broker;
-    qx::testing::PrivateSandbox sandbox;
+    // What this process and the shared media servers held before the run's servers started.
+    const std::set<std::string> listeningBefore = qx::testing::ownListeningSockets();
+    const std::set<pid_t> mediaBefore = mediaProcesses();
+    std::unique_ptr<qx::testing::PrivateBroker> broker;
+    std::unique_ptr<qx::testing::PrivateSandbox> sandbox;
     // The client as the run command builds it; the player signs in with his own finger.
     runtime::QtRuntime runtime;
     scene::Stage stage;
@@ -622,6 +680,11 @@ TEST_F(WholeSessionTest, APlayersSessionFromTheSignInToTheLogoutThroughTheTouchI
         return coinsPage() && !coinsPage()->products().empty() && coinsPage()->list().rendererForIndex(0);
     })) << said();
     snapshot("market");
+    // The desktop's store: what it holds bought and not yet consumed.
+    auto store = std::dynamic_pointer_cast<market::MockBillingManager>(
+        injector().getInstance<market::IInAppBillingManager>());
+    ASSERT_NE(store, nullptr);
+    ASSERT_THAT(store->owned(), ::testing::IsEmpty());
     mark = requests().size();
     const std::string offer = coinsPage()->products().front()->offerId();
     ASSERT_TRUE(tap([&]() -> scene::Node* {
@@ -629,8 +692,20 @@ TEST_F(WholeSessionTest, APlayersSessionFromTheSignInToTheLogoutThroughTheTouchI
         auto* card = page ? page->list().rendererForIndex(0) : nullptr;
         return card ? &card->control() : nullptr;
     })) << said();
+    // The store's record is verified while the store still holds it, and consumed after.
     ASSERT_TRUE(until([&] { return !sent("verifyGooglePayment", mark).empty(); }, 20s)) << said();
-    EXPECT_EQ(sent("verifyGooglePayment", mark)[0]["body"]["productId"], offer);
+    ASSERT_EQ(store->owned().size(), 1u) << "the store's record, not yet consumed at its verification";
+    const market::QxPurchase bought = store->owned().front();
+    EXPECT_EQ(bought.productId, offer);
+    const auto verifiedNow = sent("verifyGooglePayment", mark)[0]["body"];
+    EXPECT_EQ(verifiedNow["productId"], bought.productId);
+    // The token and the order id are the store's, masked in the sandbox's log.
+    EXPECT_FALSE(bought.purchaseToken.empty());
+    EXPECT_FALSE(bought.orderId.empty());
+    EXPECT_EQ(verifiedNow["token"], "***");
+    EXPECT_EQ(verifiedNow["orderId"], "***");
+    ASSERT_TRUE(until([&] { return store->owned().empty(); }, 10s))
+        << "the purchase was not consumed" << said();
     ASSERT_TRUE(until([&] { return me->getCurrencyAmountById(3) == 210; }, 20s)) << said();
     injector().getInstance<theme::IMarketScreen>()->close();
     ASSERT_TRUE(until([&] { return lobbyFree(); }, 20s)) << said();
@@ -773,6 +848,7 @@ TEST_F(WholeSessionTest, APlayersSessionFromTheSignInToTheLogoutThroughTheTouchI
     EXPECT_EQ(std::count(whole.begin(), whole.end(), "takeActiveTablePlayer"), 1);
     for (const char* catalogue : {"getAllGoods", "getSaleGoodsNew"}) {
         EXPECT_EQ(std::count(whole.begin(), whole.end(), catalogue), 1) << catalogue;
+        EXPECT_LT(indexOf(catalogue), indexOf("verifyGooglePayment")) << catalogue;
     }
     const auto board = sent("sendBoardMessage")[0]["body"];
     EXPECT_EQ(board["message"], kChatMessage);
@@ -814,7 +890,7 @@ TEST_F(WholeSessionTest, APlayersSessionFromTheSignInToTheLogoutThroughTheTouchI
     }
 
     // The normalised log against the checked-in copy.
-    const auto now = normalised(sandbox.log());
+    const auto now = normalised(sandbox->log());
     const char* update = std::getenv("QX_UPDATE_GOLDEN");
     if (update && std::string(update) == "1") {
         std::filesystem::create_directories(goldenLog().parent_path());
@@ -847,6 +923,25 @@ TEST_F(WholeSessionTest, APlayersSessionFromTheSignInToTheLogoutThroughTheTouchI
     const auto took =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started);
     std::printf("whole session: %lld s\n", static_cast<long long>(took.count()));
+
+    // Nothing of the run stays behind once the client and its servers have stopped: no
+    // process of theirs, no child of this process, no port they listened on, and the
+    // shared media servers run with the processes they had before.
+    const RunServers run = runServers();
+    ASSERT_GT(run.brokerGroup, 0);
+    ASSERT_GT(run.sandbox, 0);
+    stopClient();
+    sandbox.reset();
+    broker.reset();
+    EXPECT_FALSE(qx::testing::groupAlive(run.brokerGroup)) << "the broker node's processes";
+    EXPECT_FALSE(qx::testing::processAlive(run.sandbox)) << "the sandbox";
+    EXPECT_THAT(qx::testing::descendantsOf(::getpid()), ::testing::IsEmpty());
+    const auto listening = qx::testing::listeningPorts();
+    for (const std::uint16_t port : run.ports) {
+        EXPECT_EQ(listening.count(port), 0u) << "port " << port << " still listens";
+    }
+    EXPECT_EQ(qx::testing::ownListeningSockets(), listeningBefore) << "the client's own listening sockets";
+    EXPECT_EQ(mediaProcesses(), mediaBefore) << "the media servers' processes";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -364,6 +365,40 @@ TEST(Dealer, PlaysOnWithoutLosingAChipAndAPlayerWhoBustsBuysInAgain) {
     EXPECT_TRUE(std::any_of(players.begin(), players.end(), [](const json& p) {
         return p.at("guid") == "dan" && p.at("balance") == 15 && p.at("playerCards").at("count") == 0;
     })) << "the buy-in is announced between hands";
+}
+
+// The pre-flop always ends with bets to gather: whatever the scenario's pause, the next
+// record of the hand (the flop, or the pot paid) waits until a client has gathered them.
+TEST(Dealer, ARoundThatEndsWithBetsIsFollowedNoSoonerThanTheBetsAreGathered) {
+    for (const std::int64_t streetMs : {std::int64_t{0}, std::int64_t{600}, kCollectMs, std::int64_t{3000}}) {
+        SCOPED_TRACE(streetMs);
+        DealerConfig c = fullTable();
+        c.streetMs = streetMs;
+        const std::int64_t pause = std::max(streetMs, kCollectMs);
+        Table t(c);
+        t.open();
+        int closes = 0;
+        std::optional<std::int64_t> closedAt;
+        std::size_t seen = 0;
+        ASSERT_TRUE(t.until([&] {
+            for (; seen < t.pushes.size(); ++seen) {
+                if (t.pushes[seen].methodName != kGamePush) {
+                    continue;
+                }
+                const json& game = t.pushes[seen].body.at("game");
+                if (closedAt) {
+                    EXPECT_GE(t.now - *closedAt, pause) << game.dump();
+                    EXPECT_LE(t.now - *closedAt, pause + 50) << game.dump();
+                    closedAt.reset();
+                    ++closes;
+                } else if (game.at("roundEnd") == true && game.at("currentRound") == "PRE_FLOP") {
+                    EXPECT_FALSE(game.at("pots").empty());
+                    closedAt = t.now;
+                }
+            }
+            return closes >= 10;
+        }));
+    }
 }
 
 TEST(Dealer, EachPotGoesToTheBestHandThatClaimsIt) {

@@ -564,6 +564,9 @@ void Dealer::closeRound() {
     hand.refund = takeBackUncalled(hand.stakes);
     hand.pots = buildPots(hand.stakes);
     pushHand(false, true);
+    const bool gathered =
+        std::any_of(hand.stakes.begin(), hand.stakes.end(), [](const Stake& stake) { return stake.bet > 0; });
+    const std::int64_t pause = gathered ? std::max(config_.streetMs, kCollectMs) : config_.streetMs;
     for (std::size_t p = 0; p < hand.stakes.size(); ++p) {
         const bool moved = hand.stakes[p].bet > 0 || hand.refund.who == static_cast<int>(p);
         hand.stakes[p].bet = 0;
@@ -574,9 +577,9 @@ void Dealer::closeRound() {
     }
     hand.refund = {};
     if (playersLeft(hand.stakes) <= 1) {
-        schedule(Step::Settle, config_.streetMs);
+        schedule(Step::Settle, pause);
     } else if (hand.round == Round::River) {
-        schedule(Step::Showdown, config_.streetMs);
+        schedule(Step::Showdown, pause);
     } else {
         if (playersAbleToAct(hand.stakes) <= 1 && !hand.runOut) {
             // Nobody is left to bet: the hands are turned over and the board runs out.
@@ -590,7 +593,7 @@ void Dealer::closeRound() {
                 }
             }
         }
-        schedule(Step::NextStreet, config_.streetMs);
+        schedule(Step::NextStreet, pause);
     }
 }
 

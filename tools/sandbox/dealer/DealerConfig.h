@@ -17,6 +17,11 @@ struct ScriptedPlayer {
     Chips commonBalance = 0;
 };
 
+// A client takes a second to gather the bets of a round that ended with some before it
+// shows the pots; a round that ended so is followed no sooner than this, with room for a
+// busy client, or the hand's end would name pots the client has not shown yet.
+inline constexpr std::int64_t kCollectMs = 1500;
+
 // The "dealer" object of a scenario file; every key is optional but "tableId".
 struct DealerConfig {
     int tableId = 0;
@@ -32,7 +37,7 @@ struct DealerConfig {
     bool seatOnFastSit = true;  // false: after a fast sit-down here the player watches
     std::int64_t thinkMinMs = 800, thinkMaxMs = 2000;
     std::int64_t firstHandMs = 2000;   // after the table's first visitor
-    std::int64_t streetMs = 1200;      // a round's end to the next round
+    std::int64_t streetMs = 1200;      // a round's end to the next round (see kCollectMs)
     std::int64_t awardMs = 4000;       // per pot paid without shown cards
     std::int64_t shownAwardMs = 6000;  // per pot paid with shown cards
     std::int64_t nextHandMs = 3000;    // a hand's end to the next deal
