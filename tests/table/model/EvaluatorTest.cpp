@@ -460,6 +460,13 @@ TEST_P(SevenCardPathAgainstGeneral, RanksAndNamesAsTheGeneralPath) {
             deals.back()[at] = bad;
         }
     }
+    // Groups holding more cards than the hand names, where input order chooses
+    // (two sets, each first and second) or must not (quads over a set, a set and
+    // two pairs, three pairs).
+    for (const char* shown : {"Kh Kd Kc 2s 2d 2c 3h", "2s 2d Kh 2c Kd 3h Kc", "3h 2c Kc 2d Kd 2s Kh",
+                              "Ah Ad Ac As Kd Kc Kh", "Qh 7d Qc 7s 3d 3c Qd", "Jh 4d 9c 4s Jd 9h 2c"}) {
+        deals.push_back(cards(shown));
+    }
     for (std::size_t n = 0; n < deals.size(); ++n) {
         const std::vector<int>& dealt = deals[n];
         HandRanking general;
