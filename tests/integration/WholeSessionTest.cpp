@@ -268,6 +268,8 @@ protected:
         }
         finger.reset();
         client.reset();
+        // Nothing of the client may still run once it is gone (its timers, its replies).
+        settleLoop(3000ms);
     }
     static void settleLoop(std::chrono::milliseconds time) {
         qx::testing::runLoopUntil([] { return false; }, time);

@@ -18,6 +18,7 @@
 #include "device/SettingsManager.h"
 #include "device/SoundService.h"
 #include "device/VibrationManager.h"
+#include "market/view/MarketScreen.h"
 #include "platform/motion/Juggler.h"
 #include "platform/net/IHttpClient.h"
 #include "platform/runtime/IRuntime.h"
@@ -353,6 +354,9 @@ void applyViewPort(inject::Injector& injector, int scaleSet, int stageWidth, int
 }
 
 void disposeUi(inject::Injector& injector) {
+    if (auto market = injector.tryGetInstance<market::MarketScreen>()) {
+        market->dispose();
+    }
     if (auto popups = injector.tryGetInstance<theme::PopupManager>()) {
         popups->closeAll(true);
         popups->clearPool();

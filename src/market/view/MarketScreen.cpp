@@ -65,6 +65,15 @@ void MarketScreen::close() {
     }
 }
 
+void MarketScreen::dispose() {
+    close();
+    gone_.disconnect();
+    view_ = nullptr;
+    parked_.reset();
+    waiting_.reset();
+    s_ = {};
+}
+
 bool MarketScreen::isShowed() const {
     return view_ && view_->parent();
 }

@@ -40,6 +40,9 @@ public:
     void showExchange(int currencyId) override { show(MarketView::EXCHANGE, MarketPageData{currencyId}); }
     void close() override;
     bool isShowed() const override;
+    // Destroys the market with the client's scene: whoever still holds the screen, no
+    // page's timer may run on into services that are gone.
+    void dispose();
 
     MarketView* view() const { return view_; }
 

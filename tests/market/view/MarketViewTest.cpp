@@ -249,6 +249,25 @@ TEST_F(MarketViewTest, TheSpecialOfferCardShowsItsCutBonusAndCountdown) {
     EXPECT_EQ(offer->saleText(), cut);
 }
 
+// The client's scene goes with the market in it while something still holds the
+// screen: the countdown must stop with its card, and the screen shows nothing more.
+TEST_F(MarketViewTest, ADisposedScreenStopsItsCountdownsAndShowsNothingMore) {
+    auto benefit = sale("benefit_coins_v", 3, 900, 2, 6.61);
+    benefit["endDateMilliseconds"] = clock->getServerDateTime() + 90'000;
+    screen->show("coins");
+    initMarket({goods("coins1", 3, 100, 0, 1)}, {benefit});
+    ASSERT_NE(dynamic_cast<BenefitMarketItemRenderer*>(card(0)), nullptr);
+    const std::size_t ticking = runtime.pendingTimers();
+    const auto holder = screen;
+    holder->dispose();
+    EXPECT_FALSE(holder->isShowed());
+    EXPECT_EQ(holder->view(), nullptr);
+    EXPECT_LT(runtime.pendingTimers(), ticking);
+    runtime.advance(3000);
+    holder->show("chips");
+    EXPECT_EQ(holder->view(), nullptr);
+}
+
 TEST_F(MarketViewTest, TheVipPageSortsTheOffersByDaysAndBuysOrSendsToTheCoins) {
     loadVip();
     setBalances(0, 50);
