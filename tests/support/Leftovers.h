@@ -44,22 +44,41 @@ inline std::set<pid_t> descendantsOf(pid_t pid) {
     return out;
 }
 
-// The TCP ports (v4 and v6) in the LISTEN state now.
-inline std::set<std::uint16_t> listeningPorts() {
-    std::set<std::uint16_t> out;
+// The listening TCP sockets (v4 and v6) now: each one's port and socket inode.
+struct ListeningSocket {
+    std::uint16_t port = 0;
+    std::string inode;
+};
+inline std::vector<ListeningSocket> listeningSockets() {
+    std::vector<ListeningSocket> out;
     for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
         std::ifstream in(table);
         std::string line;
         std::getline(in, line);
         while (std::getline(in, line)) {
+            // sl local remote st tx:rx tr:when retrnsmt uid timeout inode
             std::istringstream row(line);
-            std::string slot, local, remote, state;
+            std::string slot, local, remote, state, skipped, inode;
             row >> slot >> local >> remote >> state;
+            for (int i = 0; i < 5; ++i) {
+                row >> skipped;
+            }
+            row >> inode;
             const auto colon = local.rfind(':');
             if (state == "0A" && colon != std::string::npos) {
-                out.insert(static_cast<std::uint16_t>(std::stoul(local.substr(colon + 1), nullptr, 16)));
+                out.push_back(
+                    {static_cast<std::uint16_t>(std::stoul(local.substr(colon + 1), nullptr, 16)), inode});
             }
         }
+    }
+    return out;
+}
+
+// The TCP ports in the LISTEN state now.
+inline std::set<std::uint16_t> listeningPorts() {
+    std::set<std::uint16_t> out;
+    for (const ListeningSocket& socket : listeningSockets()) {
+        out.insert(socket.port);
     }
     return out;
 }
@@ -80,25 +99,9 @@ inline std::set<std::string> ownListeningSockets() {
         ::closedir(fds);
     }
     std::set<std::string> out;
-    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
-        std::ifstream in(table);
-        std::string line;
-        std::getline(in, line);
-        while (std::getline(in, line)) {
-            std::istringstream row(line);
-            std::string field, state, inode;
-            // sl local remote st tx:rx tr:when retrnsmt uid timeout inode
-            for (int i = 0; i < 10 && row >> field; ++i) {
-                if (i == 3) {
-                    state = field;
-                }
-                if (i == 9) {
-                    inode = field;
-                }
-            }
-            if (state == "0A" && held.count(inode)) {
-                out.insert(inode);
-            }
+    for (const ListeningSocket& socket : listeningSockets()) {
+        if (held.count(socket.inode)) {
+            out.insert(socket.inode);
         }
     }
     return out;
