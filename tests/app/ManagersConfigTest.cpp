@@ -6,6 +6,7 @@
 
 #include "LocalSignInTap.h"
 #include "NoServerDoubles.h"
+#include "NoServerLobby.h"
 #include "app/ApplicationContext.h"
 #include "app/wiring/Configs.h"
 #include "base/ApplicationProperties.h"
@@ -127,27 +128,7 @@ TEST_F(ManagersConfigTest, ARunWithoutThePlatformsNetworkInformationHasNoStatusM
 }
 
 // The run's context: its error lines reach the crash tracker, and it owns the memory tracker.
-class ContextManagersTest : public ::testing::Test {
-public:
-    // The lobby a run reaches draws vector text.
-    static void SetUpTestSuite() { qx::testing::ensureGuiApplication("app_tests"); }
-
-protected:
-    ContextManagersTest() {
-        runtime.setStorageRoot(storage.root().string());
-        context = std::make_unique<ApplicationContext>(
-            runtime, stage, &screen, console,
-            testing::noServerOptions(PropertiesSource{std::string(Config::devConfig()), ""}));
-        testing::tapLocalRealmOnEachPanel(context->dispatcher(), runtime);
-    }
-
-    resources::testing::TempDir storage;
-    runtime::ManualRuntime runtime;
-    scene::Stage stage;
-    FixedScreen screen{1280, 720};
-    std::ostringstream console;
-    std::unique_ptr<ApplicationContext> context;
-};
+using ContextManagersTest = testing::NoServerClientTest;
 
 // Takes what a stream receives while it lives.
 class Capture {

@@ -1,7 +1,7 @@
 #pragma once
 
-// A fixture for tests of the desktop run's wiring: the whole client without a server,
-// signed in on the local realm and standing at the lobby.
+// Fixtures for tests of the desktop run's wiring: the whole client without a server,
+// and the same signed in on the local realm and standing at the lobby.
 
 #include <gtest/gtest.h>
 
@@ -30,23 +30,40 @@
 
 namespace qx::app::testing {
 
-class NoServerLobbyTest : public ::testing::Test {
+// The whole client without a server, made and set to tap the local realm's sign-in;
+// its clock stands until a test moves it.
+class NoServerClientTest : public ::testing::Test {
 protected:
     // The lobby's bars draw their texts in the vector fonts.
     static void SetUpTestSuite() { qx::testing::ensureGuiApplication("app_tests"); }
-    // Two seconds of the start-up reach the lobby; then the users' registry, which a run
-    // with a server has from its start.
     void SetUp() override {
         runtime.setStorageRoot(storage.root().string());
         context = std::make_unique<ApplicationContext>(
             runtime, stage, &screen, console,
             noServerOptions(PropertiesSource{std::string(Config::devConfig()), {}}));
         tapLocalRealmOnEachPanel(context->dispatcher(), runtime);
+    }
+
+    inject::Injector& injector() { return context->context().injector(); }
+
+    resources::testing::TempDir storage;
+    runtime::ManualRuntime runtime;
+    scene::Stage stage;
+    FixedScreen screen{1280, 720};
+    std::ostringstream console;
+    std::unique_ptr<ApplicationContext> context;
+};
+
+class NoServerLobbyTest : public NoServerClientTest {
+protected:
+    // Two seconds of the start-up reach the lobby; then the users' registry, which a run
+    // with a server has from its start.
+    void SetUp() override {
+        NoServerClientTest::SetUp();
         runtime.advance(2000);
         mapUsersServices(injector());
     }
 
-    inject::Injector& injector() { return context->context().injector(); }
     std::shared_ptr<theme::PopupManager> popups() { return injector().getInstance<theme::PopupManager>(); }
 
     // An HTTP client and the poker user's provider whose requests go nowhere, where a
@@ -62,13 +79,6 @@ protected:
             nullptr, injector().getInstance<UserService>(), injector().getInstance<IQXEventDispatcher>(),
             injector().getInstance<logging::ILogger>()}));
     }
-
-    resources::testing::TempDir storage;
-    runtime::ManualRuntime runtime;
-    scene::Stage stage;
-    FixedScreen screen{1280, 720};
-    std::ostringstream console;
-    std::unique_ptr<ApplicationContext> context;
 };
 
 }  // namespace qx::app::testing
