@@ -69,7 +69,10 @@ private:
     int quality_ = 0;
 };
 
-using CardModelPtr = std::shared_ptr<ICardModel>;
+// The lists hold the one card model itself, not its contract: the evaluator reads
+// every card of every seat, and a final class's value is read in place, with no
+// call.
+using CardModelPtr = std::shared_ptr<CardModel>;
 using CardModelList = std::vector<CardModelPtr>;
 
 }  // namespace qx::table

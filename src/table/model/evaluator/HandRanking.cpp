@@ -1046,23 +1046,23 @@ HandRanking SevenCardPaths::rankPortably(const HandTables* tables, const int* va
     if (rankSevenPortably(*tables, values, word)) [[likely]] {
         return std::bit_cast<HandRanking>(word);
     }
-    return rankRefused(values);
+    return rankRefused(tables, values);
 }
 
 void SevenCardPaths::namePortably(const HandTables*, const int* pocket, const int* board, Combination& out) {
     HandRanking::nameHoldem(pocket, 2, board, 5, out);
 }
 
-HandRanking SevenCardPaths::rankRefused(const int* values) {
+HandRanking SevenCardPaths::rankRefused(const HandTables*, const int* values) {
     return HandRanking::rankOther(values, HandRanking::MAX_CARDS);
 }
 
-void SevenCardPaths::nameRefused(const int* pocket, const int* board, Combination& out) {
+void SevenCardPaths::nameRefused(const HandTables*, const int* pocket, const int* board, Combination& out) {
     HandRanking::nameHoldem(pocket, 2, board, 5, out);
 }
 
 // Read back one value at a time, which a store just made hands on at once.
-void SevenCardPaths::namePackedRefused(std::uint64_t values, Combination& out) {
+void SevenCardPaths::namePackedRefused(const HandTables*, std::uint64_t values, Combination& out) {
     int cards[HandRanking::MAX_CARDS];
     for (int i = 0; i < HandRanking::MAX_CARDS; ++i) {
         cards[i] = static_cast<int>((values >> (8 * i)) & 0xFFu);
@@ -1070,8 +1070,8 @@ void SevenCardPaths::namePackedRefused(std::uint64_t values, Combination& out) {
     HandRanking::nameHoldem(cards, 2, cards + 2, 5, out);
 }
 
-void SevenCardPaths::namePackedPortably(const HandTables*, std::uint64_t values, Combination& out) {
-    namePackedRefused(values, out);
+void SevenCardPaths::namePackedPortably(const HandTables* tables, std::uint64_t values, Combination& out) {
+    namePackedRefused(tables, values, out);
 }
 
 bool SevenCardPaths::avx2() {

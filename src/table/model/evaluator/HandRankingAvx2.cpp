@@ -280,7 +280,7 @@ HandRanking SevenCardPaths::rankAvx2(const HandTables* tables, const int* values
     if (rankSevenAvx2(*tables, values, word)) [[likely]] {
         return __builtin_bit_cast(HandRanking, word);  // the builtin: no template of the library built here
     }
-    return rankRefused(values);
+    return rankRefused(tables, values);
 }
 
 void SevenCardPaths::nameAvx2(const HandTables* tables, const int* pocket, const int* board,
@@ -288,14 +288,14 @@ void SevenCardPaths::nameAvx2(const HandTables* tables, const int* pocket, const
     if (nameSeven(*tables, pocket, board, out)) [[likely]] {
         return;
     }
-    nameRefused(pocket, board, out);
+    nameRefused(tables, pocket, board, out);
 }
 
 void SevenCardPaths::namePackedAvx2(const HandTables* tables, std::uint64_t values, Combination& out) {
     if (nameSevenPacked(*tables, values, out)) [[likely]] {
         return;
     }
-    namePackedRefused(values, out);
+    namePackedRefused(tables, values, out);
 }
 
 }  // namespace qx::table

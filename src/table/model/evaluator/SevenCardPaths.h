@@ -28,9 +28,11 @@ struct SevenCardPaths {
     static bool avx2();
 
     // The general paths, out of line in the portable unit: the AVX2 unit calls them.
-    static HandRanking rankRefused(const int* values);
-    static void nameRefused(const int* pocket, const int* board, Combination& out);
-    static void namePackedRefused(std::uint64_t values, Combination& out);
+    // They take what the paths take (the tables unread), so that a path hands its
+    // arguments on where they are: its call of them is a jump.
+    static HandRanking rankRefused(const HandTables* tables, const int* values);
+    static void nameRefused(const HandTables* tables, const int* pocket, const int* board, Combination& out);
+    static void namePackedRefused(const HandTables* tables, std::uint64_t values, Combination& out);
 
     // The paths of the first call: they choose, then take the chosen one.
     static HandRanking rankFirst(const HandTables* tables, const int* values);
