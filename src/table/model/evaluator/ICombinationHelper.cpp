@@ -65,16 +65,14 @@ void HoldemCombinationHelper::refuseCards(std::size_t count) {
     throw ArgumentError("Too many cards to evaluate: " + std::to_string(count));
 }
 
-Combination OmahaCombinationHelper::getCombination(const CardModelList& pocketCards,
-                                                   const CardModelList& boardCards) {
-    const std::size_t np = pocketCards.size();
-    const std::size_t nb = boardCards.size();
-    if (np < 2 || np > MAX_POCKET || nb < 3 || nb > MAX_BOARD) {
-        return ICombinationHelper::getCombination(pocketCards, boardCards);
-    }
-    int pocket[MAX_POCKET];
-    int board[MAX_BOARD];
-    // A hidden card (or a null model) is above the deck as unsigned.
+namespace {
+
+// The values of known card models searched, or an unknown combination when one is
+// hidden (a null model, or a value above the deck as unsigned).
+[[gnu::always_inline]] inline Combination searchModels(const CardModelPtr* pocketCards, std::size_t np,
+                                                       const CardModelPtr* boardCards, std::size_t nb) {
+    int pocket[OmahaCombinationHelper::MAX_POCKET];
+    int board[OmahaCombinationHelper::MAX_BOARD];
     unsigned top = 0;
     for (std::size_t i = 0; i < np; ++i) {
         pocket[i] = pocketCards[i] ? pocketCards[i]->value() : CardModel::EMPTY;
@@ -90,6 +88,23 @@ Combination OmahaCombinationHelper::getCombination(const CardModelList& pocketCa
     }
     HandRanking::evaluateOmaha(pocket, static_cast<int>(np), board, static_cast<int>(nb), combo);
     return combo;
+}
+
+}  // namespace
+
+Combination OmahaCombinationHelper::getCombination(const CardModelList& pocketCards,
+                                                   const CardModelList& boardCards) {
+    const std::size_t np = pocketCards.size();
+    const std::size_t nb = boardCards.size();
+    if (np < 2 || np > MAX_POCKET || nb < 3 || nb > MAX_BOARD) {
+        return ICombinationHelper::getCombination(pocketCards, boardCards);
+    }
+    // Four pocket cards on a full board, the showdown's call, with the counts in
+    // sight: the reads unroll.
+    if (np == 4 && nb == 5) [[likely]] {
+        return searchModels(pocketCards.data(), 4, boardCards.data(), 5);
+    }
+    return searchModels(pocketCards.data(), np, boardCards.data(), nb);
 }
 
 Combination OmahaCombinationHelper::getCombination(std::span<const int> pocketCards,
