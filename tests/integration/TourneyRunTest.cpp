@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "lobby/middle/GameTypeView.h"
 #include "notifications/NotificationService.h"
 #include "notifications/kinds/NotificationKinds.h"
+#include "platform/events/ListenerGroup.h"
 #include "platform/net/QtHttpClient.h"
 #include "platform/net/QtTcpSocket.h"
 #include "platform/runtime/qt/QtRuntime.h"
@@ -167,6 +169,33 @@ std::string operationsOf(const std::vector<json>& all) {
     return out;
 }
 
+// The model the room hands out for table `id`, while watched.
+class TableWatch {
+public:
+    TableWatch(events::IEventDispatcher& dispatcher, int id) : listeners_(dispatcher) {
+        listeners_.add(table::GameEvent::ON_GET_TABLE_MODEL_BY_ID_RESULT, [this, id](events::Event& e) {
+            const auto* found = qx::dataOf<std::shared_ptr<table::ITableModel>>(e);
+            if (found && *found && (*found)->id() == id) {
+                model_ = *found;
+            }
+        });
+    }
+    const std::shared_ptr<table::ITableModel>& model() const { return model_; }
+
+private:
+    std::shared_ptr<table::ITableModel> model_;
+    events::ListenerGroup listeners_;  // after the model: it goes first
+};
+
+// Asks the room for table `id`: its model, or null when none came within 20 s.
+std::shared_ptr<table::ITableModel> lookUpTable(QXEventDispatcher& dispatcher, int id) {
+    const TableWatch watch(dispatcher, id);
+    dispatcher.dispatchEventClassWith<table::GameEvent>(table::GameEvent::GET_TABLE_MODEL_BY_ID,
+                                                        table::TableIdData{static_cast<double>(id)});
+    qx::testing::runLoopUntil([&] { return watch.model() != nullptr; }, 20s);
+    return watch.model();
+}
+
 TEST_F(TourneyRunTest, ARegistrationInTheLobbyFillsUpStartsAtItsTableAndEndsWithTheFinishPopup) {
     qx::testing::PrivateBroker broker("sng");
     qx::testing::PrivateSandbox sandbox(
@@ -216,19 +245,8 @@ TEST_F(TourneyRunTest, ARegistrationInTheLobbyFillsUpStartsAtItsTableAndEndsWith
     popups->closeAll();
 
     // The registration, on the table the lobby's lookup loads.
-    std::shared_ptr<table::ITableModel> table;
-    const auto lookup = context.dispatcher().addEventListener(
-        std::string(table::GameEvent::ON_GET_TABLE_MODEL_BY_ID_RESULT), [&](events::Event& e) {
-            const auto* found = qx::dataOf<std::shared_ptr<table::ITableModel>>(e);
-            if (found && *found && (*found)->id() == 11) {
-                table = *found;
-            }
-        });
-    context.dispatcher().dispatchEventClassWith<table::GameEvent>(table::GameEvent::GET_TABLE_MODEL_BY_ID,
-                                                                  table::TableIdData{11});
-    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return table != nullptr; }, 20s)) << operationsOf(seen);
-    context.dispatcher().removeEventListener(std::string(table::GameEvent::ON_GET_TABLE_MODEL_BY_ID_RESULT),
-                                             lookup);
+    const std::shared_ptr<table::ITableModel> table = lookUpTable(context.dispatcher(), 11);
+    ASSERT_NE(table, nullptr) << operationsOf(seen);
     tourneys->registerTourney(table);
     ASSERT_TRUE(qx::testing::runLoopUntil(asked("registerSitNGo", 11), 20s)) << operationsOf(seen);
     ASSERT_TRUE(qx::testing::runLoopUntil(
@@ -258,14 +276,7 @@ TEST_F(TourneyRunTest, ARegistrationInTheLobbyFillsUpStartsAtItsTableAndEndsWith
     // notifications; then its own finish opens the finish popup and ends the registration.
     // The announcement's table is the one its notification loads, and follows that
     // table's update pushed before the finish.
-    std::shared_ptr<table::ITableModel> announced;
-    const auto announcement = context.dispatcher().addEventListener(
-        std::string(table::GameEvent::ON_GET_TABLE_MODEL_BY_ID_RESULT), [&](events::Event& e) {
-            const auto* found = qx::dataOf<std::shared_ptr<table::ITableModel>>(e);
-            if (found && *found && (*found)->id() == 12) {
-                announced = *found;
-            }
-        });
+    std::optional<TableWatch> announcement(std::in_place, context.dispatcher(), 12);
     const auto hasKind = [&](const char* kind) {
         for (std::size_t i = 0; i < queueOfNotifications->count(); ++i) {
             if (queueOfNotifications->notificationAt(i)->kind() == kind) {
@@ -287,8 +298,8 @@ TEST_F(TourneyRunTest, ARegistrationInTheLobbyFillsUpStartsAtItsTableAndEndsWith
         << queueOfNotifications->count() << " shown";
     EXPECT_GE(indexOfOperation(requestsOf(sandbox, queue), "getTableByTableId", 12), 0)
         << "the announcement looked its table up";
-    context.dispatcher().removeEventListener(std::string(table::GameEvent::ON_GET_TABLE_MODEL_BY_ID_RESULT),
-                                             announcement);
+    const std::shared_ptr<table::ITableModel> announced = announcement->model();
+    announcement.reset();
     ASSERT_NE(announced, nullptr);
     EXPECT_TRUE(qx::testing::runLoopUntil([&] { return announced->usersCount() == 5; }, 5s))
         << announced->usersCount() << " players at table 12, 4 loaded and 5 pushed";
@@ -579,19 +590,8 @@ TEST_F(TourneyRunTest, ARegistrationTappedFromTheFinderCountsDownAndKeepsThePlay
 TEST_F(TourneyRunTest, ARegistrationClosingComesBackAfterARestartAndAfterACutConnection) {
     SitNGoClosingRun run("sng-back");
     ASSERT_TRUE(run.start());
-    std::shared_ptr<table::ITableModel> table;
-    const auto lookup = run.context().dispatcher().addEventListener(
-        std::string(table::GameEvent::ON_GET_TABLE_MODEL_BY_ID_RESULT), [&](events::Event& e) {
-            const auto* found = qx::dataOf<std::shared_ptr<table::ITableModel>>(e);
-            if (found && *found && (*found)->id() == 11) {
-                table = *found;
-            }
-        });
-    run.context().dispatcher().dispatchEventClassWith<table::GameEvent>(
-        table::GameEvent::GET_TABLE_MODEL_BY_ID, table::TableIdData{11});
-    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return table != nullptr; }, 20s));
-    run.context().dispatcher().removeEventListener(
-        std::string(table::GameEvent::ON_GET_TABLE_MODEL_BY_ID_RESULT), lookup);
+    std::shared_ptr<table::ITableModel> table = lookUpTable(run.context().dispatcher(), 11);
+    ASSERT_NE(table, nullptr);
     run.tourneys()->registerTourney(table);
     table.reset();
     ASSERT_TRUE(qx::testing::runLoopUntil(
