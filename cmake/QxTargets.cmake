@@ -1,5 +1,6 @@
 # qx_library(NAME <target> [DIR <folder>] [DEPS ...] [PRIVATE_DEPS ...])
-# A static library made of every .cpp below DIR (default: the current folder).
+# A static library (a shared one with QX_SHARED_LIBS) made of every .cpp below DIR (default: the
+# current folder).
 # Sources are found by glob with CONFIGURE_DEPENDS so that adding a file needs
 # no edit of a shared list.
 set(QX_SOURCE_ROOT ${CMAKE_SOURCE_DIR}/src)
@@ -86,6 +87,11 @@ function(qx_use_pch target kind)
   endif()
   qx_outside_options(${target} options)
   set(variant "")
+  # A shared library compiles with -fPIC though it takes nothing of Qt (nor Qt's macros).
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "SHARED_LIBRARY")
+    set(variant "_shared")
+  endif()
   foreach(option IN LISTS options)
     if(option STREQUAL "-fPIC")
       set(variant "_pic")
@@ -140,7 +146,8 @@ endfunction()
 # qx_precompile_headers()
 # After every target has been added: each target of qx_use_pch reuses the headers of its kind
 # (cmake/pch/<kind>.h), precompiled by one target of their own with the same flags: one for the
-# targets that compile with -fPIC (Qt's users) and one for the others.
+# targets that compile with -fPIC (Qt's users), one for the shared libraries that do without Qt,
+# and one for the others.
 function(qx_precompile_headers)
   get_property(users GLOBAL PROPERTY QX_PCH_USERS)
   foreach(target IN LISTS users)
@@ -157,6 +164,8 @@ function(qx_precompile_headers)
       if(owner MATCHES "_pic$")
         # For the flag only: the headers take nothing of Qt.
         target_link_libraries(${owner} PRIVATE Qt6::Core)
+      elseif(owner MATCHES "_shared$")
+        set_target_properties(${owner} PROPERTIES POSITION_INDEPENDENT_CODE ON)
       endif()
       qx_apply_defaults(${owner})
       target_precompile_headers(${owner} PRIVATE
@@ -210,7 +219,11 @@ function(qx_library)
     target_link_libraries(${ARG_NAME} INTERFACE ${ARG_DEPS})
     return()
   endif()
-  add_library(${ARG_NAME} STATIC ${sources} ${headers})
+  if(QX_SHARED_LIBS)
+    add_library(${ARG_NAME} SHARED ${sources} ${headers})
+  else()
+    add_library(${ARG_NAME} STATIC ${sources} ${headers})
+  endif()
   target_include_directories(${ARG_NAME} PUBLIC ${QX_SOURCE_ROOT})
   target_link_libraries(${ARG_NAME} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   qx_apply_defaults(${ARG_NAME})

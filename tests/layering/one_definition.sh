@@ -1,5 +1,5 @@
 #!/bin/sh
-# one_definition.sh LIBRARY.a...
+# one_definition.sh LIBRARY.a|OBJECT.o...
 # One definition of each name across the given static libraries:
 # - a class whose vtable or type information is emitted by several object files has
 #   the same one in each (same slots, same bases); two classes of one name would
@@ -7,7 +7,11 @@
 # - a global function or object is defined by one object file only.
 # Prints each name that breaks this, with the files that hold it, and exits 1.
 set -eu
-[ "$#" -gt 0 ] || { echo "usage: $0 LIBRARY.a..." >&2; exit 2; }
+[ "$#" -gt 0 ] || { echo "usage: $0 LIBRARY.a|OBJECT.o..." >&2; exit 2; }
+# A file readelf cannot read would leave its names unchecked and the run green.
+for file in "$@"; do
+  [ -f "$file" ] || { echo "$0: no such file: $file" >&2; exit 2; }
+done
 
 report=$(mktemp)
 trap 'rm -f "$report"' EXIT
@@ -66,4 +70,4 @@ if [ -s "$report" ]; then
   fi
   exit 1
 fi
-echo "one definition of each name in $# libraries"
+echo "one definition of each name in $# files"
