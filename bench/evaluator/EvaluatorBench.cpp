@@ -23,6 +23,10 @@ namespace {
 // predictor see the same hands again soon.
 constexpr int HOLDEM_DEALS = 2'000'000;
 constexpr int OMAHA_DEALS = 500'000;
+// The game's calls read a table's few card lists, warm as the table model's are:
+// BM_Game* cycle over this many deals, so that they measure the call, not a walk of
+// megabytes from memory (still far more hands than a predictor could learn).
+constexpr int TABLE_DEALS = 1024;
 
 const std::vector<int>& deals(int cardsPerDeal, int count) {
     static std::array<std::vector<int>, 10> cache;
@@ -125,9 +129,6 @@ std::unique_ptr<qx::table::ICombinationHelper> helperFor(bool omaha) {
 // board as card models, through the interface.
 void gameCall(benchmark::State& state, bool omaha, int pocket, int board, int dealCount) {
     const int perDeal = pocket + board;
-    // A table's few card lists, warm as the table model's are: the cost of the call,
-    // not of walking megabytes of lists.
-    constexpr int TABLE_DEALS = 1024;
     const auto& dealt = modelDeals(perDeal, dealCount, TABLE_DEALS);
     std::vector<qx::table::CardModelList> pockets, boards;
     for (const auto& deal : dealt) {
@@ -173,7 +174,7 @@ void BM_GameHoldem7Values(benchmark::State& state) {
             helper->getCombination(std::span<const int>(cards, static_cast<std::size_t>(pocket)),
                                    std::span<const int>(cards + pocket, static_cast<std::size_t>(board)));
         benchmark::DoNotOptimize(combo);
-        d = d + 1 == HOLDEM_DEALS ? 0 : d + 1;
+        d = d + 1 == TABLE_DEALS ? 0 : d + 1;
     }
     state.SetItemsProcessed(state.iterations());
 }
@@ -189,7 +190,7 @@ void BM_GameCombinationHelper7(benchmark::State& state) {
     for (auto _ : state) {
         helper.calculate(std::span<const int>(dealt.data() + d * count, static_cast<std::size_t>(count)));
         benchmark::DoNotOptimize(helper.ranking().strength);
-        d = d + 1 == HOLDEM_DEALS ? 0 : d + 1;
+        d = d + 1 == TABLE_DEALS ? 0 : d + 1;
     }
     state.SetItemsProcessed(state.iterations());
 }
@@ -204,7 +205,7 @@ void BM_GameHoldem7RankOnly(benchmark::State& state) {
     for (auto _ : state) {
         const qx::table::HandRanking ranking = qx::table::HandRanking::rank(dealt.data() + d * count, count);
         benchmark::DoNotOptimize(ranking.strength);
-        d = d + 1 == HOLDEM_DEALS ? 0 : d + 1;
+        d = d + 1 == TABLE_DEALS ? 0 : d + 1;
     }
     state.SetItemsProcessed(state.iterations());
 }
