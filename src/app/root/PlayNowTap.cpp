@@ -2,6 +2,7 @@
 
 #include "app/ApplicationContext.h"
 #include "app/root/MainViewContainer.h"
+#include "app/root/SceneRoot.h"
 #include "lobby/LobbyView.h"
 #include "lobby/middle/GameTypeView.h"
 #include "platform/scene/Stage.h"

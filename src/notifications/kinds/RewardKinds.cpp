@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/events/EventDataOf.h"
 #include "core/format/NumberFormatter.h"
 #include "core/locale/ILocaleUtil.h"
 #include "core/utils/StringUtil.h"
@@ -14,6 +15,7 @@
 #include "notifications/kinds/NotificationKinds.h"
 #include "platform/scene/Image.h"
 #include "platform/ui/GUIUtil.h"
+#include "platform/ui/IAssetManager.h"
 #include "platform/ui/controls/Label.h"
 #include "rewards/gifts/GiftsService.h"
 #include "rewards/level/LevelAndStatusService.h"

@@ -1,5 +1,6 @@
 #include "profile/collections/CollectionsView.h"
 
+#include "core/events/EventDataOf.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/Touch.h"
 #include "platform/ui/IAssetManager.h"

@@ -6,6 +6,7 @@
 #include "server/providers/IGameProvider.h"
 #include "server/providers/IPokerUserProvider.h"
 #include "table/model/game/PokerGameModel.h"
+#include "table/session/table/TableContract.h"
 #include "tourney/TourneyNeighbours.h"
 #include "tourney/TourneyPopups.h"
 

@@ -9,7 +9,6 @@
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/layout/Layout.h"
 #include "platform/ui/layout/LayoutGroup.h"
-#include "table/session/criteria/TableCriteria.h"
 #include "table/session/entry/EnterGameEvent.h"
 #include "table/session/leave/LeaveNeighbours.h"
 #include "theme/popups/HeaderPanel.h"

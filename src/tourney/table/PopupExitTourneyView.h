@@ -6,6 +6,7 @@
 
 #include "platform/inject/Mediator.h"
 #include "table/model/game/PokerGameModel.h"
+#include "table/session/criteria/TableCriteria.h"
 #include "theme/popups/BasePopupView.h"
 
 namespace qx {
