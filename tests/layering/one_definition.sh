@@ -1,6 +1,6 @@
 #!/bin/sh
 # one_definition.sh LIBRARY.a|OBJECT.o...
-# One definition of each name across the given static libraries:
+# One definition of each name across the given static libraries and object files:
 # - a class whose vtable or type information is emitted by several object files has
 #   the same one in each (same slots, same bases); two classes of one name would
 #   otherwise share whichever copy the linker keeps, and calls land in the wrong class;
