@@ -11,7 +11,7 @@ bool approveAll(const std::vector<GuardCheck>& guards, Injector& injector) {
     return true;
 }
 
-CommandKeeper::CommandKeeper(runtime::IRuntime& runtime) : runtime_(runtime), finished_(runtime) {}
+CommandKeeper::CommandKeeper(runtime::IRuntime& runtime) : finished_(runtime) {}
 
 CommandKeeper::~CommandKeeper() {
     // Running commands go with their owner; none of them is called again.

@@ -65,7 +65,6 @@ private:
     };
     void release(AsyncCommand* command);
 
-    runtime::IRuntime& runtime_;
     std::unordered_map<AsyncCommand*, Held> running_;
     runtime::NextTurnRelease<Held> finished_;
 };

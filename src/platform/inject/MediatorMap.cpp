@@ -3,7 +3,7 @@
 namespace qx::inject {
 
 MediatorMap::MediatorMap(Injector& injector, runtime::IRuntime& runtime)
-    : injector_(injector), runtime_(runtime), buried_(runtime) {}
+    : injector_(injector), buried_(runtime) {}
 
 MediatorMap::~MediatorMap() {
     stopObserving();

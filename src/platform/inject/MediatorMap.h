@@ -114,7 +114,6 @@ private:
     void bury(std::vector<Held> mediators);
 
     Injector& injector_;
-    runtime::IRuntime& runtime_;
     std::vector<std::unique_ptr<Entry>> entries_;
     std::unordered_map<const IMediatedView*, Mediated> views_;
     runtime::NextTurnRelease<Held> buried_;
