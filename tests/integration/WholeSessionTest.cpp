@@ -44,6 +44,7 @@
 #include "market/billing/MockBillingManager.h"
 #include "market/view/MarketScreen.h"
 #include "market/view/MarketView.h"
+#include "market/view/PopupBenefitView.h"
 #include "market/view/ProductsView.h"
 #include "miniGames/games/wheel/MiniGameWheelView.h"
 #include "miniGames/popup/GamePopup.h"
@@ -373,13 +374,22 @@ protected:
     void settle(std::chrono::milliseconds time) {
         until([] { return false; }, time);
     }
-    bool tap(const std::function<scene::Node*()>& node, std::chrono::milliseconds deadline = 20s) {
-        return until(
-            [&] {
-                auto* found = node();
-                return found && finger->tapWhenSteady(*found);
-            },
-            deadline);
+    // Its failure says what a touch at the node reached instead, when something covered it.
+    ::testing::AssertionResult tap(const std::function<scene::Node*()>& node,
+                                   std::chrono::milliseconds deadline = 20s) {
+        bool found = false;
+        if (until(
+                [&] {
+                    auto* at = node();
+                    found = found || at;
+                    return at && finger->tapWhenSteady(*at);
+                },
+                deadline)) {
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure()
+               << (found ? finger->lastMiss() : std::string("the control never showed"))
+               << "; popups open: " << popups()->popupsCount();
     }
 
     lobby::LobbyView* lobbyView() {
@@ -397,6 +407,8 @@ protected:
         if (!inLobby() || !lobbyView()->gameTypeView()) {
             return false;
         }
+        offerShown =
+            offerShown || popups()->isPopupShowing(theme::PopupClass::of<market::PopupBenefitView>());
         if (popups()->popupsCount() > 0) {
             popups()->closeAll(true);
             return false;
@@ -521,6 +533,8 @@ protected:
     std::unique_ptr<qx::testing::SceneDriver> finger;
     scene::Renderer renderer;
     std::vector<std::string> seen;
+    // The special offer, the start-up's last popup, has shown (it waits for the market).
+    bool offerShown = false;
     Balances model;
     Balances labels;
 };
@@ -540,7 +554,9 @@ TEST_F(WholeSessionTest, APlayersSessionFromTheSignInToTheLogoutThroughTheTouchI
         60s))
         << said();
     ASSERT_EQ(count(ApplicationEvent::CREATE_LOBBY), 1) << said();
-    ASSERT_TRUE(until([&] { return lobbyFree(); }, 20s)) << said();
+    // The player closes the start-up's popups as they come, the special offer last: it
+    // opens once the market has loaded, which can be after the lobby stands.
+    ASSERT_TRUE(until([&] { return lobbyFree() && offerShown; }, 60s)) << said();
     settle(1s);
     ASSERT_TRUE(until([&] { return lobbyFree(); }, 20s)) << said();
     auto me = injector().getInstance<UserApplicationModel>();
@@ -565,7 +581,8 @@ TEST_F(WholeSessionTest, APlayersSessionFromTheSignInToTheLogoutThroughTheTouchI
     mark = requests().size();
     ASSERT_TRUE(until([&] { return myTurn(); }, 60s)) << said();
     const int firstHand = game()->game().id();
-    ASSERT_TRUE(tap([&] { return static_cast<scene::Node*>(turnButton("view.actionPanel.fold")); }, 5s));
+    ASSERT_TRUE(tap([&] { return static_cast<scene::Node*>(turnButton("view.actionPanel.fold")); }, 5s))
+        << said();
     ASSERT_TRUE(until([&] { return !sent("doPlayerAction", mark).empty(); }, 10s)) << said();
     ASSERT_TRUE(until([&] { return game()->game().id() != firstHand && myTurn(); }, 90s)) << said();
     ui::ToggleButton* call = nullptr;
@@ -576,7 +593,7 @@ TEST_F(WholeSessionTest, APlayersSessionFromTheSignInToTheLogoutThroughTheTouchI
         call = turnButton("view.actionPanel.check");
     }
     const std::string callLabel = call->label();
-    ASSERT_TRUE(finger->tap(*call));
+    ASSERT_TRUE(finger->tap(*call)) << finger->lastMiss();
     ASSERT_TRUE(until([&] { return sent("doPlayerAction", mark).size() == 2; }, 10s)) << said();
     const auto actions = sent("doPlayerAction", mark);
     EXPECT_EQ(actions[0]["body"], (json{{"gameTableId", kTable}, {"amount", -1}}));

@@ -3,11 +3,15 @@
 // A player's finger for whole-client tests: it finds a control on the stage by its class
 // and its label, text, style name or node name, and taps its centre through the stage's
 // touch input, only when a touch there reaches that control first (nothing covers it).
+#include <cxxabi.h>
+
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "fixtures/TestServers.h"
 #include "platform/runtime/IRuntime.h"
@@ -71,10 +75,13 @@ public:
         const scene::Rect box = node.bounds(&stage_);
         const scene::Point centre{box.x + box.width / 2, box.y + box.height / 2};
         bool under = false;
-        for (scene::Node* hit = stage_.hitTestStage(centre); hit && !under; hit = hit->parent()) {
+        scene::Node* const top = stage_.hitTestStage(centre);
+        for (scene::Node* hit = top; hit && !under; hit = hit->parent()) {
             under = hit == &node;
         }
         if (!under) {
+            lastMiss_ = "a tap at (" + std::to_string(centre.x) + ", " + std::to_string(centre.y) +
+                        ") reaches " + (top ? describe(*top) : std::string("nothing"));
             return false;
         }
         const auto now = runtime_.millisecondsSinceStart();
@@ -124,7 +131,30 @@ public:
             deadline);
     }
 
+    // What the last tap that something covered reached instead, for a failure's message.
+    const std::string& lastMiss() const { return lastMiss_; }
+
+    // A node and its parents, innermost first: each one's class and name.
+    static std::string describe(const scene::Node& node) {
+        std::string text;
+        for (const scene::Node* at = &node; at; at = at->parent()) {
+            text += std::string(text.empty() ? "" : " in ") + className(*at);
+            if (!at->name().empty()) {
+                text += " \"" + at->name() + "\"";
+            }
+        }
+        return text;
+    }
+
 private:
+    static std::string className(const scene::Node& node) {
+        int status = 0;
+        char* readable = abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, &status);
+        std::string name = status == 0 && readable ? readable : typeid(node).name();
+        std::free(readable);
+        return name;
+    }
+
     template <class T>
     static T* findIn(scene::Node& node, const std::function<bool(const T&)>& accept) {
         if (!node.visible()) {
@@ -147,6 +177,7 @@ private:
     const scene::Node* steadyNode_ = nullptr;
     scene::Rect steadyBox_{};
     std::int64_t steadySince_ = 0;
+    std::string lastMiss_;
 };
 
 }  // namespace qx::testing
