@@ -22,6 +22,7 @@
 #include "server/connection/IConnectionService.h"
 #include "server/session/ServerAuthModel.h"
 #include "support/GuiApplication.h"
+#include "support/SceneDriver.h"
 #include "table/model/flow/PokerGameModelWrapper.h"
 #include "table/model/game/PokerGameModel.h"
 #include "table/scene/screen/ScreenNeighbours.h"
@@ -120,26 +121,31 @@ TEST_F(GiftsTableRunTest, AGiftToTheTableGoesOutOnceAndReachesEverySeatedPlayer)
 
     // The croupier's gift entry: the shop for the table, without a receiver.
     injector().getInstance<table::scene::IGameScreenPopups>()->showGiftsShop(game()->tableId());
-    PopupGiftsShopView* shop = nullptr;
-    ASSERT_TRUE(
-        qx::testing::runLoopUntil([&] { return (shop = shown<PopupGiftsShopView>()) != nullptr; }, 5s));
-    qx::testing::runLoopUntil([] { return false; }, 500ms);
-    GiftShopViewListItemRenderer* rose = nullptr;
-    for (std::size_t i = 0; i < shop->list().dataProvider()->length(); ++i) {
-        auto* tile = dynamic_cast<GiftShopViewListItemRenderer*>(shop->list().rendererForIndex(i));
-        if (tile && tile->gift() && tile->gift()->presentId() == kRose) {
-            rose = tile;
-        }
-    }
-    ASSERT_NE(rose, nullptr) << "the first tab lists the rose";
-    tap(*rose);
+    // The finger taps a control once its popup has opened and nothing covers it.
+    qx::testing::SceneDriver finger(client->stage, client->runtime);
+    ASSERT_TRUE(finger.tapWhenShown(
+        [&]() -> scene::Node* {
+            auto* shop = shown<PopupGiftsShopView>();
+            for (std::size_t i = 0; shop && i < shop->list().dataProvider()->length(); ++i) {
+                auto* tile = dynamic_cast<GiftShopViewListItemRenderer*>(shop->list().rendererForIndex(i));
+                if (tile && tile->gift() && tile->gift()->presentId() == kRose) {
+                    return tile;
+                }
+            }
+            return nullptr;
+        },
+        10s))
+        << "the shop's first tab lists the rose: " << finger.lastMiss();
     PopupSendGiftsView* popup = nullptr;
-    ASSERT_TRUE(
-        qx::testing::runLoopUntil([&] { return (popup = shown<PopupSendGiftsView>()) != nullptr; }, 5s));
-    qx::testing::runLoopUntil([] { return false; }, 500ms);
+    ASSERT_TRUE(finger.tapWhenShown(
+        [&]() -> scene::Node* {
+            popup = shown<PopupSendGiftsView>();
+            return popup ? &popup->sendButton() : nullptr;
+        },
+        10s))
+        << finger.lastMiss();
 
     // A double tap while the answer is on its way pays once.
-    tap(popup->sendButton());
     qx::testing::runLoopUntil([] { return false; }, 100ms);
     tap(popup->sendButton());
     const auto others = seatedOthers();
