@@ -1,6 +1,6 @@
 // Reads an arbitrary address as the web view's next location. Only the exact
-// redirect address gives a result; a result that succeeds carries the state sent,
-// once; a refused state carries no parameter (no token leaves it).
+// redirect address gives a result; a result that succeeds, or keeps any parameter,
+// carries the state sent (no token leaves a refused state).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -31,12 +31,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (result.has_value() != redirect) {
         std::abort();
     }
-    if (result && result->errorCode == std::string(qx::sdk::ImplicitGrantFlow::STATE_MISMATCH) &&
-        !result->parameters.empty()) {
-        std::abort();
-    }
-    if (result && result->succeeded() && result->parameters.at("state") != grant().state()) {
-        std::abort();
+    // The error code alone does not tell a refused state: the server may send the same
+    // word. Whatever parameters leave, success or error, came with the state sent.
+    if (result && (result->succeeded() || !result->parameters.empty())) {
+        const auto state = result->parameters.find("state");
+        if (state == result->parameters.end() || state->second != grant().state()) {
+            std::abort();
+        }
     }
     (void)qx::sdk::withoutQuery(url);
     return 0;
