@@ -4,7 +4,11 @@
 # includes a library it does not declare, or declares one that comes after it in
 # the build order. MANIFEST is written at configure time: one line per library,
 # bottom up, "name|folder|dep;dep;...". INJECT adds one pretend include to a file
-# (both relative to ROOT), so a test can show that a wrong include is refused.
+# (relative to ROOT), written as in the source with its delimiters ("x.h" or <x.h>; a
+# bare path counts as "x.h"), so a test can show that a wrong include is refused.
+#
+# Every form that compiles is read: "x.h" beside the including file first, then from
+# ROOT (the one include folder of the project), and <x.h> from ROOT.
 
 cmake_policy(SET CMP0007 NEW)
 if(NOT MANIFEST OR NOT ROOT)
@@ -57,6 +61,9 @@ if(INJECT)
   string(REPLACE "=" ";" injected "${INJECT}")
   list(GET injected 0 injectFile)
   list(GET injected 1 injectInclude)
+  if(NOT injectInclude MATCHES "^[\"<]")
+    set(injectInclude "\"${injectInclude}\"")
+  endif()
 endif()
 
 set(problems 0)
@@ -78,14 +85,36 @@ foreach(name IN LISTS names)
     if(NOT fileOwner STREQUAL name)
       continue()  # a library of its own in a sub-folder
     endif()
-    file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
     if(relative STREQUAL injectFile)
-      list(APPEND includes "#include \"${injectInclude}\"")
+      list(APPEND includes "#include ${injectInclude}")
     endif()
+    get_filename_component(fileDir ${file} DIRECTORY)
     foreach(include IN LISTS includes)
-      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" target "${include}")
-      if(NOT EXISTS ${ROOT}/${target})
-        continue()  # generated, or beside the file
+      if(include MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
+        set(written "${CMAKE_MATCH_1}")
+        set(candidates ${fileDir}/${written} ${ROOT}/${written})
+      elseif(include MATCHES "^[ \t]*#[ \t]*include[ \t]*<([^>]+)>")
+        set(written "${CMAKE_MATCH_1}")
+        set(candidates ${ROOT}/${written})
+      else()
+        continue()
+      endif()
+      # The first that exists is the one the compiler takes; none: an outside or generated header.
+      set(target "")
+      foreach(candidate IN LISTS candidates)
+        if(EXISTS ${candidate} AND NOT IS_DIRECTORY ${candidate})
+          get_filename_component(resolved ${candidate} ABSOLUTE)
+          file(RELATIVE_PATH target ${ROOT} ${resolved})
+          break()
+        endif()
+      endforeach()
+      if(target STREQUAL "" OR target MATCHES "^\\.\\./")
+        continue()
+      endif()
+      set(shown "${written}")
+      if(NOT written STREQUAL target)
+        set(shown "${written} (${target})")
       endif()
       owner_of(${target} targetOwner)
       if(targetOwner STREQUAL "" OR targetOwner STREQUAL name)
@@ -94,10 +123,10 @@ foreach(name IN LISTS names)
       list(FIND DEPS_${name} ${targetOwner} declared)
       list(FIND names ${targetOwner} targetIndex)
       if(targetIndex GREATER index)
-        message(NOTICE "layering: ${relative} includes ${target}: ${targetOwner} comes after ${name} in the build order")
+        message(NOTICE "layering: ${relative} includes ${shown}: ${targetOwner} comes after ${name} in the build order")
         math(EXPR problems "${problems} + 1")
       elseif(declared EQUAL -1)
-        message(NOTICE "layering: ${relative} includes ${target}: ${name} does not declare ${targetOwner}")
+        message(NOTICE "layering: ${relative} includes ${shown}: ${name} does not declare ${targetOwner}")
         math(EXPR problems "${problems} + 1")
       endif()
     endforeach()

@@ -1,9 +1,12 @@
 #!/bin/sh
 # one_definition.sh LIBRARY.a|OBJECT.o...
 # One definition of each name across the given static libraries and object files:
-# - a class whose vtable or type information is emitted by several object files has
-#   the same one in each (same slots, same bases); two classes of one name would
-#   otherwise share whichever copy the linker keeps, and calls land in the wrong class;
+# - a class of our own (namespace qx, outside any unnamed namespace) whose vtable or type
+#   information is emitted by several object files has the same one in each (same slots,
+#   same bases); two classes of one name would otherwise share whichever copy the linker
+#   keeps, and calls land in the wrong class. The standard library's own instances are not
+#   compared: one name is one definition there, and their copies differ only in how each
+#   compiler run spelled the same references;
 # - a global function or object is defined by one object file only.
 # Prints each name that breaks this, with the files that hold it, and exits 1.
 set -eu
@@ -25,7 +28,7 @@ done | awk '
   /^Relocation section / {
     name = $3; gsub(/\047/, "", name)
     symbol = ""
-    if (match(name, /^\.rela\.data\.rel\.ro(\.local)?\._ZT[VI]/)) {
+    if (match(name, /^\.rela\.data\.rel\.ro(\.local)?\._ZT[VI]N2qx/) && name !~ /_GLOBAL__N_/) {
       symbol = name; sub(/^\.rela\.data\.rel\.ro(\.local)?\./, "", symbol)
       key = member SUBSEP symbol
       if (!(key in content)) { order[++n] = key; content[key] = "" }

@@ -73,6 +73,10 @@ TEST(HandOnTable, TheRecordedHandDrivesTheSceneAndEverythingComesBack) {
     BoardStandIn boardView;
     PlateStandIn plate;
     RewardBehaviour reward(chips, &boardView, &plate, kCroupier, {world.chips, world.tweens, nullptr});
+    reward.setPlaces([&seats](std::size_t index) -> IPlaceView* {
+        auto it = seats.find(static_cast<int>(index));
+        return it == seats.end() ? nullptr : it->second.get();
+    });
     std::vector<std::string> scene;
     auto note = [&](const std::string& s) {
         scene.push_back(std::to_string(t.runtime.millisecondsSinceStart()) + " " + s);
@@ -128,8 +132,10 @@ TEST(HandOnTable, TheRecordedHandDrivesTheSceneAndEverythingComesBack) {
         const auto* data = dataOf<RewardData>(e);
         for (const auto& r : data->rewardModels) {
             for (const auto& w : r->winners()) {
-                auto it = seats.find(w->pokerPlayerModel()->index());
-                w->setPlaceView(it == seats.end() ? nullptr : it->second.get());
+                const auto index = w->pokerPlayerModel()->index();
+                if (seats.count(static_cast<int>(index)) != 0) {
+                    w->setPlaceIndex(index);
+                }
             }
         }
         note("reward");

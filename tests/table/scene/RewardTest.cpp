@@ -1,6 +1,8 @@
 // The award and refund timelines on 10 ms frames.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/logging/NullLogger.h"
 #include "table/model/players/PokerPlayerModel.h"
 #include "table/scene/chips/RewardBehaviour.h"
@@ -99,15 +101,23 @@ struct RewardTest : SceneFixture {
         pot->setNumber(number);
         auto r = std::make_shared<RewardModel>(pot);
         r->setIsShowCards(shown);
-        r->loserPlaceViews().push_back(&loser);
+        r->loserPlaceIndexes().push_back(seatIndex(&loser));
         return r;
     }
     RewardPlayerModelPtr win(const PokerPlayerModelPtr& p, IPlaceView* seat,
                              std::vector<int> combo = {1, 2}) {
         auto w = std::make_shared<RewardPlayerModel>(p, std::vector<int>{1, 2, 3, 4, 5}, std::move(combo),
                                                      "common.cardCombinations.pair");
-        w->setPlaceView(seat);
+        if (seat) {
+            w->setPlaceIndex(seatIndex(seat));
+        }
         return w;
+    }
+    // The behaviour finds a seat view by its index, as the table view hands them out.
+    std::vector<IPlaceView*> placeViews{&winner, &other, &loser};
+    std::size_t seatIndex(const IPlaceView* seat) const {
+        return static_cast<std::size_t>(std::find(placeViews.begin(), placeViews.end(), seat) -
+                                        placeViews.begin());
     }
     std::size_t onLayer() const { return layer.numChildren() - 1; }  // the plate's stack excepted
     int sounds(const char* name) const {
@@ -116,6 +126,8 @@ struct RewardTest : SceneFixture {
     }
     void play(std::vector<RewardModelPtr> group) {
         reward.setUserService(&users);
+        reward.setPlaces(
+            [this](std::size_t index) { return index < placeViews.size() ? placeViews[index] : nullptr; });
         reward.reward(group, [this] { ++completions; });
     }
     void TearDown() override {

@@ -1,17 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/events/EventDispatcher.h"
 #include "table/model/players/PokerPlayerModel.h"
 #include "table/model/pots/PotModel.h"
-
-namespace qx::table::scene {
-class IPlaceView;  // a seat view of the table scene, as the award animation uses it
-}
 
 namespace qx::table {
 
@@ -29,16 +27,17 @@ public:
     const std::vector<int>& handCards() const { return handCards_; }
     const std::vector<int>& comboCards() const { return comboCards_; }
     const std::string& comboNameTag() const { return comboNameTag_; }
-    // Set by the scene while it plays the award; not owned.
-    scene::IPlaceView* placeView() const { return placeView_; }
-    void setPlaceView(scene::IPlaceView* view) { placeView_ = view; }
+    // The seat the winner's chips fly to, when one is drawn there; set by the scene before it plays the
+    // award.
+    std::optional<std::size_t> placeIndex() const { return placeIndex_; }
+    void setPlaceIndex(std::size_t index) { placeIndex_ = index; }
 
 private:
     PokerPlayerModelPtr player_;
     std::vector<int> handCards_;
     std::vector<int> comboCards_;
     std::string comboNameTag_;
-    scene::IPlaceView* placeView_ = nullptr;
+    std::optional<std::size_t> placeIndex_;
 };
 
 using RewardPlayerModelPtr = std::shared_ptr<RewardPlayerModel>;
@@ -52,7 +51,9 @@ public:
     const std::vector<RewardPlayerModelPtr>& winners() const { return winners_; }
     // The same entry is held once; two entries of one player are both held.
     void addWinner(const RewardPlayerModelPtr& winner);
-    std::vector<scene::IPlaceView*>& loserPlaceViews() { return loserPlaceViews_; }
+    // The seats of the players who lose this pot, dimmed while the winners show their hands.
+    std::vector<std::size_t>& loserPlaceIndexes() { return loserPlaceIndexes_; }
+    const std::vector<std::size_t>& loserPlaceIndexes() const { return loserPlaceIndexes_; }
     bool isShowCards() const { return isShowCards_; }
     void setIsShowCards(bool value) { isShowCards_ = value; }
     bool allOpponentsFoldAtShowDown() const { return allOpponentsFoldAtShowDown_; }
@@ -66,7 +67,7 @@ public:
 private:
     PotModelPtr pot_;
     std::vector<RewardPlayerModelPtr> winners_;
-    std::vector<scene::IPlaceView*> loserPlaceViews_;
+    std::vector<std::size_t> loserPlaceIndexes_;
     bool isShowCards_ = false;
     bool allOpponentsFoldAtShowDown_ = false;
 };

@@ -33,11 +33,11 @@ void RewardBehaviour::reward(const std::vector<RewardModelPtr>& group, std::func
     for (const auto& winner : first.winners()) {
         Chip* chip = s_.chips.getChip(amount);
         lent_.push_back(chip);
-        auto* place = winner->placeView();
+        auto* seat = place(winner->placeIndex());
         if (delay > 0) {
             setLosers(true);
-            if (place) {
-                place->showdown(winner->handCards(), winner->comboCards());
+            if (seat) {
+                seat->showdown(winner->handCards(), winner->comboCards());
                 if (board_) {
                     board_->showdown(winner->handCards(), winner->comboCards());
                 }
@@ -50,7 +50,7 @@ void RewardBehaviour::reward(const std::vector<RewardModelPtr>& group, std::func
                 play(SOUND_WIN);
             }
         }
-        fly(chip, place ? place->seatPoint() : croupier_, delay, true);
+        fly(chip, seat ? seat->seatPoint() : croupier_, delay, true);
     }
     s_.tweens.delayedCall(
         delay, [this] { credit(); }, this);
@@ -89,8 +89,8 @@ void RewardBehaviour::fly(Chip* chip, qx::scene::Point to, double delay, bool le
 
 void RewardBehaviour::setLosers(bool loss) {
     for (const auto& award : group_) {
-        for (auto* loser : award->loserPlaceViews()) {
-            if (loser) {
+        for (const auto index : award->loserPlaceIndexes()) {
+            if (auto* loser = place(index)) {
                 loser->setLossState(loss);
             }
         }

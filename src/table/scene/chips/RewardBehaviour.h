@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,7 +43,11 @@ public:
                     qx::scene::Point croupierPoint, Services services);
     ~RewardBehaviour() override { destroy(); }
 
+    // The seat view at an index, or none.
+    using PlaceLookup = std::function<IPlaceView*(std::size_t index)>;
+
     void setUserService(const table::IPokerUserService* users) { users_ = users; }
+    void setPlaces(PlaceLookup places) { places_ = std::move(places); }
     void reward(const std::vector<RewardModelPtr>& group, std::function<void()> complete);
     // Nothing of the running group happens any more; the winners' chips go back.
     void clear();
@@ -54,6 +60,9 @@ private:
     void fly(Chip* chip, qx::scene::Point to, double delay, bool lent);
     void setLosers(bool loss);
     void credit();
+    IPlaceView* place(std::optional<std::size_t> index) const {
+        return index && places_ ? places_(*index) : nullptr;
+    }
     void play(const char* sound) {
         if (s_.sounds) {
             s_.sounds->playSound(sound, 0, true);
@@ -66,6 +75,7 @@ private:
     qx::scene::Point croupier_;
     Services s_;
     const table::IPokerUserService* users_ = nullptr;
+    PlaceLookup places_;
     std::vector<RewardModelPtr> group_;
     std::function<void()> complete_;
     std::vector<Chip*> lent_;

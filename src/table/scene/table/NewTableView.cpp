@@ -100,6 +100,9 @@ void NewTableView::init(const MetaTable& layout, const std::string& tableName) {
 
     const RewardBehaviour::Services chips{seats.chips, seats.tweens, &seats.sounds};
     reward_ = std::make_unique<RewardBehaviour>(*flyingChips_, board_, banks_, croupierPoint, chips);
+    reward_->setPlaces([this](std::size_t index) -> IPlaceView* {
+        return index < places_.size() ? places_[index] : nullptr;
+    });
     listeners_.emplace_back(*reward_, RewardBehaviour::WIN_COMBO, [this](events::Event& e) {
         const auto* win = dynamic_cast<WinComboEvent*>(&e);
         if (!win || win->data().comboNameTag.empty()) {

@@ -154,7 +154,7 @@ void NewTableViewMediator::prepareReward(const std::vector<std::shared_ptr<Rewar
         return;
     }
     auto& first = *rewards.front();
-    const auto& places = view_.places();
+    const auto placeCount = view_.places().size();
     std::vector<std::string> winners;
     for (const auto& winner : first.winners()) {
         const auto& player = winner->pokerPlayerModel();
@@ -163,8 +163,8 @@ void NewTableViewMediator::prepareReward(const std::vector<std::shared_ptr<Rewar
         }
         winners.push_back(player->globalUserId());
         const auto index = player->index();
-        if (index < places.size() && !model_->getPlaceByIndex(index).isFree()) {
-            winner->setPlaceView(places[index]);
+        if (index < placeCount && !model_->getPlaceByIndex(index).isFree()) {
+            winner->setPlaceIndex(index);
         }
     }
     if (first.winners().size() == 1 && model_->currentRound() == SHOWDOWN) {
@@ -180,8 +180,8 @@ void NewTableViewMediator::prepareReward(const std::vector<std::shared_ptr<Rewar
             continue;
         }
         const auto index = player->index();
-        if (index < places.size() && !model_->getPlaceByIndex(index).isFree()) {
-            first.loserPlaceViews().push_back(places[index]);
+        if (index < placeCount && !model_->getPlaceByIndex(index).isFree()) {
+            first.loserPlaceIndexes().push_back(index);
         }
     }
 }
