@@ -56,7 +56,8 @@ TEST_F(NotificationsRunTest, MissedPushesBecomeNotificationsInTheLobbyAndASignOu
     qx::testing::PrivateBroker broker("notifications");
     qx::testing::PrivateSandbox sandbox(
         broker, "notifications",
-        {kScenarios + "/notifications.json", kScenarios + "/rewards.json", kScenarios + "/desktop.json"});
+        {qx::testing::kScenarios + "/notifications.json", qx::testing::kScenarios + "/rewards.json",
+         qx::testing::kScenarios + "/desktop.json"});
     const std::string overrides = "localNickName = " + qx::testing::uniqueName("notifications") + "\n" +
                                   testing::serverOverrides(broker, sandbox);
     testing::firstLaunchDataHome("notifications-run");

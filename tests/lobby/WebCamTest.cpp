@@ -9,6 +9,7 @@
 #include "lobby/PopupExitGameView.h"
 #include "lobby/RateUsPopup.h"
 #include "platform/scene/Quad.h"
+#include "platform/ui/controls/Label.h"
 #include "theme/controls/LoadingBar.h"
 #include "theme/popups/PopupClass.h"
 #include "users/UserEvent.h"

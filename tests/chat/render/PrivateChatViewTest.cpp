@@ -3,6 +3,7 @@
 
 #include "ChatViewFixture.h"
 #include "chat/service/PrivateTopic.h"
+#include "chat/smileys/GroupLabel.h"
 #include "chat/view/components/ChatContentPopup.h"
 #include "chat/view/components/ChatMessageMenu.h"
 #include "chat/view/components/InputComponent.h"

@@ -45,7 +45,7 @@ TEST_P(SmilePanelRenderTest, TheVisibleSmileysStandInRowsOfEightAndATapGivesTheC
         counts.push_back(n);
     }
     EXPECT_EQ(counts, (std::vector<int>{8, 8, 8, 4}));
-    qx::testing::expectMatchesGolden(world.snapshot(), kGoldenDir,
+    qx::testing::expectMatchesGolden(world.snapshot(), kPanelGoldenDir,
                                      "smile_panel_" + std::to_string(GetParam()) + "x");
 
     std::vector<std::string> picked;
