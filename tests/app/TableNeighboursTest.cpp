@@ -29,6 +29,7 @@
 #include "theme/popups/PopupManager.h"
 #include "tourney/table/PopupExitTourneyView.h"
 #include "users/neighbours/Neighbours.h"
+#include "users/profile/UserBaseModel.h"
 #include "users/profile/UserService.h"
 #include "video/service/TableVideoService.h"
 
