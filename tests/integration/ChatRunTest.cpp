@@ -32,6 +32,7 @@
 #include "chat/smileys/GroupLabel.h"
 #include "chat/smileys/SmilesDataModel.h"
 #include "chat/view/components/InputComponent.h"
+#include "chat/view/components/MessageComponent.h"
 #include "chat/view/privatechat/PrivateChatView.h"
 #include "chat/view/table/ChatView.h"
 #include "chat/view/table/ChatViewListItemRenderer.h"
