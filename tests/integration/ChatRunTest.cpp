@@ -19,6 +19,8 @@
 #include "Scenarios.h"
 #include "app/ApplicationContext.h"
 #include "app/LocalSignInTap.h"
+#include "app/root/MainViewContainer.h"
+#include "app/root/SceneRoot.h"
 #include "app/root/ScreenSetup.h"
 #include "app/wiring/ServerWiring.h"
 #include "base/ApplicationEvent.h"
@@ -36,6 +38,7 @@
 #include "chat/view/privatechat/PrivateChatView.h"
 #include "chat/view/table/ChatView.h"
 #include "chat/view/table/ChatViewListItemRenderer.h"
+#include "core/locale/ILocaleUtil.h"
 #include "fixtures/TestServers.h"
 #include "integration/SessionClient.h"
 #include "notifications/NotificationEvent.h"
@@ -46,11 +49,16 @@
 #include "platform/scene/Stage.h"
 #include "platform/sdk/IUrlOpener.h"
 #include "platform/sdk/NetworkInformation.h"
+#include "platform/ui/controls/ToggleButton.h"
 #include "platform/ui/lists/List.h"
 #include "server/connection/IConnectionService.h"
 #include "support/GuiApplication.h"
+#include "support/SceneDriver.h"
 #include "table/model/flow/PokerGameModelWrapper.h"
 #include "table/model/game/PokerGameModel.h"
+#include "table/scene/controls/ActionPanelView.h"
+#include "table/scene/screen/GameRoom.h"
+#include "table/scene/screen/GameScreenDrawers.h"
 #include "theme/controls/CustomList.h"
 #include "theme/popups/PopupClass.h"
 #include "theme/popups/PopupManager.h"
@@ -178,6 +186,26 @@ protected:
     std::optional<std::string> ownBoardLine(const std::string& text) {
         return ownLine(injector().getInstance<chat::BoardChatService>()->messages(), text);
     }
+    // The action panel's button of the player's own turn whose label starts with the
+    // action's word, else none.
+    ui::ToggleButton* turnButton(const std::string& key) {
+        auto* main = context->sceneRoot().mainViewContainer();
+        auto* view = main ? main->gameView() : nullptr;
+        auto* room = view ? view->screen().currentRoom() : nullptr;
+        auto* panel = room ? dynamic_cast<table::scene::ActionPanelView*>(room->actionPanel()) : nullptr;
+        const auto texts = injector().getInstance<locale::ILocaleUtil>();
+        if (!panel || !qx::testing::SceneDriver::shown(*panel) || panel->buttons().size() != 3 ||
+            panel->buttons()[0]->label() != texts->getPhrase("view.actionPanel.fold")) {
+            return nullptr;
+        }
+        for (auto* button : panel->buttons()) {
+            if (button->label().rfind(texts->getPhrase(key), 0) == 0 && button->isEnabled()) {
+                return button;
+            }
+        }
+        return nullptr;
+    }
+    bool myTurn() { return turnButton("view.actionPanel.fold") != nullptr; }
     // The sandbox's pushes of the table chat's lines.
     std::vector<json> boardPushes() const {
         std::vector<json> out;
@@ -366,6 +394,32 @@ TEST_F(ChatRunTest, AnOwnLineComesBackFromTheServerIntoTheOpenTableChatWithItsSm
         }
     }
     EXPECT_EQ(pictures, std::vector<std::string>{"smile_heart"});
+}
+
+TEST_F(ChatRunTest, TheTableChatGivesWayToTheTurnAndComesBackOnItsPageAfterTheMove) {
+    ASSERT_TRUE(testing::tapPlayNow(*context, stage, runtime, 60s)) << said();
+    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return asked("getBoardUsers") && boardLists("b-0"); }, 60s))
+        << said();
+    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return !myTurn(); }, 60s)) << said();
+    context->dispatcher().dispatchEventClassWith<notifications::NotificationEvent>(
+        notifications::NotificationEvent::SHOW_NOTIFICATION_POPUP,
+        notifications::ShowNotificationPopupData{std::string(chat::ChatView::CAPTION)});
+    ASSERT_TRUE(pageListing<chat::ChatView>("b-0")) << said();
+
+    // The turn takes the page away; the move brings it back, on the table chat.
+    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return myTurn(); }, 90s)) << said();
+    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return informerPage<chat::ChatView>() == nullptr; }, 5s));
+    ASSERT_TRUE(qx::testing::runLoopUntil(
+        [&] {
+            auto* fold = turnButton("view.actionPanel.fold");
+            return fold && tap(*fold);
+        },
+        10s))
+        << said();
+    EXPECT_TRUE(qx::testing::runLoopUntil([&] { return asked("doPlayerAction"); }, 10s));
+    auto* page = pageListing<chat::ChatView>("b-0");
+    ASSERT_TRUE(page) << said();
+    EXPECT_EQ(notifications::PopupOnGameInformerView::lastOpenPage(), std::string(chat::ChatView::CAPTION));
 }
 
 }  // namespace
