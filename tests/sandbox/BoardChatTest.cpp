@@ -13,9 +13,9 @@ using nlohmann::json;
 
 constexpr std::int64_t kNoon = 1'798'027'200'000;  // 2026-12-23T12:00:00Z
 
-class BoardChatTest : public ::testing::Test {
+class SandboxChatTest : public ::testing::Test {
 protected:
-    BoardChatTest() {
+    SandboxChatTest() {
         chat.answered("poker_user_provider", "getMyUserInfo",
                       {{"profile", {{"globalUserId", "u-1"}, {"nickName", "Profile name"}}}});
         chat.answered("chat_provider", "getChatUser", {{"globalUserId", "u-1"}, {"nickName", "Chatter"}});
@@ -27,7 +27,7 @@ protected:
     BoardChat chat;
 };
 
-TEST_F(BoardChatTest, ALineComesBackOnItsTablesTopicFromThePlayerWithAFreshId) {
+TEST_F(SandboxChatTest, ALineComesBackOnItsTablesTopicFromThePlayerWithAFreshId) {
     const auto first =
         chat.sent({{"receiverGlobalId", nullptr}, {"message", "hello table (h)"}, {"boardId", 7001}}, kNoon);
     ASSERT_TRUE(first);
@@ -44,7 +44,7 @@ TEST_F(BoardChatTest, ALineComesBackOnItsTablesTopicFromThePlayerWithAFreshId) {
     EXPECT_EQ(second->body.at("receiver"), (json{{"globalUserId", "ana"}, {"nickName", "Ana"}}));
 }
 
-TEST_F(BoardChatTest, TheProfileNamesThePlayerUntilTheChatUserIsKnown) {
+TEST_F(SandboxChatTest, TheProfileNamesThePlayerUntilTheChatUserIsKnown) {
     BoardChat fresh;
     EXPECT_FALSE(fresh.sent({{"message", "hi"}, {"boardId", 1}}, kNoon)) << "no player known yet";
     fresh.answered("poker_user_provider", "getMyUserInfo",
@@ -56,7 +56,7 @@ TEST_F(BoardChatTest, TheProfileNamesThePlayerUntilTheChatUserIsKnown) {
               "Chatter");
 }
 
-TEST_F(BoardChatTest, ABodyThatIsNoLineSendsNothing) {
+TEST_F(SandboxChatTest, ABodyThatIsNoLineSendsNothing) {
     for (const json& body :
          {json(nullptr), json::array(), json{{"message", "hi"}}, json{{"message", 5}, {"boardId", 7001}},
           json{{"message", "hi"}, {"boardId", "7001"}}}) {
