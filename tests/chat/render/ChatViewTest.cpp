@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ChatViewFixture.h"
+#include "chat/service/BoardChatModel.h"
 #include "chat/service/ChatRole.h"
 #include "chat/smileys/GroupLabel.h"
 #include "chat/view/SmilePanelView.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/TextInput.h"
+#include "platform/ui/text/TextEditor.h"
 #include "theme/controls/CustomList.h"
 #include "theme/controls/CustomPickerList.h"
 #include "theme/popups/PopupClass.h"
@@ -281,6 +283,25 @@ TEST_F(TableChatFixture, SendingTakesTheReceiverOnceAndBlanksStay) {
     push(message("e1", ME, "hi :)", "u-2"));
     ASSERT_NE(row(0), nullptr);
     EXPECT_EQ(row(0)->bubble().align(), "right");
+}
+
+TEST_F(TableChatFixture, TheInputsLineStandsInTheMiddleOfTheBarWithAndWithoutAnAddressee) {
+    auto& view = show();
+    view.setText("See you");
+    UserBasicContract to;
+    to.globalUserId = "u-2";
+    to.nickName = "Bob";
+    for (const bool addressed : {false, true}) {
+        if (addressed) {
+            view.setReceiver(to);
+        }
+        frames();
+        auto* editor = view.input().textInput().field().textEditor();
+        ASSERT_NE(editor, nullptr);
+        const auto line = editor->bounds(&w.world->stage);
+        const auto bar = view.input().bounds(&w.world->stage);
+        EXPECT_NEAR(line.y + line.height / 2, bar.y + bar.height / 2, 1.0) << addressed;
+    }
 }
 
 TEST_F(TableChatFixture, AFailedSendPutsTheTextAndItsAddresseeBackUnlessThePlayerTypedOn) {
