@@ -1,6 +1,8 @@
 // The smiley search and the cutting of a message into pieces, on 100-character
 // messages: the scan should stay under 5 us, the whole parse of a message with eight
 // smileys well under the 150 us a smiley label may take to build.
+// A flood of table chat lines with distinct ids costs the same per line at 5k as at 40k
+// (the list keeps its newest lines and finds ids through its index).
 // Run on one core: taskset -c <core> bench_chat --benchmark_repetitions=5
 #include <benchmark/benchmark.h>
 
@@ -8,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "chat/service/BoardChatModel.h"
+#include "chat/service/TopicMessages.h"
 #include "chat/smileys/SmileText.h"
 #include "chat/smileys/SmilesDataModel.h"
 
@@ -54,7 +58,34 @@ void BM_ParseMessageWithEightSmileys(benchmark::State& state) {
     }
 }
 
+// One flood of state.range(0) lines into the table chat's list, as the pushes add them.
+void BM_TableChatFlood(benchmark::State& state) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    std::vector<qx::chat::ChatMessagePtr> lines;
+    lines.reserve(count);
+    for (std::size_t n = 0; n < count; ++n) {
+        qx::chat::ChatMessageContract record;
+        record.id = "flood-" + std::to_string(n);
+        record.message = "line";
+        record.sender = qx::UserBasicContract{};
+        record.sender->globalUserId = "sender";
+        lines.push_back(std::make_shared<qx::chat::ChatMessageModel>(record));
+    }
+    for (auto _ : state) {
+        qx::chat::TopicMessages topic;
+        topic.setLimit(qx::chat::BoardChatModel::MESSAGE_LIMIT);
+        for (const auto& line : lines) {
+            if (!topic.getMessageById(line->id())) {
+                topic.addNewMessage(line);
+            }
+        }
+        benchmark::DoNotOptimize(topic.messages().size());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 }  // namespace
 
+BENCHMARK(BM_TableChatFlood)->Arg(5000)->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanPlainMessage);
 BENCHMARK(BM_ParseMessageWithEightSmileys);

@@ -133,6 +133,89 @@ TEST_F(BoardChatTest, ASendIsTrimmedRefusedWhenBlankAndToastedWhenItFails) {
     EXPECT_EQ(count("sendBoardMessage"), 4u);
 }
 
+TEST_F(BoardChatTest, AFailedSendGivesThePageBackItsTextAndAddresseeOnceAndAPassedOneNothing) {
+    UserBasicContract to;
+    to.globalUserId = "u-5";
+    const auto page = std::make_shared<CountingResponder>();
+    board()->sendMessage(" gone ", std::nullopt, page);
+    answer("sendBoardMessage", json::object());
+    board()->sendMessage("late", to, page);
+    runtime.advance(10001);
+    board()->sendMessage("refused", std::nullopt, page);
+    answerError("sendBoardMessage");
+    EXPECT_EQ(page->passed, 3);
+    EXPECT_EQ(page->failed, (std::vector<std::string>{"late", "refused"}));
+    EXPECT_EQ(page->failedTo, (std::vector<std::string>{"u-5", ""}));
+}
+
+TEST_F(BoardChatTest, AFloodKeepsTheNewestLinesInOrderAndCountsTheRestInTheLog) {
+    const std::size_t limit = BoardChatModel::MESSAGE_LIMIT;
+    const std::size_t flood = limit + BoardChatService::DROPS_LOGGED_EVERY + 7;
+    for (std::size_t i = 0; i < flood; ++i) {
+        pushMessage(message("f" + std::to_string(i), "u-1"));
+    }
+    const auto ids = listed();
+    ASSERT_EQ(ids.size(), limit);
+    for (std::size_t i = 0; i < limit; ++i) {
+        ASSERT_EQ(ids[i], "f" + std::to_string(flood - limit + i)) << i;
+    }
+    EXPECT_EQ(events.size(), flood) << "every line was announced as it came";
+    EXPECT_EQ(board()->model().topic().getMessageById("f0"), nullptr);
+    EXPECT_NE(board()->model().topic().getMessageById("f" + std::to_string(flood - 1)), nullptr);
+    // A listed id still counts as listed, and a moderator still finds the newest.
+    pushMessage(message("f" + std::to_string(flood - 1), "u-1", "again"));
+    EXPECT_EQ(listed().size(), limit);
+    EXPECT_TRUE(log->contains(logging::LogLevel::Warn, "table 7: 1 oldest lines dropped"));
+    EXPECT_TRUE(log->contains(logging::LogLevel::Warn, "table 7: 1001 oldest lines dropped"));
+    board()->unSubscribe(7);
+    EXPECT_TRUE(log->contains(logging::LogLevel::Warn,
+                              "table 7: " + std::to_string(flood - limit) + " oldest lines dropped"));
+}
+
+// The list's lookups stay right through every change of the list.
+TEST(TopicMessagesTest, LookupsFollowSetsRemovalsAndASendersDeletion) {
+    const auto make = [](const std::string& id, const std::string& from) {
+        ChatMessageContract record;
+        record.id = id;
+        record.sender = UserBasicContract{};
+        record.sender->globalUserId = from;
+        return std::make_shared<ChatMessageModel>(record);
+    };
+    TopicMessages topic;
+    const auto a = make("a", "u-1"), twin = make("a", "u-2"), b = make("b", "u-2"), c = make("c", "u-1");
+    topic.setMessages({a, twin, b});
+    EXPECT_EQ(topic.getMessageById("a"), a) << "the first of an id";
+    topic.removeMessage(a);
+    EXPECT_EQ(topic.getMessageById("a"), twin) << "the next of that id takes its place";
+    topic.addNewMessage(c);
+    topic.deleteMessagesBySender("u-2");
+    EXPECT_EQ(topic.getMessageById("a"), nullptr);
+    EXPECT_EQ(topic.getMessageById("b"), nullptr);
+    EXPECT_EQ(topic.getMessageById("c"), c);
+    EXPECT_THROW(topic.addNewMessage(make("c", "u-3")), Error);
+    topic.clearAllMessages();
+    EXPECT_EQ(topic.getMessageById("c"), nullptr);
+    topic.addNewMessage(make("c", "u-3"));
+    EXPECT_EQ(topic.messages().size(), 1u);
+
+    // Earlier messages go in front, listed ids skipped, announced as one list; beyond a
+    // limit the oldest of them go.
+    std::vector<std::string> announced;
+    topic.setMessagesSignal.connect([&](const TopicMessages::MessageList& list) {
+        for (const auto& m : list) {
+            announced.push_back(m->id());
+        }
+    });
+    topic.setLimit(3);
+    topic.prependMessages({make("x", "u-1"), make("y", "u-1"), make("z", "u-1"), make("c", "u-1")});
+    EXPECT_EQ(announced, (std::vector<std::string>{"y", "z", "c"}));
+    EXPECT_EQ(topic.droppedCount(), 1u);
+    EXPECT_EQ(topic.getMessageById("x"), nullptr);
+    announced.clear();
+    topic.prependMessages({make("y", "u-1")});
+    EXPECT_TRUE(announced.empty()) << "nothing new, nothing announced";
+}
+
 TEST_F(BoardChatTest, AComplaintNamesTheMessageAndTheReason) {
     board()->claimMessage("m9", "Spam");
     EXPECT_EQ(last("claimMessage")->body, (json{{"messageId", "m9"}, {"reason", "Spam"}}));

@@ -92,11 +92,18 @@ public:
     std::vector<std::string> added;
 };
 
-// A page that sends: counts the passed checks.
+// A page that sends: counts the passed checks and keeps what came back from failed sends.
 class CountingResponder final : public ISendMessageResponder {
 public:
     void messageSendSuccess() override { ++passed; }
+    void messageSendFailed(const std::string& message,
+                           const std::optional<UserBasicContract>& receiver) override {
+        failed.push_back(message);
+        failedTo.push_back(receiver ? receiver->globalUserId.value_or("") : "");
+    }
     int passed = 0;
+    std::vector<std::string> failed;
+    std::vector<std::string> failedTo;
 };
 
 // The chat's services as the shell maps them, over the real chat and poker-user

@@ -77,6 +77,8 @@ TEST(SmileysTest, TextsAreCutIntoSmileysAndRunsOfAtMostFifteenCharacters) {
         // Case matters.
         {"=D :P (d) (H) x=( (Smile)", V{"=D :P (d) (H)", "x=(", "(Smile)"}},
         {"=d", V{"[=d]"}},
+        // No word smiley is named "cool": the cool face is "-D".
+        {"ty (cool) -D", V{"ty (cool)", "[-D]"}},
         {":p(D)(h)X=((smile)", V{"[:p]", "[(D)]", "[(h)]", "[X=(]", "[(smile)]"}},
         // The leftmost code wins.
         {"-(smile)", V{"[-(]", "smile)"}},

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@
 #include "Scenarios.h"
 #include "app/ApplicationContext.h"
 #include "app/LocalSignInTap.h"
+#include "app/root/MainViewContainer.h"
+#include "app/root/SceneRoot.h"
 #include "app/root/ScreenSetup.h"
 #include "app/wiring/ServerWiring.h"
 #include "base/ApplicationEvent.h"
@@ -28,9 +31,14 @@
 #include "chat/service/IChatUserService.h"
 #include "chat/service/IPrivateChatService.h"
 #include "chat/service/UserChatModel.h"
+#include "chat/smileys/GroupLabel.h"
+#include "chat/smileys/SmilesDataModel.h"
 #include "chat/view/components/InputComponent.h"
+#include "chat/view/components/MessageComponent.h"
 #include "chat/view/privatechat/PrivateChatView.h"
 #include "chat/view/table/ChatView.h"
+#include "chat/view/table/ChatViewListItemRenderer.h"
+#include "core/locale/ILocaleUtil.h"
 #include "fixtures/TestServers.h"
 #include "integration/SessionClient.h"
 #include "notifications/NotificationEvent.h"
@@ -41,10 +49,17 @@
 #include "platform/scene/Stage.h"
 #include "platform/sdk/IUrlOpener.h"
 #include "platform/sdk/NetworkInformation.h"
+#include "platform/ui/controls/ToggleButton.h"
+#include "platform/ui/lists/List.h"
 #include "server/connection/IConnectionService.h"
 #include "support/GuiApplication.h"
+#include "support/SceneDriver.h"
 #include "table/model/flow/PokerGameModelWrapper.h"
 #include "table/model/game/PokerGameModel.h"
+#include "table/scene/controls/ActionPanelView.h"
+#include "table/scene/screen/GameRoom.h"
+#include "table/scene/screen/GameScreenDrawers.h"
+#include "theme/controls/CustomList.h"
 #include "theme/popups/PopupClass.h"
 #include "theme/popups/PopupManager.h"
 #include "users/profile/UserBaseModel.h"
@@ -58,6 +73,7 @@ using nlohmann::json;
 
 using qx::testing::kScenarios;
 constexpr int kTable = 7001;
+constexpr const char* kMe = "desktop-user-1";
 
 // Each test's broker node and sandbox of its own, so ctest may run them side by side.
 std::string runName() {
@@ -158,6 +174,48 @@ protected:
         const auto& messages = injector().getInstance<chat::BoardChatService>()->messages();
         return std::any_of(messages.begin(), messages.end(), [&](const auto& m) { return m->id() == id; });
     }
+    // The id of the player's own line with that text, once the server's push listed it.
+    std::optional<std::string> ownLine(const chat::ChatMessageList& messages, const std::string& text) const {
+        for (const auto& m : messages) {
+            if (m->senderId() == kMe && m->message() == text) {
+                return m->id();
+            }
+        }
+        return std::nullopt;
+    }
+    std::optional<std::string> ownBoardLine(const std::string& text) {
+        return ownLine(injector().getInstance<chat::BoardChatService>()->messages(), text);
+    }
+    // The action panel's button of the player's own turn whose label starts with the
+    // action's word, else none.
+    ui::ToggleButton* turnButton(const std::string& key) {
+        auto* main = context->sceneRoot().mainViewContainer();
+        auto* view = main ? main->gameView() : nullptr;
+        auto* room = view ? view->screen().currentRoom() : nullptr;
+        auto* panel = room ? dynamic_cast<table::scene::ActionPanelView*>(room->actionPanel()) : nullptr;
+        const auto texts = injector().getInstance<locale::ILocaleUtil>();
+        if (!panel || !qx::testing::SceneDriver::shown(*panel) || panel->buttons().size() != 3 ||
+            panel->buttons()[0]->label() != texts->getPhrase("view.actionPanel.fold")) {
+            return nullptr;
+        }
+        for (auto* button : panel->buttons()) {
+            if (button->label().rfind(texts->getPhrase(key), 0) == 0 && button->isEnabled()) {
+                return button;
+            }
+        }
+        return nullptr;
+    }
+    bool myTurn() { return turnButton("view.actionPanel.fold") != nullptr; }
+    // The sandbox's pushes of the table chat's lines.
+    std::vector<json> boardPushes() const {
+        std::vector<json> out;
+        for (const auto& line : sandbox.log()) {
+            if (line.value("kind", "") == "push" && line.value("topic", json()) == "chat_board_7001") {
+                out.push_back(line);
+            }
+        }
+        return out;
+    }
 
     qx::testing::PrivateBroker broker;
     qx::testing::PrivateSandbox sandbox;
@@ -208,11 +266,11 @@ TEST_F(ChatRunTest, TheStartUpLoadsTheChatTheTableChatFollowsTheTableAndMessages
     const auto board = in.getInstance<chat::BoardChatService>();
     ASSERT_TRUE(qx::testing::runLoopUntil([&] { return boardLists("b-0"); }, 10s)) << said();
     board->sendMessage("  hi :) ", std::nullopt, nullptr);
-    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return boardLists("b-echo-1"); }, 10s)) << said();
+    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return ownBoardLine("hi :)").has_value(); }, 10s)) << said();
     EXPECT_EQ(bodyOf("sendBoardMessage"),
               (json{{"receiverGlobalId", nullptr}, {"message", "hi :)"}, {"boardId", kTable}}));
     EXPECT_EQ(board->messages().front()->id(), "b-0");
-    EXPECT_EQ(board->messages().back()->senderId(), "desktop-user-1");
+    EXPECT_EQ(board->messages().back()->senderId(), kMe);
 
     // A private message: its copy comes back as poker user push 37 into the partner's topic.
     const auto ana = privateChat->getTopicByReceiverGlobalId("desktop-bot-ana");
@@ -250,12 +308,17 @@ TEST_F(ChatRunTest, TheGameScreensInformerShowsTheTableChatItsSendsEchoAndAPartn
     // Typed and sent with the page's own button; the server's push brings it back into the page.
     page->setText("hi :)");
     ASSERT_TRUE(qx::testing::runLoopUntil([&] { return tap(page->input().sendButton()); }, 10s));
-    page = pageListing<chat::ChatView>("b-echo-1");
-    ASSERT_TRUE(page) << said();
+    ASSERT_TRUE(qx::testing::runLoopUntil(
+        [&] {
+            page = informerPage<chat::ChatView>();
+            return page && ownLine(page->messages(), "hi :)");
+        },
+        10s))
+        << said();
     EXPECT_EQ(bodyOf("sendBoardMessage"),
               (json{{"receiverGlobalId", nullptr}, {"message", "hi :)"}, {"boardId", kTable}}));
     EXPECT_EQ(page->inputText(), "") << "a passed send empties the input";
-    EXPECT_EQ(page->messages().back()->id(), "b-echo-1");
+    EXPECT_EQ(page->messages().back()->message(), "hi :)");
 
     // A partner's private chat (as a seat or a profile asks for it) opens in the same
     // informer on his conversation, whose history is asked once and shown.
@@ -278,6 +341,85 @@ TEST_F(ChatRunTest, TheGameScreensInformerShowsTheTableChatItsSendsEchoAndAPartn
     ASSERT_TRUE(pageListing<chat::PrivateChatView>("p-echo-1")) << said();
     EXPECT_EQ(bodyOf("sendPrivateMessage"),
               (json{{"message", "hi Ana"}, {"receiverGlobalId", "desktop-bot-ana"}}));
+}
+
+TEST_F(ChatRunTest, AnOwnLineComesBackFromTheServerIntoTheOpenTableChatWithItsSmileyDrawn) {
+    ASSERT_TRUE(testing::tapPlayNow(*context, stage, runtime, 60s)) << said();
+    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return asked("getBoardUsers") && boardLists("b-0"); }, 60s))
+        << said();
+    context->dispatcher().dispatchEventClassWith<notifications::NotificationEvent>(
+        notifications::NotificationEvent::SHOW_NOTIFICATION_POPUP,
+        notifications::ShowNotificationPopupData{std::string(chat::ChatView::CAPTION)});
+    auto* page = pageListing<chat::ChatView>("b-0");
+    ASSERT_TRUE(page) << said();
+
+    // No scripted answer knows this line: the server sends it back as it sends every line.
+    page->setText("hello table (h)");
+    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return tap(page->input().sendButton()); }, 10s));
+    std::optional<std::string> id;
+    ASSERT_TRUE(qx::testing::runLoopUntil(
+        [&] {
+            page = informerPage<chat::ChatView>();
+            id = page ? ownLine(page->messages(), "hello table (h)") : std::nullopt;
+            return id.has_value();
+        },
+        10s))
+        << said();
+    const auto pushes = boardPushes();
+    ASSERT_FALSE(pushes.empty());
+    EXPECT_EQ(pushes.back()["methodName"], 2);
+    EXPECT_EQ(pushes.back()["body"]["sender"]["globalUserId"], kMe);
+    EXPECT_EQ(pushes.back()["body"]["id"], *id);
+    EXPECT_EQ(page->inputText(), "");
+
+    // Its row stands on the own side and draws the heart, not its code.
+    const auto& shown = page->messages();
+    const auto at = static_cast<std::size_t>(
+        std::find_if(shown.begin(), shown.end(), [&](const auto& m) { return m->id() == *id; }) -
+        shown.begin());
+    page->list().scrollToEnd();
+    chat::ChatViewListItemRenderer* row = nullptr;
+    ASSERT_TRUE(qx::testing::runLoopUntil(
+        [&] {
+            auto* r = page->list().rendererForIndex(at);
+            row = r ? dynamic_cast<chat::ChatViewListItemRenderer*>(&r->control()) : nullptr;
+            return row && row->bubble().message().text() == "hello table (h)";
+        },
+        10s));
+    EXPECT_EQ(row->bubble().align(), "right");
+    std::vector<std::string> pictures;
+    for (const auto& piece : row->bubble().message().textParse()) {
+        if (piece.smile) {
+            pictures.push_back(piece.smile->data().textureName);
+        }
+    }
+    EXPECT_EQ(pictures, std::vector<std::string>{"smile_heart"});
+}
+
+TEST_F(ChatRunTest, TheTableChatGivesWayToTheTurnAndComesBackOnItsPageAfterTheMove) {
+    ASSERT_TRUE(testing::tapPlayNow(*context, stage, runtime, 60s)) << said();
+    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return asked("getBoardUsers") && boardLists("b-0"); }, 60s))
+        << said();
+    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return !myTurn(); }, 60s)) << said();
+    context->dispatcher().dispatchEventClassWith<notifications::NotificationEvent>(
+        notifications::NotificationEvent::SHOW_NOTIFICATION_POPUP,
+        notifications::ShowNotificationPopupData{std::string(chat::ChatView::CAPTION)});
+    ASSERT_TRUE(pageListing<chat::ChatView>("b-0")) << said();
+
+    // The turn takes the page away; the move brings it back, on the table chat.
+    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return myTurn(); }, 90s)) << said();
+    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return informerPage<chat::ChatView>() == nullptr; }, 5s));
+    ASSERT_TRUE(qx::testing::runLoopUntil(
+        [&] {
+            auto* fold = turnButton("view.actionPanel.fold");
+            return fold && tap(*fold);
+        },
+        10s))
+        << said();
+    EXPECT_TRUE(qx::testing::runLoopUntil([&] { return asked("doPlayerAction"); }, 10s));
+    auto* page = pageListing<chat::ChatView>("b-0");
+    ASSERT_TRUE(page) << said();
+    EXPECT_EQ(notifications::PopupOnGameInformerView::lastOpenPage(), std::string(chat::ChatView::CAPTION));
 }
 
 }  // namespace

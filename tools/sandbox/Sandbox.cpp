@@ -304,6 +304,7 @@ void Sandbox::onRequest(const Message& request) {
             schedule(reply->delayMs, [this, queue, answer] { peer_->publish("", queue, answer); });
         }
     }
+    answerBoardChat(provider, operation, body, *reply);
     if (dealer_) {
         flushDealer();
     }
@@ -328,6 +329,37 @@ void Sandbox::onRequest(const Message& request) {
             });
         }
     }
+}
+
+void Sandbox::answerBoardChat(const std::string& provider, const std::string& operation,
+                              const nlohmann::json& body, const Reply& reply) {
+    if (reply.noReply || reply.status.value_or("ok") != "ok") {
+        return;
+    }
+    boardChat_.answered(provider, operation, nlohmann::json::parse(substituted(reply.body), nullptr, false));
+    if (provider != "chat_provider" || operation != "sendBoardMessage") {
+        return;
+    }
+    const auto epochMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::system_clock::now().time_since_epoch())
+                             .count();
+    auto line = boardChat_.sent(body, epochMs);
+    if (!line) {
+        return;
+    }
+    // After the answer, as the server sends the line once it has taken it.
+    schedule(reply.delayMs, [this, line = std::move(*line)] {
+        Message message;
+        message.headers["providerName"] = std::string("ChatProvider");
+        message.headers["method_name"] = std::int64_t{2};
+        message.body = line.body.dump();
+        peer_->publish(kExchange, line.topic, message);
+        log({{"kind", "push"},
+             {"providerName", "ChatProvider"},
+             {"methodName", 2},
+             {"topic", line.topic},
+             {"body", line.body}});
+    });
 }
 
 void Sandbox::sendPush(const Push& push, const std::string& replyQueue) {

@@ -15,6 +15,7 @@
 
 #include "AmqpPeer.h"
 #include "Scenario.h"
+#include "dealer/BoardChat.h"
 #include "dealer/Dealer.h"
 #include "dealer/SitNGo.h"
 
@@ -60,6 +61,9 @@ private:
     void onRequest(const Message& request);
     void flushDealer();
     void flushSitNGo();
+    // The table chat's part of an answered request: what it learns, and a line's echo.
+    void answerBoardChat(const std::string& provider, const std::string& operation,
+                         const nlohmann::json& body, const Reply& reply);
     // The wall-clock time the sit-and-go's records carry: its scenario's server clock
     // from the start, else the machine's.
     std::int64_t sitNGoClockMs() const;
@@ -85,6 +89,7 @@ private:
     std::unique_ptr<dealer::Dealer> dealer_;  // on the loop's thread only
     std::unique_ptr<dealer::SitNGo> sitNGo_;  // on the loop's thread only
     std::string sitNGoQueue_;                 // the registered client's reply queue
+    dealer::BoardChat boardChat_;             // on the loop's thread only
     std::unique_ptr<AmqpPeer> peer_;          // the loop's connection
     std::unique_ptr<AmqpPeer> lookupPeer_;    // the HTTP thread's, for queue declares
     std::mutex lookupMutex_;

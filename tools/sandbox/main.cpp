@@ -6,7 +6,9 @@
 // --define (or a POST of {"NAME": "VALUE"} to /define) makes "{{NAME}}" in reply and
 // push bodies read VALUE; "{{runId}}" reads the process id unless defined. A scenario's
 // "dealer" object sets up a table that deals by itself (dealer/DealerConfig.h); the
-// dealers of several files merge key by key.
+// dealers of several files merge key by key. A table chat line that "sendBoardMessage"
+// answered comes back on its table's topic from the player, as the game server sends it
+// (dealer/BoardChat.h).
 // FILE of --properties holds serverPath, serverPort, login, passCode and virtualHost
 // as key = value lines (the broker fixture writes one). The password stays out of
 // the command line, where every user of the machine could read it.

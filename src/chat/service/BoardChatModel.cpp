@@ -6,6 +6,7 @@
 namespace qx::chat {
 
 BoardChatModel::BoardChatModel(std::shared_ptr<IQXEventDispatcher> bus) : bus_(std::move(bus)) {
+    messages_.setLimit(MESSAGE_LIMIT);
     messages_.addNewMessageSignal.connect(([this](const ChatMessagePtr& m) {
         bus_->dispatchEventClassWith<ChatEvent>(ChatEvent::ON_NEW_MESSAGE, m);
     }));

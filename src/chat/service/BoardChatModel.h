@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -13,9 +14,11 @@ namespace qx::chat {
 
 // The table chat's state: the table and its messages, whose announcements become
 // chat events on the application-wide dispatcher. It owns the list, so its
-// connections end with it.
+// connections end with it. A flood of lines keeps only the newest.
 class BoardChatModel {
 public:
+    static constexpr std::size_t MESSAGE_LIMIT = 500;
+
     explicit BoardChatModel(std::shared_ptr<IQXEventDispatcher> bus);
 
     std::int32_t gameTableId() const { return gameTableId_; }

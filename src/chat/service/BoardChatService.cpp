@@ -63,7 +63,17 @@ void BoardChatService::unSubscribe(std::int32_t gameTableId) {
         chat->leaveBoard(gameTableId).execute();
         chat->unSubscribeFromBoard(gameTableId).execute();
     }
+    logDropped(gameTableId);
     model_.topic().clearAllMessages();
+    loggedDrops_ = 0;
+}
+
+void BoardChatService::logDropped(std::int32_t gameTableId) {
+    if (const std::size_t dropped = model_.topic().droppedCount(); dropped > loggedDrops_) {
+        s_.log->warn("table {0}: {1} oldest lines dropped beyond the chat's {2}", gameTableId, dropped,
+                     model_.topic().limit());
+        loggedDrops_ = dropped;
+    }
 }
 
 bool BoardChatService::accepts(const ChatMessageContract& record) const {
@@ -82,6 +92,11 @@ void BoardChatService::onNewMessage(const server::Result& data) {
         return;
     }
     model_.topic().addNewMessage(std::make_shared<ChatMessageModel>(*record));
+    // A flood is counted as it goes, in steps, and in full when the table is left.
+    if (const std::size_t dropped = model_.topic().droppedCount();
+        dropped == 1 || dropped >= loggedDrops_ + DROPS_LOGGED_EVERY) {
+        logDropped(model_.gameTableId());
+    }
 }
 
 void BoardChatService::onLastMessages(std::int32_t gameTableId, const server::Result& data) {
@@ -100,8 +115,9 @@ void BoardChatService::onLastMessages(std::int32_t gameTableId, const server::Re
             earlier.push_back(std::make_shared<ChatMessageModel>(message));
         }
     }
-    // Before what was pushed meanwhile, and without "on_new_message": no unread marks.
-    model_.topic().prependQuietly(earlier);
+    // Before what was pushed meanwhile, and without "on_new_message": no unread marks. An
+    // open page takes the whole list again.
+    model_.topic().prependMessages(earlier);
 }
 
 void BoardChatService::onDeleteMessages(const server::Result& data) {

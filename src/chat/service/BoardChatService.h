@@ -2,6 +2,7 @@
 
 #include <sigc++/trackable.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -34,6 +35,8 @@ class BoardChatService final : public table::IBoardChatService, public sigc::tra
 public:
     static constexpr std::size_t CHAR_LIMIT = 100;
     static constexpr const char* REMOVED_BY_MODERATOR = "view.chat.removedByModerator";
+    // A flood's dropped lines are logged at the first and then once per this many.
+    static constexpr std::size_t DROPS_LOGGED_EVERY = 1000;
 
     struct Services {
         ChatProviderSource chat;
@@ -65,11 +68,14 @@ private:
     void onLastMessages(std::int32_t gameTableId, const server::Result& data);
     // Whether a record may go into the list: a sender, not black-listed, not listed yet.
     bool accepts(const ChatMessageContract& record) const;
+    // Logs the lines the list's limit took since the last such line.
+    void logDropped(std::int32_t gameTableId);
 
     Services s_;
     BoardChatModel model_;
     SmilesDataModel smiles_;
     bool subscribed_ = false;
+    std::size_t loggedDrops_ = 0;
     server::ResultHandler newMessage_;
     server::ResultHandler deleteMessages_;
     events::ListenerId blackListed_ = 0;

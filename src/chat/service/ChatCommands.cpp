@@ -11,6 +11,7 @@
 #include "chat/service/IChatBlackListService.h"
 #include "chat/service/IChatUserService.h"
 #include "chat/service/IPrivateChatService.h"
+#include "chat/service/ISendMessageResponder.h"
 #include "core/events/EventDataOf.h"
 #include "core/locale/ILocaleUtil.h"
 #include "device/Analytics.h"
@@ -171,6 +172,7 @@ void SendMessageCommand::executeInternal() {
         dispatchComplete(false);
         return;
     }
+    sending_ = *data;
     const nlohmann::json receiver = data->receiver && data->receiver->globalUserId
                                         ? nlohmann::json(*data->receiver->globalUserId)
                                         : nlohmann::json(nullptr);
@@ -193,6 +195,10 @@ void SendMessageCommand::executeInternal() {
 
 void SendMessageCommand::failed() {
     prompts_->showPrompt(texts_->getPhrase(PROMPT_SEND_ERROR), theme::PromptIcon::ICON_ERROR);
+    // The page emptied its input when the message passed the checks; the text goes back.
+    if (sending_ && sending_->sendMessageResponder) {
+        sending_->sendMessageResponder->messageSendFailed(sending_->message, sending_->receiver);
+    }
 }
 
 SendPrivateMessageCommand::SendPrivateMessageCommand(inject::Injector& injector)

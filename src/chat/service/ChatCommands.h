@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "chat/service/ChatEvent.h"
 #include "chat/service/PrivateTopic.h"
 #include "users/UserCommand.h"
 
@@ -98,6 +100,8 @@ private:
     std::shared_ptr<server::IChatProvider> chat_;
     std::shared_ptr<theme::IPromptManager> prompts_;
     std::shared_ptr<locale::ILocaleUtil> texts_;
+    // What is being sent: the event is gone by the time the answer comes.
+    std::optional<SendMessageData> sending_;
 };
 
 // "send_private_message": "sendPrivateMessage", 5 s, one attempt; {isComplete: false}

@@ -1,6 +1,9 @@
 #include "chat/service/TopicMessages.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
 
 #include "core/errors/Error.h"
 
@@ -29,7 +32,42 @@ std::string messageIdText(const nlohmann::json& id) {
 
 void TopicMessages::setMessages(MessageList messages) {
     messages_ = std::move(messages);
+    reindex();
     setMessagesSignal.emit(messages_);
+}
+
+void TopicMessages::reindex() {
+    byId_.clear();
+    for (const auto& message : messages_) {
+        byId_.emplace(message->id(), message);
+    }
+}
+
+void TopicMessages::unindex(const ChatMessagePtr& message) {
+    const auto it = byId_.find(message->id());
+    if (it == byId_.end() || it->second != message) {
+        return;
+    }
+    byId_.erase(it);
+    // A list set whole may hold the id twice: the next of them is found from then on.
+    const auto next = std::find_if(messages_.begin(), messages_.end(), [&](const ChatMessagePtr& m) {
+        return m != message && m->id() == message->id();
+    });
+    if (next != messages_.end()) {
+        byId_.emplace((*next)->id(), *next);
+    }
+}
+
+void TopicMessages::trim() {
+    if (limit_ == 0 || messages_.size() <= limit_) {
+        return;
+    }
+    const auto over = static_cast<std::ptrdiff_t>(messages_.size() - limit_);
+    for (auto it = messages_.begin(); it != messages_.begin() + over; ++it) {
+        byId_.erase((*it)->id());
+    }
+    messages_.erase(messages_.begin(), messages_.begin() + over);
+    dropped_ += static_cast<std::size_t>(over);
 }
 
 void TopicMessages::addNewMessage(const ChatMessagePtr& message) {
@@ -37,20 +75,24 @@ void TopicMessages::addNewMessage(const ChatMessagePtr& message) {
         throw Error(MESSAGE_ALREADY_ADDED);
     }
     messages_.push_back(message);
+    byId_.emplace(message->id(), message);
+    trim();
     addNewMessageSignal.emit(message);
 }
 
-void TopicMessages::prependQuietly(const MessageList& messages) {
+void TopicMessages::prependMessages(const MessageList& messages) {
     MessageList front;
     for (const auto& message : messages) {
-        const bool listed = getMessageById(message->id()) != nullptr ||
-                            std::any_of(front.begin(), front.end(),
-                                        [&](const ChatMessagePtr& m) { return m->id() == message->id(); });
-        if (!listed) {
+        if (byId_.emplace(message->id(), message).second) {
             front.push_back(message);
         }
     }
+    if (front.empty()) {
+        return;
+    }
     messages_.insert(messages_.begin(), front.begin(), front.end());
+    trim();
+    setMessagesSignal.emit(messages_);
 }
 
 void TopicMessages::moderatorDeleteMessages(const std::vector<std::string>& messageIds,
@@ -75,15 +117,24 @@ void TopicMessages::deleteMessagesBySender(const std::string& globalUserId) {
     }
     deleteMessagesSignal.emit(found);
     std::erase_if(messages_, [&](const ChatMessagePtr& m) { return m->senderId() == globalUserId; });
+    reindex();
+}
+
+void TopicMessages::clearAllMessages() {
+    messages_.clear();
+    byId_.clear();
+    dropped_ = 0;
+}
+
+void TopicMessages::removeMessage(const ChatMessagePtr& message) {
+    if (std::erase(messages_, message) > 0) {
+        unindex(message);
+    }
 }
 
 ChatMessagePtr TopicMessages::getMessageById(const std::string& id) const {
-    for (const auto& message : messages_) {
-        if (message->id() == id) {
-            return message;
-        }
-    }
-    return nullptr;
+    const auto it = byId_.find(id);
+    return it == byId_.end() ? nullptr : it->second;
 }
 
 }  // namespace qx::chat

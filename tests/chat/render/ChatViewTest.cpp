@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ChatViewFixture.h"
+#include "chat/service/BoardChatModel.h"
 #include "chat/service/ChatRole.h"
 #include "chat/smileys/GroupLabel.h"
 #include "chat/view/SmilePanelView.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/TextInput.h"
+#include "platform/ui/text/TextEditor.h"
 #include "theme/controls/CustomList.h"
 #include "theme/controls/CustomPickerList.h"
 #include "theme/popups/PopupClass.h"
@@ -165,6 +167,36 @@ TEST_F(TableChatFixture, AnEmptyPageFollowsItsFirstMessageAndEachShowingRaisesVi
     EXPECT_EQ(events, (std::vector<std::string>{"chat_messages_viewed", "chat_messages_viewed"}));
 }
 
+TEST_F(TableChatFixture, TheTablesLastMessagesReachAPageThatIsAlreadyOpen) {
+    board()->unSubscribe(7);
+    board()->subscribe(8);
+    auto& view = show();
+    chatPush(2, message("m3", "u-2", "pushed"), "chat_board_8");
+    answer("getBoardLastMessages",
+           {{"messages", json::array({message("m1", "u-2", "earlier"), message("m2", "u-3", "before")})}});
+    frames();
+    ASSERT_EQ(view.messageCount(), 3u);
+    std::vector<std::string> ids;
+    for (const auto& m : view.messages()) {
+        ids.push_back(m->id());
+    }
+    EXPECT_EQ(ids, (std::vector<std::string>{"m1", "m2", "m3"}));
+    ASSERT_NE(row(0), nullptr);
+    EXPECT_EQ(row(0)->bubble().message().text(), "earlier");
+}
+
+TEST_F(TableChatFixture, AnOpenPageKeepsNoMoreRowsThanTheTableChat) {
+    auto& view = show();
+    const std::size_t flood = BoardChatModel::MESSAGE_LIMIT + 20;
+    for (std::size_t i = 0; i < flood; ++i) {
+        chatPush(2, message("f" + std::to_string(i), "u-2", "line"), "chat_board_7");
+    }
+    frames();
+    ASSERT_EQ(view.messageCount(), BoardChatModel::MESSAGE_LIMIT);
+    EXPECT_EQ(view.messages().front()->id(), "f20");
+    EXPECT_EQ(view.messages().back()->id(), "f" + std::to_string(flood - 1));
+}
+
 TEST_F(TableChatFixture, ANewMessageGlidesIntoViewOnlyWhenTheListStandsNearItsEnd) {
     auto& view = show();
     for (int i = 0; i < 30; ++i) {
@@ -251,6 +283,50 @@ TEST_F(TableChatFixture, SendingTakesTheReceiverOnceAndBlanksStay) {
     push(message("e1", ME, "hi :)", "u-2"));
     ASSERT_NE(row(0), nullptr);
     EXPECT_EQ(row(0)->bubble().align(), "right");
+}
+
+TEST_F(TableChatFixture, TheInputsLineStandsInTheMiddleOfTheBarWithAndWithoutAnAddressee) {
+    auto& view = show();
+    view.setText("See you");
+    UserBasicContract to;
+    to.globalUserId = "u-2";
+    to.nickName = "Bob";
+    for (const bool addressed : {false, true}) {
+        if (addressed) {
+            view.setReceiver(to);
+        }
+        frames();
+        auto* editor = view.input().textInput().field().textEditor();
+        ASSERT_NE(editor, nullptr);
+        const auto line = editor->bounds(&w.world->stage);
+        const auto bar = view.input().bounds(&w.world->stage);
+        EXPECT_NEAR(line.y + line.height / 2, bar.y + bar.height / 2, 1.0) << addressed;
+    }
+}
+
+TEST_F(TableChatFixture, AFailedSendPutsTheTextAndItsAddresseeBackUnlessThePlayerTypedOn) {
+    auto& view = show();
+    UserBasicContract to;
+    to.globalUserId = "u-2";
+    to.nickName = "Bob";
+    view.setReceiver(to);
+    view.setText("see you (h)");
+    view.input().sendTriggered.emit();
+    EXPECT_EQ(view.inputText(), "");
+    answerError("sendBoardMessage");
+    EXPECT_EQ(view.inputText(), "see you (h)");
+    ASSERT_TRUE(view.getReceiver());
+    EXPECT_EQ(view.getReceiver()->globalUserId, "u-2");
+    EXPECT_TRUE(view.input().textInput().isChipShown());
+
+    // Sent again, and the player writes the next line while it is under way.
+    view.input().sendTriggered.emit();
+    view.setText("next");
+    runtime.advance(10001);
+    EXPECT_EQ(view.inputText(), "next");
+    EXPECT_FALSE(view.getReceiver());
+    EXPECT_EQ(prompts->shown, (std::vector<std::string>{"view.chat.promptSendError prompt_iconError",
+                                                        "view.chat.promptSendError prompt_iconError"}));
 }
 
 TEST_F(TableChatFixture, RowsCutNamesJoinTheReceiverAndFollowAModeratorsDelete) {

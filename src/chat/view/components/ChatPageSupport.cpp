@@ -5,6 +5,7 @@
 #include "chat/view/SmilePanelView.h"
 #include "chat/view/SmilePanelViewMediator.h"
 #include "chat/view/components/BaseChatPageView.h"
+#include "chat/view/components/InputComponent.h"
 #include "core/events/EventDataOf.h"
 #include "platform/runtime/IRuntime.h"
 
@@ -17,6 +18,12 @@ public:
     void messageSendSuccess() override {
         if (owner_) {
             owner_->messageSendSuccess();
+        }
+    }
+    void messageSendFailed(const std::string& message,
+                           const std::optional<UserBasicContract>& receiver) override {
+        if (owner_) {
+            owner_->messageSendFailed(message, receiver);
         }
     }
 
@@ -61,6 +68,18 @@ std::shared_ptr<ISendMessageResponder> ChatPageSupport::responder() const {
 void ChatPageSupport::messageSendSuccess() {
     if (view_) {
         view_->clearInput();
+    }
+}
+
+void ChatPageSupport::messageSendFailed(const std::string& message,
+                                        const std::optional<UserBasicContract>& receiver) {
+    // What the player typed since stays; an empty input gets the line back, to whom it was.
+    if (!view_ || !view_->inputText().empty()) {
+        return;
+    }
+    view_->setText(message);
+    if (receiver) {
+        view_->input().setReceiver(*receiver);
     }
 }
 

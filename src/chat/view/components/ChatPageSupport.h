@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "chat/service/ISendMessageResponder.h"
 #include "platform/events/Event.h"
@@ -33,6 +35,8 @@ public:
     // The responder to hand to a send; empties the input when the check passes.
     std::shared_ptr<ISendMessageResponder> responder() const;
     void messageSendSuccess();
+    // Gives the input back a line whose send failed, unless the player typed on.
+    void messageSendFailed(const std::string& message, const std::optional<UserBasicContract>& receiver);
     // "button_smile_panel_triggered" {smileCategory}.
     void onSmileButton(events::Event& e);
     void openSmilePanel(std::uint32_t category);

@@ -1,8 +1,12 @@
 #include "chat/view/components/ChatTextInput.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "chat/view/components/ChatReceiverItem.h"
 #include "platform/scene/Touch.h"
 #include "platform/ui/controls/TextInput.h"
+#include "platform/ui/text/TextEditor.h"
 #include "theme/ThemeConstants.h"
 
 namespace qx::chat {
@@ -110,6 +114,15 @@ void ChatTextInput::draw() {
     }
     field_->setWidth(std::max(0.0, w - left - kFieldGap));
     field_->validate();
+    // The editor's line stands in the middle of the field, not at its top.
+    if (const auto* editor = field_->textEditor()) {
+        const double line = editor->actualHeight();
+        const double top = std::max(0.0, (field_->actualHeight() - line) / 2);
+        if (line > 0 && std::abs(top - field_->paddingTop()) > 0.01) {
+            field_->setPaddingTop(top);
+            field_->validate();
+        }
+    }
     field_->setPosition(left + kFieldGap, (h - field_->actualHeight()) / 2);
 }
 

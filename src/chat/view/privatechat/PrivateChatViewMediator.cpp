@@ -143,4 +143,9 @@ void PrivateChatViewMediator::messageSendSuccess() {
     page_.messageSendSuccess();
 }
 
+void PrivateChatViewMediator::messageSendFailed(const std::string& message,
+                                                const std::optional<UserBasicContract>& receiver) {
+    page_.messageSendFailed(message, receiver);
+}
+
 }  // namespace qx::chat

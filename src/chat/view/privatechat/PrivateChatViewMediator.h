@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "chat/service/ISendMessageResponder.h"
 #include "chat/view/components/ChatPageSupport.h"
@@ -27,6 +29,8 @@ public:
     std::unique_ptr<theme::IItemRendererDataProvider> createItemRendererDataProvider(
         std::string_view kind = {}) override;
     void messageSendSuccess() override;
+    void messageSendFailed(const std::string& message,
+                           const std::optional<UserBasicContract>& receiver) override;
 
     const std::shared_ptr<PrivateTopic>& currentTopic() const { return topic_; }
 

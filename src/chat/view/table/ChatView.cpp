@@ -59,6 +59,15 @@ void ChatView::removeMessages(const ChatMessageList& messages) {
     list().scrollToEnd();
 }
 
+void ChatView::keepNewest(std::size_t count) {
+    if (!collection()) {
+        return;
+    }
+    while (collection()->length() > count) {
+        collection()->removeItemAt(0);
+    }
+}
+
 void ChatView::removeAllMessages() {
     if (!isBuilt()) {
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 
@@ -32,6 +33,8 @@ public:
     void addMessages(const ChatMessageList& messages);
     void addNewMessage(const ChatMessagePtr& message);
     void removeMessages(const ChatMessageList& messages);
+    // Takes the oldest rows beyond count off the list, as the table chat keeps no more.
+    void keepNewest(std::size_t count);
     void removeAllMessages();
     void setReceiver(const UserBasicContract& receiver);
     std::optional<UserBasicContract> getReceiver() const;

@@ -14,6 +14,7 @@ ChatViewMediator::ChatViewMediator(inject::Injector& injector)
     : ViewMediator(injector), services_(injector.getInstance<ChatViewServices>()), page_(services_) {}
 
 ChatViewMediator::~ChatViewMediator() {
+    listSet_.disconnect();
     stopUsersWatch();
 }
 
@@ -32,9 +33,12 @@ void ChatViewMediator::initialize() {
             view().setReceiver(data->receiver);
         }
     });
+    listSet_ = services_->boardChat->model().topic().setMessagesSignal.connect(
+        [this](const ChatMessageList& messages) { view().addMessages(messages); });
     addContextListener(ChatEvent::ON_NEW_MESSAGE, [this](events::Event& e) {
         if (const auto* message = dataOf<ChatMessagePtr>(e)) {
             view().addNewMessage(*message);
+            view().keepNewest(BoardChatModel::MESSAGE_LIMIT);
         }
     });
     addContextListener(ChatEvent::ON_DELETE_MESSAGES, [this](events::Event& e) {
@@ -46,6 +50,7 @@ void ChatViewMediator::initialize() {
 }
 
 void ChatViewMediator::destroy() {
+    listSet_.disconnect();
     page_.stop();
     stopUsersWatch();
     view().removeUserListPopup();
@@ -59,6 +64,11 @@ std::unique_ptr<theme::IItemRendererDataProvider> ChatViewMediator::createItemRe
 
 void ChatViewMediator::messageSendSuccess() {
     page_.messageSendSuccess();
+}
+
+void ChatViewMediator::messageSendFailed(const std::string& message,
+                                         const std::optional<UserBasicContract>& receiver) {
+    page_.messageSendFailed(message, receiver);
 }
 
 void ChatViewMediator::showUsers() {

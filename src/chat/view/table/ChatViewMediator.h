@@ -1,6 +1,10 @@
 #pragma once
 
+#include <sigc++/connection.h>
+
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "chat/service/ISendMessageResponder.h"
 #include "chat/view/components/ChatPageSupport.h"
@@ -27,6 +31,8 @@ public:
     std::unique_ptr<theme::IItemRendererDataProvider> createItemRendererDataProvider(
         std::string_view kind = {}) override;
     void messageSendSuccess() override;
+    void messageSendFailed(const std::string& message,
+                           const std::optional<UserBasicContract>& receiver) override;
 
 private:
     void showUsers();
@@ -35,6 +41,8 @@ private:
     std::shared_ptr<const ChatViewServices> services_;
     ChatPageSupport page_;
     sigc::connection usersLeft_;
+    // The table's last messages, which come in as one list while the page may show.
+    sigc::connection listSet_;
     // The callout the back key is watched for; only its address is kept, as the mediator
     // outlives its view by a turn of the loop.
     const void* usersCallout_ = nullptr;
