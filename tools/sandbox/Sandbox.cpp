@@ -77,6 +77,16 @@ Sandbox::Sandbox(Options options, Scenario scenario)
     if (!scenario_.sitNGo.is_null()) {
         sitNGo_ = std::make_unique<dealer::SitNGo>(dealer::parseSitNGoConfig(scenario_.sitNGo));
     }
+    if (!scenario_.wallet.is_null()) {
+        wallet_ = std::make_unique<dealer::Wallet>(
+            dealer::parseWalletConfig(scenario_.wallet),
+            [this](const std::string& provider, const std::string& operation) {
+                return catalogAnswer(provider, operation);
+            });
+        if (dealer_) {
+            dealer_->setUserChips(static_cast<dealer::Chips>(wallet_->balance(dealer::Wallet::kChips)));
+        }
+    }
     if (!options_.logPath.empty()) {
         logFile_.open(options_.logPath, std::ios::app);
         if (!logFile_) {
@@ -163,6 +173,12 @@ void Sandbox::flushDealer() {
     }
 }
 
+std::int64_t Sandbox::wallClockMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 std::int64_t Sandbox::sitNGoClockMs() const {
     if (sitNGo_ && sitNGo_->config().serverClockMs > 0) {
         return sitNGo_->config().serverClockMs + nowMs();
@@ -191,6 +207,30 @@ void Sandbox::flushSitNGo() {
              {"methodName", push.methodName},
              {"topic", push.topic.empty() ? nlohmann::json(nullptr) : nlohmann::json(push.topic)},
              {"body", push.body}});
+    }
+}
+
+nlohmann::json Sandbox::catalogAnswer(const std::string& provider, const std::string& operation) const {
+    for (const Reply& reply : scenario_.replies) {
+        if (reply.provider == provider && reply.operation == operation && reply.match.empty() &&
+            reply.status.value_or("ok") == "ok") {
+            const nlohmann::json body = nlohmann::json::parse(reply.body, nullptr, false);
+            return body.is_discarded() ? nlohmann::json() : body;
+        }
+    }
+    return nullptr;
+}
+
+void Sandbox::flushWallet(const std::string& replyQueue, std::int64_t delayMs) {
+    for (nlohmann::json& line : wallet_->takeNotes()) {
+        log(std::move(line));
+    }
+    for (const dealer::Wallet::Push& push : wallet_->takePushes()) {
+        Push out;
+        out.providerName = "PokerUserProvider";
+        out.methodName = push.methodName;
+        out.body = push.body.dump();
+        schedule(delayMs, [this, out, replyQueue] { sendPush(out, replyQueue); });
     }
 }
 
@@ -243,6 +283,10 @@ void Sandbox::onRequest(const Message& request) {
 
     const Reply* reply = nullptr;
     Reply dealt;
+    if (wallet_ && dealer_) {
+        // The chips off the table are the wallet's, whatever paid or cost them since.
+        dealer_->setUserChips(static_cast<dealer::Chips>(wallet_->balance(dealer::Wallet::kChips)));
+    }
     if (dealer_ && dealer_->answers(provider, operation, body)) {
         const dealer::Answer answer = dealer_->request(nowMs(), operation, body);
         dealt.provider = provider;
@@ -255,6 +299,13 @@ void Sandbox::onRequest(const Message& request) {
             sitNGoQueue_ = request.replyTo;
         }
         const dealer::Answer answer = sitNGo_->request(nowMs(), sitNGoClockMs(), operation, body);
+        dealt.provider = provider;
+        dealt.operation = operation;
+        dealt.status = answer.ok ? "ok" : "error";
+        dealt.body = answer.body.dump();
+        reply = &dealt;
+    } else if (wallet_ && wallet_->answers(provider, operation, body)) {
+        const dealer::Answer answer = wallet_->request(wallClockMs(), operation, body);
         dealt.provider = provider;
         dealt.operation = operation;
         dealt.status = answer.ok ? "ok" : "error";
@@ -310,9 +361,27 @@ void Sandbox::onRequest(const Message& request) {
     if (sitNGo_) {
         flushSitNGo();
     }
+    if (wallet_) {
+        if (reply != &dealt && !reply->noReply) {
+            const nlohmann::json answered = nlohmann::json::parse(substituted(reply->body), nullptr, false);
+            wallet_->settle(wallClockMs(), operation, body, reply->status.value_or("ok") == "ok", answered);
+        }
+        if (dealer_) {
+            wallet_->setBalance(dealer::Wallet::kChips, static_cast<double>(dealer_->userChips()));
+        }
+        flushWallet(request.replyTo, reply == &dealt ? 0 : reply->delayMs);
+    }
     for (Push& push : scenario_.pushes) {
         if (push.afterProvider != provider || push.afterOperation != operation ||
             !matches(push.afterMatch, body)) {
+            continue;
+        }
+        if (wallet_ && push.providerName == "PokerUserProvider" &&
+            push.methodName == dealer::Wallet::kBalancePush) {
+            // The wallet pushes the balances it keeps; a scripted amount would contradict them.
+            log({{"kind", "push-skipped"},
+                 {"methodName", push.methodName},
+                 {"reason", "the wallet keeps the balances"}});
             continue;
         }
         const std::string queue = request.replyTo;

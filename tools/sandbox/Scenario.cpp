@@ -144,6 +144,12 @@ Scenario parseScenario(const nlohmann::json& json) {
         }
         scenario.dealer = json.at("dealer");
     }
+    if (json.contains("wallet")) {
+        if (!json.at("wallet").is_object()) {
+            throw std::runtime_error("\"wallet\" must be an object");
+        }
+        scenario.wallet = json.at("wallet");
+    }
     if (json.contains("sitNGo")) {
         if (!json.at("sitNGo").is_object()) {
             throw std::runtime_error("\"sitNGo\" must be an object");

@@ -132,6 +132,9 @@ int main(int argc, char** argv) {
             if (!more.dealer.is_null()) {
                 scenario.dealer.merge_patch(more.dealer);
             }
+            if (!more.wallet.is_null()) {
+                scenario.wallet.merge_patch(more.wallet);
+            }
             if (!more.sitNGo.is_null()) {
                 scenario.sitNGo.merge_patch(more.sitNGo);
             }
