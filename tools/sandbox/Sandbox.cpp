@@ -283,9 +283,11 @@ void Sandbox::onRequest(const Message& request) {
 
     const Reply* reply = nullptr;
     Reply dealt;
+    const dealer::Chips offTable =
+        wallet_ ? static_cast<dealer::Chips>(wallet_->balance(dealer::Wallet::kChips)) : 0;
     if (wallet_ && dealer_) {
         // The chips off the table are the wallet's, whatever paid or cost them since.
-        dealer_->setUserChips(static_cast<dealer::Chips>(wallet_->balance(dealer::Wallet::kChips)));
+        dealer_->setUserChips(offTable);
     }
     if (dealer_ && dealer_->answers(provider, operation, body)) {
         const dealer::Answer answer = dealer_->request(nowMs(), operation, body);
@@ -362,12 +364,15 @@ void Sandbox::onRequest(const Message& request) {
         flushSitNGo();
     }
     if (wallet_) {
+        if (dealer_ && dealer_->userChips() != offTable) {
+            // What the table took or gave back, beside the answer's own effect.
+            wallet_->setBalance(dealer::Wallet::kChips,
+                                wallet_->balance(dealer::Wallet::kChips) +
+                                    static_cast<double>(dealer_->userChips() - offTable));
+        }
         if (reply != &dealt && !reply->noReply) {
             const nlohmann::json answered = nlohmann::json::parse(substituted(reply->body), nullptr, false);
             wallet_->settle(wallClockMs(), operation, body, reply->status.value_or("ok") == "ok", answered);
-        }
-        if (dealer_) {
-            wallet_->setBalance(dealer::Wallet::kChips, static_cast<double>(dealer_->userChips()));
         }
         flushWallet(request.replyTo, reply == &dealt ? 0 : reply->delayMs);
     }
