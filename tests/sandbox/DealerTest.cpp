@@ -549,6 +549,9 @@ TEST(Dealer, AFastSitDownTakesTheFirstFreeSeatWithAtMostTheUsersChipsAndTheTable
     EXPECT_EQ(seated.at("commonBalance"), 13000);
     EXPECT_TRUE(t.dealer.fastSit(t.now, {{"amount", 100}}).ok) << "seated already: nothing changes";
     EXPECT_EQ(t.dealer.userChips(), 13000);
+    // Chips the account gained away from the table show in the seat's next record.
+    t.dealer.setUserChips(16000);
+    EXPECT_EQ(t.ask("getPlayerByGuid", {{"guid", kUser}}).body.at("player").at("commonBalance"), 16000);
 
     // With fewer chips than the maximum, all of them.
     DealerConfig poor = threeHanded();

@@ -1025,6 +1025,14 @@ Answer Dealer::take(const nlohmann::json& body) {
     return {};
 }
 
+void Dealer::setUserChips(Chips chips) {
+    userChips_ = chips;
+    // The seat's record carries them too, for the next push of it.
+    if (const int index = userSeat(); index >= 0) {
+        seats_[static_cast<std::size_t>(index)].commonBalance = chips;
+    }
+}
+
 Answer Dealer::leaveSeat() {
     const int index = userSeat();
     if (index < 0) {

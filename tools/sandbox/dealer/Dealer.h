@@ -110,7 +110,7 @@ public:
     Chips userChips() const { return userChips_; }
     // The user's chips off the table are the server's one balance: the wallet sets them
     // before each request and reads them back after.
-    void setUserChips(Chips chips) { userChips_ = chips; }
+    void setUserChips(Chips chips);
     // The most chips the user may have at the table: 400 small blinds, as every client
     // works out a cash table's maximum deposit from its small blind.
     Chips maxBuyIn() const { return config_.smallBlind * 400; }
