@@ -77,6 +77,7 @@ Sandbox::Sandbox(Options options, Scenario scenario)
     if (!scenario_.sitNGo.is_null()) {
         sitNGo_ = std::make_unique<dealer::SitNGo>(dealer::parseSitNGoConfig(scenario_.sitNGo));
     }
+    lists_ = dealer::parseLists(scenario_.tables, scenario_.users);
     if (!scenario_.wallet.is_null()) {
         wallet_ = std::make_unique<dealer::Wallet>(
             dealer::parseWalletConfig(scenario_.wallet),
@@ -316,6 +317,14 @@ void Sandbox::onRequest(const Message& request) {
     } else {
         const std::lock_guard<std::mutex> lock(lookupMutex_);
         reply = scenario_.takeReply(provider, operation, body);
+    }
+    if (reply == nullptr) {
+        if (const auto found = lists_.answer(operation, body)) {
+            dealt.provider = provider;
+            dealt.operation = operation;
+            dealt.body = found->body.dump();
+            reply = &dealt;
+        }
     }
     if (dealer_ && dealer_->config().seatOnFastSit && reply && operation == "takeActiveTablePlayer" &&
         body.is_object() && body.value("fastSit", false) && reply->status.value_or("ok") == "ok") {

@@ -16,6 +16,7 @@
 #include "AmqpPeer.h"
 #include "Scenario.h"
 #include "dealer/Dealer.h"
+#include "dealer/Lists.h"
 #include "dealer/SitNGo.h"
 #include "dealer/Wallet.h"
 
@@ -91,8 +92,9 @@ private:
     std::unique_ptr<dealer::SitNGo> sitNGo_;  // on the loop's thread only
     std::string sitNGoQueue_;                 // the registered client's reply queue
     std::unique_ptr<dealer::Wallet> wallet_;  // on the loop's thread only
-    std::unique_ptr<AmqpPeer> peer_;          // the loop's connection
-    std::unique_ptr<AmqpPeer> lookupPeer_;    // the HTTP thread's, for queue declares
+    dealer::Lists lists_;
+    std::unique_ptr<AmqpPeer> peer_;        // the loop's connection
+    std::unique_ptr<AmqpPeer> lookupPeer_;  // the HTTP thread's, for queue declares
     std::mutex lookupMutex_;
     httplib::Server http_;
 

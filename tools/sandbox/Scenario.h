@@ -71,6 +71,9 @@ struct Scenario {
     // The client's balances kept by the server (dealer/Wallet.h); null: the scripted
     // answers and pushes alone.
     nlohmann::json wallet;
+    // The server's table and user lists (dealer/Lists.h), searched for what no reply answers.
+    nlohmann::json tables = nlohmann::json::array();
+    nlohmann::json users = nlohmann::json::array();
 
     // The first entry for the operation with answers left whose match fits the
     // body, counted as used; none when there is no such entry.

@@ -132,6 +132,12 @@ int main(int argc, char** argv) {
             if (!more.dealer.is_null()) {
                 scenario.dealer.merge_patch(more.dealer);
             }
+            for (const auto& table : more.tables) {
+                scenario.tables.push_back(table);
+            }
+            for (const auto& user : more.users) {
+                scenario.users.push_back(user);
+            }
             if (!more.wallet.is_null()) {
                 scenario.wallet.merge_patch(more.wallet);
             }
