@@ -1,6 +1,6 @@
 // The player's balances through a whole desktop client over a real broker and a sandbox
-// that keeps them as the game server does (scenario desktop-wallet.json over the desktop
-// run's own): after each operation the server's own-balance push, and the lobby's labels
+// that keeps them as the game server does (the scenarios of the desktop run, with
+// desktop-wallet.json): after each operation the server's own-balance push, and the lobby's labels
 // with it, hold what the operation cost or paid.
 #include <gmock/gmock.h>
 
@@ -52,8 +52,8 @@ protected:
         : broker(runName()),
           // As the desktop run loads them, its video left out.
           sandbox(broker, runName(),
-                  {kScenarios + "/desktop.json", kScenarios + "/market.json",
-                   kScenarios + "/desktop-wallet.json"}) {
+                  {kScenarios + "/desktop-lists.json", kScenarios + "/desktop.json",
+                   kScenarios + "/market.json", kScenarios + "/desktop-wallet.json"}) {
         testing::firstLaunchDataHome(runName());
         client =
             std::make_unique<testing::NetworkClient>("localNickName = " + qx::testing::uniqueName("balance") +
