@@ -194,6 +194,8 @@ TEST_F(BalanceRunTest, PlayNowBuysInAtMostTheTablesMaximumAndTheLeaveBringsTheTa
         << "the model holds " << me->getCurrencyAmountById(0);
     EXPECT_EQ(pushed(0), 13000);
     EXPECT_EQ(game()->mePokerPlayer()->balance() + me->getCurrencyAmountById(0), 15000);
+    // The seat's own record and the account agree on what is left.
+    EXPECT_EQ(game()->mePokerPlayer()->commonBalance(), 13000);
 
     // Back opens the side panel, its Exit leaves: the table's chips come back.
     injector().getInstance<theme::PopupManager>()->closeAll(true);

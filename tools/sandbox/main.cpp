@@ -6,7 +6,8 @@
 // --define (or a POST of {"NAME": "VALUE"} to /define) makes "{{NAME}}" in reply and
 // push bodies read VALUE; "{{runId}}" reads the process id unless defined. A scenario's
 // "dealer" object sets up a table that deals by itself (dealer/DealerConfig.h); the
-// dealers of several files merge key by key.
+// dealers of several files merge key by key. A "wallet" object keeps the client's balances
+// (dealer/Wallet.h); "tables" and "users" lists answer what no reply does (dealer/Lists.h).
 // FILE of --properties holds serverPath, serverPort, login, passCode and virtualHost
 // as key = value lines (the broker fixture writes one). The password stays out of
 // the command line, where every user of the machine could read it.
