@@ -515,6 +515,8 @@ TEST(Dealer, TheUserSitsAtAnyFreeSeatAtAnyTimeAndPlaysFromTheNextHand) {
     EXPECT_EQ(t.records(kPlayerPush).back().at("guid"), kUser);
     EXPECT_TRUE(t.ask("reservePlayer", {{"index", 2}}).ok) << "reserving again keeps the seat";
     EXPECT_FALSE(t.ask("takePlayer", {{"amount", 15001}}).ok) << "more than the user's chips";
+    EXPECT_FALSE(t.ask("takePlayer", {{"amount", 2001}}).ok) << "more than the table's maximum of 2,000";
+    EXPECT_EQ(t.dealer.userChips(), 15000) << "a refused buy-in costs nothing";
     ASSERT_TRUE(t.ask("takePlayer", {{"amount", 800}}).ok);
     const json seated = t.records(kPlayerPush).back();
     EXPECT_EQ(seated.at("status"), PokerPlayerStatus::NEW);
@@ -535,7 +537,7 @@ TEST(Dealer, TheUserSitsAtAnyFreeSeatAtAnyTimeAndPlaysFromTheNextHand) {
     }
 }
 
-TEST(Dealer, AFastSitDownTakesTheFirstFreeSeatWithAtMostTheUsersChipsOnce) {
+TEST(Dealer, AFastSitDownTakesTheFirstFreeSeatWithAtMostTheUsersChipsAndTheTablesMaximumOnce) {
     Table t(threeHanded());
     EXPECT_FALSE(t.dealer.fastSit(t.now, {{"amount", 0}}).ok) << "no buy-in";
     ASSERT_TRUE(t.dealer.fastSit(t.now, {{"amount", 20000}, {"fastSit", true}}).ok);
@@ -543,10 +545,22 @@ TEST(Dealer, AFastSitDownTakesTheFirstFreeSeatWithAtMostTheUsersChipsOnce) {
     const json seated = t.records(kPlayerPush).back();
     EXPECT_EQ(seated.at("guid"), kUser);
     EXPECT_EQ(seated.at("index"), 0) << "the first free seat";
-    EXPECT_EQ(seated.at("balance"), 15000) << "the whole chips, not more";
-    EXPECT_EQ(seated.at("commonBalance"), 0);
+    EXPECT_EQ(seated.at("balance"), 2000) << "400 small blinds of 5 at most, not the whole 15,000";
+    EXPECT_EQ(seated.at("commonBalance"), 13000);
     EXPECT_TRUE(t.dealer.fastSit(t.now, {{"amount", 100}}).ok) << "seated already: nothing changes";
-    EXPECT_EQ(t.dealer.userChips(), 0);
+    EXPECT_EQ(t.dealer.userChips(), 13000);
+    // Chips the account gained away from the table show in the seat's next record.
+    t.dealer.setUserChips(16000);
+    EXPECT_EQ(t.ask("getPlayerByGuid", {{"guid", kUser}}).body.at("player").at("commonBalance"), 16000);
+
+    // With fewer chips than the maximum, all of them.
+    DealerConfig poor = threeHanded();
+    poor.userChips = 1200;
+    Table few(poor);
+    ASSERT_TRUE(few.dealer.fastSit(few.now, {{"amount", 4000}, {"fastSit", true}}).ok);
+    few.wait(0);
+    EXPECT_EQ(few.records(kPlayerPush).back().at("balance"), 1200);
+    EXPECT_EQ(few.dealer.userChips(), 0);
     // The sit-down opens the table: the user is dealt into the first hand.
     ASSERT_TRUE(t.until([&] { return t.dealer.hand() != nullptr; }));
     EXPECT_TRUE(t.position(0));
@@ -587,6 +601,9 @@ TEST(Dealer, ChipsAddedDuringAHandComeToTheTableAtItsEnd) {
     EXPECT_EQ(t.records(kPlayerPush).back().at("commonBalance"), 13500);
     EXPECT_FALSE(t.ask("increasePlayerBalance", {{"amount", 0}}).ok);
     EXPECT_FALSE(t.ask("increasePlayerBalance", {{"amount", 13501}}).ok);
+    EXPECT_FALSE(t.ask("increasePlayerBalance", {{"amount", 2000 - before - 500 + 1}}).ok)
+        << "above the table's maximum with what is there and what is to come";
+    EXPECT_EQ(t.dealer.userChips(), 13500);
     ASSERT_TRUE(t.until([&] { return t.dealer.hand() == nullptr; }));
     const Chips after = t.dealer.seats()[2].balance;
     EXPECT_EQ(t.lastOf(kUser).at("balance"), after);

@@ -77,6 +77,17 @@ Sandbox::Sandbox(Options options, Scenario scenario)
     if (!scenario_.sitNGo.is_null()) {
         sitNGo_ = std::make_unique<dealer::SitNGo>(dealer::parseSitNGoConfig(scenario_.sitNGo));
     }
+    lists_ = dealer::parseLists(scenario_.tables, scenario_.users);
+    if (!scenario_.wallet.is_null()) {
+        wallet_ = std::make_unique<dealer::Wallet>(
+            dealer::parseWalletConfig(scenario_.wallet),
+            [this](const std::string& provider, const std::string& operation) {
+                return catalogAnswer(provider, operation);
+            });
+        if (dealer_) {
+            dealer_->setUserChips(static_cast<dealer::Chips>(wallet_->balance(dealer::Wallet::kChips)));
+        }
+    }
     if (!options_.logPath.empty()) {
         logFile_.open(options_.logPath, std::ios::app);
         if (!logFile_) {
@@ -163,6 +174,12 @@ void Sandbox::flushDealer() {
     }
 }
 
+std::int64_t Sandbox::wallClockMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 std::int64_t Sandbox::sitNGoClockMs() const {
     if (sitNGo_ && sitNGo_->config().serverClockMs > 0) {
         return sitNGo_->config().serverClockMs + nowMs();
@@ -191,6 +208,30 @@ void Sandbox::flushSitNGo() {
              {"methodName", push.methodName},
              {"topic", push.topic.empty() ? nlohmann::json(nullptr) : nlohmann::json(push.topic)},
              {"body", push.body}});
+    }
+}
+
+nlohmann::json Sandbox::catalogAnswer(const std::string& provider, const std::string& operation) const {
+    for (const Reply& reply : scenario_.replies) {
+        if (reply.provider == provider && reply.operation == operation && reply.match.empty() &&
+            reply.status.value_or("ok") == "ok") {
+            const nlohmann::json body = nlohmann::json::parse(reply.body, nullptr, false);
+            return body.is_discarded() ? nlohmann::json() : body;
+        }
+    }
+    return nullptr;
+}
+
+void Sandbox::flushWallet(const std::string& replyQueue, std::int64_t delayMs) {
+    for (nlohmann::json& line : wallet_->takeNotes()) {
+        log(std::move(line));
+    }
+    for (const dealer::Wallet::Push& push : wallet_->takePushes()) {
+        Push out;
+        out.providerName = "PokerUserProvider";
+        out.methodName = push.methodName;
+        out.body = push.body.dump();
+        schedule(delayMs, [this, out, replyQueue] { sendPush(out, replyQueue); });
     }
 }
 
@@ -243,6 +284,12 @@ void Sandbox::onRequest(const Message& request) {
 
     const Reply* reply = nullptr;
     Reply dealt;
+    const dealer::Chips offTable =
+        wallet_ ? static_cast<dealer::Chips>(wallet_->balance(dealer::Wallet::kChips)) : 0;
+    if (wallet_ && dealer_) {
+        // The chips off the table are the wallet's, whatever paid or cost them since.
+        dealer_->setUserChips(offTable);
+    }
     if (dealer_ && dealer_->answers(provider, operation, body)) {
         const dealer::Answer answer = dealer_->request(nowMs(), operation, body);
         dealt.provider = provider;
@@ -260,9 +307,24 @@ void Sandbox::onRequest(const Message& request) {
         dealt.status = answer.ok ? "ok" : "error";
         dealt.body = answer.body.dump();
         reply = &dealt;
+    } else if (wallet_ && wallet_->answers(provider, operation, body)) {
+        const dealer::Answer answer = wallet_->request(wallClockMs(), operation, body);
+        dealt.provider = provider;
+        dealt.operation = operation;
+        dealt.status = answer.ok ? "ok" : "error";
+        dealt.body = answer.body.dump();
+        reply = &dealt;
     } else {
         const std::lock_guard<std::mutex> lock(lookupMutex_);
         reply = scenario_.takeReply(provider, operation, body);
+    }
+    if (reply == nullptr) {
+        if (const auto found = lists_.answer(operation, body)) {
+            dealt.provider = provider;
+            dealt.operation = operation;
+            dealt.body = found->body.dump();
+            reply = &dealt;
+        }
     }
     if (dealer_ && dealer_->config().seatOnFastSit && reply && operation == "takeActiveTablePlayer" &&
         body.is_object() && body.value("fastSit", false) && reply->status.value_or("ok") == "ok") {
@@ -311,9 +373,30 @@ void Sandbox::onRequest(const Message& request) {
     if (sitNGo_) {
         flushSitNGo();
     }
+    if (wallet_) {
+        if (dealer_ && dealer_->userChips() != offTable) {
+            // What the table took or gave back, beside the answer's own effect.
+            wallet_->setBalance(dealer::Wallet::kChips,
+                                wallet_->balance(dealer::Wallet::kChips) +
+                                    static_cast<double>(dealer_->userChips() - offTable));
+        }
+        if (reply != &dealt && !reply->noReply) {
+            const nlohmann::json answered = nlohmann::json::parse(substituted(reply->body), nullptr, false);
+            wallet_->settle(wallClockMs(), operation, body, reply->status.value_or("ok") == "ok", answered);
+        }
+        flushWallet(request.replyTo, reply == &dealt ? 0 : reply->delayMs);
+    }
     for (Push& push : scenario_.pushes) {
         if (push.afterProvider != provider || push.afterOperation != operation ||
             !matches(push.afterMatch, body)) {
+            continue;
+        }
+        if (wallet_ && push.providerName == "PokerUserProvider" &&
+            push.methodName == dealer::Wallet::kBalancePush) {
+            // The wallet pushes the balances it keeps; a scripted amount would contradict them.
+            log({{"kind", "push-skipped"},
+                 {"methodName", push.methodName},
+                 {"reason", "the wallet keeps the balances"}});
             continue;
         }
         const std::string queue = request.replyTo;

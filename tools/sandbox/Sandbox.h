@@ -17,7 +17,9 @@
 #include "Scenario.h"
 #include "dealer/BoardChat.h"
 #include "dealer/Dealer.h"
+#include "dealer/Lists.h"
 #include "dealer/SitNGo.h"
+#include "dealer/Wallet.h"
 
 namespace sandbox {
 
@@ -64,9 +66,13 @@ private:
     // The table chat's part of an answered request: what it learns, and a line's echo.
     void answerBoardChat(const std::string& provider, const std::string& operation,
                          const nlohmann::json& body, const Reply& reply);
+    // The wallet's pushes go to the client's queue delayMs from now, after the answer.
+    void flushWallet(const std::string& replyQueue, std::int64_t delayMs);
+    nlohmann::json catalogAnswer(const std::string& provider, const std::string& operation) const;
     // The wall-clock time the sit-and-go's records carry: its scenario's server clock
     // from the start, else the machine's.
     std::int64_t sitNGoClockMs() const;
+    static std::int64_t wallClockMs();
     void sendPush(const Push& push, const std::string& replyQueue);
     void schedule(std::int64_t delayMs, std::function<void()> action);
     void scheduleTimer(const Push& push, std::int64_t remaining);
@@ -90,8 +96,10 @@ private:
     std::unique_ptr<dealer::SitNGo> sitNGo_;  // on the loop's thread only
     std::string sitNGoQueue_;                 // the registered client's reply queue
     dealer::BoardChat boardChat_;             // on the loop's thread only
-    std::unique_ptr<AmqpPeer> peer_;          // the loop's connection
-    std::unique_ptr<AmqpPeer> lookupPeer_;    // the HTTP thread's, for queue declares
+    std::unique_ptr<dealer::Wallet> wallet_;  // on the loop's thread only
+    dealer::Lists lists_;
+    std::unique_ptr<AmqpPeer> peer_;        // the loop's connection
+    std::unique_ptr<AmqpPeer> lookupPeer_;  // the HTTP thread's, for queue declares
     std::mutex lookupMutex_;
     httplib::Server http_;
 

@@ -144,6 +144,20 @@ Scenario parseScenario(const nlohmann::json& json) {
         }
         scenario.dealer = json.at("dealer");
     }
+    for (const char* list : {"tables", "users"}) {
+        if (json.contains(list)) {
+            if (!json.at(list).is_array()) {
+                throw std::runtime_error(std::string("\"") + list + "\" must be a list");
+            }
+            (std::string(list) == "tables" ? scenario.tables : scenario.users) = json.at(list);
+        }
+    }
+    if (json.contains("wallet")) {
+        if (!json.at("wallet").is_object()) {
+            throw std::runtime_error("\"wallet\" must be an object");
+        }
+        scenario.wallet = json.at("wallet");
+    }
     if (json.contains("sitNGo")) {
         if (!json.at("sitNGo").is_object()) {
             throw std::runtime_error("\"sitNGo\" must be an object");

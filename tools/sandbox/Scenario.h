@@ -68,6 +68,12 @@ struct Scenario {
     nlohmann::json dealer;
     // A sit-and-go run for the client (dealer/SitNGo.h); null: none.
     nlohmann::json sitNGo;
+    // The client's balances kept by the server (dealer/Wallet.h); null: the scripted
+    // answers and pushes alone.
+    nlohmann::json wallet;
+    // The server's table and user lists (dealer/Lists.h), searched for what no reply answers.
+    nlohmann::json tables = nlohmann::json::array();
+    nlohmann::json users = nlohmann::json::array();
 
     // The first entry for the operation with answers left whose match fits the
     // body, counted as used; none when there is no such entry.

@@ -6,9 +6,10 @@
 // --define (or a POST of {"NAME": "VALUE"} to /define) makes "{{NAME}}" in reply and
 // push bodies read VALUE; "{{runId}}" reads the process id unless defined. A scenario's
 // "dealer" object sets up a table that deals by itself (dealer/DealerConfig.h); the
-// dealers of several files merge key by key. A table chat line that "sendBoardMessage"
-// answered comes back on its table's topic from the player, as the game server sends it
-// (dealer/BoardChat.h).
+// dealers of several files merge key by key. A "wallet" object keeps the client's balances
+// (dealer/Wallet.h); "tables" and "users" lists answer what no reply does (dealer/Lists.h).
+// A table chat line that "sendBoardMessage" answered comes back on its table's topic from
+// the player, as the game server sends it (dealer/BoardChat.h).
 // FILE of --properties holds serverPath, serverPort, login, passCode and virtualHost
 // as key = value lines (the broker fixture writes one). The password stays out of
 // the command line, where every user of the machine could read it.
@@ -133,6 +134,15 @@ int main(int argc, char** argv) {
             // A later file changes the dealer's keys it names (a test's faster players).
             if (!more.dealer.is_null()) {
                 scenario.dealer.merge_patch(more.dealer);
+            }
+            for (const auto& table : more.tables) {
+                scenario.tables.push_back(table);
+            }
+            for (const auto& user : more.users) {
+                scenario.users.push_back(user);
+            }
+            if (!more.wallet.is_null()) {
+                scenario.wallet.merge_patch(more.wallet);
             }
             if (!more.sitNGo.is_null()) {
                 scenario.sitNGo.merge_patch(more.sitNGo);

@@ -938,7 +938,7 @@ Answer Dealer::fastSit(std::int64_t nowMs, const nlohmann::json& body) {
         return {};
     }
     const auto amount = chipsIn(body, "amount");
-    const Chips buyIn = amount ? std::min(*amount, userChips_) : 0;
+    const Chips buyIn = amount ? std::min({*amount, userChips_, maxBuyIn()}) : 0;
     if (buyIn <= 0) {
         return refusal("a fast sit-down needs whole chips above 0, and the user has " +
                        std::to_string(userChips_));
@@ -1009,6 +1009,10 @@ Answer Dealer::take(const nlohmann::json& body) {
     if (!amount || *amount > userChips_) {
         return refusal("a buy-in of whole chips above 0 and within the user's chips is needed");
     }
+    if (*amount > maxBuyIn()) {
+        return refusal("a buy-in of " + std::to_string(*amount) + " is above the table's maximum of " +
+                       std::to_string(maxBuyIn()));
+    }
     Seat& seat = seats_[static_cast<std::size_t>(index)];
     userChips_ -= *amount;
     seat.balance = *amount;
@@ -1019,6 +1023,14 @@ Answer Dealer::take(const nlohmann::json& body) {
     note({{"event", "sit"}, {"seat", index}, {"guid", seat.guid}, {"amount", *amount}});
     pushPlayer(index);
     return {};
+}
+
+void Dealer::setUserChips(Chips chips) {
+    userChips_ = chips;
+    // The seat's record carries them too, for the next push of it.
+    if (const int index = userSeat(); index >= 0) {
+        seats_[static_cast<std::size_t>(index)].commonBalance = chips;
+    }
 }
 
 Answer Dealer::leaveSeat() {
@@ -1085,6 +1097,12 @@ Answer Dealer::addChips(const nlohmann::json& body) {
         return refusal("chips above 0 and within the user's chips are needed");
     }
     Seat& seat = seats_[static_cast<std::size_t>(index)];
+    const Chips atTable =
+        (inHand(index) ? hand_->stakes[*positionOfSeat(index)].stack : seat.balance) + seat.pendingAdd;
+    if (atTable + *amount > maxBuyIn()) {
+        return refusal("the table holds at most " + std::to_string(maxBuyIn()) +
+                       " chips of a player, who has " + std::to_string(atTable));
+    }
     userChips_ -= *amount;
     seat.commonBalance = userChips_;
     // Chips bought during a hand come to the table when it ends.

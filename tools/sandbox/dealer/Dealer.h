@@ -96,7 +96,8 @@ public:
     Answer request(std::int64_t nowMs, const std::string& operation, const nlohmann::json& body);
     void advance(std::int64_t nowMs);
     // A fast sit-down that the scenario answered with this table: the server picks the
-    // seat, the first free one, and buys in the asked amount (at most the user's chips).
+    // seat, the first free one, and buys in the asked amount (at most the user's chips
+    // and the table's maximum).
     Answer fastSit(std::int64_t nowMs, const nlohmann::json& body);
     std::optional<std::int64_t> nextDueMs() const;
     std::vector<Push> takePushes();
@@ -107,6 +108,12 @@ public:
     const HandState* hand() const { return hand_ ? &*hand_ : nullptr; }
     int handsDealt() const { return handsDealt_; }
     Chips userChips() const { return userChips_; }
+    // The user's chips off the table are the server's one balance: the wallet sets them
+    // before each request and reads them back after.
+    void setUserChips(Chips chips);
+    // The most chips the user may have at the table: 400 small blinds, as every client
+    // works out a cash table's maximum deposit from its small blind.
+    Chips maxBuyIn() const { return config_.smallBlind * 400; }
     // The hand record as "getCurrentGame" answers it now.
     nlohmann::json gameRecord() const;
 
