@@ -198,6 +198,33 @@ TEST_F(MarketViewTest, TheChipsPageListsSpecialOfferThenTheDefaultPacksSmallestF
     EXPECT_EQ(cardOffers(), (std::vector<std::string>{"regular-item:coins1"}));
 }
 
+// The caption is one band of its colour: the header picture glosses it, never hides it.
+TEST_F(MarketViewTest, AHitCaptionReadsInItsColourAcrossTheWholeBand) {
+    screen->show("coins");
+    initMarket({goods("coins1", 3, 10)},
+               {sale("doublecoins1", 3, 40, 1, 1.99), sale("doublecoins4", 3, 400, 1, 14.99)});
+    validate();
+    const MarketItemRenderer* hit = nullptr;
+    for (std::size_t i = 0; i < 4 && !hit; ++i) {
+        if (card(i) != nullptr && card(i)->headerText() == "Hit") {
+            hit = card(i);
+        }
+    }
+    ASSERT_NE(hit, nullptr);
+    ASSERT_NE(hit->header(), nullptr);
+    const auto band = hit->header()->bounds(nullptr);
+    const auto picture = world->snapshot();
+    const auto caption = scene::Color::rgb(MarketItemRenderer::HIT_COLOR);
+    for (const double at : {0.05, 0.5, 0.95}) {
+        SCOPED_TRACE(at);
+        // Off the label: a third of the way down.
+        const auto pixel = picture.pixel(int(band.x + band.width * at), int(band.y + band.height / 3));
+        EXPECT_NEAR(pixel.r, caption.r, 60);
+        EXPECT_NEAR(pixel.g, caption.g, 60);
+        EXPECT_NEAR(pixel.b, caption.b, 90);
+    }
+}
+
 TEST_F(MarketViewTest, ARunningDoubleOfferReplacesTheDefaultPacks) {
     screen->show("coins");
     initMarket({goods("coins1", 3, 10)},
