@@ -5,6 +5,7 @@
 #include <set>
 
 #include "QuickGameWorld.h"
+#include "platform/ui/controls/Label.h"
 #include "table/model/events/TableEvents.h"
 #include "theme/controls/CustomList.h"
 

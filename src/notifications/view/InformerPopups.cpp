@@ -9,6 +9,8 @@
 #include "notifications/view/NotificationsView.h"
 #include "platform/scene/Image.h"
 #include "platform/ui/IAssetManager.h"
+#include "platform/ui/controls/TabBar.h"
+#include "platform/ui/controls/ToggleButton.h"
 #include "table/scene/panel/ReportsView.h"
 #include "theme/popups/BaseSidePanel.h"
 #include "theme/popups/HeaderPanel.h"

@@ -11,6 +11,8 @@
 #include "platform/inject/MediatorMap.h"
 #include "platform/scene/Bitmap.h"
 #include "platform/ui/SceneAssetManager.h"
+#include "platform/ui/controls/TabBar.h"
+#include "platform/ui/controls/ToggleButton.h"
 #include "support/Golden.h"
 #include "table/model/events/TableEvents.h"
 #include "table/model/table/ITableModel.h"
