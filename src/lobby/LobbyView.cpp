@@ -112,6 +112,11 @@ void LobbyViewMediator::initialize() {
             if (event.isDefaultPrevented() || !event.isBack()) {
                 return;
             }
+            // The first lobby popups open before the lobby reaches the stage, so they listen
+            // to the key before us; an open popup takes the press, never the exit prompt.
+            if (popups_ && popups_->popupsCount() > 0) {
+                return;
+            }
             event.preventDefault();
             if (popups_) {
                 popups_->showPopup(theme::PopupClass::of<PopupExitGameView>());

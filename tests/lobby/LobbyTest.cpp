@@ -54,13 +54,35 @@ TEST_F(LobbyTest, BackOpensTheExitPromptClosesItAndOpensItAgain) {
     EXPECT_FALSE(w.world->runtime.exitCode().has_value());
 }
 
-TEST_F(LobbyTest, BackWithAnotherPopupOpenClosesThatPopupOnly) {
-    addLobby();
-    w.manager->showPopup(theme::PopupClass::of<theme::testing::PopupA>());
-    validate();
-    pressBack();
-    EXPECT_FALSE(w.manager->isPopupShowing(theme::PopupClass::of<theme::testing::PopupA>()));
-    EXPECT_FALSE(exitPromptShown());
+// The first lobby popups open before the lobby stands, so they listen to the key before it.
+TEST_F(LobbyTest, BackWithOtherPopupsOpenClosesTheTopOneOnly) {
+    const auto& a = theme::PopupClass::of<theme::testing::PopupA>();
+    const auto& b = theme::PopupClass::of<theme::testing::PopupB>();
+    for (const bool popupsFirst : {false, true}) {
+        SCOPED_TRACE(popupsFirst ? "popups opened before the lobby" : "popups opened over the lobby");
+        std::unique_ptr<scene::Node> lobby;
+        if (!popupsFirst) {
+            addLobby();
+        }
+        w.manager->showPopup(a);
+        w.manager->showPopup(b);
+        validate();
+        if (popupsFirst) {
+            addLobby();
+        }
+        pressBack();
+        EXPECT_TRUE(w.manager->isPopupShowing(a));
+        EXPECT_FALSE(w.manager->isPopupShowing(b));
+        EXPECT_FALSE(exitPromptShown());
+        pressBack();
+        EXPECT_FALSE(w.manager->isPopupShowing(a));
+        EXPECT_FALSE(exitPromptShown());
+        pressBack();
+        EXPECT_TRUE(exitPromptShown());
+        w.manager->closeAll();
+        lobby = w.world->stage.removeChildAt(0);
+        validate();
+    }
 }
 
 TEST_F(LobbyTest, TheLobbyGoneTheBackKeyOpensNothing) {

@@ -5,6 +5,8 @@
 #include <set>
 
 #include "QuickGameWorld.h"
+#include "platform/ui/controls/Label.h"
+#include "table/model/events/TableEvents.h"
 #include "theme/controls/CustomList.h"
 
 namespace qx::lobby::test {
@@ -172,6 +174,41 @@ TEST_F(QuickGameTest, SelectTableListsTheRoomWithWideCriteriaAndARowEntersItsTab
     EXPECT_TRUE(holdem->tables().empty());
     EXPECT_THAT(games->calls, ElementsAre("unSubscribeOnTable HOLDEM_REGULAR_ALL"));
     EXPECT_TRUE(w.manager->isPopupShowing(theme::PopupClass::of<PopupQuickGameView>()));
+}
+
+// When the server gives no table, the list says so instead of standing empty.
+TEST_F(QuickGameTest, ATableListWithoutTablesSaysSo) {
+    struct Case {
+        const char* what;
+        std::function<void(table::RoomModel&)> answer;
+    };
+    const Case cases[] = {
+        {"no table could be had", [](table::RoomModel& room) { room.setNoTables(); }},
+        {"only tables the list leaves out",
+         [this](table::RoomModel& room) {
+             room.addTableModel(table(1, 49, 2));
+             table::GameEvent complete{std::string(table::GameEvent::ON_GET_ROOM_TABLES_COMPLETE)};
+             room.dispatchEvent(complete);
+         }},
+    };
+    texts->setStringByTag("popups.quickGame.tables.notFound", "No tables were found.");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto holdem = room("HOLDEM", false);
+        auto& popup = openQuickGame(holdem);
+        tap(popup.selectTableButton());
+        auto& list = openedList();
+        EXPECT_TRUE(list.isLoadingBarShown());
+        EXPECT_EQ(list.noResultsLabel(), nullptr);
+        c.answer(*holdem);
+        validate();
+        EXPECT_FALSE(list.isLoadingBarShown());
+        EXPECT_FALSE(list.listShown());
+        ASSERT_NE(list.noResultsLabel(), nullptr);
+        EXPECT_EQ(list.noResultsLabel()->text(), "No tables were found.");
+        w.manager->closeAll();
+        validate();
+    }
 }
 
 // A room of a hundred tables makes only the rows in view; a row scrolled into view is

@@ -54,6 +54,26 @@ TEST_F(Pages, ThePopupOpensOnTheAskedTheLastChosenOrTheFirstPage) {
     }
 }
 
+// The crosses mark the header's ends without covering its close button.
+TEST_F(Pages, TheCrossesAtTheHeadersEndsLeaveTheCloseButtonClear) {
+    auto& shown = open();
+    frames();
+    const auto header = shown.header().bounds(nullptr);
+    const auto close = shown.header().closeButton().bounds(nullptr);
+    ASSERT_GT(close.width, 0);
+    const std::pair<const char*, const scene::Node*> crosses[] = {{"left", &shown.leftCross()},
+                                                                  {"right", &shown.rightCross()}};
+    for (const auto& [name, cross] : crosses) {
+        SCOPED_TRACE(name);
+        const auto box = cross->bounds(nullptr);
+        EXPECT_LT(box.intersected(close).width, 0.01);
+        EXPECT_NEAR(box.y + box.height / 2, header.y + header.height / 2, 0.01);
+        // Touching its own end of the header.
+        const double end = std::string(name) == "left" ? header.x : header.x + header.width;
+        EXPECT_TRUE(box.x <= end && end <= box.x + box.width);
+    }
+}
+
 TEST_F(Pages, ABetTheBalanceDoesNotCoverOpensTheMarketAndSendsNothing) {
     setBalances(500, 50);
     open();

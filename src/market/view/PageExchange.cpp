@@ -1,11 +1,13 @@
 #include "market/view/PageExchange.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/format/NumberFormatter.h"
 #include "market/service/MarketContracts.h"
 #include "market/service/MarketEvent.h"
 #include "market/view/MarketViewServices.h"
+#include "platform/scene/BitmapText.h"
 #include "platform/ui/IAssetManager.h"
 #include "platform/ui/controls/Check.h"
 #include "platform/ui/controls/Label.h"
@@ -36,10 +38,45 @@ std::unique_ptr<theme::FittedImage> iconOf(const MarketViewContext& context, int
     return icon;
 }
 
+constexpr double kAmountPadding = 4;
+
+const scene::BitmapText* bitmapTextIn(const scene::Node& node) {
+    if (const auto* text = dynamic_cast<const scene::BitmapText*>(&node)) {
+        return text;
+    }
+    for (std::size_t i = 0; i < node.numChildren(); ++i) {
+        if (const auto* text = bitmapTextIn(*node.childAt(i))) {
+            return text;
+        }
+    }
+    return nullptr;
+}
+
+// Digits have no descenders, so a line box that hugs the font puts them in its upper part:
+// the two paddings share the room so the glyphs themselves sit in the middle of the box.
+void centreGlyphs(ui::Label& label) {
+    label.validate();
+    const auto* text = bitmapTextIn(label);
+    if (text == nullptr || text->layout().glyphs.empty()) {
+        return;
+    }
+    double top = INFINITY, bottom = -INFINITY;
+    for (const auto& g : text->layout().glyphs) {
+        top = std::min(top, g.y);
+        bottom = std::max(bottom, g.y + g.glyph->texture->height() * g.scale);
+    }
+    // Glyph offsets inside the text, whatever the label's padding now.
+    const double offset = text->localToGlobal({0, 0}).y - label.localToGlobal({0, 0}).y - label.paddingTop();
+    const double spare = label.actualHeight() - (bottom - top);
+    const double paddingTop = std::clamp(spare / 2 - (offset + top), 0.0, 2 * kAmountPadding);
+    label.setPaddingTop(paddingTop);
+    label.setPaddingBottom(2 * kAmountPadding - paddingTop);
+}
+
 std::unique_ptr<ui::Label> amountBox(const MarketViewContext& context) {
     auto label = std::make_unique<ui::Label>();
     label->setStyleName(kExchangeAmountStyle);
-    label->setPadding(4);
+    label->setPadding(kAmountPadding);
     if (context.main) {
         label->setBackgroundSkin(context.main->getScale9Image("marketPopup_exchangeRadioDefaultBg"));
     }
@@ -177,10 +214,16 @@ void PageExchange::showScarcity() {
 
 void PageExchange::setThatChangeCoins(double value) {
     give_->setText(shortAmount(value));
+    if (give_->stage() != nullptr) {
+        centreGlyphs(*give_);
+    }
 }
 
 void PageExchange::setToChangeResult(double value) {
     get_->setText(shortAmount(value));
+    if (get_->stage() != nullptr) {
+        centreGlyphs(*get_);
+    }
 }
 
 void PageExchange::setThatExchangeTypeIcon(int type) {
@@ -220,6 +263,8 @@ void PageExchange::draw() {
         scarcity_->setWidth(w * 0.8);
     }
     BaseMarketView::draw();
+    centreGlyphs(*give_);
+    centreGlyphs(*get_);
 }
 
 // ---- PageExchangeMediator

@@ -66,6 +66,9 @@ public:
     ui::Radio& typeButton(int type) const { return *radios_[static_cast<std::size_t>(type)]; }
     theme::ExtendedButton& button() const { return *button_; }
     const std::string& giveText() const;
+    // The two amounts, each drawn on its own box.
+    const ui::Label& giveLabel() const { return *give_; }
+    const ui::Label& getLabel() const { return *get_; }
     const std::string& getText() const;
     const std::string& scarcityText() const;
     bool isScarcityShown() const { return scarcityShown_; }

@@ -125,6 +125,7 @@ public:
     const std::string& oldAmountText() const;
     const std::string& headerText() const { return headerText_; }
     std::uint32_t headerColor() const { return headerColor_; }
+    const MarketItemHeader* header() const { return header_; }
     const std::string& ribbonText() const { return ribbonText_; }
     bool isBorderEnabled() const { return borderEnabled_; }
     const std::string& timerText() const;

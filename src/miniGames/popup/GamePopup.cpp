@@ -10,6 +10,8 @@ namespace qx::miniGames {
 
 namespace {
 
+constexpr double kHeaderPaddingRight = 3;
+
 std::unique_ptr<scene::Image> pictureOf(const ui::IAssetManager* assets, const std::string& name) {
     auto image = std::make_unique<scene::Image>(assets ? assets->getTexture(name) : nullptr);
     image->setTouchable(false);
@@ -36,7 +38,7 @@ GamePopup::GamePopup(const theme::PopupEnvironment& environment)
         auto header = std::make_unique<HeaderPanel>(*assets);
         header->setBackground(assets->getScale9Image("game_popup_header_skin_texture"));
         header->setPadding(5);
-        header->setPaddingRight(3);
+        header->setPaddingRight(kHeaderPaddingRight);
         header_ = &addChild(std::move(header));
     }
     leftCross_ = &addChild(pictureOf(assets, "cross"));
@@ -177,8 +179,12 @@ void GamePopup::draw() {
         for (scene::Image* c : {leftCross_, rightCross_}) {
             c->setSize(cross, cross);
         }
-        leftCross_->setPosition(header_->x() - cross / 2, header_->y() + (headerH - cross) / 2);
-        rightCross_->setPosition(header_->x() + headerW - cross / 2, header_->y() + (headerH - cross) / 2);
+        // Each cross overlaps its end only by the header's side padding: centred on the end,
+        // the right one covered the close button that stands against that end.
+        const double overlap = kHeaderPaddingRight;
+        const double crossY = header_->y() + (headerH - cross) / 2;
+        leftCross_->setPosition(header_->x() - cross + overlap, crossY);
+        rightCross_->setPosition(header_->x() + headerW - overlap, crossY);
     }
     if (shown_) {
         shown_->setPosition(0, 0);

@@ -58,6 +58,9 @@ public:
     MiniGameView* pageOf(const std::string& type) const;
     HeaderPanel& header() const { return *header_; }
     PopupTabPanel& tabPanel() const { return *tabs_; }
+    // The decorative crosses at the header's two ends.
+    const scene::Node& leftCross() const { return *leftCross_; }
+    const scene::Node& rightCross() const { return *rightCross_; }
 
     void onStop() override;
     void dispose() override;

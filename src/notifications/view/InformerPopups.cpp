@@ -9,6 +9,8 @@
 #include "notifications/view/NotificationsView.h"
 #include "platform/scene/Image.h"
 #include "platform/ui/IAssetManager.h"
+#include "platform/ui/controls/TabBar.h"
+#include "platform/ui/controls/ToggleButton.h"
 #include "table/scene/panel/ReportsView.h"
 #include "theme/popups/BaseSidePanel.h"
 #include "theme/popups/HeaderPanel.h"
@@ -83,17 +85,24 @@ void BaseNotificationPopupView::layoutMarkers() {
         return;
     }
     bar->validate();
-    // Each marker in the lower right corner of its tab.
-    const double tab = panel->tabHeight();
-    const double gap = panel->tabBarGap();
+    // Each marker in the lower right corner of its own tab: the bar may be wider than
+    // its tabs, so its edge is no measure.
     const double side = environment().shp(MARKER_SHP);
     const double inset = environment().shp(MARKER_INSET_SHP);
-    const auto origin = globalToLocal(bar->localToGlobal({0, 0}));
-    for (std::size_t i = 0; i < tabs_.size(); ++i) {
-        auto* marker = markers_[tabs_[i].type];
-        marker->setPosition(origin.x + bar->width() - side - inset,
-                            origin.y + static_cast<double>(i) * (tab + gap) + tab - side - inset);
+    for (std::size_t i = 0; i < tabs_.size() && i < bar->numTabs(); ++i) {
+        const auto* tab = bar->tabAt(i);
+        const auto corner = globalToLocal(tab->localToGlobal({tab->width(), tab->height()}));
+        markers_[tabs_[i].type]->setPosition(corner.x - side - inset, corner.y - side - inset);
     }
+}
+
+void BaseNotificationPopupView::draw() {
+    PopupMultiView::draw();
+    // The side panel places its bar in its own pass, after ours: lay it out first.
+    if (auto* panel = sidePanel()) {
+        panel->validate();
+    }
+    layoutMarkers();
 }
 
 void BaseNotificationPopupView::showMarker(const std::string& type) {
@@ -112,6 +121,11 @@ void BaseNotificationPopupView::hideMarker(const std::string& type) {
 bool BaseNotificationPopupView::isMarkerShown(const std::string& type) const {
     const auto it = markers_.find(type);
     return it != markers_.end() && it->second->visible();
+}
+
+const scene::Node* BaseNotificationPopupView::marker(const std::string& type) const {
+    const auto it = markers_.find(type);
+    return it != markers_.end() ? it->second : nullptr;
 }
 
 PopupNotificationView::PopupNotificationView(const theme::PopupEnvironment& environment)

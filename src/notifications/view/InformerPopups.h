@@ -43,9 +43,14 @@ public:
     void showMarker(const std::string& type);
     void hideMarker(const std::string& type);
     bool isMarkerShown(const std::string& type) const;
+    // None for a type without a marker.
+    const scene::Node* marker(const std::string& type) const;
     const std::vector<Tab>& tabs() const { return tabs_; }
     // Over the tabs, once the side panel is laid out.
     void layoutMarkers();
+
+protected:
+    void draw() override;
 
 private:
     std::vector<Tab> tabs_;

@@ -1,5 +1,7 @@
 #include "theme/popups/SidePanelIcons.h"
 
+#include <algorithm>
+
 #include "platform/ui/controls/ToggleButton.h"
 
 namespace qx::theme {
@@ -78,7 +80,9 @@ void SidePanelIcons::draw() {
         bar->validate();
         const double length = bar->actualHeight();
         bar->setX((actualWidth() - tabHeight()) / 2);
-        bar->setY(centred_ ? (actualHeight() - length) / 2 : 0);
+        // A centred column taller than the panel would lose its first tab above the
+        // scroller's reach: it starts at the top and scrolls instead.
+        bar->setY(centred_ ? std::max(0.0, (actualHeight() - length) / 2) : 0);
     }
 }
 

@@ -96,6 +96,7 @@ public:
 
 private:
     void showTables();
+    void showEmpty();
     void stopListening();
 
     std::shared_ptr<theme::PopupManager> popups_;

@@ -9,7 +9,9 @@
 #include "market/view/PageExchange.h"
 #include "market/view/ProductsView.h"
 #include "market/view/VIPView.h"
+#include "platform/scene/BitmapText.h"
 #include "platform/ui/controls/Check.h"
+#include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/controls/TabBar.h"
 #include "platform/ui/controls/ToggleButton.h"
@@ -21,6 +23,18 @@
 
 namespace qx::market::test {
 namespace {
+
+const scene::BitmapText* bitmapTextIn(const scene::Node& node) {
+    if (const auto* text = dynamic_cast<const scene::BitmapText*>(&node)) {
+        return text;
+    }
+    for (std::size_t i = 0; i < node.numChildren(); ++i) {
+        if (const auto* text = bitmapTextIn(*node.childAt(i))) {
+            return text;
+        }
+    }
+    return nullptr;
+}
 
 class MarketViewTest : public MarketViewFixture, public ::testing::Test {
 protected:
@@ -182,6 +196,33 @@ TEST_F(MarketViewTest, TheChipsPageListsSpecialOfferThenTheDefaultPacksSmallestF
 
     openPage("coins");
     EXPECT_EQ(cardOffers(), (std::vector<std::string>{"regular-item:coins1"}));
+}
+
+// The caption is one band of its colour: the header picture glosses it, never hides it.
+TEST_F(MarketViewTest, AHitCaptionReadsInItsColourAcrossTheWholeBand) {
+    screen->show("coins");
+    initMarket({goods("coins1", 3, 10)},
+               {sale("doublecoins1", 3, 40, 1, 1.99), sale("doublecoins4", 3, 400, 1, 14.99)});
+    validate();
+    const MarketItemRenderer* hit = nullptr;
+    for (std::size_t i = 0; i < 4 && !hit; ++i) {
+        if (card(i) != nullptr && card(i)->headerText() == "Hit") {
+            hit = card(i);
+        }
+    }
+    ASSERT_NE(hit, nullptr);
+    ASSERT_NE(hit->header(), nullptr);
+    const auto band = hit->header()->bounds(nullptr);
+    const auto picture = world->snapshot();
+    const auto caption = scene::Color::rgb(MarketItemRenderer::HIT_COLOR);
+    for (const double at : {0.05, 0.5, 0.95}) {
+        SCOPED_TRACE(at);
+        // Off the label: a third of the way down.
+        const auto pixel = picture.pixel(int(band.x + band.width * at), int(band.y + band.height / 3));
+        EXPECT_NEAR(pixel.r, caption.r, 60);
+        EXPECT_NEAR(pixel.g, caption.g, 60);
+        EXPECT_NEAR(pixel.b, caption.b, 90);
+    }
 }
 
 TEST_F(MarketViewTest, ARunningDoubleOfferReplacesTheDefaultPacks) {
@@ -363,6 +404,43 @@ TEST_F(MarketViewTest, TheExchangePageFollowsItsTypesRulesAndBalances) {
     validate();
     EXPECT_EQ(sent.size(), 2u);
     ASSERT_NE(dynamic_cast<CoinsView*>(view().currentView()), nullptr);
+}
+
+// The amounts read in the middle of their boxes, whatever the box's height.
+TEST_F(MarketViewTest, TheExchangeAmountsSitInTheMiddleOfTheirBoxes) {
+    setBalances(250'000, 3);
+    screen->show("exchange");
+    validate();
+    const auto& exchange = page<PageExchange>();
+    const auto inkOf = [](const ui::Label& label) {
+        const auto* text = bitmapTextIn(label);
+        EXPECT_NE(text, nullptr);
+        // The glyphs alone: the text's own box is as tall as the font's line.
+        scene::Rect ink{};
+        bool first = true;
+        for (const auto& g : text->layout().glyphs) {
+            const scene::Rect glyph{g.x, g.y, g.glyph->texture->width() * g.scale,
+                                    g.glyph->texture->height() * g.scale};
+            ink = first ? glyph : ink.united(glyph);
+            first = false;
+        }
+        const auto top = text->localToGlobal({ink.x, ink.y});
+        const auto bottom = text->localToGlobal({ink.x + ink.width, ink.y + ink.height});
+        return scene::Rect{top.x, top.y, bottom.x - top.x, bottom.y - top.y};
+    };
+    const std::pair<const char*, const ui::Label*> boxes[] = {
+        {"give", &exchange.giveLabel()},
+        {"get", &exchange.getLabel()},
+    };
+    for (const auto& [name, box] : boxes) {
+        SCOPED_TRACE(name);
+        const auto outer = box->bounds(nullptr);
+        const auto ink = inkOf(*box);
+        ASSERT_GT(ink.height, 0);
+        EXPECT_GT(outer.height, ink.height);
+        EXPECT_NEAR(ink.y + ink.height / 2, outer.y + outer.height / 2, outer.height * 0.08);
+        EXPECT_NEAR(ink.x + ink.width / 2, outer.x + outer.width / 2, outer.width * 0.08);
+    }
 }
 
 }  // namespace

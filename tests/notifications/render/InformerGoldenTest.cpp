@@ -11,6 +11,8 @@
 #include "platform/inject/MediatorMap.h"
 #include "platform/scene/Bitmap.h"
 #include "platform/ui/SceneAssetManager.h"
+#include "platform/ui/controls/TabBar.h"
+#include "platform/ui/controls/ToggleButton.h"
 #include "support/Golden.h"
 #include "table/model/events/TableEvents.h"
 #include "table/model/table/ITableModel.h"
@@ -47,6 +49,17 @@ TEST_P(InformerGoldenTest, TheLobbyInformerListsEveryNotificationNewestOnTop) {
     auto* informer = dynamic_cast<BaseNotificationPopupView*>(popups->stack().back());
     ASSERT_NE(informer, nullptr);
     EXPECT_TRUE(informer->isMarkerShown(InformerPage::NOTIFICATIONS));
+    // Each marker sits in the lower right corner of its own tab, clear of the tab's icon.
+    const auto* bar = informer->sidePanel()->tabBar();
+    ASSERT_EQ(bar->numTabs(), informer->tabs().size());
+    for (std::size_t i = 0; i < bar->numTabs(); ++i) {
+        SCOPED_TRACE(informer->tabs()[i].type);
+        const auto tab = bar->tabAt(i)->bounds(nullptr);
+        const auto mark = informer->marker(informer->tabs()[i].type)->bounds(nullptr);
+        const double inset = world->stage.stageHeight() / 100 * BaseNotificationPopupView::MARKER_INSET_SHP;
+        EXPECT_NEAR(mark.x + mark.width, tab.x + tab.width - inset, 0.5);
+        EXPECT_NEAR(mark.y + mark.height, tab.y + tab.height - inset, 0.5);
+    }
     qx::testing::expectMatchesGolden(world->snapshot(), kGoldenDir, name("informer_full"), 4);
 }
 

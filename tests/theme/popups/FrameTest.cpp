@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/inject/Context.h"
 #include "platform/inject/Mediator.h"
 #include "platform/inject/MediatorMap.h"
@@ -214,11 +216,15 @@ TEST_F(FrameTest, IconTabsAddedOneByOneAreCentredWithGapsUpToFive) {
         std::size_t count;
         double gap, y;
     };
+    // Four tabs with their gaps are taller than this panel: centred, the first and the last
+    // would be cut and out of the scroller's reach, so the column starts at the top.
     const double tab = shp(15), h = shp(52);
+    ASSERT_GT(4 * tab + 3 * shp(2), h);
     const std::vector<Step> steps = {
-        {[] {}, 4, shp(2), (h - 4 * tab - 3 * shp(2)) / 2},
+        {[&] { settings.removeSidePanelTabBarItem("four"); }, 3, shp(2), (h - 3 * tab - 2 * shp(2)) / 2},
+        {[&] { settings.addSidePanelTabBarItem({.type = "four"}); }, 4, shp(2), 0},
         {[&] { settings.addSidePanelTabBarItem({.type = "five"}); }, 5, 0, 0},
-        {[&] { settings.removeSidePanelTabBarItem("four"); }, 4, shp(2), (h - 4 * tab - 3 * shp(2)) / 2},
+        {[&] { settings.removeSidePanelTabBarItem("four"); }, 4, shp(2), 0},
     };
     for (std::size_t i = 0; i < steps.size(); ++i) {
         SCOPED_TRACE(i);
@@ -230,6 +236,10 @@ TEST_F(FrameTest, IconTabsAddedOneByOneAreCentredWithGapsUpToFive) {
         EXPECT_DOUBLE_EQ(panel.tabBar()->tabAt(0)->actualWidth(), tab);
         EXPECT_DOUBLE_EQ(panel.tabBar()->tabAt(0)->actualHeight(), tab);
         EXPECT_NEAR(panel.tabBar()->tabAt(1)->y() - panel.tabBar()->tabAt(0)->y(), tab + steps[i].gap, 1e-9);
+        // The scroller reaches the last tab's lower edge.
+        const auto& scroller = dynamic_cast<SidePanelIcons&>(panel).scroller();
+        const double bottom = panel.tabBar()->y() + panel.tabBar()->actualHeight();
+        EXPECT_NEAR(std::max(0.0, bottom - h), scroller.maxVerticalScrollPosition(), 1e-6);
     }
 }
 

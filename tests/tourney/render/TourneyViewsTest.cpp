@@ -136,6 +136,36 @@ TEST_P(TourneyViewsTest, TheListRowsFollowTheirTourneysStatus) {
     EXPECT_TRUE(room->tables().empty());
 }
 
+// When the server gives no tourney table, each list says so in its own words.
+TEST_P(TourneyViewsTest, AListWithoutTourneyTablesSaysSo) {
+    struct Case {
+        bool isActual;
+        const char* text;
+    };
+    for (const Case& c : {Case{true, "No tournament is filling now"}, Case{false, "No tournaments found"}}) {
+        SCOPED_TRACE(c.text);
+        auto room = w.rooms->getRoomByName(table::RoomService::ROOM_SNG);
+        TourneyTablesData data;
+        data.roomModel = room;
+        data.isActual = c.isActual;
+        data.roomType = table::RoomType::SMALL;
+        data.tourneyTypes = {"CLASSIC"};
+        w.manager->showPopup(theme::PopupClass::of<PopupTourneyGameTablesView>(), data);
+        w.validate();
+        auto* list = w.popup<PopupTourneyGameTablesView>();
+        ASSERT_NE(list, nullptr);
+        EXPECT_TRUE(list->isLoadingBarShown());
+        room->setNoTables();
+        w.validate();
+        EXPECT_FALSE(list->isLoadingBarShown());
+        EXPECT_FALSE(list->listShown());
+        ASSERT_NE(list->noResultsLabel(), nullptr);
+        EXPECT_EQ(list->noResultsLabel()->text(), c.text);
+        w.manager->closeAll(true);
+        w.validate();
+    }
+}
+
 TEST_P(TourneyViewsTest, TheGamePopupShowsTheRegistrationInEachState) {
     w.manager->showPopup(theme::PopupClass::of<PopupSnGGameView>());
     w.validate();
