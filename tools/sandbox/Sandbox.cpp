@@ -154,7 +154,9 @@ void Sandbox::flushDealer() {
         message.headers["providerName"] = std::string("GameProvider");
         message.headers["method_name"] = push.methodName;
         message.body = push.body.dump();
-        peer_->publish(kExchange, push.topic, message);
+        if (!publish(kExchange, push.topic, message)) {
+            continue;
+        }
         log({{"kind", "push"},
              {"providerName", "GameProvider"},
              {"methodName", push.methodName},
@@ -181,10 +183,10 @@ void Sandbox::flushSitNGo() {
         message.headers["providerName"] = push.providerName;
         message.headers["method_name"] = push.methodName;
         message.body = push.body.dump();
-        if (push.topic.empty()) {
-            peer_->publish("", sitNGoQueue_, message);
-        } else {
-            peer_->publish(kExchange, push.topic, message);
+        const bool sent =
+            push.topic.empty() ? publish("", sitNGoQueue_, message) : publish(kExchange, push.topic, message);
+        if (!sent) {
+            continue;
         }
         log({{"kind", "push"},
              {"providerName", push.providerName},
@@ -243,7 +245,17 @@ void Sandbox::onRequest(const Message& request) {
 
     const Reply* reply = nullptr;
     Reply dealt;
-    if (dealer_ && dealer_->answers(provider, operation, body)) {
+    Reply refused;
+    if (operation == "keepAlive" && !knowsSession(request)) {
+        // A session this process never opened (it started after the client signed in):
+        // the server's answer is the error status, which ends the client's session.
+        refused.provider = provider;
+        refused.operation = operation;
+        refused.status = "error";
+        refused.body = nlohmann::json{{"error", "invalid session"}}.dump();
+        reply = &refused;
+        log({{"kind", "session-refused"}, {"operation", operation}, {"replyTo", request.replyTo}});
+    } else if (dealer_ && dealer_->answers(provider, operation, body)) {
         const dealer::Answer answer = dealer_->request(nowMs(), operation, body);
         dealt.provider = provider;
         dealt.operation = operation;
@@ -287,6 +299,12 @@ void Sandbox::onRequest(const Message& request) {
         fallback.body = nlohmann::json{{"error", "the scenario has no reply for " + operation}}.dump();
         reply = &fallback;
     }
+    if (operation == "authUser" && reply->status.value_or("ok") == "ok") {
+        const auto signedIn = nlohmann::json::parse(substituted(reply->body), nullptr, false);
+        if (signedIn.is_object() && signedIn.contains("sessionID") && signedIn["sessionID"].is_string()) {
+            sessions_.insert(signedIn["sessionID"].get<std::string>());
+        }
+    }
     if (!reply->noReply && !request.replyTo.empty()) {
         Message answer;
         answer.correlationId = request.correlationId;
@@ -299,9 +317,9 @@ void Sandbox::onRequest(const Message& request) {
         const std::string queue = request.replyTo;
         if (reply == &dealt) {
             // The answer goes out before the pushes it caused.
-            peer_->publish("", queue, answer);
+            publish("", queue, answer);
         } else {
-            schedule(reply->delayMs, [this, queue, answer] { peer_->publish("", queue, answer); });
+            schedule(reply->delayMs, [this, queue, answer] { publish("", queue, answer); });
         }
     }
     if (dealer_) {
@@ -330,6 +348,15 @@ void Sandbox::onRequest(const Message& request) {
     }
 }
 
+bool Sandbox::knowsSession(const Message& request) const {
+    const auto it = request.headers.find("session_id");
+    if (it == request.headers.end()) {
+        return true;
+    }
+    const auto* id = std::get_if<std::string>(&it->second);
+    return id == nullptr || sessions_.count(*id) != 0;
+}
+
 void Sandbox::sendPush(const Push& push, const std::string& replyQueue) {
     Message message;
     message.headers["providerName"] = push.providerName;
@@ -337,7 +364,9 @@ void Sandbox::sendPush(const Push& push, const std::string& replyQueue) {
     addHeaders(message, push.headers);
     message.body = substituted(push.body);
     if (push.topic) {
-        peer_->publish(kExchange, *push.topic, message);
+        if (!publish(kExchange, *push.topic, message)) {
+            return;
+        }
     } else {
         const std::string queue = push.replyQueue.value_or(replyQueue.empty() ? lastReplyQueue_ : replyQueue);
         if (queue.empty()) {
@@ -346,7 +375,9 @@ void Sandbox::sendPush(const Push& push, const std::string& replyQueue) {
                  {"reason", "no reply queue known yet"}});
             return;
         }
-        peer_->publish("", queue, message);
+        if (!publish("", queue, message)) {
+            return;
+        }
     }
     log({{"kind", "push"},
          {"providerName", push.providerName},
@@ -400,8 +431,19 @@ void Sandbox::onLookup(const httplib::Request& req, httplib::Response& res) {
             return;
         }
     }
+    // The queue is only of use once the loop's connection has the exchange again.
+    if (!brokerUp_) {
+        log({{"kind", "lookup-refused"}, {"realm", realm}, {"reason", "the broker is not reachable"}});
+        res.status = 503;
+        res.set_content("the broker is not reachable", "text/plain");
+        return;
+    }
     try {
         const std::lock_guard<std::mutex> lock(lookupMutex_);
+        if (!lookupPeer_ || !lookupPeer_->healthy()) {
+            lookupPeer_.reset();
+            lookupPeer_ = std::make_unique<AmqpPeer>(options_.account);
+        }
         lookupPeer_->declareQueue(queue, 30 * 60 * 1000);
     } catch (const std::exception& e) {
         res.status = 500;
@@ -501,15 +543,68 @@ void Sandbox::writeReadyFile(int port) {
     std::rename(tmp.c_str(), options_.readyFile.c_str());
 }
 
-int Sandbox::run() {
-    peer_ = std::make_unique<AmqpPeer>(options_.account);
-    lookupPeer_ = std::make_unique<AmqpPeer>(options_.account);
-    peer_->declareExchange(kExchange, "direct");
-    for (const std::string& destination : kDestinations) {
-        peer_->declareQueue(destination, 0);
-        peer_->bind(destination, kExchange, destination);
-        peer_->consume(destination);
+bool Sandbox::publish(const std::string& exchange, const std::string& routingKey, const Message& message) {
+    if (peer_ && peer_->healthy()) {
+        try {
+            peer_->publish(exchange, routingKey, message);
+            return true;
+        } catch (const AmqpError& e) {
+            // The loop sees the broken peer and connects again.
+            log({{"kind", "broker"}, {"event", "lost"}, {"message", e.what()}});
+        }
     }
+    log({{"kind", "push-dropped"}, {"exchange", exchange}, {"routingKey", routingKey}});
+    return false;
+}
+
+void Sandbox::connectBroker() {
+    auto peer = std::make_unique<AmqpPeer>(options_.account);
+    peer->declareExchange(kExchange, "direct");
+    for (const std::string& destination : kDestinations) {
+        peer->declareQueue(destination, 0);
+        peer->bind(destination, kExchange, destination);
+        peer->consume(destination);
+    }
+    auto lookupPeer = std::make_unique<AmqpPeer>(options_.account);
+    {
+        const std::lock_guard<std::mutex> lock(lookupMutex_);
+        lookupPeer_ = std::move(lookupPeer);
+    }
+    peer_ = std::move(peer);
+    brokerUp_ = true;
+}
+
+void Sandbox::dropBroker() {
+    brokerUp_ = false;
+    peer_.reset();
+    const std::lock_guard<std::mutex> lock(lookupMutex_);
+    lookupPeer_.reset();
+}
+
+void Sandbox::keepBroker() {
+    constexpr std::int64_t kRetryMs = 500;
+    if (peer_ && peer_->healthy()) {
+        return;
+    }
+    if (peer_) {
+        dropBroker();
+        nextBrokerTryMs_ = nowMs();
+    }
+    if (nowMs() < nextBrokerTryMs_) {
+        return;
+    }
+    try {
+        connectBroker();
+        log({{"kind", "broker"}, {"event", "back"}});
+    } catch (const AmqpError& e) {
+        dropBroker();
+        nextBrokerTryMs_ = nowMs() + kRetryMs;
+        log({{"kind", "broker"}, {"event", "retry"}, {"message", e.what()}});
+    }
+}
+
+int Sandbox::run() {
+    connectBroker();
 
     http_.Get(kLookupPath,
               [this](const httplib::Request& req, httplib::Response& res) { onLookup(req, res); });
@@ -544,9 +639,20 @@ int Sandbox::run() {
     int code = 0;
     try {
         while (!stopping_) {
+            // A lost broker is connected to again; the tables and sessions live on here,
+            // and what they push meanwhile is dropped, as the broker would have.
+            keepBroker();
             Message message;
-            if (peer_->next(message, msUntilNext())) {
-                onRequest(message);
+            if (!peer_) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(msUntilNext()));
+            } else {
+                try {
+                    if (peer_->next(message, msUntilNext())) {
+                        onRequest(message);
+                    }
+                } catch (const AmqpError& e) {
+                    log({{"kind", "broker"}, {"event", "lost"}, {"message", e.what()}});
+                }
             }
             runDue();
             if (dealer_) {
