@@ -559,7 +559,10 @@ bool Sandbox::publish(const std::string& exchange, const std::string& routingKey
 
 void Sandbox::connectBroker() {
     auto peer = std::make_unique<AmqpPeer>(options_.account);
-    peer->declareExchange(kExchange, "direct");
+    // A topic exchange routes the literal keys of the server's providers and topics as a
+    // direct one does, and lets the broker limit the keys a client may publish to and
+    // bind (its topic permissions apply to topic exchanges only).
+    peer->declareExchange(kExchange, "topic");
     for (const std::string& destination : kDestinations) {
         peer->declareQueue(destination, 0);
         peer->bind(destination, kExchange, destination);
