@@ -67,7 +67,7 @@ struct Servers {
         const std::string broker =
             std::string("'") + QX_BENCH_BROKER_SCRIPT + "' start '" + brokerDir + "' 60 >/dev/null";
         const std::string sandbox = std::string("'") + QX_BENCH_SANDBOX_SCRIPT + "' start '" + sandboxDir +
-                                    "' '" + QX_BENCH_SANDBOX + "' '" + brokerDir + "/broker.properties' '" +
+                                    "' '" + QX_BENCH_SANDBOX + "' '" + brokerDir + "/sandbox.properties' '" +
                                     QX_BENCH_SCENARIO + "' >/dev/null";
         if (std::system(broker.c_str()) != 0 || std::system(sandbox.c_str()) != 0) {
             throw std::runtime_error("cannot start the broker and the sandbox under " QX_BENCH_DIR);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -261,6 +262,79 @@ TEST_F(AmqpClient, BindsAndUnbindsATopic) {
     EXPECT_EQ(deliveries[1].body, R"({"n":3})");
     EXPECT_EQ(deliveries[1].routingKey, queue);
     client.connection().close();
+}
+
+// The account the client ships may send requests and follow topics, not speak as the
+// server: another client logged in with it can neither put a message on a player's
+// reply queue or a table topic nor bind that queue where it could publish.
+TEST_F(AmqpClient, ASecondClientOnTheShippedAccountCannotDeliverAPushToTheFirst) {
+    const auto account = qx::testing::sharedBroker();
+    Client player(parametersOf(account));
+    const std::string queue = lookUpReplyQueue(player.runtime());
+    ASSERT_TRUE(player.open());
+    auto requests = player.channel();
+    std::vector<Delivery> deliveries;
+    ConsumeOptions options;
+    options.noAck = true;
+    bool consuming = false;
+    requests->basicConsume(
+        queue, options, [&](const Delivery& d) { deliveries.push_back(d); },
+        [&](const std::string&) { consuming = true; });
+    ASSERT_TRUE(runLoopUntil([&] { return consuming; }, 10s));
+    auto topics = player.channel();
+    const std::string topic = qx::testing::uniqueName("GameTable");
+    bool bound = false;
+    topics->queueBind(queue, "qxv", topic, [&] { bound = true; });
+    ASSERT_TRUE(runLoopUntil([&] { return bound; }, 10s));
+
+    Client other(parametersOf(account));
+    ASSERT_TRUE(other.open());
+    BasicProperties forged;
+    FieldTable headers;
+    headers.set("providerName", std::string("GameProvider"));
+    headers.set("method_name", std::int32_t{7});
+    forged.headers = std::move(headers);
+    const struct {
+        const char* what;
+        std::function<void(Channel&)> attempt;
+    } attempts[] = {
+        {"a push on the reply queue",
+         [&](Channel& c) { c.basicPublish("", queue, forged, "{\"forged\":1}"); }},
+        {"a push on the table topic",
+         [&](Channel& c) { c.basicPublish("qxv", topic, forged, "{\"forged\":2}"); }},
+        {"the reply queue bound to a provider's key",
+         [&](Channel& c) { c.queueBind(queue, "qxv", "game_provider", [] {}); }},
+        {"the reply queue bound to every key", [&](Channel& c) { c.queueBind(queue, "qxv", "#", [] {}); }},
+    };
+    for (const auto& attempt : attempts) {
+        SCOPED_TRACE(attempt.what);
+        auto channel = other.channel();
+        std::optional<ChannelCloseInfo> closed;
+        channel->closed().connect([&](const ChannelCloseInfo& info) { closed = info; });
+        attempt.attempt(*channel);
+        ASSERT_TRUE(runLoopUntil([&] { return closed.has_value(); }, 10s)) << "the broker let it through";
+        EXPECT_EQ(closed->initiator, ChannelCloseInfo::Initiator::Broker);
+        EXPECT_EQ(closed->replyCode, 403);
+        EXPECT_NE(closed->replyText.find("ACCESS_REFUSED"), std::string::npos) << closed->replyText;
+    }
+    EXPECT_TRUE(other.connection().isOpen()) << "a refusal ends the channel only";
+    // The client's own requests still go out on the account.
+    auto mine = other.channel();
+    std::optional<ChannelCloseInfo> refused;
+    mine->closed().connect([&](const ChannelCloseInfo& info) { refused = info; });
+    mine->basicPublish("qxv", "game_provider", requestProperties("sandboxSilent", "s", queue), "{}");
+
+    // The server's push is the one that arrives.
+    const nlohmann::json push{
+        {"providerName", "GameProvider"}, {"methodName", 7}, {"body", {{"n", 1}}}, {"topic", topic}};
+    ASSERT_EQ(qx::testing::postJson(qx::testing::sharedSandbox().pushUrl, push.dump()), 202);
+    ASSERT_TRUE(runLoopUntil([&] { return !deliveries.empty(); }, 10s));
+    runLoopUntil([] { return false; }, 200ms);
+    ASSERT_EQ(deliveries.size(), 1u) << deliveries.back().body;
+    EXPECT_EQ(deliveries[0].body, R"({"n":1})");
+    EXPECT_FALSE(refused.has_value()) << refused->replyText;
+    other.connection().close();
+    player.connection().close();
 }
 
 TEST_F(AmqpClient, AChannelClosedByTheBrokerIsReportedWithTheFailedMethod) {

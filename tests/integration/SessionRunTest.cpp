@@ -330,7 +330,8 @@ TEST_F(SessionScenarioTest, FailingLookupsEndTheReconnectsAfterSixRuns) {
         ASSERT_EQ(client.startUp(), 0);
         client.dispatcher->dispatchEventClassWith<ServerEvent>(ServerEvent::INVALID_SESSION);
         const char* last = c.completes ? "reconnect_complete" : ServerReconnectCommand::ERROR;
-        ASSERT_TRUE(runLoopUntil([&] { return client.saw(last); }, 30s));
+        // The pauses between the runs add up to a minute.
+        ASSERT_TRUE(runLoopUntil([&] { return client.saw(last); }, 90s));
         runLoopUntil([] { return false; }, 500ms);
         int lookups = 0;
         for (const json& line : server->log()) {

@@ -53,7 +53,11 @@ std::string describe(const amqp_rpc_reply_t& reply) {
 AmqpPeer::AmqpPeer(const BrokerAccount& account) {
     conn_ = amqp_new_connection();
     amqp_socket_t* socket = amqp_tcp_socket_new(conn_);
-    if (socket == nullptr || amqp_socket_open(socket, account.host.c_str(), account.port) != AMQP_STATUS_OK) {
+    // A broker that accepts and then says nothing must not hold the caller for good.
+    timeval timeout{kTimeoutSeconds, 0};
+    amqp_set_rpc_timeout(conn_, &timeout);
+    if (socket == nullptr ||
+        amqp_socket_open_noblock(socket, account.host.c_str(), account.port, &timeout) != AMQP_STATUS_OK) {
         amqp_destroy_connection(conn_);
         throw AmqpError("cannot reach the broker at " + account.host + ":" + std::to_string(account.port));
     }
@@ -68,9 +72,16 @@ AmqpPeer::AmqpPeer(const BrokerAccount& account) {
 }
 
 AmqpPeer::~AmqpPeer() {
-    amqp_channel_close(conn_, kChannel, AMQP_REPLY_SUCCESS);
-    amqp_connection_close(conn_, AMQP_REPLY_SUCCESS);
+    if (!broken_) {
+        amqp_channel_close(conn_, kChannel, AMQP_REPLY_SUCCESS);
+        amqp_connection_close(conn_, AMQP_REPLY_SUCCESS);
+    }
     amqp_destroy_connection(conn_);
+}
+
+void AmqpPeer::fail(const std::string& what) {
+    broken_ = true;
+    throw AmqpError(what);
 }
 
 void AmqpPeer::login(const BrokerAccount& account) {
@@ -130,7 +141,7 @@ void AmqpPeer::login(const BrokerAccount& account) {
 void AmqpPeer::check(const char* what) {
     const amqp_rpc_reply_t reply = amqp_get_rpc_reply(conn_);
     if (reply.reply_type != AMQP_RESPONSE_NORMAL) {
-        throw AmqpError(std::string(what) + ": " + describe(reply));
+        fail(std::string(what) + ": " + describe(reply));
     }
 }
 
@@ -201,7 +212,7 @@ void AmqpPeer::publish(const std::string& exchange, const std::string& routingKe
         conn_, kChannel, amqp_cstring_bytes(exchange.c_str()), amqp_cstring_bytes(routingKey.c_str()), 0, 0,
         &props, amqp_bytes_t{message.body.size(), const_cast<char*>(message.body.data())});
     if (status != AMQP_STATUS_OK) {
-        throw AmqpError(std::string("basic.publish: ") + amqp_error_string2(status));
+        fail(std::string("basic.publish: ") + amqp_error_string2(status));
     }
 }
 
@@ -214,7 +225,7 @@ bool AmqpPeer::next(Message& out, int timeoutMs) {
         return false;
     }
     if (reply.reply_type != AMQP_RESPONSE_NORMAL) {
-        throw AmqpError("consume: " + describe(reply));
+        fail("consume: " + describe(reply));
     }
     const amqp_basic_properties_t& p = envelope.message.properties;
     out = Message{};

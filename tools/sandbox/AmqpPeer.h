@@ -40,7 +40,9 @@ struct Message {
 };
 
 // One blocking rabbitmq-c connection, logged in with AMQPLAIN (which rabbitmq-c does
-// not offer, so the handshake is done here by hand) and with no heartbeat.
+// not offer, so the handshake is done here by hand) and with no heartbeat. Every
+// failure throws AmqpError and marks the peer broken; a broken peer closes without
+// the close handshake, which a lost broker would never answer.
 class AmqpPeer {
 public:
     explicit AmqpPeer(const BrokerAccount& account);
@@ -55,13 +57,18 @@ public:
     void publish(const std::string& exchange, const std::string& routingKey, const Message& message);
     // Waits up to timeoutMs for a delivery; false when none came.
     bool next(Message& out, int timeoutMs);
+    // False once a call failed: the connection is to be dropped and made anew.
+    bool healthy() const { return !broken_; }
 
 private:
     void login(const BrokerAccount& account);
     void check(const char* what);
+    [[noreturn]] void fail(const std::string& what);
 
     amqp_connection_state_t conn_ = nullptr;
+    bool broken_ = false;
     static constexpr amqp_channel_t kChannel = 1;
+    static constexpr int kTimeoutSeconds = 5;
 };
 
 }  // namespace sandbox

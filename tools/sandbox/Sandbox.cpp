@@ -165,7 +165,9 @@ void Sandbox::flushDealer() {
         message.headers["providerName"] = std::string("GameProvider");
         message.headers["method_name"] = push.methodName;
         message.body = push.body.dump();
-        peer_->publish(kExchange, push.topic, message);
+        if (!publish(kExchange, push.topic, message)) {
+            continue;
+        }
         log({{"kind", "push"},
              {"providerName", "GameProvider"},
              {"methodName", push.methodName},
@@ -198,10 +200,10 @@ void Sandbox::flushSitNGo() {
         message.headers["providerName"] = push.providerName;
         message.headers["method_name"] = push.methodName;
         message.body = push.body.dump();
-        if (push.topic.empty()) {
-            peer_->publish("", sitNGoQueue_, message);
-        } else {
-            peer_->publish(kExchange, push.topic, message);
+        const bool sent =
+            push.topic.empty() ? publish("", sitNGoQueue_, message) : publish(kExchange, push.topic, message);
+        if (!sent) {
+            continue;
         }
         log({{"kind", "push"},
              {"providerName", push.providerName},
@@ -290,7 +292,17 @@ void Sandbox::onRequest(const Message& request) {
         // The chips off the table are the wallet's, whatever paid or cost them since.
         dealer_->setUserChips(offTable);
     }
-    if (dealer_ && dealer_->answers(provider, operation, body)) {
+    Reply refused;
+    if (operation == "keepAlive" && !knowsSession(request)) {
+        // A session this process never opened (it started after the client signed in):
+        // the server's answer is the error status, which ends the client's session.
+        refused.provider = provider;
+        refused.operation = operation;
+        refused.status = "error";
+        refused.body = nlohmann::json{{"error", "invalid session"}}.dump();
+        reply = &refused;
+        log({{"kind", "session-refused"}, {"operation", operation}, {"replyTo", request.replyTo}});
+    } else if (dealer_ && dealer_->answers(provider, operation, body)) {
         const dealer::Answer answer = dealer_->request(nowMs(), operation, body);
         dealt.provider = provider;
         dealt.operation = operation;
@@ -349,6 +361,12 @@ void Sandbox::onRequest(const Message& request) {
         fallback.body = nlohmann::json{{"error", "the scenario has no reply for " + operation}}.dump();
         reply = &fallback;
     }
+    if (operation == "authUser" && reply->status.value_or("ok") == "ok") {
+        const auto signedIn = nlohmann::json::parse(substituted(reply->body), nullptr, false);
+        if (signedIn.is_object() && signedIn.contains("sessionID") && signedIn["sessionID"].is_string()) {
+            sessions_.insert(signedIn["sessionID"].get<std::string>());
+        }
+    }
     if (!reply->noReply && !request.replyTo.empty()) {
         Message answer;
         answer.correlationId = request.correlationId;
@@ -361,9 +379,9 @@ void Sandbox::onRequest(const Message& request) {
         const std::string queue = request.replyTo;
         if (reply == &dealt) {
             // The answer goes out before the pushes it caused.
-            peer_->publish("", queue, answer);
+            publish("", queue, answer);
         } else {
-            schedule(reply->delayMs, [this, queue, answer] { peer_->publish("", queue, answer); });
+            schedule(reply->delayMs, [this, queue, answer] { publish("", queue, answer); });
         }
     }
     answerBoardChat(provider, operation, body, *reply);
@@ -423,10 +441,7 @@ void Sandbox::answerBoardChat(const std::string& provider, const std::string& op
     if (provider != "chat_provider" || operation != "sendBoardMessage") {
         return;
     }
-    const auto epochMs = std::chrono::duration_cast<std::chrono::milliseconds>(
-                             std::chrono::system_clock::now().time_since_epoch())
-                             .count();
-    auto line = boardChat_.sent(body, epochMs);
+    auto line = boardChat_.sent(body, wallClockMs());
     if (!line) {
         return;
     }
@@ -436,13 +451,22 @@ void Sandbox::answerBoardChat(const std::string& provider, const std::string& op
         message.headers["providerName"] = std::string("ChatProvider");
         message.headers["method_name"] = std::int64_t{2};
         message.body = line.body.dump();
-        peer_->publish(kExchange, line.topic, message);
+        publish(kExchange, line.topic, message);
         log({{"kind", "push"},
              {"providerName", "ChatProvider"},
              {"methodName", 2},
              {"topic", line.topic},
              {"body", line.body}});
     });
+}
+
+bool Sandbox::knowsSession(const Message& request) const {
+    const auto it = request.headers.find("session_id");
+    if (it == request.headers.end()) {
+        return true;
+    }
+    const auto* id = std::get_if<std::string>(&it->second);
+    return id == nullptr || sessions_.count(*id) != 0;
 }
 
 void Sandbox::sendPush(const Push& push, const std::string& replyQueue) {
@@ -452,7 +476,9 @@ void Sandbox::sendPush(const Push& push, const std::string& replyQueue) {
     addHeaders(message, push.headers);
     message.body = substituted(push.body);
     if (push.topic) {
-        peer_->publish(kExchange, *push.topic, message);
+        if (!publish(kExchange, *push.topic, message)) {
+            return;
+        }
     } else {
         const std::string queue = push.replyQueue.value_or(replyQueue.empty() ? lastReplyQueue_ : replyQueue);
         if (queue.empty()) {
@@ -461,7 +487,9 @@ void Sandbox::sendPush(const Push& push, const std::string& replyQueue) {
                  {"reason", "no reply queue known yet"}});
             return;
         }
-        peer_->publish("", queue, message);
+        if (!publish("", queue, message)) {
+            return;
+        }
     }
     log({{"kind", "push"},
          {"providerName", push.providerName},
@@ -515,8 +543,19 @@ void Sandbox::onLookup(const httplib::Request& req, httplib::Response& res) {
             return;
         }
     }
+    // The queue is only of use once the loop's connection has the exchange again.
+    if (!brokerUp_) {
+        log({{"kind", "lookup-refused"}, {"realm", realm}, {"reason", "the broker is not reachable"}});
+        res.status = 503;
+        res.set_content("the broker is not reachable", "text/plain");
+        return;
+    }
     try {
         const std::lock_guard<std::mutex> lock(lookupMutex_);
+        if (!lookupPeer_ || !lookupPeer_->healthy()) {
+            lookupPeer_.reset();
+            lookupPeer_ = std::make_unique<AmqpPeer>(options_.account);
+        }
         lookupPeer_->declareQueue(queue, 30 * 60 * 1000);
     } catch (const std::exception& e) {
         res.status = 500;
@@ -616,15 +655,71 @@ void Sandbox::writeReadyFile(int port) {
     std::rename(tmp.c_str(), options_.readyFile.c_str());
 }
 
-int Sandbox::run() {
-    peer_ = std::make_unique<AmqpPeer>(options_.account);
-    lookupPeer_ = std::make_unique<AmqpPeer>(options_.account);
-    peer_->declareExchange(kExchange, "direct");
-    for (const std::string& destination : kDestinations) {
-        peer_->declareQueue(destination, 0);
-        peer_->bind(destination, kExchange, destination);
-        peer_->consume(destination);
+bool Sandbox::publish(const std::string& exchange, const std::string& routingKey, const Message& message) {
+    if (peer_ && peer_->healthy()) {
+        try {
+            peer_->publish(exchange, routingKey, message);
+            return true;
+        } catch (const AmqpError& e) {
+            // The loop sees the broken peer and connects again.
+            log({{"kind", "broker"}, {"event", "lost"}, {"message", e.what()}});
+        }
     }
+    log({{"kind", "push-dropped"}, {"exchange", exchange}, {"routingKey", routingKey}});
+    return false;
+}
+
+void Sandbox::connectBroker() {
+    auto peer = std::make_unique<AmqpPeer>(options_.account);
+    // A topic exchange routes the literal keys of the server's providers and topics as a
+    // direct one does, and lets the broker limit the keys a client may publish to and
+    // bind (its topic permissions apply to topic exchanges only).
+    peer->declareExchange(kExchange, "topic");
+    for (const std::string& destination : kDestinations) {
+        peer->declareQueue(destination, 0);
+        peer->bind(destination, kExchange, destination);
+        peer->consume(destination);
+    }
+    auto lookupPeer = std::make_unique<AmqpPeer>(options_.account);
+    {
+        const std::lock_guard<std::mutex> lock(lookupMutex_);
+        lookupPeer_ = std::move(lookupPeer);
+    }
+    peer_ = std::move(peer);
+    brokerUp_ = true;
+}
+
+void Sandbox::dropBroker() {
+    brokerUp_ = false;
+    peer_.reset();
+    const std::lock_guard<std::mutex> lock(lookupMutex_);
+    lookupPeer_.reset();
+}
+
+void Sandbox::keepBroker() {
+    constexpr std::int64_t kRetryMs = 500;
+    if (peer_ && peer_->healthy()) {
+        return;
+    }
+    if (peer_) {
+        dropBroker();
+        nextBrokerTryMs_ = nowMs();
+    }
+    if (nowMs() < nextBrokerTryMs_) {
+        return;
+    }
+    try {
+        connectBroker();
+        log({{"kind", "broker"}, {"event", "back"}});
+    } catch (const AmqpError& e) {
+        dropBroker();
+        nextBrokerTryMs_ = nowMs() + kRetryMs;
+        log({{"kind", "broker"}, {"event", "retry"}, {"message", e.what()}});
+    }
+}
+
+int Sandbox::run() {
+    connectBroker();
 
     http_.Get(kLookupPath,
               [this](const httplib::Request& req, httplib::Response& res) { onLookup(req, res); });
@@ -659,9 +754,20 @@ int Sandbox::run() {
     int code = 0;
     try {
         while (!stopping_) {
+            // A lost broker is connected to again; the tables and sessions live on here,
+            // and what they push meanwhile is dropped, as the broker would have.
+            keepBroker();
             Message message;
-            if (peer_->next(message, msUntilNext())) {
-                onRequest(message);
+            if (!peer_) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(msUntilNext()));
+            } else {
+                try {
+                    if (peer_->next(message, msUntilNext())) {
+                        onRequest(message);
+                    }
+                } catch (const AmqpError& e) {
+                    log({{"kind", "broker"}, {"event", "lost"}, {"message", e.what()}});
+                }
             }
             runDue();
             if (dealer_) {

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 
 #include "AmqpPeer.h"
@@ -60,7 +61,17 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
+    // Declares the exchange and the provider queues and consumes them; throws AmqpError.
+    void connectBroker();
+    void dropBroker();
+    // Connects again, every half second, once the broker was lost.
+    void keepBroker();
+    // False (and logged) when the broker is not there: the message is lost.
+    bool publish(const std::string& exchange, const std::string& routingKey, const Message& message);
     void onRequest(const Message& request);
+    // Whether the request's "session_id", when it has one, is one this process handed
+    // out at a sign-in.
+    bool knowsSession(const Message& request) const;
     void flushDealer();
     void flushSitNGo();
     // The table chat's part of an answered request: what it learns, and a line's echo.
@@ -101,11 +112,14 @@ private:
     std::unique_ptr<AmqpPeer> peer_;        // the loop's connection
     std::unique_ptr<AmqpPeer> lookupPeer_;  // the HTTP thread's, for queue declares
     std::mutex lookupMutex_;
+    std::atomic<bool> brokerUp_{false};
+    std::int64_t nextBrokerTryMs_ = 0;
     httplib::Server http_;
 
     Clock::time_point start_ = Clock::now();
     std::multimap<std::int64_t, std::function<void()>> scheduled_;
     std::string lastReplyQueue_;
+    std::set<std::string> sessions_;  // the session ids of this process's sign-ins
     std::uint64_t sequence_ = 0;
 
     std::mutex inboxMutex_;

@@ -40,13 +40,15 @@ struct ReconnectAttempts {
 // lookup, connect (push listeners again), sign-in, registration, keep-alive, own user
 // information, popups cleared, user initialised. A failed run is retried up to
 // MAX_CONNECTION_ATTEMPTS times, each after a longer pause, so that an outage of a
-// few seconds is outlived; then the overlay shows the error for good.
+// minute is outlived; then the overlay shows the error for good.
 class ServerReconnectCommand final : public inject::SequenceCommand {
 public:
     static constexpr unsigned MAX_CONNECTION_ATTEMPTS = 5;
-    // The pause before retry n (after the n-th failed run in a row): 15.5 s in all.
-    static constexpr std::array<std::int64_t, MAX_CONNECTION_ATTEMPTS> RETRY_PAUSES_MS = {500, 1'000, 2'000,
-                                                                                          4'000, 8'000};
+    // The pause before retry n (after the n-th failed run in a row): 62 s in all, so
+    // that a broker or server restart of up to a minute is outlived, while a short
+    // outage is still repaired within seconds.
+    static constexpr std::array<std::int64_t, MAX_CONNECTION_ATTEMPTS> RETRY_PAUSES_MS = {2'000, 4'000, 8'000,
+                                                                                          16'000, 32'000};
     static constexpr const char* WAITING_CONNECTION = "popups.error_view.waiting_connection";
     static constexpr const char* CONNECTION = "popups.error_view.connection";
     static constexpr const char* ERROR = "popups.error_view.error";

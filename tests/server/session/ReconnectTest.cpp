@@ -145,7 +145,8 @@ TEST_F(ReconnectTest, FailedRunsAreRetriedAfterGrowingPauses) {
     runtime.advance(0);
     ASSERT_EQ(lookups, 1);
     int runs = 1;
-    for (const std::int64_t pause : {500, 1'000, 2'000, 4'000, 8'000}) {
+    // Six runs outlast a broker that is away for a minute.
+    for (const std::int64_t pause : {2'000, 4'000, 8'000, 16'000, 32'000}) {
         SCOPED_TRACE(pause);
         runtime.advance(pause - 1);
         EXPECT_EQ(lookups, runs) << "not before the pause is over";
@@ -169,7 +170,7 @@ TEST_F(ReconnectTest, ADisarmDuringTheRetryPauseEndsTheReconnects) {
 TEST_F(ReconnectTest, SixFailedRunsThenTheErrorForGood) {
     failingLookups = 100;
     loseSession();
-    runtime.advance(15'500);
+    runtime.advance(62'000);
     EXPECT_EQ(lookups, 6);
     EXPECT_EQ(overlay.back(), "popups.error_view.error-");
     EXPECT_FALSE(armed());
@@ -182,16 +183,16 @@ TEST_F(ReconnectTest, SixFailedRunsThenTheErrorForGood) {
 TEST_F(ReconnectTest, FourFailuresAndASuccessResetTheCount) {
     failingLookups = 4;
     loseSession();
-    runtime.advance(7'500);
+    runtime.advance(30'000);
     EXPECT_EQ(lookups, 5);
     EXPECT_EQ(failed(), 0u);
     EXPECT_EQ(raised.back(), "reconnect_complete");
     lookups = 0;
     failingLookups = 100;
     loseSession();
-    runtime.advance(500);
+    runtime.advance(2'000);
     EXPECT_EQ(lookups, 2) << "the pauses start again from the first";
-    runtime.advance(15'000);
+    runtime.advance(60'000);
     EXPECT_EQ(lookups, 6) << "six runs again";
 }
 
@@ -232,7 +233,7 @@ TEST_F(ReconnectTest, AFailingStepAboveTheServerLayerCountsAsAFailedRun) {
                 return std::make_unique<Failing>();
             }));
     loseSession();
-    runtime.advance(15'500);
+    runtime.advance(62'000);
     EXPECT_EQ(runs, 6);
     EXPECT_EQ(failed(), 6u);
     EXPECT_EQ(overlay.back(), "popups.error_view.error-");

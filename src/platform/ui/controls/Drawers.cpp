@@ -45,6 +45,9 @@ void Drawers::setLeftDrawer(std::unique_ptr<scene::Node> drawer) {
     if (drawer) {
         drawer_ = &addChild(std::move(drawer));  // above the content and the overlay
     }
+    // Shut at once, not at the first draw: until then it would cover the content's
+    // left side and take its taps.
+    setProgress(progress_);
     markStale(Aspect::Layout);
 }
 
@@ -60,6 +63,9 @@ void Drawers::setOverlaySkin(std::unique_ptr<scene::Node> skin) {
         overlayAlpha_ = skin->alpha();
         overlay_ = &addChildAt(std::move(skin), content_ ? 1 : 0);
     }
+    // Hidden at once while shut: before the first draw it would lie over the whole
+    // content and take the first tap.
+    setProgress(progress_);
     markStale(Aspect::Skin);
 }
 

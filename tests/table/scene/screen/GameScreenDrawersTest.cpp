@@ -70,6 +70,37 @@ TEST_F(Drawer, TheDrawerButtonAndTheBackKeyOpenItAndBothSidesHearOpenAndClose) {
     EXPECT_TRUE(drawers->isLeftDrawerOpen());
 }
 
+// A side panel that, as a real one, knows its width only once it has been drawn.
+struct MeasuredPanel final : ui::Control {
+    void draw() override { saveMeasurements(80, 320); }
+};
+
+// The finger's first tap comes before any frame has drawn the control.
+TEST(DrawerTap, AFirstTapOnTheDrawerButtonOpensTheDrawerAndItStaysOpen) {
+    testing::ScreenKit k;
+    RecordingSidePanel panel;
+    k.screen();
+    auto side = std::make_unique<MeasuredPanel>();
+    side->setToolkit(k.world.theme.toolkit.get());
+    auto& drawers = k.world.theme.stage.addChild(std::make_unique<GameScreenDrawers>(
+        std::move(k.owned), GameSidePanelParts{std::move(side), &panel}, k.metrics));
+    k.createGame();
+    ui::Button& button = drawers.screen().drawerButton();
+    const auto box = button.bounds(nullptr);
+    const qx::scene::Point centre{box.x + box.width / 2, box.y + box.height / 2};
+    auto& stage = k.world.theme.stage;
+    stage.processTouch(1, qx::scene::TouchPhase::Began, centre, 0);
+    stage.processTouch(1, qx::scene::TouchPhase::Ended, centre, 50);
+    k.world.theme.runtime.advance(1000);
+    k.world.runtime.advance(1000);
+    EXPECT_TRUE(drawers.isLeftDrawerOpen());
+    EXPECT_EQ(panel.calls, std::vector<std::string>{"open"});
+    k.logic.reset();
+    k.view = nullptr;
+    drawers.dispose();
+    stage.removeChild(drawers);
+}
+
 TEST_F(Drawer, DraggingTheDrawerHoldsTheSwipe) {
     NewGameView& screen = drawers->screen();
     ASSERT_NE(screen.gesture(), nullptr);
