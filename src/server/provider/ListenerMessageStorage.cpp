@@ -1,5 +1,6 @@
 #include "server/provider/ListenerMessageStorage.h"
 
+#include <iterator>
 #include <utility>
 
 namespace qx::server {
