@@ -337,9 +337,11 @@ void LoaderManager::addLoader() {
 }
 
 void LoaderManager::onSlow() {
-    // The slow download keeps its loader; another stands in for it, up to one per connection.
-    while (loaders_.numLoaders() <
-           maxNumConnections_ + std::min(loaders_.numSlowActive(), maxNumConnections_)) {
+    // The slow download keeps its loader and another stands in for it, however
+    // many are slow: a cap here would have the queue wait for the slow ones'
+    // deadline, pair after pair. The deadline bounds them instead: no more than
+    // maxNumConnections turn slow per slowAfterMs, each ends within deadlineMs.
+    while (loaders_.numRegularActive() + loaders_.numFreeLoaders() < maxNumConnections_) {
         addLoader();
     }
     startNext();

@@ -61,8 +61,8 @@ struct LoaderLimits {
     // However steadily bytes come, a download ends after this long in all (id 0).
     std::int64_t deadlineMs = 30000;
     // A download still running after this no longer counts against the parallel
-    // downloads, so that the pictures behind it start; as many slow ones may run
-    // beside the regular ones, no more.
+    // downloads, so that the pictures behind it start; slow ones run beside the
+    // regular ones until they end or reach the deadline.
     std::int64_t slowAfterMs = 3000;
     std::uint64_t maxBodyBytes = 8u * 1024u * 1024u;
     int maxPictureSide = 4096;
@@ -178,8 +178,8 @@ public:
 
 // A priority queue of downloads run on reusable loaders, with a memory of the
 // addresses that failed for good (id 2036). At most maxNumConnections regular
-// downloads run at once; a slow one steps aside for the queue, and up to as many
-// slow ones run beside them on loaders added for it.
+// downloads run at once; a slow one steps aside for the queue and runs on beside
+// them, on a loader added for it, until its deadline.
 class LoaderManager {
 public:
     LoaderManager(runtime::IRuntime& runtime, net::IHttpClient& http, IFileWorker& worker,

@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -406,27 +407,37 @@ TEST_F(ImageLoopback, ASilentServerTimesOutAndASlowSteadyOneCompletes) {
     server.gates["silent"].open();
 }
 
-TEST_F(ImageLoopback, TwoTricklingPicturesDoNotHoldAFastOneAndEndAtTheDeadline) {
+// Four or more trickling pictures took every loader until their deadline.
+TEST_F(ImageLoopback, TricklingPicturesDoNotHoldAFastOneAndEndAtTheDeadline) {
     LoaderLimits paced;
     paced.inactivityMs = 5000;
     paced.slowAfterMs = 300;  // shortened for the test, as the deadline
     paced.deadlineMs = 3000;
-    ImageService service{rt, http, worker, 2, nullptr, paced};
-    Recorder slowA, slowB, fast;
-    service.load(server.url("/trickle/a.png"), slowA);
-    service.load(server.url("/trickle/b.png"), slowB);
-    runUntil([&] { return server.hits("/trickle/a.png") == 1 && server.hits("/trickle/b.png") == 1; });
-    service.load(server.url("/img/fast.png"), fast);
-    runUntil([&] { return !fast.got.empty() || !slowA.got.empty(); });
-    ASSERT_EQ(fast.got.size(), 1u);
-    EXPECT_TRUE(fast.got[0].texture) << fast.got[0].error;
-    EXPECT_TRUE(slowA.got.empty() && slowB.got.empty()) << "the fast one came first";
+    for (const int trickling : {2, 4}) {
+        SCOPED_TRACE(trickling);
+        ImageService service{rt, http, worker, 2, nullptr, paced};
+        std::vector<Recorder> slow(static_cast<std::size_t>(trickling));
+        std::vector<std::string> paths;
+        for (int i = 0; i < trickling; ++i) {
+            paths.push_back("/trickle/n" + std::to_string(trickling) + "s" + std::to_string(i) + ".png");
+            service.load(server.url(paths.back()), slow[static_cast<std::size_t>(i)]);
+        }
+        runUntil([&] { return server.hits(paths.back()) == 1; });
+        Recorder fast;
+        service.load(server.url("/img/fast" + std::to_string(trickling) + ".png"), fast);
+        runUntil([&] { return !fast.got.empty() || !slow[0].got.empty(); });
+        ASSERT_EQ(fast.got.size(), 1u);
+        EXPECT_TRUE(fast.got[0].texture) << fast.got[0].error;
+        EXPECT_TRUE(slow[0].got.empty()) << "the fast one came first";
 
-    runUntil([&] { return !slowA.got.empty() && !slowB.got.empty(); });
-    for (const Recorder* r : {&slowA, &slowB}) {
-        ASSERT_EQ(r->got.size(), 1u);
-        EXPECT_EQ(r->got[0].error, "ioError");
-        EXPECT_EQ(r->got[0].errorId, LoadErrorId::OTHER) << "asked again next time";
+        runUntil([&] {
+            return std::all_of(slow.begin(), slow.end(), [](const Recorder& r) { return !r.got.empty(); });
+        });
+        for (const Recorder& r : slow) {
+            ASSERT_EQ(r.got.size(), 1u);
+            EXPECT_EQ(r.got[0].error, "ioError");
+            EXPECT_EQ(r.got[0].errorId, LoadErrorId::OTHER) << "asked again next time";
+        }
     }
 }
 

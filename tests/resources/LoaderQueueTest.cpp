@@ -153,15 +153,7 @@ TEST_F(LoaderQueue, SlowDownloadsStepAsideAndEndAtTheDeadline) {
     EXPECT_EQ(calls.log, (std::vector<std::string>{"complete " + u("fast")}))
         << "the slow ones stepped aside after 3 s";
 
-    // Two regular downloads at most beside the two slow ones: slow5 waits.
-    manager.load(u("slow3"));
-    manager.load(u("slow4"));
-    manager.load(u("slow5"));
-    runtime.advance(10'000);
-    EXPECT_EQ(started.size(), 5u);
-    EXPECT_TRUE(manager.hasItemByUrl(u("slow5")));
-
-    runtime.advance(30'000 - 13'000 - 1);
+    runtime.advance(30'000 - 3'000 - 1);
     EXPECT_EQ(calls.log.size(), 1u);
     runtime.advance(1);
     EXPECT_EQ(calls.log,
@@ -170,8 +162,48 @@ TEST_F(LoaderQueue, SlowDownloadsStepAsideAndEndAtTheDeadline) {
         << "30 s in all";
     EXPECT_TRUE(aborts[0]->aborted() && aborts[1]->aborted());
     EXPECT_FALSE(manager.hasErrorByUrl(u("slow1"))) << "asked again next time";
-    EXPECT_EQ(started.back(), u("slow5")) << "started on a loader the deadline freed";
-    EXPECT_LE(manager.loaders().numLoaders(), 4u);
+}
+
+// However many pictures trickle, each steps aside after 3 s, so the one behind
+// them waits 3 s per pair of them, never for their deadline; they end at theirs.
+TEST_F(LoaderQueue, TricklingPicturesHoldNoOtherTillTheirDeadline) {
+    http.setHandler([this](const net::HttpRequest& request) -> net::FakeHttpClient::Answer {
+        started.push_back(request.url);
+        if (request.url.find("slow") != std::string::npos) {
+            return net::FakeHttpClient::NoAnswer{};
+        }
+        return net::HttpResponse{200, {}, png};
+    });
+    manager.start();
+    const std::vector<std::string> slow = {u("slow1"), u("slow2"), u("slow3"),
+                                           u("slow4"), u("slow5"), u("slow6")};
+    for (const auto& url : slow) {
+        manager.load(url);
+    }
+    manager.load(u("fast"));
+    runtime.advance(9'000);
+    EXPECT_EQ(calls.log, (std::vector<std::string>{"complete " + u("fast")}))
+        << "started once the three pairs ahead had stepped aside";
+    EXPECT_EQ(manager.loaders().numSlowActive(), 6u);
+
+    // Each ends 30 s after its own start: the first pair at 30 s, the last at 36 s.
+    runtime.advance(30'000 - 9'000);
+    EXPECT_EQ(calls.log.size(), 3u);
+    runtime.advance(6'000);
+    ASSERT_EQ(calls.log.size(), 7u);
+    for (std::size_t i = 0; i < slow.size(); ++i) {
+        EXPECT_EQ(calls.log[i + 1], "error " + slow[i] + " ioError");
+    }
+    EXPECT_EQ(manager.loaders().numSlowActive(), 0u);
+    EXPECT_EQ(manager.loaders().numFreeLoaders(), manager.loaders().numLoaders());
+
+    // The loaders made for them serve again: another round makes none.
+    const std::size_t made = manager.loaders().numLoaders();
+    for (const char* name : {"slow7", "slow8", "slow9", "slow10", "slow11", "slow12"}) {
+        manager.load(u(name));
+    }
+    runtime.advance(9'000);
+    EXPECT_EQ(manager.loaders().numLoaders(), made);
 }
 
 class Listener final : public ILoadImageListener {

@@ -278,6 +278,58 @@ TEST_F(Framework, StoredPushesAreReplayedOnceInOrderAndBounded) {
     EXPECT_EQ(user.storedPushes().size(), 0u);
 }
 
+TEST_F(Framework, AFloodOfUnclaimedPushesKeepsOnlyTheNewestAndSaysHowManyWent) {
+    using Store = ListenerMessageStorage;
+    PokerUserProvider user(runtime);
+    client.attach(user);
+    user.setLogger(logger);
+    user.onMessage(push(19), json{{"n", -1}}.dump(), std::nullopt);
+    // Each with a key of its own, as a flood of unknown methods comes.
+    constexpr int flood = 10000;
+    for (int i = 0; i < flood; ++i) {
+        user.onMessage(push(100000 + i), "{}", std::nullopt);
+    }
+    for (int i = 0; i < 3; ++i) {
+        user.onMessage(push(19), json{{"n", i}}.dump(), std::nullopt);
+    }
+    const Store& store = user.storedPushes();
+    EXPECT_EQ(store.size(), Store::MAX_MESSAGES);
+    EXPECT_EQ(store.dropped(), flood + 4 - Store::MAX_MESSAGES);
+    EXPECT_EQ(store.countOf(100000), 0u) << "the oldest went";
+    EXPECT_EQ(store.countOf(100000 + flood - 1), 1u) << "the newest stayed";
+    std::size_t lines = 0;
+    for (const auto& entry : logger->entries()) {
+        lines += entry.text.find("stored pushes are full, the oldest go") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_GE(lines, 1u);
+    EXPECT_LE(lines, 1 + store.dropped() / Store::DROPS_PER_LOG_LINE) << "counted, not told one by one";
+    EXPECT_TRUE(logger->contains(logging::LogLevel::Warn, "9000 dropped so far"));
+
+    std::vector<int> got;
+    user.onNotificationBonusListener()
+        .addResultHandler([&](const Result& r) { got.push_back(r.as<json>().at("n").get<int>()); })
+        .fromCache(true)
+        .execute();
+    EXPECT_EQ(got, (std::vector<int>{0, 1, 2})) << "the one stored before the flood went with it";
+    EXPECT_EQ(store.size(), Store::MAX_MESSAGES - 3);
+
+    user.disconnect();
+    EXPECT_TRUE(logger->contains(logging::LogLevel::Info, "had been dropped for room"));
+    EXPECT_EQ(store.dropped(), 0u);
+
+    // Large bodies: the bytes are bounded too, and the newest stays even when alone over the cap.
+    const std::string big(Store::MAX_BODY_BYTES / 3, 'x');
+    for (int i = 0; i < 5; ++i) {
+        user.onMessage(push(28), json{{"n", i}, {"pad", big}}.dump(), std::nullopt);
+    }
+    EXPECT_EQ(store.size(), 2u);
+    EXPECT_LE(store.bodyBytes(), Store::MAX_BODY_BYTES);
+    user.onMessage(push(40), std::string(Store::MAX_BODY_BYTES + 1, ' '), std::nullopt);
+    EXPECT_EQ(store.size(), 1u);
+    EXPECT_EQ(store.countOf(40), 1u);
+    EXPECT_EQ(store.countOf(28), 0u);
+}
+
 TEST_F(Framework, DisconnectTellsEachPendingOperationOnceEvenWhenCallbacksMeddle) {
     std::vector<Outcome> o(3);
     std::vector<std::shared_ptr<IRequest>> requests;

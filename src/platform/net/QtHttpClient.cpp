@@ -13,6 +13,9 @@ namespace {
 // Why the client itself ended a reply; read when the reply finishes.
 constexpr const char* kEndedBy = "qxEndedBy";
 enum EndedBy { kDestroyed = 1, kAborted, kTooLarge };
+// What Qt's network thread may hold ahead of readyRead. Unbounded (Qt's default),
+// it reads a fast answer whole while the loop is busy, past any cap.
+constexpr qint64 kReadBufferBytes = 256 * 1024;
 
 }  // namespace
 
@@ -63,6 +66,7 @@ async::Promise<HttpResponse> QtHttpClient::get(const HttpRequest& request) {
                               QNetworkRequest::ManualRedirectPolicy);
     }
     QNetworkReply* reply = impl_->manager.get(qrequest);
+    reply->setReadBufferSize(kReadBufferBytes);
     const std::uint64_t cap = request.maxBodyBytes;
     auto body = std::make_shared<QByteArray>();
     auto stop = [reply](EndedBy why) {
@@ -87,15 +91,21 @@ async::Promise<HttpResponse> QtHttpClient::get(const HttpRequest& request) {
             }
         });
     }
-    // Read as it arrives, so a cap holds whatever the server claims.
+    // Read as it arrives, so a cap holds whatever the server claims; bytes past
+    // the cap are never taken in.
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, body, cap, stop] {
-        body->append(reply->readAll());
-        if (cap > 0 && static_cast<std::uint64_t>(body->size()) > cap) {
-            body->clear();
-            stop(kTooLarge);
+        if (reply->property(kEndedBy).isValid()) {
+            return;
         }
+        const auto held = static_cast<std::uint64_t>(body->size());
+        if (cap > 0 && static_cast<std::uint64_t>(reply->bytesAvailable()) > cap - held) {
+            *body = QByteArray();
+            stop(kTooLarge);
+            return;
+        }
+        body->append(reply->readAll());
     });
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, deferred, body]() mutable {
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, deferred, body, cap]() mutable {
         reply->deleteLater();
         switch (reply->property(kEndedBy).toInt()) {
             case kDestroyed:
@@ -120,6 +130,11 @@ async::Promise<HttpResponse> QtHttpClient::get(const HttpRequest& request) {
             response.status = status.toInt();
             for (const auto& [name, value] : reply->rawHeaderPairs()) {
                 response.headers[name.toLower().toStdString()] = value.toStdString();
+            }
+            if (cap > 0 && static_cast<std::uint64_t>(reply->bytesAvailable()) >
+                               cap - static_cast<std::uint64_t>(body->size())) {
+                deferred.reject(HttpError(HttpError::Kind::TooLarge, "the body is over the size limit"));
+                return;
             }
             body->append(reply->readAll());
             response.body = body->toStdString();

@@ -39,7 +39,8 @@
 // - Absent key or null: the member stays as it is; noted unless the member is a
 //   std::optional or its field is marked mayBeAbsent() (a key that a partial
 //   push may leave out).
-// - A value of the wrong kind: the member stays as it is; noted.
+// - A value of the wrong kind: the member stays as it is; noted. A field marked
+//   refusesOtherKinds() refuses its record instead.
 // - A fraction in an integer member is cut towards zero.
 // - A number an integer member cannot hold (a negative in an unsigned member, one
 //   beyond its range) refuses the record that holds it: any stand-in would change
@@ -57,9 +58,13 @@ struct Field {
     std::string_view key;
     M R::*member;
     bool optionalKey = false;  // absent is no problem
+    bool strictKind = false;   // a value of another kind refuses the record
 
     // The key may be left out (a partial push): absent keeps the member as it is, silently.
-    constexpr Field mayBeAbsent() const { return Field{key, member, true}; }
+    constexpr Field mayBeAbsent() const { return Field{key, member, true, strictKind}; }
+    // A value of another kind refuses the record instead of keeping the member, for
+    // a key whose kept value would say something else (a guid 42 read as no guid).
+    constexpr Field refusesOtherKinds() const { return Field{key, member, optionalKey, true}; }
 };
 
 template <class R, class M>
@@ -291,7 +296,8 @@ Read readValue(const nlohmann::json& j, T& value, DecodeReport& report, const st
                             }
                             return;
                         }
-                        refused = readValue(*it, value.*(f.member), report, fieldPath) == Read::Refused;
+                        const Read read = readValue(*it, value.*(f.member), report, fieldPath);
+                        refused = read == Read::Refused || (read == Read::Kept && f.strictKind);
                     }(fields),
                     ...);
             },

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <QCoreApplication>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -15,6 +20,7 @@
 #include "platform/net/QtTcpSocket.h"
 #include "platform/runtime/ManualRuntime.h"
 #include "platform/runtime/qt/QtRuntime.h"
+#include "support/HttpServerThread.h"
 
 namespace qx::net {
 namespace {
@@ -376,6 +382,91 @@ TEST(QtHttpClient, LimitsAbortsAndRefusals) {
         auto refused = client.get(HttpRequest{local, {}, {}, 0});
         ASSERT_TRUE(runUntil(rt, [&] { return !refused.isPending(); }));
         EXPECT_EQ(rejectionKind(refused), HttpError::Kind::InvalidUrl) << local;
+    }
+}
+
+// A server that streams a body of `total` bytes as fast as the client takes it,
+// counting what it got out.
+class StreamingServer {
+public:
+    StreamingServer(std::uint64_t total, bool chunked) {
+        server_.Get("/big", [this, total, chunked](const httplib::Request&, httplib::Response& res) {
+            const auto write = [this, total](std::size_t offset, httplib::DataSink& sink) {
+                if (offset >= total) {
+                    sink.done();
+                    return true;
+                }
+                const std::string chunk(std::min<std::uint64_t>(total - offset, 64 * 1024), 'x');
+                if (!sink.write(chunk.data(), chunk.size())) {
+                    return false;
+                }
+                sent += chunk.size();
+                return true;
+            };
+            if (chunked) {
+                res.set_chunked_content_provider("application/octet-stream", write);
+            } else {
+                res.set_content_provider(total, "application/octet-stream",
+                                         [write](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                             return write(offset, sink);
+                                         });
+            }
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = qx::testing::listenInThread(server_);
+    }
+    ~StreamingServer() {
+        server_.stop();
+        thread_.join();
+    }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/big"; }
+
+    std::atomic<std::uint64_t> sent{0};
+
+private:
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+// The cap holds while the loop is busy elsewhere: Qt's network thread must not
+// read a fast answer whole into memory ahead of the client's own check.
+TEST(QtHttpClient, StopsReadingAtTheCapEvenWhileTheLoopIsBusy) {
+    app();
+    runtime::QtRuntime rt;
+    QtHttpClient client(rt);
+    constexpr std::uint64_t MiB = 1024 * 1024;
+    struct Case {
+        const char* name;
+        std::uint64_t total;
+        bool chunked;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"chunked, past the cap", 96 * MiB, true, true},
+        {"a length over the cap", 96 * MiB, false, true},
+        {"chunked, within the cap", 3 * MiB, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StreamingServer server(c.total, c.chunked);
+        HttpRequest request{server.url(), {}, {}, 0};
+        request.maxBodyBytes = 4 * MiB;
+        auto promise = client.get(request);
+        ASSERT_TRUE(runUntil(rt, [&] { return server.sent > 0 || !promise.isPending(); }));
+        // Busy: nothing on this thread reads the reply meanwhile.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        ASSERT_TRUE(runUntil(
+            rt, [&] { return !promise.isPending(); }, 20000));
+        if (c.refused) {
+            ASSERT_TRUE(promise.isRejected());
+            EXPECT_EQ(rejectionKind(promise), HttpError::Kind::TooLarge);
+            // What the kernel's socket buffers hold on top of the cap, not the whole body.
+            EXPECT_LT(server.sent.load(), 24 * MiB);
+        } else {
+            ASSERT_TRUE(promise.isResolved()) << async::describe(promise.error());
+            EXPECT_EQ(promise.value().body.size(), c.total);
+        }
     }
 }
 

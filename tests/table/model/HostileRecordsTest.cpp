@@ -125,5 +125,46 @@ TEST(HostileRecords, ANegativeSeatOrCodeLeavesTheTableAsItWas) {
     }
 }
 
+// A guid or seat of another kind is no free seat and no seat 0: the record is
+// refused whole. Read as "no guid", it unseated whoever sat there, the own player
+// included, and the next record for that seat sat a ghost the real player's
+// updates could not reach.
+TEST(HostileRecords, APlayerWhoseGuidOrSeatIsOfAnotherKindChangesNoSeat) {
+    const char* const malformed[] = {
+        R"({"player": {"guid": 42, "index": 0, "status": 4, "action": 7, "balance": 1500}})",
+        R"({"player": {"guid": true, "index": 0, "status": 4, "action": 7}})",
+        R"({"player": {"guid": {"id": "me"}, "index": 0, "status": 4, "action": 7}})",
+        R"({"player": {"guid": ["me"], "index": 2, "status": 4, "action": 7}})",
+        R"({"player": {"guid": "", "index": "2", "status": 4, "action": 7}})",
+        R"({"player": {"guid": "n", "index": [1], "status": 4, "action": 7}})",
+    };
+    for (const char* body : malformed) {
+        SCOPED_TRACE(body);
+        TableFixture t;
+        t.players(R"({"players": [
+          {"guid": "me", "index": 0, "status": 4, "balance": 1500, "action": 7,
+           "playerCards": {"values": "12,38", "count": 2}},
+          {"guid": "a", "index": 2, "status": 4, "balance": 5000, "action": 4, "playerCards": {"count": 2}}]})");
+        t.direct.map<InitPlayersCommand>().withPayload<PokerGameModel>(t.model).execute();
+        t.events.clear();
+        t.log->clear();
+        const std::string before = tableState(t);
+        t.pushPlayer(body);
+        EXPECT_EQ(tableState(t), before);
+        EXPECT_TRUE(t.events.empty());
+        EXPECT_TRUE(t.log->contains(logging::LogLevel::Error, "invalid player update contract"));
+
+        // Another user's record for the own seat seats nobody; the seat's own updates still land.
+        t.pushPlayer(R"({"player": {"guid": "ghost", "index": 0, "status": 4, "action": 7}})");
+        t.pushPlayer(R"({"player": {"guid": "me", "index": 0, "status": 4, "action": 7, "balance": 900}})");
+        t.pushPlayer(R"({"player": {"guid": "a", "index": 2, "status": 4, "action": 4, "balance": 4000}})");
+        EXPECT_EQ(t.model->getPlayerByGUID("ghost"), nullptr);
+        ASSERT_TRUE(t.model->getPlayerByGUID("me"));
+        EXPECT_EQ(t.model->getPlayerByGUID("me")->balance(), 900);
+        EXPECT_EQ(t.model->getPlayerByGUID("a")->balance(), 4000);
+        EXPECT_TRUE(t.model->mePokerPlayerNotNull());
+    }
+}
+
 }  // namespace
 }  // namespace qx::table::test

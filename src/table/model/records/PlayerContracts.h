@@ -25,7 +25,8 @@ struct CardContract {
 };
 
 // One seated player. The codes are unsigned: a negative one refuses the record.
-// The seat may be -1, no seat, which matches no player.
+// The seat may be -1, no seat, which matches no player. A guid or seat that is
+// not a text or a number refuses the record.
 struct PokerPlayerContract {
     std::optional<std::string> guid;  // empty in a player push: the seat is free
     std::uint32_t gameTableId = 0;    // not read by the client
@@ -39,14 +40,15 @@ struct PokerPlayerContract {
 
     static constexpr auto fields() {
         using R = PokerPlayerContract;
-        return std::tuple{records::field("guid", &R::guid),
+        // Who and which seat: a value of another kind must not pass for a free seat or seat 0.
+        return std::tuple{records::field("guid", &R::guid).refusesOtherKinds(),
                           records::field("gameTableId", &R::gameTableId).mayBeAbsent(),
                           records::field("balance", &R::balance).mayBeAbsent(),
                           records::field("commonBalance", &R::commonBalance).mayBeAbsent(),
                           records::field("action", &R::action),
                           records::field("status", &R::status),
                           records::field("bet", &R::bet).mayBeAbsent(),
-                          records::field("index", &R::index),
+                          records::field("index", &R::index).refusesOtherKinds(),
                           records::field("playerCards", &R::playerCards)};
     }
 };
