@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <typeindex>
 #include <vector>
 
 #include "app/root/SceneRoot.h"
 #include "app/startup/StartupSteps.h"
 #include "app/wiring/UserAds.h"
+#include "base/ApplicationProperties.h"
 #include "core/events/IQXEventDispatcher.h"
 #include "core/format/CurrencyFormatter.h"
 #include "core/input/PriorityKeyDownEventDispatcher.h"
@@ -31,7 +33,10 @@
 #include "platform/inject/DirectCommandMap.h"
 #include "platform/inject/MadeOnce.h"
 #include "platform/inject/MediatorMap.h"
+#include "platform/runtime/IRuntime.h"
 #include "platform/scene/Stage.h"
+#include "platform/sdk/IAppStoreKit.h"
+#include "platform/sdk/IPlayBillingKit.h"
 #include "platform/storage/ISecureStore.h"
 #include "resources/AssetUtil.h"
 #include "server/providers/IBillingProvider.h"
@@ -86,6 +91,37 @@ std::string applicationFact(bool withPrefix) {
     } catch (const std::exception&) {
         return {};
     }
+}
+
+// The store of the platform: the Play store's kit and the application's key on Android,
+// the App Store's kit on iOS (a phone build without its store's kit runs over the
+// scripted one), the mock store everywhere else.
+std::shared_ptr<market::BillingFactory> makeBillingFactory(Injector& i) {
+    market::BillingFactory::Services s;
+    s.runtime = i.getInstance<runtime::IRuntime>();
+    s.store = i.tryGetInstance<storage::ISecureStore>();
+    s.priceText = [](double price) { return format::CurrencyFormatter::shared().format(price); };
+    s.logger = [&i] { return marketLoggerOf(i, typeid(market::IInAppBillingManager)); };
+    s.platform = s.runtime->platform().platform;
+    if (s.platform == runtime::Platform::Android) {
+        s.playKit = i.tryGetInstance<sdk::IPlayBillingKit>();
+        if (!s.playKit) {
+            s.playKit = std::make_shared<sdk::ScriptedPlayBillingKit>();
+        }
+        const auto properties = i.tryGetInstance<ApplicationProperties>();
+        if (properties && properties->hasProperty(STORE_PUBLIC_KEY)) {
+            s.storePublicKey = properties->getProperty(STORE_PUBLIC_KEY);
+        }
+    } else if (s.platform == runtime::Platform::IOS) {
+        s.appStoreKit = i.tryGetInstance<sdk::IAppStoreKit>();
+        if (!s.appStoreKit) {
+            s.appStoreKit = std::make_shared<sdk::ScriptedAppStoreKit>();
+        }
+    }
+    s.storePriceText = [](double price, const std::string& code) {
+        return format::CurrencyFormatter::shared().formatCurrencyISOCode(price, code);
+    };
+    return std::make_shared<market::BillingFactory>(std::move(s));
 }
 
 std::shared_ptr<market::CurrencyService> makeCurrencies(Injector& i) {
@@ -296,13 +332,7 @@ void mapMarketWiring(inject::Injector& injector) {
     // The market's notices: NotificationsWiring.
     injector.remap<market::IRespectsService>().toValue(std::make_shared<RespectsPurchase>(injector));
 
-    inject::remapMadeOnce<market::BillingFactory>(injector, [](Injector& i) {
-        auto runtime = i.getInstance<runtime::IRuntime>();
-        return std::make_shared<market::BillingFactory>(market::BillingFactory::Services{
-            runtime, i.tryGetInstance<storage::ISecureStore>(),
-            [](double price) { return format::CurrencyFormatter::shared().format(price); },
-            [&i] { return marketLoggerOf(i, typeid(market::IInAppBillingManager)); }});
-    });
+    inject::remapMadeOnce<market::BillingFactory>(injector, makeBillingFactory);
     injector.remap<market::IInAppBillingManager>().toFactory(
         [&injector](Injector&) { return injector.getInstance<market::BillingFactory>()->getManager(); });
 
