@@ -15,6 +15,7 @@
 #include "core/input/PriorityKeyDownEventDispatcher.h"
 #include "core/time/CurrentDateTimeUtil.h"
 #include "core/utils/Random.h"
+#include "core/utils/SystemUtil.h"
 #include "device/Application.h"
 #include "device/ads/IRewardedVideoAdsService.h"
 #include "device/ads/OfferWall.h"
@@ -148,6 +149,8 @@ std::shared_ptr<market::MarketService> makeMarket(Injector& i) {
     auto clock = i.getInstance<CurrentDateTimeUtil>();
     s.serverNow = [clock] { return clock->isSynchronized() ? clock->getServerDateTime() : 0.0; };
     s.platform = s.runtime->platform().platform;
+    const SystemUtil system(*s.runtime);
+    s.windowsDesktop = system.isDesktop() && system.isWindowsOS();
     s.applicationId = applicationFact(false);
     s.packageName = applicationFact(true);
     s.adsOff = [&i] {
