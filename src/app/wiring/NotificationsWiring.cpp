@@ -521,36 +521,6 @@ void mapNotificationsWiring(Injector& injector) {
     }));
 }
 
-DailyBonusPushTrigger::DailyBonusPushTrigger(std::shared_ptr<theme::PopupManager> popups,
-                                             std::function<int()> currentDay, std::function<void()> setUp)
-    : popups_(std::move(popups)), currentDay_(std::move(currentDay)), setUp_(std::move(setUp)) {
-    open_ = popups_->addEventListener(theme::PopupManager::OPEN, [this](events::Event& e) {
-        if (isDailyBonus(e)) {
-            openedOnDay_ = currentDay_ ? currentDay_() : 0;
-        }
-    });
-    close_ = popups_->addEventListener(theme::PopupManager::CLOSE, [this](events::Event& e) {
-        if (!isDailyBonus(e)) {
-            return;
-        }
-        const int day = openedOnDay_;
-        openedOnDay_ = 0;
-        if (day >= 2 && setUp_) {
-            setUp_();
-        }
-    });
-}
-
-DailyBonusPushTrigger::~DailyBonusPushTrigger() {
-    popups_->removeEventListener(theme::PopupManager::OPEN, open_);
-    popups_->removeEventListener(theme::PopupManager::CLOSE, close_);
-}
-
-bool DailyBonusPushTrigger::isDailyBonus(events::Event& e) {
-    const auto* event = dynamic_cast<theme::PopupManagerEvent*>(&e);
-    return event && event->popupClass() == theme::PopupClass::of<PopupDailyBonusView>();
-}
-
 void mapNotificationsScreenWiring(Injector& injector) {
     auto popups = injector.tryGetInstance<theme::PopupManager>();
     auto inner = injector.tryGetInstance<table::scene::IGameScreenPopups>();
@@ -559,22 +529,6 @@ void mapNotificationsScreenWiring(Injector& injector) {
     }
     injector.remap<table::scene::IGameScreenPopups>().toValue(
         std::make_shared<notifications::GameScreenInformerPopups>(std::move(inner), popups));
-    const SystemUtil system(*injector.getInstance<runtime::IRuntime>());
-    if (system.isIOS()) {
-        auto trigger = std::make_shared<DailyBonusPushTrigger>(
-            popups,
-            [&injector] {
-                const auto bonuses = injector.tryGetInstance<BonusService>();
-                const auto daily = bonuses ? bonuses->dailyBonus() : nullptr;
-                return daily ? daily->currentDay() : 0;
-            },
-            [&injector] {
-                if (auto push = injector.tryGetInstance<notifications::PushNotificationsService>()) {
-                    push->init();
-                }
-            });
-        injector.map<DailyBonusPushTrigger>().toValue(trigger);
-    }
 }
 
 }  // namespace qx::app
