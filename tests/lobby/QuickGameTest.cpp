@@ -2,9 +2,11 @@
 // of a fixed blinds list, the device's settings in a memory store and recording fakes.
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <set>
 
 #include "QuickGameWorld.h"
+#include "platform/ui/controls/Label.h"
 #include "theme/controls/CustomList.h"
 
 namespace qx::lobby::test {
@@ -172,6 +174,37 @@ TEST_F(QuickGameTest, SelectTableListsTheRoomWithWideCriteriaAndARowEntersItsTab
     EXPECT_TRUE(holdem->tables().empty());
     EXPECT_THAT(games->calls, ElementsAre("unSubscribeOnTable HOLDEM_REGULAR_ALL"));
     EXPECT_TRUE(w.manager->isPopupShowing(theme::PopupClass::of<PopupQuickGameView>()));
+}
+
+// A room whose load fails: the spinner goes and the list stays empty, with no text of its own.
+TEST_F(QuickGameTest, AFailedLoadHidesTheSpinnerAndShowsNoTables) {
+    auto holdem = room("HOLDEM", false);
+    auto& popup = openQuickGame(holdem);
+    popup.videoSwitch()->setSelected(false);
+    tap(popup.selectTableButton());
+    auto& list = openedList();
+    validate();
+    EXPECT_TRUE(list.isLoadingBarShown());
+    const auto labels = [&list] {
+        std::size_t count = 0;
+        const std::function<void(const scene::Node&)> walk = [&](const scene::Node& node) {
+            count += dynamic_cast<const ui::Label*>(&node) && node.visible() ? 1 : 0;
+            if (const auto* box = dynamic_cast<const scene::Container*>(&node)) {
+                for (std::size_t i = 0; i < box->numChildren(); ++i) {
+                    walk(*box->childAt(i));
+                }
+            }
+        };
+        walk(list);
+        return count;
+    };
+    const std::size_t before = labels();
+    holdem->setNoTables();
+    validate();
+    EXPECT_FALSE(list.isLoadingBarShown());
+    EXPECT_TRUE(list.shownTables().empty());
+    EXPECT_EQ(list.rowFor(0), nullptr);
+    EXPECT_EQ(labels(), before) << "no label tells of the failure";
 }
 
 // A room of a hundred tables makes only the rows in view; a row scrolled into view is
