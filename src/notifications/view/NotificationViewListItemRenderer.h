@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sigc++/connection.h>
+
 #include <memory>
 
 #include "notifications/Notification.h"
