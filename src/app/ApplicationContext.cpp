@@ -72,6 +72,10 @@ ApplicationContext::ApplicationContext(runtime::IRuntime& runtime, scene::Stage&
         std::make_shared<PropertiesSource>(std::move(options.properties)));
     injector.map<logging::LocaleLogManager>().toValue(logBuffer_);
     injector.map<motion::Juggler>().toValue(juggler_);
+    // The device's screen, for the views that follow its turns.
+    if (screen) {
+        injector.map<IScreenSource>().toValue(std::shared_ptr<IScreenSource>(screen, [](IScreenSource*) {}));
+    }
     injector.map<ui::Toolkit>().toValue(*toolkit_);
     injector.map<GameScreenMetrics>().toValue(std::make_shared<GameScreenMetrics>([this] {
         return table::scene::ScreenMetrics{static_cast<double>(viewPort_.stageWidth),

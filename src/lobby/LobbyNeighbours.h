@@ -126,6 +126,8 @@ public:
     virtual void showPopupSnGGameView() = 0;
     virtual void showPopupQuickTourneyView() = 0;
     virtual void showPopupTourneyInfo(int tableId) = 0;
+    // The name titles the popup while the table loads (a webcam tile's stream).
+    virtual void showPopupTourneyInfo(int tableId, const std::string& tableName) = 0;
     // The popup works on its own copy: the room destroys its tables when the list closes.
     virtual void showPopupTourneyInfo(const table::TableModel& table) = 0;
 };

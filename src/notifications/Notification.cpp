@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/locale/ILocaleUtil.h"
+#include "notifications/NotificationIcon.h"
 #include "notifications/NotificationService.h"
 #include "platform/motion/Juggler.h"
 #include "platform/scene/Gestures.h"
@@ -29,7 +30,6 @@ constexpr double kRemoveOfHeight = 0.25;
 constexpr double kYesNoOfHeight = 0.4;
 constexpr double kRewardGapOfHeight = 0.1;
 constexpr double kAvatarOfIcon = 0.8;
-constexpr double kPictureFill = 0.85;
 
 std::unique_ptr<scene::Node> pictureOf(const ui::IAssetManager* assets, const std::string& name,
                                        bool nineSlice) {
@@ -294,24 +294,16 @@ void Notification::addIcon(const std::shared_ptr<scene::Texture>& texture) {
         return;
     }
     const double side = iconSize();
-    auto frame = std::make_unique<scene::Container>();
-    if (auto bg = pictureOf(assets(), ICON_BACKGROUND, true)) {
-        bg->setWidth(side);
-        bg->setHeight(side);
-        frame->addChild(std::move(bg));
+    NotificationIcon::Parts parts;
+    parts.frame = pictureOf(assets(), ICON_BACKGROUND, true);
+    if (context_ && context_->appIcon) {
+        parts.placeholder = context_->appIcon(NotificationIcon::PLACEHOLDER_SCALE);
     }
-    // No texture: the empty frame holds the place.
-    if (texture) {
-        auto picture = std::make_unique<scene::Image>(texture);
-        const double pw = picture->width(), ph = picture->height();
-        if (pw > 0 && ph > 0) {
-            const double scale = std::min(side * kPictureFill / pw, side * kPictureFill / ph);
-            picture->setScale(scale);
-            picture->setPosition((side - pw * scale) / 2, (side - ph * scale) / 2);
-        }
-        frame->addChild(std::move(picture));
-    }
-    iconSquare_->addChild(std::move(frame));
+    parts.juggler = context_ ? context_->juggler : nullptr;
+    auto icon = std::make_unique<NotificationIcon>(std::move(parts), side, side);
+    // No texture: the frame and the placeholder hold the place.
+    icon->addImageFromTexture(texture);
+    iconSquare_->addChild(std::move(icon));
 }
 
 void Notification::addIconByName(const std::string& textureName) {

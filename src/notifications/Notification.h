@@ -3,6 +3,7 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ class ILocaleUtil;
 }
 namespace runtime {
 class IRuntime;
+}
+namespace motion {
+class Juggler;
 }
 namespace scene {
 class Gesture;
@@ -58,8 +62,14 @@ struct NotificationContext {
     std::shared_ptr<INotificationActions> actions;
     std::shared_ptr<runtime::IRuntime> runtime;
     double stageHeight = 320;
+    // The application's icon at a scale: the placeholder of an icon without its picture.
+    std::function<std::unique_ptr<scene::Node>(double scale)> appIcon;
+    // The icons' fade-in; none shows pictures at once.
+    motion::Juggler* juggler = nullptr;
     // Read when the daily VIP bonus is drawn.
     std::function<VipPrivileges()> vipPrivileges;
+    // The name key of the collection that holds an item (the collections service's), if any.
+    std::function<std::optional<std::string>(const CollectionItemModel& item)> collectionNameKey;
     std::function<std::string(double amount)> formatAmount;
     // What the players' avatars are drawn with; none (no assets) leaves an empty frame.
     video::AvatarEnvironment avatars;

@@ -24,9 +24,10 @@ namespace qx::notifications {
 class INotificationActions {
 public:
     virtual ~INotificationActions() = default;
-    // PopupUserProfile {user, openPage}.
+    // PopupUserProfile {user, openPage, collectionModel}.
     virtual void showUserProfile(const std::shared_ptr<UserBaseModel>& user,
-                                 const std::optional<std::string>& openPage = std::nullopt) = 0;
+                                 const std::optional<std::string>& openPage = std::nullopt,
+                                 const std::shared_ptr<CollectionModel>& collection = nullptr) = 0;
     // AcceptFriendshipCommand with the friend model.
     virtual void acceptFriendship(const std::shared_ptr<UserFriendModel>& entry) = 0;
     // DeclineFriendshipCommand with the friend's global user id.

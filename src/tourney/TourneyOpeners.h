@@ -20,7 +20,7 @@ public:
     // The table is loaded by its id first.
     void showPopupTourneyInfo(int tableId) override;
     // The table name titles the popup while the table loads (the webcam wall's tiles).
-    void showPopupTourneyInfo(int tableId, const std::string& tableName);
+    void showPopupTourneyInfo(int tableId, const std::string& tableName) override;
     // A listed row's table: the popup works on a copy.
     void showPopupTourneyInfo(const table::TableModel& row) override;
 

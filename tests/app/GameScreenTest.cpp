@@ -317,7 +317,7 @@ TEST_F(SeatServicesTest, TheOwnSeatFollowsTheStoredCombinationSetting) {
 }
 
 TEST_F(SeatServicesTest, TheOwnSeatShowsTheSignedInUsersChips) {
-    const std::vector<Currency> held{{CurrencyType::CHIPS, 5000}, {CurrencyType::COINS, 7}};
+    const std::vector<qx::Currency> held{{CurrencyType::CHIPS, 5000}, {CurrencyType::COINS, 7}};
     me()->currenciesModel().onGetUserCurrencyComplete(&held);
     seated(false);
     EXPECT_EQ(seat(0).avatar().header().commonAmount(), 5000);

@@ -8,6 +8,7 @@
 
 #include "app/startup/GetMyUserInfoCommand.h"
 #include "base/ApplicationProperties.h"
+#include "base/RateUsData.h"
 #include "base/StartupErrors.h"
 #include "core/utils/Random.h"
 #include "platform/storage/MemorySecureStore.h"
@@ -176,6 +177,36 @@ TEST_F(GetMyUserInfoCommandTest, TheReplysEdgesEachChangeOnlyWhatTheyName) {
         EXPECT_EQ(service->tutorialUpdates, c.tutorialUpdates);
         EXPECT_EQ(me()->banVideoModel().tillDate.has_value(), c.banned);
         EXPECT_EQ(clock->getServerDateTime() > 1e12, c.clockSet);
+    }
+}
+
+// The sign-in reports the profile's level to the rate-us state: a multiple of 5 (0
+// included) makes the prompt due; another level, a missing one or a refused profile does not.
+TEST_F(GetMyUserInfoCommandTest, TheSignInReportsTheLevelToTheRateUsState) {
+    struct Case {
+        const char* name;
+        double level;
+        bool refused;
+        bool due;
+    };
+    for (const Case c : {Case{"level 10", 10, false, true}, Case{"level 0", 0, false, true},
+                         Case{"level 11", 11, false, false},
+                         Case{"no level", std::numeric_limits<double>::quiet_NaN(), false, false},
+                         Case{"refused profile at 10", 10, true, false}}) {
+        SCOPED_TRACE(c.name);
+        auto rateUs = std::make_shared<RateUsData>();
+        rateUs->setSettingsShowRateUs(true);
+        injector.remap<RateUsData>().toValue(rateUs);
+        service->requests.clear();
+        outcome.reset();
+        start();
+        auto info = validInfo();
+        info.profile->pokerLevel = c.level;
+        if (c.refused) {
+            info.profile->reputation = std::numeric_limits<double>::quiet_NaN();
+        }
+        answer(info);
+        EXPECT_EQ(rateUs->checkShowByPokerLevel(), c.due);
     }
 }
 

@@ -3,22 +3,28 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "StartupFixture.h"
 #include "app/wiring/NotificationsWiring.h"
+#include "core/time/CurrentDateTimeUtil.h"
 #include "device/Analytics.h"
 #include "notifications/push/PushNotifications.h"
 #include "notifications/view/InformerPopups.h"
 #include "platform/inject/TypeName.h"
 #include "platform/sdk/FirebaseKit.h"
 #include "platform/sdk/PushKit.h"
+#include "rewards/bonus/BonusService.h"
 #include "rewards/bonus/PopupDailyBonusView.h"
 #include "server/FakeProviderClient.h"
 #include "server/providers/PokerUserProvider.h"
+#include "table/scene/screen/ScreenNeighbours.h"
 #include "theme/popups/PopupClass.h"
 #include "theme/popups/PopupManager.h"
 #include "theme/popups/ViewEvents.h"
+#include "users/profile/UserApplicationModel.h"
+#include "users/records/UserContracts.h"
 
 namespace qx::app {
 namespace {
@@ -89,32 +95,64 @@ TEST_P(PushWiringOnPhones, TheFirebaseManagerRunsOverTheRunsKitAndNamesItsSystem
     EXPECT_TRUE(log.contains(logging::LogLevel::Debug, "Firebase init complete"));
 }
 
-TEST(DailyBonusPushTriggerTest, TheDailyBonusClosedOnTheSecondDayOrLaterSetsPushesUp) {
+// The daily popup's own command sets pushes up at its close on iOS; the rest of the
+// wiring adds no second set-up, so "updateToken" goes out once per opening.
+TEST_F(PushWiringTest, OnIosTheDailyBonusClosedOnItsSecondDayIsSetUpOnce) {
+    struct NoGamePopups final : table::scene::IGameScreenPopups {
+        bool isGamePopupShowing() const override { return false; }
+        void closeGamePopup() override {}
+        void showGamePopup(std::optional<int>) override {}
+        bool isInformerShowing() const override { return false; }
+        void closeInformer() override {}
+        void showInformer(std::optional<std::string>) override {}
+        std::optional<std::string> informerLastOpenPage() const override { return std::nullopt; }
+        void showHelp(const std::string&) override {}
+        void showGiftsShop(int) override {}
+        std::size_t popupsCount() const override { return 0; }
+        bool isMarketShowed() const override { return false; }
+        sigc::connection addPopupOpenListener(std::function<void()>) override { return {}; }
+    };
+    wire(runtime::Platform::IOS);
+    auto& injector = context.injector();
     auto popups = std::make_shared<theme::PopupManager>();
-    int day = 1;
-    int setUps = 0;
-    DailyBonusPushTrigger trigger(
-        popups, [&] { return day; }, [&] { ++setUps; });
-    const auto cycle = [&](const theme::PopupClass& clazz) {
-        theme::PopupManagerEvent open(theme::PopupManager::OPEN, clazz);
-        popups->dispatchEvent(open);
-        // The day the popup opened on counts, not the one after the collection.
-        day = 1;
-        theme::PopupManagerEvent close(theme::PopupManager::CLOSE, clazz);
-        popups->dispatchEvent(close);
-    };
-    struct Case {
-        int day;
-        bool dailyBonus;
-        int setUps;
-    };
-    for (const Case c : {Case{1, true, 0}, Case{2, true, 1}, Case{7, true, 1}, Case{5, false, 0}}) {
-        setUps = 0;
-        day = c.day;
-        cycle(c.dailyBonus ? theme::PopupClass::of<PopupDailyBonusView>()
-                           : theme::PopupClass::of<notifications::PopupNotificationView>());
-        EXPECT_EQ(setUps, c.setUps) << "day " << c.day;
+    injector.map<theme::PopupManager>().toValue(popups);
+    injector.map<table::scene::IGameScreenPopups>().toValue(std::make_shared<NoGamePopups>());
+    injector.map<CurrentDateTimeUtil>().toValue(
+        std::make_shared<CurrentDateTimeUtil>(runtime, [](std::string_view) {}));
+    injector.map<UserApplicationModel>().toSingleton();
+    auto bonuses = std::make_shared<BonusService>(BonusService::Services{
+        nullptr, [&injector] { return std::make_shared<DailyBonusModel>(injector); }, nullptr});
+    bonuses->init();
+    injector.map<BonusService>().toValue(bonuses);
+    UserProfileContract profile;
+    profile.globalUserId = "me";
+    profile.visitsInARowCounter = 2;
+    profile.reputation = 0;
+    injector.getInstance<UserApplicationModel>()->setProfileModel(&profile);
+    ASSERT_EQ(bonuses->dailyBonus()->currentDay(), 2);
+    mapNotificationsScreenWiring(injector);
+
+    // The command's listener: one set-up at the close.
+    const auto& clazz = theme::PopupClass::of<PopupDailyBonusView>();
+    popups->addEventListener(theme::PopupManager::CLOSE, [&injector, &clazz](events::Event& e) {
+        const auto* closed = dynamic_cast<theme::PopupManagerEvent*>(&e);
+        if (closed && closed->popupClass() == clazz) {
+            injector.getInstance<notifications::PushNotificationsService>()->init();
+        }
+    });
+    theme::PopupManagerEvent open(theme::PopupManager::OPEN, clazz);
+    popups->dispatchEvent(open);
+    theme::PopupManagerEvent close(theme::PopupManager::CLOSE, clazz);
+    popups->dispatchEvent(close);
+    settle();
+    EXPECT_EQ(std::count(kit->calls.begin(), kit->calls.end(), "register"), 1);
+    kit->emit(sdk::PushKitEvent::REGISTER_SUCCESS, "tok-1");
+    settle();
+    int updates = 0;
+    for (const auto& sent : client.sent) {
+        updates += sent->message().contains("tokenMobile") ? 1 : 0;
     }
+    EXPECT_EQ(updates, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, PushWiringOnPhones,

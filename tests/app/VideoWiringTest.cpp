@@ -100,6 +100,13 @@ TEST_F(VideoWiringTest, TheVideoListenersComeWithTheMediaProviderAndEachServiceI
     EXPECT_EQ(injector().getInstance<server::ITableVideoService>(), table);
     EXPECT_EQ(injector().getInstance<video::TableVideoService>(), table);
     EXPECT_EQ(injector().getInstance<video::IMediaService>(), injector().getInstance<video::IMediaService>());
+
+    // The complaints go through an instance of their own, one for the run, never the ban service.
+    const auto claims = injector().getInstance<video::IVideoClaimService>();
+    ASSERT_NE(claims, nullptr);
+    EXPECT_EQ(injector().getInstance<video::IVideoClaimService>(), claims);
+    EXPECT_NE(dynamic_cast<video::VideoBanService*>(claims.get()), bans.get());
+    EXPECT_EQ(bans->followedGame(), nullptr);
 }
 
 TEST_F(VideoWiringTest, ASeatsStreamIsAskedForThroughTheCommandMapOnlyWhileItsPlayerSitsThere) {

@@ -145,5 +145,30 @@ TEST_F(HelpTest, ACombinationParagraphDrawsItsCardsWhiteThenGreyAndBrokenItemsAr
     EXPECT_NE(logged().find("no_such_texture"), std::string::npos);
 }
 
+// Every build but the desktop's shows the application's version at the popup's top left.
+TEST_F(HelpTest, TheVersionShowsAtTheTopLeftOnPhonesOnly) {
+    struct Case {
+        runtime::Platform platform;
+        bool shown;
+    };
+    for (const Case c : {Case{runtime::Platform::Desktop, false}, Case{runtime::Platform::Android, true},
+                         Case{runtime::Platform::IOS, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.platform));
+        w.world->runtime.facts().platform = c.platform;
+        auto& view = openHelp();
+        ui::Label* label = view.versionLabel();
+        ASSERT_EQ(label != nullptr, c.shown);
+        if (label) {
+            EXPECT_EQ(label->text(), "1.0.0");
+            EXPECT_TRUE(label->hasStyleName("theme_style_name_label_small"));
+            EXPECT_EQ(label->parent(), &view);
+            EXPECT_LT(label->x(), view.width() / 4);
+            EXPECT_LT(label->y(), view.height() / 4);
+        }
+        w.manager->closeAll(true);
+        validate();
+    }
+}
+
 }  // namespace
 }  // namespace qx::lobby::test

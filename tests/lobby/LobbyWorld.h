@@ -70,6 +70,9 @@ public:
     void showPopupSnGGameView() override { calls.push_back("PopupSnGGameView"); }
     void showPopupQuickTourneyView() override { calls.push_back("PopupQuickTourneyView"); }
     void showPopupTourneyInfo(int id) override { calls.push_back("PopupTourneyInfo " + std::to_string(id)); }
+    void showPopupTourneyInfo(int id, const std::string& name) override {
+        calls.push_back("PopupTourneyInfo " + std::to_string(id) + " " + name);
+    }
     void showPopupTourneyInfo(const table::TableModel& table) override {
         calls.push_back("PopupTourneyInfo " + std::to_string(table.id()));
     }

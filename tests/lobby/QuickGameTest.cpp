@@ -2,11 +2,11 @@
 // of a fixed blinds list, the device's settings in a memory store and recording fakes.
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <set>
 
 #include "QuickGameWorld.h"
 #include "platform/ui/controls/Label.h"
-#include "table/model/events/TableEvents.h"
 #include "theme/controls/CustomList.h"
 
 namespace qx::lobby::test {
@@ -176,39 +176,35 @@ TEST_F(QuickGameTest, SelectTableListsTheRoomWithWideCriteriaAndARowEntersItsTab
     EXPECT_TRUE(w.manager->isPopupShowing(theme::PopupClass::of<PopupQuickGameView>()));
 }
 
-// When the server gives no table, the list says so instead of standing empty.
-TEST_F(QuickGameTest, ATableListWithoutTablesSaysSo) {
-    struct Case {
-        const char* what;
-        std::function<void(table::RoomModel&)> answer;
+// A room whose load fails: the spinner goes and the list stays empty, with no text of its own.
+TEST_F(QuickGameTest, AFailedLoadHidesTheSpinnerAndShowsNoTables) {
+    auto holdem = room("HOLDEM", false);
+    auto& popup = openQuickGame(holdem);
+    popup.videoSwitch()->setSelected(false);
+    tap(popup.selectTableButton());
+    auto& list = openedList();
+    validate();
+    EXPECT_TRUE(list.isLoadingBarShown());
+    const auto labels = [&list] {
+        std::size_t count = 0;
+        const std::function<void(const scene::Node&)> walk = [&](const scene::Node& node) {
+            count += dynamic_cast<const ui::Label*>(&node) && node.visible() ? 1 : 0;
+            if (const auto* box = dynamic_cast<const scene::Container*>(&node)) {
+                for (std::size_t i = 0; i < box->numChildren(); ++i) {
+                    walk(*box->childAt(i));
+                }
+            }
+        };
+        walk(list);
+        return count;
     };
-    const Case cases[] = {
-        {"no table could be had", [](table::RoomModel& room) { room.setNoTables(); }},
-        {"only tables the list leaves out",
-         [this](table::RoomModel& room) {
-             room.addTableModel(table(1, 49, 2));
-             table::GameEvent complete{std::string(table::GameEvent::ON_GET_ROOM_TABLES_COMPLETE)};
-             room.dispatchEvent(complete);
-         }},
-    };
-    texts->setStringByTag("popups.quickGame.tables.notFound", "No tables were found.");
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        auto holdem = room("HOLDEM", false);
-        auto& popup = openQuickGame(holdem);
-        tap(popup.selectTableButton());
-        auto& list = openedList();
-        EXPECT_TRUE(list.isLoadingBarShown());
-        EXPECT_EQ(list.noResultsLabel(), nullptr);
-        c.answer(*holdem);
-        validate();
-        EXPECT_FALSE(list.isLoadingBarShown());
-        EXPECT_FALSE(list.listShown());
-        ASSERT_NE(list.noResultsLabel(), nullptr);
-        EXPECT_EQ(list.noResultsLabel()->text(), "No tables were found.");
-        w.manager->closeAll();
-        validate();
-    }
+    const std::size_t before = labels();
+    holdem->setNoTables();
+    validate();
+    EXPECT_FALSE(list.isLoadingBarShown());
+    EXPECT_TRUE(list.shownTables().empty());
+    EXPECT_EQ(list.rowFor(0), nullptr);
+    EXPECT_EQ(labels(), before) << "no label tells of the failure";
 }
 
 // A room of a hundred tables makes only the rows in view; a row scrolled into view is

@@ -314,7 +314,7 @@ TEST(WebCamWall, ATapEntersTheTableByIdOrOpensTheTourney) {
             EXPECT_TRUE(world.fakes->take().empty());
         } else {
             EXPECT_TRUE(world.entries.empty());
-            EXPECT_EQ(world.fakes->take(), Strings{"PopupTourneyInfo 107"});
+            EXPECT_EQ(world.fakes->take(), Strings{"PopupTourneyInfo 107 Table 7"});
         }
     }
 }

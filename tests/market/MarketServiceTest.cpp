@@ -156,6 +156,77 @@ TEST_F(MarketServiceTest, OfferAvailability) {
     EXPECT_TRUE(MarketService::isActionAvailable(*p, now));
 }
 
+// The Windows desktop turns the ads off as soon as the store is asked; elsewhere only a
+// completed purchase does, and a cancel leaves them as they were.
+TEST_F(MarketServiceTest, TheAdsGoOffEarlyOnlyOnTheWindowsDesktop) {
+    struct Case {
+        bool windows;
+        bool cancel;
+        int whileAsked;
+        int atTheEnd;
+    };
+    for (const Case c : {Case{true, false, 1, 2}, Case{false, false, 0, 1}, Case{false, true, 0, 0},
+                         Case{true, true, 1, 1}}) {
+        SCOPED_TRACE(std::string(c.windows ? "windows" : "elsewhere") + (c.cancel ? ", cancel" : ""));
+        auto services = marketServices(mock);
+        services.windowsDesktop = c.windows;
+        market->dispose();
+        market = std::make_shared<MarketService>(std::move(services));
+        init({goods("chips1", 0, 1000)});
+        advance(5000);  // the finishing run
+        adsOffCount = 0;
+        if (c.cancel) {
+            mock->scriptPurchase(MockBillingManager::PurchaseOutcome::Cancel);
+        }
+        auto bought = market->purchase(market->getProductByOfferId("chips1"));
+        EXPECT_EQ(adsOffCount, c.whileAsked);
+        advance(3000);
+        if (!c.cancel) {
+            acceptLastVerification();
+            advance(3000);
+        }
+        EXPECT_EQ(bought.isResolved(), !c.cancel);
+        EXPECT_EQ(adsOffCount, c.atTheEnd);
+    }
+}
+
+// The finishing run after the market is ready: each list found is counted, and a failed
+// request names the request that failed; a failed restore never asks for the pending list.
+TEST_F(MarketServiceTest, TheFinishingRunLogsEachListAndNamesTheRequestThatFailed) {
+    QxPurchase one;
+    one.productId = "chips1";
+    one.purchaseToken = "t1";
+    QxPurchase two = one;
+    two.purchaseToken = "t2";
+    struct Case {
+        bool restoreRejected;
+        bool pendingRejected;
+        const char* error;
+        const char* absent;
+    };
+    for (const Case c : {Case{true, false, "restore purchase error: ", "pending purchases not found"},
+                         Case{false, true, "pending purchase error: ", "restore purchase error"},
+                         Case{false, false, nullptr, "purchase error"}}) {
+        SCOPED_TRACE(c.error ? c.error : "no error");
+        log->clear();
+        market->dispose();
+        mock->settings().restore_rejected = c.restoreRejected;
+        mock->settings().pending_rejected = c.pendingRejected;
+        mock->settings().restore_purchases = PurchaseList{one, two};
+        mock->settings().pending_purchases = PurchaseList{};
+        init({goods("chips1", 0, 1000)});
+        advance(3000);
+        if (c.error) {
+            EXPECT_TRUE(log->contains(logging::LogLevel::Error, c.error));
+        }
+        EXPECT_FALSE(log->contains(logging::LogLevel::Error, c.absent));
+        EXPECT_FALSE(log->contains(logging::LogLevel::Debug, c.absent));
+        EXPECT_EQ(log->contains(logging::LogLevel::Debug, "execute, count: 2"), !c.restoreRejected);
+        EXPECT_EQ(log->contains(logging::LogLevel::Debug, "pending purchases not found"),
+                  !c.restoreRejected && !c.pendingRejected);
+    }
+}
+
 class PurchaseTest : public MarketServiceTest {
 protected:
     PurchaseTest() {

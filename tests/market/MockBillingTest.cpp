@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "MarketFixture.h"
 #include "market/billing/BillingErrors.h"
 
@@ -116,6 +120,54 @@ TEST_F(MockBillingTest, RejectedSettingsAndTheProductCache) {
     EXPECT_FALSE(p2->currencyFormatter());
     EXPECT_FALSE(look.isSameAs(failing->getProductsInfo({p2}, false)));
     EXPECT_TRUE(p2->currencyFormatter());
+}
+
+// A restore or pending request hands back the purchases its setting names, in place
+// of the kept ones; an empty setting hands back none, even with purchases kept.
+TEST_F(MockBillingTest, RestoreAndPendingSettingsNameWhatComesBack) {
+    auto kept = mock->purchase("chips1");
+    settlesAfter(kept);
+    ASSERT_EQ(mock->owned().size(), 1u);
+    QxPurchase restored;
+    restored.productId = "coins5";
+    QxPurchase pending;
+    pending.productId = "vip7";
+    struct Case {
+        std::optional<PurchaseList> restore;
+        std::optional<PurchaseList> pending;
+        std::vector<std::string> restoredIds;
+        std::vector<std::string> pendingIds;
+    };
+    const std::vector<Case> cases = {
+        {std::nullopt, std::nullopt, {"chips1"}, {}},
+        {PurchaseList{restored}, PurchaseList{pending, pending}, {"coins5"}, {"vip7", "vip7"}},
+        {PurchaseList{}, PurchaseList{}, {}, {}},
+    };
+    const auto ids = [](const PurchaseList& list) {
+        std::vector<std::string> out;
+        for (const auto& p : list) {
+            out.push_back(p.productId);
+        }
+        return out;
+    };
+    for (const Case& c : cases) {
+        mock->settings().restore_purchases = c.restore;
+        mock->settings().pending_purchases = c.pending;
+        auto r = mock->restorePurchases();
+        auto p = mock->pendingPurchases();
+        settlesAfter(r);
+        settlesAfter(p);
+        ASSERT_TRUE(r.isResolved());
+        ASSERT_TRUE(p.isResolved());
+        EXPECT_EQ(ids(r.value()), c.restoredIds);
+        EXPECT_EQ(ids(p.value()), c.pendingIds);
+    }
+    // A rejection still wins over the list.
+    mock->settings().restore_purchases = PurchaseList{restored};
+    mock->settings().restore_rejected = true;
+    auto refused = mock->restorePurchases();
+    settlesAfter(refused);
+    EXPECT_TRUE(refused.isRejected());
 }
 
 }  // namespace

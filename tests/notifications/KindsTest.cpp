@@ -91,7 +91,10 @@ TEST_F(KindsTest, EachKindShowsItsKeysAndValues) {
     step->description = "achievement.step";
     step->caption = "achievement.title";
     step->goalCount = 10;
-    auto item = std::make_shared<CollectionItemModel>(1, "cup", "cup", "collections.sport");
+    // The item names its own key; the description names the collection that holds it.
+    auto item = std::make_shared<CollectionItemModel>(1, "cup", "cup", "collections.items.cup");
+    collectionOfItem["cup"] = "collections.sport";
+    vip = VipPrivileges{5000, 2, 7};
     auto level = std::make_shared<const LevelConfigModel>(LevelConfigModel{7, 0, {}});
     struct Case {
         const char* kind;
@@ -165,7 +168,7 @@ TEST_F(KindsTest, EachKindShowsItsKeysAndValues) {
          {},
          false,
          "notifications.vipBonus.caption|||",
-         "notifications.vipBonus.description|0|0|0"},
+         "notifications.vipBonus.description|5000|2|7"},
         {K::BUY_VIP,
          {UserVIPContract{}},
          false,
@@ -266,6 +269,51 @@ TEST_F(KindsTest, RespectsOfOneSenderCountUpAndADrawnCaptionFollows) {
     queue->addNotification(K::RESPECT_RECEIVED, {bob, GameRespectsContract{"bob", "me", 1}}, true);
     EXPECT_EQ(queue->count(), 2u);
     EXPECT_EQ(filled(at(1).captionText()), "notifications.respectReceived.caption|2||");
+}
+
+// The collection notices: an item names the collection that holds it (none known: blank),
+// and a completed collection opens the own profile on the collections page at that collection.
+TEST_F(KindsTest, CollectionNoticesNameAndOpenTheirCollection) {
+    images->atOnce = true;
+    texts->setStringByTag("common.collectionItems.vase", "Vase");
+    struct Case {
+        const char* item;
+        const char* collection;
+        std::string description;
+    };
+    for (const Case& c :
+         {Case{"cup", "collections.sport", "notifications.newCollectionItem.description|Cup|Sport|"},
+          Case{"vase", nullptr, "notifications.newCollectionItem.description|Vase||"}}) {
+        collectionOfItem.clear();
+        if (c.collection) {
+            collectionOfItem[c.item] = c.collection;
+        }
+        queue->addNotification(K::ON_COLLECTION_ITEM,
+                               {std::make_shared<CollectionItemModel>(
+                                   1, c.item, c.item, std::string("collections.items.") + c.item)},
+                               true);
+        ASSERT_EQ(queue->count(), 1u) << c.item;
+        StubRow row;
+        drawAt(at(0), row);
+        EXPECT_EQ(filled(at(0).descriptionText()), c.description) << c.item;
+        queue->clear();
+        queue->showDelayingNotifications();
+    }
+
+    auto sport = std::make_shared<CollectionModel>(
+        4, "sport",
+        std::vector<std::shared_ptr<CollectionItemModel>>{
+            std::make_shared<CollectionItemModel>(1, "cup", "cup", "collections.items.cup")});
+    sport->nameLocaleId = "collections.sport";
+    queue->addNotification(K::ON_COLLECTION_FULL, {sport}, false);
+    ASSERT_EQ(queue->count(), 1u);
+    StubRow row;
+    drawAt(at(0), row);
+    EXPECT_EQ(filled(at(0).descriptionText()), "notifications.newFullCollection.description|Sport||");
+    at(0).tap();
+    EXPECT_EQ(actions->done, (std::vector<std::string>{"profile me collections.caption sport"}));
+    EXPECT_EQ(queue->count(), 0u);
+    runtime.advance(20);
 }
 
 TEST_F(KindsTest, PictureKindsShowOnlyOnceTheirPictureArrivedAndAMissingOneShowsNothing) {

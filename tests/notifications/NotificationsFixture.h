@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -23,16 +24,17 @@
 #include "users/friends/UserFriendModel.h"
 #include "users/profile/UserBaseModel.h"
 #include "users/profile/UserService.h"
+#include "users/rewards/CollectionModel.h"
 
 namespace qx::notifications::test {
 
 // What the kinds opened and sent, as "what detail" lines.
 class RecordingActions final : public INotificationActions {
 public:
-    void showUserProfile(const std::shared_ptr<UserBaseModel>& user,
-                         const std::optional<std::string>& page) override {
+    void showUserProfile(const std::shared_ptr<UserBaseModel>& user, const std::optional<std::string>& page,
+                         const std::shared_ptr<CollectionModel>& collection) override {
         done.push_back("profile " + (user ? user->globalUserId() : std::string("me")) +
-                       (page ? " " + *page : ""));
+                       (page ? " " + *page : "") + (collection ? " " + collection->name() : ""));
     }
     void acceptFriendship(const std::shared_ptr<UserFriendModel>& entry) override {
         done.push_back("accept " + entry->globalUserId());
@@ -175,6 +177,9 @@ public:
     std::vector<std::string> events;
     std::vector<std::string> sounds;
     std::shared_ptr<NotificationService> queue;
+    // What the collections service and the VIP configuration would answer.
+    std::map<std::string, std::string> collectionOfItem;
+    VipPrivileges vip;
 
     NotificationsFixture() {
         NotificationService::Services services;
@@ -185,6 +190,12 @@ public:
         services.context.images = images;
         services.context.pictures = pictureAddresses();
         services.context.me = [this]() -> std::shared_ptr<UserBaseModel> { return me(); };
+        services.context.collectionNameKey =
+            [this](const CollectionItemModel& item) -> std::optional<std::string> {
+            const auto found = collectionOfItem.find(item.name());
+            return found == collectionOfItem.end() ? std::nullopt : std::optional<std::string>(found->second);
+        };
+        services.context.vipPrivileges = [this] { return vip; };
         services.playSound = [this](const std::string& name) { sounds.push_back(name); };
         services.logger = log;
         queue = std::make_shared<NotificationService>(std::move(services));

@@ -13,6 +13,7 @@ using K = NotificationKind;
 class PageTest : public NotificationsFixture {
 public:
     motion::Juggler juggler{runtime};
+    sigc::signal<void()> turned;  // the device's orientation change
     std::shared_ptr<NotificationViewServices> services = std::make_shared<NotificationViewServices>();
     static constexpr double W = 400;
     static constexpr std::int64_t kFrame = 60000;
@@ -21,6 +22,7 @@ public:
         services->queue = queue;
         services->juggler = &juggler;
         services->runtime = &runtime;
+        services->orientationChanged = &turned;
         queue->showDelayingNotifications();
     }
     std::unique_ptr<NotificationViewListItemRenderer> rowFor(Notification*& shown) {
@@ -82,16 +84,21 @@ TEST_F(PageTest, ATurnOfTheDeviceSpringsTheRowBackAndTheSwipeOfAFriendRequestDec
     queue->addNotification(K::ASK_OUR_FRIENDSHIP, {std::make_shared<UserFriendModel>(user("ann"))}, true);
     Notification* shown = &at(0);
     auto row = rowFor(shown);
+    // A turn outside a swipe changes nothing; during one it springs the row back.
+    turned.emit();
     row->beginSwipe();
     row->moveSwipe(W);
-    row->orientationChanged();
+    turned.emit();
     runtime.advance(kFrame);
     EXPECT_EQ(queue->count(), 1u);
     EXPECT_TRUE(actions->done.empty());
+    EXPECT_NEAR(shown->content().x(), 0, 1e-6);
+    EXPECT_TRUE(row->isSwipeEnabled());
 
     row->beginSwipe();
     row->moveSwipe(-W);
     row->endSwipe();
+    turned.emit();  // heard no more once the swipe ended
     runtime.advance(kFrame);
     EXPECT_EQ(queue->count(), 0u);
     EXPECT_EQ(actions->done, (std::vector<std::string>{"decline ann"}));

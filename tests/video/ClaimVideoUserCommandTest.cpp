@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/events/QXEventDispatcher.h"
+#include "core/locale/LocaleUtil.h"
 #include "core/logging/CapturingLogger.h"
 #include "platform/inject/CommandKeeper.h"
 #include "platform/inject/CommandMap.h"
@@ -15,6 +16,7 @@
 #include "server/providers/MediaProvider.h"
 #include "table/model/events/TableEvents.h"
 #include "video/service/ClaimVideoUserCommand.h"
+#include "video/service/VideoBanService.h"
 
 namespace qx::video {
 namespace {
@@ -28,7 +30,9 @@ TEST(ClaimVideoUserCommand, SendsTheSnapshotAsBase64Png) {
     server::testing::FakeProviderClient client;
     auto provider = std::make_shared<server::MediaProvider>(runtime);
     client.attach(*provider);
-    injector.map<server::IMediaProvider>().toValue(provider);
+    locale::LocaleUtil texts;
+    injector.map<IVideoClaimService>().toValue(std::make_shared<VideoBanService>(
+        VideoBanService::Dependencies{bus, *provider, nullptr, nullptr, texts, {}, {}, {}, nullptr}));
     injector.map<media::CodecWorker>().toValue(std::make_shared<media::CodecWorker>(runtime));
     injector.map<logging::ILogger>().toValue(std::make_shared<logging::CapturingLogger>());
     map.map<table::GameEvent>(std::string(table::GameEvent::CLAIM_VIDEO_USER))

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/RateUsData.h"
 #include "base/StartupErrors.h"
 #include "core/time/CurrentDateTimeUtil.h"
 #include "core/time/TimeUtil.h"
@@ -111,6 +112,10 @@ void GetMyUserInfoCommand::apply(const GetMyUserInfoContract& info) {
         }
     }
     user_->setProfileModel(&profile);
+    // Every sign-in reports the level: a multiple of 5 makes the rate-us prompt due.
+    if (auto rateUs = injector_.tryGetInstance<RateUsData>(); rateUs && std::isfinite(profile.pokerLevel)) {
+        rateUs->setPokerLevel(static_cast<int>(profile.pokerLevel));
+    }
     user_->setFreeNickChange(!profile.isNickWasChanged);
     if (profile.userVIPModel) {
         user_->setVipModel(*profile.userVIPModel);

@@ -2,17 +2,20 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <typeindex>
 #include <vector>
 
 #include "app/root/SceneRoot.h"
 #include "app/startup/StartupSteps.h"
 #include "app/wiring/UserAds.h"
+#include "base/ApplicationProperties.h"
 #include "core/events/IQXEventDispatcher.h"
 #include "core/format/CurrencyFormatter.h"
 #include "core/input/PriorityKeyDownEventDispatcher.h"
 #include "core/time/CurrentDateTimeUtil.h"
 #include "core/utils/Random.h"
+#include "core/utils/SystemUtil.h"
 #include "device/Application.h"
 #include "device/ads/IRewardedVideoAdsService.h"
 #include "device/ads/OfferWall.h"
@@ -31,7 +34,10 @@
 #include "platform/inject/DirectCommandMap.h"
 #include "platform/inject/MadeOnce.h"
 #include "platform/inject/MediatorMap.h"
+#include "platform/runtime/IRuntime.h"
 #include "platform/scene/Stage.h"
+#include "platform/sdk/IAppStoreKit.h"
+#include "platform/sdk/IPlayBillingKit.h"
 #include "platform/storage/ISecureStore.h"
 #include "resources/AssetUtil.h"
 #include "server/providers/IBillingProvider.h"
@@ -88,6 +94,37 @@ std::string applicationFact(bool withPrefix) {
     }
 }
 
+// The store of the platform: the Play store's kit and the application's key on Android,
+// the App Store's kit on iOS (a phone build without its store's kit runs over the
+// scripted one), the mock store everywhere else.
+std::shared_ptr<market::BillingFactory> makeBillingFactory(Injector& i) {
+    market::BillingFactory::Services s;
+    s.runtime = i.getInstance<runtime::IRuntime>();
+    s.store = i.tryGetInstance<storage::ISecureStore>();
+    s.priceText = [](double price) { return format::CurrencyFormatter::shared().format(price); };
+    s.logger = [&i] { return marketLoggerOf(i, typeid(market::IInAppBillingManager)); };
+    s.platform = s.runtime->platform().platform;
+    if (s.platform == runtime::Platform::Android) {
+        s.playKit = i.tryGetInstance<sdk::IPlayBillingKit>();
+        if (!s.playKit) {
+            s.playKit = std::make_shared<sdk::ScriptedPlayBillingKit>();
+        }
+        const auto properties = i.tryGetInstance<ApplicationProperties>();
+        if (properties && properties->hasProperty(STORE_PUBLIC_KEY)) {
+            s.storePublicKey = properties->getProperty(STORE_PUBLIC_KEY);
+        }
+    } else if (s.platform == runtime::Platform::IOS) {
+        s.appStoreKit = i.tryGetInstance<sdk::IAppStoreKit>();
+        if (!s.appStoreKit) {
+            s.appStoreKit = std::make_shared<sdk::ScriptedAppStoreKit>();
+        }
+    }
+    s.storePriceText = [](double price, const std::string& code) {
+        return format::CurrencyFormatter::shared().formatCurrencyISOCode(price, code);
+    };
+    return std::make_shared<market::BillingFactory>(std::move(s));
+}
+
 std::shared_ptr<market::CurrencyService> makeCurrencies(Injector& i) {
     return std::make_shared<market::CurrencyService>(market::CurrencyService::Services{
         i.tryGetInstance<server::IPokerUserProvider>(), i.tryGetInstance<server::IBillingProvider>(),
@@ -112,6 +149,8 @@ std::shared_ptr<market::MarketService> makeMarket(Injector& i) {
     auto clock = i.getInstance<CurrentDateTimeUtil>();
     s.serverNow = [clock] { return clock->isSynchronized() ? clock->getServerDateTime() : 0.0; };
     s.platform = s.runtime->platform().platform;
+    const SystemUtil system(*s.runtime);
+    s.windowsDesktop = system.isDesktop() && system.isWindowsOS();
     s.applicationId = applicationFact(false);
     s.packageName = applicationFact(true);
     s.adsOff = [&i] {
@@ -296,13 +335,7 @@ void mapMarketWiring(inject::Injector& injector) {
     // The market's notices: NotificationsWiring.
     injector.remap<market::IRespectsService>().toValue(std::make_shared<RespectsPurchase>(injector));
 
-    inject::remapMadeOnce<market::BillingFactory>(injector, [](Injector& i) {
-        auto runtime = i.getInstance<runtime::IRuntime>();
-        return std::make_shared<market::BillingFactory>(market::BillingFactory::Services{
-            runtime, i.tryGetInstance<storage::ISecureStore>(),
-            [](double price) { return format::CurrencyFormatter::shared().format(price); },
-            [&i] { return marketLoggerOf(i, typeid(market::IInAppBillingManager)); }});
-    });
+    inject::remapMadeOnce<market::BillingFactory>(injector, makeBillingFactory);
     injector.remap<market::IInAppBillingManager>().toFactory(
         [&injector](Injector&) { return injector.getInstance<market::BillingFactory>()->getManager(); });
 

@@ -8,6 +8,9 @@ class MediatorMap;
 
 namespace qx::app {
 
+// The setting that holds the application's public key of the Play store (Base64).
+inline constexpr const char* STORE_PUBLIC_KEY = "googlePlay.publicKey";
+
 // The market: the store manager of the platform, the currencies, the market and
 // VIP services, their commands and the start-up's VIP configuration step; the
 // neighbours the market calls (notifications, the respects purchase).

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/root/ScreenSetup.h"
 #include "chat/service/ChatEvent.h"
 #include "chat/service/ChatNeighbours.h"
 #include "core/events/IQXEventDispatcher.h"
@@ -16,6 +17,7 @@
 #include "lobby/LobbyNeighbours.h"
 #include "lobby/LobbyView.h"
 #include "market/service/MarketNeighbours.h"
+#include "market/service/VIPService.h"
 #include "notifications/NotificationCommands.h"
 #include "notifications/NotificationEvent.h"
 #include "notifications/NotificationService.h"
@@ -42,6 +44,7 @@
 #include "rewards/bonus/BonusModel.h"
 #include "rewards/bonus/BonusService.h"
 #include "rewards/bonus/PopupDailyBonusView.h"
+#include "rewards/collection/CollectionsService.h"
 #include "rewards/gifts/PopupReceivedGiftView.h"
 #include "rewards/respects/RespectRecords.h"
 #include "server/providers/IPokerUserProvider.h"
@@ -85,14 +88,15 @@ public:
     explicit QueueActions(Injector& injector) : injector_(injector) {}
 
     void showUserProfile(const std::shared_ptr<UserBaseModel>& user,
-                         const std::optional<std::string>& openPage) override {
+                         const std::optional<std::string>& openPage,
+                         const std::shared_ptr<CollectionModel>& collection) override {
         auto shown = user;
         if (!shown && injector_.hasMapping<UserApplicationModel>()) {
             shown = injector_.getInstance<UserApplicationModel>();
         }
         if (auto popups = injector_.tryGetInstance<theme::PopupManager>()) {
             popups->showPopup(theme::PopupClass::of<profile::PopupUserProfile>(),
-                              profile::UserProfilePopupData{shown, openPage});
+                              profile::UserProfilePopupData{shown, openPage, collection});
         }
     }
     void acceptFriendship(const std::shared_ptr<UserFriendModel>& entry) override {
@@ -337,6 +341,15 @@ std::shared_ptr<NotificationService> makeQueue(Injector& i) {
     context.bus = i.getInstance<IQXEventDispatcher>();
     context.texts = i.tryGetInstance<locale::ILocaleUtil>();
     context.runtime = i.getInstance<runtime::IRuntime>();
+    context.juggler = i.tryGetInstance<motion::Juggler>().get();
+    context.appIcon = [&i](double scale) -> std::unique_ptr<qx::scene::Node> {
+        const auto assets = i.tryGetInstance<resources::AssetUtil>();
+        try {
+            return assets ? assets->getQXIconAvatarImage(scale) : nullptr;
+        } catch (const std::exception&) {
+            return nullptr;  // the main set is not loaded yet
+        }
+    };
     context.actions = std::make_shared<QueueActions>(i);
     context.stageHeight = qx::scene::Stage::kLogicalHeight;
     context.assets = [&i]() -> const ui::IAssetManager* {
@@ -374,6 +387,21 @@ std::shared_ptr<NotificationService> makeQueue(Injector& i) {
         return i.hasMapping<UserApplicationModel>() ? i.getInstance<UserApplicationModel>() : nullptr;
     };
     context.games = [&i] { return i.tryGetInstance<table::IGameService>(); };
+    // Read when drawn: the VIP configuration loads at start-up, after the queue is made.
+    context.vipPrivileges = [&i] {
+        notifications::VipPrivileges privileges;
+        const auto vip = i.tryGetInstance<market::VIPService>();
+        if (vip && vip->privileges()) {
+            privileges.dailyBonusAmount = vip->privileges()->dailyBonusAmount;
+            privileges.rotateCount = vip->privileges()->rotateCount;
+            privileges.availableProfileCountInVIPStatus = vip->privileges()->availableProfileCountInVIPStatus;
+        }
+        return privileges;
+    };
+    context.collectionNameKey = [&i](const CollectionItemModel& item) -> std::optional<std::string> {
+        const auto collections = i.tryGetInstance<CollectionsService>();
+        return collections ? collections->getNameLocaleIdCollection(item) : std::nullopt;
+    };
     services.playSound = [&i](const std::string& name) {
         if (auto sound = i.tryGetInstance<device::SoundService>()) {
             sound->playSound(name, 0, false, false);
@@ -483,6 +511,9 @@ void mapNotificationsWiring(Injector& injector) {
                 };
                 made->juggler = i.tryGetInstance<motion::Juggler>().get();
                 made->runtime = i.getInstance<runtime::IRuntime>().get();
+                if (const auto screen = i.tryGetInstance<IScreenSource>()) {
+                    made->orientationChanged = &screen->orientationChanged();
+                }
                 if (made->assets) {
                     made->assetScale = made->assets->scaleFactor();
                 }
@@ -521,36 +552,6 @@ void mapNotificationsWiring(Injector& injector) {
     }));
 }
 
-DailyBonusPushTrigger::DailyBonusPushTrigger(std::shared_ptr<theme::PopupManager> popups,
-                                             std::function<int()> currentDay, std::function<void()> setUp)
-    : popups_(std::move(popups)), currentDay_(std::move(currentDay)), setUp_(std::move(setUp)) {
-    open_ = popups_->addEventListener(theme::PopupManager::OPEN, [this](events::Event& e) {
-        if (isDailyBonus(e)) {
-            openedOnDay_ = currentDay_ ? currentDay_() : 0;
-        }
-    });
-    close_ = popups_->addEventListener(theme::PopupManager::CLOSE, [this](events::Event& e) {
-        if (!isDailyBonus(e)) {
-            return;
-        }
-        const int day = openedOnDay_;
-        openedOnDay_ = 0;
-        if (day >= 2 && setUp_) {
-            setUp_();
-        }
-    });
-}
-
-DailyBonusPushTrigger::~DailyBonusPushTrigger() {
-    popups_->removeEventListener(theme::PopupManager::OPEN, open_);
-    popups_->removeEventListener(theme::PopupManager::CLOSE, close_);
-}
-
-bool DailyBonusPushTrigger::isDailyBonus(events::Event& e) {
-    const auto* event = dynamic_cast<theme::PopupManagerEvent*>(&e);
-    return event && event->popupClass() == theme::PopupClass::of<PopupDailyBonusView>();
-}
-
 void mapNotificationsScreenWiring(Injector& injector) {
     auto popups = injector.tryGetInstance<theme::PopupManager>();
     auto inner = injector.tryGetInstance<table::scene::IGameScreenPopups>();
@@ -559,22 +560,6 @@ void mapNotificationsScreenWiring(Injector& injector) {
     }
     injector.remap<table::scene::IGameScreenPopups>().toValue(
         std::make_shared<notifications::GameScreenInformerPopups>(std::move(inner), popups));
-    const SystemUtil system(*injector.getInstance<runtime::IRuntime>());
-    if (system.isIOS()) {
-        auto trigger = std::make_shared<DailyBonusPushTrigger>(
-            popups,
-            [&injector] {
-                const auto bonuses = injector.tryGetInstance<BonusService>();
-                const auto daily = bonuses ? bonuses->dailyBonus() : nullptr;
-                return daily ? daily->currentDay() : 0;
-            },
-            [&injector] {
-                if (auto push = injector.tryGetInstance<notifications::PushNotificationsService>()) {
-                    push->init();
-                }
-            });
-        injector.map<DailyBonusPushTrigger>().toValue(trigger);
-    }
 }
 
 }  // namespace qx::app

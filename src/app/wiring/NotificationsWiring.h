@@ -25,28 +25,8 @@ namespace qx::app {
 // mediator. Run by the service configuration, after the features it backs.
 void mapNotificationsWiring(inject::Injector& injector);
 // Last of the views' configuration: the game screen's informer over the popups the
-// other features mapped, and on iOS the push set-up after the daily bonus.
+// other features mapped. (On iOS the daily bonus's own command sets pushes up at its close.)
 void mapNotificationsScreenWiring(inject::Injector& injector);
-
-// On iOS the push set-up runs when the daily-bonus popup closes on a cycle day of 2 or
-// more (the day it opened on).
-class DailyBonusPushTrigger final {
-public:
-    DailyBonusPushTrigger(std::shared_ptr<theme::PopupManager> popups, std::function<int()> currentDay,
-                          std::function<void()> setUp);
-    ~DailyBonusPushTrigger();
-    DailyBonusPushTrigger(const DailyBonusPushTrigger&) = delete;
-    DailyBonusPushTrigger& operator=(const DailyBonusPushTrigger&) = delete;
-
-private:
-    static bool isDailyBonus(events::Event& e);
-
-    std::shared_ptr<theme::PopupManager> popups_;
-    std::function<int()> currentDay_;
-    std::function<void()> setUp_;
-    events::ListenerId open_ = 0, close_ = 0;
-    int openedOnDay_ = 0;
-};
 
 // The logout's last step.
 class ClearNotificationsCommand final : public inject::ICommand {

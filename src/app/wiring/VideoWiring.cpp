@@ -325,6 +325,10 @@ void mapServices(Injector& injector) {
     });
     mapMadeOnce<video::VideoBanService>(injector, makeVideoBanService);
     mapOnceConnected<server::IVideoBanService, video::VideoBanService>(injector);
+    // The complaints have an instance of their own, which never starts.
+    mapMadeOnce<video::IVideoClaimService>(
+        injector,
+        [](Injector& i) -> std::shared_ptr<video::IVideoClaimService> { return makeVideoBanService(i); });
     mapMadeOnce<video::WarningVideoService>(injector, [](Injector& i) {
         auto media = i.getInstance<server::IMediaProvider>();
         auto users = i.getInstance<server::IPokerUserProvider>();

@@ -7,6 +7,9 @@
 #include "core/locale/ILocaleUtil.h"
 #include "core/logging/ILogger.h"
 #include "core/utils/StringUtil.h"
+#include "core/utils/SystemUtil.h"
+#include "device/IMobileStatusManager.h"
+#include "platform/runtime/IRuntime.h"
 #include "platform/scene/Image.h"
 #include "platform/ui/IAssetManager.h"
 #include "platform/ui/controls/Label.h"
@@ -149,6 +152,18 @@ PopupHelpView::PopupHelpView(const theme::PopupEnvironment& environment) : BaseP
 
 PopupHelpView::~PopupHelpView() = default;
 
+void PopupHelpView::showVersion(const std::string& version) {
+    if (!version_) {
+        auto label = std::make_unique<ui::Label>();
+        label->setStyleName("theme_style_name_label_small");
+        label->setTouchable(false);
+        label->setPosition(mainPadding(), mainPadding());
+        version_ = label.get();
+        addChild(std::move(label));
+    }
+    version_->setText(version);
+}
+
 std::unique_ptr<scene::Node> PopupHelpView::textLabel(const char* style, const std::string& text,
                                                       double width) const {
     auto label = std::make_unique<ui::Label>();
@@ -285,6 +300,11 @@ void PopupHelpViewMediator::initialize() {
     addViewListener(view(), theme::HeaderPanel::CLOSE,
                     [this](events::Event&) { popups_->closePopup(&view()); });
     view().setTitle(locale_->getPhrase("popups.help.caption"));
+    const auto runtime = injector().tryGetInstance<runtime::IRuntime>();
+    const auto status = injector().tryGetInstance<device::IMobileStatusManager>();
+    if (runtime && status && !SystemUtil(*runtime).isDesktop()) {
+        view().showVersion(status->getFullVersion());
+    }
     load(PopupHelpView::ON_BUTTON_ABOUT_TYPE);
     view().resetTabBarPosition();
     view().updateSidePanelLabels();

@@ -20,6 +20,7 @@ class PopupManager;
 }
 namespace qx::ui {
 class IAssetManager;
+class Label;
 class ScrollContainer;
 }  // namespace qx::ui
 namespace qx::scene {
@@ -94,6 +95,10 @@ public:
     int selectedIndex() const { return sidePanelTabBarSelectedIndex(); }
     void resetTabBarPosition() { setSidePanelTabBarSelectedIndex(0); }
 
+    // The application's version at the popup's top left (every build but the desktop's).
+    void showVersion(const std::string& version);
+    ui::Label* versionLabel() const { return version_; }
+
     ui::ScrollContainer* scrollArea() const { return scroll_; }
     ui::LayoutGroup* column() const { return column_; }
 
@@ -103,6 +108,7 @@ private:
 
     ui::ScrollContainer* scroll_ = nullptr;
     ui::LayoutGroup* column_ = nullptr;
+    ui::Label* version_ = nullptr;
     std::string currentTopicType_;
 };
 

@@ -149,7 +149,8 @@ void LobbyWebCamItemRendererDataProvider::onTap() {
     }
     if (record->gameType == SIT_N_GO) {
         if (services_.tourneyPopups) {
-            services_.tourneyPopups->showPopupTourneyInfo(static_cast<int>(record->tableId));
+            services_.tourneyPopups->showPopupTourneyInfo(static_cast<int>(record->tableId),
+                                                          record->tableName);
         }
         return;
     }

@@ -431,10 +431,6 @@ std::vector<table::TableModel*> PopupGameTablesView::shownTables() const {
     return tables_->vector<table::TableModel*>();
 }
 
-const ui::Label* PopupGameTablesView::noResultsLabel() const {
-    return noResults_ && noResults_->visible() ? noResults_ : nullptr;
-}
-
 bool PopupGameTablesView::listShown() const {
     return list_ && !spareList_;
 }

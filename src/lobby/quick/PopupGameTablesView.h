@@ -161,8 +161,6 @@ public:
     theme::CustomList& list() const { return *list_; }
     std::vector<table::TableModel*> shownTables() const;
     bool listShown() const;
-    // The text shown instead of the list, or none.
-    const ui::Label* noResultsLabel() const;
     GameTableItemRenderer* rowFor(std::size_t index) const;
 
 protected:

@@ -63,11 +63,7 @@ void PopupQuickGameTablesViewMediator::initialize() {
         view().hideLoadingBar();
         showRoomTables();
     });
-    // No table to be had: the list says so rather than stand empty, a dead end.
-    listen(table::GameEvent::ON_FOUND_TABLES_ERROR, [this](events::Event&) {
-        view().hideLoadingBar();
-        view().showNoResults();
-    });
+    listen(table::GameEvent::ON_FOUND_TABLES_ERROR, [this](events::Event&) { view().hideLoadingBar(); });
     listen(table::GameEvent::PLAYERS_LEFT_TABLE, [this](events::Event& event) {
         const auto* left = static_cast<table::GameEvent&>(event).data().get<table::PlayersLeftTableData>();
         if (const table::TableModel* table = left ? room_->getTableById(left->id) : nullptr) {
@@ -84,11 +80,7 @@ void PopupQuickGameTablesViewMediator::showRoomTables() {
         tables.push_back(table.get());
     }
     view().setTables(tables);
-    if (view().shownTables().empty()) {
-        view().showNoResults();
-    } else {
-        view().showList();
-    }
+    view().showList();
 }
 
 void PopupQuickGameTablesViewMediator::enter(table::TableModel* table) {

@@ -196,7 +196,7 @@ async::Promise<PurchaseList> MockBillingManager::restorePurchases() {
         if (settings_.restore_rejected) {
             deferred->reject(Error("Simulate restore error"));
         } else {
-            deferred->resolve(owned_);
+            deferred->resolve(settings_.restore_purchases.value_or(owned_));
         }
     });
     return deferred->promise();
@@ -208,7 +208,7 @@ async::Promise<PurchaseList> MockBillingManager::pendingPurchases() {
         if (settings_.pending_rejected) {
             deferred->reject(Error("Simulate pending error"));
         } else {
-            deferred->resolve(pending_);
+            deferred->resolve(settings_.pending_purchases.value_or(pending_));
         }
     });
     return deferred->promise();

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "market/billing/BaseBillingManager.h"
@@ -24,8 +25,12 @@ public:
         bool purchase_rejected = false;
         double restore_delay_seconds = 1;
         bool restore_rejected = false;
+        // What a restore hands back; none: the purchases kept as owned.
+        std::optional<PurchaseList> restore_purchases;
         double pending_delay_seconds = 1;
         bool pending_rejected = false;
+        // What the pending request hands back; none: the purchases kept as pending.
+        std::optional<PurchaseList> pending_purchases;
         double consume_delay_seconds = 3;
         bool consume_rejected = false;
         bool is_supported = true;

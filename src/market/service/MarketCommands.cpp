@@ -182,7 +182,12 @@ void StartPurchaseTransactionCommand::execute() {
     transaction_.productId = offerId;
     auto self = shared_from_this();
     auto billing = service_.services().billing;
-    billing->purchase(offerId)
+    auto asked = billing->purchase(offerId);
+    // The Windows desktop turns the rewarded video and the offer wall off while the store answers.
+    if (service_.services().windowsDesktop && service_.services().adsOff) {
+        service_.services().adsOff();
+    }
+    asked
         .then([self](const QxPurchase& bought) {
             if (!self->stillCurrent_()) {
                 // Signed out meanwhile: the store keeps it for the next sign-in's finishing run.
@@ -275,6 +280,7 @@ async::Promise<bool> RestoreTransactionCommandSequence::execute() {
     auto self = shared_from_this();
     service_.restore()
         .then([self](const PurchaseList& restored) {
+            self->restoreAnswered_ = true;
             if (restored.empty()) {
                 self->log_->debug("restore purchases not found");
             }
@@ -290,7 +296,9 @@ async::Promise<bool> RestoreTransactionCommandSequence::execute() {
             self->finishIfDone();
         })
         .fail([self](const async::Error& error) {
-            self->log_->error("restore purchase error: {0}", error);
+            self->log_->error(
+                self->restoreAnswered_ ? "pending purchase error: {0}" : "restore purchase error: {0}",
+                error);
             self->listsIn_ = true;
             self->queue_.clear();
             self->deferred_.reject(error);
@@ -299,6 +307,9 @@ async::Promise<bool> RestoreTransactionCommandSequence::execute() {
 }
 
 void RestoreTransactionCommandSequence::add(const PurchaseList& list) {
+    if (!list.empty()) {
+        log_->debug("execute, count: {0}", list.size());
+    }
     for (const QxPurchase& purchase : list) {
         queue_.push_back(purchase);
     }

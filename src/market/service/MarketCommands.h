@@ -89,6 +89,8 @@ private:
     std::deque<QxPurchase> queue_;
     bool working_ = false;
     bool listsIn_ = false;
+    // Whether the restore request has answered: a later failure is the pending request's.
+    bool restoreAnswered_ = false;
     bool allFinished_ = true;
 };
 

@@ -41,6 +41,8 @@ public:
         std::string packageName;
         // A completed purchase turns the rewarded video and the offer wall off.
         std::function<void()> adsOff;
+        // The desktop build under Windows: the ads go off as soon as the store is asked.
+        bool windowsDesktop = false;
         // A logger named for the class given (one per verification and command).
         std::function<logging::LoggerPtr(std::type_index type)> loggerFor;
     };

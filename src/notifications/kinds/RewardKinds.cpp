@@ -230,9 +230,11 @@ public:
 private:
     void describe() {
         if (item_) {
+            const auto collection =
+                context().collectionNameKey ? context().collectionNameKey(*item_) : std::nullopt;
             addDescriptionTag("notifications.newCollectionItem.description",
                               phrase("common.collectionItems." + item_->name()),
-                              phrase(item_->nameLocaleId()));
+                              collection ? phrase(*collection) : std::string());
         }
     }
     std::shared_ptr<CollectionItemModel> item_;
@@ -248,7 +250,7 @@ public:
         addTouchHandler([this] {
             auto actions = context().actions;
             if (actions) {
-                actions->showUserProfile(nullptr, std::string("collections.caption"));
+                actions->showUserProfile(nullptr, std::string("collections.caption"), collection_);
             }
             remove();
         });

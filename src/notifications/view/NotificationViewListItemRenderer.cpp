@@ -16,6 +16,7 @@ NotificationViewListItemRenderer::NotificationViewListItemRenderer(
 
 NotificationViewListItemRenderer::~NotificationViewListItemRenderer() {
     *alive_ = false;
+    orientation_.disconnect();
     if (services_->juggler && target_) {
         services_->juggler->killTweensOf(target_);
     }
@@ -109,6 +110,14 @@ void NotificationViewListItemRenderer::beginSwipe() {
         list->stopScrolling();
     }
     swiping_ = true;
+    orientation_.disconnect();
+    if (services_->orientationChanged) {
+        orientation_ = services_->orientationChanged->connect([this, alive = std::weak_ptr<bool>(alive_)] {
+            if (const auto live = alive.lock(); live && *live) {
+                orientationChanged();
+            }
+        });
+    }
 }
 
 void NotificationViewListItemRenderer::moveSwipe(double dx) {
@@ -118,6 +127,7 @@ void NotificationViewListItemRenderer::moveSwipe(double dx) {
 }
 
 void NotificationViewListItemRenderer::endSwipe() {
+    orientation_.disconnect();
     if (!swiping_ || !target_) {
         return;
     }

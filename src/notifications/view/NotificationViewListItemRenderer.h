@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sigc++/connection.h>
+
 #include <memory>
 
 #include "notifications/Notification.h"
@@ -35,7 +37,7 @@ public:
     void beginSwipe();
     void moveSwipe(double dx);
     void endSwipe();
-    // The device turned: spring back.
+    // The device turned during a swipe: spring back (heard while a swipe runs).
     void orientationChanged();
 
 protected:
@@ -51,6 +53,7 @@ private:
     Notification* notification_ = nullptr;
     scene::Node* target_ = nullptr;
     std::unique_ptr<scene::PanGesture> pan_;
+    sigc::connection orientation_;
     bool swiping_ = false;
     bool enabled_ = true;
     double maxX_ = 100;

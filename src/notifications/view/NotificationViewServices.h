@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sigc++/signal.h>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,6 +40,8 @@ struct NotificationViewServices {
     motion::Juggler* juggler = nullptr;
     runtime::IRuntime* runtime = nullptr;
     double assetScale = 1;
+    // The device's orientation change (none: a screen that never turns).
+    sigc::signal<void()>* orientationChanged = nullptr;
 };
 
 }  // namespace qx::notifications

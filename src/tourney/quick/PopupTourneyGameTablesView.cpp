@@ -271,12 +271,7 @@ void PopupTourneyGameTablesViewMediator::initialize() {
         view().hideLoadingBar();
         showTables();
     });
-    // No table to be had: the list gives its own empty text rather than stand empty.
-    listen(table::GameEvent::ON_FOUND_TABLES_ERROR, [this](events::Event&) {
-        view().hideLoadingBar();
-        stopListening();
-        showEmpty();
-    });
+    listen(table::GameEvent::ON_FOUND_TABLES_ERROR, [this](events::Event&) { view().hideLoadingBar(); });
     room.getTables(data_->tableCriteria);
     view().showLoadingBar();
 }
@@ -323,19 +318,15 @@ void PopupTourneyGameTablesViewMediator::showTables() {
         data_->roomType && blinds_ ? &blinds_->stakeLevels().level(*data_->roomType) : nullptr;
     const auto kept = choose(*data_, tables, level);
     if (kept.empty()) {
-        showEmpty();
+        if (data_->isActual) {
+            view().showNoActualTourneys();
+        } else {
+            view().showNoResults();
+        }
         return;
     }
     view().setTables(kept);
     view().showList();
-}
-
-void PopupTourneyGameTablesViewMediator::showEmpty() {
-    if (data_->isActual) {
-        view().showNoActualTourneys();
-    } else {
-        view().showNoResults();
-    }
 }
 
 void PopupTourneyGameTablesViewMediator::destroy() {

@@ -96,7 +96,6 @@ public:
 
 private:
     void showTables();
-    void showEmpty();
     void stopListening();
 
     std::shared_ptr<theme::PopupManager> popups_;

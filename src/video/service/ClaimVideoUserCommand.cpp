@@ -4,12 +4,12 @@
 #include "core/logging/ILogger.h"
 #include "platform/media/SnapshotEncoding.h"
 #include "server/IResponder.h"
-#include "server/providers/IMediaProvider.h"
+#include "video/service/VideoBanService.h"
 
 namespace qx::video {
 
 ClaimVideoUserCommand::ClaimVideoUserCommand(inject::Injector& injector)
-    : provider_(injector.getInstance<server::IMediaProvider>()),
+    : claims_(injector.getInstance<IVideoClaimService>()),
       worker_(injector.getInstance<media::CodecWorker>()),
       log_(injector.getInstance<logging::ILogger>()) {
     const auto event = injector.getInstance<events::Event>();
@@ -40,14 +40,14 @@ void ClaimVideoUserCommand::execute() {
                 return;
             }
             auto log = log_;
-            provider_->claimVideoUser(accused_, tableId_, reason_, *text)
-                .addResponder(server::Responder::make(
+            claims_->claimVideoUser(
+                accused_, tableId_, reason_, *text,
+                server::Responder::make(
                     [log](const server::Result&) { log->debug("claimVideoUser answered"); },
                     [log](const server::OperationError& e) {
                         log->error("claimVideoUser error: {0}", e.errorID());
                     },
-                    [log] { log->error("claimVideoUser timed out"); }))
-                .execute();
+                    [log] { log->error("claimVideoUser timed out"); }));
             dispatchComplete(true);
         };
     });

@@ -9,11 +9,9 @@
 #include "platform/media/CodecWorker.h"
 #include "platform/scene/Bitmap.h"
 
-namespace qx::server {
-class IMediaProvider;
-}
-
 namespace qx::video {
+
+class IVideoClaimService;
 
 // The data of "claim_video_user".
 struct ClaimVideoUserData {
@@ -37,7 +35,7 @@ private:
     std::string accused_;
     int tableId_ = 0;
     std::string reason_;
-    std::shared_ptr<server::IMediaProvider> provider_;
+    std::shared_ptr<IVideoClaimService> claims_;
     std::shared_ptr<media::CodecWorker> worker_;
     logging::LoggerPtr log_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -5,6 +5,7 @@
 #include "core/logging/NullLogger.h"
 #include "core/time/Date.h"
 #include "core/time/TimeUtil.h"
+#include "server/IResponder.h"
 #include "server/providers/IMediaProvider.h"
 #include "table/model/events/PokerGameEvent.h"
 #include "table/model/events/TableEvents.h"
@@ -47,6 +48,14 @@ void VideoBanService::follow(table::PokerGameModelPtr game) {
         destroyListener_ = game_->addEventListener(table::PokerGameEvent::DESTROY_GAME,
                                                    [this](events::Event&) { follow(nullptr); });
     }
+}
+
+void VideoBanService::claimVideoUser(const std::string& globalUserId, std::int32_t tableId,
+                                     const std::string& reason, const std::string& screenshot,
+                                     std::shared_ptr<server::IResponder> responder) {
+    deps_.provider.claimVideoUser(globalUserId, tableId, reason, screenshot)
+        .addResponder(std::move(responder))
+        .execute();
 }
 
 void VideoBanService::start() {

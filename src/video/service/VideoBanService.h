@@ -18,7 +18,8 @@
 
 namespace qx::server {
 class IMediaProvider;
-}
+class IResponder;
+}  // namespace qx::server
 
 namespace qx::theme {
 class IPromptManager;
@@ -57,10 +58,20 @@ public:
     virtual void stop() = 0;
 };
 
+// Complaints about a player's video: sends "claimVideoUser" with the given responder.
+class IVideoClaimService {
+public:
+    virtual ~IVideoClaimService() = default;
+    virtual void claimVideoUser(const std::string& globalUserId, std::int32_t tableId,
+                                const std::string& reason, const std::string& screenshot,
+                                std::shared_ptr<server::IResponder> responder) = 0;
+};
+
 // Video bans from the game server: the ban push (prompt, ban record, buy-in popup
 // closed and seat left at a video table) and the push that lifts a ban. Follows the
-// current table's game from "create_game" to its "destroy_game".
-class VideoBanService final : public IVideoBanService {
+// current table's game from "create_game" to its "destroy_game". The shell maps the
+// complaints to an instance of their own, which is never started.
+class VideoBanService final : public IVideoBanService, public IVideoClaimService {
 public:
     struct Dependencies {
         IQXEventDispatcher& bus;
@@ -83,6 +94,9 @@ public:
     void start() override;
     void stop() override;
     void bannedForGame() override;
+    void claimVideoUser(const std::string& globalUserId, std::int32_t tableId, const std::string& reason,
+                        const std::string& screenshot,
+                        std::shared_ptr<server::IResponder> responder) override;
     const table::PokerGameModelPtr& followedGame() const { return game_; }
 
 private:

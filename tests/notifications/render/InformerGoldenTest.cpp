@@ -88,7 +88,7 @@ TEST_P(InformerGoldenTest, PictureAndTourneyKindsShowTheirPicturesAndFigures) {
         std::shared_ptr<table::ITableModel>(std::make_shared<FakeTourneyTable>(41)));
     drawn->addNotification(
         K::ON_COLLECTION_ITEM,
-        {std::make_shared<CollectionItemModel>(1, "apple", "apple", "common.collections.fruits")}, true);
+        {std::make_shared<CollectionItemModel>(1, "apple", "apple", "common.collectionItems.apple")}, true);
     drawn->addNotification(K::NEW_ACHIEVEMENT, {step}, true);
     drawn->addNotification(
         K::GIFT_RECEIVED,

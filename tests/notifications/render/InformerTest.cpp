@@ -2,6 +2,7 @@
 // reopening by the game screen, and the reward figures of the notification rows.
 #include <gtest/gtest.h>
 
+#include "chat/service/ChatEvent.h"
 #include "notifications/render/InformerWorld.h"
 #include "notifications/view/GameScreenInformer.h"
 #include "platform/scene/Image.h"
@@ -93,6 +94,31 @@ TEST_F(TableInformerTest, TheHandsTabListsTheGamesLogMadeOnceAndGrowingOnlyWhile
     chooseTab(2);
     EXPECT_EQ(handsPage(), page) << "kept for later showings";
     EXPECT_EQ(page->reportCount(), 4u) << "filled afresh from the whole log";
+}
+
+// The chat markers of the table informer: a message for a page not showing lights its
+// tab's marker, and that page's "viewed" hides it again.
+TEST_F(TableInformerTest, ChatMarkersLightForAPageNotShowingAndGoWhenItIsViewed) {
+    screen->showInformer(std::string(InformerPage::REPORTS));
+    settle();
+    ASSERT_NE(informer(), nullptr);
+    ASSERT_EQ(current(), InformerPage::REPORTS);
+    auto& view = *informer();
+    EXPECT_FALSE(view.isMarkerShown(InformerPage::CHAT)) << "markers start hidden";
+    EXPECT_FALSE(view.isMarkerShown(InformerPage::PRIVATE_CHAT));
+    struct Step {
+        const char* event;
+        bool chat, privateChat;
+    };
+    for (const Step step : {Step{chat::ChatEvent::ON_NEW_MESSAGE, true, false},
+                            Step{chat::ChatEvent::ON_NEW_PRIVATE_MESSAGE, true, true},
+                            Step{chat::ChatEvent::CHAT_MESSAGES_VIEWED, false, true},
+                            Step{chat::ChatEvent::PRIVATE_CHAT_MESSAGES_VIEWED, false, false}}) {
+        bus->dispatchEventClassWith<chat::ChatEvent>(step.event);
+        settle();
+        EXPECT_EQ(view.isMarkerShown(InformerPage::CHAT), step.chat) << step.event;
+        EXPECT_EQ(view.isMarkerShown(InformerPage::PRIVATE_CHAT), step.privateChat) << step.event;
+    }
 }
 
 TEST_F(TableInformerTest, ClosedAndReopenedByTheGameScreenItComesBackOnThePageLeftLast) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "notifications/NotificationsFixture.h"
@@ -24,6 +25,7 @@
 #include "table/scene/panel/ReportsViewMediator.h"
 #include "theme/popups/PopupManager.h"
 #include "theme/popups/PopupWorld.h"
+#include "users/rewards/CollectionModel.h"
 #include "video/avatar/AvatarMediator.h"
 
 namespace qx::notifications::test {
@@ -110,6 +112,11 @@ public:
         made.context.actions = actions;
         made.context.runtime = std::shared_ptr<runtime::IRuntime>(&world->runtime, [](auto*) {});
         made.context.assets = [this]() -> const ui::IAssetManager* { return &world->sets.main(); };
+        // The collections service's answer: the apple is a fruit.
+        made.context.collectionNameKey = [](const CollectionItemModel& item) -> std::optional<std::string> {
+            return item.name() == "apple" ? std::optional<std::string>("common.collections.fruits")
+                                          : std::nullopt;
+        };
         auto& avatars = made.context.avatars;
         avatars.assets = &world->sets.main();
         avatars.textures = &dynamic_cast<ui::SceneAssetManager&>(world->sets.main()).assets();

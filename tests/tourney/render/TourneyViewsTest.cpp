@@ -2,6 +2,8 @@
 // where their buttons lead, drawn offscreen at the three scale sets.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "TourneyViewsWorld.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Check.h"
@@ -136,34 +138,42 @@ TEST_P(TourneyViewsTest, TheListRowsFollowTheirTourneysStatus) {
     EXPECT_TRUE(room->tables().empty());
 }
 
-// When the server gives no tourney table, each list says so in its own words.
-TEST_P(TourneyViewsTest, AListWithoutTourneyTablesSaysSo) {
-    struct Case {
-        bool isActual;
-        const char* text;
-    };
-    for (const Case& c : {Case{true, "No tournament is filling now"}, Case{false, "No tournaments found"}}) {
-        SCOPED_TRACE(c.text);
-        auto room = w.rooms->getRoomByName(table::RoomService::ROOM_SNG);
-        TourneyTablesData data;
-        data.roomModel = room;
-        data.isActual = c.isActual;
-        data.roomType = table::RoomType::SMALL;
-        data.tourneyTypes = {"CLASSIC"};
-        w.manager->showPopup(theme::PopupClass::of<PopupTourneyGameTablesView>(), data);
-        w.validate();
-        auto* list = w.popup<PopupTourneyGameTablesView>();
-        ASSERT_NE(list, nullptr);
-        EXPECT_TRUE(list->isLoadingBarShown());
-        room->setNoTables();
-        w.validate();
-        EXPECT_FALSE(list->isLoadingBarShown());
-        EXPECT_FALSE(list->listShown());
-        ASSERT_NE(list->noResultsLabel(), nullptr);
-        EXPECT_EQ(list->noResultsLabel()->text(), c.text);
-        w.manager->closeAll(true);
-        w.validate();
+// A failed load of the room: the spinner goes and the list stays empty, with no text of its own.
+TEST_P(TourneyViewsTest, AFailedLoadHidesTheSpinnerAndShowsNoTables) {
+    if (GetParam() != 1) {
+        GTEST_SKIP() << "no picture: once is enough";
     }
+    auto room = w.rooms->getRoomByName(table::RoomService::ROOM_SNG);
+    TourneyTablesData data;
+    data.roomModel = room;
+    data.roomType = table::RoomType::SMALL;
+    data.tourneyTypes = {"CLASSIC"};
+    w.manager->showPopup(theme::PopupClass::of<PopupTourneyGameTablesView>(), data);
+    w.validate();
+    auto* list = w.popup<PopupTourneyGameTablesView>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isLoadingBarShown());
+    const auto labels = [list] {
+        std::size_t count = 0;
+        const std::function<void(const scene::Node&)> walk = [&](const scene::Node& node) {
+            count += dynamic_cast<const ui::Label*>(&node) && node.visible() ? 1 : 0;
+            if (const auto* box = dynamic_cast<const scene::Container*>(&node)) {
+                for (std::size_t i = 0; i < box->numChildren(); ++i) {
+                    walk(*box->childAt(i));
+                }
+            }
+        };
+        walk(*list);
+        return count;
+    };
+    const std::size_t before = labels();
+    room->setNoTables();
+    w.validate();
+    EXPECT_FALSE(list->isLoadingBarShown());
+    EXPECT_TRUE(list->shownTables().empty());
+    EXPECT_EQ(labels(), before) << "no label tells of the failure";
+    w.manager->closeAll(true);
+    w.validate();
 }
 
 TEST_P(TourneyViewsTest, TheGamePopupShowsTheRegistrationInEachState) {
@@ -408,6 +418,12 @@ TEST_P(TourneyViewsTest, TheOpenersOfTheLobbyAndOfAFriendsTable) {
     w.validate();
     EXPECT_TRUE(screens->isSnGOrInfoShowing());
     EXPECT_EQ(w.popup<PopupTourneyInfo>()->title(), "Friday");
+    w.manager->closeAll(true);
+    w.validate();
+    // A webcam tile's stream: its table name titles the popup while the table loads.
+    lobby.showPopupTourneyInfo(42, "Webcam table");
+    w.validate();
+    EXPECT_EQ(w.popup<PopupTourneyInfo>()->title(), "Webcam table");
     w.manager->closeAll(true);
     w.validate();
 

@@ -419,6 +419,10 @@ TEST(VideoScenario, AComplaintCarriesTheSnapshotAsABase64Png) {
     inject::CommandKeeper keeper{s.rt};
     inject::CommandMap commands{bus, injector, keeper};
     injector.map<server::IMediaProvider>().toValue(s.media);
+    // The complaints' own instance, never started.
+    locale::LocaleUtil texts;
+    injector.map<IVideoClaimService>().toValue(std::make_shared<VideoBanService>(
+        VideoBanService::Dependencies{bus, *s.media, nullptr, nullptr, texts, {}, {}, {}, nullptr}));
     injector.map<media::CodecWorker>().toValue(std::make_shared<media::CodecWorker>(s.rt));
     injector.map<logging::ILogger>().toValue(std::make_shared<logging::CapturingLogger>());
     commands.map<table::GameEvent>(std::string(table::GameEvent::CLAIM_VIDEO_USER))

@@ -5,10 +5,58 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "platform/ui/Toolkit.h"
+
 namespace qx::ui {
 
-NumericStepper::NumericStepper() = default;
+NumericStepper::NumericStepper() {
+    // A page that goes while a button is held takes no further steps.
+    removedFromStage().connect([this] { stopHold(); });
+}
+
 NumericStepper::~NumericStepper() = default;
+
+void NumericStepper::stopHold() {
+    hold_.clear();
+    holding_ = nullptr;
+}
+
+void NumericStepper::onButtonState(Button& button, double direction) {
+    if (button.currentState() != ButtonState::Down) {
+        // The other button turning on or off as the value moves leaves the hold alone.
+        if (&button == holding_) {
+            stopHold();
+        }
+        return;
+    }
+    Toolkit* tk = toolkit();
+    if (!tk || hold_.active()) {
+        return;
+    }
+    holding_ = &button;
+    holdStepped_ = false;
+    runtime::IRuntime& runtime = tk->runtime();
+    hold_ = runtime::ScopedTimer(runtime, runtime.setTimeout(HOLD_DELAY_MS, [this, &runtime, direction] {
+        const auto repeat = [this, direction] {
+            holdStepped_ = true;
+            const double before = value_;
+            setValue(value_ + direction * step_);
+            if (value_ == before) {
+                stopHold();  // the end of the range
+            }
+        };
+        hold_ = runtime::ScopedTimer(runtime, runtime.setInterval(HOLD_REPEAT_MS, repeat));
+        repeat();
+    }));
+}
+
+void NumericStepper::onButtonTriggered(double direction) {
+    if (holdStepped_) {
+        holdStepped_ = false;
+        return;
+    }
+    setValue(value_ + direction * step_);
+}
 
 const StyleSlot& NumericStepper::classStyleSlot() {
     static const StyleSlot slot{"NumericStepper"};
@@ -94,8 +142,11 @@ void NumericStepper::makeParts() {
     decrement_ = &addChild(button(decFactory_, decStyleName_));
     input_ = &addChild(inputFactory_ ? inputFactory_() : std::make_unique<TextInput>());
     increment_ = &addChild(button(incFactory_, incStyleName_));
-    decrement_->triggered().connect([this] { setValue(value_ - step_); });
-    increment_->triggered().connect([this] { setValue(value_ + step_); });
+    stopHold();
+    decrement_->triggered().connect([this] { onButtonTriggered(-1); });
+    increment_->triggered().connect([this] { onButtonTriggered(1); });
+    decrement_->stateChanged().connect([this, b = decrement_] { onButtonState(*b, -1); });
+    increment_->stateChanged().connect([this, b = increment_] { onButtonState(*b, 1); });
     input_->entered().connect([this] {
         char* end = nullptr;
         const std::string text = input_->text();

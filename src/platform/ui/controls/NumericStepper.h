@@ -1,18 +1,24 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
+#include "platform/runtime/IRuntime.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/TextInput.h"
 
 namespace qx::ui {
 
 // A value changed by decrement and increment buttons (by step, within minimum and
-// maximum), shown in a text input between them.
+// maximum), shown in a text input between them. Holding a button down repeats its step
+// (after HOLD_DELAY_MS, every HOLD_REPEAT_MS) until it is let go, its end is reached or
+// the stepper leaves the stage; a press that repeated does not step again when released.
 class NumericStepper : public Control {
 public:
     using ButtonFactory = std::function<std::unique_ptr<Button>()>;
+    static constexpr std::int64_t HOLD_DELAY_MS = 400;
+    static constexpr std::int64_t HOLD_REPEAT_MS = 100;
     NumericStepper();
     ~NumericStepper() override;
     static const StyleSlot& classStyleSlot();
@@ -49,6 +55,10 @@ protected:
 private:
     void makeParts();
     double clamp(double v) const;
+    // A button's state changed: a press starts the hold, anything else ends it.
+    void onButtonState(Button& button, double direction);
+    void onButtonTriggered(double direction);
+    void stopHold();
     double min_ = 0, max_ = 10, value_ = 0, step_ = 1;
     ButtonFactory decFactory_, incFactory_;
     std::function<std::unique_ptr<TextInput>()> inputFactory_;
@@ -58,6 +68,9 @@ private:
     TextInput* input_ = nullptr;
     scene::Rect content_;
     sigc::signal<void()> changed_;
+    runtime::ScopedTimer hold_;
+    Button* holding_ = nullptr;
+    bool holdStepped_ = false;
 };
 
 }  // namespace qx::ui

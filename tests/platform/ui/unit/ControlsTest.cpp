@@ -173,6 +173,52 @@ TEST_F(Controls, StepperSteps) {
     EXPECT_DOUBLE_EQ(s.value(), 2);
 }
 
+// Holding a button repeats its step after the hold delay, stops at the end of the range,
+// and the release of a press that repeated adds no step; a short press steps once. The
+// repeat stops at once when the stepper leaves the stage.
+TEST_F(Controls, StepperRepeatsWhileHeldAndStopsOffStage) {
+    auto st = std::make_unique<NumericStepper>();
+    st->setDecrementButtonFactory([] { return block(20, 20); });
+    st->setIncrementButtonFactory([] { return block(20, 20); });
+    st->setMinimum(0);
+    st->setMaximum(10);
+    st->setSize(100, 20);
+    auto& s = add(std::move(st));
+    frame();
+    const scene::Point plus{90, 10}, minus{10, 10};
+
+    touch(TouchPhase::Began, plus);
+    runtime.advance(NumericStepper::HOLD_DELAY_MS - 16);
+    EXPECT_DOUBLE_EQ(s.value(), 0) << "no step before the hold delay";
+    runtime.advance(16 + 2 * NumericStepper::HOLD_REPEAT_MS);
+    EXPECT_DOUBLE_EQ(s.value(), 3);
+    touch(TouchPhase::Ended, plus);
+    frame();
+    EXPECT_DOUBLE_EQ(s.value(), 3) << "the release of a held press adds no step";
+    runtime.advance(1000);
+    EXPECT_DOUBLE_EQ(s.value(), 3) << "nothing after the release";
+
+    tap(minus);
+    frame();
+    EXPECT_DOUBLE_EQ(s.value(), 2) << "a short press steps once";
+
+    // Held to the end: the steps stop at the maximum.
+    touch(TouchPhase::Began, plus);
+    runtime.advance(NumericStepper::HOLD_DELAY_MS + 20 * NumericStepper::HOLD_REPEAT_MS);
+    EXPECT_DOUBLE_EQ(s.value(), 10);
+    EXPECT_FALSE(s.incrementButton()->isEnabled());
+    touch(TouchPhase::Ended, plus);
+    frame();
+
+    // Held, then the page goes: no step follows.
+    touch(TouchPhase::Began, minus);
+    runtime.advance(NumericStepper::HOLD_DELAY_MS + NumericStepper::HOLD_REPEAT_MS);
+    EXPECT_DOUBLE_EQ(s.value(), 8);
+    auto removed = s.parent()->removeChild(s);
+    runtime.advance(1000);
+    EXPECT_DOUBLE_EQ(static_cast<NumericStepper&>(*removed).value(), 8);
+}
+
 struct PickerCase {
     RelativePosition primary;
     double y;  // of the picker
