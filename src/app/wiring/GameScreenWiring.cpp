@@ -66,6 +66,7 @@
 #include "video/avatar/ResourceGiftUrls.h"
 #include "video/avatar/VideoFrame.h"
 #include "video/service/KeepAliveMeasure.h"
+#include "video/service/TableVideoService.h"
 
 namespace qx::app {
 
@@ -391,6 +392,11 @@ void mapGameScreenWiring(Injector& injector, inject::MediatorMap& mediators) {
         if (popupManager) {
             services->video.popupsCount = [popupManager] { return popupManager->popupsCount(); };
         }
+        services->video.shownStream = [streams = std::weak_ptr(i.tryGetInstance<video::TableVideoService>())](
+                                          int index) -> const video::VideoStream* {
+            const auto service = streams.lock();
+            return service ? service->shownStream(index) : nullptr;
+        };
         return services;
     });
     ts::mapSeatMediators(mediators);
