@@ -24,6 +24,7 @@
 #include "platform/inject/MediatorMap.h"
 #include "platform/inject/RelaxedEventMap.h"
 #include "platform/motion/Juggler.h"
+#include "platform/net/ITcpSocket.h"
 #include "platform/runtime/IRuntime.h"
 #include "platform/scene/Stage.h"
 #include "platform/ui/Toolkit.h"
@@ -66,6 +67,7 @@
 #include "video/avatar/ResourceGiftUrls.h"
 #include "video/avatar/VideoFrame.h"
 #include "video/service/KeepAliveMeasure.h"
+#include "video/service/TableVideoService.h"
 
 namespace qx::app {
 
@@ -391,6 +393,14 @@ void mapGameScreenWiring(Injector& injector, inject::MediatorMap& mediators) {
         if (popupManager) {
             services->video.popupsCount = [popupManager] { return popupManager->popupsCount(); };
         }
+        // Found when a video seat is made: the service needs the server's sockets, and a run
+        // without a server plays no table video.
+        services->video.shownStream = [&injector](int index) -> const video::VideoStream* {
+            if (!injector.hasMapping<net::ITcpSocketFactory>()) {
+                return nullptr;
+            }
+            return injector.getInstance<video::TableVideoService>()->shownStream(index);
+        };
         return services;
     });
     ts::mapSeatMediators(mediators);

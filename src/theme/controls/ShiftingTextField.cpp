@@ -19,6 +19,13 @@ void ShiftingTextField::tween(double finishCount, double apartCount) {
         throw ArgumentError("Apart count '" + StringUtil::numberText(apartCount) + "' is not valid.");
     }
     if (finishCount == value_) {
+        // Back to the shown value before the running count ticked: that count ends here.
+        if (timer_.active() && target_ != finishCount) {
+            timer_.clear();
+            target_ = finishCount;
+            completeSent_ = false;
+            update(finishCount);
+        }
         return;
     }
     first_ = counter_ = value_;

@@ -56,6 +56,7 @@ void TableVideoService::prepare(table::PokerGameModelPtr game) {
 }
 
 void TableVideoService::destroy() {
+    shown_.clear();
     gameListeners_.clear();
     game_.reset();
     if (policy_) {
@@ -209,7 +210,21 @@ void TableVideoService::onConnectionFailedHandler(VideoConnection& connection) {
     log_->info("video connection failed: {0}", connection.url().value_or(""));
 }
 
+VideoStream* TableVideoService::shownStream(int index) const {
+    const auto it = shown_.find(index);
+    if (it == shown_.end()) {
+        return nullptr;
+    }
+    VideoStream* stream = bundle_.getStreamByIndex(index);
+    return stream && stream->isPlaying() && stream->name() == it->second ? stream : nullptr;
+}
+
 void TableVideoService::dispatchStream(std::string_view type, VideoStream& stream) {
+    if (type == StreamEvent::STREAM_PLAY && stream.name()) {
+        shown_[stream.index()] = *stream.name();
+    } else {
+        shown_.erase(stream.index());
+    }
     deps_.bus.dispatchEventClassWith<StreamEvent>(type, VideoStreamRef{&stream});
 }
 
@@ -241,6 +256,7 @@ void TableVideoService::streamErrorHandler(VideoStream& stream, const EventData&
 }
 
 void TableVideoService::streamRemoveHandler(int index, const std::string&) {
+    shown_.erase(index);
     deps_.bus.dispatchEventClassWith<StreamEvent>(StreamEvent::STREAM_DISPOSE, index);
 }
 

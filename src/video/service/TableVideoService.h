@@ -3,6 +3,7 @@
 #include <sigc++/connection.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,6 +84,9 @@ public:
     void onWarning() override;
 
     ConnectionsBundle& bundle() { return bundle_; }
+    // The seat's stream from its "stream_play" until it stops, fails or goes: seats made
+    // afresh (the screen built again for a new window shape) show it at once.
+    VideoStream* shownStream(int index) const;
     const std::optional<StreamContract>& ownStreamRecord() const { return ownRecord_; }
     const table::PokerGameModelPtr& game() const { return game_; }
     StreamsBehaviourService* policy() const { return policy_.get(); }
@@ -109,6 +113,7 @@ private:
     events::ListenerId invalidDataListener_ = 0;
     std::vector<sigc::connection> appSlots_;
     std::optional<StreamContract> ownRecord_;
+    std::map<int, std::string> shown_;  // seat index -> name of the stream announced as playing
 };
 
 }  // namespace qx::video

@@ -4,9 +4,14 @@
 // and the hands played through the views with taps as a player taps them: a call, a
 // raise with the bet slider, a fold, a turn left to the clock, two pre-actions, the
 // showdown's Show. Nothing may reach the uncaught-error handler and nothing may crash.
+// On the way the window takes another shape mid-hand: every seat's video plays on and the
+// own cards stay face up; every bet and the dealer chip lie by their own seat, and no bet
+// outlives its betting round.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -42,9 +47,13 @@
 #include "table/scene/controls/ActionPanelView.h"
 #include "table/scene/controls/BetSlider.h"
 #include "table/scene/screen/GameScreenDrawers.h"
+#include "table/scene/seat/PlaceView.h"
 #include "table/session/popups/PopupBuyInView.h"
+#include "theme/controls/LoadingBar.h"
 #include "theme/popups/PopupClass.h"
 #include "theme/popups/PopupManager.h"
+#include "video/avatar/VideoAvatar.h"
+#include "video/avatar/VideoFrame.h"
 
 namespace qx::app {
 namespace {
@@ -117,6 +126,54 @@ bool dragThumbUp(scene::Stage& stage, runtime::IRuntime& runtime, table::scene::
     return true;
 }
 
+// The desktop window, which the test resizes as a player drags it.
+class ResizableScreen final : public IScreenSource {
+public:
+    ResizableScreen(int width, int height) : width_(width), height_(height) {}
+    int stageWidth() const override { return width_; }
+    int stageHeight() const override { return height_; }
+    int fullScreenWidth() const override { return width_; }
+    int fullScreenHeight() const override { return height_; }
+    sigc::signal<void()>& resized() override { return resized_; }
+    sigc::signal<void()>& orientationChanged() override { return orientation_; }
+    void setAspectRatioLandscape() override {}
+    void resize(int width, int height) {
+        width_ = width;
+        height_ = height;
+        resized_.emit();
+    }
+
+private:
+    int width_, height_;
+    sigc::signal<void()> resized_, orientation_;
+};
+
+scene::Point centreOf(const scene::Rect& r) {
+    return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+double distance(const scene::Point& p, const scene::Rect& r) {
+    return std::hypot(std::max({r.x - p.x, 0.0, p.x - r.x - r.width}),
+                      std::max({r.y - p.y, 0.0, p.y - r.y - r.height}));
+}
+
+// The seat whose seated player lies nearest the point, or -1 when nobody sits.
+int nearestSeat(scene::Stage& stage, const std::vector<table::scene::PlaceView*>& places, scene::Point p) {
+    int best = -1;
+    double bestDistance = 0;
+    for (auto* place : places) {
+        if (!place->playerShown() || place->playerView() == nullptr) {
+            continue;
+        }
+        const double d = distance(p, place->playerView()->bounds(&stage));
+        if (best < 0 || d < bestDistance) {
+            best = place->index();
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
 // What the player of this test does at its own turns, in order; then it calls or checks.
 enum class Plan { Call, RaiseWithSlider, Fold, LeaveToTheClock, CallAny, CheckOrFold, Done };
 
@@ -147,7 +204,7 @@ TEST_F(TableFlowTest, TenHandsInARowWatchedAndPlayedWithoutAnUncaughtErrorOrACra
         [&](const std::string& text, const std::string& data) { uncaught.push_back(text + ": " + data); });
     runtime.setUncaughtErrorHandler([&router](std::exception_ptr error) { router(error); });
     scene::Stage stage;
-    FixedScreen screen(1280, 720);
+    ResizableScreen screen(1280, 720);
     std::ostringstream console;
     const ServerPlatform platform{
         std::make_shared<net::QtTcpSocketFactory>(), std::make_shared<net::QtHttpClient>(runtime),
@@ -258,12 +315,100 @@ TEST_F(TableFlowTest, TenHandsInARowWatchedAndPlayedWithoutAnUncaughtErrorOrACra
     std::size_t movesAtPreAction = 0;
     int preActionsDone = 0;
     std::string lastTurn;
+    bool sliderFacingABet = false;
+    // The window's new shape: when it came, and what was checked after it.
+    std::int64_t resizedAt = -1;
+    std::int64_t resizedGame = -1;
+    bool videosChecked = false, ownCardsChecked = false;
+    std::set<int> videoSeatsAtResize;
+    // Bets and dealer chips checked against the nearest seated player.
+    int betsSeen = 0, dealersSeen = 0;
+    // Since when each seat's bet label has shown with no bet of its player in the round.
+    std::map<int, std::int64_t> staleSince;
+    const auto watchTheFelt = [&](const table::PokerGameModel& model) {
+        auto* r = room();
+        if (!r || !r->tableView().isOnStage()) {
+            return;
+        }
+        const auto& places = r->tableView().places();
+        const std::int64_t now = runtime.millisecondsSinceStart();
+        for (auto* place : places) {
+            const int i = place->index();
+            const auto* stack = place->stack();
+            const bool labelShown = stack && stack->amountLabel() != nullptr && stack->isOnStage();
+            if (labelShown) {
+                const int nearest = nearestSeat(stage, places, centreOf(stack->bounds(&stage)));
+                EXPECT_EQ(nearest, i) << "seat " << i << "'s bet lies beside seat " << nearest;
+                ++betsSeen;
+            }
+            const auto player = model.getPlaceByIndex(i).pokerPlayerModel();
+            const bool betGone = !player || player->bet() == 0;
+            if (labelShown && betGone) {
+                staleSince.try_emplace(i, now);
+                // The collection flies for a second and the label counts down after it.
+                ASSERT_LT(now - staleSince[i], 2500)
+                    << "seat " << i << "'s bet label \"" << stack->amountLabel()->text()
+                    << "\" outlived its round";
+            } else {
+                staleSince.erase(i);
+            }
+            const auto* dealer = place->dealerChip();
+            if (dealer && dealer->parent() && dealer->isOnStage()) {
+                const int nearest = nearestSeat(stage, places, centreOf(dealer->bounds(&stage)));
+                if (place->playerShown()) {
+                    EXPECT_EQ(nearest, i) << "seat " << i << "'s dealer chip lies beside seat " << nearest;
+                    ++dealersSeen;
+                }
+            }
+        }
+        // Another shape once the own cards of a hand are out, during another's turn.
+        const auto& me = *model.mePokerPlayer();
+        auto* own = places.at(kSeat);
+        if (resizedAt < 0 && me.cards().size() == 2 && me.action() != 2 &&
+            own->pocket().openCards().size() == 2 && model.game().activeIndex() != kSeat &&
+            model.game().currentRound().value_or("") != "SHOWDOWN") {
+            for (auto* place : places) {
+                auto* video = dynamic_cast<table::scene::VideoPlaceView*>(place);
+                if (video && place->playerShown() && video->videoAvatar().videoFrame().showing()) {
+                    videoSeatsAtResize.insert(place->index());
+                }
+            }
+            resizedAt = now;
+            resizedGame = model.game().id();
+            screen.resize(1024, 768);
+            return;
+        }
+        if (resizedAt >= 0 && !ownCardsChecked && now - resizedAt > 500) {
+            ownCardsChecked = true;
+            if (model.game().id() == resizedGame && me.action() != 2 && me.cards().size() == 2) {
+                EXPECT_EQ(own->pocket().openCards().size(), 2u)
+                    << "the own cards stay face up after the resize";
+                EXPECT_TRUE(own->pocket().closedCards().empty() ||
+                            own->pocket().closedCards().front()->view().alpha() < 0.5);
+            }
+        }
+        if (resizedAt >= 0 && !videosChecked && now - resizedAt > 4000) {
+            videosChecked = true;
+            for (int i : videoSeatsAtResize) {
+                auto* video = dynamic_cast<table::scene::VideoPlaceView*>(places.at(i));
+                ASSERT_NE(video, nullptr);
+                if (!places.at(i)->playerShown()) {
+                    continue;  // the player left meanwhile
+                }
+                const auto& frame = video->videoAvatar().videoFrame();
+                EXPECT_TRUE(frame.showing()) << "seat " << i << " plays its video after the resize";
+                EXPECT_NE(frame.texture(), nullptr) << "seat " << i << "'s frames arrive after the resize";
+                EXPECT_FALSE(video->videoAvatar().spinner().isShowing()) << "seat " << i << " spins";
+            }
+        }
+    };
     const auto step = [&]() -> bool {
         const auto model = game();
         auto* p = panel();
         if (!model || !p || !model->mePokerPlayerNotNull()) {
             return false;
         }
+        watchTheFelt(*model);
         const auto shown = labels();
         const auto& me = *model->mePokerPlayer();
         const std::string turn = std::to_string(model->game().id()) +
@@ -280,6 +425,12 @@ TEST_F(TableFlowTest, TenHandsInARowWatchedAndPlayedWithoutAnUncaughtErrorOrACra
             lastTurn = turn;
             switch (plan) {
                 case Plan::RaiseWithSlider:
+                    if (!sliderShown && model->game().lastRaise() <= 0) {
+                        if (tap(stage, runtime, *p->buttons()[1])) {
+                            ++sent;  // the slider waits for a turn facing a bet
+                        }
+                        return false;
+                    }
                     if (!sliderShown) {
                         if (p->buttons()[2]->isEnabled() && tap(stage, runtime, *p->buttons()[2])) {
                             sliderShown = p->slider() != nullptr;
@@ -302,9 +453,19 @@ TEST_F(TableFlowTest, TenHandsInARowWatchedAndPlayedWithoutAnUncaughtErrorOrACra
                         return false;
                     }
                     sliderAmount = p->slider()->value();
-                    EXPECT_EQ(labels().at(2), text("view.actionPanel.bet") + " " +
-                                                  std::to_string(static_cast<long long>(sliderAmount)))
-                        << "the slider writes its amount on the button";
+                    {
+                        // Facing a bet the slider's amount is a raise to the total bet; the
+                        // whole balance is the all-in.
+                        const auto whole = [](double v) { return std::to_string(static_cast<long long>(v)); };
+                        const std::string expected =
+                            sliderAmount >= me.balance()
+                                ? text("view.actionPanel.allIn") + " " + whole(me.balance())
+                            : model->game().lastRaise() > 0
+                                ? text("view.actionPanel.raise") + " " + whole(sliderAmount + me.bet())
+                                : text("view.actionPanel.bet") + " " + whole(sliderAmount);
+                        EXPECT_EQ(labels().at(2), expected) << "the slider names its move on the button";
+                        sliderFacingABet = sliderFacingABet || model->game().lastRaise() > 0;
+                    }
                     if (tap(stage, runtime, *p->buttons()[2])) {
                         ++sent;
                         sliderShown = false;
@@ -353,7 +514,7 @@ TEST_F(TableFlowTest, TenHandsInARowWatchedAndPlayedWithoutAnUncaughtErrorOrACra
             return false;
         }
         return plan == Plan::Done && static_cast<int>(notes("end").size()) >= kHands &&
-               userMoves().size() > movesAtPreAction;
+               userMoves().size() > movesAtPreAction && videosChecked;
     };
     ASSERT_TRUE(qx::testing::runLoopUntil(step, 360s))
         << "plan " << static_cast<int>(plan) << ", hands " << notes("end").size() << "\n"
@@ -379,6 +540,11 @@ TEST_F(TableFlowTest, TenHandsInARowWatchedAndPlayedWithoutAnUncaughtErrorOrACra
     // The pre-actions moved without a tap: more moves than taps and the one time-out.
     EXPECT_GT(static_cast<int>(moves.size()), sent + timedOut) << "the pre-actions were carried out";
     EXPECT_GE(callTenRaiseTwenty, 1) << "facing a bet of 10 the panel offers Call 10 and Raise 20";
+    EXPECT_TRUE(sliderFacingABet) << "the slider was dragged facing a bet";
+    EXPECT_TRUE(ownCardsChecked && videosChecked) << "the window took another shape mid-hand";
+    EXPECT_FALSE(videoSeatsAtResize.empty()) << "seats played video before the resize";
+    EXPECT_GT(betsSeen, 0);
+    EXPECT_GT(dealersSeen, 0);
     for (const json& refused : notes("refused")) {
         ADD_FAILURE() << "the dealer refused " << refused.dump();
     }

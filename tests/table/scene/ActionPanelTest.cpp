@@ -84,9 +84,35 @@ TEST_F(ActionPanelTest, TheSliderGetsItsRangeAndASecondTapSendsItsValue) {
     EXPECT_TRUE(sent.empty());
     panel.sliderValue = 260;
     mediator.onSliderChange(260);
-    EXPECT_EQ(panel.betRaise, "bet 260");
     mediator.onBetRaise();
     EXPECT_EQ(sent, (std::vector<double>{260}));
+}
+
+// The button names the move the slider's amount makes, as it did before the drag.
+TEST_F(ActionPanelTest, TheSlidersAmountNamesItsMoveOnTheButton) {
+    struct Row {
+        const char* name;
+        TurnState state;
+        double value;
+        const char* betRaise;
+    };
+    const Row rows[] = {
+        {"nothing bet yet", turn(0, 0, 1000, 0), 260, "bet 260"},
+        {"facing a bet of 20", turn(20, 0, 1000, 20), 260, "raise 260"},
+        {"the big blind facing a raise to 60 reads the total", turn(60, 20, 1000, 40), 200, "raise 220"},
+        {"the whole balance facing a bet", turn(30, 20, 2810, 10), 2810, "allIn 2810"},
+        {"the whole balance with nothing bet", turn(0, 0, 1000, 0), 1000, "allIn 1000"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        mediator.update(row.state);
+        mediator.onBetRaise();
+        ASSERT_TRUE(panel.slider);
+        panel.sliderValue = row.value;
+        mediator.onSliderChange(row.value);
+        EXPECT_EQ(panel.betRaise, row.betRaise);
+        mediator.onFold();
+    }
 }
 
 TEST_F(ActionPanelTest, AMinimumRaiseAtTheBalanceGoesAllInWithoutTheSlider) {

@@ -31,6 +31,9 @@ struct SeatLogic : ::testing::Test {
     void open() { open(Kind{}); }
     void open(Kind kind) {
         table = std::make_unique<testing::SeatTable>(world, kind);
+        makeSeats(kind);
+    }
+    void makeSeats(Kind kind) {
         for (int i = 0; i < kind.places; ++i) {
             std::unique_ptr<PlaceView> made;
             if (kind.video) {
@@ -54,13 +57,16 @@ struct SeatLogic : ::testing::Test {
     }
     ~SeatLogic() override { TearDownSeats(); }
     void TearDownSeats() {
+        dropSeats();
+        table.reset();
+    }
+    void dropSeats() {
         logic.clear();
         for (auto* seat : seats) {
             seat->dispose();
             tableView.removeChild(*seat);
         }
         seats.clear();
-        table.reset();
     }
 
     PlaceView& seat(int i) { return *seats[i]; }
@@ -279,6 +285,32 @@ TEST_F(SeatLogic, PlayersAlreadySeatedWhenTheLogicStarts) {
     EXPECT_EQ(display(1), "player");
     EXPECT_EQ(display(3), "reserved");
     EXPECT_EQ(word(1), "game.gamePlayerStatus.raise");
+}
+
+// A screen built again mid-hand (a new shape of the window) makes new seats over the same
+// game: the own cards come back face up, another player's stay closed.
+TEST_F(SeatLogic, SeatsBuiltAgainMidHandShowTheOwnCardsOpen) {
+    for (const bool video : {false, true}) {
+        SCOPED_TRACE(video ? "video table" : "regular table");
+        TearDownSeats();
+        Kind kind;
+        kind.video = video;
+        open(kind);
+        table->sit("me", 0);
+        table->sit("b", 1);
+        for (const char* guid : {"me", "b"}) {
+            table->player(guid).setCardsValue(std::vector<int>{12, 25});
+            for (int card : {12, 25}) {
+                table->player(guid).distributePocketCards(card, 0, false);
+            }
+        }
+        ASSERT_EQ(seat(0).pocket().openCards().size(), 2u);
+        dropSeats();
+        makeSeats(kind);
+        EXPECT_EQ(seat(0).pocket().openCards().size(), 2u) << "the own cards face up";
+        EXPECT_TRUE(seat(1).pocket().openCards().empty());
+        EXPECT_EQ(seat(1).pocket().closedCards().size(), 2u);
+    }
 }
 
 TEST_F(SeatLogic, RingTimes) {

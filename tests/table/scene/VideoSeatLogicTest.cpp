@@ -128,6 +128,25 @@ TEST_F(VideoSeatLogic, StreamEventsByPlayer) {
     }
 }
 
+// Seats made afresh over a running game (the screen built again for a new window shape)
+// get no new "stream_play": the stream that already plays is shown at once.
+TEST_F(VideoSeatLogic, ASeatMadeAfterItsStreamPlaysShowsIt) {
+    table.sit("p", 2);
+    for (SeatStream* playing : {&own, static_cast<SeatStream*>(nullptr)}) {
+        SCOPED_TRACE(playing ? "a stream plays" : "none plays");
+        VideoPlaceView again{2, pockets, chips, dealers, chairs, *kit.services, false};
+        again.setPlaceCount(5);
+        VideoPlaceViewMediator later{again,
+                                     {table.t.bus.get(), &table.popupManager, {}, [playing](int index) {
+                                          return index == 2 ? playing : nullptr;
+                                      }}};
+        later.bindGame(table.t.model);
+        EXPECT_EQ(again.videoAvatar().videoFrame().showing(), playing != nullptr);
+        EXPECT_EQ(again.videoAvatar().spinner().isShowing(), playing == nullptr);
+        again.dispose();
+    }
+}
+
 TEST_F(VideoSeatLogic, OtherSeatsStreamsChangeNothing) {
     table.sit("p", 2);
     stream(StreamEvent::STREAM_PLAY, own);

@@ -82,6 +82,20 @@ TEST_F(AmountsTest, ANewCountCutsTheRunningOneAndDirectUpdatesDoNotMoveIt) {
     EXPECT_EQ(std::count(c.shown.begin(), c.shown.end(), "complete"), 1) << "only the count that ended";
 }
 
+// A bet collected in the turn it was made: the count up has not ticked yet when the count
+// back to the shown value comes, which must end there rather than let the count go on.
+TEST_F(AmountsTest, ACountBackToTheShownValueCutsTheRunningCount) {
+    runtime::ManualRuntime runtime{16};
+    Counting c(runtime);
+    c.field.tween(20);
+    c.field.tween(0);
+    EXPECT_FALSE(c.field.isCounting());
+    runtime.advance(500);
+    EXPECT_EQ(c.label.text(), "0");
+    EXPECT_DOUBLE_EQ(c.field.value(), 0);
+    EXPECT_EQ(c.shown, Texts{"complete"}) << "the count that ended, at 0";
+}
+
 TEST_F(AmountsTest, RefusedCountsChangeNothingAndDisposeStopsTheTimer) {
     runtime::ManualRuntime runtime{16};
     Counting c(runtime);

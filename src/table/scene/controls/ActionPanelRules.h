@@ -30,6 +30,12 @@ struct BetRaiseOffer {
     bool showAmount = false;
 };
 
+// The Bet/Raise button's text for an amount chosen on the slider.
+struct SliderLabel {
+    ActionLabel label = ActionLabel::Bet;
+    double shownAmount = 0;
+};
+
 struct ActionPanelRules {
     // Pre-actions as positions in the row.
     static constexpr int AUTO_ACTION_CHECK_FOLD = 0;
@@ -44,6 +50,18 @@ struct ActionPanelRules {
             return {r.S, ActionLabel::AllIn, true};
         }
         return {r.B - r.b, ActionLabel::Call, true};
+    }
+
+    // As the button reads before the drag: facing a bet it is a raise to the total bet;
+    // the whole balance is the all-in, whatever was bet before.
+    static SliderLabel sliderLabel(const BettingRound& r, double value) {
+        if (!(value < r.S)) {
+            return {ActionLabel::AllIn, r.S};
+        }
+        if (r.L > 0) {
+            return {ActionLabel::Raise, value + r.b};
+        }
+        return {ActionLabel::Bet, value};
     }
 
     static BetRaiseOffer betRaise(const BettingRound& r) {

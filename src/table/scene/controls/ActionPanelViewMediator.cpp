@@ -235,7 +235,8 @@ void ActionPanelViewMediator::onMuck() {
 }
 
 void ActionPanelViewMediator::onSliderChange(double value) {
-    view_.updateBetRaiseButtonText(label(ActionLabel::Bet, true, value));
+    const auto shown = ActionPanelRules::sliderLabel(state_.betting, value);
+    view_.updateBetRaiseButtonText(label(shown.label, true, shown.shownAmount));
 }
 
 void ActionPanelViewMediator::send(double amount, bool hide) {

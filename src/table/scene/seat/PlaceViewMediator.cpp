@@ -131,6 +131,12 @@ void PlaceViewMediator::bindGame(std::shared_ptr<PokerGameModel> model) {
                                     [this](events::Event&) { onSitTriggered(); });
     }
 
+    // Heard before a seated player is caught up with: the cards already held are dealt at
+    // once, and the own ones open on that completion.
+    viewListeners_.emplace_back(view_, PocketView::ON_CARDS_DISTRIBUTION_COMPLETE, [this](events::Event& e) {
+        const auto* done = dynamic_cast<DistributeCompleteEvent*>(&e);
+        onDistributionComplete(done && done->data().animate);
+    });
     if (place_->isBusy()) {
         initPlayer();
         if (player_->status() == PokerPlayerStatus::RESERVED) {
@@ -140,10 +146,6 @@ void PlaceViewMediator::bindGame(std::shared_ptr<PokerGameModel> model) {
         }
     }
 
-    viewListeners_.emplace_back(view_, PocketView::ON_CARDS_DISTRIBUTION_COMPLETE, [this](events::Event& e) {
-        const auto* done = dynamic_cast<DistributeCompleteEvent*>(&e);
-        onDistributionComplete(done && done->data().animate);
-    });
     viewListeners_.emplace_back(view_, AvatarProgressView::ON_PROGRESS_TIME_ALERT, [this](events::Event&) {
         if (isOwnPlayer()) {
             if (s_.sounds) {

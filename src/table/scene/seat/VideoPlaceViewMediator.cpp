@@ -59,6 +59,12 @@ void VideoPlaceViewMediator::bindGame(std::shared_ptr<PokerGameModel> model) {
         }
         bus_.add(*s_.bus, StreamEvent::STREAM_DISPOSE, [this](events::Event& e) { onStream(e, true); });
     }
+    // A stream announced before this seat was made (the screen built again for a new
+    // window shape) plays on: no new "stream_play" will come for it.
+    if (const video::VideoStream* stream = s_.shownStream ? s_.shownStream(view_.index()) : nullptr) {
+        view_.showStream(stream->streamRawData());
+        view_.hideLoadingBar();
+    }
 }
 
 void VideoPlaceViewMediator::destroy() {

@@ -15,6 +15,10 @@ class PokerGameModel;
 class PlaceModel;
 }  // namespace qx::table
 
+namespace qx::video {
+class VideoStream;
+}  // namespace qx::video
+
 namespace qx::table::scene {
 
 class VideoPlaceView;
@@ -31,6 +35,8 @@ public:
         // The popup manager's "open" and "close", and how many popups are open.
         events::IEventDispatcher* popupEvents = nullptr;
         std::function<std::size_t()> popupsCount;
+        // The seat's stream that already plays, when the seat is made after its "stream_play".
+        std::function<const video::VideoStream*(int index)> shownStream;
     };
 
     VideoPlaceViewMediator(VideoPlaceView& view, Services services);

@@ -31,7 +31,8 @@ struct TableKind {
     bool vip;
 };
 
-enum class Piece { Seat, Bet, Dealer, Board, Pot, Emblem, Logo, Name, Leaf };
+// Player: the seated player's own view, without cards (where the eye finds the seat).
+enum class Piece { Seat, Player, Bet, Dealer, Board, Pot, Emblem, Logo, Name, Leaf };
 
 struct Box {
     Piece part;
@@ -165,6 +166,7 @@ public:
         for (auto* place : places) {
             const int i = place->index();
             out.push_back({Piece::Seat, i, seats[static_cast<std::size_t>(i)]});
+            out.push_back({Piece::Player, i, place->playerView()->bounds(&stage)});
             out.push_back({Piece::Bet, i, place->stack()->bounds(&stage)});
             out.push_back({Piece::Dealer, i, place->dealerChip()->bounds(&stage)});
         }

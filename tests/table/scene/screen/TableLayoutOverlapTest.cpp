@@ -30,6 +30,8 @@ const char* nameOf(Piece p) {
     switch (p) {
         case Piece::Seat:
             return "seat";
+        case Piece::Player:
+            return "player";
         case Piece::Bet:
             return "bet";
         case Piece::Dealer:
@@ -142,6 +144,47 @@ TEST_P(TableLayoutOverlapTest, NoTwoPartsThatMustStayApartMeetOnAnyLayoutOrShape
                 all << "\n  " << line;
             }
             EXPECT_TRUE(found.empty()) << label << " at " << scale << "x, " << shape.name << ":" << all.str();
+        }
+    }
+}
+
+Point centreOf(const Rect& r) {
+    return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+double distance(const Point& p, const Rect& r) {
+    const double dx = std::max({r.x - p.x, 0.0, p.x - r.x - r.width});
+    const double dy = std::max({r.y - p.y, 0.0, p.y - r.y - r.height});
+    return std::hypot(dx, dy);
+}
+
+// A player reads a bet or a dealer mark as the nearest seated player's: that must be the
+// player of its own seat.
+TEST_P(TableLayoutOverlapTest, EverySeatsBetAndDealerChipLieNearestThatSeat) {
+    const int scale = GetParam();
+    for (const Shape& shape : kShapes) {
+        const double stageWidth = std::floor(320 * shape.widthToHeight);
+        LaidOutTables tables(scale, stageWidth, pictureSize(scale, stageWidth));
+        for (const TableKind& kind : kKinds) {
+            const std::string label = layoutLabel(kind.seats, kind.video, kind.vip);
+            const auto boxes = tables.boxes(kind);
+            std::map<int, Rect> players;
+            for (const Box& box : boxes) {
+                if (box.part == Piece::Player) {
+                    players[box.seat] = box.r;
+                }
+            }
+            for (const Box& box : boxes) {
+                if (box.part != Piece::Bet && box.part != Piece::Dealer) {
+                    continue;
+                }
+                const Point c = centreOf(box.r);
+                const auto nearest = std::min_element(players.begin(), players.end(), [&](auto& a, auto& b) {
+                    return distance(c, a.second) < distance(c, b.second);
+                });
+                EXPECT_EQ(nearest->first, box.seat)
+                    << label << " at " << scale << "x, " << shape.name << ": " << describe(box);
+            }
         }
     }
 }
