@@ -185,6 +185,11 @@ void TextInput::makeEditor() {
         syncing_ = true;
         setText(editor_->text());
         syncing_ = false;
+        // A listener may have replaced the text while the editor's change was being
+        // handled (a filter): the editor then shows what the input holds.
+        if (editor_ && editor_->text() != text_) {
+            editor_->setText(text_);
+        }
     });
     editor_->entered().connect([this] { entered_.emit(); });
     editor_->focusIn().connect([this] {
