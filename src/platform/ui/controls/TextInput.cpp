@@ -192,11 +192,19 @@ void TextInput::makeEditor() {
         }
     });
     editor_->entered().connect([this] { entered_.emit(); });
+    // A native editor's field gains and loses the focus by itself too (a tap on it, the
+    // keyboard dismissed): the toolkit's focus follows.
     editor_->focusIn().connect([this] {
+        if (Toolkit* tk = toolkit(); tk && tk->focus() != this) {
+            tk->setFocus(this);
+        }
         markStale(Aspect::Focus);
         focusIn_.emit();
     });
     editor_->focusOut().connect([this] {
+        if (Toolkit* tk = toolkit(); tk && tk->focus() == this) {
+            tk->setFocus(nullptr);
+        }
         markStale(Aspect::Focus);
         focusOut_.emit();
     });
