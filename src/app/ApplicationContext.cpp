@@ -84,8 +84,13 @@ ApplicationContext::ApplicationContext(runtime::IRuntime& runtime, scene::Stage&
     }));
     injector.map<CurrentDateTimeUtil>().toValue(clock_);
     injector.map<GCMemoryUtil>().toValue(memory_);
+    theme::NativeTextInputSetup nativeInput;
+    if (const runtime::Platform platform = runtime_.platform().platform;
+        platform != runtime::Platform::Desktop) {
+        nativeInput = {options.nativeTextInput, platform};
+    }
     injector.map<ThemeFactory>().toValue(std::make_shared<ThemeFactory>(theme::PelvanoMobileTheme::factory(
-        fonts_, logging_.application().getLogger("PelvanoMobileTheme"), logBuffer_)));
+        fonts_, logging_.application().getLogger("PelvanoMobileTheme"), logBuffer_, std::move(nativeInput))));
 
     context_->configure([this](inject::Injector& i) { ApplicationConfig(i, stage_).configure(); })
         .configure<CommandsConfig>()

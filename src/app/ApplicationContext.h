@@ -21,6 +21,7 @@
 #include "platform/inject/ScopedConnection.h"
 #include "platform/motion/Juggler.h"
 #include "platform/scene/Stage.h"
+#include "platform/sdk/NativeTextInput.h"
 #include "platform/ui/Toolkit.h"
 #include "platform/ui/text/FontRegistry.h"
 
@@ -44,6 +45,9 @@ public:
         // Maps the server's transport and steps (mapServerWiring); applied after the
         // configurations. Without it a start-up step throws: nothing is mapped under it.
         std::function<void(inject::Injector&)> server;
+        // The platform's native text fields, which the themed inputs edit through on
+        // Android and iOS; elsewhere (or without it) they keep the toolkit's editor.
+        std::shared_ptr<sdk::INativeTextInput> nativeTextInput;
     };
 
     // The stage and the screen source must outlive the context; console takes the

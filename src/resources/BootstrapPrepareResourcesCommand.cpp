@@ -1,6 +1,7 @@
 #include "resources/BootstrapPrepareResourcesCommand.h"
 
 #include <pugixml.hpp>
+#include <string>
 
 #include "base/ITheme.h"
 #include "base/StartupErrors.h"
@@ -76,13 +77,21 @@ CheckSpaceAvailableCommand::CheckSpaceAvailableCommand(inject::Injector& injecto
 
 void CheckSpaceAvailableCommand::execute() {
     const double free = service_->resourcesPathSpaceAvailable();
-    log_->debug("space available: {0}", free);
-    if (model_->isSpaceAvailable(free, RESERVE_BYTES)) {
+    // What storage already holds needs no room: a full cache starts on a nearly full disk.
+    const double missing = model_->getMissingResourcesSize(
+        [this](const ResourceConfig& config) { return service_->isInvalidResourceFile(config); });
+    log_->debug("space available: {0}, to write: {1}", free, missing);
+    if (ResourcesModel::isSpaceAvailableFor(missing, free, RESERVE_BYTES)) {
         dispatchComplete(true);
         return;
     }
-    log_->warn("check space available fail");
-    dispatchFailure(assetsError(AssetsError::CHECK_SPACE_AVAILABLE));
+    log_->warn("check space available fail, free: {0}, to write: {1}, reserve: {2}", free, missing,
+               RESERVE_BYTES);
+    dispatchFailure(assetsError(AssetsError::CHECK_SPACE_AVAILABLE,
+                                "free space " + std::to_string(static_cast<long long>(free)) +
+                                    " bytes, to write " + std::to_string(static_cast<long long>(missing)) +
+                                    " bytes and a reserve of " +
+                                    std::to_string(static_cast<long long>(RESERVE_BYTES))));
 }
 
 LoadMainAssetsCommand::LoadMainAssetsCommand(inject::Injector& injector)

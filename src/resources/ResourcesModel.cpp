@@ -1,6 +1,9 @@
 #include "resources/ResourcesModel.h"
 
 #include <algorithm>
+#include <cmath>
+#include <set>
+#include <string_view>
 
 namespace qx::resources {
 
@@ -52,8 +55,24 @@ double ResourcesModel::getResourcesTotalSize() const {
 }
 
 bool ResourcesModel::isSpaceAvailable(double totalSpace, double reserveBytes) const {
-    const double total = getResourcesTotalSize();
-    return total == 0 || totalSpace - total - reserveBytes > 0;
+    return isSpaceAvailableFor(getResourcesTotalSize(), totalSpace, reserveBytes);
+}
+
+double ResourcesModel::getMissingResourcesSize(
+    const std::function<bool(const ResourceConfig&)>& isMissing) const {
+    std::set<std::string_view> counted;
+    double total = 0;
+    for (const auto& entry : config()) {
+        if (std::isfinite(entry.size) && !counted.contains(entry.path) && isMissing(entry)) {
+            counted.insert(entry.path);
+            total += entry.size;
+        }
+    }
+    return total;
+}
+
+bool ResourcesModel::isSpaceAvailableFor(double missingBytes, double totalSpace, double reserveBytes) {
+    return missingBytes == 0 || totalSpace - missingBytes - reserveBytes > 0;
 }
 
 }  // namespace qx::resources

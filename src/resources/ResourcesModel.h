@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,12 @@ public:
     double getResourcesTotalSize() const;
     // True when nothing is kept, or when the free space less the kept total and the reserve stays above 0.
     bool isSpaceAvailable(double totalSpace, double reserveBytes) const;
+    // The bytes of the kept entries still to be written (isMissing: not in storage as
+    // configured), each path once; an entry of unknown size counts nothing.
+    double getMissingResourcesSize(const std::function<bool(const ResourceConfig&)>& isMissing) const;
+    // True when nothing is to be written, or when the free space less what is to be
+    // written and the reserve stays above 0.
+    static bool isSpaceAvailableFor(double missingBytes, double totalSpace, double reserveBytes);
 
 private:
     std::optional<std::vector<ResourceConfig>> _config;

@@ -6,6 +6,7 @@
 #include "platform/scene/FontFamilies.h"
 #include "resources/ResPack.h"
 #include "theme/ThemeAssets.h"
+#include "theme/controls/NativeInputTextEditor.h"
 
 namespace qx::theme {
 
@@ -45,8 +46,9 @@ bool isKeptName(std::string_view name, std::size_t& index) {
 }  // namespace
 
 PelvanoMobileTheme::PelvanoMobileTheme(ui::FontRegistry& fonts, logging::LoggerPtr logger,
-                                       logging::LocaleLogManager& logs)
+                                       logging::LocaleLogManager& logs, NativeTextInputSetup native)
     : fonts_(fonts), logger_(std::move(logger)), logs_(logs), kit_(*logger_) {
+    kit_.native_ = std::move(native);
     const auto rows = styleRows();
     const auto defaults = defaultStyleRows();
     bound_.resize(rows.size() + defaults.size());
@@ -61,8 +63,10 @@ PelvanoMobileTheme::PelvanoMobileTheme(ui::FontRegistry& fonts, logging::LoggerP
 PelvanoMobileTheme::~PelvanoMobileTheme() = default;
 
 ThemeFactory PelvanoMobileTheme::factory(ui::FontRegistry& fonts, logging::LoggerPtr logger,
-                                         logging::LocaleLogManager& logs) {
-    return [&fonts, logger, &logs] { return std::make_unique<PelvanoMobileTheme>(fonts, logger, logs); };
+                                         logging::LocaleLogManager& logs, NativeTextInputSetup native) {
+    return [&fonts, logger, &logs, native] {
+        return std::make_unique<PelvanoMobileTheme>(fonts, logger, logs, native);
+    };
 }
 
 void PelvanoMobileTheme::registerFontFamilies() {
@@ -133,8 +137,14 @@ void PelvanoMobileTheme::disposeMiniGamesStyles() {
 
 std::unique_ptr<ui::TextEditor> PelvanoMobileTheme::getTextEditor(std::uint32_t textColor, double fontSize,
                                                                   std::string fontFamily, bool multiline,
-                                                                  scene::HAlign align) {
-    auto editor = std::make_unique<ui::TextFieldTextEditor>();
+                                                                  scene::HAlign align,
+                                                                  const NativeTextInputSetup& native) {
+    std::unique_ptr<ui::TextEditor> editor;
+    if (native.layer) {
+        editor = std::make_unique<NativeInputTextEditor>(*native.layer, native.platform);
+    } else {
+        editor = std::make_unique<ui::TextFieldTextEditor>();
+    }
     editor->setMultiline(multiline);
     editor->setAutoCorrection(false);
     editor->setTextColor(color(textColor));

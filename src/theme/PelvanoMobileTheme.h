@@ -36,13 +36,15 @@ public:
     // The last log characters a failed text format quotes.
     static constexpr std::size_t LOG_CLIP_LENGTH = 25000;
 
-    // logs: the run's log buffer, quoted by a failed text format.
-    PelvanoMobileTheme(ui::FontRegistry& fonts, logging::LoggerPtr logger, logging::LocaleLogManager& logs);
+    // logs: the run's log buffer, quoted by a failed text format; native: where the
+    // inputs' editors come from (the toolkit's editor without a layer).
+    PelvanoMobileTheme(ui::FontRegistry& fonts, logging::LoggerPtr logger, logging::LocaleLogManager& logs,
+                       NativeTextInputSetup native = {});
     ~PelvanoMobileTheme() override;
 
     // The factory the context maps: a theme on the toolkit's fonts.
     static ThemeFactory factory(ui::FontRegistry& fonts, logging::LoggerPtr logger,
-                                logging::LocaleLogManager& logs);
+                                logging::LocaleLogManager& logs, NativeTextInputSetup native = {});
 
     void initialize() override;
     void initializeControls(ui::IAssetManager& mainAssets) override;
@@ -53,11 +55,13 @@ public:
     ui::Theme& styles() override { return *this; }
 
     // The editor every themed text input edits through: auto-correction and password
-    // display off.
+    // display off. A NativeInputTextEditor on the setup's layer, the toolkit's own
+    // editor without one.
     static std::unique_ptr<ui::TextEditor> getTextEditor(std::uint32_t color = 0xFFFFFF, double fontSize = 12,
                                                          std::string fontFamily = HELVETICA_FONT_NAME,
                                                          bool multiline = false,
-                                                         scene::HAlign align = scene::HAlign::Left);
+                                                         scene::HAlign align = scene::HAlign::Left,
+                                                         const NativeTextInputSetup& native = {});
 
     const ThemeSizes& sizes() const { return kit_.sizes(); }
     // A built format, or nullptr.

@@ -661,9 +661,11 @@ void tabBarMiniGames(const StyleKit& kit, const BoundRow& b, Control& c) {
 
 // ---- Text inputs.
 
-ui::TextEditorFactory editorFactory(std::uint32_t color, double size, bool multiline, scene::HAlign align) {
-    return
-        [=] { return PelvanoMobileTheme::getTextEditor(color, size, HELVETICA_FONT_NAME, multiline, align); };
+ui::TextEditorFactory editorFactory(const StyleKit& kit, std::uint32_t color, double size, bool multiline,
+                                    scene::HAlign align) {
+    return [=, native = kit.nativeTextInput()] {
+        return PelvanoMobileTheme::getTextEditor(color, size, HELVETICA_FONT_NAME, multiline, align, native);
+    };
 }
 
 // The named inputs' editors use the middle font size cut to a whole number.
@@ -671,17 +673,18 @@ double inputFontSize(const StyleKit& kit) {
     return std::floor(kit.sizes()[Size::MiddleFont]);
 }
 
-void textInputDefault(const StyleKit&, const BoundRow&, Control& c) {
+void textInputDefault(const StyleKit& kit, const BoundRow&, Control& c) {
     auto& input = as<ui::TextInput>(c);
     input.setBackgroundSkin(quad(100, 20, 0xFFFFFF));
-    input.setTextEditorFactory(editorFactory(0x000000, 12, true, scene::HAlign::Left));
+    input.setTextEditorFactory(editorFactory(kit, 0x000000, 12, true, scene::HAlign::Left));
 }
 
 void textInputPrompted(const StyleKit& kit, const BoundRow& b, Control& c, bool multiline) {
     auto& input = as<ui::TextInput>(c);
     input.setBackgroundSkin(quad(2, 2, 0xFFFFFF, 0));
     input.setHeight(shp(b.row->shp));
-    input.setTextEditorFactory(editorFactory(0xFFFFFF, inputFontSize(kit), multiline, scene::HAlign::Left));
+    input.setTextEditorFactory(
+        editorFactory(kit, 0xFFFFFF, inputFontSize(kit), multiline, scene::HAlign::Left));
     input.setPromptFactory(&bitmapRenderer);
     input.setPromptFormat(kit.format(b.row->format));
     input.setPromptWordWrap(true);
@@ -697,7 +700,7 @@ void textInputAccountSettings(const StyleKit& kit, const BoundRow&, Control& c) 
     auto& input = as<ui::TextInput>(c);
     const double size = inputFontSize(kit);
     input.setPaddingTop(size / 2);
-    input.setTextEditorFactory(editorFactory(0xFFFFFF, size, false, scene::HAlign::Center));
+    input.setTextEditorFactory(editorFactory(kit, 0xFFFFFF, size, false, scene::HAlign::Center));
 }
 
 // ---- Sliders.

@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "core/logging/ILogger.h"
+#include "platform/runtime/IRuntime.h"
 #include "platform/scene/Texture.h"
+#include "platform/sdk/NativeTextInput.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/IAssetManager.h"
 #include "platform/ui/text/TextFormat.h"
@@ -15,6 +17,13 @@
 #include "theme/ThemeTextures.h"
 
 namespace qx::theme {
+
+// Where the themed inputs' editors come from: the platform's native text fields on a
+// phone, the toolkit's own editor without a layer (the desktop).
+struct NativeTextInputSetup {
+    std::shared_ptr<sdk::INativeTextInput> layer;
+    runtime::Platform platform = runtime::Platform::Desktop;
+};
 
 // A row as registered: the textures of its row that the theme keeps resolved (the
 // fields of initializeControls), so styling looks none of them up by name.
@@ -47,6 +56,7 @@ public:
     // A texture of a set by name.
     std::shared_ptr<scene::Texture> texture(AssetSet set, std::string_view name) const;
     logging::ILogger& logger() const { return logger_; }
+    const NativeTextInputSetup& nativeTextInput() const { return native_; }
 
 private:
     friend class PelvanoMobileTheme;
@@ -60,6 +70,7 @@ private:
     ui::IAssetManager* main_ = nullptr;
     ui::IAssetManager* lobby_ = nullptr;
     ui::IAssetManager* miniGames_ = nullptr;
+    NativeTextInputSetup native_;
 };
 
 // The style function of a recipe.

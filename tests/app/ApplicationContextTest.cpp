@@ -23,6 +23,7 @@
 #include "lobby/LobbyView.h"
 #include "platform/inject/RelaxedEventMap.h"
 #include "platform/runtime/ManualRuntime.h"
+#include "platform/sdk/NativeTextInput.h"
 #include "platform/sound/SilentAudioBackend.h"
 #include "platform/sound/SoundManager.h"
 #include "platform/ui/text/FontRegistry.h"
@@ -39,6 +40,8 @@
 #include "table/session/leave/DeactivateGameListener.h"
 #include "table/session/leave/LeaveNeighbours.h"
 #include "table/session/table/TableFactory.h"
+#include "theme/PelvanoMobileTheme.h"
+#include "theme/controls/NativeInputTextEditor.h"
 #include "theme/popups/PromptManager.h"
 #include "users/UsersConfig.h"
 #include "users/neighbours/Neighbours.h"
@@ -52,11 +55,13 @@ class ApplicationContextTest : public ::testing::Test {
 protected:
     // The lobby's bars draw their texts in the vector fonts.
     static void SetUpTestSuite() { qx::testing::ensureGuiApplication("app_tests"); }
-    void start(int width = 1280, int height = 720, std::function<void(inject::Injector&)> server = {}) {
+    void start(int width = 1280, int height = 720, std::function<void(inject::Injector&)> server = {},
+               std::shared_ptr<sdk::INativeTextInput> nativeTextInput = nullptr) {
         runtime.setStorageRoot(storage.root().string());
         screen = std::make_unique<FixedScreen>(width, height);
         ApplicationContext::Options options{
             PropertiesSource{std::string(Config::devConfig()), "stage_version=dev\n"}};
+        options.nativeTextInput = std::move(nativeTextInput);
         options.server = [server = std::move(server)](inject::Injector& injector) {
             testing::mapNoServer(injector);
             if (server) {
@@ -216,6 +221,31 @@ TEST_F(ApplicationContextTest, TheLogicalStageFollowsTheWindowSize) {
     EXPECT_EQ(stage.scaleSet(), 1);
     EXPECT_EQ(context->LONG_IPHONE_INDENT(), 44);
     EXPECT_FALSE(context->isLongIPhone());
+}
+
+// The themed inputs edit through the platform's native fields on Android and iOS; the
+// desktop keeps the toolkit's editor even with a layer at hand.
+TEST_F(ApplicationContextTest, TheThemeTakesTheNativeTextFieldsOnPhonesOnly) {
+    for (const auto platform :
+         {runtime::Platform::Android, runtime::Platform::IOS, runtime::Platform::Desktop}) {
+        SCOPED_TRACE(int(platform));
+        context.reset();
+        runtime.facts().platform = platform;
+        auto layer = std::make_shared<sdk::ScriptedNativeTextInput>();
+        start(1280, 720, {}, layer);
+        const auto made = (*context->context().injector().getInstance<ThemeFactory>())();
+        const auto* shellTheme = dynamic_cast<const theme::PelvanoMobileTheme*>(made.get());
+        ASSERT_NE(shellTheme, nullptr);
+        const bool phone = platform != runtime::Platform::Desktop;
+        EXPECT_EQ(shellTheme->kit().nativeTextInput().layer, phone ? layer : nullptr);
+        EXPECT_EQ(shellTheme->kit().nativeTextInput().platform,
+                  phone ? platform : runtime::Platform::Desktop);
+        const auto editor = theme::PelvanoMobileTheme::getTextEditor(
+            0xFFFFFF, 9, "Helvetica", false, scene::HAlign::Left, shellTheme->kit().nativeTextInput());
+        EXPECT_EQ(dynamic_cast<const theme::NativeInputTextEditor*>(editor.get()) != nullptr, phone);
+        context.reset();
+    }
+    runtime.facts().platform = runtime::Platform::Desktop;
 }
 
 TEST_F(ApplicationContextTest, AnUncaughtErrorIsOneFatalLine) {

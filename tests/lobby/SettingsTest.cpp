@@ -5,11 +5,13 @@
 
 #include "SettingsWorld.h"
 #include "device/SettingEvent.h"
+#include "platform/scene/VectorText.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Callout.h"
 #include "platform/ui/controls/TextInput.h"
 #include "platform/ui/controls/ToggleSwitch.h"
 #include "platform/ui/lists/ListCollection.h"
+#include "platform/ui/text/TextEditor.h"
 #include "theme/controls/CustomPickerList.h"
 #include "theme/popups/HeaderPanel.h"
 
@@ -143,6 +145,30 @@ TEST_F(SettingsTest, TheNicknameInputTakesTwentyCharactersOfItsSet) {
     auto& page_ = page<SettingsAccountView>(view);
     type(page_, "Ёbob-by");
     EXPECT_EQ(page_.nickName(), "bobby");
+}
+
+TEST_F(SettingsTest, TheFieldShowsTheNameThatOkSends) {
+    auto& view = openSettings();
+    auto& page_ = page<SettingsAccountView>(view);
+    ui::TextInput& input = page_.nicknameInput();
+    type(page_, "");
+    input.setFocus();
+    ui::TextEditor* editor = input.textEditor();
+    ASSERT_NE(editor, nullptr);
+    // Key by key through the editor, as a keyboard types: the letters outside the set
+    // and the blank are dropped as they come.
+    for (const char* key : {"B", "Ё", "o", " ", "b", "ё", "y"}) {
+        editor->handleText(key);
+    }
+    validate();
+    EXPECT_EQ(page_.nickName(), "Boby");
+    EXPECT_EQ(editor->text(), "Boby");
+    ASSERT_GT(editor->numChildren(), 0u);
+    auto* drawn = dynamic_cast<scene::VectorText*>(editor->childAt(0));
+    ASSERT_NE(drawn, nullptr) << "the toolkit's editor draws vector text";
+    EXPECT_EQ(drawn->text(), "Boby");
+    page_.okButton().triggered().emit();
+    EXPECT_EQ(account->take(), (Calls{"changeNickname Boby"}));
 }
 
 TEST_F(SettingsTest, AFreeChangeIsGreenWithItsBubbleAndThenCostsFiveCoins) {

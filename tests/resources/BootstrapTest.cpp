@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <map>
+#include <set>
 
 #include "ResourceHarness.h"
 #include "TempDir.h"
@@ -154,6 +155,54 @@ TEST_F(BootstrapFailure, EachStepReportsItsError) {
         EXPECT_EQ(assetsErrorId(outcome), AssetsError::CHECK_SPACE_AVAILABLE);
         EXPECT_TRUE(app.log->contains(logging::LogLevel::Warn, "check space available fail"));
         EXPECT_EQ(app.journal->count("descriptor.init"), 0u);
+    }
+}
+
+// Only what is still to be copied needs room: a complete cache starts on a nearly full
+// disk, and a missing file needs its own size and the reserve.
+TEST_F(BootstrapFailure, TheSpaceCheckCountsOnlyWhatIsStillToCopy) {
+    double total = 0, later = 0;
+    {
+        ResourceHarness app(dir.root());
+        ASSERT_TRUE(app.run<BootstrapPrepareResourcesCommand>().success);
+        total = app.model->getResourcesTotalSize();
+        // The sets copied on later need (mini-games, other languages) still count.
+        std::set<std::string> seen;
+        for (const auto& entry : app.model->config()) {
+            if (seen.insert(entry.path).second && !fs::exists(dir.root() / "res" / entry.path)) {
+                later += entry.size;
+            }
+        }
+    }
+    const double reserve = CheckSpaceAvailableCommand::RESERVE_BYTES;
+    ASSERT_LT(later, total);
+    {
+        SCOPED_TRACE("the start-up's sets stored, less room than the whole configuration");
+        ResourceHarness app(dir.root());
+        app.service->setSpaceProbe([&](const fs::path&) { return later + reserve + 1; });
+        const auto outcome = app.run<BootstrapPrepareResourcesCommand>();
+        EXPECT_TRUE(outcome.success) << async::describe(outcome.error);
+    }
+    const fs::path locale = dir.root() / "res/locale/Locale_en.xml";
+    const double localeSize = static_cast<double>(fs::file_size(locale));
+    struct Case {
+        double free;
+        bool passes;
+    };
+    for (const Case c :
+         {Case{later + localeSize + reserve, false}, Case{later + localeSize + reserve + 1, true}}) {
+        SCOPED_TRACE(c.free);
+        fs::remove(locale);
+        ResourceHarness app(dir.root());
+        app.service->setSpaceProbe([&](const fs::path&) { return c.free; });
+        const auto outcome = app.run<BootstrapPrepareResourcesCommand>();
+        EXPECT_EQ(outcome.success, c.passes);
+        if (!c.passes) {
+            EXPECT_EQ(assetsErrorId(outcome), AssetsError::CHECK_SPACE_AVAILABLE);
+            EXPECT_NE(async::describe(outcome.error).find("to write"), std::string::npos)
+                << async::describe(outcome.error);
+        }
+        EXPECT_EQ(fs::exists(locale), c.passes);
     }
 }
 

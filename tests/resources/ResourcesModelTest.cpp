@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "resources/ResourcesModel.h"
 
@@ -87,6 +88,27 @@ TEST(ResourcesModel, SpaceCheck) {
     EXPECT_EQ(model.getResourcesTotalSize(), 1'000'000);
     EXPECT_FALSE(model.isSpaceAvailable(4'000'000, 3'000'000));
     EXPECT_TRUE(model.isSpaceAvailable(4'000'001, 3'000'000));
+}
+
+TEST(ResourcesModel, MissingSizeCountsEachMissingPathOnce) {
+    ResourcesModel model;
+    ResourceConfig unknown = entry("c", 0);
+    unknown.size = std::numeric_limits<double>::quiet_NaN();
+    // "a" is chosen twice by two patterns; "b" is in storage.
+    model.setResourceConfig({entry("a", 400'000), entry("b", 600'000), entry("a", 400'000), unknown});
+    const auto missing = model.getMissingResourcesSize([](const ResourceConfig& c) { return c.path != "b"; });
+    EXPECT_EQ(missing, 400'000);
+    EXPECT_EQ(model.getMissingResourcesSize([](const ResourceConfig&) { return false; }), 0);
+
+    struct Case {
+        double missing, free;
+        bool passes;
+    };
+    for (const Case c : {Case{0, -5, true}, Case{0, 0, true}, Case{400'000, 3'400'000, false},
+                         Case{400'000, 3'400'001, true}}) {
+        EXPECT_EQ(ResourcesModel::isSpaceAvailableFor(c.missing, c.free, 3'000'000), c.passes)
+            << c.missing << " " << c.free;
+    }
 }
 
 TEST(ResourcesModel, LookupByPath) {

@@ -359,11 +359,12 @@ const theme::StyleRow* rowNamed(std::string_view name) {
 
 }  // namespace
 
-ThemeWorld::ThemeWorld(int scale, bool ready, logging::LoggerPtr logger, logging::LocaleLogManager* logs)
+ThemeWorld::ThemeWorld(int scale, bool ready, logging::LoggerPtr logger, logging::LocaleLogManager* logs,
+                       theme::NativeTextInputSetup native)
     : toolkit((stage.setViewport(kPageWidth * scale, kPageHeight * scale),
                std::make_unique<ui::Toolkit>(runtime, stage, juggler))),
       sets(runtime, scale, toolkit->fonts()),
-      theme(toolkit->fonts(), std::move(logger), logs ? *logs : ownLogs) {
+      theme(toolkit->fonts(), std::move(logger), logs ? *logs : ownLogs, std::move(native)) {
     stage.setBackground(kBackground);
     theme.initialize();
     toolkit->setTheme(&theme);

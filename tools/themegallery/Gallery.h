@@ -24,9 +24,10 @@ public:
 
     // With ready, every set is loaded and every part of the theme initialised; else the
     // theme is only initialised (the preloader's styles) and nothing is loaded.
+    // native: where the themed inputs' editors come from (the toolkit's editor by default).
     explicit ThemeWorld(int scale = 1, bool ready = true,
                         logging::LoggerPtr logger = logging::NullLogger::shared(),
-                        logging::LocaleLogManager* logs = nullptr);
+                        logging::LocaleLogManager* logs = nullptr, theme::NativeTextInputSetup native = {});
     ~ThemeWorld();
 
     // Loads the main set and initialises the controls; then the lobby and mini-games parts.

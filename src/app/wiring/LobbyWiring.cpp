@@ -163,7 +163,7 @@ public:
     lobby::LevelProgress levelProgress() const override {
         const double experience = me_->profile().experience();
         if (!levels_ || std::isnan(experience)) {
-            return {};
+            return {0, 1};  // nothing known yet: an empty bar (an empty range is the top level's full one)
         }
         const auto vo = levels_->getUserLevelProgress(static_cast<std::int32_t>(experience));
         return {static_cast<double>(vo.progress), static_cast<double>(vo.required)};

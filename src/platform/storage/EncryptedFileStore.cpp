@@ -77,6 +77,33 @@ void writeFileAtomically(const std::string& path, const Bytes& bytes) {
     }
 }
 
+// The size of the sealed file of a table of items.
+std::uint64_t sealedSize(const std::map<std::string, Bytes>& items) {
+    std::uint64_t size = kHeader + crypto_secretbox_MACBYTES + 4;
+    for (const auto& [name, value] : items) {
+        size += 8 + name.size() + value.size();
+    }
+    return size;
+}
+
+// Removes the temporary files that an earlier run's writes left when they were cut
+// off ("<store>.tmp-" and mkostemp's six characters); only the lock's holder calls it.
+void removeStaleTemporaryFiles(const std::string& path) {
+    namespace fs = std::filesystem;
+    const fs::path store(path);
+    const std::string prefix = store.filename().string() + ".tmp-";
+    std::error_code ec;
+    fs::directory_iterator it(store.parent_path().empty() ? fs::path(".") : store.parent_path(), ec);
+    for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code typeError;
+        if (name.size() == prefix.size() + 6 && name.starts_with(prefix) &&
+            it->symlink_status(typeError).type() == fs::file_type::regular) {
+            ::unlink(it->path().c_str());
+        }
+    }
+}
+
 }  // namespace
 
 EncryptedFileStore::EncryptedFileStore(std::string path, IKeyStore& keys) : path_(std::move(path)) {
@@ -99,6 +126,9 @@ void EncryptedFileStore::load(IKeyStore& keys) {
     if (inUseElsewhere_) {
         loadHeldElsewhere(keys);
         return;
+    }
+    if (lock_.get() >= 0) {
+        removeStaleTemporaryFiles(path_);
     }
     std::error_code ec;
     const bool fileExists = fs::exists(fs::symlink_status(path_, ec));
@@ -285,6 +315,11 @@ void EncryptedFileStore::remove(const std::string& key) {
 void EncryptedFileStore::persist(const std::map<std::string, Bytes>& items) {
     if (inUseElsewhere_) {
         throw SecureStoreError("the store is in use by another running copy of the game: " + path_);
+    }
+    // A file the next open would refuse as damaged would cost every item: refuse this write.
+    if (const std::uint64_t size = sealedSize(items); size > kMaxFileBytes) {
+        throw SecureStoreError("the store would be too large (" + std::to_string(size) + " bytes, at most " +
+                               std::to_string(kMaxFileBytes) + "): " + path_);
     }
     const auto parent = std::filesystem::path(path_).parent_path();
     if (!parent.empty()) {

@@ -32,8 +32,10 @@ struct StoreIssue {
 // libsodium's secretbox (XSalsa20-Poly1305) under the installation's key. A file
 // that fails to decrypt or parse is set aside and reported, never overwritten, and
 // so is anything at the path that is not a regular file of at most kMaxFileBytes
-// (it is refused without being followed, waited on or read). Every write replaces
-// the file atomically (a temporary file of its own, fsync, rename); missing folders
+// (it is refused without being followed, waited on or read); a write that would make
+// the file larger than that is refused and changes nothing. Every write replaces
+// the file atomically (a temporary file of its own, fsync, rename); the temporary
+// files of writes cut off in an earlier run are removed at open. Missing folders
 // are made 0700.
 //
 // One running copy of the application writes the store: the first to open it holds

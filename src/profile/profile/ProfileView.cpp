@@ -95,7 +95,6 @@ void ProfileView::setServices(std::shared_ptr<const ProfileServices> services) {
     bar->setPosition(0, avatar_->fullHeight() + kProfileGap / 2);
     bar->setSize(side, kLevelBarHeight);
     bar->setMinimum(0);
-    bar->setMaximum(0);
     levelBar_ = &content_->addChild(std::move(bar));
 
     const double left = side + kProfileGap * 2;

@@ -239,7 +239,8 @@ void ProfileViewMediator::fillStatistics() {
 void ProfileViewMediator::updateLevel() {
     const double experience = user_->profile().experience();
     if (!services_->levels || !std::isfinite(experience)) {
-        view().setLevelProgress(0, 0);
+        view().setLevelProgress(
+            0, 1);  // nothing known: an empty bar (an empty range is the top level's full one)
         return;
     }
     const auto progress = services_->levels->getUserLevelProgress(static_cast<std::int32_t>(experience));

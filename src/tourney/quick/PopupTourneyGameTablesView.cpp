@@ -5,6 +5,7 @@
 
 #include "core/format/NumberFormatterUtil.h"
 #include "core/locale/ILocaleUtil.h"
+#include "core/logging/ILogger.h"
 #include "platform/scene/Image.h"
 #include "platform/ui/IAssetManager.h"
 #include "platform/ui/controls/Button.h"
@@ -25,7 +26,6 @@ namespace qx::tourney {
 
 namespace {
 constexpr int kDigits = 4;
-constexpr int kPicturedPrizePlaces = 9;
 // The base row's band and its pictures, as shares of the row's height.
 constexpr double kBandShare = 0.32;
 constexpr double kIconShare = 0.6;
@@ -96,7 +96,7 @@ void TourneyGameTableItemRenderer::commitData() {
             tableTypeGroup_->showIcon(*icon);
         }
         const int places = tourney->prizePlacesCount();
-        if (places >= 1 && places <= kPicturedPrizePlaces) {
+        if (places >= 1 && places <= PICTURED_PRIZE_PLACES) {
             tableTypeGroup_->showIcon("tourneyInfo_icon_garland_" + std::to_string(places));
         }
     }
@@ -227,7 +227,8 @@ PopupTourneyGameTablesViewMediator::PopupTourneyGameTablesViewMediator(inject::I
     : ViewMediator(injector),
       popups_(injector.getInstance<theme::PopupManager>()),
       locale_(injector.getInstance<locale::ILocaleUtil>()),
-      blinds_(injector.tryGetInstance<table::IGameInfoService>()) {}
+      blinds_(injector.tryGetInstance<table::IGameInfoService>()),
+      logger_(injector.getInstance<logging::ILogger>()) {}
 
 PopupTourneyGameTablesViewMediator::~PopupTourneyGameTablesViewMediator() {
     stopListening();
@@ -324,6 +325,13 @@ void PopupTourneyGameTablesViewMediator::showTables() {
             view().showNoResults();
         }
         return;
+    }
+    for (const auto* table : kept) {
+        const auto* tourney = dynamic_cast<const TourneyTableModel*>(table);
+        if (tourney && tourney->prizePlacesCount() > TourneyGameTableItemRenderer::PICTURED_PRIZE_PLACES) {
+            logger_->warn("no prize icon for {0} prize places, tableId: {1}", tourney->prizePlacesCount(),
+                          tourney->id());
+        }
     }
     view().setTables(kept);
     view().showList();

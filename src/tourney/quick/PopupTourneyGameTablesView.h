@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/logging/ILogger.h"
 #include "lobby/quick/PopupGameTablesView.h"
 #include "platform/inject/Mediator.h"
 #include "table/session/criteria/TableCriteria.h"
@@ -42,6 +43,8 @@ public:
     static constexpr std::uint32_t WHITE = 0xFFFFFF;
     static constexpr std::uint32_t GREY = 0x808080;
     static constexpr const char* EYE_ICON = "tableInfoEnterButton_icon_eye";
+    // The garland pictures go up to this many prize places; more get no prize icon.
+    static constexpr int PICTURED_PRIZE_PLACES = 9;
     // The kind's icon of a row; none for CLASSIC.
     static std::optional<std::string> typeIcon(const std::string& type);
 
@@ -101,6 +104,7 @@ private:
     std::shared_ptr<theme::PopupManager> popups_;
     std::shared_ptr<locale::ILocaleUtil> locale_;
     std::shared_ptr<table::IGameInfoService> blinds_;
+    logging::LoggerPtr logger_;
     std::optional<TourneyTablesData> data_;
     std::vector<std::pair<std::string, events::ListenerId>> roomListeners_;
 };

@@ -79,9 +79,11 @@ struct ChatWorld {
     theme::ViewContainer* layer = nullptr;
     std::unique_ptr<theme::PopupManager> manager;
 
-    explicit ChatWorld(int scale) {
+    // native: a phone's text-input layer for the themed inputs (the toolkit's editor without one).
+    explicit ChatWorld(int scale, theme::NativeTextInputSetup native = {}) {
         qx::testing::ensureGuiApplication("chat_render_tests");
-        world = std::make_unique<themegallery::ThemeWorld>(scale);
+        world = std::make_unique<themegallery::ThemeWorld>(scale, true, logging::NullLogger::shared(),
+                                                           nullptr, std::move(native));
         keys = std::make_unique<PriorityKeyDownEventDispatcher>(&world->runtime);
         layer = &world->stage.addChild(std::make_unique<theme::ViewContainer>());
     }
@@ -104,7 +106,8 @@ class ChatViewFixture : public ChatFixture {
 public:
     static constexpr const char* kGoldenDir = "tests/chat/render/golden";
 
-    explicit ChatViewFixture(int scale = 1) : w(scale) {
+    explicit ChatViewFixture(int scale = 1, theme::NativeTextInputSetup native = {})
+        : w(scale, std::move(native)) {
         phrases->phrases = {
             {"view.chat.sendLabel", "Send"},
             {"popups.onGameInformer.chat.prompt", "Write to the table"},

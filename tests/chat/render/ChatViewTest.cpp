@@ -21,12 +21,14 @@
 #include "chat/view/table/ChatViewListItemRenderer.h"
 #include "chat/view/users/ChatBoardUsersListPopupContent.h"
 #include "chat/view/users/ChatUserListItemRenderer.h"
+#include "platform/sdk/NativeTextInput.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/TextInput.h"
 #include "platform/ui/text/TextEditor.h"
 #include "theme/controls/CustomList.h"
 #include "theme/controls/CustomPickerList.h"
+#include "theme/controls/NativeInputTextEditor.h"
 #include "theme/popups/PopupClass.h"
 #include "theme/popups/PromptIcon.h"
 #include "video/avatar/Avatar.h"
@@ -38,7 +40,8 @@ using nlohmann::json;
 
 class TableChatFixture : public ChatViewFixture {
 public:
-    explicit TableChatFixture(int scale = 1) : ChatViewFixture(scale) {
+    explicit TableChatFixture(int scale = 1, theme::NativeTextInputSetup native = {})
+        : ChatViewFixture(scale, std::move(native)) {
         record({ChatEvent::CHAT_MESSAGES_VIEWED, ChatEvent::SEND_MESSAGE_TO_RECEIVER});
         board()->subscribe(7);
         answer("getBoardLastMessages", {{"messages", json::array()}});
@@ -327,6 +330,42 @@ TEST_F(TableChatFixture, AFailedSendPutsTheTextAndItsAddresseeBackUnlessThePlaye
     EXPECT_FALSE(view.getReceiver());
     EXPECT_EQ(prompts->shown, (std::vector<std::string>{"view.chat.promptSendError prompt_iconError",
                                                         "view.chat.promptSendError prompt_iconError"}));
+}
+
+// On a phone the input edits through the device's field: its Enter key sends what was
+// typed once, although it reaches the send both as the editor's bubbling event and as
+// the field's report, and hides the keyboard.
+class PhoneTableChatFixture : public TableChatFixture {
+public:
+    PhoneTableChatFixture()
+        : TableChatFixture(1,
+                           {std::make_shared<sdk::ScriptedNativeTextInput>(), runtime::Platform::Android}) {}
+    std::shared_ptr<sdk::ScriptedNativeTextInput> layer =
+        std::dynamic_pointer_cast<sdk::ScriptedNativeTextInput>(w.world->theme.kit().nativeTextInput().layer);
+};
+
+TEST_F(PhoneTableChatFixture, TheEnterKeyOfTheDevicesKeyboardSendsOnce) {
+    auto& view = show();
+    ui::TextInput& field = view.input().textInput().field();
+    ASSERT_NE(dynamic_cast<theme::NativeInputTextEditor*>(field.textEditor()), nullptr);
+    ASSERT_FALSE(layer->fields().empty());
+    auto* native = layer->fields().back()->live;
+    ASSERT_NE(native, nullptr);
+    EXPECT_EQ(native->record()->returnKeyLabel, "go");
+    field.setFocus();
+    native->type("hi :)");
+    EXPECT_EQ(view.inputText(), "hi :)");
+    EXPECT_TRUE(native->press(13));
+    ASSERT_EQ(count("sendBoardMessage"), 1u);
+    EXPECT_EQ(last("sendBoardMessage")->body,
+              (json{{"receiverGlobalId", nullptr}, {"message", "hi :)"}, {"boardId", 7}}));
+    EXPECT_EQ(view.inputText(), "");
+    EXPECT_EQ(native->record()->text, "");
+    EXPECT_FALSE(native->hasFocus()) << "the keyboard went";
+    // Enter on an empty field sends nothing.
+    field.setFocus();
+    native->press(10);
+    EXPECT_EQ(count("sendBoardMessage"), 1u);
 }
 
 TEST_F(TableChatFixture, RowsCutNamesJoinTheReceiverAndFollowAModeratorsDelete) {

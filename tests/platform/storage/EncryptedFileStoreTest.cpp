@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "TempDir.h"
 #include "platform/storage/EncryptedFileStore.h"
@@ -83,6 +84,91 @@ TEST_F(EncryptedFileStoreTest, AWriteLeavesAnotherWritersTemporaryFileAlone) {
     EXPECT_EQ(fileBytes(storePath() + ".tmp"), bytesOf("half of another write"));
     FileKeyStore again(keyPath());
     EXPECT_EQ(EncryptedFileStore(storePath(), again).read("language"), bytesOf("de"));
+}
+
+// A write whose file the next open would refuse as too large is refused itself: the
+// items written before stay, in this run and the next.
+TEST_F(EncryptedFileStoreTest, AWriteBeyondWhatAnOpenAcceptsIsRefusedAndTheStoreStaysWhole) {
+    // Header, nonce, MAC and item count, then the two items' lengths, keys and values.
+    const std::size_t fixed = 4 + crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + 4 +
+                              (8 + std::string("signin").size() + std::string("token").size()) +
+                              (8 + std::string("big").size());
+    const std::size_t atLimit = EncryptedFileStore::kMaxFileBytes - fixed;
+    const struct {
+        const char* name;
+        std::size_t valueSize;
+        bool kept;
+    } cases[] = {
+        {"nine MiB", std::size_t{9} << 20, false},
+        {"one byte above the limit", atLimit + 1, false},
+        {"at the limit", atLimit, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir.path());
+        std::filesystem::create_directories(dir.path());
+        {
+            FileKeyStore keys(keyPath());
+            EncryptedFileStore store(storePath(), keys);
+            store.write("signin", bytesOf("token"));
+            const Bytes big(c.valueSize, 0x5A);
+            if (c.kept) {
+                store.write("big", big);
+                EXPECT_EQ(std::filesystem::file_size(storePath()), EncryptedFileStore::kMaxFileBytes);
+            } else {
+                try {
+                    store.write("big", big);
+                    ADD_FAILURE() << "written";
+                } catch (const SecureStoreError& e) {
+                    EXPECT_EQ(std::string(e.what()).rfind("the store would be too large", 0), 0u) << e.what();
+                }
+                EXPECT_FALSE(store.read("big"));
+            }
+            EXPECT_EQ(store.read("signin"), bytesOf("token"));
+        }
+        FileKeyStore keys(keyPath());
+        EncryptedFileStore reopened(storePath(), keys);
+        EXPECT_TRUE(reopened.issues().empty()) << reopened.issues().front().message;
+        EXPECT_EQ(reopened.read("signin"), bytesOf("token"));
+        EXPECT_EQ(reopened.read("big").has_value(), c.kept);
+    }
+}
+
+// A write cut off mid-way leaves its temporary file; the next run that holds the store
+// removes it, and only what has the temporary files' own form.
+TEST_F(EncryptedFileStoreTest, OpeningRemovesTheTemporaryFilesOfAnEarlierRun) {
+    {
+        FileKeyStore keys(keyPath());
+        EncryptedFileStore(storePath(), keys).write("language", bytesOf("de"));
+    }
+    const std::string left = storePath() + ".tmp-Ab3xYz";
+    putFile(left, bytesOf("half of a write that was killed"));
+    const std::vector<std::string> kept = {storePath() + ".tmp", storePath() + ".tmp-short",
+                                           dir.file("other.bin.tmp-Ab3xYz")};
+    for (const auto& path : kept) {
+        putFile(path, bytesOf("not ours"));
+    }
+    const std::string folder = storePath() + ".tmp-Folder";
+    std::filesystem::create_directory(folder);
+
+    FileKeyStore keys(keyPath());
+    EncryptedFileStore store(storePath(), keys);
+    EXPECT_TRUE(store.issues().empty());
+    EXPECT_EQ(store.read("language"), bytesOf("de"));
+    EXPECT_FALSE(std::filesystem::exists(left));
+    for (const auto& path : kept) {
+        EXPECT_TRUE(std::filesystem::exists(path)) << path;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+
+    // A second copy, while this one holds the store, leaves the files alone: they may be
+    // this copy's writes in flight.
+    const std::string inFlight = storePath() + ".tmp-Fl1ght";
+    putFile(inFlight, bytesOf("a write in flight"));
+    FileKeyStore again(keyPath());
+    EncryptedFileStore second(storePath(), again);
+    EXPECT_TRUE(second.inUseElsewhere());
+    EXPECT_TRUE(std::filesystem::exists(inFlight));
 }
 
 // What a second copy of the game finds while the first holds the store, as bits of a code.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 #include "TourneyViewsWorld.h"
 #include "platform/ui/controls/Button.h"
@@ -32,8 +33,10 @@ protected:
     TourneyViewsWorld w{GetParam()};
 
     std::unique_ptr<table::TableModel> roomTable(int id, const std::string& kind, const std::string& status,
-                                                 int users, double minDeposit = 4000) {
+                                                 int users, double minDeposit = 4000,
+                                                 const std::string& prizes = "50,30,20") {
         auto r = TourneyFixture::record(id, kind);
+        r.prizes = prizes;
         r.name = "Sit & Go " + std::to_string(id);
         r.minBlind = 50;
         r.minDeposit = minDeposit;
@@ -136,6 +139,39 @@ TEST_P(TourneyViewsTest, TheListRowsFollowTheirTourneysStatus) {
     w.manager->closeAll(true);
     w.validate();
     EXPECT_TRUE(room->tables().empty());
+}
+
+// Garlands are drawn for one to nine prize places; more get no icon and a warning.
+TEST_P(TourneyViewsTest, ThePrizeIconNamesThePrizePlacesUpToNine) {
+    auto room = w.rooms->getRoomByName(table::RoomService::ROOM_SNG);
+    room->addTableModel(roomTable(11, "CLASSIC", "REGISTRATION", 3, 4000, "100"));
+    room->addTableModel(roomTable(12, "CLASSIC", "REGISTRATION", 3, 4000, "20,20,10,10,10,10,5,5,5"));
+    room->addTableModel(roomTable(13, "CLASSIC", "REGISTRATION", 3, 4000, "20,20,10,10,10,10,5,5,5,5"));
+    TourneyTablesData data;
+    data.roomModel = room;
+    data.isActual = true;
+    w.log->clear();
+    w.manager->showPopup(theme::PopupClass::of<PopupTourneyGameTablesView>(), data);
+    w.validate();
+    auto* list = w.popup<PopupTourneyGameTablesView>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->shownTables().size(), 3u);
+    const std::map<int, std::vector<std::string>> icons = {
+        {11, {"tourneyInfo_icon_garland_1"}}, {12, {"tourneyInfo_icon_garland_9"}}, {13, {}}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        auto* row = dynamic_cast<TourneyGameTableItemRenderer*>(list->rowFor(i));
+        ASSERT_NE(row, nullptr);
+        const int id = row->tableModel()->id();
+        EXPECT_EQ(row->typeGroup().shownIcons(), icons.at(id)) << id;
+    }
+    EXPECT_TRUE(w.log->contains(logging::LogLevel::Warn, "no prize icon for 10 prize places, tableId: 13"));
+    std::size_t warnings = 0;
+    for (const auto& entry : w.log->entries()) {
+        warnings += entry.level == logging::LogLevel::Warn && entry.text.find("prize") != std::string::npos;
+    }
+    EXPECT_EQ(warnings, 1u) << "nine places are pictured";
+    w.manager->closeAll(true);
+    w.validate();
 }
 
 // A failed load of the room: the spinner goes and the list stays empty, with no text of its own.

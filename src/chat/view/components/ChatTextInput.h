@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/events/EventDispatcher.h"
 #include "platform/ui/layout/LayoutGroup.h"
 #include "users/records/UserContracts.h"
 
@@ -20,8 +21,9 @@ namespace qx::chat {
 class ChatReceiverItem;
 
 // The chat's text field with the receiver chip at its left: the chip is made on the
-// first receiver and kept; a tap on it removes the receiver.
-class ChatTextInput : public ui::LayoutGroup {
+// first receiver and kept; a tap on it removes the receiver. The field's editor's
+// bubbling events ("on_text_input_enter_key" of a phone's editor) pass through it.
+class ChatTextInput : public ui::LayoutGroup, public events::EventDispatcher {
 public:
     static constexpr const char* REMOVE_RECEIVER = "chatTextInput_removeReceiver";
     static constexpr const char* TEXT_INPUT_STYLE = "theme_style_name_text_input_chat";

@@ -6,6 +6,7 @@
 #include "platform/ui/IAssetManager.h"
 #include "platform/ui/controls/Button.h"
 #include "theme/ThemeConstants.h"
+#include "theme/controls/NativeInputTextEditor.h"
 
 namespace qx::chat {
 
@@ -20,8 +21,14 @@ InputComponent::InputComponent(const ui::IAssetManager& assets, const std::strin
     setBackgroundSkin(assets.getScale9Image("chat_textInput_bg"));
     auto input = std::make_unique<ChatTextInput>(assets);
     input->setMaxChars(MAX_CHARS);
-    // Enter reaches the send by this one route: one press, one send.
+    // Enter reaches the send by the field's report and, on a phone, by its editor's
+    // bubbling Enter key too: the page clears the input once it takes a message, so a
+    // press that comes both ways sends once.
     input->setTextInputEnterCallback([this] { sendTriggered.emit(); });
+    input->addEventListener(theme::NativeInputTextEditor::ON_ENTER_KEY, [this](events::Event& e) {
+        e.stopPropagation();
+        sendTriggered.emit();
+    });
     input_ = &addChild(std::move(input));
 
     auto smile = std::make_unique<ui::Button>();

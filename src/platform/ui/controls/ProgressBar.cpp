@@ -87,7 +87,8 @@ void ProgressBar::draw() {
     }
     if (fill_) {
         const double range = max_ - min_;
-        const double ratio = range > 0 ? std::clamp((value_ - min_) / range, 0.0, 1.0) : 0;
+        // An empty range has nothing left to fill (the top level's bar): drawn full.
+        const double ratio = range > 0 ? std::clamp((value_ - min_) / range, 0.0, 1.0) : 1.0;
         const double innerW = std::max(0.0, actualWidth() - 2 * padding_);
         const double innerH = std::max(0.0, actualHeight() - 2 * padding_);
         if (direction_ == Direction::Horizontal) {

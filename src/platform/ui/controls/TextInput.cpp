@@ -185,13 +185,26 @@ void TextInput::makeEditor() {
         syncing_ = true;
         setText(editor_->text());
         syncing_ = false;
+        // A listener may have replaced the text while the editor's change was being
+        // handled (a filter): the editor then shows what the input holds.
+        if (editor_ && editor_->text() != text_) {
+            editor_->setText(text_);
+        }
     });
     editor_->entered().connect([this] { entered_.emit(); });
+    // A native editor's field gains and loses the focus by itself too (a tap on it, the
+    // keyboard dismissed): the toolkit's focus follows.
     editor_->focusIn().connect([this] {
+        if (Toolkit* tk = toolkit(); tk && tk->focus() != this) {
+            tk->setFocus(this);
+        }
         markStale(Aspect::Focus);
         focusIn_.emit();
     });
     editor_->focusOut().connect([this] {
+        if (Toolkit* tk = toolkit(); tk && tk->focus() == this) {
+            tk->setFocus(nullptr);
+        }
         markStale(Aspect::Focus);
         focusOut_.emit();
     });

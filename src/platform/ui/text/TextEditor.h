@@ -56,6 +56,8 @@ public:
     sigc::signal<void()>& focusOut() { return focusOut_; }
 
 protected:
+    // Enter in a single-line editor, for an editor whose keys come from elsewhere.
+    void reportEnter() { entered_.emit(); }
     // Inserts at the end (cut to maxChars); what a typing editor calls.
     void insert(const std::string& text);
     void deleteBackward();

@@ -109,6 +109,22 @@ TEST_F(Controls, ProgressFillGrowsInsideThePadding) {
     EXPECT_DOUBLE_EQ(p.fillSkin()->width(), 96);
 }
 
+TEST_F(Controls, ProgressWithAnEmptyRangeIsDrawnFull) {
+    // The top level: nothing more is required, whatever the value.
+    for (const double value : {0.0, 5.0}) {
+        auto bar = std::make_unique<ProgressBar>();
+        bar->setBackgroundSkin(std::make_unique<scene::Quad>(100, 10));
+        bar->setFillSkin(std::make_unique<scene::Quad>(0, 6));
+        bar->setPadding(2);
+        bar->setMaximum(0);
+        bar->setValue(value);
+        auto& p = add(std::move(bar));
+        frame();
+        EXPECT_TRUE(p.fillSkin()->visible()) << value;
+        EXPECT_DOUBLE_EQ(p.fillSkin()->width(), 96) << value;
+    }
+}
+
 TEST_F(Controls, ToggleSwitchSlidesItsThumbAndSplitsItsTracks) {
     auto sw = std::make_unique<ToggleSwitch>();
     sw->setThumbFactory([] { return block(20, 20); });

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include "platform/scene/Quad.h"
+#include "platform/scene/VectorText.h"
 #include "platform/ui/common/TestFont.h"
 #include "platform/ui/common/UiFixture.h"
 #include "platform/ui/controls/Button.h"
@@ -253,6 +254,40 @@ TEST_F(Text, TextInputThroughAScriptedEditor) {
     EXPECT_FALSE(input.hasFocus());
     stage.processText("x");
     EXPECT_EQ(input.text(), "set by code");
+}
+
+// A listener that replaces the typed text (a filter) while the editor's change is
+// still being handled: the field must draw what the input holds.
+TEST_F(Text, TextInputDrawsTheTextItsListenerKept) {
+    auto in = std::make_unique<TextInput>();
+    in->setSize(120, 20);
+    auto& input = add(std::move(in));
+    input.changed().connect([&] {
+        std::string kept = input.text();
+        std::erase(kept, ' ');
+        if (kept != input.text()) {
+            input.setText(kept);
+        }
+    });
+    frame();
+    auto* editor = dynamic_cast<TextFieldTextEditor*>(input.textEditor());
+    ASSERT_NE(editor, nullptr);
+    tap({20, 10});
+    ASSERT_TRUE(input.hasFocus());
+    for (const char* key : {"B", "o", " ", "b", " ", "y"}) {
+        stage.processText(key);
+    }
+    frame();
+    EXPECT_EQ(input.text(), "Boby");
+    EXPECT_EQ(editor->text(), "Boby");
+    ASSERT_GT(editor->numChildren(), 0u);
+    auto* drawn = dynamic_cast<scene::VectorText*>(editor->childAt(0));
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->text(), "Boby");
+    stage.processKey({scene::Key::Backspace});
+    frame();
+    EXPECT_EQ(input.text(), "Bob");
+    EXPECT_EQ(drawn->text(), "Bob");
 }
 
 TEST_F(Text, VectorRendererDrawsItsFormatsFamily) {
