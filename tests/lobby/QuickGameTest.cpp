@@ -7,6 +7,7 @@
 
 #include "QuickGameWorld.h"
 #include "platform/ui/controls/Label.h"
+#include "support/NodeCount.h"
 #include "theme/controls/CustomList.h"
 
 namespace qx::lobby::test {
@@ -185,19 +186,7 @@ TEST_F(QuickGameTest, AFailedLoadHidesTheSpinnerAndShowsNoTables) {
     auto& list = openedList();
     validate();
     EXPECT_TRUE(list.isLoadingBarShown());
-    const auto labels = [&list] {
-        std::size_t count = 0;
-        const std::function<void(const scene::Node&)> walk = [&](const scene::Node& node) {
-            count += dynamic_cast<const ui::Label*>(&node) && node.visible() ? 1 : 0;
-            if (const auto* box = dynamic_cast<const scene::Container*>(&node)) {
-                for (std::size_t i = 0; i < box->numChildren(); ++i) {
-                    walk(*box->childAt(i));
-                }
-            }
-        };
-        walk(list);
-        return count;
-    };
+    const auto labels = [&list] { return qx::testing::countVisible<ui::Label>(list); };
     const std::size_t before = labels();
     holdem->setNoTables();
     validate();

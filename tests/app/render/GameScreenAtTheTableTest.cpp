@@ -29,6 +29,7 @@
 #include "server/records/Record.h"
 #include "support/Golden.h"
 #include "support/GuiApplication.h"
+#include "support/ResizableScreen.h"
 #include "table/model/events/TableEvents.h"
 #include "table/model/flow/InitGameCommand.h"
 #include "table/model/flow/PokerGameModelWrapper.h"
@@ -48,27 +49,7 @@ namespace {
 
 constexpr const char* ME = "desktop-user-1";
 
-// A desktop window that the test resizes, as a player drags its edge.
-class ResizableScreen final : public IScreenSource {
-public:
-    ResizableScreen(int width, int height) : width_(width), height_(height) {}
-    int stageWidth() const override { return width_; }
-    int stageHeight() const override { return height_; }
-    int fullScreenWidth() const override { return width_; }
-    int fullScreenHeight() const override { return height_; }
-    sigc::signal<void()>& resized() override { return resized_; }
-    sigc::signal<void()>& orientationChanged() override { return orientation_; }
-    void setAspectRatioLandscape() override {}
-    void resize(int width, int height) {
-        width_ = width;
-        height_ = height;
-        resized_.emit();
-    }
-
-private:
-    int width_, height_;
-    sigc::signal<void()> resized_, orientation_;
-};
+using qx::testing::ResizableScreen;
 
 // The desktop table 7001 joined as the session joins it, its pushes played by hand.
 class GameScreenAtTheTableTest : public ::testing::Test {

@@ -42,6 +42,7 @@
 #include "platform/ui/controls/Slider.h"
 #include "social/model/SocialAuthType.h"
 #include "support/GuiApplication.h"
+#include "support/ResizableScreen.h"
 #include "table/model/flow/PokerGameModelWrapper.h"
 #include "table/model/game/PokerGameModel.h"
 #include "table/scene/controls/ActionPanelView.h"
@@ -126,27 +127,7 @@ bool dragThumbUp(scene::Stage& stage, runtime::IRuntime& runtime, table::scene::
     return true;
 }
 
-// The desktop window, which the test resizes as a player drags it.
-class ResizableScreen final : public IScreenSource {
-public:
-    ResizableScreen(int width, int height) : width_(width), height_(height) {}
-    int stageWidth() const override { return width_; }
-    int stageHeight() const override { return height_; }
-    int fullScreenWidth() const override { return width_; }
-    int fullScreenHeight() const override { return height_; }
-    sigc::signal<void()>& resized() override { return resized_; }
-    sigc::signal<void()>& orientationChanged() override { return orientation_; }
-    void setAspectRatioLandscape() override {}
-    void resize(int width, int height) {
-        width_ = width;
-        height_ = height;
-        resized_.emit();
-    }
-
-private:
-    int width_, height_;
-    sigc::signal<void()> resized_, orientation_;
-};
+using qx::testing::ResizableScreen;
 
 scene::Point centreOf(const scene::Rect& r) {
     return {r.x + r.width / 2, r.y + r.height / 2};

@@ -11,6 +11,7 @@
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/controls/ToggleSwitch.h"
+#include "support/NodeCount.h"
 #include "table/session/criteria/TableCriteria.h"
 #include "table/session/entry/EnterGameEvent.h"
 #include "theme/controls/CustomList.h"
@@ -189,19 +190,7 @@ TEST_P(TourneyViewsTest, AFailedLoadHidesTheSpinnerAndShowsNoTables) {
     auto* list = w.popup<PopupTourneyGameTablesView>();
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->isLoadingBarShown());
-    const auto labels = [list] {
-        std::size_t count = 0;
-        const std::function<void(const scene::Node&)> walk = [&](const scene::Node& node) {
-            count += dynamic_cast<const ui::Label*>(&node) && node.visible() ? 1 : 0;
-            if (const auto* box = dynamic_cast<const scene::Container*>(&node)) {
-                for (std::size_t i = 0; i < box->numChildren(); ++i) {
-                    walk(*box->childAt(i));
-                }
-            }
-        };
-        walk(*list);
-        return count;
-    };
+    const auto labels = [list] { return qx::testing::countVisible<ui::Label>(*list); };
     const std::size_t before = labels();
     room->setNoTables();
     w.validate();

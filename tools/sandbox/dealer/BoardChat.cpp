@@ -1,7 +1,6 @@
 #include "dealer/BoardChat.h"
 
-#include <cstdio>
-#include <ctime>
+#include "dealer/IsoTime.h"
 
 namespace sandbox::dealer {
 
@@ -12,17 +11,6 @@ std::string textAt(const nlohmann::json& object, const char* key) {
         return {};
     }
     return object.at(key).get<std::string>();
-}
-
-std::string lineTime(std::int64_t epochMs) {
-    const std::time_t seconds = static_cast<std::time_t>(epochMs / 1000);
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
-    char text[96];  // room for any int the fields could hold
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900,
-                  utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec,
-                  static_cast<int>(epochMs % 1000));
-    return text;
 }
 
 }  // namespace
@@ -62,7 +50,7 @@ std::optional<BoardChat::Push> BoardChat::sent(const nlohmann::json& request, st
     nlohmann::json body{{"id", "sandbox-board-" + std::to_string(++lines_)},
                         {"kind", 0},
                         {"message", request.at("message")},
-                        {"timestamp", lineTime(epochMs)},
+                        {"timestamp", isoTime(epochMs)},
                         {"sender", {{"globalUserId", sender->globalUserId}, {"nickName", sender->nickName}}}};
     if (const std::string receiver = textAt(request, "receiverGlobalId"); !receiver.empty()) {
         const auto known = nickNames_.find(receiver);

@@ -1,9 +1,9 @@
 #include "dealer/SitNGo.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <ctime>
 #include <stdexcept>
+
+#include "dealer/IsoTime.h"
 
 namespace sandbox::dealer {
 
@@ -31,17 +31,6 @@ int tableIdOf(const nlohmann::json& body) {
         return -1;
     }
     return body.at("gameTableId").get<int>();
-}
-
-std::string isoOf(std::int64_t epochMs) {
-    const std::time_t seconds = static_cast<std::time_t>(epochMs / 1000);
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
-    char text[96];  // room for any int the fields could hold
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900,
-                  utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec,
-                  static_cast<int>(epochMs % 1000));
-    return text;
 }
 
 std::string playTopic(int tableId) {
@@ -161,7 +150,7 @@ Answer SitNGo::request(std::int64_t nowMs, std::int64_t epochMs, const std::stri
             answer.body["createDate"] = *closedCreateDate_;
         }
     } else if (operation == "getTimeStartTourney") {
-        answer.body = {{"startDate", isoOf(startEpochMs_)}};
+        answer.body = {{"startDate", isoTime(startEpochMs_)}};
     } else if (operation == "getTourneyBlindes") {
         answer.body = {{"smallBlinde", config_.smallBlind}};
     }
