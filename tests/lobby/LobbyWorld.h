@@ -20,6 +20,7 @@
 #include "lobby/LobbyView.h"
 #include "platform/inject/MediatorMap.h"
 #include "support/RecordingAnalytics.h"
+#include "support/ScaledPopupWorld.h"
 #include "table/session/actions/SessionNeighbours.h"
 #include "table/session/criteria/TableCriteriaFactory.h"
 #include "table/session/entry/EnterGameEvent.h"
@@ -80,38 +81,9 @@ public:
     std::vector<std::string> take() { return std::exchange(calls, {}); }
 };
 
-// The popup world of the theme's tests at a scale set: the stage, the key dispatcher,
-// the popup layer and its manager.
-struct ScaledPopupWorld {
-    std::unique_ptr<themegallery::ThemeWorld> world;
-    std::unique_ptr<PriorityKeyDownEventDispatcher> keys;
-    theme::ViewContainer* layer = nullptr;
-    std::unique_ptr<theme::PopupManager> manager;
-
-    explicit ScaledPopupWorld(int scale) {
-        theme::testing::ensureGuiApplication();
-        world = std::make_unique<themegallery::ThemeWorld>(scale, false);
-        world->initializeControls();
-        world->initializeLobby();
-        keys = std::make_unique<PriorityKeyDownEventDispatcher>(&world->runtime);
-        layer = &world->stage.addChild(std::make_unique<theme::ViewContainer>());
-    }
-    ~ScaledPopupWorld() {
-        manager.reset();
-        world->stage.removeChild(*layer);
-        keys.reset();
-    }
-    theme::PopupEnvironment environment() {
-        theme::PopupEnvironment e;
-        e.keys = keys.get();
-        e.assets = &world->sets.main();
-        e.stageHeight = world->stage.stageHeight();
-        return e;
-    }
-    void touch(scene::Point at) {
-        world->stage.processTouch(1, scene::TouchPhase::Began, at, 0);
-        world->stage.processTouch(1, scene::TouchPhase::Ended, at, 10);
-    }
+// The popup world at a scale set with the lobby's textures.
+struct ScaledPopupWorld : qx::testing::ScaledPopupWorld {
+    explicit ScaledPopupWorld(int scale) : qx::testing::ScaledPopupWorld(scale, {.lobby = true}) {}
 };
 
 struct LobbyWorld {

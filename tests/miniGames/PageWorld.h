@@ -19,6 +19,7 @@
 #include "miniGames/games/wheel/MiniGameWheelView.h"
 #include "miniGames/popup/GamePopup.h"
 #include "platform/inject/MediatorMap.h"
+#include "support/ScaledPopupWorld.h"
 #include "theme/common/ThemeFixture.h"
 #include "theme/popups/PopupClass.h"
 #include "theme/popups/PopupManager.h"
@@ -32,12 +33,9 @@ public:
     std::vector<std::string> pages;
 };
 
-class PageWorld : public MiniGamesFixture {
+class PageWorld : public MiniGamesFixture, public qx::testing::ScaledPopupWorld {
 public:
-    std::unique_ptr<themegallery::ThemeWorld> world;
-    std::unique_ptr<PriorityKeyDownEventDispatcher> keys;
-    theme::ViewContainer* layer = nullptr;
-    std::unique_ptr<theme::PopupManager> popups;
+    std::unique_ptr<theme::PopupManager>& popups = manager;
     std::unique_ptr<inject::MediatorMap> mediators;
     std::shared_ptr<RecordingMarket> market = std::make_shared<RecordingMarket>();
     std::vector<std::string> sounds;
@@ -46,20 +44,9 @@ public:
     std::vector<std::string> lobbyHeard;
     inject::ScopedConnection lobby;
 
-    explicit PageWorld(int scale = 1) {
-        theme::testing::ensureGuiApplication();
+    explicit PageWorld(int scale = 1) : ScaledPopupWorld(scale) {
         format::NumberFormatter::shared().setLocaleID("en");
-        world = std::make_unique<themegallery::ThemeWorld>(scale, false);
-        world->initializeControls();
-        keys = std::make_unique<PriorityKeyDownEventDispatcher>(&world->runtime);
-        layer = &world->stage.addChild(std::make_unique<theme::ViewContainer>());
-        theme::PopupEnvironment environment;
-        environment.keys = keys.get();
-        environment.assets = &world->sets.main();
-        environment.locale = texts.get();
-        environment.stageHeight = world->stage.stageHeight();
-        popups = std::make_unique<theme::PopupManager>(environment);
-        popups->setRoot(layer);
+        openManager(texts.get());
         injector.map<theme::PopupManager>().toValue(
             std::shared_ptr<theme::PopupManager>(popups.get(), [](auto*) {}));
         injector.map<IMiniGamesMarket>().toValue(market);
@@ -104,8 +91,6 @@ public:
         popups->clearPool();
         mediators->stopObserving();
         popups.reset();
-        world->stage.removeChild(*layer);
-        keys.reset();
     }
 
     GamePopup* popup() {

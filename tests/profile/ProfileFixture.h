@@ -15,6 +15,7 @@
 #include "profile/ProfileNeighbours.h"
 #include "profile/ProfileServices.h"
 #include "profile/popup/PopupUserProfile.h"
+#include "support/ScaledPopupWorld.h"
 #include "table/session/criteria/TableCriteriaFactory.h"
 #include "theme/popups/HeaderPanel.h"
 #include "theme/popups/PopupWorld.h"
@@ -105,34 +106,7 @@ public:
     std::vector<std::string> shown;
 };
 
-// The theme's popup world on its textures at a scale set: the stage, the key dispatcher,
-// the popup layer and its manager.
-struct ProfileWorld {
-    std::unique_ptr<themegallery::ThemeWorld> world;
-    std::unique_ptr<PriorityKeyDownEventDispatcher> keys;
-    theme::ViewContainer* layer = nullptr;
-    std::unique_ptr<theme::PopupManager> manager;
-
-    explicit ProfileWorld(int scale) {
-        theme::testing::ensureGuiApplication();
-        world = std::make_unique<themegallery::ThemeWorld>(scale, false);
-        world->initializeControls();
-        keys = std::make_unique<PriorityKeyDownEventDispatcher>(&world->runtime);
-        layer = &world->stage.addChild(std::make_unique<theme::ViewContainer>());
-    }
-    ~ProfileWorld() {
-        manager.reset();
-        world->stage.removeChild(*layer);
-        keys.reset();
-    }
-    theme::PopupEnvironment environment() {
-        theme::PopupEnvironment e;
-        e.keys = keys.get();
-        e.assets = &world->sets.main();
-        e.stageHeight = world->stage.stageHeight();
-        return e;
-    }
-};
+using ProfileWorld = qx::testing::ScaledPopupWorld;
 
 class ProfileFixture : public ::testing::Test, public users::test::ServerFixture {
 protected:

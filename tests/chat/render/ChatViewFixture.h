@@ -23,6 +23,7 @@
 #include "platform/ui/SceneAssetManager.h"
 #include "support/Golden.h"
 #include "support/GuiApplication.h"
+#include "support/ScaledPopupWorld.h"
 #include "theme/popups/PopupManager.h"
 #include "theme/popups/ViewContainer.h"
 
@@ -73,33 +74,11 @@ public:
 };
 
 // A stage at one scale set with the theme, the key dispatcher and a popup manager.
-struct ChatWorld {
-    std::unique_ptr<themegallery::ThemeWorld> world;
-    std::unique_ptr<PriorityKeyDownEventDispatcher> keys;
-    theme::ViewContainer* layer = nullptr;
-    std::unique_ptr<theme::PopupManager> manager;
-
+struct ChatWorld : qx::testing::ScaledPopupWorld {
     // native: a phone's text-input layer for the themed inputs (the toolkit's editor without one).
-    explicit ChatWorld(int scale, theme::NativeTextInputSetup native = {}) {
-        qx::testing::ensureGuiApplication("chat_render_tests");
-        world = std::make_unique<themegallery::ThemeWorld>(scale, true, logging::NullLogger::shared(),
-                                                           nullptr, std::move(native));
-        keys = std::make_unique<PriorityKeyDownEventDispatcher>(&world->runtime);
-        layer = &world->stage.addChild(std::make_unique<theme::ViewContainer>());
-    }
-    ~ChatWorld() {
-        manager.reset();
-        world->stage.removeChild(*layer);
-        keys.reset();
-    }
-    theme::PopupEnvironment environment(const locale::ILocaleUtil* texts) {
-        theme::PopupEnvironment e;
-        e.keys = keys.get();
-        e.assets = &world->sets.main();
-        e.locale = texts;
-        e.stageHeight = world->stage.stageHeight();
-        return e;
-    }
+    explicit ChatWorld(int scale, theme::NativeTextInputSetup native = {})
+        : ScaledPopupWorld(scale, {.lobby = true, .miniGames = true}, "chat_render_tests",
+                           std::move(native)) {}
 };
 
 class ChatViewFixture : public ChatFixture {

@@ -19,6 +19,7 @@
 #include "platform/inject/MediatorMap.h"
 #include "platform/scene/Bitmap.h"
 #include "platform/ui/SceneAssetManager.h"
+#include "support/ScaledPopupWorld.h"
 #include "table/model/TableFixture.h"
 #include "table/model/flow/PokerGameModelWrapper.h"
 #include "table/scene/panel/ReportsView.h"
@@ -39,12 +40,9 @@ inline std::unique_ptr<locale::LocaleUtil> englishTexts() {
     return texts;
 }
 
-class InformerWorld : public NotificationsFixture {
+class InformerWorld : public NotificationsFixture, public qx::testing::ScaledPopupWorld {
 public:
-    std::unique_ptr<themegallery::ThemeWorld> world;
-    std::unique_ptr<PriorityKeyDownEventDispatcher> keys;
-    theme::ViewContainer* layer = nullptr;
-    std::unique_ptr<theme::PopupManager> popups;
+    std::unique_ptr<theme::PopupManager>& popups = manager;
     events::EventDispatcher shared;
     std::unique_ptr<inject::MediatorMap> mediators;
     std::shared_ptr<NotificationViewServices> services = std::make_shared<NotificationViewServices>();
@@ -53,12 +51,7 @@ public:
     // The current table's game, whose result log the hand reports page lists.
     table::test::TableFixture game;
 
-    explicit InformerWorld(int atScale) : scale(atScale) {
-        theme::testing::ensureGuiApplication();
-        world = std::make_unique<themegallery::ThemeWorld>(atScale, false);
-        world->initializeControls();
-        keys = std::make_unique<PriorityKeyDownEventDispatcher>(&world->runtime);
-        layer = &world->stage.addChild(std::make_unique<theme::ViewContainer>());
+    explicit InformerWorld(int atScale) : ScaledPopupWorld(atScale), scale(atScale) {
         for (const auto& [key, text] : std::vector<std::pair<const char*, const char*>>{
                  {"popups.onGameInformer.notifications.caption", "Notifications"},
                  {"popups.onGameInformer.privatechat.caption", "Private chat"},
@@ -97,13 +90,7 @@ public:
                                 "common.cardCombinations.flush", "common.cardCombinations.fullHouse"}) {
             texts->setStringByTag(key, english->getPhrase(key));
         }
-        theme::PopupEnvironment environment;
-        environment.keys = keys.get();
-        environment.assets = &world->sets.main();
-        environment.locale = texts.get();
-        environment.stageHeight = world->stage.stageHeight();
-        popups = std::make_unique<theme::PopupManager>(environment);
-        popups->setRoot(layer);
+        openManager(texts.get());
 
         // The queue draws on the world's textures.
         NotificationService::Services made;
@@ -169,7 +156,6 @@ public:
     ~InformerWorld() override {
         popups->closeAll(true);
         mediators->stopObserving();
-        world->stage.removeChild(*layer);
     }
     void settle() {
         for (int i = 0; i < 3; ++i) {

@@ -12,6 +12,7 @@
 #include "platform/inject/MediatorMap.h"
 #include "platform/ui/Toolkit.h"
 #include "support/GuiApplication.h"
+#include "support/ScaledPopupWorld.h"
 #include "table/session/actions/SessionNeighbours.h"
 #include "theme/popups/PopupManager.h"
 #include "theme/popups/ViewContainer.h"
@@ -24,39 +25,14 @@ public:
     std::vector<std::string> pages;
 };
 
-struct RewardsWorld {
-    std::unique_ptr<themegallery::ThemeWorld> world;
-    std::unique_ptr<PriorityKeyDownEventDispatcher> keys;
-    theme::ViewContainer* layer = nullptr;
-    std::unique_ptr<theme::PopupManager> manager;
-
-    RewardsWorld(int scale, const locale::ILocaleUtil* texts) {
-        qx::testing::ensureGuiApplication("rewards_render_tests");
-        world = std::make_unique<themegallery::ThemeWorld>(scale, false);
-        world->initializeControls();
-        world->initializeLobby();
-        world->initializeMiniGames();
-        keys = std::make_unique<PriorityKeyDownEventDispatcher>(&world->runtime);
-        layer = &world->stage.addChild(std::make_unique<theme::ViewContainer>());
-        manager = std::make_unique<theme::PopupManager>(environment(texts));
-        manager->setRoot(layer);
+struct RewardsWorld : qx::testing::ScaledPopupWorld {
+    RewardsWorld(int scale, const locale::ILocaleUtil* texts)
+        : ScaledPopupWorld(scale, {.lobby = true, .miniGames = true}, "rewards_render_tests") {
+        openManager(texts);
         // Frames come only from the test, at the rates it picks.
         world->runtime.setFramesEnabled(false);
     }
-    ~RewardsWorld() {
-        manager->closeAll(true);
-        manager.reset();
-        world->stage.removeChild(*layer);
-        keys.reset();
-    }
-    theme::PopupEnvironment environment(const locale::ILocaleUtil* texts) {
-        theme::PopupEnvironment e;
-        e.keys = keys.get();
-        e.assets = &world->sets.main();
-        e.locale = texts;
-        e.stageHeight = world->stage.stageHeight();
-        return e;
-    }
+    ~RewardsWorld() { manager->closeAll(true); }
     // Frames of these lengths in turn until ms have passed; the last one is cut to fit.
     void frames(std::int64_t ms, const std::vector<std::int64_t>& cadence = {16}) {
         std::size_t i = 0;
