@@ -29,6 +29,7 @@
 #include "platform/ui/text/FontRegistry.h"
 #include "resources/AssetUtil.h"
 #include "resources/TempDir.h"
+#include "support/FakeMobileStatus.h"
 #include "support/GuiApplication.h"
 #include "table/model/flow/PokerGameModelWrapper.h"
 #include "table/model/flow/TableServices.h"
@@ -162,21 +163,12 @@ TEST_F(ApplicationContextTest, TheBackgroundPausesTheSceneAndTheForegroundResume
 
 // The run's sound over a silent backend, so its groups can be read.
 struct HeardSound {
-    struct NoOtherMusic final : device::IMobileStatusManager {
-        bool isNetworkConnected() override { return true; }
-        void subscribeOnNetworkState() override {}
-        void unsubscribeOnNetworkState() override {}
-        bool isMusicActive() override { return false; }
-        std::string getFullVersion() override { return "1.0.0"; }
-        void visitMarket() override {}
-        std::string getMarketName() override { return "Dev wrap"; }
-    };
     explicit HeardSound(runtime::IRuntime& rt) : backend(rt) {}
     bool muted() { return manager.group(device::SoundName::MUSIC_GROUP).muted(); }
 
     sound::SilentAudioBackend backend;
     sound::SoundManager manager{backend};
-    NoOtherMusic status;
+    qx::testing::FakeMobileStatus status;
     device::VibrationManager vibration{std::make_unique<device::MobileVibe>()};
     device::SoundService service{
         manager, status, vibration, {}, std::make_shared<logging::CapturingLogger>()};

@@ -10,6 +10,7 @@
 #include "server/session/ServerAuthModel.h"
 #include "server/session/ServerEvent.h"
 #include "server/session/ServerReconnectCommand.h"
+#include "support/FakeMobileStatus.h"
 
 namespace qx::app {
 namespace {
@@ -211,17 +212,6 @@ TEST_F(StartupSequenceTest, ALossAfterTheNetworkStepCancelsTheRunAndATapStartsAF
     EXPECT_THAT(progress, IsEmpty());
 }
 
-class MarketName final : public device::IMobileStatusManager {
-public:
-    bool isNetworkConnected() override { return true; }
-    void subscribeOnNetworkState() override {}
-    void unsubscribeOnNetworkState() override {}
-    bool isMusicActive() override { return false; }
-    std::string getFullVersion() override { return "1.0.0"; }
-    void visitMarket() override {}
-    std::string getMarketName() override { return "Dev wrap"; }
-};
-
 class ErrorHookTest : public StartupFixture {
 protected:
     ErrorHookTest() {
@@ -230,7 +220,8 @@ protected:
         reply.banAttributes = server::UserBannedContract{"2026-03-01T10:00:00Z", "spam", "Spam"};
         model->setAuthContract(reply);
         context.injector().map<server::ServerAuthModel>().toValue(model);
-        context.injector().map<device::IMobileStatusManager>().toValue(std::make_shared<MarketName>());
+        context.injector().map<device::IMobileStatusManager>().toValue(
+            std::make_shared<qx::testing::FakeMobileStatus>());
         // The preloader texts, as step 2 leaves them.
         dispatch(ApplicationEvent::INIT_APPLICATION);
         settle();

@@ -17,20 +17,12 @@
 #include "platform/runtime/ManualRuntime.h"
 #include "platform/sound/SilentAudioBackend.h"
 #include "platform/storage/MemorySecureStore.h"
+#include "support/FakeMobileStatus.h"
 
 namespace qx::device {
 namespace {
 
-class QuietStatus final : public IMobileStatusManager {
-public:
-    bool isNetworkConnected() override { return true; }
-    void subscribeOnNetworkState() override {}
-    void unsubscribeOnNetworkState() override {}
-    bool isMusicActive() override { return false; }
-    std::string getFullVersion() override { return "1.0.0"; }
-    void visitMarket() override {}
-    std::string getMarketName() override { return "Dev wrap"; }
-};
+using QuietStatus = qx::testing::FakeMobileStatus;
 
 class WiringFixture : public ::testing::Test {
 protected:

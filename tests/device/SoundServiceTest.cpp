@@ -16,21 +16,12 @@
 #include "platform/sound/SilentAudioBackend.h"
 #include "platform/sound/ToneWav.h"
 #include "platform/storage/MemorySecureStore.h"
+#include "support/FakeMobileStatus.h"
 
 namespace qx::device {
 namespace {
 
-class FakeStatus final : public IMobileStatusManager {
-public:
-    bool isNetworkConnected() override { return true; }
-    void subscribeOnNetworkState() override {}
-    void unsubscribeOnNetworkState() override {}
-    bool isMusicActive() override { return musicActive; }
-    std::string getFullVersion() override { return "1.0.0"; }
-    void visitMarket() override {}
-    std::string getMarketName() override { return "Dev wrap"; }
-    bool musicActive = false;
-};
+using FakeStatus = qx::testing::FakeMobileStatus;
 
 class CountingVibe final : public IVibe {
 public:

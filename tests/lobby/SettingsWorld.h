@@ -22,6 +22,7 @@
 #include "platform/storage/MemorySecureStore.h"
 #include "platform/ui/controls/TextInput.h"
 #include "social/model/SocialEvent.h"
+#include "support/FakeMobileStatus.h"
 #include "support/RecordingPrompts.h"
 #include "theme/popups/PopupClass.h"
 
@@ -89,17 +90,7 @@ public:
     std::vector<std::string> take() { return std::exchange(requests, {}); }
 };
 
-class StatusManager final : public device::IMobileStatusManager {
-public:
-    int visits = 0;
-    bool isNetworkConnected() override { return true; }
-    void subscribeOnNetworkState() override {}
-    void unsubscribeOnNetworkState() override {}
-    bool isMusicActive() override { return false; }
-    std::string getFullVersion() override { return "1.0.0"; }
-    void visitMarket() override { ++visits; }
-    std::string getMarketName() override { return "store"; }
-};
+using StatusManager = qx::testing::FakeMobileStatus;
 
 class SettingsWorld : public LobbyWorld {
 public:
@@ -160,7 +151,7 @@ public:
     std::shared_ptr<clipboard::MemoryClipboard> clipboard = std::make_shared<clipboard::MemoryClipboard>();
     std::shared_ptr<qx::testing::RecordingPrompts> prompts =
         std::make_shared<qx::testing::RecordingPrompts>();
-    std::shared_ptr<StatusManager> status = std::make_shared<StatusManager>();
+    std::shared_ptr<StatusManager> status = std::make_shared<StatusManager>("store");
     std::shared_ptr<RateUsData> rateUs = std::make_shared<RateUsData>();
     std::vector<std::string> languageChanges;
 };

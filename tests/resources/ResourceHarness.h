@@ -32,6 +32,7 @@
 #include "resources/ResourceService.h"
 #include "resources/ResourcesModel.h"
 #include "resources/TableSceneServices.h"
+#include "support/FakeMobileStatus.h"
 
 namespace qx::resources::testing {
 
@@ -62,17 +63,6 @@ public:
 
 private:
     ui::Theme styles_;
-};
-
-class QuietStatus final : public device::IMobileStatusManager {
-public:
-    bool isNetworkConnected() override { return true; }
-    void subscribeOnNetworkState() override {}
-    void unsubscribeOnNetworkState() override {}
-    bool isMusicActive() override { return false; }
-    std::string getFullVersion() override { return "1.0.0"; }
-    void visitMarket() override {}
-    std::string getMarketName() override { return "Dev"; }
 };
 
 // Free of the test framework: the benchmarks use it too.
@@ -145,7 +135,7 @@ public:
         std::make_shared<device::VibrationManager>(std::make_unique<device::DevVibe>(vibrations));
     sound::SilentAudioBackend backend{runtime};
     sound::SoundManager manager{backend};
-    QuietStatus status;
+    qx::testing::FakeMobileStatus status{"Dev"};
     std::shared_ptr<device::SoundService> sound = std::make_shared<device::SoundService>(
         manager, status, *vibration, device::SoundService::SoundSource{}, log);
 };
