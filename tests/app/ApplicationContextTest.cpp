@@ -2,8 +2,6 @@
 
 #include <sstream>
 
-#include "LocalSignInTap.h"
-#include "NoServerDoubles.h"
 #include "app/ApplicationContext.h"
 #include "app/root/MainViewContainer.h"
 #include "app/root/PreloaderView.h"
@@ -31,6 +29,8 @@
 #include "resources/TempDir.h"
 #include "support/FakeMobileStatus.h"
 #include "support/GuiApplication.h"
+#include "support/LocalSignInTap.h"
+#include "support/NoServerDoubles.h"
 #include "table/model/flow/PokerGameModelWrapper.h"
 #include "table/model/flow/TableServices.h"
 #include "table/session/actions/SessionNeighbours.h"

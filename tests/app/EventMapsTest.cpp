@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "LocalSignInTap.h"
 #include "app/ApplicationContext.h"
-#include "app/NoServerDoubles.h"
 #include "app/wiring/ServerWiring.h"
 #include "base/ApplicationEvent.h"
 #include "base/Config.h"
@@ -28,6 +26,8 @@
 #include "platform/sdk/NetworkInformation.h"
 #include "resources/TempDir.h"
 #include "support/GuiApplication.h"
+#include "support/LocalSignInTap.h"
+#include "support/NoServerDoubles.h"
 #include "theme/popups/PromptManager.h"
 #include "theme/popups/PromptView.h"
 

@@ -4,7 +4,6 @@
 
 #include <optional>
 
-#include "NoServerLobby.h"
 #include "app/root/HideManager.h"
 #include "app/root/MainViewContainer.h"
 #include "app/root/SceneRoot.h"
@@ -22,6 +21,7 @@
 #include "server/session/KeepAliveService.h"
 #include "social/model/SocialEvent.h"
 #include "support/GuiApplication.h"
+#include "support/NoServerClient.h"
 #include "support/RecordingAnalytics.h"
 #include "support/RecordingPrompts.h"
 #include "table/model/events/PokerGameEvent.h"

@@ -6,10 +6,10 @@
 #include <functional>
 #include <memory>
 
-#include "NoServerLobby.h"
 #include "notifications/push/PushNotifications.h"
 #include "rewards/RewardsNeighbours.h"
 #include "rewards/gifts/PopupGiftsShopViewMediator.h"
+#include "support/NoServerClient.h"
 #include "table/scene/screen/ScreenNeighbours.h"
 #include "table/scene/seat/SeatNeighbours.h"
 #include "theme/popups/PopupClass.h"

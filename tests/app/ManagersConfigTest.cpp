@@ -4,9 +4,6 @@
 #include <sstream>
 #include <string>
 
-#include "LocalSignInTap.h"
-#include "NoServerDoubles.h"
-#include "NoServerLobby.h"
 #include "app/ApplicationContext.h"
 #include "app/wiring/Configs.h"
 #include "base/ApplicationProperties.h"
@@ -24,6 +21,9 @@
 #include "platform/sdk/NetworkInformation.h"
 #include "resources/TempDir.h"
 #include "support/GuiApplication.h"
+#include "support/LocalSignInTap.h"
+#include "support/NoServerClient.h"
+#include "support/NoServerDoubles.h"
 
 namespace qx::app {
 namespace {

@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "LocalSignInTap.h"
-#include "NoServerDoubles.h"
 #include "app/ApplicationContext.h"
 #include "app/root/ScreenSetup.h"
 #include "base/Config.h"
@@ -21,6 +19,8 @@
 #include "platform/ui/controls/Button.h"
 #include "resources/TempDir.h"
 #include "support/GuiApplication.h"
+#include "support/LocalSignInTap.h"
+#include "support/NoServerDoubles.h"
 #include "table/model/flow/PokerGameModelWrapper.h"
 #include "table/session/simulator/SimulateGameCommand.h"
 #include "table/session/simulator/TestGameView.h"

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "LocalSignInTap.h"
-#include "NoServerDoubles.h"
 #include "app/startup/InitApplicationErrorData.h"
 #include "app/startup/InitApplicationWrapperCommand.h"
 #include "app/startup/StartupSteps.h"
@@ -31,6 +29,8 @@
 #include "server/session/SessionListeners.h"
 #include "social/model/SocialEvent.h"
 #include "social/realms/SocialService.h"
+#include "support/LocalSignInTap.h"
+#include "support/NoServerDoubles.h"
 #include "table/model/flow/PokerGameModelWrapper.h"
 #include "theme/popups/PopupManager.h"
 

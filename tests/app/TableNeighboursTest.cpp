@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "NoServerDoubles.h"
-#include "NoServerLobby.h"
 #include "chat/service/ChatNeighbours.h"
 #include "lobby/help/PopupHelpView.h"
 #include "lobby/settings/PopupSettingsView.h"
@@ -17,6 +15,8 @@
 #include "profile/popup/PopupUserProfile.h"
 #include "server/providers/AuthProvider.h"
 #include "server/providers/UserProvider.h"
+#include "support/NoServerClient.h"
+#include "support/NoServerDoubles.h"
 #include "table/model/TableFixture.h"
 #include "table/model/flow/TableServices.h"
 #include "table/scene/panel/IGameSidePanelActions.h"

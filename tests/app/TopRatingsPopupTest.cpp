@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "NoServerLobby.h"
 #include "base/ApplicationEvent.h"
 #include "core/events/EventDataOf.h"
 #include "core/locale/ILocaleUtil.h"
+#include "support/NoServerClient.h"
 #include "theme/popups/PopupClass.h"
 #include "theme/popups/PopupManager.h"
 #include "users/top/PopupTopView.h"

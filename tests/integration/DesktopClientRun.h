@@ -7,7 +7,6 @@
 #include <string>
 
 #include "app/ApplicationContext.h"
-#include "app/LocalSignInTap.h"
 #include "app/root/MainViewContainer.h"
 #include "app/root/PlayNowTap.h"
 #include "app/root/SceneRoot.h"
@@ -23,6 +22,7 @@
 #include "platform/scene/Stage.h"
 #include "platform/sdk/IUrlOpener.h"
 #include "platform/sdk/NetworkInformation.h"
+#include "support/LocalSignInTap.h"
 
 namespace qx::app::testing {
 

@@ -13,7 +13,6 @@
 #include "DesktopClientRun.h"
 #include "Scenarios.h"
 #include "app/ApplicationContext.h"
-#include "app/LocalSignInTap.h"
 #include "app/root/ScreenSetup.h"
 #include "app/wiring/ServerWiring.h"
 #include "base/ApplicationEvent.h"
@@ -31,6 +30,7 @@
 #include "platform/sdk/NetworkInformation.h"
 #include "social/model/SocialEvent.h"
 #include "support/GuiApplication.h"
+#include "support/LocalSignInTap.h"
 
 namespace qx::app {
 namespace {

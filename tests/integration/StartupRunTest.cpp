@@ -12,7 +12,6 @@
 
 #include "DesktopClientRun.h"
 #include "app/ApplicationContext.h"
-#include "app/LocalSignInTap.h"
 #include "app/root/MainViewContainer.h"
 #include "app/root/SceneRoot.h"
 #include "app/root/ScreenSetup.h"
@@ -36,6 +35,7 @@
 #include "server/session/SessionFakes.h"
 #include "social/model/SocialEvent.h"
 #include "support/GuiApplication.h"
+#include "support/LocalSignInTap.h"
 #include "support/LoopbackServer.h"
 #include "support/SampleVideo.h"
 #include "table/model/flow/PokerGameModelWrapper.h"

@@ -7,8 +7,6 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "../LocalSignInTap.h"
-#include "../NoServerDoubles.h"
 #include "app/ApplicationContext.h"
 #include "app/root/MainViewContainer.h"
 #include "app/root/SceneRoot.h"
@@ -29,6 +27,8 @@
 #include "server/records/Record.h"
 #include "support/Golden.h"
 #include "support/GuiApplication.h"
+#include "support/LocalSignInTap.h"
+#include "support/NoServerDoubles.h"
 #include "support/ResizableScreen.h"
 #include "table/model/events/TableEvents.h"
 #include "table/model/flow/InitGameCommand.h"

@@ -4,8 +4,6 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "../LocalSignInTap.h"
-#include "../NoServerDoubles.h"
 #include "app/ApplicationContext.h"
 #include "app/root/MainViewContainer.h"
 #include "app/root/OverlayViews.h"
@@ -28,6 +26,8 @@
 #include "social/panel/SocialAuthPanel.h"
 #include "support/Golden.h"
 #include "support/GuiApplication.h"
+#include "support/LocalSignInTap.h"
+#include "support/NoServerDoubles.h"
 #include "theme/notices/IUserLogout.h"
 #include "theme/notices/PopupDestroySession.h"
 #include "theme/popups/PopupClass.h"

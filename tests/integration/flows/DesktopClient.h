@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "app/ApplicationContext.h"
-#include "app/LocalSignInTap.h"
 #include "app/root/MainViewContainer.h"
 #include "app/root/SceneRoot.h"
 #include "app/root/ScreenSetup.h"
@@ -37,6 +36,7 @@
 #include "platform/sdk/NetworkInformation.h"
 #include "server/connection/IConnectionService.h"
 #include "support/GuiApplication.h"
+#include "support/LocalSignInTap.h"
 #include "support/UncaughtErrors.h"
 #include "table/model/events/TableEvents.h"
 #include "table/model/flow/PokerGameModelWrapper.h"

@@ -9,8 +9,6 @@
 #include <sstream>
 #include <string>
 
-#include "LocalSignInTap.h"
-#include "NoServerDoubles.h"
 #include "app/ApplicationContext.h"
 #include "app/root/ScreenSetup.h"
 #include "base/Config.h"
@@ -23,6 +21,8 @@
 #include "resources/TempDir.h"
 #include "server/providers/PokerUserProvider.h"
 #include "support/GuiApplication.h"
+#include "support/LocalSignInTap.h"
+#include "support/NoServerDoubles.h"
 #include "theme/popups/PopupManager.h"
 #include "users/UsersConfig.h"
 #include "users/profile/UserService.h"
