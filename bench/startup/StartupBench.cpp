@@ -12,7 +12,6 @@
 #include <sstream>
 
 #include "app/ApplicationContext.h"
-#include "app/NoServerDoubles.h"
 #include "app/root/MainViewContainer.h"
 #include "app/root/SceneRoot.h"
 #include "base/ApplicationEvent.h"
@@ -20,6 +19,7 @@
 #include "platform/runtime/ManualRuntime.h"
 #include "platform/scene/Renderer.h"
 #include "social/model/SocialAuthType.h"
+#include "support/NoServerDoubles.h"
 
 namespace {
 

@@ -16,7 +16,6 @@
 #include <sstream>
 
 #include "app/ApplicationContext.h"
-#include "app/LocalSignInTap.h"
 #include "app/root/ScreenSetup.h"
 #include "app/wiring/ServerWiring.h"
 #include "base/ApplicationEvent.h"
@@ -31,6 +30,7 @@
 #include "platform/sdk/NetworkInformation.h"
 #include "server/connection/IConnectionService.h"
 #include "support/GuiApplication.h"
+#include "support/LocalSignInTap.h"
 
 namespace {
 
