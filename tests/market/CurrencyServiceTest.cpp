@@ -51,7 +51,7 @@ TEST_F(CurrencyServiceTest, UserCurrenciesKeepOnlyDescribedValidIds) {
         }
     });
     currencies->getUserCurrencies("u1", 5, responder);
-    EXPECT_EQ(client.log.back().body, (nlohmann::json{{"targetUserId", "u1"}}));
+    EXPECT_EQ(client.bodies.back(), (nlohmann::json{{"targetUserId", "u1"}}));
     answer("getUserCurrencies", {{"userCurrency", {{"0", 5000}, {"3", 12}, {"4", 7}, {"6", 3}}}});
     ASSERT_EQ(got.size(), 2u);
     std::map<int, double> byId;
@@ -138,7 +138,7 @@ TEST_F(ExchangeTest, RespectsAreBoughtWithWholeCoinsOtherCurrenciesExchangedAsGi
     respects->responder->resultHandler(nlohmann::json::object());
     exchange(12.7, 0);
     ASSERT_EQ(client.count("exchangeCurrency"), 1);
-    EXPECT_EQ(client.log.back().body, (nlohmann::json{{"amount", 12.7}, {"currencyId", 0}}));
+    EXPECT_EQ(client.bodies.back(), (nlohmann::json{{"amount", 12.7}, {"currencyId", 0}}));
     answer("exchangeCurrency", {{"coinsSpent", 12.7}});
     ASSERT_EQ(analytics->events.size(), 2u);
     EXPECT_EQ(analytics->events[0].first, "currency_exchange");

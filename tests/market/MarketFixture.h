@@ -20,45 +20,8 @@
 
 namespace qx::market::test {
 
-// The broker client, noting each request's method and body as it leaves.
-class NamingClient final : public server::IProviderClient {
-public:
-    struct Sent {
-        std::string method;
-        nlohmann::json body;
-    };
-    void send(const std::shared_ptr<server::IRequest>& request) override {
-        log.push_back({request->headers() ? request->headers()->getText("method_name") : std::string(),
-                       request->message()});
-        inner.send(request);
-    }
-    void subscribe(const std::shared_ptr<server::ISubscribe>& s) override { inner.subscribe(s); }
-    void unSubscribe(const std::shared_ptr<server::IUnSubscribe>& u) override { inner.unSubscribe(u); }
-    void close() override { inner.close(); }
-    bool isConnected() const override { return inner.isConnected(); }
-    server::SendHeaders sendHeaders() const override { return inner.sendHeaders(); }
-
-    // How many requests of that method left.
-    int count(const std::string& method) const {
-        int n = 0;
-        for (const Sent& s : log) {
-            n += s.method == method ? 1 : 0;
-        }
-        return n;
-    }
-    // The index (in inner.sent) of the last request of that method, or -1.
-    int last(const std::string& method) const {
-        for (int i = static_cast<int>(log.size()) - 1; i >= 0; --i) {
-            if (log[static_cast<std::size_t>(i)].method == method) {
-                return i;
-            }
-        }
-        return -1;
-    }
-
-    server::testing::FakeProviderClient inner;
-    std::vector<Sent> log;
-};
+// The fake broker client; it notes each request's method and body as it leaves.
+using NamingClient = server::testing::FakeProviderClient;
 
 class RecordingAnalytics final : public device::IAnalyticsTracker {
 public:
@@ -165,7 +128,7 @@ public:
                 std::optional<std::string> status = "ok") {
         const int index = client.last(method);
         ASSERT_GE(index, 0) << method << " was not sent";
-        const auto& r = client.inner.sent.at(static_cast<std::size_t>(index));
+        const auto& r = client.sent.at(static_cast<std::size_t>(index));
         providerOf(*r).onMessage(server::testing::replyTo(*r, std::move(status)), body.dump(), std::nullopt);
     }
     void pushPokerUser(int key, const nlohmann::json& body) {

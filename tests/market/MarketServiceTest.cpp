@@ -92,8 +92,8 @@ TEST_F(MarketServiceTest, MainListFirstThenNewSaleOffersAndTheLocalRealmGoesAsGu
     main[0]["bonusList"] = {{{"currencyId", 3}, {"amount", 2}}};
     auto p = init(main, {saleB, withVip});
     ASSERT_TRUE(p.isResolved());
-    EXPECT_EQ(client.log[0].body, (nlohmann::json{{"socialNetType", "GUEST"}}));
-    EXPECT_EQ(client.log[1].body, (nlohmann::json{{"socialNetType", "GUEST"}}));
+    EXPECT_EQ(client.bodies[0], (nlohmann::json{{"socialNetType", "GUEST"}}));
+    EXPECT_EQ(client.bodies[1], (nlohmann::json{{"socialNetType", "GUEST"}}));
     EXPECT_EQ(market->products().getProductOfferIds(), (std::vector<std::string>{"a", "b", "e", "c_v"}));
     EXPECT_EQ(product("b")->currency().amount(), 500);
     EXPECT_EQ(product("b")->bonusCount(), 0u);
@@ -244,7 +244,7 @@ TEST_F(PurchaseTest, ADoubleTapBuysOnceAndOneVerificationGoesOut) {
     EXPECT_NE(async::describe(second.error()).find("Purchase error"), std::string::npos);
     advance(3000);
     EXPECT_EQ(client.count("verifyGooglePayment"), 1);
-    const auto body = client.log[static_cast<std::size_t>(client.last("verifyGooglePayment"))].body;
+    const auto body = client.bodies[static_cast<std::size_t>(client.last("verifyGooglePayment"))];
     EXPECT_EQ(body["productId"], "chips1");
     EXPECT_EQ(body["packageName"], "air.com.qx.poker");
     acceptLastVerification();
@@ -268,8 +268,7 @@ TEST_F(PurchaseTest, NoAnswerIsSentAgainAfterFiveAndFifteenSeconds) {
     EXPECT_EQ(client.count("verifyGooglePayment"), 2);
     advance(1000);
     EXPECT_EQ(client.count("verifyGooglePayment"), 3);
-    const auto& log3 = client.log;
-    EXPECT_EQ(log3[static_cast<std::size_t>(client.last("verifyGooglePayment"))].body["token"],
+    EXPECT_EQ(client.bodies[static_cast<std::size_t>(client.last("verifyGooglePayment"))]["token"],
               mock->owned().at(0).purchaseToken);
     acceptLastVerification();
     advance(3000);

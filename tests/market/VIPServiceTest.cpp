@@ -81,7 +81,7 @@ TEST_F(VIPServiceTest, ConfigurationTriesThreeTimesAConnectionErrorOnceAndLoadsO
     EXPECT_TRUE(failed);
     EXPECT_EQ(client.count("getVIPOffersList"), 3);
 
-    client.inner.connected = false;
+    client.connected = false;
     failed = false;
     direct.map<GetVIPConfigCommand>()
         .withCompleteCallback([&](const inject::CommandOutcome& o) { failed = !o.success; })
@@ -95,7 +95,7 @@ TEST_F(VIPServiceTest, ConfigurationTriesThreeTimesAConnectionErrorOnceAndLoadsO
     EXPECT_EQ(errors, 1);
     EXPECT_EQ(client.count("getVIPOffersList"), 3);
 
-    client.inner.connected = true;
+    client.connected = true;
     runConfig();
     answer("getVIPOffersList", offers());
     runConfig();  // the guard skips it
@@ -137,7 +137,7 @@ TEST_F(VIPServiceTest, ADoubleTapSendsOneRequestUntilAnAnswerOrThirtySeconds) {
     me()->becomeVIP(7, 3);
     me()->becomeVIP(7, 3);
     EXPECT_EQ(client.count("becomeVIP"), 1);
-    EXPECT_EQ(client.log.back().body, (nlohmann::json{{"offerId", 7}, {"currencyId", 3}}));
+    EXPECT_EQ(client.bodies.back(), (nlohmann::json{{"offerId", 7}, {"currencyId", 3}}));
     EXPECT_EQ(analytics->events.size(), 1u);
     pushPokerUser(18, {{"vipModel", {{"endDate", iso(clock->getServerDateTime() + 86'400'000.0 * 7)}}}});
     me()->becomeVIP(7, 3);

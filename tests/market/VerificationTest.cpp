@@ -44,14 +44,14 @@ TEST_F(VerificationTest, TheAnswerDecides) {
 
 TEST_F(VerificationTest, AndroidSendsTokenAndOrderIosTheReceipt) {
     verify();
-    EXPECT_EQ(client.log.back().method, "verifyGooglePayment");
+    EXPECT_EQ(client.methods.back(), "verifyGooglePayment");
     EXPECT_EQ(
-        client.log.back().body,
+        client.bodies.back(),
         (nlohmann::json{
             {"packageName", "air.qx"}, {"productId", "chips1"}, {"token", "tok-1"}, {"orderId", "order-1"}}));
     verify(runtime::Platform::IOS);
-    EXPECT_EQ(client.log.back().method, "verifyIosPayment");
-    EXPECT_EQ(client.log.back().body, (nlohmann::json{{"receipt", "order-1"}}));
+    EXPECT_EQ(client.methods.back(), "verifyIosPayment");
+    EXPECT_EQ(client.bodies.back(), (nlohmann::json{{"receipt", "order-1"}}));
 }
 
 TEST_F(VerificationTest, NoAnswerAndNoConnectionFailWithoutRefusing) {
@@ -59,7 +59,7 @@ TEST_F(VerificationTest, NoAnswerAndNoConnectionFailWithoutRefusing) {
     runtime.advance(31'000);
     ASSERT_TRUE(silent.isRejected());
     EXPECT_NE(messageOf(silent).find("Verify purchase time out"), std::string::npos);
-    client.inner.connected = false;
+    client.connected = false;
     auto offline = verify();
     runtime.advance(1);
     ASSERT_TRUE(offline.isRejected());

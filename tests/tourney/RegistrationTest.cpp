@@ -61,7 +61,7 @@ TEST(SnGRegister, AcceptedOpensTheGamePopupAndDropsTheTourneysNotification) {
     f.service()->registerTourney(TourneyFixture::asTable(model));
     EXPECT_TRUE(f.service()->isTourneyAvailable());  // held while the request runs
     EXPECT_EQ(f.methods(), (std::vector<std::string>{"registerSitNGo"}));
-    EXPECT_EQ(f.client.bodies[0], R"({"gameTableId":11})");
+    EXPECT_EQ(f.client.bodies[0].dump(), R"({"gameTableId":11})");
     EXPECT_EQ(errorOf([&] { f.service()->registerTourney(TourneyFixture::asTable(f.table())); }),
               "TourneyModel already exists");
     EXPECT_EQ(f.methods().size(), 1u);
@@ -303,7 +303,7 @@ protected:
 TEST_F(ValidationTest, AHeldRegistrationIsRebuiltWithItsCountdown) {
     validate();
     EXPECT_EQ(f.methods(), (std::vector<std::string>{"validateRegistrationSitNGo"}));
-    EXPECT_EQ(f.client.bodies[0], R"({"targetUserId":"me-guid"})");
+    EXPECT_EQ(f.client.bodies[0].dump(), R"({"targetUserId":"me-guid"})");
     f.answer(0, nlohmann::json{{"guid", "me-guid"},
                                {"gameTableId", 11},
                                {"createDate", f.now() - 20000},

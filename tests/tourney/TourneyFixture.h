@@ -111,31 +111,8 @@ public:
     mutable int availabilityAsked = 0;
 };
 
-// The fake broker client, noting each request's method and body as it leaves
-// (answered requests drop their headers).
-class NamingClient final : public server::IProviderClient {
-public:
-    void send(const std::shared_ptr<server::IRequest>& request) override {
-        methods.push_back(request->headers() ? request->headers()->getText("method_name") : std::string());
-        bodies.push_back(request->message().dump());
-        inner.send(request);
-    }
-    void subscribe(const std::shared_ptr<server::ISubscribe>& s) override { inner.subscribe(s); }
-    void unSubscribe(const std::shared_ptr<server::IUnSubscribe>& u) override { inner.unSubscribe(u); }
-    void close() override { inner.close(); }
-    bool isConnected() const override { return inner.isConnected(); }
-    server::SendHeaders sendHeaders() const override { return inner.sendHeaders(); }
-    void attach(server::Provider& provider) {
-        provider.setProviderClientFactory([this] { return this; });
-    }
-
-    server::testing::FakeProviderClient inner;
-    std::vector<std::shared_ptr<server::IRequest>>& sent = inner.sent;
-    std::vector<std::shared_ptr<server::IUnSubscribe>>& unsubscribed = inner.unsubscribed;
-    bool& connected = inner.connected;
-    std::vector<std::string> methods;
-    std::vector<std::string> bodies;
-};
+// The fake broker client; it notes each request's method and body as it leaves.
+using NamingClient = server::testing::FakeProviderClient;
 
 // The tourney feature over the real providers, whose requests stop at a fake client;
 // the test answers as the server would. The server clock starts at kNow.

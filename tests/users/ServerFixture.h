@@ -30,31 +30,8 @@
 
 namespace qx::users::test {
 
-// The fake broker client, also noting each request's method as it leaves
-// (answered requests drop their headers).
-class NamingClient final : public server::IProviderClient {
-public:
-    void send(const std::shared_ptr<server::IRequest>& request) override {
-        methods.push_back(request->headers() ? request->headers()->getText("method_name") : std::string());
-        bodies.push_back(request->message());
-        inner.send(request);
-    }
-    void subscribe(const std::shared_ptr<server::ISubscribe>& s) override { inner.subscribe(s); }
-    void unSubscribe(const std::shared_ptr<server::IUnSubscribe>& u) override { inner.unSubscribe(u); }
-    void close() override { inner.close(); }
-    bool isConnected() const override { return inner.isConnected(); }
-    server::SendHeaders sendHeaders() const override { return inner.sendHeaders(); }
-    void attach(server::Provider& provider) {
-        provider.setProviderClientFactory([this] { return this; });
-    }
-
-    server::testing::FakeProviderClient inner;
-    std::vector<std::shared_ptr<server::IRequest>>& sent = inner.sent;
-    bool& connected = inner.connected;
-    std::vector<std::string> methods;
-    // The body of each request as it left.
-    std::vector<nlohmann::json> bodies;
-};
+// The fake broker client; it notes each request's method and body as it leaves.
+using NamingClient = server::testing::FakeProviderClient;
 
 // The table service's friends look-up over the real game provider.
 class GameProviderTables final : public IFriendsTableService {

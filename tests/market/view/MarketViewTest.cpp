@@ -246,7 +246,7 @@ TEST_F(MarketViewTest, ATappedCardIsBoughtVerifiedAndThePageRebuilt) {
     validate();
     advance(3000);  // the mock store's purchase
     EXPECT_EQ(client.count("verifyGooglePayment"), 1);
-    const auto body = client.log.at(static_cast<std::size_t>(client.last("verifyGooglePayment"))).body;
+    const auto body = client.bodies.at(static_cast<std::size_t>(client.last("verifyGooglePayment")));
     EXPECT_EQ(body.value("productId", ""), "chips2");
     // A second tap while the purchase runs reaches no store.
     tap(*card(0));

@@ -121,7 +121,7 @@ TEST_F(LeaveGameTest, ForceLeavePlaceFreesTheSeatWhereTheServerHasThePlayer) {
     leaving->currentTable = 9;
     bus->dispatchEventClassWith<GameEvent>(GameEvent::FORCE_LEAVE_PLACE);
     EXPECT_EQ(leaving->calls, (Calls{"current table of me", "current table of me"}));
-    EXPECT_EQ(client.names, Calls{"validateFreePlayer"});
+    EXPECT_EQ(client.methods, Calls{"validateFreePlayer"});
     EXPECT_EQ(client.bodies[0], (nlohmann::json{{"gameTableId", 9}}));
 }
 

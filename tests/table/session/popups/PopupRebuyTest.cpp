@@ -110,7 +110,7 @@ TEST_F(PopupRebuyTest, ContinueWritesBothAmountsAndRunsTheRebuyOnlyForANewPlayer
         tap(view.continueButton());
         EXPECT_FALSE(isOpen());
         EXPECT_EQ(model->autoReBuyAmount(), 600);
-        EXPECT_EQ(client.names, c.sent);
+        EXPECT_EQ(client.methods, c.sent);
         EXPECT_EQ(model->delayReBuyAmount(), c.sent.empty() ? 600 : 0);
         if (!c.sent.empty()) {
             EXPECT_EQ(client.bodies[0].value("amount", 0.0), 600);
@@ -126,7 +126,7 @@ TEST_F(PopupRebuyTest, OkAtTheMaximumOnlyCloses) {
     EXPECT_FALSE(isOpen());
     EXPECT_EQ(model->autoReBuyAmount(), 800) << "kept: the next empty stack still tops up";
     EXPECT_EQ(model->delayReBuyAmount(), 0);
-    EXPECT_TRUE(client.names.empty());
+    EXPECT_TRUE(client.methods.empty());
 }
 
 TEST_F(PopupRebuyTest, TheBalanceFollowsThePlayerAndStandingUpCloses) {

@@ -35,8 +35,8 @@ protected:
     }
     std::vector<double> balanceIncreases() const {
         std::vector<double> amounts;
-        for (std::size_t i = 0; i < client.names.size(); ++i) {
-            if (client.names[i] == "increasePlayerBalance") {
+        for (std::size_t i = 0; i < client.methods.size(); ++i) {
+            if (client.methods[i] == "increasePlayerBalance") {
                 amounts.push_back(client.bodies[i].value("amount", -1.0));
             }
         }
@@ -119,7 +119,7 @@ TEST_F(ReBuyTest, AManualRebuyAsksTheBuyInAndLeavesTheSeatWhenDeclined) {
     runtime.advance(15100);
     EXPECT_EQ(popup<PopupBuyInView>(), nullptr);
     EXPECT_TRUE(balanceIncreases().empty());
-    EXPECT_EQ(client.names, std::vector<std::string>{"validateFreePlayer"});
+    EXPECT_EQ(client.methods, std::vector<std::string>{"validateFreePlayer"});
     EXPECT_FALSE(model->mePokerPlayerIsSitting());
 }
 
@@ -133,7 +133,7 @@ TEST_F(ReBuyTest, TheRebuyClosesAnOpenRebuyPopupAndRunsOnlyForASeatedPlayerAtARe
     model->setDelayReBuyAmount(900);
     services.reBuy(model);
     EXPECT_EQ(model->delayReBuyAmount(), 900) << "a spectator: the guard refuses";
-    EXPECT_TRUE(client.names.empty());
+    EXPECT_TRUE(client.methods.empty());
 }
 
 TEST_F(ReBuyTest, FiveTipsCarryEachWishOnceAndAPoorTipUsesItsWishUp) {
@@ -141,8 +141,8 @@ TEST_F(ReBuyTest, FiveTipsCarryEachWishOnceAndAPoorTipUsesItsWishUp) {
     currencies->amounts[0] = 5000;
     const auto tags = [this] {
         std::multiset<std::string> seen;
-        for (std::size_t i = 0; i < client.names.size(); ++i) {
-            EXPECT_EQ(client.names[i], "giveTipCroupier");
+        for (std::size_t i = 0; i < client.methods.size(); ++i) {
+            EXPECT_EQ(client.methods[i], "giveTipCroupier");
             seen.insert(client.bodies[i].value("tagMessage", ""));
         }
         return seen;
@@ -173,7 +173,7 @@ TEST_F(ReBuyTest, FiveTipsCarryEachWishOnceAndAPoorTipUsesItsWishUp) {
 TEST_F(ReBuyTest, AwayAndBackSendOneRequestEach) {
     run<MovePlayerAwayCommand>();
     run<MovePlayerBackCommand>();
-    EXPECT_EQ(client.names, (std::vector<std::string>{"movePlayerAway", "makePlayerActive"}));
+    EXPECT_EQ(client.methods, (std::vector<std::string>{"movePlayerAway", "makePlayerActive"}));
     EXPECT_EQ(client.bodies[0], (nlohmann::json{{"gameTableId", 77}}));
     runtime.advance(31000);  // the unanswered requests show nothing
 }

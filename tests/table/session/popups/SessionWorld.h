@@ -90,35 +90,8 @@ public:
     double maxDeposit() const override { return maximum; }
 };
 
-// The fake broker client, noting each request's method as it leaves (answered requests
-// drop their headers).
-class NamingClient final : public server::IProviderClient {
-public:
-    void send(const std::shared_ptr<server::IRequest>& request) override {
-        names.push_back(request->headers() ? request->headers()->getText("method_name") : std::string("?"));
-        bodies.push_back(request->message());
-        inner.send(request);
-    }
-    void subscribe(const std::shared_ptr<server::ISubscribe>& s) override { inner.subscribe(s); }
-    void unSubscribe(const std::shared_ptr<server::IUnSubscribe>& u) override { inner.unSubscribe(u); }
-    void close() override { inner.close(); }
-    bool isConnected() const override { return inner.isConnected(); }
-    server::SendHeaders sendHeaders() const override { return inner.sendHeaders(); }
-    void attach(server::Provider& provider) {
-        provider.setProviderClientFactory([this] { return this; });
-    }
-    void clear() {
-        inner.sent.clear();
-        names.clear();
-        bodies.clear();
-    }
-
-    server::testing::FakeProviderClient inner;
-    std::vector<std::shared_ptr<server::IRequest>>& sent = inner.sent;
-    bool& connected = inner.connected;
-    std::vector<std::string> names;
-    std::vector<nlohmann::json> bodies;
-};
+// The fake broker client; it notes each request's method and body as it leaves.
+using NamingClient = server::testing::FakeProviderClient;
 
 class SessionWorld {
 public:
@@ -241,7 +214,7 @@ public:
     }
 
     // The method names of the requests sent so far.
-    const std::vector<std::string>& methods() const { return client.names; }
+    const std::vector<std::string>& methods() const { return client.methods; }
     void answerLast(std::optional<std::string> status = "ok") {
         provider->onMessage(server::testing::replyTo(*client.sent.back(), std::move(status)), "{\"ok\":1}",
                             std::nullopt);
