@@ -10,7 +10,7 @@
 
 #include "NoServerDoubles.h"
 #include "NoServerLobby.h"
-#include "chat/service/ChatNeighbours.h"
+#include "chat/ChatNeighbours.h"
 #include "lobby/help/PopupHelpView.h"
 #include "lobby/settings/PopupSettingsView.h"
 #include "platform/net/FakeTcpSocket.h"

@@ -8,7 +8,7 @@
 #include "app/startup/StartupSteps.h"
 #include "chat/service/ChatCommands.h"
 #include "chat/service/ChatConfig.h"
-#include "chat/service/ChatNeighbours.h"
+#include "chat/ChatNeighbours.h"
 #include "chat/service/IChatUserService.h"
 #include "chat/view/ChatViewMappings.h"
 #include "chat/view/ChatViewServices.h"

@@ -5,9 +5,9 @@
 
 #include "base/StartupErrors.h"
 #include "chat/service/BoardChatUsersService.h"
-#include "chat/service/ChatEvent.h"
-#include "chat/service/ChatNeighbours.h"
-#include "chat/service/ChatRecords.h"
+#include "chat/model/ChatEvent.h"
+#include "chat/ChatNeighbours.h"
+#include "chat/model/ChatRecords.h"
 #include "chat/service/IChatBlackListService.h"
 #include "chat/service/IChatUserService.h"
 #include "chat/service/IPrivateChatService.h"

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "chat/service/ChatEvent.h"
-#include "chat/service/PrivateTopic.h"
+#include "chat/model/ChatEvent.h"
+#include "chat/model/PrivateTopic.h"
 #include "users/UserCommand.h"
 
 namespace qx {

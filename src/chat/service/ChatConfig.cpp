@@ -6,7 +6,7 @@
 #include "chat/service/BoardChatUsersService.h"
 #include "chat/service/ChatBlackListService.h"
 #include "chat/service/ChatCommands.h"
-#include "chat/service/ChatEvent.h"
+#include "chat/model/ChatEvent.h"
 #include "chat/service/ChatLogout.h"
 #include "chat/service/ChatUserService.h"
 #include "chat/service/PrivateChatService.h"

@@ -1,7 +1,7 @@
 #include "chat/service/PrivateChatService.h"
 
-#include "chat/service/ChatEvent.h"
-#include "chat/service/ChatRecords.h"
+#include "chat/model/ChatEvent.h"
+#include "chat/model/ChatRecords.h"
 #include "chat/service/IChatBlackListService.h"
 #include "chat/service/IChatUserService.h"
 #include "chat/service/ISendMessageResponder.h"

@@ -4,7 +4,7 @@
 
 #include "chat/service/ChatServices.h"
 #include "chat/service/IPrivateChatService.h"
-#include "chat/service/PrivateChatModel.h"
+#include "chat/model/PrivateChatModel.h"
 #include "core/logging/ILogger.h"
 #include "server/Result.h"
 

@@ -1,7 +1,7 @@
 #include "chat/view/components/BaseChatPageView.h"
 
 #include "chat/view/ChatViewServices.h"
-#include "chat/view/SmilePanelView.h"
+#include "chat/view/smilePanel/SmilePanelView.h"
 #include "chat/view/components/ChatMessageListCollectionDataDescriptor.h"
 #include "chat/view/components/ChatMessageMenu.h"
 #include "chat/view/components/InputComponent.h"

@@ -1,6 +1,6 @@
 #include "chat/view/components/InputComponent.h"
 
-#include "chat/smileys/SmilesDataModel.h"
+#include "chat/model/SmilesDataModel.h"
 #include "chat/view/components/ChatTextInput.h"
 #include "platform/scene/Quad.h"
 #include "platform/ui/IAssetManager.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "chat/smileys/GroupLabel.h"
+#include "chat/view/components/GroupLabel.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Quad.h"
 #include "platform/ui/IAssetManager.h"
