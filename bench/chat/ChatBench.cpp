@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "chat/model/BoardChatModel.h"
-#include "chat/model/TopicMessages.h"
 #include "chat/model/SmileText.h"
 #include "chat/model/SmilesDataModel.h"
+#include "chat/model/TopicMessages.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <random>
 
 #include "Gallery.h"
+#include "chat/model/ChatMessageRecords.h"
 #include "chat/service/BoardChatService.h"
-#include "chat/model/ChatRecords.h"
-#include "chat/view/components/GroupLabel.h"
 #include "chat/view/ChatViewServices.h"
 #include "chat/view/components/ChatMessageMenu.h"
+#include "chat/view/components/GroupLabel.h"
 #include "chat/view/tableChat/ChatMessageRendererDataProvider.h"
 #include "chat/view/tableChat/ChatView.h"
 #include "core/events/QXEventDispatcher.h"

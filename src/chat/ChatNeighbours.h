@@ -6,18 +6,14 @@
 namespace qx {
 class UserBaseModel;
 }
+namespace qx::scene {
+class Container;
+}
 
 namespace qx::chat {
 
-// What the chat asks of features above it (market, notifications, the shell's
-// popups); the shell's wiring backs each one.
-
-// The market screen on its exchange page, preset to a currency (5: messages).
-class IChatMarket {
-public:
-    virtual ~IChatMarket() = default;
-    virtual void showExchange(int currency) = 0;
-};
+// What the chat asks of the folders above it (notifications, profile, the shell's
+// scene root); the shell's wiring backs each one.
 
 // The informer popup on its private chat page with a topic: the table's informer
 // while a table game exists, else the lobby's; the popups open before it hidden.
@@ -49,6 +45,14 @@ class IChatProfiles {
 public:
     virtual ~IChatProfiles() = default;
     virtual void showUserProfile(const std::shared_ptr<UserBaseModel>& user) = 0;
+};
+
+// The scene root's smiley-panel layer (above the popups, below the prompts); none
+// before the root is on the stage.
+class IChatSmileLayer {
+public:
+    virtual ~IChatSmileLayer() = default;
+    virtual scene::Container* smileLayer() const = 0;
 };
 
 }  // namespace qx::chat

@@ -17,7 +17,6 @@ class UserBaseModel;
 namespace qx::chat {
 
 class ISendMessageResponder;
-class PrivateTopic;
 class UserChatModel;
 
 // The chat's event class on the application-wide dispatcher.
@@ -62,18 +61,6 @@ struct SendMessageToReceiverData {
 struct SendPrivateMessageData {
     std::string message;
     std::string globalUserId;
-};
-
-// "on_new_private_message".
-struct PrivateMessageData {
-    std::shared_ptr<PrivateTopic> topic;
-    ChatMessagePtr message;
-};
-
-// "get_private_message_history_complete".
-struct PrivateMessagesCompleteData {
-    std::shared_ptr<PrivateTopic> topic;
-    std::vector<ChatMessagePtr> messages;
 };
 
 // "open_private_chat_popup".

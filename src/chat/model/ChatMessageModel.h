@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "chat/model/ChatRecords.h"
+#include "chat/model/ChatMessageRecords.h"
 
 namespace qx::chat {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "chat/model/ChatEvent.h"
+#include "chat/model/PrivateChatEventData.h"
 #include "core/events/IQXEventDispatcher.h"
 
 namespace qx::chat {

@@ -1,6 +1,6 @@
 #include "chat/model/UserChatModel.h"
 
-#include "chat/model/ChatRecords.h"
+#include "chat/model/ChatUserRecords.h"
 #include "core/errors/Error.h"
 #include "core/locale/ILocaleUtil.h"
 #include "core/time/TimeUtil.h"

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "chat/model/BoardChatModel.h"
+#include "chat/model/SmilesDataModel.h"
 #include "chat/service/ChatServices.h"
 #include "chat/service/ISendMessageResponder.h"
-#include "chat/model/SmilesDataModel.h"
 #include "core/logging/ILogger.h"
 #include "platform/events/EventDispatcher.h"
 #include "server/Result.h"

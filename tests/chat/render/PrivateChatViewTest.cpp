@@ -2,10 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "ChatViewFixture.h"
+#include "chat/model/PrivateChatRecords.h"
 #include "chat/model/PrivateTopic.h"
-#include "chat/view/components/GroupLabel.h"
 #include "chat/view/components/ChatContentPopup.h"
 #include "chat/view/components/ChatMessageMenu.h"
+#include "chat/view/components/GroupLabel.h"
 #include "chat/view/components/InputComponent.h"
 #include "chat/view/components/MessageComponent.h"
 #include "chat/view/privateChat/PrivateChatView.h"

@@ -3,8 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "chat/model/ChatMessageModel.h"
-#include "platform/inject/Mediator.h"
+#include "platform/inject/StageTree.h"
 #include "theme/popups/BasePopupView.h"
 
 namespace qx::ui {
@@ -13,8 +12,6 @@ class Label;
 }  // namespace qx::ui
 
 namespace qx::chat {
-
-struct ChatViewServices;
 
 // Asks whether a message's sender goes on the black list.
 class PopupAddToBlackListView final : public theme::BasePopupView {
@@ -39,18 +36,6 @@ private:
     ui::Label* label_ = nullptr;
     ui::Button* ok_ = nullptr;
     ui::Button* cancel_ = nullptr;
-};
-
-class PopupAddToBlackListViewMediator final : public inject::ViewMediator<PopupAddToBlackListView> {
-public:
-    explicit PopupAddToBlackListViewMediator(inject::Injector& injector);
-    void initialize() override;
-
-private:
-    void onOk();
-
-    std::shared_ptr<const ChatViewServices> services_;
-    ChatMessagePtr message_;
 };
 
 }  // namespace qx::chat

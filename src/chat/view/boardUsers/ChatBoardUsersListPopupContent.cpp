@@ -23,7 +23,7 @@ ChatBoardUsersListPopupContent::ChatBoardUsersListPopupContent(
     setSize(side, side);
     setBackgroundSkin(services_->assets->getScale9Image("popupClaimBg"));
     const double sw = services_->stageWidth, sh = services_->stageHeight;
-    auto overlay = std::make_unique<scene::Quad>(sw, sh, scene::Color::argb(0xFF000000));
+    auto overlay = std::make_unique<scene::Quad>(sw, sh, scene::Color::black());
     overlay->setAlpha(OVERLAY_ALPHA);
     // Covers the whole stage while the callout stands in its middle.
     overlay->setPosition(-(sw - side) / 2, -(sh - side) / 2);

@@ -1,9 +1,9 @@
 #include "chat/view/boardUsers/ChatBoardUsersListPopupContentMediator.h"
 
 #include "base/ApplicationEvent.h"
-#include "chat/service/BoardChatUsersService.h"
 #include "chat/model/ChatRole.h"
 #include "chat/model/UserChatModel.h"
+#include "chat/service/BoardChatUsersService.h"
 #include "chat/view/ChatViewServices.h"
 #include "core/events/EventDataOf.h"
 #include "platform/inject/RelaxedEventMap.h"

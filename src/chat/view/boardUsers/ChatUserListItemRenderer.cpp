@@ -23,7 +23,7 @@ constexpr double kLineInset = theme::shp(1.5);
 ChatUserListItemRenderer::ChatUserListItemRenderer(const ui::IAssetManager& assets,
                                                    runtime::IRuntime& runtime, double width, double height) {
     setSize(width, height);
-    normalBg_ = &addChild(std::make_unique<scene::Quad>(width, height, scene::Color::argb(0x00000000)));
+    normalBg_ = &addChild(std::make_unique<scene::Quad>(width, height, scene::Color::transparent()));
     auto selected = assets.getScale9Image("privateChat_selectedItemBg");
     selected->setSize(width, height);
     selected->setVisible(false);
@@ -54,7 +54,8 @@ void ChatUserListItemRenderer::commitData() {
     const auto* entry = data().get<UserChatModelPtr>();
     user_ = entry ? *entry : nullptr;
     nickname_->setText(user_ ? user_->nickName() : std::string());
-    icon_->setTint(scene::Color::argb(user_ && user_->isOnline() ? ONLINE_TINT : OFFLINE_TINT));
+    icon_->setTint(user_ && user_->isOnline() ? scene::Color::rgb(theme::ONLINE_USER_TINT)
+                                              : scene::Color::white());
 }
 
 void ChatUserListItemRenderer::draw() {

@@ -28,8 +28,6 @@ class ChatUserListItemRenderer final : public ui::LayoutGroupListItemRenderer {
 public:
     static constexpr const char* TRIGGERED_USER = "triggered_user";
     static constexpr const char* NICKNAME_STYLE = "theme_style_avatar_nick_name_label";
-    static constexpr std::uint32_t ONLINE_TINT = 0xFF66CC00;
-    static constexpr std::uint32_t OFFLINE_TINT = 0xFFFFFFFF;
 
     ChatUserListItemRenderer(const ui::IAssetManager& assets, runtime::IRuntime& runtime, double width,
                              double height);

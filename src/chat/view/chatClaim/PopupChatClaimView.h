@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "chat/model/ChatMessageModel.h"
-#include "platform/inject/Mediator.h"
+#include "platform/inject/StageTree.h"
 #include "theme/popups/BasePopupView.h"
 
 namespace qx::ui {
@@ -18,8 +17,6 @@ class CustomPickerList;
 }
 
 namespace qx::chat {
-
-struct ChatViewServices;
 
 // The complaint about a message: the sender, the message as plain text, a picker of
 // the server's reasons and the claim button.
@@ -58,18 +55,6 @@ private:
     theme::CustomPickerList* picker_ = nullptr;
     ui::Button* claim_ = nullptr;
     std::shared_ptr<ui::ListCollection> reasons_;
-};
-
-class PopupChatClaimViewMediator final : public inject::ViewMediator<PopupChatClaimView> {
-public:
-    explicit PopupChatClaimViewMediator(inject::Injector& injector);
-    void initialize() override;
-
-private:
-    void onClaim();
-
-    std::shared_ptr<const ChatViewServices> services_;
-    ChatMessagePtr message_;
 };
 
 }  // namespace qx::chat

@@ -1,11 +1,11 @@
 #include "chat/view/components/BaseChatMessageRendererDataProvider.h"
 
 #include "chat/view/ChatViewServices.h"
+#include "chat/view/addToBlackList/PopupAddToBlackListView.h"
+#include "chat/view/chatClaim/PopupChatClaimView.h"
 #include "chat/view/components/BaseChatMessageRow.h"
 #include "chat/view/components/ChatMessageMenu.h"
 #include "chat/view/components/ChatPopupData.h"
-#include "chat/view/addToBlackList/PopupAddToBlackListView.h"
-#include "chat/view/chatClaim/PopupChatClaimView.h"
 #include "platform/clipboard/IClipboard.h"
 #include "platform/ui/controls/Label.h"
 #include "theme/popups/PopupClass.h"

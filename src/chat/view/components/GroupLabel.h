@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "chat/view/components/FlowLayout.h"
 #include "chat/model/SmileText.h"
+#include "chat/view/components/FlowLayout.h"
 #include "platform/ui/layout/LayoutGroup.h"
 
 namespace qx::ui {

@@ -1,7 +1,7 @@
 #include "chat/view/smilePanel/SmilePanelView.h"
 
-#include "chat/view/components/FlowLayout.h"
 #include "chat/model/Smile.h"
+#include "chat/view/components/FlowLayout.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Quad.h"
 #include "platform/scene/Touch.h"
@@ -19,7 +19,7 @@ SmilePanelView::SmilePanelView(const ui::IAssetManager& assets, double stageWidt
     setPosition((stageWidth - panelWidth_) / 2, (stageHeight - panelHeight_) / 2);
     setBackgroundSkin(assets_.getScale9Image("popupClaimBg"));
 
-    auto overlay = std::make_unique<scene::Quad>(stageWidth, stageHeight, scene::Color::argb(0x00000000));
+    auto overlay = std::make_unique<scene::Quad>(stageWidth, stageHeight, scene::Color::transparent());
     overlay->setPosition(-x(), -y());
     overlay->touched().connect([this](scene::TouchEvent& e) {
         if (armed_ && e.touch().phase == scene::TouchPhase::Ended && e.target() == overlay_) {

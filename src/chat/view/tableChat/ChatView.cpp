@@ -1,9 +1,9 @@
 #include "chat/view/tableChat/ChatView.h"
 
 #include "chat/view/ChatViewServices.h"
+#include "chat/view/boardUsers/ChatBoardUsersListPopupContent.h"
 #include "chat/view/components/InputComponent.h"
 #include "chat/view/tableChat/ChatViewListItemRenderer.h"
-#include "chat/view/boardUsers/ChatBoardUsersListPopupContent.h"
 #include "platform/ui/Toolkit.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/lists/ListCollection.h"

@@ -2,8 +2,8 @@
 
 #include "chat/service/BoardChatService.h"
 #include "chat/view/ChatViewServices.h"
-#include "chat/view/tableChat/ChatMessageRendererDataProvider.h"
 #include "chat/view/boardUsers/ChatBoardUsersListPopupContent.h"
+#include "chat/view/tableChat/ChatMessageRendererDataProvider.h"
 #include "core/events/EventDataOf.h"
 #include "core/input/KeyboardEvent.h"
 #include "core/input/PriorityKeyDownEventDispatcher.h"

@@ -10,7 +10,7 @@
 #include "server/records/Record.h"
 #include "users/records/UserContracts.h"
 
-// The chat's records of the wire. A kind that extends another carries the other's
+// The chat users' records of the wire. A kind that extends another carries the other's
 // fields first.
 namespace qx::chat {
 
@@ -68,42 +68,6 @@ struct ChatUsersVectorContract {
     }
 };
 
-// One chat message. The id is kept as the server sent it (text or number).
-struct ChatMessageContract {
-    nlohmann::json id;
-    std::uint32_t kind = 0;
-    std::string message;
-    std::string timestamp;
-    std::optional<UserBasicContract> sender;
-    std::optional<UserBasicContract> receiver;
-    static constexpr auto fields() {
-        using R = ChatMessageContract;
-        return std::tuple{server::records::field("id", &R::id).mayBeAbsent(),
-                          server::records::field("kind", &R::kind).mayBeAbsent(),
-                          server::records::field("message", &R::message).mayBeAbsent(),
-                          server::records::field("timestamp", &R::timestamp).mayBeAbsent(),
-                          server::records::field("sender", &R::sender),
-                          server::records::field("receiver", &R::receiver)};
-    }
-};
-
-struct ChatMessagesContract {
-    std::optional<std::vector<ChatMessageContract>> messages;
-    static constexpr auto fields() {
-        using R = ChatMessagesContract;
-        return std::tuple{server::records::field("messages", &R::messages)};
-    }
-};
-
-// The ids of the messages a moderator deleted (push 9); texts or numbers.
-struct ChatDeleteMessagesContractWrapper {
-    std::optional<std::vector<nlohmann::json>> messages;
-    static constexpr auto fields() {
-        using R = ChatDeleteMessagesContractWrapper;
-        return std::tuple{server::records::field("messages", &R::messages)};
-    }
-};
-
 // The complaint reasons: the tags are the map's values (a list is taken as well).
 struct ReasonsViolationChatContract {
     nlohmann::json banReasons;
@@ -112,27 +76,5 @@ struct ReasonsViolationChatContract {
         return std::tuple{server::records::field("banReasons", &R::banReasons)};
     }
 };
-
-struct PrivateChatUserContract : UserBasicContract {
-    bool online = false;
-    std::uint32_t role = 0;
-    static constexpr auto fields() {
-        using R = PrivateChatUserContract;
-        return std::tuple_cat(UserBasicContract::fields(),
-                              std::tuple{server::records::field("online", &R::online).mayBeAbsent(),
-                                         server::records::field("role", &R::role).mayBeAbsent()});
-    }
-};
-
-struct PrivateChatUsersVectorContract {
-    std::optional<std::vector<PrivateChatUserContract>> users;
-    static constexpr auto fields() {
-        using R = PrivateChatUsersVectorContract;
-        return std::tuple{server::records::field("users", &R::users)};
-    }
-};
-
-// A message id as text: a number gives its decimal text, anything else nothing.
-std::string messageIdText(const nlohmann::json& id);
 
 }  // namespace qx::chat
