@@ -9,6 +9,7 @@
 #include "chat/view/ChatViewServices.h"
 #include "core/format/DateTimeFormatter.h"
 #include "core/locale/ILocaleUtil.h"
+#include "core/locale/LocaleFormatters.h"
 #include "core/logging/ILogger.h"
 #include "core/time/CurrentDateTimeUtil.h"
 #include "platform/inject/CommandMap.h"
@@ -33,7 +34,7 @@ void completeChatViews(Injector& i, ChatViewServices& services) {
     const auto texts = i.getInstance<locale::ILocaleUtil>();
     const auto stage = i.getInstance<scene::Stage>();
     const auto clock = i.getInstance<CurrentDateTimeUtil>();
-    const auto dates = i.getInstance<format::DateTimeFormatter>();
+    const auto formatters = i.getInstance<locale::LocaleFormatters>();
     services.assets = assets.get();
     services.toolkit = i.getInstance<ui::Toolkit>().get();
     services.stageWidth = stage->stageWidth();
@@ -41,7 +42,7 @@ void completeChatViews(Injector& i, ChatViewServices& services) {
     services.smileLayer = [layer = i.tryGetInstance<IChatSmileLayer>()]() -> scene::Container* {
         return layer ? layer->smileLayer() : nullptr;
     };
-    services.stamp = [clock, dates](const std::string& iso) {
+    services.stamp = [clock, dates = formatters->dates](const std::string& iso) {
         return messageTimeStamp(*dates, iso, clock->serverUTCDateTime());
     };
     services.avatars.assets = assets.get();

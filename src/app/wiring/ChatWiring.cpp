@@ -15,8 +15,8 @@
 #include "chat/service/GetChatUserCommand.h"
 #include "chat/service/GetPrivateChatUsersCommand.h"
 #include "chat/service/GetUserBlackListCommand.h"
-#include "core/format/DateTimeFormatter.h"
 #include "notifications/Notification.h"
+#include "notifications/NotificationEvent.h"
 #include "notifications/NotificationService.h"
 #include "notifications/kinds/NotificationKinds.h"
 #include "notifications/view/InformerPopups.h"
@@ -139,11 +139,6 @@ void mapChatWiring(Injector& injector) {
     injector.map<chat::IPrivateMessageNoticeRemover>().toSingleton<PrivateMessageNoticeRemover>();
     injector.map<chat::IChatProfiles>().toSingleton<ChatProfiles>();
     injector.map<chat::IChatSmileLayer>().toSingleton<ChatSmileLayer>();
-    // The chat's dates follow the current language: the run's one formatter.
-    if (!injector.hasMapping<format::DateTimeFormatter>()) {
-        injector.map<format::DateTimeFormatter>().toValue(
-            std::shared_ptr<format::DateTimeFormatter>(&format::DateTimeFormatter::shared(), [](auto*) {}));
-    }
     chat::mapFeature(injector);
     // Not the chat's own: the table screen's informer and the run's clipboard (the lobby's too).
     injector.map<table::scene::IGameInformer>().toSingleton<GameInformer>();

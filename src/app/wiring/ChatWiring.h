@@ -5,8 +5,8 @@
 namespace qx::app {
 
 // The chat of the run: what it asks of the folders above it (the informer popups, the
-// private-message notification, the profile popup, the scene root's smiley layer) and the
-// run's date formatter, then the chat's own mapping; besides, the table screen's informer and
+// private-message notification, the profile popup, the scene root's smiley layer), then the
+// chat's own mapping; besides, the table screen's informer and
 // the run's clipboard. The providers are the connection's: a run without a server chats with nobody.
 void mapChatWiring(inject::Injector& injector);
 

@@ -18,6 +18,7 @@
 #include "chat/service/SendPrivateMessageCommand.h"
 #include "core/format/DateTimeFormatter.h"
 #include "core/locale/ILocaleUtil.h"
+#include "core/locale/LocaleFormatters.h"
 #include "core/time/CurrentDateTimeUtil.h"
 #include "platform/inject/CommandMap.h"
 #include "platform/inject/DirectCommandMap.h"
@@ -57,8 +58,11 @@ void mapChatServices(Injector& injector) {
         return std::make_shared<ChatUserService>(ChatUserService::Services{
             chatOf(i), i.tryGetInstance<UserService>(), i.getInstance<locale::ILocaleUtil>(),
             i.getInstance<theme::IPromptManager>(), i.getInstance<CurrentDateTimeUtil>(),
-            [dates = i.tryGetInstance<format::DateTimeFormatter>()](Date date) {
-                return dates ? dates->format(toMilliseconds(date), "short", "short") : std::string();
+            [&i](Date date) {
+                const auto formatters = i.tryGetInstance<locale::LocaleFormatters>();
+                return formatters && formatters->dates
+                           ? formatters->dates->format(toMilliseconds(date), "short", "short")
+                           : std::string();
             },
             loggerOf<ChatUserService>(i)});
     });

@@ -9,6 +9,10 @@ class UserBaseModel;
 class UserService;
 }  // namespace qx
 
+namespace qx::inject {
+class Injector;
+}
+
 namespace qx::chat {
 
 class IChatInformer;

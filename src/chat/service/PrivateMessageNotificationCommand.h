@@ -12,6 +12,10 @@ namespace qx::events {
 class Event;
 }
 
+namespace qx::inject {
+class Injector;
+}
+
 namespace qx::chat {
 
 class IPrivateMessageNotices;
