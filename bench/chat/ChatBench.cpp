@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "chat/service/BoardChatModel.h"
-#include "chat/service/TopicMessages.h"
-#include "chat/smileys/SmileText.h"
-#include "chat/smileys/SmilesDataModel.h"
+#include "chat/model/BoardChatModel.h"
+#include "chat/model/SmileText.h"
+#include "chat/model/SmilesDataModel.h"
+#include "chat/model/TopicMessages.h"
 
 namespace {
 

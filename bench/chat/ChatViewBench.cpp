@@ -9,13 +9,13 @@
 #include <random>
 
 #include "Gallery.h"
+#include "chat/model/ChatMessageRecords.h"
 #include "chat/service/BoardChatService.h"
-#include "chat/service/ChatRecords.h"
-#include "chat/smileys/GroupLabel.h"
 #include "chat/view/ChatViewServices.h"
 #include "chat/view/components/ChatMessageMenu.h"
-#include "chat/view/table/ChatMessageRendererDataProvider.h"
-#include "chat/view/table/ChatView.h"
+#include "chat/view/components/GroupLabel.h"
+#include "chat/view/tableChat/ChatMessageRendererDataProvider.h"
+#include "chat/view/tableChat/ChatView.h"
 #include "core/events/QXEventDispatcher.h"
 #include "theme/controls/CustomList.h"
 

@@ -43,6 +43,11 @@ inline constexpr std::uint32_t DARK_YELLOW_LABEL_TEXT_COLOR = 0xCC9900;
 // Tints of the skins and icons.
 inline constexpr std::uint32_t DISABLED_TINT = 0x555555;
 inline constexpr std::uint32_t SELECTED_PARTITION_TINT = 0xFFD47B;
+inline constexpr std::uint32_t ONLINE_USER_TINT = 0x66CC00;
+// A message a moderator deleted.
+inline constexpr std::uint32_t DELETED_MESSAGE_COLOR = 0xCC0000;
+// A clear white (0xAARRGGBB): a layer that only catches the touches beside a menu.
+inline constexpr std::uint32_t CLEAR_WHITE_ARGB = 0x00FFFFFF;
 
 // p percent of the logical stage height (320 units on every screen).
 constexpr double shp(double percent) {

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "chat/service/ChatNeighbours.h"
 #include "lobby/help/PopupHelpView.h"
 #include "lobby/settings/PopupSettingsView.h"
 #include "platform/net/FakeTcpSocket.h"
@@ -119,7 +118,7 @@ TEST_F(TableNeighboursTest, TheSeatsAndTheChatsExchangeOpenTheMarketsExchangeOnT
     injector().getInstance<ts::ISeatPopups>()->showMarket(ts::ISeatPopups::MARKET_EXCHANGE,
                                                           ts::ISeatPopups::EXCHANGE_RESPECTS);
     tables.showMarket(ts::ISeatPopups::MARKET_EXCHANGE, 2);
-    injector().getInstance<chat::IChatMarket>()->showExchange(3);
+    injector().getInstance<qx::IMarketView>()->showExchange(3);
     EXPECT_EQ(market->exchanges, (std::vector<int>{ts::ISeatPopups::EXCHANGE_RESPECTS, 2, 3}));
 }
 

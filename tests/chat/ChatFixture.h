@@ -8,12 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "chat/ChatNeighbours.h"
+#include "chat/model/ChatEvent.h"
+#include "chat/model/ChatUserRecords.h"
+#include "chat/model/PrivateChatEventData.h"
 #include "chat/service/BoardChatService.h"
 #include "chat/service/BoardChatUsersService.h"
-#include "chat/service/ChatCommands.h"
 #include "chat/service/ChatConfig.h"
-#include "chat/service/ChatEvent.h"
-#include "chat/service/ChatNeighbours.h"
+#include "chat/service/GetBanReasonsCommand.h"
+#include "chat/service/GetChatUserCommand.h"
+#include "chat/service/GetPrivateChatUsersCommand.h"
+#include "chat/service/GetUserBlackListCommand.h"
 #include "chat/service/IChatBlackListService.h"
 #include "chat/service/IChatUserService.h"
 #include "chat/service/IPrivateChatService.h"
@@ -28,6 +33,7 @@
 #include "support/RecordingAnalytics.h"
 #include "support/RecordingPrompts.h"
 #include "users/UsersFixture.h"
+#include "users/neighbours/Neighbours.h"
 
 namespace qx::chat::test {
 
@@ -68,7 +74,7 @@ public:
     std::vector<std::string> unbound;
 };
 
-class RecordingMarket final : public IChatMarket {
+class RecordingMarket final : public IMarketView {
 public:
     void showExchange(int currency) override { exchanges.push_back(currency); }
     std::vector<int> exchanges;
@@ -135,7 +141,7 @@ public:
         injector.map<server::IPokerUserProvider>().toValue(pokerUser);
         injector.map<theme::IPromptManager>().toValue(prompts);
         injector.map<locale::ILocaleUtil>().toValue(texts);
-        injector.map<IChatMarket>().toValue(market);
+        injector.map<IMarketView>().toValue(market);
         injector.map<IChatInformer>().toValue(informer);
         injector.map<IPrivateMessageNotices>().toValue(notices);
         injector.map<device::IAnalyticsTracker>().toValue(analytics);

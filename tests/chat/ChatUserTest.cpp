@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ChatFixture.h"
-#include "chat/service/ChatRole.h"
+#include "chat/model/ChatRole.h"
 #include "theme/popups/PromptIcon.h"
 
 namespace qx::chat::test {

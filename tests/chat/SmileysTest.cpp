@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "chat/smileys/SmileText.h"
-#include "chat/smileys/SmilesDataModel.h"
+#include "chat/model/SmileText.h"
+#include "chat/model/SmilesDataModel.h"
 
 namespace qx::chat {
 namespace {

@@ -31,7 +31,7 @@
 #include "app/root/SceneRoot.h"
 #include "base/ApplicationEvent.h"
 #include "chat/view/components/InputComponent.h"
-#include "chat/view/table/ChatView.h"
+#include "chat/view/tableChat/ChatView.h"
 #include "core/format/NumberFormatter.h"
 #include "core/locale/ILocaleUtil.h"
 #include "fixtures/TestServers.h"

@@ -1,6 +1,6 @@
 #include "NotificationsFixture.h"
-#include "chat/service/ChatEvent.h"
-#include "chat/service/ChatMessageModel.h"
+#include "chat/model/ChatEvent.h"
+#include "chat/model/ChatMessageModel.h"
 #include "notifications/view/CountIndicator.h"
 #include "notifications/view/NotificationEnterView.h"
 #include "notifications/view/NotificationEnterViewMediator.h"

@@ -1,7 +1,7 @@
 // The black list page and the screenshot and invitation popups.
 #include "ProfileFixture.h"
+#include "chat/model/UserChatModel.h"
 #include "chat/service/IChatBlackListService.h"
-#include "chat/service/UserChatModel.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Label.h"
 #include "profile/blacklist/BlackListView.h"

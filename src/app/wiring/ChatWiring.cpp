@@ -1,37 +1,32 @@
 #include "app/wiring/ChatWiring.h"
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/root/SceneRoot.h"
 #include "app/startup/InitUserCommand.h"
 #include "app/startup/StartupSteps.h"
-#include "chat/service/ChatCommands.h"
-#include "chat/service/ChatConfig.h"
-#include "chat/service/ChatNeighbours.h"
-#include "chat/service/IChatUserService.h"
-#include "chat/view/ChatViewMappings.h"
-#include "chat/view/ChatViewServices.h"
-#include "core/format/DateTimeFormatter.h"
-#include "core/time/CurrentDateTimeUtil.h"
+#include "chat/ChatFeature.h"
+#include "chat/ChatNeighbours.h"
+#include "chat/service/ChatUserListenerCommands.h"
+#include "chat/service/GetBanReasonsCommand.h"
+#include "chat/service/GetChatUserCommand.h"
+#include "chat/service/GetPrivateChatUsersCommand.h"
+#include "chat/service/GetUserBlackListCommand.h"
 #include "notifications/Notification.h"
 #include "notifications/NotificationEvent.h"
 #include "notifications/NotificationService.h"
 #include "notifications/kinds/NotificationKinds.h"
 #include "notifications/view/InformerPopups.h"
 #include "platform/clipboard/qt/QtClipboard.h"
-#include "platform/inject/CommandMap.h"
-#include "platform/inject/MediatorMap.h"
-#include "platform/motion/Juggler.h"
 #include "platform/scene/Stage.h"
-#include "platform/ui/Toolkit.h"
 #include "profile/popup/PopupUserProfile.h"
-#include "resources/AssetUtil.h"
 #include "table/model/flow/PokerGameModelWrapper.h"
 #include "table/scene/screen/ScreenNeighbours.h"
 #include "theme/popups/PopupClass.h"
 #include "theme/popups/PopupManager.h"
-#include "users/neighbours/Neighbours.h"
 #include "users/profile/UserBaseModel.h"
 
 namespace qx::app {
@@ -39,18 +34,6 @@ namespace qx::app {
 namespace {
 
 using inject::Injector;
-
-// The market's exchange page; the market is mapped after the chat, so it is read at the call.
-class ChatMarket final : public chat::IChatMarket {
-public:
-    explicit ChatMarket(Injector& injector) : injector_(injector) {}
-    void showExchange(int currency) override {
-        injector_.getInstance<qx::IMarketView>()->showExchange(currency);
-    }
-
-private:
-    Injector& injector_;
-};
 
 const theme::PopupClass& tableInformer() {
     return theme::PopupClass::of<notifications::PopupOnGameInformerView>();
@@ -132,77 +115,34 @@ private:
 };
 
 // The scene root's smiley-panel layer, once the root is on the stage.
-qx::scene::Container* smileLayerOf(qx::scene::Stage& stage) {
-    for (std::size_t i = 0; i < stage.numChildren(); ++i) {
-        if (auto* root = dynamic_cast<SceneRoot*>(stage.childAt(i))) {
-            return root->smilesContainer();
+class ChatSmileLayer final : public chat::IChatSmileLayer {
+public:
+    explicit ChatSmileLayer(Injector& injector) : stage_(injector.getInstance<qx::scene::Stage>()) {}
+    qx::scene::Container* smileLayer() const override {
+        for (std::size_t i = 0; i < stage_->numChildren(); ++i) {
+            if (auto* root = dynamic_cast<SceneRoot*>(stage_->childAt(i))) {
+                return root->smilesContainer();
+            }
         }
+        return nullptr;
     }
-    return nullptr;
-}
-
-// What the chat's views take from the run alone: textures, layers, avatars, stamps.
-void completeChatViews(Injector& i, chat::ChatViewServices& services) {
-    const auto assets = i.getInstance<resources::AssetUtil>();
-    const auto texts = i.getInstance<locale::ILocaleUtil>();
-    const auto stage = i.getInstance<qx::scene::Stage>();
-    const auto clock = i.getInstance<CurrentDateTimeUtil>();
-    services.assets = assets.get();
-    services.toolkit = i.getInstance<ui::Toolkit>().get();
-    services.stageWidth = stage->stageWidth();
-    services.stageHeight = qx::scene::Stage::kLogicalHeight;
-    services.smileLayer = [stage] { return smileLayerOf(*stage); };
-    services.stamp = [clock](const std::string& iso) {
-        return chat::messageTimeStamp(format::DateTimeFormatter::shared(), iso, clock->serverUTCDateTime());
-    };
-    services.avatars.assets = assets.get();
-    services.avatars.textures = assets.get();
-    services.avatars.juggler = i.getInstance<motion::Juggler>().get();
-    services.avatars.runtime = i.getInstance<runtime::IRuntime>().get();
-    services.avatars.phrase = [texts](const std::string& key) { return texts->getPhrase(key); };
-    services.avatars.logger =
-        i.getInstanceFor<logging::ILogger>(inject::InjectionTarget(typeid(video::AvatarEnvironment)));
-    services.avatars.stageHeight = qx::scene::Stage::kLogicalHeight;
-}
-
-// The user initialisation's subscriptions to the ban pushes.
-class AddChatViolationListener final : public inject::ICommand {
-public:
-    explicit AddChatViolationListener(Injector& injector)
-        : chatUser_(injector.getInstance<chat::IChatUserService>()) {}
-    void execute() override { chatUser_->addViolationsUserListener(); }
 
 private:
-    std::shared_ptr<chat::IChatUserService> chatUser_;
-};
-
-class AddChatUnbanListener final : public inject::ICommand {
-public:
-    explicit AddChatUnbanListener(Injector& injector)
-        : chatUser_(injector.getInstance<chat::IChatUserService>()) {}
-    void execute() override { chatUser_->addUserUnbannedListener(); }
-
-private:
-    std::shared_ptr<chat::IChatUserService> chatUser_;
+    std::shared_ptr<qx::scene::Stage> stage_;
 };
 
 }  // namespace
 
 void mapChatWiring(Injector& injector) {
-    chat::mapChatServices(injector);
-    if (auto commands = injector.tryGetInstance<inject::CommandMap>()) {
-        chat::mapChatCommands(*commands);
-    }
-    injector.map<chat::IChatMarket>().toSingleton<ChatMarket>();
     injector.map<chat::IChatInformer>().toSingleton<ChatInformer>();
-    injector.map<table::scene::IGameInformer>().toSingleton<GameInformer>();
     // The private-message notices: NotificationsWiring.
     injector.map<chat::IPrivateMessageNoticeRemover>().toSingleton<PrivateMessageNoticeRemover>();
     injector.map<chat::IChatProfiles>().toSingleton<ChatProfiles>();
+    injector.map<chat::IChatSmileLayer>().toSingleton<ChatSmileLayer>();
+    chat::mapFeature(injector);
+    // Not the chat's own: the table screen's informer and the run's clipboard (the lobby's too).
+    injector.map<table::scene::IGameInformer>().toSingleton<GameInformer>();
     injector.map<clipboard::IClipboard>().toSingleton<clipboard::QtClipboard>();
-    if (auto mediators = injector.tryGetInstance<inject::MediatorMap>()) {
-        chat::mapChatViews(injector, *mediators, completeChatViews);
-    }
 }
 
 void mapChatServerSteps(Injector& injector) {
@@ -210,8 +150,8 @@ void mapChatServerSteps(Injector& injector) {
     mapStepCommand<chat::GetUserBlackListCommand>(injector, InitUserCommand::GET_USER_BLACK_LIST);
     mapStepCommand<chat::GetBanReasonsCommand>(injector, step::GET_BAN_REASONS);
     mapStepCommand<chat::GetPrivateChatUsersCommand>(injector, step::GET_PRIVATE_CHAT_USERS);
-    mapStepCommand<AddChatViolationListener>(injector, InitUserCommand::CHAT_VIOLATIONS);
-    mapStepCommand<AddChatUnbanListener>(injector, InitUserCommand::CHAT_UNBAN);
+    mapStepCommand<chat::AddChatViolationListenerCommand>(injector, InitUserCommand::CHAT_VIOLATIONS);
+    mapStepCommand<chat::AddChatUnbanListenerCommand>(injector, InitUserCommand::CHAT_UNBAN);
 }
 
 }  // namespace qx::app

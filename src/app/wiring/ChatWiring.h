@@ -4,12 +4,10 @@
 
 namespace qx::app {
 
-// The chat of the run: its services (the own chat user, the table chat and its users,
-// the black list, the private chat) under their own interfaces and the table session's,
-// the table screen's, the reconnect's and the logout's, the chat events' commands, and
-// the neighbours the chat asks of the other features (the market's exchange page,
-// the informer popups, the private-message notification).
-// The providers are the connection's: a run without a server chats with nobody.
+// The chat of the run: what it asks of the folders above it (the informer popups, the
+// private-message notification, the profile popup, the scene root's smiley layer), then the
+// chat's own mapping; besides, the table screen's informer and
+// the run's clipboard. The providers are the connection's: a run without a server chats with nobody.
 void mapChatWiring(inject::Injector& injector);
 
 // The chat's steps of a run with a server, under their names: the own

@@ -1,6 +1,7 @@
 #include "app/wiring/CoreWiring.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "app/startup/BootstrapSteps.h"
@@ -136,6 +137,9 @@ void mapCoreServices(inject::Injector& injector) {
         *locale::LocaleFormatters::shared().dates, [&injector] { return clientNow(injector); },
         [&injector] { return exportFacts(injector); },
         [&injector](const std::string& text) { showToast(injector, text); }));
+    // The formatters that follow the current language, for the features that write with them.
+    injector.map<locale::LocaleFormatters>().toValue(
+        std::make_shared<locale::LocaleFormatters>(locale::LocaleFormatters::shared()));
     injector.map<locale::ILanguageSetting>().toSingleton<LanguageSetting>();
     injector.map<locale::ILanguageChangeUi>().toSingleton<LanguageChangeUi>();
 }

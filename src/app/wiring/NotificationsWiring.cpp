@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "app/root/ScreenSetup.h"
-#include "chat/service/ChatEvent.h"
-#include "chat/service/ChatNeighbours.h"
+#include "chat/ChatNeighbours.h"
+#include "chat/model/ChatEvent.h"
 #include "core/events/IQXEventDispatcher.h"
 #include "core/format/NumberFormatterUtil.h"
 #include "core/locale/ILocaleUtil.h"

@@ -2,7 +2,7 @@
 
 #include <sigc++/adaptors/track_obj.h>
 
-#include "chat/service/ChatEvent.h"
+#include "chat/model/ChatEvent.h"
 #include "chat/service/IChatBlackListService.h"
 #include "chat/service/IChatUserService.h"
 #include "core/events/EventDataOf.h"

@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
-#include "chat/service/BoardChatModel.h"
+#include "chat/model/BoardChatModel.h"
+#include "chat/model/SmilesDataModel.h"
 #include "chat/service/ChatServices.h"
 #include "chat/service/ISendMessageResponder.h"
-#include "chat/smileys/SmilesDataModel.h"
 #include "core/logging/ILogger.h"
 #include "platform/events/EventDispatcher.h"
 #include "server/Result.h"

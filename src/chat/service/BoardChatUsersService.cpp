@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "chat/service/ChatRecords.h"
+#include "chat/model/ChatUserRecords.h"
 #include "server/IResponder.h"
 #include "server/providers/IChatProvider.h"
 #include "users/profile/UserService.h"

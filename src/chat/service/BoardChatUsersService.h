@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "chat/service/BoardChatUsersModel.h"
+#include "chat/model/BoardChatUsersModel.h"
 #include "chat/service/ChatServices.h"
 #include "core/logging/ILogger.h"
 #include "server/Result.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "chat/service/ChatRecords.h"
+#include "chat/model/ChatUserRecords.h"
 #include "server/providers/IChatProvider.h"
 #include "users/profile/UserService.h"
 

@@ -1,17 +1,29 @@
-#include "chat/service/ChatCommands.h"
-
+// The chat's commands.
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "base/StartupErrors.h"
+#include "chat/ChatNeighbours.h"
+#include "chat/model/ChatEvent.h"
+#include "chat/model/ChatMessageRecords.h"
+#include "chat/model/ChatUserRecords.h"
+#include "chat/model/PrivateChatEventData.h"
+#include "chat/model/PrivateChatRecords.h"
 #include "chat/service/BoardChatUsersService.h"
-#include "chat/service/ChatEvent.h"
-#include "chat/service/ChatNeighbours.h"
-#include "chat/service/ChatRecords.h"
+#include "chat/service/GetBanReasonsCommand.h"
+#include "chat/service/GetChatBoardUsersCommand.h"
+#include "chat/service/GetChatUserCommand.h"
+#include "chat/service/GetPrivateChatUsersCommand.h"
+#include "chat/service/GetPrivateMessageHistoryCommand.h"
+#include "chat/service/GetUserBlackListCommand.h"
 #include "chat/service/IChatBlackListService.h"
 #include "chat/service/IChatUserService.h"
 #include "chat/service/IPrivateChatService.h"
 #include "chat/service/ISendMessageResponder.h"
+#include "chat/service/OpenPrivateChatTopicCommand.h"
+#include "chat/service/PrivateMessageNotificationCommand.h"
+#include "chat/service/SendMessageCommand.h"
+#include "chat/service/SendPrivateMessageCommand.h"
 #include "core/events/EventDataOf.h"
 #include "core/locale/ILocaleUtil.h"
 #include "device/Analytics.h"
@@ -20,6 +32,7 @@
 #include "table/scene/seat/SeatNeighbours.h"
 #include "theme/popups/IPromptManager.h"
 #include "theme/popups/PromptIcon.h"
+#include "users/neighbours/Neighbours.h"
 #include "users/profile/UserApplicationModel.h"
 #include "users/profile/UserService.h"
 
@@ -205,7 +218,7 @@ SendPrivateMessageCommand::SendPrivateMessageCommand(inject::Injector& injector)
     : UserCommand(injector),
       chat_(injector.tryGetInstance<server::IChatProvider>()),
       me_(injector.getInstance<UserApplicationModel>()),
-      market_(injector.getInstance<IChatMarket>()),
+      injector_(injector),
       analytics_(injector.tryGetInstance<device::IAnalyticsTracker>()) {}
 
 void SendPrivateMessageCommand::execute() {
@@ -227,7 +240,7 @@ void SendPrivateMessageCommand::executeInternal() {
                 if (reply != nullptr && reply->is_object()) {
                     const auto complete = reply->find("isComplete");
                     if (complete != reply->end() && complete->is_boolean() && !complete->get<bool>()) {
-                        market_->showExchange(MESSAGES_CURRENCY);
+                        injector_.getInstance<IMarketView>()->showExchange(MESSAGES_CURRENCY);
                     } else if (analytics_) {
                         analytics_->logEventWith(me_->isVIP() ? "private_chat_send_free"
                                                               : "private_chat_send_pay");

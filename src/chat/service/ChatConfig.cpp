@@ -1,17 +1,24 @@
 #include "chat/service/ChatConfig.h"
 
 #include <functional>
+#include <string>
 
+#include "chat/model/ChatEvent.h"
 #include "chat/service/BoardChatService.h"
 #include "chat/service/BoardChatUsersService.h"
 #include "chat/service/ChatBlackListService.h"
-#include "chat/service/ChatCommands.h"
-#include "chat/service/ChatEvent.h"
 #include "chat/service/ChatLogout.h"
 #include "chat/service/ChatUserService.h"
+#include "chat/service/GetChatBoardUsersCommand.h"
+#include "chat/service/GetPrivateMessageHistoryCommand.h"
+#include "chat/service/OpenPrivateChatTopicCommand.h"
 #include "chat/service/PrivateChatService.h"
+#include "chat/service/PrivateMessageNotificationCommand.h"
+#include "chat/service/SendMessageCommand.h"
+#include "chat/service/SendPrivateMessageCommand.h"
 #include "core/format/DateTimeFormatter.h"
 #include "core/locale/ILocaleUtil.h"
+#include "core/locale/LocaleFormatters.h"
 #include "core/time/CurrentDateTimeUtil.h"
 #include "platform/inject/CommandMap.h"
 #include "platform/inject/DirectCommandMap.h"
@@ -51,8 +58,11 @@ void mapChatServices(Injector& injector) {
         return std::make_shared<ChatUserService>(ChatUserService::Services{
             chatOf(i), i.tryGetInstance<UserService>(), i.getInstance<locale::ILocaleUtil>(),
             i.getInstance<theme::IPromptManager>(), i.getInstance<CurrentDateTimeUtil>(),
-            [](Date date) {
-                return format::DateTimeFormatter::shared().format(toMilliseconds(date), "short", "short");
+            [&i](Date date) {
+                const auto formatters = i.tryGetInstance<locale::LocaleFormatters>();
+                return formatters && formatters->dates
+                           ? formatters->dates->format(toMilliseconds(date), "short", "short")
+                           : std::string();
             },
             loggerOf<ChatUserService>(i)});
     });

@@ -1,6 +1,6 @@
 #include "chat/service/ChatUserService.h"
 
-#include "chat/service/ChatRecords.h"
+#include "chat/model/ChatUserRecords.h"
 #include "core/locale/ILocaleUtil.h"
 #include "core/time/CurrentDateTimeUtil.h"
 #include "server/providers/IChatProvider.h"

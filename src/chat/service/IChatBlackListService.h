@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "chat/service/ChatBlackListModel.h"
+#include "chat/model/ChatBlackListModel.h"
 
 namespace qx::server {
 class IResponder;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "chat/service/UserChatModel.h"
+#include "chat/model/UserChatModel.h"
 #include "table/scene/screen/ScreenNeighbours.h"
 
 namespace qx::server {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "chat/service/PrivateTopic.h"
+#include "chat/model/PrivateTopic.h"
 #include "server/session/Neighbours.h"
 
 namespace qx {

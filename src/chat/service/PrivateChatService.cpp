@@ -1,7 +1,10 @@
 #include "chat/service/PrivateChatService.h"
 
-#include "chat/service/ChatEvent.h"
-#include "chat/service/ChatRecords.h"
+#include "chat/model/ChatEvent.h"
+#include "chat/model/ChatMessageRecords.h"
+#include "chat/model/ChatUserRecords.h"
+#include "chat/model/PrivateChatEventData.h"
+#include "chat/model/PrivateChatRecords.h"
 #include "chat/service/IChatBlackListService.h"
 #include "chat/service/IChatUserService.h"
 #include "chat/service/ISendMessageResponder.h"

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "chat/model/PrivateChatModel.h"
 #include "chat/service/ChatServices.h"
 #include "chat/service/IPrivateChatService.h"
-#include "chat/service/PrivateChatModel.h"
 #include "core/logging/ILogger.h"
 #include "server/Result.h"
 

@@ -1,8 +1,8 @@
 #include "notifications/view/InformerPopups.h"
 
-#include "chat/service/ChatEvent.h"
-#include "chat/view/privatechat/PrivateChatView.h"
-#include "chat/view/table/ChatView.h"
+#include "chat/model/ChatEvent.h"
+#include "chat/view/privateChat/PrivateChatView.h"
+#include "chat/view/tableChat/ChatView.h"
 #include "core/events/IQXEventDispatcher.h"
 #include "notifications/NotificationEvent.h"
 #include "notifications/NotificationService.h"

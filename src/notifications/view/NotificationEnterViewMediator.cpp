@@ -1,7 +1,7 @@
 #include "notifications/view/NotificationEnterViewMediator.h"
 
-#include "chat/service/ChatEvent.h"
-#include "chat/service/ChatMessageModel.h"
+#include "chat/model/ChatEvent.h"
+#include "chat/model/ChatMessageModel.h"
 #include "core/events/IQXEventDispatcher.h"
 #include "core/events/QXEvent.h"
 #include "notifications/NotificationEvent.h"

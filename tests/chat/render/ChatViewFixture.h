@@ -12,7 +12,7 @@
 
 #include "Gallery.h"
 #include "chat/ChatFixture.h"
-#include "chat/service/ChatNeighbours.h"
+#include "chat/ChatNeighbours.h"
 #include "chat/view/ChatViewMappings.h"
 #include "chat/view/ChatViewServices.h"
 #include "core/format/DateTimeFormatter.h"

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "Gallery.h"
-#include "chat/smileys/GroupLabel.h"
-#include "chat/smileys/SmilesDataModel.h"
+#include "chat/model/SmilesDataModel.h"
+#include "chat/view/components/GroupLabel.h"
 #include "platform/scene/Quad.h"
 #include "support/Golden.h"
 #include "support/GuiApplication.h"

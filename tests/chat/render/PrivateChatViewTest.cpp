@@ -2,14 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "ChatViewFixture.h"
-#include "chat/service/PrivateTopic.h"
-#include "chat/smileys/GroupLabel.h"
+#include "chat/model/PrivateChatRecords.h"
+#include "chat/model/PrivateTopic.h"
 #include "chat/view/components/ChatContentPopup.h"
 #include "chat/view/components/ChatMessageMenu.h"
+#include "chat/view/components/GroupLabel.h"
 #include "chat/view/components/InputComponent.h"
 #include "chat/view/components/MessageComponent.h"
-#include "chat/view/privatechat/PrivateChatView.h"
-#include "chat/view/privatechat/PrivateChatViewListItemRenderer.h"
+#include "chat/view/privateChat/PrivateChatView.h"
+#include "chat/view/privateChat/PrivateChatViewListItemRenderer.h"
 #include "platform/ui/controls/Button.h"
 #include "theme/controls/CustomList.h"
 

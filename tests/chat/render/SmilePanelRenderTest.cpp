@@ -4,8 +4,8 @@
 #include <map>
 
 #include "Gallery.h"
-#include "chat/smileys/SmilesDataModel.h"
-#include "chat/view/SmilePanelView.h"
+#include "chat/model/SmilesDataModel.h"
+#include "chat/view/smilePanel/SmilePanelView.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/lists/Scroller.h"
 #include "support/Golden.h"
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Scales, SmilePanelRenderTest, ::testing::Values(1, 2, 3
 }  // namespace
 }  // namespace qx::chat
 
-#include "chat/view/SmilePanelViewMediator.h"
+#include "chat/view/smilePanel/SmilePanelViewMediator.h"
 #include "core/input/KeyboardEvent.h"
 #include "core/input/PriorityKeyDownEventDispatcher.h"
 

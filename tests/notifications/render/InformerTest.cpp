@@ -2,7 +2,7 @@
 // reopening by the game screen, and the reward figures of the notification rows.
 #include <gtest/gtest.h>
 
-#include "chat/service/ChatEvent.h"
+#include "chat/model/ChatEvent.h"
 #include "notifications/render/InformerWorld.h"
 #include "notifications/view/GameScreenInformer.h"
 #include "platform/scene/Image.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "chat/service/ChatEvent.h"
+#include "chat/model/ChatEvent.h"
 #include "theme/controls/BaseItemRendererDataProvider.h"
 #include "theme/controls/IItemRendererDataProvider.h"
 

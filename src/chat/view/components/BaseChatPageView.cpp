@@ -1,10 +1,10 @@
 #include "chat/view/components/BaseChatPageView.h"
 
 #include "chat/view/ChatViewServices.h"
-#include "chat/view/SmilePanelView.h"
 #include "chat/view/components/ChatMessageListCollectionDataDescriptor.h"
 #include "chat/view/components/ChatMessageMenu.h"
 #include "chat/view/components/InputComponent.h"
+#include "chat/view/smilePanel/SmilePanelView.h"
 #include "core/events/DataEvent.h"
 #include "core/utils/StringUtil.h"
 #include "platform/ui/lists/ListCollection.h"

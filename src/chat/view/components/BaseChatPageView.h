@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "chat/service/ChatEvent.h"
+#include "chat/model/ChatEvent.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/ui/layout/Layout.h"
 #include "theme/controls/IItemRendererDataProvider.h"

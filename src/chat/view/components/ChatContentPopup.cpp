@@ -1,6 +1,6 @@
 #include "chat/view/components/ChatContentPopup.h"
 
-#include "chat/smileys/GroupLabel.h"
+#include "chat/view/components/GroupLabel.h"
 #include "core/utils/StringUtil.h"
 #include "platform/scene/Image.h"
 #include "platform/ui/IAssetManager.h"

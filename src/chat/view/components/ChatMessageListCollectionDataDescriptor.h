@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "chat/service/ChatMessageModel.h"
+#include "chat/model/ChatMessageModel.h"
 #include "platform/ui/lists/ListCollection.h"
 
 namespace qx::chat {

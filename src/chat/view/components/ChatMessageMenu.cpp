@@ -7,6 +7,7 @@
 #include "platform/scene/Quad.h"
 #include "platform/scene/Touch.h"
 #include "platform/ui/Toolkit.h"
+#include "theme/ThemeConstants.h"
 
 namespace qx::chat {
 
@@ -24,7 +25,7 @@ void ChatMessageMenu::make() {
     popup_ = std::make_unique<ChatContentPopup>(services_->boardChat->smilesDataModel(), *services_->assets);
     // White and fully clear: it only catches the touches beside the menu.
     overlay_ = std::make_unique<scene::Quad>(services_->stageWidth, services_->stageHeight,
-                                             scene::Color::argb(0x00FFFFFF));
+                                             scene::Color::argb(theme::CLEAR_WHITE_ARGB));
 }
 
 void ChatMessageMenu::open(const void* owner, const std::string& nickname, const std::string& message,

@@ -2,10 +2,10 @@
 
 #include "chat/service/BoardChatService.h"
 #include "chat/view/ChatViewServices.h"
-#include "chat/view/SmilePanelView.h"
-#include "chat/view/SmilePanelViewMediator.h"
 #include "chat/view/components/BaseChatPageView.h"
 #include "chat/view/components/InputComponent.h"
+#include "chat/view/smilePanel/SmilePanelView.h"
+#include "chat/view/smilePanel/SmilePanelViewMediator.h"
 #include "core/events/EventDataOf.h"
 #include "platform/runtime/IRuntime.h"
 

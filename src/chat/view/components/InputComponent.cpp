@@ -1,6 +1,6 @@
 #include "chat/view/components/InputComponent.h"
 
-#include "chat/smileys/SmilesDataModel.h"
+#include "chat/model/SmilesDataModel.h"
 #include "chat/view/components/ChatTextInput.h"
 #include "platform/scene/Quad.h"
 #include "platform/ui/IAssetManager.h"
@@ -36,7 +36,7 @@ InputComponent::InputComponent(const ui::IAssetManager& assets, const std::strin
     smile->triggered().connect([this] { smilePanelTriggered.emit(SmilesDataModel::SIMPLE_SMILE); });
     smile_ = &addChild(std::move(smile));
 
-    line_ = &addChild(std::make_unique<scene::Quad>(kLineWidth, 1, scene::Color::argb(0xFF000000)));
+    line_ = &addChild(std::make_unique<scene::Quad>(kLineWidth, 1, scene::Color::black()));
 
     auto send = std::make_unique<ui::Button>();
     send->setStyleName(SEND_STYLE);

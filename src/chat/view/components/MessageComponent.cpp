@@ -3,18 +3,20 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "chat/smileys/GroupLabel.h"
+#include "chat/view/components/GroupLabel.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Quad.h"
 #include "platform/ui/IAssetManager.h"
 #include "platform/ui/controls/Label.h"
+#include "theme/ThemeConstants.h"
 
 namespace qx::chat {
 
 MessageComponent::MessageComponent(const SmilesDataModel& smiles, const ui::IAssetManager& assets) {
     // The skins stand under the labels and take no part in the measuring.
     normal_ = &addChild(assets.getScale9Image("chat_message_bg"));
-    deletedSkin_ = &addChild(std::make_unique<scene::Quad>(1, 1, scene::Color::argb(DELETED_COLOR)));
+    deletedSkin_ =
+        &addChild(std::make_unique<scene::Quad>(1, 1, scene::Color::rgb(theme::DELETED_MESSAGE_COLOR)));
     deletedSkin_->setVisible(false);
     auto nickname = std::make_unique<ui::Label>();
     nickname->setStyleName(NICKNAME_STYLE);

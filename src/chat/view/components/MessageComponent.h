@@ -25,8 +25,6 @@ public:
     static constexpr const char* NICKNAME_STYLE = "theme_style_avatar_nick_name_label_gold";
     static constexpr const char* TIME_STYLE = "theme_style_name_label_small_gold";
     static constexpr double SMILE_SIZE = 20;
-    // The deleted look's red.
-    static constexpr std::uint32_t DELETED_COLOR = 0xFFCC0000;
 
     MessageComponent(const SmilesDataModel& smiles, const ui::IAssetManager& assets);
 
