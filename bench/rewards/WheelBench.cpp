@@ -12,9 +12,9 @@
 #include "platform/inject/Injector.h"
 #include "platform/scene/Quad.h"
 #include "platform/scene/Renderer.h"
-#include "rewards/bonus/Bonus.h"
-#include "rewards/wheel/WheelOfFortuneModel.h"
-#include "rewards/wheel/WheelOfFortuneView.h"
+#include "rewards/model/bonus/Bonus.h"
+#include "rewards/model/wheel/WheelOfFortuneModel.h"
+#include "rewards/view/wheel/WheelOfFortuneView.h"
 #include "support/GuiApplication.h"
 #include "users/currency/Currency.h"
 

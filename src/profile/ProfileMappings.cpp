@@ -23,7 +23,7 @@
 #include "profile/profile/ProfileView.h"
 #include "resources/ImageService.h"
 #include "resources/ResourceService.h"
-#include "rewards/level/LevelAndStatusService.h"
+#include "rewards/service/level/LevelAndStatusService.h"
 #include "table/session/criteria/TableCriteriaFactory.h"
 #include "theme/popups/IPromptManager.h"
 #include "theme/popups/PopupManager.h"

@@ -9,7 +9,7 @@
 #include "NoServerLobby.h"
 #include "notifications/push/PushNotifications.h"
 #include "rewards/RewardsNeighbours.h"
-#include "rewards/gifts/PopupGiftsShopViewMediator.h"
+#include "rewards/view/gifts/PopupGiftsShopViewMediator.h"
 #include "table/scene/screen/ScreenNeighbours.h"
 #include "table/scene/seat/SeatNeighbours.h"
 #include "theme/popups/PopupClass.h"

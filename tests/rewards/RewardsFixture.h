@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "rewards/RewardsConfig.h"
+#include "rewards/RewardsFeature.h"
 #include "rewards/RewardsNeighbours.h"
-#include "rewards/level/LevelAndStatusService.h"
-#include "rewards/respects/RespectRecords.h"
+#include "rewards/service/level/LevelAndStatusService.h"
+#include "rewards/model/respects/RespectRecords.h"
 #include "users/ServerFixture.h"
 #include "users/rewards/AchievementsBundle.h"
 #include "users/rewards/CollectionModel.h"

@@ -11,7 +11,7 @@
 #include "profile/ProfileServices.h"
 #include "profile/popup/PopupUserProfile.h"
 #include "resources/AssetUtil.h"
-#include "rewards/gifts/PopupReceivedGiftView.h"
+#include "rewards/view/gifts/PopupReceivedGiftView.h"
 #include "table/scene/seat/SeatPopups.h"
 #include "table/session/game/SessionNeighbours.h"
 #include "table/session/teardown/EntryPointValues.h"

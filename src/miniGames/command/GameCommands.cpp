@@ -8,7 +8,7 @@
 #include "device/Analytics.h"
 #include "market/service/CurrencyService.h"
 #include "platform/inject/RelaxedEventMap.h"
-#include "rewards/bonus/BonusEvent.h"
+#include "rewards/model/bonus/BonusEvent.h"
 #include "server/OperationError.h"
 #include "table/model/flow/TableServices.h"
 #include "table/model/game/PokerGameModel.h"

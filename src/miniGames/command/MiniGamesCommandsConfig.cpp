@@ -3,7 +3,7 @@
 #include "miniGames/command/GameCommands.h"
 #include "platform/inject/CommandMap.h"
 #include "platform/inject/MadeOnce.h"
-#include "rewards/bonus/BonusEvent.h"
+#include "rewards/model/bonus/BonusEvent.h"
 #include "server/providers/IGameProvider.h"
 
 namespace qx::miniGames {

@@ -5,7 +5,7 @@
 #include "notifications/NotificationService.h"
 #include "notifications/kinds/NotificationKinds.h"
 #include "notifications/kinds/PlayerNotification.h"
-#include "rewards/respects/RespectRecords.h"
+#include "rewards/model/respects/RespectRecords.h"
 #include "users/friends/UserFriendModel.h"
 #include "users/profile/UserBaseModel.h"
 

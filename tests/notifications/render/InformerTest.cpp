@@ -8,7 +8,7 @@
 #include "platform/scene/Image.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/TabBar.h"
-#include "rewards/level/LevelAndStatusService.h"
+#include "rewards/service/level/LevelAndStatusService.h"
 #include "theme/controls/CustomList.h"
 #include "theme/popups/BaseSidePanel.h"
 #include "users/currency/Currency.h"

@@ -1,7 +1,7 @@
 #include "miniGames/games/cards/MiniGameCardsViewMediator.h"
 
 #include "platform/motion/Juggler.h"
-#include "rewards/bonus/BonusEvent.h"
+#include "rewards/model/bonus/BonusEvent.h"
 #include "users/profile/UserApplicationModel.h"
 
 namespace qx::miniGames {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "miniGames/command/GamesService.h"
-#include "rewards/bonus/BonusEvent.h"
+#include "rewards/model/bonus/BonusEvent.h"
 
 namespace qx::miniGames {
 

@@ -4,7 +4,7 @@
 #include "miniGames/command/GameCommands.h"
 #include "miniGames/command/GamesService.h"
 #include "miniGames/games/wheel/WheelRules.h"
-#include "rewards/bonus/BonusEvent.h"
+#include "rewards/model/bonus/BonusEvent.h"
 
 namespace qx::miniGames {
 
