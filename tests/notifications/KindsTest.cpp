@@ -1,6 +1,6 @@
 #include "NotificationsFixture.h"
-#include "rewards/service/level/LevelAndStatusService.h"
 #include "rewards/model/respects/RespectRecords.h"
+#include "rewards/service/level/LevelAndStatusService.h"
 #include "users/currency/Currency.h"
 #include "users/records/UserContracts.h"
 #include "users/rewards/AchievementsBundle.h"

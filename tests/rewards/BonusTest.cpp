@@ -3,8 +3,8 @@
 #include "RewardsFixture.h"
 #include "core/time/TimeUtil.h"
 #include "platform/inject/CommandKeeper.h"
-#include "rewards/service/bonus/BonusCommands.h"
 #include "rewards/model/bonus/BonusEvent.h"
+#include "rewards/service/bonus/BonusCommands.h"
 #include "rewards/service/bonus/BonusService.h"
 
 namespace qx::rewards::test {

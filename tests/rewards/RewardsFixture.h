@@ -9,8 +9,8 @@
 
 #include "rewards/RewardsFeature.h"
 #include "rewards/RewardsNeighbours.h"
-#include "rewards/service/level/LevelAndStatusService.h"
 #include "rewards/model/respects/RespectRecords.h"
+#include "rewards/service/level/LevelAndStatusService.h"
 #include "users/ServerFixture.h"
 #include "users/rewards/AchievementsBundle.h"
 #include "users/rewards/CollectionModel.h"
