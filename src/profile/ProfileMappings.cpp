@@ -58,7 +58,7 @@ ProfileServices profileServicesOf(inject::Injector& injector) {
         };
     }
     services.online = injector.tryGetInstance<UserOnlineStatusService>();
-    services.levels = injector.tryGetInstance<LevelAndStatusService>();
+    services.levels = injector.tryGetInstance<rewards::LevelAndStatusService>();
     services.currencies = injector.tryGetInstance<ICurrencyService>();
     services.blackList = injector.tryGetInstance<chat::IChatBlackListService>();
     services.urls = injector.tryGetInstance<sdk::IUrlOpener>();

@@ -1,13 +1,23 @@
 #include "rewards/RewardsFeature.h"
 
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "core/events/IQXEventDispatcher.h"
 #include "core/format/DateTimeFormatter.h"
+#include "core/locale/ILocaleUtil.h"
 #include "core/time/TimeUtil.h"
+#include "device/Analytics.h"
+#include "device/SoundService.h"
 #include "platform/inject/CommandMap.h"
 #include "platform/inject/Injector.h"
 #include "platform/inject/MadeOnce.h"
+#include "platform/inject/MediatorMap.h"
+#include "resources/AssetUtil.h"
+#include "resources/ImageService.h"
+#include "resources/ResourceService.h"
+#include "resources/ScreenAssetSets.h"
 #include "rewards/RewardsNeighbours.h"
 #include "rewards/model/bonus/BonusEvent.h"
 #include "rewards/service/achievement/AchievementCommands.h"
@@ -23,12 +33,23 @@
 #include "rewards/service/respects/RespectsService.h"
 #include "rewards/service/wheel/MiniGamesService.h"
 #include "rewards/service/wheel/WheelCommands.h"
+#include "rewards/view/bonus/PopupDailyBonusViewMediator.h"
+#include "rewards/view/gifts/GiftPopupServices.h"
+#include "rewards/view/gifts/PopupGiftsShopViewMediator.h"
+#include "rewards/view/gifts/PopupReceivedGiftViewMediator.h"
+#include "rewards/view/gifts/PopupSendGiftViewMediator.h"
+#include "rewards/view/gifts/PopupSendGiftsViewMediator.h"
+#include "rewards/view/wheel/WheelOfFortuneViewMediator.h"
+#include "table/scene/seat/SeatNeighbours.h"
+#include "table/session/actions/SessionNeighbours.h"
+#include "theme/popups/IPromptManager.h"
+#include "theme/popups/PopupManager.h"
 #include "users/UserEvent.h"
 #include "users/currency/ICurrencyService.h"
 #include "users/profile/UserApplicationModel.h"
 #include "users/profile/UserService.h"
 
-namespace qx {
+namespace qx::rewards {
 
 namespace {
 
@@ -54,9 +75,23 @@ std::function<std::string(const std::string&)> shortDateOf(Injector& i) {
     };
 }
 
-}  // namespace
+// The table's openings of the gift shop: a seat's player, or the croupier's whole table.
+class TableGiftsShop final : public table::scene::IGiftsShopPopup {
+public:
+    explicit TableGiftsShop(std::shared_ptr<theme::PopupManager> popups) : popups_(std::move(popups)) {}
+    void showGiftsShop(const std::shared_ptr<table::IUserBaseModel>& user) override {
+        // A seat without a user of the registry has nobody to give to.
+        if (auto receiver = std::dynamic_pointer_cast<UserBaseModel>(user)) {
+            showGiftsShopPopup(*popups_, std::move(receiver));
+        }
+    }
+    void showTableGiftsShop(int tableId) override { showGiftsShopPopup(*popups_, nullptr, tableId); }
 
-void mapRewardsServices(Injector& injector) {
+private:
+    std::shared_ptr<theme::PopupManager> popups_;
+};
+
+void mapServices(Injector& injector) {
     inject::remapMadeOnce<BonusService>(injector, [](Injector& i) {
         return std::make_shared<BonusService>(BonusService::Services{
             i.tryGetInstance<server::IPokerUserProvider>(),
@@ -104,7 +139,68 @@ void mapRewardsServices(Injector& injector) {
     });
 }
 
-void mapRewardsCommands(inject::CommandMap& commands) {
+void mapPopupServices(Injector& injector) {
+    injector.map<DailyBonusPopupServices>().toFactory([&injector](Injector& i) {
+        auto assets = i.tryGetInstance<resources::AssetUtil>();
+        auto games = i.getInstance<IGamePopupState>();
+        return std::make_shared<DailyBonusPopupServices>(DailyBonusPopupServices{
+            i.getInstance<BonusService>(), i.getInstance<theme::PopupManager>(),
+            i.getInstance<theme::IPromptManager>(), i.getInstance<locale::ILocaleUtil>(),
+            i.tryGetInstance<device::SoundService>(), assets ? &assets->lobbyAssetManager() : nullptr,
+            i.getInstance<MiniGamesService>(), assets ? &assets->miniGamesAssetManager() : nullptr,
+            i.tryGetInstance<ICurrencyService>(), [&injector, games, assets] {
+                if (assets && !games->isGamePopupOpen()) {
+                    resources::DisposeMiniGamesAssetsCommand(injector).execute();
+                }
+            }});
+    });
+    injector.map<WheelOfFortuneServices>().toFactory([](Injector& i) {
+        return std::make_shared<WheelOfFortuneServices>(WheelOfFortuneServices{
+            i.getInstance<MiniGamesService>(), i.getInstance<BonusService>(),
+            i.tryGetInstance<UserApplicationModel>(), i.tryGetInstance<table::IMarketView>(),
+            i.tryGetInstance<device::SoundService>(), i.getInstance<theme::IPromptManager>(),
+            i.getInstance<locale::ILocaleUtil>()});
+    });
+    injector.map<GiftPopupServices>().toFactory([](Injector& i) {
+        auto resources = i.tryGetInstance<resources::ResourceService>();
+        return std::make_shared<GiftPopupServices>(GiftPopupServices{
+            i.getInstance<GiftsService>(), i.getInstance<theme::PopupManager>(),
+            i.tryGetInstance<resources::IImageService>(),
+            [resources](const std::string& name) {
+                return resources ? resources->getSmallGiftURL(name) : std::string();
+            },
+            [resources](const std::string& name) {
+                return resources ? resources->getBigGiftURL(name) : std::string();
+            },
+            i.getInstance<locale::ILocaleUtil>(), i.getInstance<UserApplicationModel>(),
+            i.getInstance<UserService>(), i.tryGetInstance<ICurrencyService>(),
+            i.tryGetInstance<table::IMarketView>(), i.tryGetInstance<device::IAnalyticsTracker>(),
+            i.getInstance<IUserProfilePopup>()});
+    });
+}
+
+void mapMediators(inject::MediatorMap& mediators) {
+    mediators.map<PopupDailyBonusView>().toMediator<PopupDailyBonusViewMediator>();
+    mediators.map<PopupGiftsShopView>().toMediator<PopupGiftsShopViewMediator>();
+    mediators.map<PopupSendGiftView>().toMediator<PopupSendGiftViewMediator>();
+    mediators.map<PopupSendGiftsView>().toMediator<PopupSendGiftsViewMediator>();
+    mediators.map<PopupReceivedGiftView>().toMediator<PopupReceivedGiftViewMediator>();
+    mediators.map<WheelOfFortuneView>().toMediator<WheelOfFortuneViewMediator>();
+}
+
+}  // namespace
+
+void mapFeature(Injector& injector) {
+    mapServices(injector);
+    injector.map<table::scene::IGiftsShopPopup>().toFactory(
+        [](Injector& i) { return std::make_shared<TableGiftsShop>(i.getInstance<theme::PopupManager>()); });
+    mapPopupServices(injector);
+    if (auto mediators = injector.tryGetInstance<inject::MediatorMap>()) {
+        mapMediators(*mediators);
+    }
+}
+
+void mapFeatureCommands(inject::CommandMap& commands) {
     commands.map<BonusEvent>(BonusEvent::ON_COLLECT_BONUS).toCommand<CollectBonusCommand>();
     commands.map<BonusEvent>(BonusEvent::ON_WHEEL_SPIN).toCommand<WheelSpinCommand>();
     commands.map(UserEvent::GET_USER_GIFTS).toCommand<GetUserGiftsCommand>();
@@ -117,4 +213,4 @@ void mapRewardsCommands(inject::CommandMap& commands) {
     commands.map(UserEvent::GET_USER_ACHIEVEMENTS).toCommand<GetUserAchievementsCommand>();
 }
 
-}  // namespace qx
+}  // namespace qx::rewards

@@ -43,6 +43,12 @@ inline constexpr std::uint32_t DARK_YELLOW_LABEL_TEXT_COLOR = 0xCC9900;
 // Tints of the skins and icons.
 inline constexpr std::uint32_t DISABLED_TINT = 0x555555;
 inline constexpr std::uint32_t SELECTED_PARTITION_TINT = 0xFFD47B;
+// The daily bonus's days: one still to come, and the day reached.
+inline constexpr std::uint32_t LATER_DAY_TINT = 0xFF0000;
+inline constexpr std::uint32_t REACHED_DAY_TINT = 0x008000;
+// The rows of a drop-down of preset texts, and the chosen row.
+inline constexpr std::uint32_t SLATE_ROW_COLOR = 0x2B3A4A;
+inline constexpr std::uint32_t CHOSEN_ROW_COLOR = 0x2F6DB5;
 
 // p percent of the logical stage height (320 units on every screen).
 constexpr double shp(double percent) {

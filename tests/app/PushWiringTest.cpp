@@ -120,10 +120,10 @@ TEST_F(PushWiringTest, OnIosTheDailyBonusClosedOnItsSecondDayIsSetUpOnce) {
     injector.map<CurrentDateTimeUtil>().toValue(
         std::make_shared<CurrentDateTimeUtil>(runtime, [](std::string_view) {}));
     injector.map<UserApplicationModel>().toSingleton();
-    auto bonuses = std::make_shared<BonusService>(BonusService::Services{
-        nullptr, [&injector] { return std::make_shared<DailyBonusModel>(injector); }, nullptr});
+    auto bonuses = std::make_shared<rewards::BonusService>(rewards::BonusService::Services{
+        nullptr, [&injector] { return std::make_shared<rewards::DailyBonusModel>(injector); }, nullptr});
     bonuses->init();
-    injector.map<BonusService>().toValue(bonuses);
+    injector.map<rewards::BonusService>().toValue(bonuses);
     UserProfileContract profile;
     profile.globalUserId = "me";
     profile.visitsInARowCounter = 2;
@@ -133,7 +133,7 @@ TEST_F(PushWiringTest, OnIosTheDailyBonusClosedOnItsSecondDayIsSetUpOnce) {
     mapNotificationsScreenWiring(injector);
 
     // The command's listener: one set-up at the close.
-    const auto& clazz = theme::PopupClass::of<PopupDailyBonusView>();
+    const auto& clazz = theme::PopupClass::of<rewards::PopupDailyBonusView>();
     popups->addEventListener(theme::PopupManager::CLOSE, [&injector, &clazz](events::Event& e) {
         const auto* closed = dynamic_cast<theme::PopupManagerEvent*>(&e);
         if (closed && closed->popupClass() == clazz) {

@@ -62,8 +62,8 @@ public:
     RewardsFixture() {
         injector.map<IRewardsNotifications>().toValue(rewardsNotifications);
         injector.map<IRateUsLevel>().toValue(rateUs);
-        mapRewardsServices(injector);
-        mapRewardsCommands(commands);
+        mapFeature(injector);
+        mapFeatureCommands(commands);
         me()->setGlobalUserId("me");
         me()->setNickName("Me");
         texts->setStringByTag("prompt.gifts.sendComplete", "sent to {0}");

@@ -64,7 +64,8 @@ public:
     }
     void showReceivedGift(const std::shared_ptr<UserGiftItemModel>& gift,
                           const std::shared_ptr<UserBaseModel>& owner) override {
-        popups_->showPopup(theme::PopupClass::of<PopupReceivedGiftView>(), ReceivedGiftData{gift, owner});
+        popups_->showPopup(theme::PopupClass::of<rewards::PopupReceivedGiftView>(),
+                           rewards::ReceivedGiftData{gift, owner});
     }
 
 private:

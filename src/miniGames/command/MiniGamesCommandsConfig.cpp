@@ -12,9 +12,10 @@ void MiniGamesCommandsConfig::configure(inject::Injector& injector, inject::Comm
     inject::remapMadeOnce<GamesService>(injector, [](inject::Injector& i) {
         return std::make_shared<GamesService>(i.tryGetInstance<server::IGameProvider>());
     });
-    commands.map<BonusEvent>(BonusEvent::GUESS_SUITE).toCommand<GuessSuiteCommand>();
-    commands.map<BonusEvent>(BonusEvent::LAUNCH_AUTOMATE).toCommand<SlotAutomateCommand>();
-    commands.map<BonusEvent>(BonusEvent::ON_MINI_WHEEL_SPIN).toCommand<MiniWheelSpinCommand>();
+    commands.map<rewards::BonusEvent>(rewards::BonusEvent::GUESS_SUITE).toCommand<GuessSuiteCommand>();
+    commands.map<rewards::BonusEvent>(rewards::BonusEvent::LAUNCH_AUTOMATE).toCommand<SlotAutomateCommand>();
+    commands.map<rewards::BonusEvent>(rewards::BonusEvent::ON_MINI_WHEEL_SPIN)
+        .toCommand<MiniWheelSpinCommand>();
 }
 
 }  // namespace qx::miniGames

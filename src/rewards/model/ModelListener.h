@@ -5,7 +5,7 @@
 
 #include "platform/events/EventDispatcher.h"
 
-namespace qx {
+namespace qx::rewards {
 
 // One listener of one type on a dispatcher that outlives it: listening again replaces
 // the listener instead of adding a second.
@@ -35,4 +35,4 @@ private:
     events::ListenerId id_ = 0;
 };
 
-}  // namespace qx
+}  // namespace qx::rewards

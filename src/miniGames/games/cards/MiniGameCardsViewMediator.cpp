@@ -87,9 +87,10 @@ void MiniGameCardsViewMediator::playGame() {
         showPlayFailure(failure);
     });
     if (services().bus) {
-        services().bus->dispatchEventClassWith<BonusEvent>(
-            BonusEvent::GUESS_SUITE, GuessSuiteData{static_cast<std::int32_t>(currentBetValue()),
-                                                    currentCurrencyId(), view_->currentSuite(), signals_});
+        services().bus->dispatchEventClassWith<rewards::BonusEvent>(
+            rewards::BonusEvent::GUESS_SUITE,
+            GuessSuiteData{static_cast<std::int32_t>(currentBetValue()), currentCurrencyId(),
+                           view_->currentSuite(), signals_});
     }
 }
 

@@ -94,8 +94,8 @@ void MiniGameSlotViewMediator::playGame() {
         scheduleStop(std::nullopt);
     });
     if (services().bus) {
-        services().bus->dispatchEventClassWith<BonusEvent>(
-            BonusEvent::LAUNCH_AUTOMATE,
+        services().bus->dispatchEventClassWith<rewards::BonusEvent>(
+            rewards::BonusEvent::LAUNCH_AUTOMATE,
             LaunchAutomateData{static_cast<double>(currentBetValue()), currentCurrencyId(), signals_});
     }
 }

@@ -10,7 +10,7 @@
 
 #include "server/records/Record.h"
 
-namespace qx {
+namespace qx::rewards {
 
 // One level of a type.
 struct AchievementContract {
@@ -80,4 +80,4 @@ struct AchievementProgressContract {
     }
 };
 
-}  // namespace qx
+}  // namespace qx::rewards

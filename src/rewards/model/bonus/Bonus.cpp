@@ -3,7 +3,7 @@
 #include "rewards/model/bonus/BonusRecords.h"
 #include "users/currency/ICurrencyService.h"
 
-namespace qx {
+namespace qx::rewards {
 
 std::shared_ptr<const Bonus> getBonusByContract(const BonusContract& contract,
                                                 const ICurrencyService& currencies) {
@@ -33,4 +33,4 @@ BonusList getBonusesByContracts(const std::vector<BonusContract>& contracts,
     return list;
 }
 
-}  // namespace qx
+}  // namespace qx::rewards

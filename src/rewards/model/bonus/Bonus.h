@@ -9,9 +9,12 @@
 #include "users/currency/Currency.h"
 
 namespace qx {
+class ICurrencyService;
+}  // namespace qx
+
+namespace qx::rewards {
 
 struct BonusContract;
-class ICurrencyService;
 
 // The names of the bonuses; only the daily one has a model.
 struct BonusType {
@@ -83,4 +86,4 @@ std::shared_ptr<const Bonus> getBonusByContract(const BonusContract& contract,
 BonusList getBonusesByContracts(const std::vector<BonusContract>& contracts,
                                 const ICurrencyService& currencies);
 
-}  // namespace qx
+}  // namespace qx::rewards

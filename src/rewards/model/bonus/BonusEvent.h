@@ -8,7 +8,7 @@
 #include "core/events/DataEvent.h"
 #include "rewards/model/bonus/BonusRecords.h"
 
-namespace qx {
+namespace qx::rewards {
 
 class ICollectBonusListener;
 
@@ -53,4 +53,4 @@ struct WheelSpinResultData {
     std::optional<BonusContract> bonus;
 };
 
-}  // namespace qx
+}  // namespace qx::rewards

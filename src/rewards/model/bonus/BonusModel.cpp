@@ -9,7 +9,7 @@
 #include "users/profile/UserApplicationModel.h"
 #include "users/profile/UserProfileModel.h"
 
-namespace qx {
+namespace qx::rewards {
 
 BonusModel::BonusModel(inject::Injector& injector, std::string name)
     : Model(injector),
@@ -135,4 +135,4 @@ void DailyBonusModel::destroy() {
     user_.reset();
 }
 
-}  // namespace qx
+}  // namespace qx::rewards

@@ -12,10 +12,12 @@
 #include "rewards/model/bonus/BonusRecords.h"
 
 namespace qx {
-
 class CurrentDateTimeUtil;
 class ICurrencyService;
 class UserApplicationModel;
+}  // namespace qx
+
+namespace qx::rewards {
 
 // What one collection reports to.
 class ICollectBonusListener {
@@ -92,4 +94,4 @@ private:
     std::shared_ptr<UserApplicationModel> user_;
 };
 
-}  // namespace qx
+}  // namespace qx::rewards

@@ -10,7 +10,7 @@
 #include "users/records/UserContracts.h"
 
 // The server's records of bonuses and of the wheel of fortune.
-namespace qx {
+namespace qx::rewards {
 
 // One prize: money, a wheel spin or VIP days, by type.
 struct BonusContract {
@@ -79,4 +79,4 @@ struct WheelSpinContract {
     }
 };
 
-}  // namespace qx
+}  // namespace qx::rewards

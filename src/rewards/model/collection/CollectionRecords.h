@@ -9,7 +9,7 @@
 
 #include "server/records/Record.h"
 
-namespace qx {
+namespace qx::rewards {
 
 struct CollectionItemContract {
     std::int32_t id = 0;
@@ -77,4 +77,4 @@ struct CollectionItemPrizeContract {
     }
 };
 
-}  // namespace qx
+}  // namespace qx::rewards

@@ -9,7 +9,7 @@
 
 #include "server/records/Record.h"
 
-namespace qx {
+namespace qx::rewards {
 
 // One gift of the catalogue.
 struct GiftItemContract {
@@ -101,4 +101,4 @@ struct GiftsSendPlayersAtTableContract {
     }
 };
 
-}  // namespace qx
+}  // namespace qx::rewards

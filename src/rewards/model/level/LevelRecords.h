@@ -8,7 +8,7 @@
 
 #include "server/records/Record.h"
 
-namespace qx {
+namespace qx::rewards {
 
 struct LevelConfigContract {
     std::int32_t level = 0;
@@ -42,4 +42,4 @@ struct LevelProgressContract {
     }
 };
 
-}  // namespace qx
+}  // namespace qx::rewards

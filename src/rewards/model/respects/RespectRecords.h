@@ -9,7 +9,7 @@
 
 #include "server/records/Record.h"
 
-namespace qx {
+namespace qx::rewards {
 
 // One star of the respect ladder: held from respectsAmount received respects on.
 struct RespectModel {
@@ -59,4 +59,4 @@ struct GameRespectsContract {
     }
 };
 
-}  // namespace qx
+}  // namespace qx::rewards

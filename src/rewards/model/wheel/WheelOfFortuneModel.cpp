@@ -1,6 +1,6 @@
 #include "rewards/model/wheel/WheelOfFortuneModel.h"
 
-namespace qx {
+namespace qx::rewards {
 
 WheelOfFortuneModel::WheelOfFortuneModel(inject::Injector& injector) : Model(injector) {
     for (const char* type :
@@ -15,4 +15,4 @@ std::shared_ptr<WheelOfFortunePrizesModel> WheelOfFortuneModel::getWheelBonusesB
     return it == prizes_.end() ? nullptr : it->second;
 }
 
-}  // namespace qx
+}  // namespace qx::rewards

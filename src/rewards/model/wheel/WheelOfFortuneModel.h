@@ -9,7 +9,7 @@
 #include "base/Model.h"
 #include "rewards/model/bonus/Bonus.h"
 
-namespace qx {
+namespace qx::rewards {
 
 // The three wheels, named as the server names them.
 struct WheelOfFortuneType {
@@ -56,4 +56,4 @@ private:
     double pendingWinAmount_ = std::nan("");
 };
 
-}  // namespace qx
+}  // namespace qx::rewards

@@ -7,7 +7,7 @@
 #include "users/profile/UserService.h"
 #include "users/rewards/UserRewardsModels.h"
 
-namespace qx {
+namespace qx::rewards {
 
 GetAchievementsConfigCommand::GetAchievementsConfigCommand(inject::Injector& injector)
     : ConfigLoadCommand(injector,
@@ -92,4 +92,4 @@ void GetUserAchievementsCommand::executeInternal() {
         TIME_OUT);
 }
 
-}  // namespace qx
+}  // namespace qx::rewards

@@ -8,13 +8,16 @@
 #include "rewards/model/achievement/AchievementRecords.h"
 
 namespace qx {
-
-class AchievementService;
 class IGetUserAchievementsListener;
 class UserService;
 namespace server {
 class ISocialService;
 }
+}  // namespace qx
+
+namespace qx::rewards {
+
+class AchievementService;
 
 // The start-up's load of the achievement configuration.
 class GetAchievementsConfigCommand final : public ConfigLoadCommand<AchievementConfigContract> {
@@ -58,4 +61,4 @@ private:
     std::shared_ptr<IGetUserAchievementsListener> listener_;
 };
 
-}  // namespace qx
+}  // namespace qx::rewards

@@ -7,7 +7,7 @@
 #include "users/profile/UserApplicationModel.h"
 #include "users/rewards/UserRewardsModels.h"
 
-namespace qx {
+namespace qx::rewards {
 
 namespace {
 
@@ -165,4 +165,4 @@ void AchievementService::onAchievementProgress(const server::Result& result) {
     s_.me->updateAchievementsProgress(record->achieveType, record->progress, record->gain);
 }
 
-}  // namespace qx
+}  // namespace qx::rewards

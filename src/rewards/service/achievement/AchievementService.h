@@ -14,10 +14,13 @@
 #include "users/rewards/AchievementsBundle.h"
 
 namespace qx {
-
 class ICurrencyService;
-class IRewardsNotifications;
 class UserApplicationModel;
+}  // namespace qx
+
+namespace qx::rewards {
+
+class IRewardsNotifications;
 
 // One achievement type with its levels, as configured.
 struct AchievementTypeModel {
@@ -67,4 +70,4 @@ private:
     ModelListener newAchievement_;
 };
 
-}  // namespace qx
+}  // namespace qx::rewards

@@ -4,7 +4,7 @@
 #include "rewards/model/bonus/BonusEvent.h"
 #include "rewards/service/bonus/BonusService.h"
 
-namespace qx {
+namespace qx::rewards {
 
 InitBonusesCommand::InitBonusesCommand(inject::Injector& injector)
     : SequenceCommand(injector, Mode::RunEveryStep), log_(injector.getInstance<logging::ILogger>()) {
@@ -153,4 +153,4 @@ std::optional<double> CollectBonusCommand::dateOf(const std::optional<std::strin
     }
 }
 
-}  // namespace qx
+}  // namespace qx::rewards

@@ -7,7 +7,7 @@
 #include "platform/inject/SequenceCommand.h"
 #include "rewards/RewardsCommand.h"
 
-namespace qx {
+namespace qx::rewards {
 
 class BonusModel;
 class BonusService;
@@ -59,4 +59,4 @@ private:
     std::optional<double> before_;
 };
 
-}  // namespace qx
+}  // namespace qx::rewards

@@ -4,7 +4,7 @@
 
 #include "rewards/RewardsCommand.h"
 
-namespace qx {
+namespace qx::rewards {
 
 void BonusService::init() {
     for (const auto& model : models_) {
@@ -60,4 +60,4 @@ std::shared_ptr<DailyBonusModel> BonusService::dailyBonus() const {
     return nullptr;
 }
 
-}  // namespace qx
+}  // namespace qx::rewards

@@ -10,7 +10,7 @@
 #include "server/IResponder.h"
 #include "server/providers/IPokerUserProvider.h"
 
-namespace qx {
+namespace qx::rewards {
 
 // Owns the bonus models and sends the bonuses' two requests.
 class BonusService {
@@ -39,4 +39,4 @@ private:
     std::vector<std::shared_ptr<BonusModel>> models_;
 };
 
-}  // namespace qx
+}  // namespace qx::rewards

@@ -13,7 +13,7 @@
 #include "theme/popups/PopupManager.h"
 #include "theme/popups/ViewEvents.h"
 
-namespace qx {
+namespace qx::rewards {
 
 DailyBonusAvailableGuard::DailyBonusAvailableGuard(inject::Injector& injector)
     : bonuses_(injector.getInstance<BonusService>()) {}
@@ -107,4 +107,4 @@ void ShowDailyBonusCommand::setUpPushesOnClose() {
         });
 }
 
-}  // namespace qx
+}  // namespace qx::rewards

@@ -6,9 +6,6 @@
 #include "platform/inject/Command.h"
 
 namespace qx {
-
-class BonusService;
-class IPushNotificationsService;
 namespace inject {
 class DirectCommandMap;
 class Injector;
@@ -25,6 +22,12 @@ class ISocialService;
 namespace theme {
 class PopupManager;
 }
+}  // namespace qx
+
+namespace qx::rewards {
+
+class BonusService;
+class IPushNotificationsService;
 
 // Lets the daily popup open only while the daily bonus can be collected.
 class DailyBonusAvailableGuard final : public inject::IGuard {
@@ -59,4 +62,4 @@ private:
     logging::LoggerPtr log_;
 };
 
-}  // namespace qx
+}  // namespace qx::rewards

@@ -8,7 +8,7 @@
 #include "users/profile/UserBaseModel.h"
 #include "users/rewards/UserRewardsModels.h"
 
-namespace qx {
+namespace qx::rewards {
 
 GetCollectionsConfigCommand::GetCollectionsConfigCommand(inject::Injector& injector)
     : ConfigLoadCommand(injector, {"contract is not valid: {0}", "error: {0}", "time out"}, TIME_OUT),
@@ -128,4 +128,4 @@ void ExchangeCollectionCommand::fail() {
     dispatchComplete(false);
 }
 
-}  // namespace qx
+}  // namespace qx::rewards

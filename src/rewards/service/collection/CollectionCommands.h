@@ -8,9 +8,7 @@
 #include "rewards/model/collection/CollectionRecords.h"
 
 namespace qx {
-
 class CollectionModel;
-class CollectionsService;
 class IExchangeCollectionListener;
 class IGetUserCollectionsListener;
 namespace locale {
@@ -19,6 +17,11 @@ class ILocaleUtil;
 namespace theme {
 class IPromptManager;
 }
+}  // namespace qx
+
+namespace qx::rewards {
+
+class CollectionsService;
 
 // The start-up's load of the collections table.
 class GetCollectionsConfigCommand final : public ConfigLoadCommand<CollectionConfigContract> {
@@ -74,4 +77,4 @@ private:
     std::shared_ptr<IExchangeCollectionListener> listener_;
 };
 
-}  // namespace qx
+}  // namespace qx::rewards

@@ -9,7 +9,7 @@
 #include "users/profile/UserApplicationModel.h"
 #include "users/rewards/UserRewardsModels.h"
 
-namespace qx {
+namespace qx::rewards {
 
 namespace {
 
@@ -163,4 +163,4 @@ std::optional<std::string> CollectionsService::getNameLocaleIdCollection(
     return std::nullopt;
 }
 
-}  // namespace qx
+}  // namespace qx::rewards

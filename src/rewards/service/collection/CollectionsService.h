@@ -15,10 +15,13 @@
 #include "users/rewards/CollectionModel.h"
 
 namespace qx {
-
 class ICurrencyService;
-class IRewardsNotifications;
 class UserApplicationModel;
+}  // namespace qx
+
+namespace qx::rewards {
+
+class IRewardsNotifications;
 
 // The configured collections, the users' collection loads, the exchange and the item push.
 class CollectionsService {
@@ -65,4 +68,4 @@ private:
     ModelListener itemAdded_, fullCompleted_;
 };
 
-}  // namespace qx
+}  // namespace qx::rewards

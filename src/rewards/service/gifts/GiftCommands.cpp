@@ -12,7 +12,7 @@
 #include "users/profile/UserService.h"
 #include "users/rewards/UserRewardsModels.h"
 
-namespace qx {
+namespace qx::rewards {
 
 GetGiftsConfigCommand::GetGiftsConfigCommand(inject::Injector& injector)
     : ConfigLoadCommand(
@@ -218,4 +218,4 @@ void SubscribeOnAcceptGiftCommand::execute() {
     });
 }
 
-}  // namespace qx
+}  // namespace qx::rewards

@@ -8,8 +8,6 @@
 #include "rewards/model/gifts/GiftRecords.h"
 
 namespace qx {
-
-class GiftsService;
 class IAcceptGiftListener;
 class IGetUserGiftsListener;
 class ISendGiftListener;
@@ -26,6 +24,11 @@ class ILocaleUtil;
 namespace theme {
 class IPromptManager;
 }
+}  // namespace qx
+
+namespace qx::rewards {
+
+class GiftsService;
 
 // The start-up's load of the gift catalogue.
 class GetGiftsConfigCommand final : public ConfigLoadCommand<GiftsConfigVectorContract> {
@@ -109,4 +112,4 @@ private:
     std::shared_ptr<IAcceptGiftListener> listener_;
 };
 
-}  // namespace qx
+}  // namespace qx::rewards

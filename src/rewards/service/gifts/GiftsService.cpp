@@ -10,7 +10,7 @@
 #include "users/profile/UserService.h"
 #include "users/rewards/UserRewardsModels.h"
 
-namespace qx {
+namespace qx::rewards {
 
 namespace {
 
@@ -235,4 +235,4 @@ std::shared_ptr<UserGiftItemModel> GiftsService::getUserGiftItemModelFactory(
     return out;
 }
 
-}  // namespace qx
+}  // namespace qx::rewards

@@ -17,11 +17,14 @@
 #include "users/rewards/UserGiftItemModel.h"
 
 namespace qx {
-
 class ICurrencyService;
-class IRewardsNotifications;
 class UserApplicationModel;
 class UserService;
+}  // namespace qx
+
+namespace qx::rewards {
+
+class IRewardsNotifications;
 
 // The gift catalogue and the gifts' requests and push.
 class GiftsService {
@@ -89,4 +92,4 @@ private:
     ModelListener giftAdded_;
 };
 
-}  // namespace qx
+}  // namespace qx::rewards

@@ -7,7 +7,7 @@
 #include "users/profile/UserApplicationModel.h"
 #include "users/profile/UserProfileModel.h"
 
-namespace qx {
+namespace qx::rewards {
 
 LevelAndStatusService::LevelAndStatusService(Services services) : s_(std::move(services)) {
     progress_ = server::ResultHandler([this](const server::Result& r) { onLevelProgress(r); });
@@ -127,4 +127,4 @@ bool LevelsConfigReadyGuard::approve() {
     return !service_->configReady();
 }
 
-}  // namespace qx
+}  // namespace qx::rewards

@@ -14,11 +14,14 @@
 #include "users/currency/Currency.h"
 
 namespace qx {
-
 class ICurrencyService;
+class UserApplicationModel;
+}  // namespace qx
+
+namespace qx::rewards {
+
 class IRateUsLevel;
 class IRewardsNotifications;
-class UserApplicationModel;
 
 // One level of the ladder.
 struct LevelConfigModel {
@@ -91,4 +94,4 @@ private:
     std::shared_ptr<LevelAndStatusService> service_;
 };
 
-}  // namespace qx
+}  // namespace qx::rewards

@@ -5,7 +5,7 @@
 #include "rewards/service/respects/RespectsService.h"
 #include "users/profile/UserApplicationModel.h"
 
-namespace qx {
+namespace qx::rewards {
 
 GetRespectsConfigCommand::GetRespectsConfigCommand(inject::Injector& injector)
     : ConfigLoadCommand(injector, {"contract is not valid: {0}", "error: {0}", "time out"}, TIME_OUT),
@@ -81,4 +81,4 @@ void SendRespectCommand::executeInternal() {
                               }));
 }
 
-}  // namespace qx
+}  // namespace qx::rewards

@@ -7,10 +7,13 @@
 #include "rewards/model/respects/RespectRecords.h"
 
 namespace qx {
-
-class RespectsService;
 class UserApplicationModel;
 class UserBaseModel;
+}  // namespace qx
+
+namespace qx::rewards {
+
+class RespectsService;
 
 // The start-up's load of the respect stars.
 class GetRespectsConfigCommand final : public ConfigLoadCommand<RespectsConfigContract> {
@@ -55,4 +58,4 @@ private:
     std::uint64_t updatesBefore_ = 0;
 };
 
-}  // namespace qx
+}  // namespace qx::rewards

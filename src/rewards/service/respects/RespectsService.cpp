@@ -6,7 +6,7 @@
 #include "users/profile/UserApplicationModel.h"
 #include "users/profile/UserService.h"
 
-namespace qx {
+namespace qx::rewards {
 
 RespectsService::RespectsService(Services services) : s_(std::move(services)) {
     available_ = server::ResultHandler([this](const server::Result& r) { onAvailableRespectsUpdate(r); });
@@ -135,4 +135,4 @@ void RespectsService::onRespectsUpdate(const server::Result& result) {
     }
 }
 
-}  // namespace qx
+}  // namespace qx::rewards

@@ -14,10 +14,13 @@
 #include "video/avatar/AvatarNeighbours.h"
 
 namespace qx {
-
-class IRewardsNotifications;
 class UserApplicationModel;
 class UserService;
+}  // namespace qx
+
+namespace qx::rewards {
+
+class IRewardsNotifications;
 
 // The respect stars, the respects requests and the two pushes that keep the counts current.
 class RespectsService final : public video::IRespectsService {
@@ -67,4 +70,4 @@ private:
     server::ResultHandler available_, received_;
 };
 
-}  // namespace qx
+}  // namespace qx::rewards

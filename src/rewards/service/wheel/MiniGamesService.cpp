@@ -3,7 +3,7 @@
 #include "rewards/RewardsCommand.h"
 #include "rewards/model/bonus/BonusRecords.h"
 
-namespace qx {
+namespace qx::rewards {
 
 void MiniGamesService::getWheelOfFortunePrizes(const std::string& type,
                                                std::shared_ptr<server::IResponder> responder,
@@ -20,4 +20,4 @@ void MiniGamesService::wheelSpin(const std::string& type, std::shared_ptr<server
     });
 }
 
-}  // namespace qx
+}  // namespace qx::rewards

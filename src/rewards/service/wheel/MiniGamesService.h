@@ -7,7 +7,7 @@
 #include "server/IResponder.h"
 #include "server/providers/IPokerUserProvider.h"
 
-namespace qx {
+namespace qx::rewards {
 
 // The wheel of fortune's requests and its one model.
 class MiniGamesService {
@@ -26,4 +26,4 @@ private:
     std::shared_ptr<WheelOfFortuneModel> model_;
 };
 
-}  // namespace qx
+}  // namespace qx::rewards

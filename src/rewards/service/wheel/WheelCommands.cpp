@@ -6,7 +6,7 @@
 #include "rewards/service/wheel/MiniGamesService.h"
 #include "users/currency/ICurrencyService.h"
 
-namespace qx {
+namespace qx::rewards {
 
 InitWheelOfFortuneCommand::InitWheelOfFortuneCommand(inject::Injector& injector)
     : SequenceCommand(injector, Mode::RunEveryStep) {
@@ -120,4 +120,4 @@ void WheelSpinCommand::executeInternal() {
         TIME_OUT);
 }
 
-}  // namespace qx
+}  // namespace qx::rewards

@@ -8,12 +8,15 @@
 #include "rewards/RewardsCommand.h"
 
 namespace qx {
-
 class ICurrencyService;
-class MiniGamesService;
 namespace device {
 class IAnalyticsTracker;
 }
+}  // namespace qx
+
+namespace qx::rewards {
+
+class MiniGamesService;
 
 // Loads the three prize lists one after the other, each whatever the one before gave.
 class InitWheelOfFortuneCommand final : public inject::SequenceCommand {
@@ -56,4 +59,4 @@ private:
     std::string type_;
 };
 
-}  // namespace qx
+}  // namespace qx::rewards

@@ -13,10 +13,11 @@
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/layout/Layout.h"
 #include "platform/ui/layout/LayoutGroup.h"
+#include "theme/ThemeConstants.h"
 #include "theme/controls/CurrencyContainer.h"
 #include "theme/popups/ViewEvents.h"
 
-namespace qx {
+namespace qx::rewards {
 
 namespace {
 
@@ -60,7 +61,7 @@ DailyBonusBillet::DailyBonusBillet(const theme::PopupEnvironment& environment, c
     auto background = fitted(lobby, "popupDailyBonus_billet" + std::to_string(BILLETS_NUM - day),
                              environment.shp(WIDTH_SHP), h);
     background->setPosition(0, (h - background->height()) / 2);
-    background->setTint(scene::Color::rgb(LATER));
+    background->setTint(scene::Color::rgb(theme::LATER_DAY_TINT));
     const double bw = background->width();
     background_ = &addChild(std::move(background));
 
@@ -112,7 +113,7 @@ DailyBonusBillet::DailyBonusBillet(const theme::PopupEnvironment& environment, c
 
 void DailyBonusBillet::setReceived() {
     dayLabel_->setStyleName("theme_style_name_label_decor_intensive_middle_gold");
-    background_->setTint(scene::Color::rgb(REACHED));
+    background_->setTint(scene::Color::rgb(theme::REACHED_DAY_TINT));
 }
 
 void DailyBonusBillet::setActive() {
@@ -312,4 +313,4 @@ void PopupDailyBonusView::onStop() {
     BasePopupView::onStop();
 }
 
-}  // namespace qx
+}  // namespace qx::rewards

@@ -24,7 +24,7 @@ namespace qx::theme {
 class CurrencyContainer;
 }
 
-namespace qx {
+namespace qx::rewards {
 
 // One day of the cycle: its picture tinted by its state, its prize and its label.
 class DailyBonusBillet final : public scene::Container {
@@ -34,8 +34,6 @@ public:
     static constexpr double HEIGHT_SHP = 5.5;
     static constexpr double LABEL_GAP_SHP = 4;
     static constexpr double LABEL_WIDTH_SHP = 22;
-    static constexpr std::uint32_t LATER = 0xFF0000;
-    static constexpr std::uint32_t REACHED = 0x008000;
 
     DailyBonusBillet(const theme::PopupEnvironment& environment, const ui::IAssetManager& lobby, int day,
                      const std::shared_ptr<const Bonus>& prize, const std::string& dayText,
@@ -113,4 +111,4 @@ private:
     motion::Juggler* fadeJuggler_ = nullptr;
 };
 
-}  // namespace qx
+}  // namespace qx::rewards

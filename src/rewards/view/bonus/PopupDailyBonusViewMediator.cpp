@@ -9,7 +9,7 @@
 #include "theme/popups/PopupManager.h"
 #include "users/currency/ICurrencyService.h"
 
-namespace qx {
+namespace qx::rewards {
 
 PopupDailyBonusViewMediator::PopupDailyBonusViewMediator(inject::Injector& injector)
     : ViewMediator(injector), s_(*injector.getInstance<DailyBonusPopupServices>()) {}
@@ -110,4 +110,4 @@ void PopupDailyBonusViewMediator::destroy() {
     }
 }
 
-}  // namespace qx
+}  // namespace qx::rewards

@@ -11,11 +11,7 @@
 #include "rewards/view/bonus/PopupDailyBonusView.h"
 
 namespace qx {
-
-class BonusService;
-class DailyBonusModel;
 class ICurrencyService;
-class MiniGamesService;
 namespace device {
 class SoundService;
 }
@@ -29,6 +25,13 @@ class PopupManager;
 namespace ui {
 class IAssetManager;
 }
+}  // namespace qx
+
+namespace qx::rewards {
+
+class BonusService;
+class DailyBonusModel;
+class MiniGamesService;
 
 // What the daily popup's mediator works with; the shell fills it.
 struct DailyBonusPopupServices {
@@ -70,4 +73,4 @@ private:
     std::optional<BonusContract> wheelPrize_;
 };
 
-}  // namespace qx
+}  // namespace qx::rewards

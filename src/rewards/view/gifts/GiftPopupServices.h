@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-namespace qx {
+#include "rewards/RewardsNeighbours.h"
 
-class GiftsService;
+namespace qx {
 class ICurrencyService;
 class UserApplicationModel;
 class UserBaseModel;
@@ -26,16 +26,11 @@ class IMarketView;
 namespace theme {
 class PopupManager;
 }
+}  // namespace qx
 
-// The profile popup (PopupUserProfile, the profile screens'), as the received gift opens it.
-class IUserProfilePopup {
-public:
-    virtual ~IUserProfilePopup() = default;
-    virtual bool isShowing() const = 0;
-    virtual void close() = 0;
-    // On its profile page.
-    virtual void open(const std::shared_ptr<UserBaseModel>& user) = 0;
-};
+namespace qx::rewards {
+
+class GiftsService;
 
 // What the gift popups' mediators work with; the shell fills it.
 struct GiftPopupServices {
@@ -57,4 +52,4 @@ struct GiftPopupServices {
 // The first picture to start loading, ahead of those waiting.
 inline constexpr int BIG_PICTURE_PRIORITY = 2147483647;
 
-}  // namespace qx
+}  // namespace qx::rewards

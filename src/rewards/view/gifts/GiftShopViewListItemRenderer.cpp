@@ -10,7 +10,7 @@
 #include "theme/controls/ImageContainer.h"
 #include "theme/popups/ViewEvents.h"
 
-namespace qx {
+namespace qx::rewards {
 
 namespace {
 constexpr double kPictureWidth = 0.95;
@@ -104,4 +104,4 @@ const std::shared_ptr<scene::Texture>& GiftShopViewListItemRenderer::texture() c
     return picture_->texture();
 }
 
-}  // namespace qx
+}  // namespace qx::rewards

@@ -17,7 +17,7 @@ class CurrencyContainer;
 class ImageContainer;
 }  // namespace qx::theme
 
-namespace qx {
+namespace qx::rewards {
 
 class GiftShopViewListItemRenderer;
 
@@ -64,4 +64,4 @@ private:
     bool vipShown_ = false;
 };
 
-}  // namespace qx
+}  // namespace qx::rewards

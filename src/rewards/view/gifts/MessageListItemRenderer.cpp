@@ -6,14 +6,16 @@
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/layout/Layout.h"
 #include "rewards/view/gifts/PopupSendGiftsView.h"
+#include "theme/ThemeConstants.h"
 
-namespace qx {
+namespace qx::rewards {
 
 MessageListItemRenderer::MessageListItemRenderer(const ui::IAssetManager& assets, double width,
                                                  double height) {
     setLayout(std::make_shared<ui::AnchorLayout>());
     setSize(width, height);
-    background_ = &addChild(std::make_unique<scene::Quad>(width, height, scene::Color::rgb(SLATE)));
+    background_ =
+        &addChild(std::make_unique<scene::Quad>(width, height, scene::Color::rgb(theme::SLATE_ROW_COLOR)));
     auto label = std::make_unique<ui::Label>();
     label->setStyleName("theme_style_name_label_semilarge");
     auto centre = std::make_shared<ui::AnchorLayoutData>();
@@ -33,7 +35,7 @@ MessageListItemRenderer::~MessageListItemRenderer() = default;
 
 void MessageListItemRenderer::setSelected(bool selected) {
     LayoutGroupListItemRenderer::setSelected(selected);
-    background_->setColor(scene::Color::rgb(selected ? CHOSEN : SLATE));
+    background_->setColor(scene::Color::rgb(selected ? theme::CHOSEN_ROW_COLOR : theme::SLATE_ROW_COLOR));
 }
 
 void MessageListItemRenderer::commitData() {
@@ -41,4 +43,4 @@ void MessageListItemRenderer::commitData() {
     label_->setText(message ? message->label : std::string());
 }
 
-}  // namespace qx
+}  // namespace qx::rewards

@@ -10,15 +10,12 @@ class IAssetManager;
 class Label;
 }  // namespace qx::ui
 
-namespace qx {
+namespace qx::rewards {
 
 // One preset message of the table gift's drop-down: dark slate, blue while chosen, the
 // text centred over a dark line along the bottom.
 class MessageListItemRenderer final : public ui::LayoutGroupListItemRenderer {
 public:
-    static constexpr std::uint32_t SLATE = 0x2B3A4A;
-    static constexpr std::uint32_t CHOSEN = 0x2F6DB5;
-
     MessageListItemRenderer(const ui::IAssetManager& assets, double width, double height);
     ~MessageListItemRenderer() override;
     void setSelected(bool selected) override;
@@ -32,4 +29,4 @@ private:
     ui::Label* label_ = nullptr;
 };
 
-}  // namespace qx
+}  // namespace qx::rewards

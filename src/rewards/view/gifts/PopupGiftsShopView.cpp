@@ -9,7 +9,7 @@
 #include "theme/popups/TabItem.h"
 #include "theme/popups/ViewEvents.h"
 
-namespace qx {
+namespace qx::rewards {
 
 const std::map<std::int32_t, std::string>& PopupGiftsShopView::categoryStyles() {
     static const std::map<std::int32_t, std::string> styles = {
@@ -115,4 +115,4 @@ void PopupGiftsShopView::onStop() {
     BasePopupView::onStop();
 }
 
-}  // namespace qx
+}  // namespace qx::rewards

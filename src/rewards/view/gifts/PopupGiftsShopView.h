@@ -13,7 +13,7 @@ namespace qx::theme {
 class CustomList;
 }
 
-namespace qx {
+namespace qx::rewards {
 
 // {categoryId} of "on_category_button_triggered".
 struct GiftCategoryChoice {
@@ -57,4 +57,4 @@ private:
     bool listening_ = false;
 };
 
-}  // namespace qx
+}  // namespace qx::rewards

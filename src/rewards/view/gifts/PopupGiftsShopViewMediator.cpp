@@ -12,7 +12,7 @@
 #include "theme/popups/PopupManager.h"
 #include "users/profile/UserBaseModel.h"
 
-namespace qx {
+namespace qx::rewards {
 
 namespace {
 constexpr std::size_t kTitleNickChars = 15;
@@ -87,4 +87,9 @@ void PopupGiftsShopViewMediator::destroy() {
     receiver_.reset();
 }
 
-}  // namespace qx
+void showGiftsShopPopup(theme::PopupManager& popups, std::shared_ptr<UserBaseModel> user, int tableId) {
+    popups.showPopup(theme::PopupClass::of<PopupGiftsShopView>(), GiftsShopData{std::move(user), tableId},
+                     true);
+}
+
+}  // namespace qx::rewards

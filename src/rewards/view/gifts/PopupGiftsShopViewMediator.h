@@ -8,14 +8,23 @@
 #include "rewards/view/gifts/PopupGiftsShopView.h"
 
 namespace qx {
-
 class UserBaseModel;
+}  // namespace qx
+namespace qx::theme {
+class PopupManager;
+}
+
+namespace qx::rewards {
 
 // {user} or {user: none, tableId} the shop is opened with.
 struct GiftsShopData {
     std::shared_ptr<UserBaseModel> user;
     std::int32_t tableId = 0;
 };
+
+// The gift shop over the popups open before it, hidden while it shows: for the user, or
+// with none for the players of the table.
+void showGiftsShopPopup(theme::PopupManager& popups, std::shared_ptr<UserBaseModel> user, int tableId = 0);
 
 // Fills the shop from the catalogue, follows its tabs, loads each tile's picture and
 // opens the send popup for the receiver, or for the table without one.
@@ -32,4 +41,4 @@ private:
     std::shared_ptr<UserBaseModel> receiver_;
 };
 
-}  // namespace qx
+}  // namespace qx::rewards

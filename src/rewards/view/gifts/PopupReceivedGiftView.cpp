@@ -10,7 +10,7 @@
 #include "theme/controls/ImageContainer.h"
 #include "theme/popups/ViewEvents.h"
 
-namespace qx {
+namespace qx::rewards {
 
 namespace {
 
@@ -197,4 +197,4 @@ void PopupReceivedGiftView::onStop() {
     removeTap_.disconnect();
 }
 
-}  // namespace qx
+}  // namespace qx::rewards

@@ -22,8 +22,10 @@ class ImageContainer;
 }
 
 namespace qx {
-
 class UserBaseModel;
+}  // namespace qx
+
+namespace qx::rewards {
 
 // {gift, userOwner} the received gift is opened with.
 struct ReceivedGiftData {
@@ -92,4 +94,4 @@ private:
     sigc::connection profileTap_, removeTap_;
 };
 
-}  // namespace qx
+}  // namespace qx::rewards

@@ -7,7 +7,7 @@
 #include "users/profile/UserApplicationModel.h"
 #include "users/profile/UserService.h"
 
-namespace qx {
+namespace qx::rewards {
 
 PopupReceivedGiftViewMediator::PopupReceivedGiftViewMediator(inject::Injector& injector)
     : ViewMediator(injector), s_(*injector.getInstance<GiftPopupServices>()) {}
@@ -119,4 +119,4 @@ void PopupReceivedGiftViewMediator::destroy() {
     owner_.reset();
 }
 
-}  // namespace qx
+}  // namespace qx::rewards

@@ -8,7 +8,7 @@
 #include "rewards/view/gifts/GiftPopupServices.h"
 #include "rewards/view/gifts/PopupReceivedGiftView.h"
 
-namespace qx {
+namespace qx::rewards {
 
 // Shows an owned gift with its sender as its visibility allows; the owner may delete
 // it, and where the sender is shown his profile opens.
@@ -41,4 +41,4 @@ private:
     std::shared_ptr<scene::Texture> texture_;
 };
 
-}  // namespace qx
+}  // namespace qx::rewards

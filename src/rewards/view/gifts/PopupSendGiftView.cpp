@@ -6,7 +6,7 @@
 #include "platform/ui/layout/Layout.h"
 #include "platform/ui/layout/LayoutGroup.h"
 
-namespace qx {
+namespace qx::rewards {
 
 PopupSendGiftView::PopupSendGiftView(const theme::PopupEnvironment& environment)
     : SendGiftPopupBase(environment, ON_BUTTON_SEND_TRIGGERED) {
@@ -47,4 +47,4 @@ void PopupSendGiftView::offInputMessage() {
     input_->setIsEditable(false);
 }
 
-}  // namespace qx
+}  // namespace qx::rewards

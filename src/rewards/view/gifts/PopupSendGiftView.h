@@ -6,7 +6,7 @@ namespace qx::ui {
 class TextInput;
 }
 
-namespace qx {
+namespace qx::rewards {
 
 // The gift to one player: the shared parts and a message of up to 90 characters, which
 // only a gift paid in coins carries.
@@ -31,4 +31,4 @@ private:
     ui::TextInput* input_ = nullptr;
 };
 
-}  // namespace qx
+}  // namespace qx::rewards

@@ -8,7 +8,7 @@
 #include "theme/popups/PopupManager.h"
 #include "users/profile/UserApplicationModel.h"
 
-namespace qx {
+namespace qx::rewards {
 
 bool GiftAffordability::isGiftAvailable(const GiftItemModel& gift, const UserApplicationModel& me) {
     if (gift.vip() && !me.isVIP()) {
@@ -132,4 +132,4 @@ void PopupSendGiftViewMediator::destroy() {
     receiver_.reset();
 }
 
-}  // namespace qx
+}  // namespace qx::rewards

@@ -10,7 +10,7 @@
 #include "rewards/view/gifts/GiftPopupServices.h"
 #include "rewards/view/gifts/PopupSendGiftView.h"
 
-namespace qx {
+namespace qx::rewards {
 
 // Whether the signed-in player may send the gift, and where the market helps him when not.
 struct GiftAffordability {
@@ -46,4 +46,4 @@ private:
     sigc::connection currency_, vip_;
 };
 
-}  // namespace qx
+}  // namespace qx::rewards

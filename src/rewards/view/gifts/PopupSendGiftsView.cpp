@@ -5,10 +5,11 @@
 #include "platform/ui/layout/Layout.h"
 #include "platform/ui/lists/ListCollection.h"
 #include "rewards/view/gifts/MessageListItemRenderer.h"
+#include "theme/ThemeConstants.h"
 #include "theme/controls/CustomList.h"
 #include "theme/controls/CustomPickerList.h"
 
-namespace qx {
+namespace qx::rewards {
 
 PopupSendGiftsView::PopupSendGiftsView(const theme::PopupEnvironment& environment)
     : SendGiftPopupBase(environment, ON_BUTTON_SEND_GIFTS_TRIGGERED) {
@@ -28,8 +29,8 @@ PopupSendGiftsView::PopupSendGiftsView(const theme::PopupEnvironment& environmen
         list->setSize(rowWidth, listHeight);
         // Only three of the nine messages show at once: the bar stays, in its strip, to say so.
         list->setScrollBarDisplayMode(ui::ScrollBarDisplayMode::Fixed);
-        list->setBackgroundSkin(std::make_unique<scene::Quad>(
-            rowWidth, listHeight, scene::Color::rgb(MessageListItemRenderer::SLATE)));
+        list->setBackgroundSkin(
+            std::make_unique<scene::Quad>(rowWidth, listHeight, scene::Color::rgb(theme::SLATE_ROW_COLOR)));
         list->setItemRendererFactory([&assets, rowWidth, rowHeight] {
             return std::make_unique<MessageListItemRenderer>(assets, rowWidth, rowHeight);
         });
@@ -60,4 +61,4 @@ void PopupSendGiftsView::setSending(bool sending) {
     sendButton().setAlpha(sending ? WAITING_BUTTON_ALPHA : 1);
 }
 
-}  // namespace qx
+}  // namespace qx::rewards

@@ -8,7 +8,7 @@ namespace qx::theme {
 class CustomPickerList;
 }
 
-namespace qx {
+namespace qx::rewards {
 
 // One preset message of the table's gift.
 struct GiftMessageItem {
@@ -47,4 +47,4 @@ private:
     theme::CustomPickerList* picker_ = nullptr;
 };
 
-}  // namespace qx
+}  // namespace qx::rewards

@@ -16,7 +16,7 @@
 #include "theme/popups/PopupManager.h"
 #include "users/profile/UserApplicationModel.h"
 
-namespace qx {
+namespace qx::rewards {
 
 PopupSendGiftsViewMediator::PopupSendGiftsViewMediator(inject::Injector& injector)
     : ViewMediator(injector), s_(*injector.getInstance<GiftPopupServices>()) {}
@@ -157,4 +157,4 @@ void PopupSendGiftsViewMediator::destroy() {
     game_.reset();
 }
 
-}  // namespace qx
+}  // namespace qx::rewards

@@ -11,10 +11,12 @@
 #include "rewards/view/gifts/PopupSendGiftsView.h"
 
 namespace qx {
-
 namespace table {
 class PokerGameModel;
 }
+}  // namespace qx
+
+namespace qx::rewards {
 
 // Shows the gift for the table the player sits at and sends it to every other player
 // there in one request. One send waits at a time: the button takes no tap until the
@@ -46,4 +48,4 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
-}  // namespace qx
+}  // namespace qx::rewards

@@ -12,7 +12,7 @@
 #include "theme/controls/ImageContainer.h"
 #include "theme/popups/ViewEvents.h"
 
-namespace qx {
+namespace qx::rewards {
 
 namespace {
 
@@ -185,4 +185,4 @@ void SendGiftPopupBase::onStop() {
     price_->setAmount(0);
 }
 
-}  // namespace qx
+}  // namespace qx::rewards

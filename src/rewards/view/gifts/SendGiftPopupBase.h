@@ -24,8 +24,10 @@ class ImageContainer;
 }  // namespace qx::theme
 
 namespace qx {
-
 class UserBaseModel;
+}  // namespace qx
+
+namespace qx::rewards {
 
 // {gift, user} a send popup is opened with (no user: to the table).
 struct SendGiftPopupData {
@@ -95,4 +97,4 @@ private:
     bool listening_ = false;
 };
 
-}  // namespace qx
+}  // namespace qx::rewards

@@ -5,7 +5,7 @@
 #include "platform/scene/Container.h"
 #include "platform/scene/Image.h"
 
-namespace qx {
+namespace qx::rewards {
 
 // One lamp of the rim: its on and its off picture, one of them shown.
 class WheelOfFortuneLamp final : public scene::Container {
@@ -33,4 +33,4 @@ private:
     scene::Image* off_ = nullptr;
 };
 
-}  // namespace qx
+}  // namespace qx::rewards

@@ -7,7 +7,7 @@
 #include "theme/controls/CurrencyContainer.h"
 #include "users/currency/Currency.h"
 
-namespace qx {
+namespace qx::rewards {
 
 namespace {
 constexpr double kHeightShp = 4;
@@ -98,4 +98,4 @@ void WheelOfFortuneLot::setModel(const std::shared_ptr<const Bonus>& prize) {
     label_->setText(std::move(text));
 }
 
-}  // namespace qx
+}  // namespace qx::rewards

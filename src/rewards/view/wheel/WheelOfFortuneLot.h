@@ -16,7 +16,7 @@ namespace qx::theme {
 class CurrencyContainer;
 }
 
-namespace qx {
+namespace qx::rewards {
 
 // One segment of the drum: a row from the drum's centre to its rim, the prize at the
 // rim end. Its pivot is the middle of its inner end, so turning it points it outwards.
@@ -45,4 +45,4 @@ private:
     theme::CurrencyContainer* coins_ = nullptr;
 };
 
-}  // namespace qx
+}  // namespace qx::rewards

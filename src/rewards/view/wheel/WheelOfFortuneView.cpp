@@ -21,7 +21,7 @@
 #include "theme/popups/ViewEvents.h"
 #include "users/currency/Currency.h"
 
-namespace qx {
+namespace qx::rewards {
 
 namespace {
 
@@ -428,4 +428,4 @@ void WheelOfFortuneView::dispose() {
     BaseView::dispose();
 }
 
-}  // namespace qx
+}  // namespace qx::rewards

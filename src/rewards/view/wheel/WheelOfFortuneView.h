@@ -29,7 +29,7 @@ namespace qx::motion {
 class Juggler;
 }
 
-namespace qx {
+namespace qx::rewards {
 
 class WheelOfFortuneLamp;
 class WheelOfFortuneLot;
@@ -154,4 +154,4 @@ private:
     motion::Juggler* juggler_ = nullptr;
 };
 
-}  // namespace qx
+}  // namespace qx::rewards

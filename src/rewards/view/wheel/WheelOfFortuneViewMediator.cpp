@@ -12,7 +12,7 @@
 #include "users/currency/Currency.h"
 #include "users/profile/UserApplicationModel.h"
 
-namespace qx {
+namespace qx::rewards {
 
 WheelOfFortuneViewMediator::WheelOfFortuneViewMediator(inject::Injector& injector)
     : ViewMediator(injector), s_(*injector.getInstance<WheelOfFortuneServices>()) {}
@@ -198,4 +198,4 @@ void WheelOfFortuneViewMediator::destroy() {
     view().clear();
 }
 
-}  // namespace qx
+}  // namespace qx::rewards

@@ -9,9 +9,6 @@
 #include "rewards/view/wheel/WheelOfFortuneView.h"
 
 namespace qx {
-
-class BonusService;
-class MiniGamesService;
 class UserApplicationModel;
 namespace device {
 class SoundService;
@@ -25,6 +22,12 @@ class IMarketView;
 namespace theme {
 class IPromptManager;
 }
+}  // namespace qx
+
+namespace qx::rewards {
+
+class BonusService;
+class MiniGamesService;
 
 // What the wheel's mediator works with; the shell fills it.
 struct WheelOfFortuneServices {
@@ -80,4 +83,4 @@ private:
     bool awaiting_ = false;
 };
 
-}  // namespace qx
+}  // namespace qx::rewards
