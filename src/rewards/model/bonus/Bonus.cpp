@@ -1,6 +1,7 @@
 #include "rewards/model/bonus/Bonus.h"
 
 #include "rewards/model/bonus/BonusRecords.h"
+#include "rewards/model/bonus/BonusType.h"
 #include "users/currency/ICurrencyService.h"
 
 namespace qx::rewards {

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "users/currency/Currency.h"
@@ -15,23 +14,6 @@ class ICurrencyService;
 namespace qx::rewards {
 
 struct BonusContract;
-
-// The names of the bonuses; only the daily one has a model.
-struct BonusType {
-    static constexpr const char* DAILY_BONUS = "DAILY";
-    static constexpr const char* PAUPER_BONUS = "PAUPER";
-    static constexpr const char* LOYALTY_BONUS = "LOYALTY";
-    static bool isValid(std::string_view name) {
-        return name == DAILY_BONUS || name == PAUPER_BONUS || name == LOYALTY_BONUS;
-    }
-};
-
-// The kinds of prize (the type of a BonusContract).
-struct BonusConstant {
-    static constexpr const char* MONEY_TYPE = "MONEY";
-    static constexpr const char* WHEEL_SPIN_TYPE = "WHEEL_SPIN";
-    static constexpr const char* VIP_TYPE = "VIP";
-};
 
 // A prize value; each kind holds one value fixed at construction.
 class Bonus {

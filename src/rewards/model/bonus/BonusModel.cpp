@@ -5,6 +5,7 @@
 #include "core/time/CurrentDateTimeUtil.h"
 #include "core/time/TimeUtil.h"
 #include "rewards/model/bonus/BonusEvent.h"
+#include "rewards/model/bonus/BonusType.h"
 #include "users/currency/ICurrencyService.h"
 #include "users/profile/UserApplicationModel.h"
 #include "users/profile/UserProfileModel.h"

@@ -9,7 +9,7 @@
 #include "server/records/Record.h"
 #include "users/records/UserContracts.h"
 
-// The server's records of bonuses and of the wheel of fortune.
+// The server's records of bonuses (the wheel's: WheelRecords.h).
 namespace qx::rewards {
 
 // One prize: money, a wheel spin or VIP days, by type.
@@ -56,26 +56,6 @@ struct CollectBonusResponseContract {
         using R = CollectBonusResponseContract;
         return std::tuple{server::records::field("lastTimeCollected", &R::lastTimeCollected),
                           server::records::field("bonus", &R::bonus)};
-    }
-};
-
-// The reply of "getWheelOfFortunePrizes": the prizes in sector order.
-struct PrizeContractWrapper {
-    std::optional<std::vector<BonusContract>> prizes;
-    static constexpr auto fields() {
-        using R = PrizeContractWrapper;
-        return std::tuple{server::records::field("prizes", &R::prizes)};
-    }
-};
-
-// The reply of "wheelSpin": the prize won and the sector the drum stops on.
-struct WheelSpinContract {
-    std::optional<BonusContract> bonus;
-    std::int32_t sectorId = 0;
-    static constexpr auto fields() {
-        using R = WheelSpinContract;
-        return std::tuple{server::records::field("bonus", &R::bonus),
-                          server::records::field("sectorId", &R::sectorId)};
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "rewards/RewardsCommand.h"
 #include "rewards/RewardsNeighbours.h"
+#include "rewards/model/achievement/AchievementProgressRecords.h"
 #include "users/UserEvent.h"
 #include "users/currency/ICurrencyService.h"
 #include "users/profile/UserApplicationModel.h"

@@ -7,6 +7,7 @@
 
 #include "core/logging/ILogger.h"
 #include "rewards/model/ModelListener.h"
+#include "rewards/model/achievement/AchievementProgressRecords.h"
 #include "rewards/model/achievement/AchievementRecords.h"
 #include "server/IResponder.h"
 #include "server/Result.h"

@@ -2,6 +2,7 @@
 
 #include "core/time/TimeUtil.h"
 #include "rewards/model/bonus/BonusEvent.h"
+#include "rewards/model/bonus/BonusType.h"
 #include "rewards/service/bonus/BonusService.h"
 
 namespace qx::rewards {

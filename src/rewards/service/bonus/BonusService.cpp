@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "rewards/RewardsCommand.h"
+#include "rewards/model/bonus/BonusType.h"
 
 namespace qx::rewards {
 

@@ -3,6 +3,7 @@
 #include "core/locale/ILocaleUtil.h"
 #include "core/utils/StringUtil.h"
 #include "device/Analytics.h"
+#include "rewards/model/gifts/GiftSendRecords.h"
 #include "rewards/service/gifts/GiftsService.h"
 #include "theme/popups/IPromptManager.h"
 #include "users/UserEvent.h"

@@ -6,6 +6,7 @@
 #include "platform/inject/Command.h"
 #include "rewards/RewardsCommand.h"
 #include "rewards/model/gifts/GiftRecords.h"
+#include "rewards/model/gifts/GiftSendRecords.h"
 
 namespace qx {
 class IAcceptGiftListener;

@@ -4,6 +4,7 @@
 
 #include "rewards/RewardsCommand.h"
 #include "rewards/RewardsNeighbours.h"
+#include "rewards/model/gifts/GiftSendRecords.h"
 #include "users/UserEvent.h"
 #include "users/currency/ICurrencyService.h"
 #include "users/profile/UserApplicationModel.h"

@@ -9,6 +9,7 @@
 #include "core/logging/ILogger.h"
 #include "rewards/model/ModelListener.h"
 #include "rewards/model/gifts/GiftRecords.h"
+#include "rewards/model/gifts/GiftSendRecords.h"
 #include "server/IResponder.h"
 #include "server/IResultProcessor.h"
 #include "server/Result.h"

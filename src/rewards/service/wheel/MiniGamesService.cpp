@@ -2,6 +2,7 @@
 
 #include "rewards/RewardsCommand.h"
 #include "rewards/model/bonus/BonusRecords.h"
+#include "rewards/model/wheel/WheelRecords.h"
 
 namespace qx::rewards {
 

@@ -3,6 +3,7 @@
 #include "core/events/IQXEventDispatcher.h"
 #include "device/Analytics.h"
 #include "rewards/model/bonus/BonusEvent.h"
+#include "rewards/model/wheel/WheelRecords.h"
 #include "rewards/service/wheel/MiniGamesService.h"
 #include "users/currency/ICurrencyService.h"
 

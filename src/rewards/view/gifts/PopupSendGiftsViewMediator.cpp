@@ -8,6 +8,7 @@
 #include "core/time/TimeUtil.h"
 #include "device/Analytics.h"
 #include "rewards/model/gifts/GiftRecords.h"
+#include "rewards/model/gifts/GiftSendRecords.h"
 #include "rewards/service/gifts/GiftsService.h"
 #include "rewards/view/gifts/PopupSendGiftViewMediator.h"
 #include "server/IResponder.h"
