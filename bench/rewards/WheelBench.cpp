@@ -8,6 +8,7 @@
 
 #include "Gallery.h"
 #include "core/events/QXEventDispatcher.h"
+#include "core/locale/LocaleFormatters.h"
 #include "core/logging/NullLogger.h"
 #include "platform/inject/Injector.h"
 #include "platform/scene/Quad.h"
@@ -50,7 +51,7 @@ void BM_SpinningDailyWheelFrame(benchmark::State& state) {
     auto& wheel = world.stage.addChild(std::make_unique<rewards::WheelOfFortuneView>(
         stageHeight * 0.61, stageHeight * 0.61, rewards::WheelOfFortuneData{"FREE", true, 0},
         rewards::WheelOfFortuneAssets{&world.sets.miniGames(), &world.sets.main(), nullptr, model,
-                                      stageHeight}));
+                                      stageHeight, locale::LocaleFormatters::shared()}));
     wheel.setPosition(40, 50);
     wheel.setModel(prizes());
     wheel.setSpinFree();

@@ -7,6 +7,7 @@
 #include "core/events/IQXEventDispatcher.h"
 #include "core/format/DateTimeFormatter.h"
 #include "core/locale/ILocaleUtil.h"
+#include "core/locale/LocaleFormatters.h"
 #include "core/time/TimeUtil.h"
 #include "device/Analytics.h"
 #include "device/SoundService.h"
@@ -60,15 +61,14 @@ logging::LoggerPtr loggerOf(Injector& injector) {
     return injector.getInstanceFor<logging::ILogger>(inject::InjectionTarget(typeid(T)));
 }
 
-std::function<std::string(const std::string&)> shortDateOf(Injector& i) {
+std::function<std::string(const std::string&)> shortDateOf(Injector& i, format::DateTimeFormatter* dates) {
     auto formatter = i.tryGetInstance<format::DateTimeFormatter>();
-    return [formatter](const std::string& iso) -> std::string {
-        if (iso.empty()) {
+    return [formatter, dates](const std::string& iso) -> std::string {
+        if (iso.empty() || (!formatter && dates == nullptr)) {
             return {};
         }
         try {
-            return TimeUtil::formatDateFromISO8601(
-                formatter ? *formatter : format::DateTimeFormatter::shared(), iso);
+            return TimeUtil::formatDateFromISO8601(formatter ? *formatter : *dates, iso);
         } catch (const std::exception&) {
             return {};
         }
@@ -91,7 +91,7 @@ private:
     std::shared_ptr<theme::PopupManager> popups_;
 };
 
-void mapServices(Injector& injector) {
+void mapServices(Injector& injector, const locale::LocaleFormatters& formatters) {
     inject::remapMadeOnce<BonusService>(injector, [](Injector& i) {
         return std::make_shared<BonusService>(BonusService::Services{
             i.tryGetInstance<server::IPokerUserProvider>(),
@@ -103,11 +103,11 @@ void mapServices(Injector& injector) {
             i.tryGetInstance<server::IPokerUserProvider>(),
             std::shared_ptr<WheelOfFortuneModel>(i.instantiate<WheelOfFortuneModel>()));
     });
-    inject::remapMadeOnce<GiftsService>(injector, [](Injector& i) {
+    inject::remapMadeOnce<GiftsService>(injector, [dates = formatters.dates](Injector& i) {
         return std::make_shared<GiftsService>(GiftsService::Services{
             loggerOf<GiftsService>(i), i.getInstance<UserApplicationModel>(),
             i.tryGetInstance<server::IPokerUserProvider>(), i.tryGetInstance<ICurrencyService>(),
-            i.tryGetInstance<IRewardsNotifications>(), i.getInstance<UserService>(), shortDateOf(i)});
+            i.tryGetInstance<IRewardsNotifications>(), i.getInstance<UserService>(), shortDateOf(i, dates)});
     });
     inject::remapMadeOnce<RespectsService>(injector, [](Injector& i) {
         return std::make_shared<RespectsService>(RespectsService::Services{
@@ -139,8 +139,8 @@ void mapServices(Injector& injector) {
     });
 }
 
-void mapPopupServices(Injector& injector) {
-    injector.map<DailyBonusPopupServices>().toFactory([&injector](Injector& i) {
+void mapPopupServices(Injector& injector, const locale::LocaleFormatters& formatters) {
+    injector.map<DailyBonusPopupServices>().toFactory([&injector, formatters](Injector& i) {
         auto assets = i.tryGetInstance<resources::AssetUtil>();
         auto games = i.getInstance<IGamePopupState>();
         return std::make_shared<DailyBonusPopupServices>(DailyBonusPopupServices{
@@ -148,11 +148,13 @@ void mapPopupServices(Injector& injector) {
             i.getInstance<theme::IPromptManager>(), i.getInstance<locale::ILocaleUtil>(),
             i.tryGetInstance<device::SoundService>(), assets ? &assets->lobbyAssetManager() : nullptr,
             i.getInstance<MiniGamesService>(), assets ? &assets->miniGamesAssetManager() : nullptr,
-            i.tryGetInstance<ICurrencyService>(), [&injector, games, assets] {
+            i.tryGetInstance<ICurrencyService>(),
+            [&injector, games, assets] {
                 if (assets && !games->isGamePopupOpen()) {
                     resources::DisposeMiniGamesAssetsCommand(injector).execute();
                 }
-            }});
+            },
+            formatters});
     });
     injector.map<WheelOfFortuneServices>().toFactory([](Injector& i) {
         return std::make_shared<WheelOfFortuneServices>(WheelOfFortuneServices{
@@ -190,14 +192,17 @@ void mapMediators(inject::MediatorMap& mediators) {
 
 }  // namespace
 
-void mapFeature(Injector& injector) {
-    mapServices(injector);
+void mapFeature(Injector& injector, const locale::LocaleFormatters& formatters) {
+    mapServices(injector, formatters);
+    // The popups' part needs the run's mediator map: without one there is nothing to show.
+    auto mediators = injector.tryGetInstance<inject::MediatorMap>();
+    if (!mediators) {
+        return;
+    }
     injector.map<table::scene::IGiftsShopPopup>().toFactory(
         [](Injector& i) { return std::make_shared<TableGiftsShop>(i.getInstance<theme::PopupManager>()); });
-    mapPopupServices(injector);
-    if (auto mediators = injector.tryGetInstance<inject::MediatorMap>()) {
-        mapMediators(*mediators);
-    }
+    mapPopupServices(injector, formatters);
+    mapMediators(*mediators);
 }
 
 void mapFeatureCommands(inject::CommandMap& commands) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/locale/LocaleFormatters.h"
 #include "rewards/RewardsFeature.h"
 #include "rewards/RewardsNeighbours.h"
 #include "rewards/model/respects/RespectRecords.h"
@@ -62,7 +63,7 @@ public:
     RewardsFixture() {
         injector.map<IRewardsNotifications>().toValue(rewardsNotifications);
         injector.map<IRateUsLevel>().toValue(rateUs);
-        mapFeature(injector);
+        mapFeature(injector, locale::LocaleFormatters::shared());
         mapFeatureCommands(commands);
         me()->setGlobalUserId("me");
         me()->setNickName("Me");

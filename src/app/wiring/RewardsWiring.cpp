@@ -6,6 +6,7 @@
 
 #include "app/startup/GetApplicationConfigCommand.h"
 #include "app/startup/InitUserCommand.h"
+#include "core/locale/LocaleFormatters.h"
 #include "notifications/push/PushNotifications.h"
 #include "platform/inject/CommandMap.h"
 #include "platform/inject/Injector.h"
@@ -106,7 +107,7 @@ void mapRewardsWiring(Injector& injector) {
     injector.map<rewards::IUserProfilePopup>().toFactory([](Injector& i) {
         return std::make_shared<UserProfilePopupOpener>(i.getInstance<theme::PopupManager>());
     });
-    rewards::mapFeature(injector);
+    rewards::mapFeature(injector, locale::LocaleFormatters::shared());
 }
 
 void mapRewardsSteps(Injector& injector) {

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "RewardsWorld.h"
+#include "core/locale/LocaleFormatters.h"
 #include "core/time/TimeUtil.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Label.h"
@@ -105,7 +106,8 @@ protected:
         auto view = std::make_unique<WheelOfFortuneView>(
             200, 200, std::move(data),
             WheelOfFortuneAssets{&w.world->sets.miniGames(), &w.world->sets.main(), texts.get(), model,
-                                 static_cast<double>(w.world->stage.stageHeight())});
+                                 static_cast<double>(w.world->stage.stageHeight()),
+                                 locale::LocaleFormatters::shared()});
         for (const char* type :
              {WheelOfFortuneView::ON_WHEEL_ROTATION_BEGAN, WheelOfFortuneView::ON_WHEEL_ROTATION_ENDS,
               WheelOfFortuneView::ON_COMPLETE_REWARD_ANIMATION, WheelOfFortuneView::ON_WHEEL_REST}) {

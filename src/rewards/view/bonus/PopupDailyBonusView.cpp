@@ -235,7 +235,7 @@ void PopupDailyBonusView::addBonusesData(const std::shared_ptr<Currency>& curren
 
 void PopupDailyBonusView::addWheel(const ui::IAssetManager& miniGames,
                                    std::shared_ptr<WheelOfFortuneModel> model, const std::string& wheelType,
-                                   bool isFree) {
+                                   bool isFree, const locale::LocaleFormatters& formatters) {
     const auto& e = environment();
     double side = e.shp(WHEEL_SIZE_SHP);
     // The day column keeps its width: the wheel takes what is left beside it.
@@ -246,7 +246,8 @@ void PopupDailyBonusView::addWheel(const ui::IAssetManager& miniGames,
     if (column > 0) {
         side = std::min(side, mainPanelWidth() - 3 * viewPadding() - column);
     }
-    const WheelOfFortuneAssets assets{&miniGames, e.assets, e.locale, std::move(model), e.stageHeight};
+    const WheelOfFortuneAssets assets{&miniGames,       e.assets,      e.locale,
+                                      std::move(model), e.stageHeight, formatters};
     auto wheel =
         std::make_unique<WheelOfFortuneView>(side, side, WheelOfFortuneData{wheelType, isFree, 0}, assets);
     auto anchor = std::make_shared<ui::AnchorLayoutData>();

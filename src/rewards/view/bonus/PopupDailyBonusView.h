@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/locale/LocaleFormatters.h"
 #include "core/locale/PhraseValue.h"
 #include "platform/inject/Mediator.h"
 #include "rewards/model/bonus/Bonus.h"
@@ -87,7 +88,7 @@ public:
     // The wheel of fortune at the left, vertically centred, for a spin of that type; as
     // large as the day column, when built before, leaves room for.
     void addWheel(const ui::IAssetManager& miniGames, std::shared_ptr<WheelOfFortuneModel> model,
-                  const std::string& wheelType, bool isFree);
+                  const std::string& wheelType, bool isFree, const locale::LocaleFormatters& formatters);
     // Fades the wheel out in a second, takes it away and announces "on_complete_wheel_fade_out".
     void wheelFadeOutAnim();
     // Collect waits for the server: disabled with the loading bar, or back.

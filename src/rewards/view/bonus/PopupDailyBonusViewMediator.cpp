@@ -38,7 +38,8 @@ void PopupDailyBonusViewMediator::initialize() {
     if (wheel != nullptr) {
         s_.miniGames->wheelOfFortuneModel()->enableFreeSpin();
         view().setDailyBonusModel(*s_.lobbyAssets, daily->bonusList(), daily->currentDay());
-        view().addWheel(*s_.miniGamesAssets, s_.miniGames->wheelOfFortuneModel(), wheel->wheelType(), true);
+        view().addWheel(*s_.miniGamesAssets, s_.miniGames->wheelOfFortuneModel(), wheel->wheelType(), true,
+                        s_.formatters);
         return;
     }
     view().setDailyBonusModel(*s_.lobbyAssets, daily->bonusList(), daily->currentDay());

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/locale/LocaleFormatters.h"
 #include "platform/inject/Mediator.h"
 #include "rewards/model/ModelListener.h"
 #include "rewards/model/bonus/BonusRecords.h"
@@ -49,6 +50,8 @@ struct DailyBonusPopupServices {
     std::shared_ptr<ICurrencyService> currencies;
     // Frees the mini-games set when the popup goes, unless the mini-games popup uses it.
     std::function<void()> freeMiniGamesAssets;
+    // The run's formatters, which follow the language (the wheel's prizes and win).
+    locale::LocaleFormatters formatters;
 };
 
 // Fills the daily popup from the current daily model; Collect waits for the server's

@@ -16,8 +16,8 @@ constexpr double kCoinGapShp = 1;
 }  // namespace
 
 WheelOfFortuneLot::WheelOfFortuneLot(const ui::IAssetManager* mainAssets, const locale::ILocaleUtil* locale,
-                                     double length, double stageHeight)
-    : assets_(mainAssets), locale_(locale), stageHeight_(stageHeight) {
+                                     format::NumberFormatterUtil* amounts, double length, double stageHeight)
+    : assets_(mainAssets), locale_(locale), amounts_(amounts), stageHeight_(stageHeight) {
     auto layout = std::make_shared<ui::HorizontalLayout>();
     layout->setHorizontalAlign(ui::HorizontalAlign::Right);
     layout->setVerticalAlign(ui::VerticalAlign::Middle);
@@ -53,7 +53,7 @@ void WheelOfFortuneLot::setModel(const std::shared_ptr<const Bonus>& prize) {
     if (const auto* money = dynamic_cast<const MoneyBonus*>(prize.get())) {
         const auto& currency = money->currency();
         if (currency && currency->id == CurrencyType::CHIPS) {
-            text = format::NumberFormatterUtil::shared().formatNumberString(currency->amount, 5);
+            text = amounts_ ? amounts_->formatNumberString(currency->amount, 5) : std::string();
         } else if (currency && currency->id == CurrencyType::COINS && assets_ != nullptr) {
             coin = true;
             coinAmount = currency->amount;

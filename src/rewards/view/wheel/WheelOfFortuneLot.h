@@ -12,6 +12,9 @@ class Label;
 namespace qx::locale {
 class ILocaleUtil;
 }
+namespace qx::format {
+class NumberFormatterUtil;
+}
 namespace qx::theme {
 class CurrencyContainer;
 }
@@ -22,8 +25,8 @@ namespace qx::rewards {
 // rim end. Its pivot is the middle of its inner end, so turning it points it outwards.
 class WheelOfFortuneLot final : public ui::LayoutGroup {
 public:
-    WheelOfFortuneLot(const ui::IAssetManager* mainAssets, const locale::ILocaleUtil* locale, double length,
-                      double stageHeight);
+    WheelOfFortuneLot(const ui::IAssetManager* mainAssets, const locale::ILocaleUtil* locale,
+                      format::NumberFormatterUtil* amounts, double length, double stageHeight);
     ~WheelOfFortuneLot() override;
 
     // Chips as a short number, coins with their icon, VIP days, a multiplier; else nothing.
@@ -37,6 +40,7 @@ private:
 
     const ui::IAssetManager* assets_;
     const locale::ILocaleUtil* locale_;
+    format::NumberFormatterUtil* amounts_;
     double stageHeight_;
     // Made on first use, then shown or taken out.
     std::unique_ptr<ui::Label> spareLabel_;

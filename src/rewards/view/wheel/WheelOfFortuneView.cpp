@@ -90,8 +90,9 @@ WheelOfFortuneView::WheelOfFortuneView(double width, double height, EventData da
     drum->addChild(std::move(drumPicture));
     const double lambda = segmentAngle();
     for (int i = 0; i < lotsNum(); ++i) {
-        auto lot = std::make_unique<WheelOfFortuneLot>(assets_.main, assets_.locale,
-                                                       kLotLength * drumSide / 2, assets_.stageHeight);
+        auto lot =
+            std::make_unique<WheelOfFortuneLot>(assets_.main, assets_.locale, assets_.formatters.amounts,
+                                                kLotLength * drumSide / 2, assets_.stageHeight);
         lot->setRotation(i * lambda + lambda / 2 - std::numbers::pi / 2);
         lots_.push_back(&drum->addChild(std::move(lot)));
     }
@@ -370,7 +371,8 @@ void WheelOfFortuneView::showWinnings() {
     if (std::isnan(amount) || amount <= -1) {
         return;
     }
-    winAmount_->setText(format::NumberFormatter::shared().format(amount, 6));
+    winAmount_->setText(assets_.formatters.numbers ? assets_.formatters.numbers->format(amount, 6)
+                                                   : std::string());
     winPanel_->setAlpha(0);
     winPanel_->setVisible(true);
     setChildIndex(*winPanel_, numChildren() - 1);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/locale/LocaleFormatters.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/runtime/IRuntime.h"
 #include "rewards/model/bonus/Bonus.h"
@@ -52,6 +53,8 @@ struct WheelOfFortuneAssets {
     const locale::ILocaleUtil* locale = nullptr;
     std::shared_ptr<WheelOfFortuneModel> model;
     double stageHeight = 320;
+    // The run's formatters, which follow the language: the prizes and the win.
+    locale::LocaleFormatters formatters;
 };
 
 // The wheel of fortune: rim, lamps, the drum with one prize per segment, the darkness
