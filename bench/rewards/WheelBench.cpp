@@ -8,13 +8,14 @@
 
 #include "Gallery.h"
 #include "core/events/QXEventDispatcher.h"
+#include "core/locale/LocaleFormatters.h"
 #include "core/logging/NullLogger.h"
 #include "platform/inject/Injector.h"
 #include "platform/scene/Quad.h"
 #include "platform/scene/Renderer.h"
-#include "rewards/bonus/Bonus.h"
-#include "rewards/wheel/WheelOfFortuneModel.h"
-#include "rewards/wheel/WheelOfFortuneView.h"
+#include "rewards/model/bonus/Bonus.h"
+#include "rewards/model/wheel/WheelOfFortuneModel.h"
+#include "rewards/view/wheel/WheelOfFortuneView.h"
 #include "support/GuiApplication.h"
 #include "users/currency/Currency.h"
 
@@ -22,13 +23,13 @@ namespace {
 
 using namespace qx;
 
-BonusList prizes() {
-    BonusList list;
+rewards::BonusList prizes() {
+    rewards::BonusList list;
     for (int i = 0; i < 16; ++i) {
         if (i % 4 == 2) {
-            list.push_back(std::make_shared<VIPBonus>(i));
+            list.push_back(std::make_shared<rewards::VIPBonus>(i));
         } else {
-            list.push_back(std::make_shared<MoneyBonus>(std::make_shared<Currency>(
+            list.push_back(std::make_shared<rewards::MoneyBonus>(std::make_shared<Currency>(
                 Currency{i % 4 == 1 ? CurrencyType::COINS : CurrencyType::CHIPS, 250.0 * (i + 1)})));
         }
     }
@@ -44,12 +45,13 @@ void BM_SpinningDailyWheelFrame(benchmark::State& state) {
     inject::Injector injector;
     injector.map<IQXEventDispatcher>().toValue(std::make_shared<QXEventDispatcher>());
     injector.map<logging::ILogger>().toValue(logging::NullLogger::shared());
-    auto model = std::make_shared<WheelOfFortuneModel>(injector);
+    auto model = std::make_shared<rewards::WheelOfFortuneModel>(injector);
     const double stageHeight = world.stage.stageHeight();
     world.stage.addChild(std::make_unique<scene::Quad>(568, 320, scene::Color::rgb(0x14202B)));
-    auto& wheel = world.stage.addChild(std::make_unique<WheelOfFortuneView>(
-        stageHeight * 0.61, stageHeight * 0.61, WheelOfFortuneData{"FREE", true, 0},
-        WheelOfFortuneAssets{&world.sets.miniGames(), &world.sets.main(), nullptr, model, stageHeight}));
+    auto& wheel = world.stage.addChild(std::make_unique<rewards::WheelOfFortuneView>(
+        stageHeight * 0.61, stageHeight * 0.61, rewards::WheelOfFortuneData{"FREE", true, 0},
+        rewards::WheelOfFortuneAssets{&world.sets.miniGames(), &world.sets.main(), nullptr, model,
+                                      stageHeight, locale::LocaleFormatters::shared()}));
     wheel.setPosition(40, 50);
     wheel.setModel(prizes());
     wheel.setSpinFree();

@@ -23,7 +23,7 @@
 #include "profile/profile/ProfileView.h"
 #include "resources/ImageService.h"
 #include "resources/ResourceService.h"
-#include "rewards/level/LevelAndStatusService.h"
+#include "rewards/service/level/LevelAndStatusService.h"
 #include "table/session/criteria/TableCriteriaFactory.h"
 #include "theme/popups/IPromptManager.h"
 #include "theme/popups/PopupManager.h"
@@ -58,7 +58,7 @@ ProfileServices profileServicesOf(inject::Injector& injector) {
         };
     }
     services.online = injector.tryGetInstance<UserOnlineStatusService>();
-    services.levels = injector.tryGetInstance<LevelAndStatusService>();
+    services.levels = injector.tryGetInstance<rewards::LevelAndStatusService>();
     services.currencies = injector.tryGetInstance<ICurrencyService>();
     services.blackList = injector.tryGetInstance<chat::IChatBlackListService>();
     services.urls = injector.tryGetInstance<sdk::IUrlOpener>();

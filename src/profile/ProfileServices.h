@@ -13,13 +13,15 @@
 namespace qx {
 class ICurrencyService;
 class IPopupManager;
-class LevelAndStatusService;
 class UserApplicationModel;
 class UserOnlineStatusService;
 class UserService;
 }  // namespace qx
 namespace qx::chat {
 class IChatBlackListService;
+}
+namespace qx::rewards {
+class LevelAndStatusService;
 }
 namespace qx::resources {
 class IImageService;
@@ -71,7 +73,7 @@ struct ProfileServices {
     } pictures;
     std::shared_ptr<UserOnlineStatusService> online;
     // Level progress; none in runs without the level ladder.
-    std::shared_ptr<LevelAndStatusService> levels;
+    std::shared_ptr<rewards::LevelAndStatusService> levels;
     std::shared_ptr<ICurrencyService> currencies;
     std::shared_ptr<chat::IChatBlackListService> blackList;
     std::shared_ptr<sdk::IUrlOpener> urls;

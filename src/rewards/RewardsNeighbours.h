@@ -2,16 +2,19 @@
 
 #include <memory>
 
-// The parts of features above the rewards that they call, each under the name of the
-// notification kind or the class it stands for. The shell's wiring backs them with the
-// real classes; tests use recording fakes.
 namespace qx {
-
 class UserBaseModel;
 class UserGiftItemModel;
 struct AchievementModel;
 class CollectionItemModel;
 class CollectionModel;
+}  // namespace qx
+
+// The parts of features above the rewards that they call, each under the name of the
+// notification kind or the class it stands for. The shell's wiring backs them with the
+// real classes; tests use recording fakes.
+namespace qx::rewards {
+
 struct LevelConfigModel;
 struct GameRespectsContract;
 
@@ -57,4 +60,14 @@ public:
     virtual void init() = 0;
 };
 
-}  // namespace qx
+// The profile popup (PopupUserProfile, the profile screens'), as the received gift opens it.
+class IUserProfilePopup {
+public:
+    virtual ~IUserProfilePopup() = default;
+    virtual bool isShowing() const = 0;
+    virtual void close() = 0;
+    // On its profile page.
+    virtual void open(const std::shared_ptr<UserBaseModel>& user) = 0;
+};
+
+}  // namespace qx::rewards

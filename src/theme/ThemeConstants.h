@@ -48,6 +48,12 @@ inline constexpr std::uint32_t ONLINE_USER_TINT = 0x66CC00;
 inline constexpr std::uint32_t DELETED_MESSAGE_COLOR = 0xCC0000;
 // A clear white (0xAARRGGBB): a layer that only catches the touches beside a menu.
 inline constexpr std::uint32_t CLEAR_WHITE_ARGB = 0x00FFFFFF;
+// The daily bonus's days: one still to come, and the day reached.
+inline constexpr std::uint32_t LATER_DAY_TINT = 0xFF0000;
+inline constexpr std::uint32_t REACHED_DAY_TINT = 0x008000;
+// The rows of a drop-down of preset texts, and the chosen row.
+inline constexpr std::uint32_t SLATE_ROW_COLOR = 0x2B3A4A;
+inline constexpr std::uint32_t CHOSEN_ROW_COLOR = 0x2F6DB5;
 
 // p percent of the logical stage height (320 units on every screen).
 constexpr double shp(double percent) {

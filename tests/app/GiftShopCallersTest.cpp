@@ -8,7 +8,7 @@
 
 #include "notifications/push/PushNotifications.h"
 #include "rewards/RewardsNeighbours.h"
-#include "rewards/gifts/PopupGiftsShopViewMediator.h"
+#include "rewards/view/gifts/PopupGiftsShopViewMediator.h"
 #include "support/NoServerClient.h"
 #include "table/scene/screen/ScreenNeighbours.h"
 #include "table/scene/seat/SeatNeighbours.h"
@@ -56,9 +56,9 @@ TEST_F(GiftShopCallersTest, EachCallerOpensTheShopWithItsDataOverHiddenPopups) {
         runtime.advance(100);
         c.open();
         runtime.advance(100);
-        auto* shop = popups()->getPopup(theme::PopupClass::of<PopupGiftsShopView>());
+        auto* shop = popups()->getPopup(theme::PopupClass::of<rewards::PopupGiftsShopView>());
         ASSERT_NE(shop, nullptr) << console.str();
-        const auto* data = shop->data().get<GiftsShopData>();
+        const auto* data = shop->data().get<rewards::GiftsShopData>();
         ASSERT_NE(data, nullptr);
         EXPECT_EQ(data->user, c.user);
         EXPECT_EQ(data->tableId, c.tableId);
@@ -71,7 +71,7 @@ TEST_F(GiftShopCallersTest, EachCallerOpensTheShopWithItsDataOverHiddenPopups) {
 TEST_F(GiftShopCallersTest, TheDailyPopupsPushSetUpRunsTheNotificationsSetUp) {
     const auto service = injector().getInstance<notifications::PushNotificationsService>();
     const auto before = service->runningCount();
-    injector().getInstance<IPushNotificationsService>()->init();
+    injector().getInstance<rewards::IPushNotificationsService>()->init();
     EXPECT_EQ(service->runningCount(), before + 1);
 }
 

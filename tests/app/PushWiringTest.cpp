@@ -15,8 +15,8 @@
 #include "platform/inject/TypeName.h"
 #include "platform/sdk/FirebaseKit.h"
 #include "platform/sdk/PushKit.h"
-#include "rewards/bonus/BonusService.h"
-#include "rewards/bonus/PopupDailyBonusView.h"
+#include "rewards/service/bonus/BonusService.h"
+#include "rewards/view/bonus/PopupDailyBonusView.h"
 #include "server/FakeProviderClient.h"
 #include "server/providers/PokerUserProvider.h"
 #include "table/scene/screen/ScreenNeighbours.h"
@@ -120,10 +120,10 @@ TEST_F(PushWiringTest, OnIosTheDailyBonusClosedOnItsSecondDayIsSetUpOnce) {
     injector.map<CurrentDateTimeUtil>().toValue(
         std::make_shared<CurrentDateTimeUtil>(runtime, [](std::string_view) {}));
     injector.map<UserApplicationModel>().toSingleton();
-    auto bonuses = std::make_shared<BonusService>(BonusService::Services{
-        nullptr, [&injector] { return std::make_shared<DailyBonusModel>(injector); }, nullptr});
+    auto bonuses = std::make_shared<rewards::BonusService>(rewards::BonusService::Services{
+        nullptr, [&injector] { return std::make_shared<rewards::DailyBonusModel>(injector); }, nullptr});
     bonuses->init();
-    injector.map<BonusService>().toValue(bonuses);
+    injector.map<rewards::BonusService>().toValue(bonuses);
     UserProfileContract profile;
     profile.globalUserId = "me";
     profile.visitsInARowCounter = 2;
@@ -133,7 +133,7 @@ TEST_F(PushWiringTest, OnIosTheDailyBonusClosedOnItsSecondDayIsSetUpOnce) {
     mapNotificationsScreenWiring(injector);
 
     // The command's listener: one set-up at the close.
-    const auto& clazz = theme::PopupClass::of<PopupDailyBonusView>();
+    const auto& clazz = theme::PopupClass::of<rewards::PopupDailyBonusView>();
     popups->addEventListener(theme::PopupManager::CLOSE, [&injector, &clazz](events::Event& e) {
         const auto* closed = dynamic_cast<theme::PopupManagerEvent*>(&e);
         if (closed && closed->popupClass() == clazz) {

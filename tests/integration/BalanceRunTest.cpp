@@ -23,8 +23,8 @@
 #include "market/service/MarketContracts.h"
 #include "market/service/MarketService.h"
 #include "platform/runtime/Boundary.h"
-#include "rewards/bonus/BonusEvent.h"
-#include "rewards/bonus/BonusService.h"
+#include "rewards/model/bonus/BonusEvent.h"
+#include "rewards/service/bonus/BonusService.h"
 #include "server/session/ServerAuthModel.h"
 #include "support/GuiApplication.h"
 #include "support/SceneDriver.h"
@@ -138,14 +138,14 @@ TEST_F(BalanceRunTest, TheBonusTheWheelAPurchaseAnExchangeAndVipDaysMoveTheServe
     ASSERT_TRUE(shows(15000, 0));
 
     // The day-3 daily bonus: 3,000 chips.
-    auto daily = injector().getInstance<BonusService>()->dailyBonus();
+    auto daily = injector().getInstance<rewards::BonusService>()->dailyBonus();
     ASSERT_TRUE(daily && daily->isBonusAvailable()) << said();
     daily->collectBonus();
     EXPECT_TRUE(shows(18000, 0)) << "the bonus";
 
     // A free spin that stops on 2,000 chips.
-    context().dispatcher().dispatchEventClassWith<BonusEvent>(BonusEvent::ON_WHEEL_SPIN,
-                                                              WheelSpinData{"FREE"});
+    context().dispatcher().dispatchEventClassWith<rewards::BonusEvent>(rewards::BonusEvent::ON_WHEEL_SPIN,
+                                                                       rewards::WheelSpinData{"FREE"});
     EXPECT_TRUE(shows(20000, 0)) << "the wheel";
 
     // The special offer: 3,000,000 chips and 3 VIP days; then a coins pack of 200.

@@ -15,10 +15,10 @@
 #include "core/locale/ILocaleUtil.h"
 #include "fixtures/TestServers.h"
 #include "platform/scene/Stage.h"
-#include "rewards/gifts/GiftShopViewListItemRenderer.h"
-#include "rewards/gifts/GiftsService.h"
-#include "rewards/gifts/PopupGiftsShopView.h"
-#include "rewards/gifts/PopupSendGiftsView.h"
+#include "rewards/service/gifts/GiftsService.h"
+#include "rewards/view/gifts/GiftShopViewListItemRenderer.h"
+#include "rewards/view/gifts/PopupGiftsShopView.h"
+#include "rewards/view/gifts/PopupSendGiftsView.h"
 #include "server/connection/IConnectionService.h"
 #include "server/session/ServerAuthModel.h"
 #include "support/GuiApplication.h"
@@ -125,9 +125,10 @@ TEST_F(GiftsTableRunTest, AGiftToTheTableGoesOutOnceAndReachesEverySeatedPlayer)
     qx::testing::SceneDriver finger(client->stage, client->runtime);
     ASSERT_TRUE(finger.tapWhenShown(
         [&]() -> scene::Node* {
-            auto* shop = shown<PopupGiftsShopView>();
+            auto* shop = shown<rewards::PopupGiftsShopView>();
             for (std::size_t i = 0; shop && i < shop->list().dataProvider()->length(); ++i) {
-                auto* tile = dynamic_cast<GiftShopViewListItemRenderer*>(shop->list().rendererForIndex(i));
+                auto* tile =
+                    dynamic_cast<rewards::GiftShopViewListItemRenderer*>(shop->list().rendererForIndex(i));
                 if (tile && tile->gift() && tile->gift()->presentId() == kRose) {
                     return tile;
                 }
@@ -136,10 +137,10 @@ TEST_F(GiftsTableRunTest, AGiftToTheTableGoesOutOnceAndReachesEverySeatedPlayer)
         },
         10s))
         << "the shop's first tab lists the rose: " << finger.lastMiss();
-    PopupSendGiftsView* popup = nullptr;
+    rewards::PopupSendGiftsView* popup = nullptr;
     ASSERT_TRUE(finger.tapWhenShown(
         [&]() -> scene::Node* {
-            popup = shown<PopupSendGiftsView>();
+            popup = shown<rewards::PopupSendGiftsView>();
             return popup ? &popup->sendButton() : nullptr;
         },
         10s))
@@ -149,7 +150,8 @@ TEST_F(GiftsTableRunTest, AGiftToTheTableGoesOutOnceAndReachesEverySeatedPlayer)
     qx::testing::runLoopUntil([] { return false; }, 100ms);
     tap(popup->sendButton());
     const auto others = seatedOthers();
-    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return shown<PopupSendGiftsView>() == nullptr; }, 10s))
+    ASSERT_TRUE(
+        qx::testing::runLoopUntil([&] { return shown<rewards::PopupSendGiftsView>() == nullptr; }, 10s))
         << "the answer \"ok\" closes the popup\n"
         << said();
     qx::testing::runLoopUntil([] { return false; }, 500ms);
@@ -169,7 +171,7 @@ TEST_F(GiftsTableRunTest, AGiftToTheTableGoesOutOnceAndReachesEverySeatedPlayer)
         EXPECT_EQ(countGift(*other, kRose), 1) << other->globalUserId();
     }
     EXPECT_EQ(countGift(*injector().getInstance<UserApplicationModel>(), kRose), 0);
-    EXPECT_TRUE(shown<PopupGiftsShopView>() != nullptr) << "the shop stays open below";
+    EXPECT_TRUE(shown<rewards::PopupGiftsShopView>() != nullptr) << "the shop stays open below";
 }
 
 }  // namespace

@@ -25,9 +25,9 @@
 #include "platform/sdk/IUrlOpener.h"
 #include "platform/sdk/NetworkInformation.h"
 #include "rewards/RewardsNeighbours.h"
-#include "rewards/bonus/BonusEvent.h"
-#include "rewards/bonus/BonusService.h"
-#include "rewards/respects/RespectRecords.h"
+#include "rewards/model/bonus/BonusEvent.h"
+#include "rewards/model/respects/RespectRecords.h"
+#include "rewards/service/bonus/BonusService.h"
 #include "server/session/ServerAuthModel.h"
 #include "support/GuiApplication.h"
 #include "support/LocalSignInTap.h"
@@ -46,19 +46,20 @@ using nlohmann::json;
 using qx::testing::kScenarios;
 
 // The notifications the pushes add, by kind.
-class NotedNotifications final : public IRewardsNotifications {
+class NotedNotifications final : public rewards::IRewardsNotifications {
 public:
     void addGiftReceived(const std::shared_ptr<UserBaseModel>&,
                          const std::shared_ptr<UserGiftItemModel>&) override {
         kinds.push_back("NotificationGiftReceived");
     }
-    void addRespectReceived(const std::shared_ptr<UserBaseModel>&, const GameRespectsContract&) override {
+    void addRespectReceived(const std::shared_ptr<UserBaseModel>&,
+                            const rewards::GameRespectsContract&) override {
         kinds.push_back("NotificationRespectReceived");
     }
     void addNewAchievement(const std::shared_ptr<AchievementModel>&) override {
         kinds.push_back("NotificationNewAchievement");
     }
-    void addNewLevel(const std::shared_ptr<const LevelConfigModel>&) override {
+    void addNewLevel(const std::shared_ptr<const rewards::LevelConfigModel>&) override {
         kinds.push_back("NotificationNewLevel");
     }
     void addOnCollectionItem(const std::shared_ptr<CollectionItemModel>&) override {
@@ -94,7 +95,7 @@ TEST_F(RewardsRunTest, TheStartUpLoadsTheConfigurationsInOrderThenTheBonusAndThe
     ApplicationContext::Options options{PropertiesSource{std::string(Config::devConfig()), overrides}};
     options.server = [&](inject::Injector& injector) {
         mapServerWiring(injector, platform);
-        injector.remap<IRewardsNotifications>().toValue(notes);
+        injector.remap<rewards::IRewardsNotifications>().toValue(notes);
     };
     ApplicationContext context(runtime, stage, &screen, console, std::move(options));
     testing::tapLocalRealmOnEachPanel(context.dispatcher(), runtime);
@@ -177,12 +178,13 @@ TEST_F(RewardsRunTest, TheStartUpLoadsTheConfigurationsInOrderThenTheBonusAndThe
     EXPECT_EQ(me->pokerLevel(), 3);
 
     // The day-3 bonus is due; collecting it asks once and moves the last collection.
-    auto daily = injector.getInstance<BonusService>()->dailyBonus();
+    auto daily = injector.getInstance<rewards::BonusService>()->dailyBonus();
     ASSERT_TRUE(daily);
     EXPECT_EQ(daily->currentDay(), 3);
     ASSERT_TRUE(daily->isBonusAvailable());
     bool collected = false;
-    daily->addEventListener(BonusEvent::ON_BONUS_COLLECTED, [&](events::Event&) { collected = true; });
+    daily->addEventListener(rewards::BonusEvent::ON_BONUS_COLLECTED,
+                            [&](events::Event&) { collected = true; });
     daily->collectBonus();
     ASSERT_TRUE(qx::testing::runLoopUntil([&] { return collected; }, 10s));
     EXPECT_FALSE(daily->isBonusAvailable());
@@ -190,12 +192,13 @@ TEST_F(RewardsRunTest, TheStartUpLoadsTheConfigurationsInOrderThenTheBonusAndThe
 
     // A free spin of the wheel.
     std::optional<int> sector;
-    context.dispatcher().addEventListener(BonusEvent::ON_WHEEL_SPIN_RESULT, [&](events::Event& e) {
-        if (const auto* r = dataOf<WheelSpinResultData>(e)) {
+    context.dispatcher().addEventListener(rewards::BonusEvent::ON_WHEEL_SPIN_RESULT, [&](events::Event& e) {
+        if (const auto* r = dataOf<rewards::WheelSpinResultData>(e)) {
             sector = r->sectorId;
         }
     });
-    context.dispatcher().dispatchEventClassWith<BonusEvent>(BonusEvent::ON_WHEEL_SPIN, WheelSpinData{"FREE"});
+    context.dispatcher().dispatchEventClassWith<rewards::BonusEvent>(rewards::BonusEvent::ON_WHEEL_SPIN,
+                                                                     rewards::WheelSpinData{"FREE"});
     ASSERT_TRUE(qx::testing::runLoopUntil([&] { return sector.has_value(); }, 10s));
     EXPECT_EQ(*sector, 4);
     const auto after = requests();

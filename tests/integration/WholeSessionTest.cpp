@@ -61,9 +61,9 @@
 #include "profile/friends/FriendsView.h"
 #include "profile/popup/PopupUserProfile.h"
 #include "profile/profile/ProfileView.h"
-#include "rewards/gifts/GiftShopViewListItemRenderer.h"
-#include "rewards/gifts/PopupGiftsShopView.h"
-#include "rewards/gifts/PopupSendGiftView.h"
+#include "rewards/view/gifts/GiftShopViewListItemRenderer.h"
+#include "rewards/view/gifts/PopupGiftsShopView.h"
+#include "rewards/view/gifts/PopupSendGiftView.h"
 #include "server/connection/IConnectionService.h"
 #include "social/panel/SocialAuthPanel.h"
 #include "support/GuiApplication.h"
@@ -648,12 +648,13 @@ TEST_F(WholeSessionTest, APlayersSessionFromTheSignInToTheLogoutThroughTheTouchI
         tap([&] { return myTurn() ? nullptr : finger->find<ui::Button>(std::string("sendGift")); }, 10s))
         << said();
     ASSERT_TRUE(tap([&]() -> scene::Node* {
-        auto* shop = shown<PopupGiftsShopView>();
+        auto* shop = shown<rewards::PopupGiftsShopView>();
         if (!shop) {
             return nullptr;
         }
         for (std::size_t i = 0; i < shop->list().dataProvider()->length(); ++i) {
-            auto* tile = dynamic_cast<GiftShopViewListItemRenderer*>(shop->list().rendererForIndex(i));
+            auto* tile =
+                dynamic_cast<rewards::GiftShopViewListItemRenderer*>(shop->list().rendererForIndex(i));
             if (tile && tile->gift() && tile->gift()->presentId() == kRose) {
                 return tile;
             }
@@ -662,7 +663,7 @@ TEST_F(WholeSessionTest, APlayersSessionFromTheSignInToTheLogoutThroughTheTouchI
     })) << said();
     mark = requests().size();
     ASSERT_TRUE(tap([&]() -> scene::Node* {
-        auto* popup = shown<PopupSendGiftView>();
+        auto* popup = shown<rewards::PopupSendGiftView>();
         return popup ? &popup->sendButton() : nullptr;
     })) << said();
     ASSERT_TRUE(until([&] { return !sent("sendPresent", mark).empty(); }, 10s)) << said();

@@ -12,7 +12,7 @@
 #include "miniGames/command/GameCommands.h"
 #include "miniGames/command/MiniGamesCommandsConfig.h"
 #include "platform/inject/RelaxedEventMap.h"
-#include "rewards/bonus/BonusEvent.h"
+#include "rewards/model/bonus/BonusEvent.h"
 #include "table/model/cards/ICardsFactory.h"
 #include "table/model/flow/TableServices.h"
 #include "table/model/game/PokerGameModel.h"

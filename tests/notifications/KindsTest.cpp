@@ -1,6 +1,6 @@
 #include "NotificationsFixture.h"
-#include "rewards/level/LevelAndStatusService.h"
-#include "rewards/respects/RespectRecords.h"
+#include "rewards/model/respects/RespectRecords.h"
+#include "rewards/service/level/LevelAndStatusService.h"
 #include "users/currency/Currency.h"
 #include "users/records/UserContracts.h"
 #include "users/rewards/AchievementsBundle.h"
@@ -95,7 +95,7 @@ TEST_F(KindsTest, EachKindShowsItsKeysAndValues) {
     auto item = std::make_shared<CollectionItemModel>(1, "cup", "cup", "collections.items.cup");
     collectionOfItem["cup"] = "collections.sport";
     vip = VipPrivileges{5000, 2, 7};
-    auto level = std::make_shared<const LevelConfigModel>(LevelConfigModel{7, 0, {}});
+    auto level = std::make_shared<const rewards::LevelConfigModel>(rewards::LevelConfigModel{7, 0, {}});
     struct Case {
         const char* kind;
         NotificationValues values;
@@ -120,7 +120,7 @@ TEST_F(KindsTest, EachKindShowsItsKeysAndValues) {
          "notifications.privateMessage.caption|1||",
          "notifications.privateMessage.description|" + cut + "||"},
         {K::RESPECT_RECEIVED,
-         {ann, GameRespectsContract{"ann", "me", 3}},
+         {ann, rewards::GameRespectsContract{"ann", "me", 3}},
          true,
          "notifications.respectReceived.caption|1||",
          "notifications.respectReceived.description|" + cut + "|5|"},
@@ -262,11 +262,11 @@ TEST_F(KindsTest, TapsActOnlyWhileTheRowRestsAndThePrivateMessageLeavesBeforeThe
 
 TEST_F(KindsTest, RespectsOfOneSenderCountUpAndADrawnCaptionFollows) {
     auto ann = user("ann"), bob = user("bob");
-    queue->addNotification(K::RESPECT_RECEIVED, {ann, GameRespectsContract{"ann", "me", 1}}, true);
+    queue->addNotification(K::RESPECT_RECEIVED, {ann, rewards::GameRespectsContract{"ann", "me", 1}}, true);
     StubRow row;
     drawAt(at(0), row);
-    queue->addNotification(K::RESPECT_RECEIVED, {ann, GameRespectsContract{"ann", "me", 2}}, true);
-    queue->addNotification(K::RESPECT_RECEIVED, {bob, GameRespectsContract{"bob", "me", 1}}, true);
+    queue->addNotification(K::RESPECT_RECEIVED, {ann, rewards::GameRespectsContract{"ann", "me", 2}}, true);
+    queue->addNotification(K::RESPECT_RECEIVED, {bob, rewards::GameRespectsContract{"bob", "me", 1}}, true);
     EXPECT_EQ(queue->count(), 2u);
     EXPECT_EQ(filled(at(1).captionText()), "notifications.respectReceived.caption|2||");
 }

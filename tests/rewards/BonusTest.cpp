@@ -3,9 +3,9 @@
 #include "RewardsFixture.h"
 #include "core/time/TimeUtil.h"
 #include "platform/inject/CommandKeeper.h"
-#include "rewards/bonus/BonusCommands.h"
-#include "rewards/bonus/BonusEvent.h"
-#include "rewards/bonus/BonusService.h"
+#include "rewards/model/bonus/BonusEvent.h"
+#include "rewards/service/bonus/BonusCommands.h"
+#include "rewards/service/bonus/BonusService.h"
 
 namespace qx::rewards::test {
 namespace {

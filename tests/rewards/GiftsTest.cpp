@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "RewardsFixture.h"
-#include "rewards/gifts/GiftCommands.h"
-#include "rewards/gifts/GiftsService.h"
+#include "rewards/service/gifts/GiftCommands.h"
+#include "rewards/service/gifts/GiftsService.h"
 #include "users/rewards/UserRewardsModels.h"
 
 namespace qx::rewards::test {

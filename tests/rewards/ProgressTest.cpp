@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "RewardsFixture.h"
-#include "rewards/achievement/AchievementCommands.h"
-#include "rewards/achievement/AchievementService.h"
-#include "rewards/collection/CollectionCommands.h"
-#include "rewards/collection/CollectionsService.h"
-#include "rewards/level/LevelAndStatusService.h"
+#include "rewards/service/achievement/AchievementCommands.h"
+#include "rewards/service/achievement/AchievementService.h"
+#include "rewards/service/collection/CollectionCommands.h"
+#include "rewards/service/collection/CollectionsService.h"
+#include "rewards/service/level/LevelAndStatusService.h"
 #include "users/rewards/UserRewardsModels.h"
 
 namespace qx::rewards::test {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "RewardsFixture.h"
-#include "rewards/respects/RespectCommands.h"
-#include "rewards/respects/RespectsService.h"
+#include "rewards/service/respects/RespectCommands.h"
+#include "rewards/service/respects/RespectsService.h"
 
 namespace qx::rewards::test {
 namespace {

@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "rewards/RewardsConfig.h"
+#include "core/locale/LocaleFormatters.h"
+#include "rewards/RewardsFeature.h"
 #include "rewards/RewardsNeighbours.h"
-#include "rewards/level/LevelAndStatusService.h"
-#include "rewards/respects/RespectRecords.h"
+#include "rewards/model/respects/RespectRecords.h"
+#include "rewards/service/level/LevelAndStatusService.h"
 #include "users/ServerFixture.h"
 #include "users/rewards/AchievementsBundle.h"
 #include "users/rewards/CollectionModel.h"
@@ -62,8 +63,8 @@ public:
     RewardsFixture() {
         injector.map<IRewardsNotifications>().toValue(rewardsNotifications);
         injector.map<IRateUsLevel>().toValue(rateUs);
-        mapRewardsServices(injector);
-        mapRewardsCommands(commands);
+        mapFeature(injector, locale::LocaleFormatters::shared());
+        mapFeatureCommands(commands);
         me()->setGlobalUserId("me");
         me()->setNickName("Me");
         texts->setStringByTag("prompt.gifts.sendComplete", "sent to {0}");

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "RewardsFixture.h"
-#include "rewards/bonus/BonusEvent.h"
-#include "rewards/wheel/MiniGamesService.h"
-#include "rewards/wheel/WheelCommands.h"
+#include "rewards/model/bonus/BonusEvent.h"
+#include "rewards/service/wheel/MiniGamesService.h"
+#include "rewards/service/wheel/WheelCommands.h"
 
 namespace qx::rewards::test {
 namespace {

@@ -34,9 +34,9 @@
 #include "profile/popup/PopupUserProfile.h"
 #include "resources/AssetUtil.h"
 #include "rewards/RewardsNeighbours.h"
-#include "rewards/bonus/BonusService.h"
-#include "rewards/bonus/ShowDailyBonusCommand.h"
-#include "rewards/level/LevelAndStatusService.h"
+#include "rewards/service/bonus/BonusService.h"
+#include "rewards/service/bonus/ShowDailyBonusCommand.h"
+#include "rewards/service/level/LevelAndStatusService.h"
 #include "social/realms/SocialService.h"
 #include "table/scene/panel/IGameSidePanelActions.h"
 #include "table/scene/screen/ScreenNeighbours.h"
@@ -62,10 +62,11 @@ class LobbyDailyBonus final : public lobby::IBonusService, public lobby::IShowDa
 public:
     explicit LobbyDailyBonus(inject::Injector& injector) : injector_(injector) {}
     bool isDailyBonusAvailable() const override {
-        return lobby::serverService<BonusService>(injector_) && DailyBonusAvailableGuard(injector_).approve();
+        return lobby::serverService<rewards::BonusService>(injector_) &&
+               rewards::DailyBonusAvailableGuard(injector_).approve();
     }
     void showDailyBonus(lobby::StepDone done) override {
-        command_ = injector_.instantiate<ShowDailyBonusCommand>();
+        command_ = injector_.instantiate<rewards::ShowDailyBonusCommand>();
         command_->registerCompleteCallback(
             [done = std::move(done)](const inject::CommandOutcome& outcome) { done(outcome.success); });
         command_->execute();
@@ -73,7 +74,7 @@ public:
 
 private:
     inject::Injector& injector_;
-    std::unique_ptr<ShowDailyBonusCommand> command_;
+    std::unique_ptr<rewards::ShowDailyBonusCommand> command_;
 };
 
 // The lobby screen of the main view container, found on the stage when asked.
@@ -157,7 +158,7 @@ public:
         : injector_(injector),
           me_(injector.getInstance<UserApplicationModel>()),
           currencies_(injector.getInstance<table::IOwnCurrencies>()),
-          levels_(lobby::serverService<LevelAndStatusService>(injector)) {}
+          levels_(lobby::serverService<rewards::LevelAndStatusService>(injector)) {}
     std::string nickname() const override { return me_->nickName(); }
     double pokerLevel() const override { return me_->profile().pokerLevel(); }
     lobby::LevelProgress levelProgress() const override {
@@ -208,7 +209,7 @@ private:
     inject::Injector& injector_;
     std::shared_ptr<UserApplicationModel> me_;
     std::shared_ptr<table::IOwnCurrencies> currencies_;
-    std::shared_ptr<LevelAndStatusService> levels_;
+    std::shared_ptr<rewards::LevelAndStatusService> levels_;
 };
 
 class LobbyProfilePopups final : public lobby::IProfilePopups {
@@ -281,7 +282,7 @@ private:
 };
 
 // A level-up of the level service makes the rate-us prompt due on the run's state.
-class LobbyRateUsLevel final : public IRateUsLevel {
+class LobbyRateUsLevel final : public rewards::IRateUsLevel {
 public:
     explicit LobbyRateUsLevel(inject::Injector& injector) : data_(injector.getInstance<RateUsData>()) {}
     void setPokerLevel(int level) override { data_->setPokerLevel(level); }
@@ -451,7 +452,7 @@ void mapLobbyWiring(inject::Injector& injector) {
     injector.map<lobby::RateUsService>().toSingleton();
     mapAs<table::IRateUs, lobby::RateUsService>(injector);
     mapAs<social::IRateUsData, lobby::RateUsService>(injector);
-    injector.remap<IRateUsLevel>().toSingleton<LobbyRateUsLevel>();
+    injector.remap<rewards::IRateUsLevel>().toSingleton<LobbyRateUsLevel>();
 
     injector.map<lobby::LobbyService>().toSingleton();
     mapAs<table::ILobbyService, lobby::LobbyService>(injector);

@@ -41,7 +41,7 @@ private:
 };
 
 // The daily bonus asks before it frees the mini-games set that this popup draws from.
-class GamePopupState final : public IGamePopupState {
+class GamePopupState final : public rewards::IGamePopupState {
 public:
     explicit GamePopupState(Injector& injector) : popups_(injector.getInstance<theme::PopupManager>()) {}
     bool isGamePopupOpen() const override { return popups_->isPopupShowing(gamePopup()); }
@@ -102,7 +102,7 @@ private:
 void mapMiniGamesWiring(Injector& injector, inject::MediatorMap& mediators) {
     miniGames::MiniGamesCommandsConfig::configure(injector, *injector.getInstance<inject::CommandMap>());
     injector.remap<lobby::IGamePopup>().toSingleton<LobbyGamePopup>();
-    injector.remap<IGamePopupState>().toSingleton<GamePopupState>();
+    injector.remap<rewards::IGamePopupState>().toSingleton<GamePopupState>();
     injector.remap<ts::IGameScreenPopups>().toSingleton<MiniGamesScreenPopups>();
     inject::remapMadeOnce<miniGames::IMiniGamesMarket>(
         injector, [&injector](Injector&) { return std::make_shared<MiniGamesMarket>(injector); });

@@ -41,12 +41,12 @@
 #include "resources/ImageService.h"
 #include "resources/ResourceService.h"
 #include "rewards/RewardsNeighbours.h"
-#include "rewards/bonus/BonusModel.h"
-#include "rewards/bonus/BonusService.h"
-#include "rewards/bonus/PopupDailyBonusView.h"
-#include "rewards/collection/CollectionsService.h"
-#include "rewards/gifts/PopupReceivedGiftView.h"
-#include "rewards/respects/RespectRecords.h"
+#include "rewards/model/bonus/BonusModel.h"
+#include "rewards/model/respects/RespectRecords.h"
+#include "rewards/service/bonus/BonusService.h"
+#include "rewards/service/collection/CollectionsService.h"
+#include "rewards/view/bonus/PopupDailyBonusView.h"
+#include "rewards/view/gifts/PopupReceivedGiftView.h"
 #include "server/providers/IPokerUserProvider.h"
 #include "social/realms/SocialService.h"
 #include "table/model/flow/PokerGameModelWrapper.h"
@@ -119,8 +119,8 @@ public:
     void showReceivedGift(const std::shared_ptr<UserGiftItemModel>& gift) override {
         auto popups = injector_.tryGetInstance<theme::PopupManager>();
         if (popups && gift) {
-            popups->showPopup(theme::PopupClass::of<PopupReceivedGiftView>(),
-                              ReceivedGiftData{gift, injector_.getInstance<UserApplicationModel>()});
+            popups->showPopup(theme::PopupClass::of<rewards::PopupReceivedGiftView>(),
+                              rewards::ReceivedGiftData{gift, injector_.getInstance<UserApplicationModel>()});
         }
     }
     void showAchievement(const std::shared_ptr<AchievementModel>& achievement) override {
@@ -199,7 +199,7 @@ private:
     Injector& injector_;
 };
 
-class RewardsQueue final : public IRewardsNotifications {
+class RewardsQueue final : public rewards::IRewardsNotifications {
 public:
     explicit RewardsQueue(Injector& injector) : injector_(injector) {}
     void addGiftReceived(const std::shared_ptr<UserBaseModel>& sender,
@@ -207,13 +207,13 @@ public:
         queueOf(injector_)->addNotification(NotificationKind::GIFT_RECEIVED, {sender, gift}, true);
     }
     void addRespectReceived(const std::shared_ptr<UserBaseModel>& sender,
-                            const GameRespectsContract& record) override {
+                            const rewards::GameRespectsContract& record) override {
         queueOf(injector_)->addNotification(NotificationKind::RESPECT_RECEIVED, {sender, record}, true);
     }
     void addNewAchievement(const std::shared_ptr<AchievementModel>& level) override {
         queueOf(injector_)->addNotification(NotificationKind::NEW_ACHIEVEMENT, {level}, true);
     }
-    void addNewLevel(const std::shared_ptr<const LevelConfigModel>& level) override {
+    void addNewLevel(const std::shared_ptr<const rewards::LevelConfigModel>& level) override {
         queueOf(injector_)->addNotification(NotificationKind::NEW_LEVEL, {level}, false);
     }
     void addOnCollectionItem(const std::shared_ptr<CollectionItemModel>& item) override {
@@ -399,7 +399,7 @@ std::shared_ptr<NotificationService> makeQueue(Injector& i) {
         return privileges;
     };
     context.collectionNameKey = [&i](const CollectionItemModel& item) -> std::optional<std::string> {
-        const auto collections = i.tryGetInstance<CollectionsService>();
+        const auto collections = i.tryGetInstance<rewards::CollectionsService>();
         return collections ? collections->getNameLocaleIdCollection(item) : std::nullopt;
     };
     services.playSound = [&i](const std::string& name) {
@@ -487,7 +487,7 @@ void mapNotificationsWiring(Injector& injector) {
             return made;
         });
     injector.remap<INotificationService>().toValue(std::make_shared<UsersQueue>(injector));
-    injector.remap<IRewardsNotifications>().toValue(std::make_shared<RewardsQueue>(injector));
+    injector.remap<rewards::IRewardsNotifications>().toValue(std::make_shared<RewardsQueue>(injector));
     injector.remap<chat::IPrivateMessageNotices>().toValue(std::make_shared<ChatQueue>(injector));
     injector.remap<market::INotificationService>().toValue(std::make_shared<MarketQueue>(injector));
     injector.map<tourney::ITourneyNotifications>().toValue(std::make_shared<TourneyQueue>(injector));

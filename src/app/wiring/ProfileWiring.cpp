@@ -11,7 +11,7 @@
 #include "profile/ProfileServices.h"
 #include "profile/popup/PopupUserProfile.h"
 #include "resources/AssetUtil.h"
-#include "rewards/gifts/PopupReceivedGiftView.h"
+#include "rewards/view/gifts/PopupReceivedGiftView.h"
 #include "table/scene/seat/SeatPopups.h"
 #include "table/session/game/SessionNeighbours.h"
 #include "table/session/teardown/EntryPointValues.h"
@@ -64,7 +64,8 @@ public:
     }
     void showReceivedGift(const std::shared_ptr<UserGiftItemModel>& gift,
                           const std::shared_ptr<UserBaseModel>& owner) override {
-        popups_->showPopup(theme::PopupClass::of<PopupReceivedGiftView>(), ReceivedGiftData{gift, owner});
+        popups_->showPopup(theme::PopupClass::of<rewards::PopupReceivedGiftView>(),
+                           rewards::ReceivedGiftData{gift, owner});
     }
 
 private:

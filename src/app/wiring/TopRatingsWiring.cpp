@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "app/wiring/RewardsWiring.h"
 #include "platform/inject/MediatorMap.h"
 #include "profile/popup/PopupUserProfile.h"
+#include "rewards/view/gifts/PopupGiftsShopViewMediator.h"
 #include "theme/popups/PopupClass.h"
 #include "theme/popups/PopupManager.h"
 #include "users/neighbours/Neighbours.h"
@@ -22,7 +22,7 @@ public:
         : popups_(injector.getInstance<theme::PopupManager>()) {}
     void showPopupGiftsShop(const std::shared_ptr<UserBaseModel>& user) override {
         if (user) {
-            showGiftsShopPopup(*popups_, user);
+            rewards::showGiftsShopPopup(*popups_, user);
         }
     }
     void showPopupUserProfile(const std::shared_ptr<UserBaseModel>& user) override {

@@ -8,7 +8,7 @@
 #include "device/Analytics.h"
 #include "market/service/CurrencyService.h"
 #include "platform/inject/RelaxedEventMap.h"
-#include "rewards/bonus/BonusEvent.h"
+#include "rewards/model/bonus/BonusEvent.h"
 #include "server/OperationError.h"
 #include "table/model/flow/TableServices.h"
 #include "table/model/game/PokerGameModel.h"
@@ -263,8 +263,9 @@ bool MiniWheelSpinCommand::check(const MiniWheelSpinData& data, const server::Re
     const auto multiplier = static_cast<std::int32_t>(std::trunc(combination->get<double>()));
     service_->lastWheelGame() = WheelGameLaunchData{multiplier, winPrize, data.currencyId};
     if (bus_) {
-        bus_->dispatchEventClassWith<BonusEvent>(BonusEvent::ON_MINI_WHEEL_SPIN_RESULT,
-                                                 MiniWheelSpinResultData{multiplier, winPrize, data.spinId});
+        bus_->dispatchEventClassWith<rewards::BonusEvent>(
+            rewards::BonusEvent::ON_MINI_WHEEL_SPIN_RESULT,
+            MiniWheelSpinResultData{multiplier, winPrize, data.spinId});
     }
     logPlay("play_mini_spin_game", data.bet, data.currencyId);
     return true;
@@ -272,8 +273,8 @@ bool MiniWheelSpinCommand::check(const MiniWheelSpinData& data, const server::Re
 
 void MiniWheelSpinCommand::fail(PlayFailure failure) {
     if (bus_) {
-        bus_->dispatchEventClassWith<BonusEvent>(ON_MINI_WHEEL_SPIN_ERROR,
-                                                 MiniWheelSpinErrorData{failure, data_ ? data_->spinId : 0});
+        bus_->dispatchEventClassWith<rewards::BonusEvent>(
+            ON_MINI_WHEEL_SPIN_ERROR, MiniWheelSpinErrorData{failure, data_ ? data_->spinId : 0});
     }
 }
 

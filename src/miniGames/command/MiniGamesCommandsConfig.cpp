@@ -3,7 +3,7 @@
 #include "miniGames/command/GameCommands.h"
 #include "platform/inject/CommandMap.h"
 #include "platform/inject/MadeOnce.h"
-#include "rewards/bonus/BonusEvent.h"
+#include "rewards/model/bonus/BonusEvent.h"
 #include "server/providers/IGameProvider.h"
 
 namespace qx::miniGames {
@@ -12,9 +12,10 @@ void MiniGamesCommandsConfig::configure(inject::Injector& injector, inject::Comm
     inject::remapMadeOnce<GamesService>(injector, [](inject::Injector& i) {
         return std::make_shared<GamesService>(i.tryGetInstance<server::IGameProvider>());
     });
-    commands.map<BonusEvent>(BonusEvent::GUESS_SUITE).toCommand<GuessSuiteCommand>();
-    commands.map<BonusEvent>(BonusEvent::LAUNCH_AUTOMATE).toCommand<SlotAutomateCommand>();
-    commands.map<BonusEvent>(BonusEvent::ON_MINI_WHEEL_SPIN).toCommand<MiniWheelSpinCommand>();
+    commands.map<rewards::BonusEvent>(rewards::BonusEvent::GUESS_SUITE).toCommand<GuessSuiteCommand>();
+    commands.map<rewards::BonusEvent>(rewards::BonusEvent::LAUNCH_AUTOMATE).toCommand<SlotAutomateCommand>();
+    commands.map<rewards::BonusEvent>(rewards::BonusEvent::ON_MINI_WHEEL_SPIN)
+        .toCommand<MiniWheelSpinCommand>();
 }
 
 }  // namespace qx::miniGames

@@ -5,7 +5,7 @@
 #include "notifications/NotificationService.h"
 #include "notifications/kinds/NotificationKinds.h"
 #include "notifications/kinds/PlayerNotification.h"
-#include "rewards/respects/RespectRecords.h"
+#include "rewards/model/respects/RespectRecords.h"
 #include "users/friends/UserFriendModel.h"
 #include "users/profile/UserBaseModel.h"
 
@@ -116,7 +116,7 @@ private:
 
 class NotificationRespectReceived final : public PlayerNotification {
 public:
-    NotificationRespectReceived(UserPtr sender, GameRespectsContract record)
+    NotificationRespectReceived(UserPtr sender, rewards::GameRespectsContract record)
         : PlayerNotification(std::move(sender)), record_(std::move(record)) {}
     void draw() override {
         Notification::draw();
@@ -125,7 +125,8 @@ public:
         addDescriptionTag("notifications.respectReceived.description", cutNickName(), 5);
     }
     bool merge(const NotificationValues& values) override {
-        const auto* record = values.size() < 2 ? nullptr : std::any_cast<GameRespectsContract>(&values[1]);
+        const auto* record =
+            values.size() < 2 ? nullptr : std::any_cast<rewards::GameRespectsContract>(&values[1]);
         if (!record || record->senderId != record_.senderId) {
             return false;
         }
@@ -141,7 +142,7 @@ private:
         openProfile();
         remove();
     }
-    GameRespectsContract record_;
+    rewards::GameRespectsContract record_;
     int amount_ = 1;
 };
 
@@ -190,7 +191,7 @@ void registerPlayerKinds(NotificationService& queue) {
     });
     queue.registerKind(NotificationKind::RESPECT_RECEIVED, [](const NotificationValues& v) {
         return std::make_unique<NotificationRespectReceived>(valueAt<UserPtr>(v, 0),
-                                                             valueAt<GameRespectsContract>(v, 1));
+                                                             valueAt<rewards::GameRespectsContract>(v, 1));
     });
     queue.registerKind(NotificationKind::ON_OPEN_USER_SOCIAL, [](const NotificationValues& v) {
         return std::make_unique<NotificationOnOpenUserSocial>(valueAt<UserPtr>(v, 0));

@@ -17,8 +17,8 @@
 #include "platform/ui/GUIUtil.h"
 #include "platform/ui/IAssetManager.h"
 #include "platform/ui/controls/Label.h"
-#include "rewards/gifts/GiftsService.h"
-#include "rewards/level/LevelAndStatusService.h"
+#include "rewards/service/gifts/GiftsService.h"
+#include "rewards/service/level/LevelAndStatusService.h"
 #include "users/currency/Currency.h"
 #include "users/profile/UserBaseModel.h"
 #include "users/records/UserContracts.h"
@@ -130,12 +130,12 @@ private:
         const std::string name =
             gift_ ? lowerCase(phrase("common.gifts." + gift_->caption())) : std::string();
         const std::string nick = sender_ ? truncate(sender_->nickName(), NICKNAME_CUT) : std::string();
-        const int visibility = gift_ ? gift_->visibility : GiftsService::GIFT_PUBLIC;
-        if (visibility == GiftsService::GIFT_PUBLIC) {
+        const int visibility = gift_ ? gift_->visibility : rewards::GiftsService::GIFT_PUBLIC;
+        if (visibility == rewards::GiftsService::GIFT_PUBLIC) {
             addDescriptionTag("notifications.giftReceived.description", nick, name);
-        } else if (visibility == GiftsService::GIFT_PRIVATE) {
+        } else if (visibility == rewards::GiftsService::GIFT_PRIVATE) {
             addDescriptionTag("notifications.giftReceived.descriptionPrivate", nick, name);
-        } else if (visibility == GiftsService::GIFT_ANONYMOUS) {
+        } else if (visibility == rewards::GiftsService::GIFT_ANONYMOUS) {
             addDescriptionTag("notifications.giftReceived.descriptionAnonymous", name);
         }
     }
@@ -313,7 +313,8 @@ private:
 
 class NotificationNewLevel final : public Notification {
 public:
-    explicit NotificationNewLevel(std::shared_ptr<const LevelConfigModel> level) : level_(std::move(level)) {}
+    explicit NotificationNewLevel(std::shared_ptr<const rewards::LevelConfigModel> level)
+        : level_(std::move(level)) {}
     void draw() override {
         Notification::draw();
         addIconByName(BRAND_PICTURE);
@@ -323,7 +324,7 @@ public:
     }
 
 private:
-    std::shared_ptr<const LevelConfigModel> level_;
+    std::shared_ptr<const rewards::LevelConfigModel> level_;
 };
 
 class NotificationVisitBonus final : public Notification {
@@ -386,7 +387,8 @@ void registerRewardKinds(NotificationService& queue) {
             valueAt<std::shared_ptr<CollectionModel>>(v, 0));
     });
     queue.registerKind(NotificationKind::NEW_LEVEL, [](const NotificationValues& v) {
-        return std::make_unique<NotificationNewLevel>(valueAt<std::shared_ptr<const LevelConfigModel>>(v, 0));
+        return std::make_unique<NotificationNewLevel>(
+            valueAt<std::shared_ptr<const rewards::LevelConfigModel>>(v, 0));
     });
     queue.registerKind(NotificationKind::VISIT_BONUS, [](const NotificationValues& v) {
         return std::make_unique<NotificationVisitBonus>(currencyOrNull(v));

@@ -11,7 +11,7 @@
 #include "profile/popups/PopupUnlockUserSocialView.h"
 #include "profile/profile/ProfileView.h"
 #include "profile/statistics/StatisticsRules.h"
-#include "rewards/level/LevelAndStatusService.h"
+#include "rewards/service/level/LevelAndStatusService.h"
 #include "table/model/game/PokerGameModel.h"
 #include "table/scene/seat/SeatNeighbours.h"
 #include "table/session/criteria/TableCriteriaFactory.h"

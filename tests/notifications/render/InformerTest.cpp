@@ -8,7 +8,7 @@
 #include "platform/scene/Image.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/TabBar.h"
-#include "rewards/level/LevelAndStatusService.h"
+#include "rewards/service/level/LevelAndStatusService.h"
 #include "theme/controls/CustomList.h"
 #include "theme/popups/BaseSidePanel.h"
 #include "users/currency/Currency.h"
@@ -220,8 +220,8 @@ TEST_F(RewardFiguresTest, RewardsReadPlusTheAmountButACompletedCollectionShowsIt
         {"a visit bonus", K::VISIT_BONUS, {std::make_shared<Currency>(Currency{0, 300})}, {"+ 300", "icon"}},
         {"a new level with two currencies",
          K::NEW_LEVEL,
-         {std::make_shared<const LevelConfigModel>(
-             LevelConfigModel{7, 0, {Currency{0, 5000}, Currency{3, 2}}})},
+         {std::make_shared<const rewards::LevelConfigModel>(
+             rewards::LevelConfigModel{7, 0, {Currency{0, 5000}, Currency{3, 2}}})},
          {"+ 5000", "icon", "+ 2", "icon"}},
         {"a completed collection of chips",
          K::ON_COLLECTION_FULL,

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "RewardsWorld.h"
+#include "core/locale/LocaleFormatters.h"
 #include "core/time/TimeUtil.h"
 #include "platform/inject/MediatorMap.h"
 #include "platform/scene/Image.h"
@@ -9,13 +10,13 @@
 #include "platform/ui/controls/Label.h"
 #include "rewards/RewardsFixture.h"
 #include "rewards/RewardsNeighbours.h"
-#include "rewards/bonus/BonusCommands.h"
-#include "rewards/bonus/BonusService.h"
-#include "rewards/bonus/PopupDailyBonusView.h"
-#include "rewards/bonus/PopupDailyBonusViewMediator.h"
-#include "rewards/bonus/ShowDailyBonusCommand.h"
-#include "rewards/wheel/MiniGamesService.h"
-#include "rewards/wheel/WheelOfFortuneViewMediator.h"
+#include "rewards/service/bonus/BonusCommands.h"
+#include "rewards/service/bonus/BonusService.h"
+#include "rewards/service/bonus/ShowDailyBonusCommand.h"
+#include "rewards/service/wheel/MiniGamesService.h"
+#include "rewards/view/bonus/PopupDailyBonusView.h"
+#include "rewards/view/bonus/PopupDailyBonusViewMediator.h"
+#include "rewards/view/wheel/WheelOfFortuneViewMediator.h"
 #include "support/Golden.h"
 #include "theme/popups/BasePopupView.h"
 #include "theme/popups/PopupClass.h"
@@ -59,12 +60,12 @@ protected:
             texts->setStringByTag(key, text);
         }
         auto games = injector.getInstance<MiniGamesService>();
-        injector.map<DailyBonusPopupServices>().toValue(
-            std::make_shared<DailyBonusPopupServices>(DailyBonusPopupServices{
-                injector.getInstance<BonusService>(),
-                std::shared_ptr<theme::PopupManager>(w.manager.get(), [](auto*) {}), prompts, texts, nullptr,
-                &w.world->sets.lobby(), games, &w.world->sets.miniGames(),
-                injector.getInstance<ICurrencyService>(), [this] { ++freed; }}));
+        injector.map<DailyBonusPopupServices>().toValue(std::make_shared<DailyBonusPopupServices>(
+            DailyBonusPopupServices{injector.getInstance<BonusService>(),
+                                    std::shared_ptr<theme::PopupManager>(w.manager.get(), [](auto*) {}),
+                                    prompts, texts, nullptr, &w.world->sets.lobby(), games,
+                                    &w.world->sets.miniGames(), injector.getInstance<ICurrencyService>(),
+                                    [this] { ++freed; }, locale::LocaleFormatters::shared()}));
         injector.map<WheelOfFortuneServices>().toValue(
             std::make_shared<WheelOfFortuneServices>(WheelOfFortuneServices{
                 games, injector.getInstance<BonusService>(), me(), nullptr, nullptr, prompts, texts}));

@@ -7,18 +7,19 @@
 #include <numbers>
 
 #include "RewardsWorld.h"
+#include "core/locale/LocaleFormatters.h"
 #include "core/time/TimeUtil.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Label.h"
 #include "rewards/RewardsFixture.h"
-#include "rewards/bonus/BonusCommands.h"
-#include "rewards/bonus/BonusEvent.h"
-#include "rewards/bonus/BonusService.h"
-#include "rewards/wheel/MiniGamesService.h"
-#include "rewards/wheel/WheelCommands.h"
-#include "rewards/wheel/WheelOfFortuneLamp.h"
-#include "rewards/wheel/WheelOfFortuneLot.h"
-#include "rewards/wheel/WheelOfFortuneViewMediator.h"
+#include "rewards/model/bonus/BonusEvent.h"
+#include "rewards/service/bonus/BonusCommands.h"
+#include "rewards/service/bonus/BonusService.h"
+#include "rewards/service/wheel/MiniGamesService.h"
+#include "rewards/service/wheel/WheelCommands.h"
+#include "rewards/view/wheel/WheelOfFortuneLamp.h"
+#include "rewards/view/wheel/WheelOfFortuneLot.h"
+#include "rewards/view/wheel/WheelOfFortuneViewMediator.h"
 #include "theme/controls/CurrencyContainer.h"
 #include "users/records/UserContracts.h"
 
@@ -105,7 +106,8 @@ protected:
         auto view = std::make_unique<WheelOfFortuneView>(
             200, 200, std::move(data),
             WheelOfFortuneAssets{&w.world->sets.miniGames(), &w.world->sets.main(), texts.get(), model,
-                                 static_cast<double>(w.world->stage.stageHeight())});
+                                 static_cast<double>(w.world->stage.stageHeight()),
+                                 locale::LocaleFormatters::shared()});
         for (const char* type :
              {WheelOfFortuneView::ON_WHEEL_ROTATION_BEGAN, WheelOfFortuneView::ON_WHEEL_ROTATION_ENDS,
               WheelOfFortuneView::ON_COMPLETE_REWARD_ANIMATION, WheelOfFortuneView::ON_WHEEL_REST}) {

@@ -1,7 +1,7 @@
 #include "miniGames/games/cards/MiniGameCardsViewMediator.h"
 
 #include "platform/motion/Juggler.h"
-#include "rewards/bonus/BonusEvent.h"
+#include "rewards/model/bonus/BonusEvent.h"
 #include "users/profile/UserApplicationModel.h"
 
 namespace qx::miniGames {
@@ -87,9 +87,10 @@ void MiniGameCardsViewMediator::playGame() {
         showPlayFailure(failure);
     });
     if (services().bus) {
-        services().bus->dispatchEventClassWith<BonusEvent>(
-            BonusEvent::GUESS_SUITE, GuessSuiteData{static_cast<std::int32_t>(currentBetValue()),
-                                                    currentCurrencyId(), view_->currentSuite(), signals_});
+        services().bus->dispatchEventClassWith<rewards::BonusEvent>(
+            rewards::BonusEvent::GUESS_SUITE,
+            GuessSuiteData{static_cast<std::int32_t>(currentBetValue()), currentCurrencyId(),
+                           view_->currentSuite(), signals_});
     }
 }
 

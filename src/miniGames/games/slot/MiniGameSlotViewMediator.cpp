@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "miniGames/command/GamesService.h"
-#include "rewards/bonus/BonusEvent.h"
+#include "rewards/model/bonus/BonusEvent.h"
 
 namespace qx::miniGames {
 
@@ -94,8 +94,8 @@ void MiniGameSlotViewMediator::playGame() {
         scheduleStop(std::nullopt);
     });
     if (services().bus) {
-        services().bus->dispatchEventClassWith<BonusEvent>(
-            BonusEvent::LAUNCH_AUTOMATE,
+        services().bus->dispatchEventClassWith<rewards::BonusEvent>(
+            rewards::BonusEvent::LAUNCH_AUTOMATE,
             LaunchAutomateData{static_cast<double>(currentBetValue()), currentCurrencyId(), signals_});
     }
 }

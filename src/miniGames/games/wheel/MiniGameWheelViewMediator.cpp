@@ -4,7 +4,7 @@
 #include "miniGames/command/GameCommands.h"
 #include "miniGames/command/GamesService.h"
 #include "miniGames/games/wheel/WheelRules.h"
-#include "rewards/bonus/BonusEvent.h"
+#include "rewards/model/bonus/BonusEvent.h"
 
 namespace qx::miniGames {
 
@@ -27,7 +27,7 @@ void MiniGameWheelViewMediator::initialize() {
     addViewListener(*view_, MiniGameWheelView::ON_WHEEL_SLOW_DOWN, [this](events::Event&) { onSlowDown(); });
     addViewListener(*view_, MiniGameWheelView::ON_TRIGGERED_WHEEL,
                     [this](events::Event&) { playButtonTriggeredHandler(); });
-    addContextListener(BonusEvent::ON_MINI_WHEEL_SPIN_RESULT, [this](events::Event& e) {
+    addContextListener(rewards::BonusEvent::ON_MINI_WHEEL_SPIN_RESULT, [this](events::Event& e) {
         const auto* result = dataOf<MiniWheelSpinResultData>(e);
         if (!result || !requestOut_ || result->spinId != spinId_) {
             return;
@@ -67,8 +67,8 @@ void MiniGameWheelViewMediator::playGame() {
     spinId_ = services().games ? services().games->nextSpinId() : spinId_ + 1;
     requestOut_ = true;
     if (services().bus) {
-        services().bus->dispatchEventClassWith<BonusEvent>(
-            BonusEvent::ON_MINI_WHEEL_SPIN,
+        services().bus->dispatchEventClassWith<rewards::BonusEvent>(
+            rewards::BonusEvent::ON_MINI_WHEEL_SPIN,
             MiniWheelSpinData{static_cast<std::int32_t>(currentBetValue()), currentCurrencyId(), spinId_});
     }
 }

@@ -1,0 +1,131 @@
+#include "rewards/service/collection/CollectionCommands.h"
+
+#include "core/locale/ILocaleUtil.h"
+#include "rewards/service/collection/CollectionsService.h"
+#include "theme/popups/IPromptManager.h"
+#include "users/UserEvent.h"
+#include "users/UserListeners.h"
+#include "users/profile/UserBaseModel.h"
+#include "users/rewards/UserRewardsModels.h"
+
+namespace qx::rewards {
+
+GetCollectionsConfigCommand::GetCollectionsConfigCommand(inject::Injector& injector)
+    : ConfigLoadCommand(injector, {"contract is not valid: {0}", "error: {0}", "time out"}, TIME_OUT),
+      service_(injector.getInstance<CollectionsService>()) {}
+
+void GetCollectionsConfigCommand::load(double timeOutSeconds, std::shared_ptr<server::IResponder> responder) {
+    service_->loadCollectionsConfig(timeOutSeconds, std::move(responder));
+}
+
+bool GetCollectionsConfigCommand::isValid(const CollectionConfigContract& record) const {
+    return record.collectionsList && !record.collectionsList->empty();
+}
+
+void GetCollectionsConfigCommand::apply(const CollectionConfigContract& record) {
+    service_->setCollectionConfig(*record.collectionsList);
+}
+
+CollectionsConfigReadyGuard::CollectionsConfigReadyGuard(inject::Injector& injector)
+    : service_(injector.getInstance<CollectionsService>()) {}
+
+bool CollectionsConfigReadyGuard::approve() {
+    return !service_->configReady();
+}
+
+GetUserCollectionsCommand::GetUserCollectionsCommand(inject::Injector& injector)
+    : RewardsCommand(injector), service_(injector.getInstance<CollectionsService>()) {
+    if (const auto* data = eventData<UserRequestData<IGetUserCollectionsListener>>()) {
+        globalUserId_ = data->user ? data->user->globalUserId() : data->globalUserId;
+        listener_ = data->listener;
+    }
+}
+
+void GetUserCollectionsCommand::execute() {
+    log_->debug("execute, guid {0}", globalUserId_);
+    setLimit(3);
+    registerCompleteCallback([this](const inject::CommandOutcome& outcome) {
+        if (!outcome.success && listener_) {
+            listener_->onGetUserCollectionsError(Error("Fail to get user collections"));
+        }
+        listener_.reset();
+    });
+    executeInternal();
+}
+
+void GetUserCollectionsCommand::executeInternal() {
+    service_->getUserCollections(globalUserId_,
+                                 responder(
+                                     [this](const server::Result& r) {
+                                         const auto* list = r.get<CollectionsService::Collections>();
+                                         if (list == nullptr) {
+                                             log_->warn("complete with fail data");
+                                             dispatchFail();
+                                             return;
+                                         }
+                                         log_->debug("complete");
+                                         if (listener_) {
+                                             listener_->onGetUserCollectionsComplete(list);
+                                         }
+                                         dispatchComplete(true);
+                                     },
+                                     [this](const server::OperationError& e) {
+                                         log_->error("error: {0}, guid: {1}", e.what(), globalUserId_);
+                                         dispatchRequestFailure(errorFailure(e.isConnectionError()));
+                                     },
+                                     [this] {
+                                         log_->error("time out, guid: {0}", globalUserId_);
+                                         dispatchFail();
+                                     }));
+}
+
+ExchangeCollectionCommand::ExchangeCollectionCommand(inject::Injector& injector)
+    : RewardsCommand(injector),
+      service_(injector.getInstance<CollectionsService>()),
+      prompts_(injector.getInstance<theme::IPromptManager>()),
+      texts_(injector.getInstance<locale::ILocaleUtil>()) {
+    if (const auto* data = eventData<ExchangeCollectionData>()) {
+        collection_ = data->collectionModel;
+        listener_ = data->listener;
+    }
+}
+
+void ExchangeCollectionCommand::execute() {
+    if (!collection_ || !service_->startExchange(collection_->id())) {
+        log_->debug("exchange under way");
+        dispatchComplete(false);
+        return;
+    }
+    const std::int32_t id = collection_->id();
+    registerCompleteCallback([this, id](const inject::CommandOutcome&) {
+        service_->endExchange(id);
+        listener_.reset();
+    });
+    service_->exchangeCollectionToCurrency(
+        id, responder(
+                [this](const server::Result&) {
+                    if (listener_) {
+                        listener_->onExchangeCollectionComplete(collection_);
+                    }
+                    dispatchComplete(true);
+                },
+                [this](const server::OperationError& e) {
+                    log_->error("collection exchange error, {0}, model: {1}", e.what(), collection_->id());
+                    fail();
+                },
+                [this] {
+                    log_->error("collection exchange time out, model: {0}", collection_->id());
+                    fail();
+                }));
+}
+
+void ExchangeCollectionCommand::fail() {
+    if (listener_) {
+        listener_->onExchangeCollectionError(collection_);
+    }
+    prompts_->showPrompt(
+        texts_->getPhrase("prompt.collections.exchangeError", texts_->getPhrase(collection_->nameLocaleId)));
+    dispatchComplete(false);
+}
+
+}  // namespace qx::rewards
