@@ -25,7 +25,7 @@
 #include "platform/motion/Juggler.h"
 #include "platform/scene/Stage.h"
 #include "platform/ui/Toolkit.h"
-#include "profile/popup/PopupUserProfile.h"
+#include "profile/view/userProfile/PopupUserProfile.h"
 #include "resources/AssetUtil.h"
 #include "table/model/flow/PokerGameModelWrapper.h"
 #include "table/scene/screen/ScreenNeighbours.h"

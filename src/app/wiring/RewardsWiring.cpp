@@ -11,7 +11,7 @@
 #include "notifications/push/PushNotifications.h"
 #include "platform/inject/CommandMap.h"
 #include "platform/inject/MediatorMap.h"
-#include "profile/popup/PopupUserProfile.h"
+#include "profile/view/userProfile/PopupUserProfile.h"
 #include "resources/AssetUtil.h"
 #include "resources/ImageService.h"
 #include "resources/ResourceService.h"

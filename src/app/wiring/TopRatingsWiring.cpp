@@ -4,7 +4,7 @@
 
 #include "app/wiring/RewardsWiring.h"
 #include "platform/inject/MediatorMap.h"
-#include "profile/popup/PopupUserProfile.h"
+#include "profile/view/userProfile/PopupUserProfile.h"
 #include "theme/popups/PopupClass.h"
 #include "theme/popups/PopupManager.h"
 #include "users/neighbours/Neighbours.h"
