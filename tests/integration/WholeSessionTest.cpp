@@ -49,7 +49,7 @@
 #include "miniGames/games/wheel/MiniGameWheelView.h"
 #include "miniGames/popup/GamePopup.h"
 #include "miniGames/popup/GamePopupParts.h"
-#include "notifications/view/InformerPopups.h"
+#include "notifications/view/informer/InformerPopups.h"
 #include "platform/runtime/Boundary.h"
 #include "platform/scene/Renderer.h"
 #include "platform/scene/Stage.h"

@@ -4,7 +4,7 @@
 
 #include "chat/service/ChatEvent.h"
 #include "notifications/render/InformerWorld.h"
-#include "notifications/view/GameScreenInformer.h"
+#include "notifications/view/informer/GameScreenInformer.h"
 #include "platform/scene/Image.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/TabBar.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/logging/ILogger.h"
-#include "notifications/Notification.h"
+#include "notifications/model/Notification.h"
 
 namespace qx::ui {
 class ListCollection;

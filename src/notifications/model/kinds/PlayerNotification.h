@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "notifications/Notification.h"
-#include "notifications/kinds/AvatarPreparation.h"
+#include "notifications/model/Notification.h"
+#include "notifications/model/kinds/AvatarPreparation.h"
 
 namespace qx::notifications {
 

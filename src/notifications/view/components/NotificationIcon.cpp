@@ -1,4 +1,4 @@
-#include "notifications/NotificationIcon.h"
+#include "notifications/view/components/NotificationIcon.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "notifications/view/GameScreenInformer.h"
+#include "notifications/view/informer/GameScreenInformer.h"
 
-#include "notifications/view/InformerPopups.h"
+#include "notifications/view/informer/InformerPopups.h"
 #include "theme/popups/PopupClass.h"
 #include "theme/popups/PopupManager.h"
 

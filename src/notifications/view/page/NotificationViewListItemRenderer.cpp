@@ -1,4 +1,4 @@
-#include "notifications/view/NotificationViewListItemRenderer.h"
+#include "notifications/view/page/NotificationViewListItemRenderer.h"
 
 #include "platform/motion/Juggler.h"
 #include "platform/motion/NodeProperties.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notifications/view/CountIndicator.h"
+#include "notifications/view/messageButton/CountIndicator.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/scene/Container.h"
 

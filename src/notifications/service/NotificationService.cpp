@@ -1,11 +1,11 @@
-#include "notifications/NotificationService.h"
+#include "notifications/service/NotificationService.h"
 
 #include <algorithm>
 #include <sstream>
 #include <typeinfo>
 
 #include "core/events/IQXEventDispatcher.h"
-#include "notifications/NotificationEvent.h"
+#include "notifications/model/NotificationEvent.h"
 #include "platform/runtime/IRuntime.h"
 #include "platform/ui/lists/ListCollection.h"
 

@@ -1,4 +1,4 @@
-#include "notifications/view/CountIndicator.h"
+#include "notifications/view/messageButton/CountIndicator.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "notifications/NotificationCommands.h"
+#include "notifications/service/NotificationCommands.h"
 
-#include "notifications/NotificationService.h"
-#include "notifications/kinds/NotificationKinds.h"
+#include "notifications/service/NotificationService.h"
+#include "notifications/model/kinds/NotificationKinds.h"
 
 namespace qx::notifications {
 

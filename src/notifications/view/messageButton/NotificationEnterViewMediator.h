@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "notifications/view/NotificationEnterView.h"
+#include "notifications/view/messageButton/NotificationEnterView.h"
 #include "notifications/view/NotificationViewServices.h"
 #include "platform/inject/Mediator.h"
 

@@ -1,4 +1,4 @@
-#include "notifications/view/NotificationEnterView.h"
+#include "notifications/view/messageButton/NotificationEnterView.h"
 
 #include "platform/ui/controls/Button.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "notifications/view/NotificationsView.h"
+#include "notifications/view/page/NotificationsView.h"
 #include "platform/inject/Mediator.h"
 
 namespace qx::notifications {

@@ -3,7 +3,7 @@
 #include <any>
 #include <string>
 
-#include "notifications/Notification.h"
+#include "notifications/model/Notification.h"
 
 namespace qx::notifications {
 

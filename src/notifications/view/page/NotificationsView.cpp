@@ -1,6 +1,6 @@
-#include "notifications/view/NotificationsView.h"
+#include "notifications/view/page/NotificationsView.h"
 
-#include "notifications/view/NotificationViewListItemRenderer.h"
+#include "notifications/view/page/NotificationViewListItemRenderer.h"
 #include "platform/ui/layout/Layout.h"
 #include "platform/ui/lists/ListCollection.h"
 #include "theme/controls/CustomList.h"

@@ -1,11 +1,11 @@
-#include "notifications/Notification.h"
+#include "notifications/model/Notification.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 #include "core/locale/ILocaleUtil.h"
-#include "notifications/NotificationIcon.h"
-#include "notifications/NotificationService.h"
+#include "notifications/view/components/NotificationIcon.h"
+#include "notifications/service/NotificationService.h"
 #include "platform/motion/Juggler.h"
 #include "platform/scene/Gestures.h"
 #include "platform/scene/Image.h"

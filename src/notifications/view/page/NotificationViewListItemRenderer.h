@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "notifications/Notification.h"
+#include "notifications/model/Notification.h"
 #include "notifications/view/NotificationViewServices.h"
 #include "theme/controls/CustomListItemRenderer.h"
 

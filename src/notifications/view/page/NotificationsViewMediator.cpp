@@ -1,7 +1,7 @@
-#include "notifications/view/NotificationsViewMediator.h"
+#include "notifications/view/page/NotificationsViewMediator.h"
 
-#include "notifications/NotificationEvent.h"
-#include "notifications/NotificationService.h"
+#include "notifications/model/NotificationEvent.h"
+#include "notifications/service/NotificationService.h"
 
 namespace qx::notifications {
 

@@ -1,7 +1,7 @@
-#include "notifications/kinds/PlayerNotification.h"
+#include "notifications/model/kinds/PlayerNotification.h"
 
 #include "core/utils/StringUtil.h"
-#include "notifications/kinds/NotificationKinds.h"
+#include "notifications/model/kinds/NotificationKinds.h"
 #include "users/profile/UserBaseModel.h"
 #include "video/avatar/ExtendedAvatar.h"
 

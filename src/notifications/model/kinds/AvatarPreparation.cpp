@@ -1,4 +1,4 @@
-#include "notifications/kinds/AvatarPreparation.h"
+#include "notifications/model/kinds/AvatarPreparation.h"
 
 #include "users/UserEvent.h"
 #include "users/profile/UserBaseModel.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/locale/PhraseValue.h"
-#include "notifications/NotificationNeighbours.h"
+#include "notifications/model/INotificationActions.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/inject/ScopedConnection.h"
 #include "platform/scene/Container.h"

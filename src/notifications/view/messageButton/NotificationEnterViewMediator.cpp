@@ -1,11 +1,11 @@
-#include "notifications/view/NotificationEnterViewMediator.h"
+#include "notifications/view/messageButton/NotificationEnterViewMediator.h"
 
 #include "chat/service/ChatEvent.h"
 #include "chat/service/ChatMessageModel.h"
 #include "core/events/IQXEventDispatcher.h"
 #include "core/events/QXEvent.h"
-#include "notifications/NotificationEvent.h"
-#include "notifications/NotificationService.h"
+#include "notifications/model/NotificationEvent.h"
+#include "notifications/service/NotificationService.h"
 #include "table/model/events/TableEvents.h"
 
 namespace qx::notifications {
