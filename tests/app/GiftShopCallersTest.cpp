@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "NoServerLobby.h"
-#include "notifications/service/push/PushNotifications.h"
+#include "notifications/service/push/PushNotificationsService.h"
 #include "rewards/RewardsNeighbours.h"
 #include "rewards/gifts/PopupGiftsShopViewMediator.h"
 #include "table/scene/screen/ScreenNeighbours.h"

@@ -10,7 +10,7 @@
 #include "app/wiring/NotificationsWiring.h"
 #include "core/time/CurrentDateTimeUtil.h"
 #include "device/Analytics.h"
-#include "notifications/service/push/PushNotifications.h"
+#include "notifications/service/push/PushNotificationsService.h"
 #include "notifications/view/informer/InformerPopups.h"
 #include "platform/inject/TypeName.h"
 #include "platform/sdk/FirebaseKit.h"

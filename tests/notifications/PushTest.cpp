@@ -8,7 +8,7 @@
 #include "core/logging/CapturingLogger.h"
 #include "core/logging/SecretMasker.h"
 #include "device/Analytics.h"
-#include "notifications/service/push/PushNotifications.h"
+#include "notifications/service/push/PushNotificationsService.h"
 #include "platform/runtime/ManualRuntime.h"
 #include "platform/sdk/FirebaseKit.h"
 #include "platform/sdk/PushKit.h"

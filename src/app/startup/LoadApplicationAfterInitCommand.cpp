@@ -3,7 +3,7 @@
 #include "app/startup/StartupSteps.h"
 #include "app/wiring/NotificationsWiring.h"
 #include "core/utils/SystemUtil.h"
-#include "notifications/service/push/PushNotifications.h"
+#include "notifications/service/push/PushNotificationsService.h"
 #include "server/session/Neighbours.h"
 #include "social/commands/SocialCommands.h"
 #include "social/model/SocialEvent.h"

@@ -22,7 +22,7 @@
 #include "notifications/model/NotificationEvent.h"
 #include "notifications/service/NotificationService.h"
 #include "notifications/model/kinds/NotificationKinds.h"
-#include "notifications/service/push/PushNotifications.h"
+#include "notifications/service/push/PushNotificationsService.h"
 #include "notifications/view/informer/GameScreenInformer.h"
 #include "notifications/view/informer/InformerPopups.h"
 #include "notifications/view/messageButton/NotificationEnterView.h"

@@ -8,7 +8,7 @@
 #include "core/locale/ILocaleUtil.h"
 #include "device/Analytics.h"
 #include "device/SoundService.h"
-#include "notifications/service/push/PushNotifications.h"
+#include "notifications/service/push/PushNotificationsService.h"
 #include "platform/inject/CommandMap.h"
 #include "platform/inject/MediatorMap.h"
 #include "profile/view/userProfile/PopupUserProfile.h"

@@ -1,4 +1,4 @@
-#include "notifications/service/push/PushNotifications.h"
+#include "notifications/service/push/PushNotificationsService.h"
 
 #include <stdexcept>
 
