@@ -17,6 +17,7 @@
 #include "platform/scene/Bitmap.h"
 #include "platform/scene/Renderer.h"
 #include "profile/service/ProfileServices.h"
+#include "profile/view/collections/CollectionViewListItemRendererDataProvider.h"
 #include "profile/view/collections/CollectionsView.h"
 #include "profile/view/friends/FriendsViewMediator.h"
 #include "theme/controls/CustomList.h"

@@ -42,7 +42,7 @@
 #include "fixtures/TestServers.h"
 #include "integration/SessionClient.h"
 #include "notifications/model/NotificationEvent.h"
-#include "notifications/view/informer/InformerPopups.h"
+#include "notifications/view/informer/PopupOnGameInformerView.h"
 #include "platform/net/QtHttpClient.h"
 #include "platform/net/QtTcpSocket.h"
 #include "platform/runtime/qt/QtRuntime.h"

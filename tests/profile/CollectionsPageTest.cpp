@@ -6,6 +6,7 @@
 #include "platform/ui/controls/Callout.h"
 #include "platform/ui/controls/Label.h"
 #include "profile/view/collections/CollectionInfoContent.h"
+#include "profile/view/collections/CollectionViewListItemRenderer.h"
 #include "profile/view/collections/CollectionsView.h"
 #include "profile/view/collections/PopupCollectionItemView.h"
 #include "theme/controls/CurrencyContainer.h"

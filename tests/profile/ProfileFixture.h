@@ -93,7 +93,7 @@ public:
 };
 
 // The market and the received-gift popup, as the shell would open them.
-class RecordingNeighbours final : public IProfileNeighbours {
+class RecordingNeighbours final : public IOutsidePopups {
 public:
     void showMarket(const std::string& page, std::optional<int> exchange) override {
         shown.push_back("market " + page + (exchange ? " " + std::to_string(*exchange) : std::string()));
@@ -205,7 +205,7 @@ protected:
         me()->setGlobalUserId("me");
         injector.map<resources::IImageService>().toValue(images);
         injector.map<IPopupManager>().toValue(userPopups);
-        injector.map<IProfileNeighbours>().toValue(neighbours);
+        injector.map<IOutsidePopups>().toValue(neighbours);
         injector.map<sdk::IUrlOpener>().toValue(urls);
         injector.map<theme::PopupManager>().toValue(
             std::shared_ptr<theme::PopupManager>(w.manager.get(), [](auto*) {}));
@@ -215,7 +215,7 @@ protected:
         relaxed->rememberEvent(ApplicationEvent::CREATE_GAME);
 
         mediators = std::make_unique<inject::MediatorMap>(injector, w.world->runtime);
-        mapProfileViews(injector, *mediators, [this](inject::Injector&, ProfileServices& services) {
+        mapFeature(injector, *mediators, [this](inject::Injector&, ProfileServices& services) {
             services.assets = w.environment().assets;
             services.avatars.assets = &w.world->sets.main();
             services.avatars.textures = &dynamic_cast<ui::SceneAssetManager&>(w.world->sets.main()).assets();

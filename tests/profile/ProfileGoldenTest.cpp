@@ -3,6 +3,7 @@
 #include "ProfileFixture.h"
 #include "chat/service/IChatBlackListService.h"
 #include "profile/view/achievements/PopupAchievementItemView.h"
+#include "profile/view/collections/CollectionViewListItemRenderer.h"
 #include "profile/view/collections/CollectionsView.h"
 #include "profile/view/collections/PopupCollectionItemView.h"
 #include "profile/view/inviteFriend/PopupInviteFriendAfterReceiveLevel.h"

@@ -56,7 +56,7 @@ LoadApplicationAfterInitCommand::LoadApplicationAfterInitCommand(inject::Injecto
     addStep<StartupStep<step::RESTORE_GAME>>();
     addStep<StartupStep<step::CREATE_LOBBY>>().withGuards<table::NoCurrentGameGuard>();
     addStep<StartupStep<step::PREPARE_FRIENDS>>();
-    addStep<ShowGuestUserAuthNotificationCommand>();
+    addStep<GuestNoticeStep>();
     addStep<StartupStep<step::GET_PRIVATE_CHAT_USERS>>();
     addStep<social::CheckGroupIsMemberCommand>()
         .withGuards<social::IsSocialAuthGuard, NotGroupMemberGuard, GroupNetworkGuard>();

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-// What the notification kinds open or send in features above or beside the queue,
-// each under the name of the class or command it stands for. The shell's wiring backs
-// it; tests use a recording fake.
+// What the notification kinds open or send in the other features, each under the name
+// of the class or command it stands for. NotificationActions backs it over the run's
+// popups and commands; tests use a recording fake.
 namespace qx {
 class UserBaseModel;
 class UserFriendModel;

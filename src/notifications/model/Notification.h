@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/format/NumberFormatter.h"
+#include "core/format/NumberFormatterUtil.h"
 #include "core/locale/PhraseValue.h"
 #include "notifications/model/INotificationActions.h"
 #include "platform/events/EventDispatcher.h"
@@ -53,7 +55,7 @@ class NotificationService;
 // The constructor values of a kind, by position; merge gets the same list.
 using NotificationValues = std::vector<std::any>;
 
-// What every notification draws and acts with; the shell fills it once.
+// What every notification draws and acts with; filled once, with the queue.
 struct NotificationContext {
     std::shared_ptr<IQXEventDispatcher> bus;
     std::shared_ptr<locale::ILocaleUtil> texts;
@@ -71,6 +73,10 @@ struct NotificationContext {
     // The name key of the collection that holds an item (the collections service's), if any.
     std::function<std::optional<std::string>(const CollectionItemModel& item)> collectionNameKey;
     std::function<std::string(double amount)> formatAmount;
+    // The run's formatters, whose locale follows the player's language; a context of
+    // its own may hand others.
+    format::NumberFormatterUtil* numbers = &format::NumberFormatterUtil::shared();
+    format::NumberFormatter* numberLocale = &format::NumberFormatter::shared();
     // What the players' avatars are drawn with; none (no assets) leaves an empty frame.
     video::AvatarEnvironment avatars;
     // Remote pictures and their addresses (the resource service's).

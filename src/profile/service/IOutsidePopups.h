@@ -11,11 +11,11 @@ class UserGiftItemModel;
 
 namespace qx::profile {
 
-// What the profile pages open of features that stand above them or are not built yet;
-// the shell backs it.
-class IProfileNeighbours {
+// What the profile pages open outside the profile popup: the market and a received
+// gift. One seam, so the pages are tested without the market and the rewards' popups.
+class IOutsidePopups {
 public:
-    virtual ~IProfileNeighbours() = default;
+    virtual ~IOutsidePopups() = default;
     // The full-screen market on "chips", "coins", "vip" or "exchange"; an exchange names
     // the currency bought (6: respects).
     virtual void showMarket(const std::string& page, std::optional<int> exchange) = 0;

@@ -42,12 +42,16 @@ class PopupManager;
 namespace qx::table {
 class ITableCriteriaFactory;
 }
+namespace qx::format {
+class DateTimeFormatter;
+class NumberFormatterUtil;
+}  // namespace qx::format
 
 namespace qx::profile {
 
-class IProfileNeighbours;
+class IOutsidePopups;
 
-// What the profile popup, its pages and rows use; the shell fills it once.
+// What the profile popup, its pages and rows use; filled once, when first asked for.
 struct ProfileServices {
     std::shared_ptr<IQXEventDispatcher> bus;
     std::shared_ptr<UserService> users;
@@ -75,8 +79,11 @@ struct ProfileServices {
     std::shared_ptr<ICurrencyService> currencies;
     std::shared_ptr<chat::IChatBlackListService> blackList;
     std::shared_ptr<sdk::IUrlOpener> urls;
-    std::shared_ptr<IProfileNeighbours> neighbours;
+    std::shared_ptr<IOutsidePopups> outside;
     logging::LoggerPtr logger;
+    // The run's shared formatters: their locale changes with the player's language.
+    format::NumberFormatterUtil* numbers = nullptr;
+    format::DateTimeFormatter* dates = nullptr;
     // What the rows' avatars are drawn with.
     video::AvatarEnvironment avatars;
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "notifications/render/InformerWorld.h"
-#include "notifications/view/informer/InformerPopups.h"
+#include "notifications/view/informer/BaseNotificationPopupView.h"
+#include "notifications/view/informer/PopupNotificationView.h"
+#include "notifications/view/informer/PopupOnGameInformerView.h"
 #include "notifications/view/messageButton/NotificationEnterView.h"
 #include "notifications/view/messageButton/NotificationEnterViewMediator.h"
 #include "notifications/view/page/NotificationsView.h"

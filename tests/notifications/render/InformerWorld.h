@@ -11,7 +11,8 @@
 #include <sstream>
 
 #include "notifications/NotificationsFixture.h"
-#include "notifications/view/informer/InformerPopups.h"
+#include "notifications/view/informer/BaseNotificationPopupView.h"
+#include "notifications/view/informer/BaseNotificationPopupViewMediator.h"
 #include "notifications/view/messageButton/NotificationEnterView.h"
 #include "notifications/view/messageButton/NotificationEnterViewMediator.h"
 #include "notifications/view/page/NotificationsView.h"

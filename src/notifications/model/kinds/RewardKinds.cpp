@@ -10,9 +10,9 @@
 #include "core/format/NumberFormatter.h"
 #include "core/locale/ILocaleUtil.h"
 #include "core/utils/StringUtil.h"
-#include "notifications/service/NotificationService.h"
 #include "notifications/model/kinds/AvatarPreparation.h"
 #include "notifications/model/kinds/NotificationKinds.h"
+#include "notifications/service/NotificationService.h"
 #include "platform/scene/Image.h"
 #include "platform/ui/GUIUtil.h"
 #include "platform/ui/IAssetManager.h"
@@ -58,9 +58,9 @@ private:
 };
 
 // Gift names read in lower case inside the sentence, by the language's own rules.
-std::string lowerCase(const std::string& text) {
+std::string lowerCase(format::NumberFormatter& locale, const std::string& text) {
     icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), text.size()));
-    unicode.toLower(icu::Locale(format::NumberFormatter::shared().localeId().c_str()));
+    unicode.toLower(icu::Locale(locale.localeId().c_str()));
     std::string out;
     unicode.toUTF8String(out);
     return out;
@@ -128,7 +128,8 @@ protected:
 private:
     void describe() {
         const std::string name =
-            gift_ ? lowerCase(phrase("common.gifts." + gift_->caption())) : std::string();
+            gift_ ? lowerCase(*context().numberLocale, phrase("common.gifts." + gift_->caption()))
+                  : std::string();
         const std::string nick = sender_ ? truncate(sender_->nickName(), NICKNAME_CUT) : std::string();
         const int visibility = gift_ ? gift_->visibility : GiftsService::GIFT_PUBLIC;
         if (visibility == GiftsService::GIFT_PUBLIC) {

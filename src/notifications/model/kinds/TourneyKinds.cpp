@@ -7,9 +7,9 @@
 #include "core/events/IQXEventDispatcher.h"
 #include "core/format/NumberFormatterUtil.h"
 #include "core/utils/StringUtil.h"
-#include "notifications/service/NotificationService.h"
 #include "notifications/model/kinds/NotificationKinds.h"
 #include "notifications/model/kinds/PlayerNotification.h"
+#include "notifications/service/NotificationService.h"
 #include "platform/scene/Image.h"
 #include "platform/ui/IAssetManager.h"
 #include "platform/ui/controls/Label.h"
@@ -33,8 +33,8 @@ constexpr double kChipFill = 0.7;
 constexpr double kKnockoutSurcharge = 0.3;
 constexpr double kSurcharge = 0.1;
 
-std::string shortNumber(double value) {
-    return format::NumberFormatterUtil::shared().formatNumberString(std::isnan(value) ? 0 : value, 4);
+std::string shortNumber(format::NumberFormatterUtil& numbers, double value) {
+    return numbers.formatNumberString(std::isnan(value) ? 0 : value, 4);
 }
 
 // The picture of a tourney type; none for a type outside the five.
@@ -121,7 +121,7 @@ public:
         }
         addCaptionTag("notifications.onGameTourney.caption");
         addDescriptionTag("notifications.onGameTourney.description", record_.tableName.value_or(""),
-                          record_.placesCount, shortNumber(prizePool()));
+                          record_.placesCount, shortNumber(*context().numbers, prizePool()));
         addPrice();
         addTouchHandler([this] { onTap(); }, true);
     }
@@ -220,7 +220,7 @@ private:
         }
         auto label = std::make_unique<ui::Label>();
         label->setStyleName(PRICE_STYLE);
-        label->setText(shortNumber(entryPrice()));
+        label->setText(shortNumber(*context().numbers, entryPrice()));
         label->validate();
         chipWidth_ = w;
         chipHeight_ = h;

@@ -1,6 +1,7 @@
 #include "notifications/view/informer/GameScreenInformer.h"
 
-#include "notifications/view/informer/InformerPopups.h"
+#include "notifications/view/informer/BaseNotificationPopupView.h"
+#include "notifications/view/informer/PopupOnGameInformerView.h"
 #include "theme/popups/PopupClass.h"
 #include "theme/popups/PopupManager.h"
 

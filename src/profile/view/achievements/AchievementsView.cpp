@@ -31,8 +31,7 @@ std::shared_ptr<AchievementModel> shownLevelOf(const AchievementsBundle& bundle)
     return bundle.isFinished() ? bundle.getLastLevelAchievement() : bundle.getCurrentLevelAchievement();
 }
 
-std::string progressTextOf(double progress, double goal) {
-    auto& numbers = format::NumberFormatterUtil::shared();
+std::string progressTextOf(format::NumberFormatterUtil& numbers, double progress, double goal) {
     return numbers.formatNumberString(progress, kProgressDigits) + "/" +
            numbers.formatNumberString(goal, kProgressDigits);
 }
@@ -174,7 +173,7 @@ void AchievementViewListItemRenderer::setModel(const AchievementsBundle& bundle)
     bar_->setMinimum(0);
     bar_->setMaximum(level->goalCount);
     bar_->setValue(bundle.progress());
-    progressLabel_->setText(progressTextOf(bundle.progress(), level->goalCount));
+    progressLabel_->setText(progressTextOf(*services_->numbers, bundle.progress(), level->goalCount));
 }
 
 void AchievementViewListItemRenderer::setTexture(const std::shared_ptr<scene::Texture>& texture) {
@@ -272,41 +271,6 @@ void AchievementViewListItemRendererDataProvider::dispose() {
     release();
     tap_.clear();
     tile_ = nullptr;
-}
-
-AchievementsViewMediator::AchievementsViewMediator(inject::Injector& injector)
-    : inject::ViewMediator<AchievementsView>(injector), services_(injector.getInstance<ProfileServices>()) {}
-
-std::unique_ptr<theme::IItemRendererDataProvider> AchievementsViewMediator::createItemRendererDataProvider(
-    std::string_view) {
-    return std::make_unique<AchievementViewListItemRendererDataProvider>(services_);
-}
-
-void AchievementsViewMediator::initialize() {
-    view().setServices(services_);
-    view().showLoadingBar();
-    view().setItemRendererDataProviderFactory(this);
-    const auto* payload = view().data().get<UserProfilePagePayload>();
-    user_ = payload ? payload->user : nullptr;
-    if (!user_) {
-        return;
-    }
-    addViewListener(*user_, UserEvent::ON_USER_ACHIEVEMENTS_RESPONSE_COMPLETE, [this](events::Event&) {
-        view().hideLoadingBar();
-        view().setAchievements(user_->achievements());
-    });
-    addViewListener(*user_, UserEvent::ON_USER_ACHIEVEMENTS_RESPONSE_ERROR, [this](events::Event&) {
-        view().hideLoadingBar();
-        view().showEmptyContent(services_->phrase("popups.userProfilePopup.loadError"));
-    });
-    user_->getAchievements();
-}
-
-void AchievementsViewMediator::destroy() {
-    view().clear();
-    view().setItemRendererDataProviderFactory(nullptr);
-    view().hideEmptyContent();
-    user_.reset();
 }
 
 }  // namespace qx::profile

@@ -22,6 +22,9 @@ namespace qx::ui {
 class Label;
 class ProgressBar;
 }  // namespace qx::ui
+namespace qx::format {
+class NumberFormatterUtil;
+}
 namespace qx::theme {
 class CustomList;
 class ImageContainer;
@@ -35,7 +38,7 @@ using BundlePtr = std::shared_ptr<AchievementsBundle>;
 // The level a tile or the zoom shows: the current one, or the last once all are done.
 std::shared_ptr<AchievementModel> shownLevelOf(const AchievementsBundle& bundle);
 // "35/100": progress and goal, each shortened past ten digits.
-std::string progressTextOf(double progress, double goal);
+std::string progressTextOf(format::NumberFormatterUtil& numbers, double progress, double goal);
 
 // One tile per achievement type, two to a row and two rows to the page.
 class AchievementsView final : public theme::BaseView {
@@ -130,21 +133,6 @@ private:
     BundlePtr bundle_;
     std::string url_;
     std::shared_ptr<scene::Texture> texture_;
-};
-
-// Loads the player's achievements at each showing and makes the tiles' providers.
-class AchievementsViewMediator final : public inject::ViewMediator<AchievementsView>,
-                                       public theme::IItemRendererDataProviderFactory {
-public:
-    explicit AchievementsViewMediator(inject::Injector& injector);
-    void initialize() override;
-    void destroy() override;
-    std::unique_ptr<theme::IItemRendererDataProvider> createItemRendererDataProvider(
-        std::string_view kind) override;
-
-private:
-    std::shared_ptr<const ProfileServices> services_;
-    std::shared_ptr<UserBaseModel> user_;
 };
 
 }  // namespace qx::profile

@@ -171,41 +171,4 @@ const std::shared_ptr<scene::Texture>& PopupAchievementItemView::texture() const
     return picture_->texture();
 }
 
-PopupAchievementItemViewMediator::PopupAchievementItemViewMediator(inject::Injector& injector)
-    : inject::ViewMediator<PopupAchievementItemView>(injector),
-      services_(injector.getInstance<ProfileServices>()),
-      picture_(services_->images) {}
-
-PopupAchievementItemViewMediator::~PopupAchievementItemViewMediator() = default;
-
-void PopupAchievementItemViewMediator::initialize() {
-    const auto* data = view().data().get<AchievementItemData>();
-    if (!data || !data->achievementsBundle) {
-        return;
-    }
-    const AchievementsBundle& bundle = *data->achievementsBundle;
-    const auto level = shownLevelOf(bundle);
-    if (level) {
-        view().setTitle(services_->phrase(level->caption, ui::GUIUtil::arabicToRoman(static_cast<unsigned>(
-                                                              std::max(0, level->progressId)))));
-        view().setDescription(services_->phrase(level->description, std::string(),
-                                                std::to_string(static_cast<long long>(level->goalCount))));
-        if (bundle.isFinished()) {
-            view().addCompleteMark();
-        } else {
-            view().addProgress();
-            view().setProgressLabel(progressTextOf(bundle.progress(), level->goalCount));
-            view().setProgressBar(bundle.progress(), level->goalCount);
-            view().addReward(level->reward);
-        }
-    }
-    picture_.load(services_->pictures.bigAchievement ? services_->pictures.bigAchievement(bundle.iconURL())
-                                                     : bundle.iconURL(),
-                  view().picture());
-}
-
-void PopupAchievementItemViewMediator::destroy() {
-    picture_.release();
-}
-
 }  // namespace qx::profile

@@ -75,16 +75,4 @@ private:
     double columnWidth_ = 0;
 };
 
-class PopupAchievementItemViewMediator final : public inject::ViewMediator<PopupAchievementItemView> {
-public:
-    explicit PopupAchievementItemViewMediator(inject::Injector& injector);
-    ~PopupAchievementItemViewMediator() override;
-    void initialize() override;
-    void destroy() override;
-
-private:
-    std::shared_ptr<const ProfileServices> services_;
-    ZoomPicture picture_;
-};
-
 }  // namespace qx::profile

@@ -136,33 +136,4 @@ void BlackListItemRenderer::commitData() {
                        : std::string());
 }
 
-BlackListViewMediator::BlackListViewMediator(inject::Injector& injector)
-    : inject::ViewMediator<BlackListView>(injector), services_(injector.getInstance<ProfileServices>()) {}
-
-void BlackListViewMediator::initialize() {
-    view().setServices(services_);
-    track(view().triggeredSignal().connect([this](const ChatUserPtr& user) {
-        // Showing the profile closes this popup and ends this mediator first.
-        const auto popups = services_->popups;
-        const auto model = user->userModel();
-        if (popups && model) {
-            popups->showPopup(theme::PopupClass::of<PopupUserProfile>(),
-                              UserProfilePopupData{model, std::nullopt});
-        }
-    }));
-    track(view().buttonTriggeredSignal().connect([this](const ChatUserPtr& user) {
-        const ChatUserPtr keep = user;
-        if (services_->blackList) {
-            services_->blackList->removeUserFromBlackList(*keep);
-        }
-        view().removeUser(keep);
-    }));
-    static const std::vector<ChatUserPtr> none;
-    view().setModel(services_->blackList ? services_->blackList->chatBlackList() : none);
-}
-
-void BlackListViewMediator::destroy() {
-    view().clear();
-}
-
 }  // namespace qx::profile

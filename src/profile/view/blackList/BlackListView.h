@@ -95,14 +95,4 @@ private:
     ui::Button* button_ = nullptr;
 };
 
-class BlackListViewMediator final : public inject::ViewMediator<BlackListView> {
-public:
-    explicit BlackListViewMediator(inject::Injector& injector);
-    void initialize() override;
-    void destroy() override;
-
-private:
-    std::shared_ptr<const ProfileServices> services_;
-};
-
 }  // namespace qx::profile

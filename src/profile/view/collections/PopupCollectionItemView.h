@@ -44,16 +44,4 @@ private:
     theme::ImageContainer* picture_ = nullptr;
 };
 
-class PopupCollectionItemViewMediator final : public inject::ViewMediator<PopupCollectionItemView> {
-public:
-    explicit PopupCollectionItemViewMediator(inject::Injector& injector);
-    ~PopupCollectionItemViewMediator() override;
-    void initialize() override;
-    void destroy() override;
-
-private:
-    std::shared_ptr<const ProfileServices> services_;
-    ZoomPicture picture_;
-};
-
 }  // namespace qx::profile

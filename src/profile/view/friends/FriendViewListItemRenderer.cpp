@@ -103,7 +103,7 @@ void FriendViewListItemRenderer::setOfflineStatus() {
 }
 
 void FriendViewListItemRenderer::setBoardInfo(const UserTableModel& tableModel) {
-    auto& numbers = format::NumberFormatterUtil::shared();
+    auto& numbers = *services_->numbers;
     const double blind = tableModel.minBlind;
     setStatus(tableModel.tableName + " (" + numbers.formatNumberString(blind, TABLE_DIGITS) + "/" +
                   numbers.formatNumberString(2 * blind, TABLE_DIGITS) + ")",

@@ -1,5 +1,6 @@
 #include "profile/view/friendship/FriendPopupParts.h"
 
+#include "core/locale/ILocaleUtil.h"
 #include "platform/ui/layout/Layout.h"
 #include "theme/popups/PopupLayouts.h"
 
@@ -24,6 +25,14 @@ std::unique_ptr<ui::Button> makeFriendPopupButton(double width) {
     button->setStyleName("theme_style_name_button_action_green");
     button->setWidth(width);
     return button;
+}
+
+std::string friendPopupPhrase(const theme::PopupEnvironment& environment, const char* key,
+                              const std::string& value) {
+    if (!environment.locale) {
+        return key;
+    }
+    return value.empty() ? environment.locale->getPhrase(key) : environment.locale->getPhrase(key, value);
 }
 
 }  // namespace qx::profile

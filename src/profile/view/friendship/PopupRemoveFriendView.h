@@ -40,49 +40,4 @@ private:
     ui::Button* button_ = nullptr;
 };
 
-class PopupRemoveFriendViewMediator final : public inject::ViewMediator<PopupRemoveFriendView> {
-public:
-    explicit PopupRemoveFriendViewMediator(inject::Injector& injector);
-    void initialize() override;
-
-private:
-    void onRemove();
-
-    std::shared_ptr<const ProfileServices> services_;
-    std::shared_ptr<UserFriendModel> friend_;
-};
-
-// Asks whether to send a friendship request; opened with the user himself.
-class PopupAddFriendView final : public theme::BasePopupView {
-public:
-    static constexpr const char* ADD_BUTTON_TRIGGERED = "add_button_triggered";
-    static constexpr double WIDTH_SHP = 90;
-    static constexpr double HEIGHT_SHP = 55;
-
-    explicit PopupAddFriendView(const theme::PopupEnvironment& environment);
-    ~PopupAddFriendView() override;
-    inject::ViewClassChain viewClassChain() const override {
-        return inject::viewClasses<PopupAddFriendView, BasePopupView, BasePopup>();
-    }
-
-    void updateLabels();
-    ui::Label& description() const { return *text_; }
-    ui::Button& sendButton() const { return *button_; }
-
-private:
-    ui::Label* text_ = nullptr;
-    ui::Button* button_ = nullptr;
-};
-
-class PopupAddFriendViewMediator final : public inject::ViewMediator<PopupAddFriendView> {
-public:
-    explicit PopupAddFriendViewMediator(inject::Injector& injector);
-    void initialize() override;
-
-private:
-    void onAdd();
-
-    std::shared_ptr<const ProfileServices> services_;
-};
-
 }  // namespace qx::profile

@@ -38,18 +38,4 @@ void PopupInviteFriendAfterReceiveLevel::setDescription(const std::string& text)
     description_->setText(text);
 }
 
-PopupInviteFriendAfterReceiveLevelMediator::PopupInviteFriendAfterReceiveLevelMediator(
-    inject::Injector& injector)
-    : inject::ViewMediator<PopupInviteFriendAfterReceiveLevel>(injector),
-      services_(injector.getInstance<ProfileServices>()) {}
-
-void PopupInviteFriendAfterReceiveLevelMediator::initialize() {
-    for (const char* type :
-         {theme::HeaderPanel::CLOSE, PopupInviteFriendAfterReceiveLevel::BUTTON_OK_TRIGGERED}) {
-        addViewListener(view(), type, [this](events::Event&) { services_->popups->closePopup(&view()); });
-    }
-    view().setTitle(services_->phrase("popups.userProfilePopup.friends.inviteFriends.caption"));
-    view().setDescription(services_->phrase("popups.userProfilePopup.friends.inviteFriends.description"));
-}
-
 }  // namespace qx::profile

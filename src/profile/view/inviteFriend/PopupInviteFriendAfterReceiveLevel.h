@@ -34,14 +34,4 @@ private:
     ui::Label* description_ = nullptr;
 };
 
-class PopupInviteFriendAfterReceiveLevelMediator final
-    : public inject::ViewMediator<PopupInviteFriendAfterReceiveLevel> {
-public:
-    explicit PopupInviteFriendAfterReceiveLevelMediator(inject::Injector& injector);
-    void initialize() override;
-
-private:
-    std::shared_ptr<const ProfileServices> services_;
-};
-
 }  // namespace qx::profile

@@ -130,28 +130,4 @@ void HeaderItemRenderer::commitData() {
     label_->setText(entry ? entry->header : std::string());
 }
 
-OpenedProfilesViewMediator::OpenedProfilesViewMediator(inject::Injector& injector)
-    : inject::ViewMediator<OpenedProfilesView>(injector),
-      services_(injector.getInstance<ProfileServices>()) {}
-
-void OpenedProfilesViewMediator::initialize() {
-    view().setServices(services_);
-    track(view().triggeredSignal().connect([this](const std::string& globalUserId) {
-        // Showing the profile closes this popup first and ends this mediator: nothing
-        // of it is touched after the call.
-        const auto popups = services_->popups;
-        const auto user = services_->users->getOrCreateUserBaseModel(globalUserId);
-        if (user && popups) {
-            popups->showPopup(theme::PopupClass::of<PopupUserProfile>(),
-                              UserProfilePopupData{user, std::nullopt});
-        }
-    }));
-    const auto& profile = services_->me->profile();
-    view().setModel(profile.openedUsers(), profile.viewers());
-}
-
-void OpenedProfilesViewMediator::destroy() {
-    view().clear();
-}
-
 }  // namespace qx::profile

@@ -90,16 +90,4 @@ private:
     ui::Label* label_ = nullptr;
 };
 
-// Fills the page from the signed-in player's profile at each showing; a tapped player's
-// profile replaces the own one.
-class OpenedProfilesViewMediator final : public inject::ViewMediator<OpenedProfilesView> {
-public:
-    explicit OpenedProfilesViewMediator(inject::Injector& injector);
-    void initialize() override;
-    void destroy() override;
-
-private:
-    std::shared_ptr<const ProfileServices> services_;
-};
-
 }  // namespace qx::profile

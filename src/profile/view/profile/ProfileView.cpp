@@ -351,7 +351,7 @@ void ProfileView::setNotFriendStatus() {
 }
 
 void ProfileView::setSitsBoard(const std::string& tableName, double minBlind) {
-    auto& numbers = format::NumberFormatterUtil::shared();
+    auto& numbers = *services_->numbers;
     setStatus(tableName + " (" + numbers.formatNumberString(minBlind, BLIND_DIGITS) + "/" +
                   numbers.formatNumberString(2 * minBlind, BLIND_DIGITS) + ")",
               kStatusStyle);

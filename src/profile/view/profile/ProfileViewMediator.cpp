@@ -1,16 +1,18 @@
+#include "profile/view/profile/ProfileViewMediator.h"
+
 #include <cmath>
 
 #include "base/ApplicationEvent.h"
 #include "core/events/DataEvent.h"
 #include "core/events/EventDataOf.h"
 #include "platform/sdk/IUrlOpener.h"
+#include "profile/model/StatisticsRules.h"
 #include "profile/service/IOutsidePopups.h"
 #include "profile/service/ProfileServices.h"
-#include "profile/view/userProfile/PopupUserProfile.h"
+#include "profile/view/friendship/PopupAddFriendView.h"
 #include "profile/view/friendship/PopupRemoveFriendView.h"
 #include "profile/view/unlockUserSocial/PopupUnlockUserSocialView.h"
-#include "profile/view/profile/ProfileView.h"
-#include "profile/model/StatisticsRules.h"
+#include "profile/view/userProfile/PopupUserProfile.h"
 #include "rewards/level/LevelAndStatusService.h"
 #include "table/model/game/PokerGameModel.h"
 #include "table/scene/seat/SeatNeighbours.h"
@@ -388,8 +390,8 @@ void ProfileViewMediator::onRespect() {
         user_->sendRespect();
         return;
     }
-    if (services_->neighbours) {
-        services_->neighbours->showMarket("exchange", kRespectsId);
+    if (services_->outside) {
+        services_->outside->showMarket("exchange", kRespectsId);
     }
 }
 

@@ -12,8 +12,8 @@
 #include "platform/ui/layout/Layout.h"
 #include "platform/ui/layout/Scale3LayoutGroup.h"
 #include "platform/ui/lists/List.h"
-#include "profile/service/ProfileServices.h"
 #include "profile/model/StatisticsRules.h"
+#include "profile/service/ProfileServices.h"
 
 namespace qx::profile {
 
@@ -105,8 +105,7 @@ void StatisticsView::fitHeight() {
 void StatisticsView::addOrUpdateVip(const std::string& endDate) {
     std::string info;
     if (StringUtil::isTextValid(endDate)) {
-        const std::string date =
-            TimeUtil::formatDateFromISO8601(format::DateTimeFormatter::shared(), endDate);
+        const std::string date = TimeUtil::formatDateFromISO8601(*services_->dates, endDate);
         std::vector<std::string> pieces;
         std::size_t start = 0;
         while (start <= date.size()) {
@@ -147,7 +146,7 @@ void StatisticsView::updatePopularity(double amount) {
 }
 
 void StatisticsView::updateGamesPlayed(double count) {
-    setInfo(PLAY_COUNTER, StatisticsRules::playedText(format::NumberFormatterUtil::shared(), count));
+    setInfo(PLAY_COUNTER, StatisticsRules::playedText(*services_->numbers, count));
 }
 
 void StatisticsView::updateWinPercent(int percent) {
@@ -159,7 +158,7 @@ void StatisticsView::updateBestCombo(const std::string& name) {
 }
 
 void StatisticsView::updateMaxWin(double amount) {
-    setInfo(MAX_WIN, StatisticsRules::maxWinText(format::NumberFormatterUtil::shared(), amount));
+    setInfo(MAX_WIN, StatisticsRules::maxWinText(*services_->numbers, amount));
 }
 
 void StatisticsView::setInfo(const char* name, std::string info) {

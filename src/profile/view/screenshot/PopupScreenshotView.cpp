@@ -32,16 +32,4 @@ void PopupScreenshotView::setTexture(const std::shared_ptr<scene::Texture>& text
     picture_->setTexture(texture);
 }
 
-PopupScreenshotViewMediator::PopupScreenshotViewMediator(inject::Injector& injector)
-    : inject::ViewMediator<PopupScreenshotView>(injector),
-      services_(injector.getInstance<ProfileServices>()) {}
-
-void PopupScreenshotViewMediator::initialize() {
-    const auto* data = view().data().get<ScreenshotData>();
-    view().setTitle(services_->phrase("view.gameSidePanel.screenshot"));
-    if (data && data->contentTexture) {
-        view().setTexture(data->contentTexture);
-    }
-}
-
 }  // namespace qx::profile

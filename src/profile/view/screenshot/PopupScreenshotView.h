@@ -45,13 +45,4 @@ private:
     theme::ImageContainer* picture_ = nullptr;
 };
 
-class PopupScreenshotViewMediator final : public inject::ViewMediator<PopupScreenshotView> {
-public:
-    explicit PopupScreenshotViewMediator(inject::Injector& injector);
-    void initialize() override;
-
-private:
-    std::shared_ptr<const ProfileServices> services_;
-};
-
 }  // namespace qx::profile

@@ -55,6 +55,14 @@ theme::TabItem itemOf(const Tab& tab) {
 
 }  // namespace
 
+std::vector<const char*> PopupUserProfile::tabTypes() {
+    std::vector<const char*> types;
+    for (const Tab& tab : kTabs) {
+        types.push_back(tab.type);
+    }
+    return types;
+}
+
 PopupUserProfile::PopupUserProfile(const theme::PopupEnvironment& environment) : PopupMultiView(environment) {
     setSize(environment.shp(WIDTH_SHP), environment.shp(HEIGHT_SHP));
     addSidePanel(true);
@@ -106,62 +114,6 @@ std::size_t PopupUserProfile::tabCount() const {
 
 const theme::TabItem* PopupUserProfile::tabAt(int index) const {
     return sidePanel() ? sidePanel()->getItemByIndex(index) : nullptr;
-}
-
-PopupUserProfileMediator::PopupUserProfileMediator(inject::Injector& injector)
-    : inject::ViewMediator<PopupUserProfile>(injector), services_(injector.getInstance<ProfileServices>()) {}
-
-PopupUserProfileMediator::~PopupUserProfileMediator() = default;
-
-void PopupUserProfileMediator::initialize() {
-    const auto* data = view().data().get<UserProfilePopupData>();
-    user_ = data ? data->user : nullptr;
-    collectionModel_ = data ? data->collectionModel : nullptr;
-    addViewListener(view(), theme::HeaderPanel::CLOSE,
-                    [this](events::Event&) { services_->popups->closePopup(&view()); });
-    addViewListener(view(), PopupUserProfile::TAB_TRIGGERED, [this](events::Event&) { tapped_ = true; });
-    for (const Tab& tab : kTabs) {
-        addViewListener(view(), tab.type, [this](events::Event& event) { onTab(event); });
-    }
-    startPage_ =
-        data && data->openPage && !data->openPage->empty() ? *data->openPage : PopupUserProfile::PROFILE;
-    if (user_ && services_->users->isApplicationUser(user_.get())) {
-        view().addFriendsButton();
-        view().addOpenedProfilesButton();
-        view().addBlackListButton();
-    } else {
-        view().removeOpenedProfilesButton();
-        view().removeFriendsButton();
-        view().removeBlackListButton();
-    }
-    view().showViewByType(startPage_, UserProfilePagePayload{user_, collectionModel_});
-}
-
-void PopupUserProfileMediator::destroy() {
-    user_.reset();
-    collectionModel_.reset();
-    startPage_.clear();
-    tapped_ = false;
-}
-
-void PopupUserProfileMediator::onTab(events::Event& event) {
-    const auto* chosen = dynamic_cast<theme::TabItemEvent*>(&event);
-    if (!chosen) {
-        return;
-    }
-    if (tapped_) {
-        tapped_ = false;
-        view().showViewByType(chosen->item().type, UserProfilePagePayload{user_});
-        return;
-    }
-    showStartPage();
-}
-
-void PopupUserProfileMediator::showStartPage() {
-    view().showViewByType(startPage_, UserProfilePagePayload{user_});
-    if (startPage_ == PopupUserProfile::PROFILE) {
-        view().resetTabbarIndex();
-    }
 }
 
 }  // namespace qx::profile

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/inject/Mediator.h"
 #include "theme/popups/PopupMultiView.h"
@@ -44,6 +45,8 @@ public:
     static constexpr const char* OPENED_PROFILES = "openedProfiles.caption";
     static constexpr const char* BLACK_LIST = "blackList.caption";
     static constexpr const char* TAB_TRIGGERED = "tab_triggered";
+    // Every page's type, each also the event its tab dispatches.
+    static std::vector<const char*> tabTypes();
 
     explicit PopupUserProfile(const theme::PopupEnvironment& environment);
     ~PopupUserProfile() override;
@@ -64,25 +67,6 @@ public:
     void removeBlackListButton() { removeButton(BLACK_LIST); }
     std::size_t tabCount() const;
     const theme::TabItem* tabAt(int index) const;
-};
-
-// Chooses, shows and hides the pages; the close button and the overlay close the popup.
-class PopupUserProfileMediator final : public inject::ViewMediator<PopupUserProfile> {
-public:
-    explicit PopupUserProfileMediator(inject::Injector& injector);
-    ~PopupUserProfileMediator() override;
-    void initialize() override;
-    void destroy() override;
-
-private:
-    void onTab(events::Event& event);
-    void showStartPage();
-
-    std::shared_ptr<const ProfileServices> services_;
-    std::shared_ptr<UserBaseModel> user_;
-    std::shared_ptr<CollectionModel> collectionModel_;
-    std::string startPage_;
-    bool tapped_ = false;
 };
 
 }  // namespace qx::profile

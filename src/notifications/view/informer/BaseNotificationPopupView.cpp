@@ -1,4 +1,4 @@
-#include "notifications/view/informer/InformerPopups.h"
+#include "notifications/view/informer/BaseNotificationPopupView.h"
 
 #include "chat/service/ChatEvent.h"
 #include "chat/view/privatechat/PrivateChatView.h"
@@ -20,17 +20,6 @@
 namespace qx::notifications {
 
 namespace {
-
-const BaseNotificationPopupView::Tab kNotifications{
-    InformerPage::NOTIFICATIONS, "popups.onGameInformer.notifications.caption",
-    "theme_style_name_tabbutton_on_game_partition_notifications"};
-const BaseNotificationPopupView::Tab kChat{InformerPage::CHAT, "popups.onGameInformer.chat.caption",
-                                           "theme_style_name_tabbutton_on_game_partition_chat"};
-const BaseNotificationPopupView::Tab kReports{InformerPage::REPORTS, "popups.onGameInformer.reports.caption",
-                                              "theme_style_name_tabbutton_on_game_partition_reports"};
-const BaseNotificationPopupView::Tab kPrivateChat{
-    InformerPage::PRIVATE_CHAT, "popups.onGameInformer.privatechat.caption",
-    "theme_style_name_tabbutton_on_game_partition_private_chat"};
 
 const theme::PageClass& pageOf(const std::string& type) {
     if (type == InformerPage::NOTIFICATIONS) {
@@ -126,80 +115,6 @@ bool BaseNotificationPopupView::isMarkerShown(const std::string& type) const {
 const scene::Node* BaseNotificationPopupView::marker(const std::string& type) const {
     const auto it = markers_.find(type);
     return it != markers_.end() ? it->second : nullptr;
-}
-
-PopupNotificationView::PopupNotificationView(const theme::PopupEnvironment& environment)
-    : BaseNotificationPopupView(environment, {kNotifications, kPrivateChat}) {}
-
-std::optional<std::string>& PopupOnGameInformerView::lastOpenPage() {
-    static std::optional<std::string> page;
-    return page;
-}
-
-PopupOnGameInformerView::PopupOnGameInformerView(const theme::PopupEnvironment& environment)
-    : BaseNotificationPopupView(environment, {kNotifications, kChat, kReports, kPrivateChat}) {}
-
-BaseNotificationPopupViewMediator::BaseNotificationPopupViewMediator(inject::Injector& injector)
-    : ViewMediator(injector), services_(injector.getInstance<NotificationViewServices>()) {}
-
-bool BaseNotificationPopupViewMediator::isTable() const {
-    return dynamic_cast<PopupOnGameInformerView*>(&view()) != nullptr;
-}
-
-void BaseNotificationPopupViewMediator::initialize() {
-    for (const auto& tab : view().tabs()) {
-        const std::string type = tab.type;
-        addViewListener(view(), type, [this, type](events::Event&) { show(type, {}); });
-    }
-    addViewListener(view(), theme::HeaderPanel::CLOSE, [this](events::Event&) {
-        if (auto popups = injector().tryGetInstance<theme::PopupManager>()) {
-            popups->closePopup(&view());
-        }
-    });
-    addContextListener(NotificationEvent::ADDED_NEW_NOTIFICATION,
-                       [this](events::Event&) { refreshNotificationsMarker(); });
-    addContextListener(NotificationEvent::REMOVE_NOTIFICATION,
-                       [this](events::Event&) { refreshNotificationsMarker(); });
-    addContextListener(chat::ChatEvent::ON_NEW_MESSAGE, [this](events::Event&) {
-        if (current_ != InformerPage::CHAT) {
-            view().showMarker(InformerPage::CHAT);
-        }
-    });
-    addContextListener(chat::ChatEvent::ON_NEW_PRIVATE_MESSAGE, [this](events::Event&) {
-        if (current_ != InformerPage::PRIVATE_CHAT) {
-            view().showMarker(InformerPage::PRIVATE_CHAT);
-        }
-    });
-    addContextListener(chat::ChatEvent::CHAT_MESSAGES_VIEWED,
-                       [this](events::Event&) { view().hideMarker(InformerPage::CHAT); });
-    addContextListener(chat::ChatEvent::PRIVATE_CHAT_MESSAGES_VIEWED,
-                       [this](events::Event&) { view().hideMarker(InformerPage::PRIVATE_CHAT); });
-    refreshNotificationsMarker();
-
-    const auto* data = view().data().get<InformerPopupData>();
-    const std::string page =
-        data && data->openPage && !data->openPage->empty() ? *data->openPage : InformerPage::NOTIFICATIONS;
-    show(page, view().data());
-}
-
-void BaseNotificationPopupViewMediator::show(const std::string& type, EventData data) {
-    // The private chat page reads its topic from the chat's own record.
-    if (const auto* opening = data.get<InformerPopupData>(); opening && type == InformerPage::PRIVATE_CHAT) {
-        data = EventData(chat::PrivateChatPageData{opening->openPage.value_or(type), opening->topicId});
-    }
-    view().showViewByType(type, std::move(data));
-    current_ = type;
-    if (isTable()) {
-        PopupOnGameInformerView::lastOpenPage() = type;
-    }
-}
-
-void BaseNotificationPopupViewMediator::refreshNotificationsMarker() {
-    if (services_->queue && services_->queue->count() > 0) {
-        view().showMarker(InformerPage::NOTIFICATIONS);
-    } else {
-        view().hideMarker(InformerPage::NOTIFICATIONS);
-    }
 }
 
 }  // namespace qx::notifications

@@ -5,8 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "notifications/view/NotificationViewServices.h"
+#include "notifications/model/NotificationEvent.h"
 #include "platform/inject/Mediator.h"
+#include "platform/scene/Node.h"
 #include "theme/popups/BaseView.h"
 #include "theme/popups/PopupMultiView.h"
 
@@ -34,6 +35,16 @@ public:
         const char* title;
         const char* style;
     };
+    static constexpr Tab NOTIFICATIONS_TAB{InformerPage::NOTIFICATIONS,
+                                           "popups.onGameInformer.notifications.caption",
+                                           "theme_style_name_tabbutton_on_game_partition_notifications"};
+    static constexpr Tab CHAT_TAB{InformerPage::CHAT, "popups.onGameInformer.chat.caption",
+                                  "theme_style_name_tabbutton_on_game_partition_chat"};
+    static constexpr Tab REPORTS_TAB{InformerPage::REPORTS, "popups.onGameInformer.reports.caption",
+                                     "theme_style_name_tabbutton_on_game_partition_reports"};
+    static constexpr Tab PRIVATE_CHAT_TAB{InformerPage::PRIVATE_CHAT,
+                                          "popups.onGameInformer.privatechat.caption",
+                                          "theme_style_name_tabbutton_on_game_partition_private_chat"};
 
     BaseNotificationPopupView(const theme::PopupEnvironment& environment, const std::vector<Tab>& tabs);
     inject::ViewClassChain viewClassChain() const override {
@@ -55,45 +66,6 @@ protected:
 private:
     std::vector<Tab> tabs_;
     std::map<std::string, scene::Node*> markers_;
-};
-
-// The lobby's informer: notifications and private chat.
-class PopupNotificationView final : public BaseNotificationPopupView {
-public:
-    explicit PopupNotificationView(const theme::PopupEnvironment& environment);
-    inject::ViewClassChain viewClassChain() const override {
-        return inject::viewClasses<PopupNotificationView, BaseNotificationPopupView, PopupMultiView,
-                                   BasePopupView, BasePopup>();
-    }
-};
-
-// The table's informer: notifications, table chat, hand reports and private chat.
-class PopupOnGameInformerView final : public BaseNotificationPopupView {
-public:
-    // The page opened or chosen last in the table informer, for the whole run.
-    static std::optional<std::string>& lastOpenPage();
-
-    explicit PopupOnGameInformerView(const theme::PopupEnvironment& environment);
-    inject::ViewClassChain viewClassChain() const override {
-        return inject::viewClasses<PopupOnGameInformerView, BaseNotificationPopupView, PopupMultiView,
-                                   BasePopupView, BasePopup>();
-    }
-};
-
-// Both informers: the opening page, the tabs, the close button and the markers.
-class BaseNotificationPopupViewMediator final : public inject::ViewMediator<BaseNotificationPopupView> {
-public:
-    explicit BaseNotificationPopupViewMediator(inject::Injector& injector);
-    void initialize() override;
-    const std::string& currentPage() const { return current_; }
-
-private:
-    void show(const std::string& type, EventData data);
-    void refreshNotificationsMarker();
-    bool isTable() const;
-
-    std::shared_ptr<const NotificationViewServices> services_;
-    std::string current_;
 };
 
 }  // namespace qx::notifications
