@@ -12,8 +12,8 @@
 
 #include "core/locale/LocaleUtil.h"
 #include "notifications/model/NotificationEvent.h"
-#include "notifications/service/NotificationService.h"
 #include "notifications/model/kinds/NotificationKinds.h"
+#include "notifications/service/NotificationService.h"
 #include "platform/scene/Bitmap.h"
 #include "platform/scene/Texture.h"
 #include "platform/ui/controls/Button.h"

@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "core/locale/ILocaleUtil.h"
-#include "notifications/view/components/NotificationIcon.h"
 #include "notifications/service/NotificationService.h"
+#include "notifications/view/components/NotificationIcon.h"
 #include "platform/motion/Juggler.h"
 #include "platform/scene/Gestures.h"
 #include "platform/scene/Image.h"

@@ -1,7 +1,7 @@
 #include "notifications/service/NotificationCommands.h"
 
-#include "notifications/service/NotificationService.h"
 #include "notifications/model/kinds/NotificationKinds.h"
+#include "notifications/service/NotificationService.h"
 
 namespace qx::notifications {
 

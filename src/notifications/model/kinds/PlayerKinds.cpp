@@ -2,9 +2,9 @@
 #include <memory>
 
 #include "core/utils/StringUtil.h"
-#include "notifications/service/NotificationService.h"
 #include "notifications/model/kinds/NotificationKinds.h"
 #include "notifications/model/kinds/PlayerNotification.h"
+#include "notifications/service/NotificationService.h"
 #include "rewards/respects/RespectRecords.h"
 #include "users/friends/UserFriendModel.h"
 #include "users/profile/UserBaseModel.h"

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "notifications/view/messageButton/NotificationEnterView.h"
 #include "notifications/view/NotificationViewServices.h"
+#include "notifications/view/messageButton/NotificationEnterView.h"
 #include "platform/inject/Mediator.h"
 
 namespace qx::notifications {
