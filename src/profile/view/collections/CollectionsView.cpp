@@ -12,6 +12,7 @@
 #include "profile/service/ProfileServices.h"
 #include "profile/view/collections/CollectionInfoContent.h"
 #include "profile/view/collections/CollectionViewListItemRenderer.h"
+#include "profile/view/collections/CollectionViewListItemRendererDataProvider.h"
 #include "profile/view/collections/PopupCollectionItemView.h"
 #include "profile/view/userProfile/PopupUserProfile.h"
 #include "theme/controls/CustomList.h"
