@@ -5,6 +5,7 @@
 #include "chat/service/ChatEvent.h"
 #include "notifications/render/InformerWorld.h"
 #include "notifications/view/informer/GameScreenInformer.h"
+#include "notifications/view/informer/PopupOnGameInformerView.h"
 #include "platform/scene/Image.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/TabBar.h"

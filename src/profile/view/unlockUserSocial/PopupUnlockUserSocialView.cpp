@@ -22,7 +22,6 @@ namespace {
 constexpr double kUnlockGapShp = 3;
 constexpr double kUnlockButtonShare = 0.45;
 constexpr double kUnlockIconShare = 0.8;
-constexpr int kUnlockCoinsId = 3;
 constexpr const char* kUnlockLabelStyle = "theme_style_name_label_semilarge";
 }  // namespace
 

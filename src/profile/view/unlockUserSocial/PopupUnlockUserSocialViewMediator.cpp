@@ -18,6 +18,10 @@
 
 namespace qx::profile {
 
+namespace {
+constexpr int kUnlockCoinsId = 3;
+}  // namespace
+
 PopupUnlockUserSocialViewMediator::PopupUnlockUserSocialViewMediator(inject::Injector& injector)
     : inject::ViewMediator<PopupUnlockUserSocialView>(injector),
       services_(injector.getInstance<ProfileServices>()) {}
