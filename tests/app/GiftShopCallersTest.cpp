@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "notifications/push/PushNotifications.h"
+#include "notifications/service/push/PushNotificationsService.h"
 #include "rewards/RewardsNeighbours.h"
 #include "rewards/view/gifts/PopupGiftsShopViewMediator.h"
 #include "support/NoServerClient.h"

@@ -10,8 +10,12 @@
 #include "app/wiring/NotificationsWiring.h"
 #include "core/time/CurrentDateTimeUtil.h"
 #include "device/Analytics.h"
-#include "notifications/push/PushNotifications.h"
-#include "notifications/view/InformerPopups.h"
+#include "notifications/NotificationsFeature.h"
+#include "notifications/service/push/FirebasePushNotificationsManager.h"
+#include "notifications/service/push/IPushNotificationsManager.h"
+#include "notifications/service/push/InitPushNotificationsCommand.h"
+#include "notifications/service/push/MockPushNotificationsManager.h"
+#include "notifications/service/push/PushNotificationsService.h"
 #include "platform/inject/TypeName.h"
 #include "platform/sdk/FirebaseKit.h"
 #include "platform/sdk/PushKit.h"
@@ -130,7 +134,7 @@ TEST_F(PushWiringTest, OnIosTheDailyBonusClosedOnItsSecondDayIsSetUpOnce) {
     profile.reputation = 0;
     injector.getInstance<UserApplicationModel>()->setProfileModel(&profile);
     ASSERT_EQ(bonuses->dailyBonus()->currentDay(), 2);
-    mapNotificationsScreenWiring(injector);
+    notifications::mapFeatureViews(injector);
 
     // The command's listener: one set-up at the close.
     const auto& clazz = theme::PopupClass::of<rewards::PopupDailyBonusView>();

@@ -11,7 +11,7 @@
 #include "lobby/help/PopupHelpView.h"
 #include "lobby/settings/PopupSettingsView.h"
 #include "platform/net/FakeTcpSocket.h"
-#include "profile/popup/PopupUserProfile.h"
+#include "profile/view/userProfile/PopupUserProfile.h"
 #include "server/providers/AuthProvider.h"
 #include "server/providers/UserProvider.h"
 #include "support/NoServerClient.h"

@@ -1,9 +1,9 @@
 #include "NotificationsFixture.h"
 #include "chat/model/ChatEvent.h"
 #include "chat/model/ChatMessageModel.h"
-#include "notifications/view/CountIndicator.h"
-#include "notifications/view/NotificationEnterView.h"
-#include "notifications/view/NotificationEnterViewMediator.h"
+#include "notifications/view/messageButton/CountIndicator.h"
+#include "notifications/view/messageButton/NotificationEnterView.h"
+#include "notifications/view/messageButton/NotificationEnterViewMediator.h"
 #include "platform/inject/MediatorMap.h"
 #include "table/model/events/TableEvents.h"
 

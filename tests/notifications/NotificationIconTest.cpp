@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "notifications/NotificationIcon.h"
+#include "notifications/view/components/NotificationIcon.h"
 #include "platform/motion/Juggler.h"
 #include "platform/runtime/ManualRuntime.h"
 #include "platform/scene/Bitmap.h"

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "core/locale/LocaleUtil.h"
-#include "notifications/NotificationEvent.h"
-#include "notifications/NotificationService.h"
-#include "notifications/kinds/NotificationKinds.h"
+#include "notifications/model/NotificationEvent.h"
+#include "notifications/model/kinds/NotificationKinds.h"
+#include "notifications/service/NotificationService.h"
 #include "platform/scene/Bitmap.h"
 #include "platform/scene/Texture.h"
 #include "platform/ui/controls/Button.h"

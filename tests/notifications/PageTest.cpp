@@ -1,5 +1,5 @@
 #include "NotificationsFixture.h"
-#include "notifications/view/NotificationViewListItemRenderer.h"
+#include "notifications/view/page/NotificationViewListItemRenderer.h"
 #include "platform/motion/Juggler.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/lists/ListCollection.h"

@@ -4,9 +4,9 @@
 #include "chat/service/IChatBlackListService.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Label.h"
-#include "profile/blacklist/BlackListView.h"
-#include "profile/popups/PopupInviteFriendAfterReceiveLevel.h"
-#include "profile/popups/PopupScreenshotView.h"
+#include "profile/view/blackList/BlackListView.h"
+#include "profile/view/inviteFriend/PopupInviteFriendAfterReceiveLevel.h"
+#include "profile/view/screenshot/PopupScreenshotView.h"
 #include "theme/controls/CustomList.h"
 #include "theme/controls/ImageContainer.h"
 

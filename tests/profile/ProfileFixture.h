@@ -11,10 +11,10 @@
 #include "platform/inject/RelaxedEventMap.h"
 #include "platform/sdk/IUrlOpener.h"
 #include "platform/ui/SceneAssetManager.h"
-#include "profile/ProfileMappings.h"
-#include "profile/ProfileNeighbours.h"
-#include "profile/ProfileServices.h"
-#include "profile/popup/PopupUserProfile.h"
+#include "profile/ProfileFeature.h"
+#include "profile/service/IOutsidePopups.h"
+#include "profile/service/ProfileServices.h"
+#include "profile/view/userProfile/PopupUserProfile.h"
 #include "support/ScaledPopupWorld.h"
 #include "table/session/criteria/TableCriteriaFactory.h"
 #include "theme/popups/HeaderPanel.h"
@@ -94,7 +94,7 @@ public:
 };
 
 // The market and the received-gift popup, as the shell would open them.
-class RecordingNeighbours final : public IProfileNeighbours {
+class RecordingNeighbours final : public IOutsidePopups {
 public:
     void showMarket(const std::string& page, std::optional<int> exchange) override {
         shown.push_back("market " + page + (exchange ? " " + std::to_string(*exchange) : std::string()));
@@ -179,7 +179,7 @@ protected:
         me()->setGlobalUserId("me");
         injector.map<resources::IImageService>().toValue(images);
         injector.map<IPopupManager>().toValue(userPopups);
-        injector.map<IProfileNeighbours>().toValue(neighbours);
+        injector.map<IOutsidePopups>().toValue(neighbours);
         injector.map<sdk::IUrlOpener>().toValue(urls);
         injector.map<theme::PopupManager>().toValue(
             std::shared_ptr<theme::PopupManager>(w.manager.get(), [](auto*) {}));
@@ -189,7 +189,7 @@ protected:
         relaxed->rememberEvent(ApplicationEvent::CREATE_GAME);
 
         mediators = std::make_unique<inject::MediatorMap>(injector, w.world->runtime);
-        mapProfileViews(injector, *mediators, [this](inject::Injector&, ProfileServices& services) {
+        mapFeature(injector, *mediators, [this](inject::Injector&, ProfileServices& services) {
             services.assets = w.environment().assets;
             services.avatars.assets = &w.world->sets.main();
             services.avatars.textures = &dynamic_cast<ui::SceneAssetManager&>(w.world->sets.main()).assets();

@@ -2,9 +2,9 @@
 // pictures they ask for and that every picture they took goes back.
 #include "ProfileFixture.h"
 #include "platform/ui/controls/Label.h"
-#include "profile/achievements/AchievementsView.h"
-#include "profile/achievements/PopupAchievementItemView.h"
-#include "profile/gifts/GiftsView.h"
+#include "profile/view/achievements/AchievementsView.h"
+#include "profile/view/achievements/PopupAchievementItemView.h"
+#include "profile/view/gifts/GiftsView.h"
 #include "theme/controls/CustomList.h"
 #include "theme/controls/ImageContainer.h"
 #include "users/UserEvent.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/format/NumberFormatterUtil.h"
-#include "profile/statistics/StatisticsRules.h"
+#include "profile/model/StatisticsRules.h"
 
 namespace qx::profile::test {
 namespace {

@@ -3,7 +3,7 @@
 #include "app/startup/StartupSteps.h"
 #include "app/wiring/NotificationsWiring.h"
 #include "core/utils/SystemUtil.h"
-#include "notifications/push/PushNotifications.h"
+#include "notifications/service/push/PushNotificationsService.h"
 #include "server/session/Neighbours.h"
 #include "social/commands/SocialCommands.h"
 #include "social/model/SocialEvent.h"
@@ -56,7 +56,7 @@ LoadApplicationAfterInitCommand::LoadApplicationAfterInitCommand(inject::Injecto
     addStep<StartupStep<step::RESTORE_GAME>>();
     addStep<StartupStep<step::CREATE_LOBBY>>().withGuards<table::NoCurrentGameGuard>();
     addStep<StartupStep<step::PREPARE_FRIENDS>>();
-    addStep<ShowGuestUserAuthNotificationCommand>();
+    addStep<GuestNoticeStep>();
     addStep<StartupStep<step::GET_PRIVATE_CHAT_USERS>>();
     addStep<social::CheckGroupIsMemberCommand>()
         .withGuards<social::IsSocialAuthGuard, NotGroupMemberGuard, GroupNetworkGuard>();

@@ -24,6 +24,7 @@
 #include "base/ApplicationProperties.h"
 #include "base/Model.h"
 #include "core/input/PriorityKeyDownEventDispatcher.h"
+#include "notifications/NotificationsFeature.h"
 #include "platform/inject/CommandMap.h"
 #include "platform/inject/MediatorMap.h"
 #include "theme/notices/NoticeMediators.h"
@@ -82,12 +83,12 @@ void MediatorsConfig::configure() {
     theme::mapNoticeMediators(*mediators);
     mapGameScreenWiring(injector_, *mediators);
     mapTopRatingsWiring(injector_, *mediators);
-    mapProfileWiring(injector_, *mediators);
+    mapProfileWiring(injector_);
     mapMarketViewsWiring(injector_, *mediators);
     // Last: the mini-games' plays and their popup.
     mapMiniGamesWiring(injector_, *mediators);
     // Each wraps the game screen's popups mapped before it: the informer, then help.
-    mapNotificationsScreenWiring(injector_);
+    notifications::mapFeatureViews(injector_);
     mapLobbyTablePopups(injector_);
 }
 

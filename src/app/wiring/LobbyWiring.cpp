@@ -31,7 +31,7 @@
 #include "platform/motion/Juggler.h"
 #include "platform/net/IHttpClient.h"
 #include "platform/scene/Stage.h"
-#include "profile/popup/PopupUserProfile.h"
+#include "profile/view/userProfile/PopupUserProfile.h"
 #include "resources/AssetUtil.h"
 #include "rewards/RewardsNeighbours.h"
 #include "rewards/service/bonus/BonusService.h"

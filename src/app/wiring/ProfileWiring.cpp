@@ -1,15 +1,17 @@
 #include "app/wiring/ProfileWiring.h"
 
-#include "core/locale/ILocaleUtil.h"
+#include <memory>
+#include <optional>
+#include <string>
+
 #include "lobby/LobbyService.h"
+#include "platform/inject/Injector.h"
 #include "platform/inject/MediatorMap.h"
 #include "platform/motion/Juggler.h"
 #include "platform/runtime/IRuntime.h"
 #include "platform/scene/Stage.h"
-#include "profile/ProfileMappings.h"
-#include "profile/ProfileNeighbours.h"
-#include "profile/ProfileServices.h"
-#include "profile/popup/PopupUserProfile.h"
+#include "profile/ProfileFeature.h"
+#include "profile/view/userProfile/PopupUserProfile.h"
 #include "resources/AssetUtil.h"
 #include "rewards/view/gifts/PopupReceivedGiftView.h"
 #include "table/scene/seat/SeatPopups.h"
@@ -20,8 +22,6 @@
 #include "users/profile/UserBaseModel.h"
 
 namespace qx::app {
-
-using inject::Injector;
 
 namespace {
 
@@ -53,45 +53,11 @@ private:
     std::shared_ptr<theme::PopupManager> popups_;
 };
 
-// The market through the seats' opener; a received gift in the rewards' popup.
-class ProfileNeighbours final : public profile::IProfileNeighbours {
-public:
-    explicit ProfileNeighbours(inject::Injector& injector)
-        : seats_(injector.getInstance<table::scene::ISeatPopups>()),
-          popups_(injector.getInstance<theme::PopupManager>()) {}
-    void showMarket(const std::string& page, std::optional<int> exchange) override {
-        seats_->showMarket(page, exchange);
-    }
-    void showReceivedGift(const std::shared_ptr<UserGiftItemModel>& gift,
-                          const std::shared_ptr<UserBaseModel>& owner) override {
-        popups_->showPopup(theme::PopupClass::of<rewards::PopupReceivedGiftView>(),
-                           rewards::ReceivedGiftData{gift, owner});
-    }
-
-private:
-    std::shared_ptr<table::scene::ISeatPopups> seats_;
-    std::shared_ptr<theme::PopupManager> popups_;
-};
-
 }  // namespace
 
-void mapProfileWiring(inject::Injector& injector, inject::MediatorMap& mediators) {
-    // The shell's parts of the services, read once the first profile view shows.
-    profile::mapProfileViews(injector, mediators, [](Injector& i, profile::ProfileServices& services) {
-        const auto assets = i.getInstance<resources::AssetUtil>();
-        const auto texts = i.getInstance<locale::ILocaleUtil>();
-        services.assets = assets.get();
-        services.avatars.assets = assets.get();
-        services.avatars.textures = assets.get();
-        services.avatars.juggler = i.getInstance<motion::Juggler>().get();
-        services.avatars.runtime = i.getInstance<runtime::IRuntime>().get();
-        services.avatars.phrase = [texts](const std::string& key) { return texts->getPhrase(key); };
-        services.avatars.logger =
-            i.getInstanceFor<logging::ILogger>(inject::InjectionTarget(typeid(video::AvatarEnvironment)));
-        services.avatars.stageHeight = qx::scene::Stage::kLogicalHeight;
-    });
+void mapProfileWiring(inject::Injector& injector) {
+    profile::mapFeature(injector);
     injector.remap<table::IEntryPointPopups>().toSingleton<ProfileEntryPointPopups>();
-    injector.map<profile::IProfileNeighbours>().toSingleton<ProfileNeighbours>();
 }
 
 }  // namespace qx::app

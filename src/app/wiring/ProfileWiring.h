@@ -1,15 +1,12 @@
 #pragma once
 
-#include "platform/inject/Injector.h"
-
 namespace qx::inject {
-class MediatorMap;
+class Injector;
 }
 
 namespace qx::app {
 
-// The profile popup with its pages and the friend popups, mediated whenever they
-// reach the stage; the seats' and the table session's profile openers open it.
-void mapProfileWiring(inject::Injector& injector, inject::MediatorMap& mediators);
+// The profile feature, and the table session's entry points opening its popup.
+void mapProfileWiring(inject::Injector& injector);
 
 }  // namespace qx::app

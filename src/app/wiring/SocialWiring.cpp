@@ -142,7 +142,7 @@ void mapSocialWiring(inject::Injector& injector) {
     injector.map<social::IPokerGameModelWrapper>().toSingleton<CurrentGame>();
     mapStepCommand<table::DestroyCurrentPokerGameCommand>(injector,
                                                           social::DestroyCurrentPokerGameStep::name);
-    mapStepCommand<ClearNotificationsCommand>(injector, social::ClearNotificationsStep::name);
+    mapStepCommand<LogoutQueueStep>(injector, social::ClearNotificationsStep::name);
 
     if (auto commands = injector.tryGetInstance<inject::CommandMap>()) {
         commands->map<ApplicationEvent>(ApplicationEvent::ON_USER_SOCIAL_CHANGE)

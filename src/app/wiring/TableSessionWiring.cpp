@@ -20,7 +20,7 @@
 #include "platform/inject/RelaxedEventMap.h"
 #include "platform/runtime/IRuntime.h"
 #include "platform/storage/Amf3.h"
-#include "profile/popup/PopupUserProfile.h"
+#include "profile/view/userProfile/PopupUserProfile.h"
 #include "server/providers/IGameProvider.h"
 #include "table/model/cards/ICardsFactory.h"
 #include "table/model/events/TableEvents.h"

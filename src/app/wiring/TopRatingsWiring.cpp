@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/inject/MediatorMap.h"
-#include "profile/popup/PopupUserProfile.h"
+#include "profile/view/userProfile/PopupUserProfile.h"
 #include "rewards/view/gifts/PopupGiftsShopViewMediator.h"
 #include "theme/popups/PopupClass.h"
 #include "theme/popups/PopupManager.h"

@@ -23,7 +23,7 @@ namespace qx::notifications {
 
 class NotificationService;
 
-// What the message button, the page and the informers work with; the shell fills it.
+// What the message button, the page and the informers work with; filled once, when first asked for.
 struct NotificationViewServices {
     std::shared_ptr<NotificationService> queue;
     std::shared_ptr<IQXEventDispatcher> bus;

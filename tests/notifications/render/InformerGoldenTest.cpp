@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "notifications/render/InformerWorld.h"
-#include "notifications/view/InformerPopups.h"
-#include "notifications/view/NotificationEnterView.h"
-#include "notifications/view/NotificationEnterViewMediator.h"
-#include "notifications/view/NotificationsView.h"
-#include "notifications/view/NotificationsViewMediator.h"
+#include "notifications/view/informer/BaseNotificationPopupView.h"
+#include "notifications/view/informer/PopupNotificationView.h"
+#include "notifications/view/informer/PopupOnGameInformerView.h"
+#include "notifications/view/messageButton/NotificationEnterView.h"
+#include "notifications/view/messageButton/NotificationEnterViewMediator.h"
+#include "notifications/view/page/NotificationsView.h"
+#include "notifications/view/page/NotificationsViewMediator.h"
 #include "platform/inject/MediatorMap.h"
 #include "platform/scene/Bitmap.h"
 #include "platform/ui/SceneAssetManager.h"

@@ -4,7 +4,8 @@
 
 #include "chat/model/ChatEvent.h"
 #include "notifications/render/InformerWorld.h"
-#include "notifications/view/GameScreenInformer.h"
+#include "notifications/view/informer/GameScreenInformer.h"
+#include "notifications/view/informer/PopupOnGameInformerView.h"
 #include "platform/scene/Image.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/TabBar.h"

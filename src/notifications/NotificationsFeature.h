@@ -1,0 +1,18 @@
+#pragma once
+
+namespace qx::inject {
+class Injector;
+}
+
+namespace qx::notifications {
+
+// Maps the notification queue and its kinds, the push set-up, the services of the
+// message button, the page and the informers, and their mediators. What the feature
+// needs from above it it reads from the injector as its neighbour interfaces.
+void mapFeature(inject::Injector& injector);
+
+// Wraps the game screen's popups with the informer: run after every feature that maps
+// or wraps them first, since each wrapper keeps the one it found.
+void mapFeatureViews(inject::Injector& injector);
+
+}  // namespace qx::notifications
