@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "base/ExecuteLimitCommand.h"
-#include "core/errors/Error.h"
+#include "platform/async/Promise.h"
 
 namespace qx {
 
