@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "base/ExecuteLimitCommand.h"
-#include "platform/async/Promise.h"
+#include "platform/inject/Command.h"
 
 namespace qx {
 
