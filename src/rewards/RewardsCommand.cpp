@@ -21,15 +21,4 @@ void sendRequest(const std::shared_ptr<server::IPokerUserProvider>& provider,
     builder.execute();
 }
 
-RewardsCommand::RewardsCommand(inject::Injector& injector)
-    : log_(injector.getInstance<logging::ILogger>()), event_(injector.tryGetInstance<events::Event>()) {}
-
-std::shared_ptr<server::IResponder> RewardsCommand::responder(
-    std::function<void(const server::Result&)> onResult,
-    std::function<void(const server::OperationError&)> onError, std::function<void()> onTimeOut) {
-    return server::Responder::make(guarded([onResult](const server::Result& r) { onResult(r); }),
-                                   guarded([onError](const server::OperationError& e) { onError(e); }),
-                                   guarded([onTimeOut] { onTimeOut(); }));
-}
-
 }  // namespace qx

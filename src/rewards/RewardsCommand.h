@@ -4,13 +4,11 @@
 #include <memory>
 #include <string>
 
-#include "base/ExecuteLimitCommand.h"
 #include "base/StartupErrors.h"
-#include "core/events/EventDataOf.h"
-#include "core/logging/ILogger.h"
 #include "platform/inject/Injector.h"
 #include "server/IResponder.h"
 #include "server/providers/IPokerUserProvider.h"
+#include "users/UserCommand.h"
 
 namespace qx {
 
@@ -20,37 +18,16 @@ void sendRequest(const std::shared_ptr<server::IPokerUserProvider>& provider,
                  const std::shared_ptr<server::IResponder>& responder,
                  const std::function<server::RequestBuilder(server::IPokerUserProvider&)>& build);
 
-// The base of the rewards' retrying commands: the logger of the class, the event that
-// started the command (or none for a sequence step) and responders whose callbacks
-// reach the command only while it runs.
-class RewardsCommand : public ExecuteLimitCommand {
-public:
-    explicit RewardsCommand(inject::Injector& injector);
-
-protected:
-    template <class T>
-    const T* eventData() const {
-        return event_ ? dataOf<T>(*event_) : nullptr;
-    }
-    std::shared_ptr<server::IResponder> responder(std::function<void(const server::Result&)> onResult,
-                                                  std::function<void(const server::OperationError&)> onError,
-                                                  std::function<void()> onTimeOut);
-    // The failure of a configuration load, which ends the start-up.
-    static async::Error configError() {
-        return std::make_exception_ptr(ServerError(ServerError::GET_CONFIG));
-    }
-
-    logging::LoggerPtr log_;
-
-private:
-    std::shared_ptr<events::Event> event_;
-};
+// The failure of a configuration load, which ends the start-up.
+inline async::Error configError() {
+    return std::make_exception_ptr(ServerError(ServerError::GET_CONFIG));
+}
 
 // A configuration load of the start-up: three attempts; a valid reply is applied, a
 // refused one, an error or a time-out is a failed attempt with ServerError 10, and a
 // connection error ends the load at once with it.
 template <class Record>
-class ConfigLoadCommand : public RewardsCommand {
+class ConfigLoadCommand : public UserCommand {
 public:
     // The log lines of one load, as its feature words them.
     struct Texts {
@@ -60,7 +37,7 @@ public:
     };
 
     ConfigLoadCommand(inject::Injector& injector, Texts texts, double timeOutSeconds)
-        : RewardsCommand(injector), texts_(texts), timeOut_(timeOutSeconds) {}
+        : UserCommand(injector), texts_(texts), timeOut_(timeOutSeconds) {}
 
     void execute() override {
         log_->debug("execute");
@@ -69,7 +46,7 @@ public:
     }
 
     void executeInternal() override {
-        load(timeOut_, responder(
+        load(timeOut_, retryingResponder(
                            [this](const server::Result& r) {
                                const auto* record = r.get<Record>();
                                if (record == nullptr || !isValid(*record)) {
@@ -81,14 +58,8 @@ public:
                                apply(*record);
                                dispatchComplete(true);
                            },
-                           [this](const server::OperationError& e) {
-                               log_->error(texts_.error, e.what());
-                               dispatchRequestFailure(errorFailure(e.isConnectionError()), configError());
-                           },
-                           [this] {
-                               log_->error(texts_.timeOut, timeOut_);
-                               dispatchRequestFailure(RequestFailure::TimeOut, configError());
-                           }));
+                           [this](const server::OperationError& e) { log_->error(texts_.error, e.what()); },
+                           [this] { log_->error(texts_.timeOut, timeOut_); }, {.error = configError()}));
     }
 
 protected:

@@ -1,5 +1,7 @@
 #include "users/UserCommand.h"
 
+#include <utility>
+
 namespace qx {
 
 UserCommand::UserCommand(inject::Injector& injector)
@@ -9,17 +11,8 @@ std::shared_ptr<server::IResponder> UserCommand::responder(
     std::function<void(const server::Result&)> onResult,
     std::function<void(const server::OperationError&)> onError, std::function<void()> onTimeOut,
     bool connectionEndsAtOnce) {
-    return server::Responder::make(
-        guarded([onResult](const server::Result& r) { onResult(r); }),
-        guarded([this, onError, connectionEndsAtOnce](const server::OperationError& e) {
-            onError(e);
-            dispatchRequestFailure(errorFailure(connectionEndsAtOnce && e.isConnectionError()),
-                                   std::make_exception_ptr(e));
-        }),
-        guarded([this, onTimeOut] {
-            onTimeOut();
-            dispatchRequestFailure(RequestFailure::TimeOut);
-        }));
+    return retryingResponder(std::move(onResult), std::move(onError), std::move(onTimeOut),
+                             {.connectionEndsAtOnce = connectionEndsAtOnce, .withReplyError = true});
 }
 
 }  // namespace qx

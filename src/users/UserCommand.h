@@ -4,12 +4,12 @@
 #include <memory>
 #include <string>
 
-#include "base/ExecuteLimitCommand.h"
 #include "core/errors/Error.h"
 #include "core/events/EventDataOf.h"
 #include "core/logging/ILogger.h"
 #include "platform/inject/Injector.h"
 #include "server/IResponder.h"
+#include "server/RetryingRequestCommand.h"
 
 namespace qx {
 
@@ -19,7 +19,7 @@ class UserBaseModel;
 // event that started it (or the payload of its sequence step), and responders
 // that reach the command only while it runs. A command takes what it needs from
 // the injector in its constructor.
-class UserCommand : public ExecuteLimitCommand {
+class UserCommand : public server::RetryingRequestCommand {
 public:
     explicit UserCommand(inject::Injector& injector);
 

@@ -43,45 +43,26 @@ VersionVerdict checkAppVersion(const std::vector<server::AppVersionModel>& model
     return VersionVerdict::Passes;
 }
 
-// The request holds its responder; the relay lets the command go first without a dangling answer.
-struct CheckAppVersionCommand::Relay final : server::IResponder {
-    CheckAppVersionCommand* owner = nullptr;
-    void resultHandler(const server::Result& data) override {
-        if (owner) {
-            owner->resultHandler(data);
-        }
-    }
-    void errorHandler(const server::OperationError& error) override {
-        if (owner) {
-            owner->errorHandler(error);
-        }
-    }
-    void timeOutHandler() override {
-        if (owner) {
-            owner->timeOutHandler();
-        }
-    }
-};
-
 CheckAppVersionCommand::CheckAppVersionCommand(inject::Injector& injector)
     : service_(injector.getInstance<ApplicationService>()),
       device_(injector.getInstance<locale::IDeviceService>()),
       runtime_(injector.getInstance<runtime::IRuntime>()),
-      logger_(injector.getInstance<logging::ILogger>()),
-      relay_(std::make_shared<Relay>()) {
-    relay_->owner = this;
+      logger_(injector.getInstance<logging::ILogger>()) {
     setLimit(ATTEMPTS);
 }
 
-CheckAppVersionCommand::~CheckAppVersionCommand() {
-    relay_->owner = nullptr;
-}
-
 void CheckAppVersionCommand::executeInternal() {
-    request_ = service_->getMobileVersion(relay_, TIME_OUT_SECONDS);
+    // The request holds its responder, whose answers reach the command only while it runs.
+    request_ = service_->getMobileVersion(
+        retryingResponder(
+            [this](const server::Result& data) { onVersions(data); },
+            [this](const server::OperationError& error) { logger_->error("error: {0}", error.toString()); },
+            [this] { logger_->error("time out"); },
+            {.error = std::make_exception_ptr(ServerError(ServerError::SERVER_CONNECT))}),
+        TIME_OUT_SECONDS);
 }
 
-void CheckAppVersionCommand::resultHandler(const server::Result& data) {
+void CheckAppVersionCommand::onVersions(const server::Result& data) {
     const auto* contract = data.get<server::AppVersionContract>();
     if (!contract || !contract->models) {
         logger_->error("result with invalid contract: {0}", data.toString());
@@ -96,21 +77,6 @@ void CheckAppVersionCommand::resultHandler(const server::Result& data) {
         return;
     }
     dispatchComplete(true);
-}
-
-void CheckAppVersionCommand::errorHandler(const server::OperationError& error) {
-    logger_->error("error: {0}", error.toString());
-    auto failure = std::make_exception_ptr(ServerError(ServerError::SERVER_CONNECT));
-    if (error.isConnectionError()) {
-        dispatchComplete(false, {}, failure);
-        return;
-    }
-    dispatchFail(failure);
-}
-
-void CheckAppVersionCommand::timeOutHandler() {
-    logger_->error("time out");
-    dispatchFail(std::make_exception_ptr(ServerError(ServerError::SERVER_CONNECT)));
 }
 
 }  // namespace qx::app

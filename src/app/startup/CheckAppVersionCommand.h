@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "base/ExecuteLimitCommand.h"
 #include "core/logging/ILogger.h"
 #include "platform/inject/Injector.h"
 #include "server/IResponder.h"
+#include "server/RetryingRequestCommand.h"
 #include "server/operations/IRequest.h"
 #include "server/records/AppVersionContract.h"
 
@@ -38,27 +38,22 @@ VersionVerdict checkAppVersion(const std::vector<server::AppVersionModel>& model
                                const VersionDevice& device, logging::ILogger& logger);
 
 // Start-up step 12: asks the lowest accepted versions, three attempts of 5 seconds.
-class CheckAppVersionCommand final : public ExecuteLimitCommand, public server::IResponder {
+class CheckAppVersionCommand final : public server::RetryingRequestCommand {
 public:
     static constexpr int ATTEMPTS = 3;
     static constexpr double TIME_OUT_SECONDS = 5;
 
     explicit CheckAppVersionCommand(inject::Injector& injector);
-    ~CheckAppVersionCommand() override;
 
     void executeInternal() override;
-    void resultHandler(const server::Result& data) override;
-    void errorHandler(const server::OperationError& error) override;
-    void timeOutHandler() override;
 
 private:
-    struct Relay;
+    void onVersions(const server::Result& data);
 
     std::shared_ptr<ApplicationService> service_;
     std::shared_ptr<locale::IDeviceService> device_;
     std::shared_ptr<runtime::IRuntime> runtime_;
     logging::LoggerPtr logger_;
-    std::shared_ptr<Relay> relay_;
     std::shared_ptr<server::IRequest> request_;
 };
 

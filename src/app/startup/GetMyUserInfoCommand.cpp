@@ -53,8 +53,8 @@ void GetMyUserInfoCommand::execute() {
 
 void GetMyUserInfoCommand::executeInternal() {
     // Guarded: an answer after the command has gone or was cancelled is dropped.
-    auto responder = server::Responder::make(
-        guarded([this](const server::Result& data) {
+    auto responder = retryingResponder(
+        [this](const server::Result& data) {
             const auto* info = data.get<GetMyUserInfoContract>();
             if (info == nullptr || !info->profile) {
                 logger_->error("invalid contract: {0}", data.toString());
@@ -68,19 +68,9 @@ void GetMyUserInfoCommand::executeInternal() {
                 logger_->error("invalid contract: {0}, {1}", data.toString(), std::string(error.what()));
                 failAttempt();
             }
-        }),
-        guarded([this](const server::OperationError& error) {
-            logger_->error("error: {0}", error.toString());
-            if (error.isConnectionError()) {
-                dispatchComplete(false, {}, userInfoError());
-                return;
-            }
-            failAttempt();
-        }),
-        guarded([this] {
-            logger_->error("time out");
-            failAttempt();
-        }));
+        },
+        [this](const server::OperationError& error) { logger_->error("error: {0}", error.toString()); },
+        [this] { logger_->error("time out"); }, {.error = userInfoError()});
     const auto& social = social_->userSocialModel();
     service_->getMyUserInfo(std::move(responder), social_->realm(), mobileOS(*runtime_),
                             social ? social->email : std::nullopt, TIME_OUT_SECONDS);

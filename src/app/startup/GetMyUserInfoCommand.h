@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "base/ExecuteLimitCommand.h"
 #include "core/logging/ILogger.h"
 #include "platform/inject/Injector.h"
+#include "server/RetryingRequestCommand.h"
 
 namespace qx {
 class CurrentDateTimeUtil;
@@ -34,7 +34,7 @@ public:
 
 // Fetches the player's own information (three attempts of 10 s), sets the server clock
 // and fills the signed-in user; every failure is ServerError 9.
-class GetMyUserInfoCommand final : public ExecuteLimitCommand {
+class GetMyUserInfoCommand final : public server::RetryingRequestCommand {
 public:
     static constexpr int ATTEMPTS = 3;
     static constexpr double TIME_OUT_SECONDS = 10;

@@ -108,8 +108,8 @@ void GetBanReasonsCommand::execute() {
 
 void GetBanReasonsCommand::executeInternal() {
     const auto configError = [] { return std::make_exception_ptr(ServerError(ServerError::GET_CONFIG)); };
-    blackList_->getBanReasons(server::Responder::make(
-        guarded([this, configError](const server::Result& r) {
+    blackList_->getBanReasons(retryingResponder(
+        [this, configError](const server::Result& r) {
             const auto* record = r.get<ReasonsViolationChatContract>();
             if (record == nullptr || record->banReasons.is_null()) {
                 log_->error("result with error");
@@ -118,15 +118,9 @@ void GetBanReasonsCommand::executeInternal() {
             }
             blackList_->setBanReasons(*record);
             dispatchComplete(true);
-        }),
-        guarded([this, configError](const server::OperationError& e) {
-            logError(*log_, e);
-            dispatchRequestFailure(errorFailure(e.isConnectionError()), configError());
-        }),
-        guarded([this, configError] {
-            log_->error("time out");
-            dispatchRequestFailure(RequestFailure::TimeOut, configError());
-        })));
+        },
+        [this](const server::OperationError& e) { logError(*log_, e); }, [this] { log_->error("time out"); },
+        {.error = configError()}));
 }
 
 GetChatBoardUsersCommand::GetChatBoardUsersCommand(inject::Injector& injector)

@@ -99,26 +99,20 @@ void GetVIPConfigCommand::executeInternal() {
     const auto configError = [] { return std::make_exception_ptr(ServerError(ServerError::GET_CONFIG)); };
     vip_->loadVIPConfig(
         TIME_OUT_SECONDS,
-        server::Responder::make(guarded([this, configError](const server::Result& data) {
-                                    const auto* record = data.get<VIPOffersVectorContract>();
-                                    if (record == nullptr || !record->offers || record->offers->empty()) {
-                                        log_->error("contract is not valid: {0}", data.toString());
-                                        dispatchFail(configError());
-                                        return;
-                                    }
-                                    log_->debug("complete");
-                                    vip_->setVipConfig(*record);
-                                    dispatchComplete(true);
-                                }),
-                                guarded([this, configError](const server::OperationError& error) {
-                                    log_->error("get config error: {0}", error);
-                                    dispatchRequestFailure(errorFailure(error.isConnectionError()),
-                                                           configError());
-                                }),
-                                guarded([this, configError] {
-                                    log_->error("get config time out");
-                                    dispatchRequestFailure(RequestFailure::TimeOut, configError());
-                                })));
+        retryingResponder(
+            [this, configError](const server::Result& data) {
+                const auto* record = data.get<VIPOffersVectorContract>();
+                if (record == nullptr || !record->offers || record->offers->empty()) {
+                    log_->error("contract is not valid: {0}", data.toString());
+                    dispatchFail(configError());
+                    return;
+                }
+                log_->debug("complete");
+                vip_->setVipConfig(*record);
+                dispatchComplete(true);
+            },
+            [this](const server::OperationError& error) { log_->error("get config error: {0}", error); },
+            [this] { log_->error("get config time out"); }, {.error = configError()}));
 }
 
 VIPConfigReadyGuard::VIPConfigReadyGuard(inject::Injector& injector)

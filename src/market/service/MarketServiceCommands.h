@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "base/ExecuteLimitCommand.h"
 #include "core/logging/ILogger.h"
 #include "device/Analytics.h"
 #include "platform/inject/Command.h"
 #include "platform/inject/Injector.h"
 #include "server/IResponder.h"
+#include "server/RetryingRequestCommand.h"
 
 namespace qx::market {
 
@@ -49,7 +49,7 @@ private:
 
 // The VIP configuration step of the start-up: three attempts of 5 s; a connection
 // error ends at once; a failure carries ServerError GET_CONFIG.
-class GetVIPConfigCommand final : public ExecuteLimitCommand {
+class GetVIPConfigCommand final : public server::RetryingRequestCommand {
 public:
     static constexpr int LIMIT = 3;
     static constexpr double TIME_OUT_SECONDS = 5;

@@ -25,19 +25,15 @@ CreateNewUserCommand::CreateNewUserCommand(inject::Injector& injector)
 
 void CreateNewUserCommand::executeInternal() {
     log_->debug("execute");
-    userInfo_->createUser(Responder::make(guarded([this](const Result&) {
-                                              log_->debug("complete");
-                                              dispatchComplete(true);
-                                          }),
-                                          guarded([this](const OperationError& error) {
-                                              log_->error("error: {0}", error.toString());
-                                              dispatchRequestFailure(errorFailure(error.isConnectionError()));
-                                          }),
-                                          guarded([this] {
-                                              log_->error("time out");
-                                              dispatchRequestFailure(RequestFailure::TimeOut);
-                                          })),
-                          TIME_OUT_SECONDS, social_->userSocialModel(), social_->realm() != "GUEST");
+    userInfo_->createUser(
+        retryingResponder(
+            [this](const Result&) {
+                log_->debug("complete");
+                dispatchComplete(true);
+            },
+            [this](const OperationError& error) { log_->error("error: {0}", error.toString()); },
+            [this] { log_->error("time out"); }),
+        TIME_OUT_SECONDS, social_->userSocialModel(), social_->realm() != "GUEST");
 }
 
 BootstrapCreateNewUserSequenceCommand::BootstrapCreateNewUserSequenceCommand(inject::Injector& injector)
@@ -75,22 +71,17 @@ void ServerRegisterCommand::execute() {
 }
 
 void ServerRegisterCommand::executeInternal() {
-    auto failure = [] { return std::make_exception_ptr(ServerError(ServerError::REGISTER)); };
-    authService_->registerUser(globalUserId_,
-                               Responder::make(guarded([this](const Result&) {
-                                                   log_->debug("complete");
-                                                   dispatchComplete(true);
-                                               }),
-                                               guarded([this, failure](const OperationError& error) {
-                                                   log_->error("error: {0}", error.toString());
-                                                   dispatchRequestFailure(
-                                                       errorFailure(error.isConnectionError()), failure());
-                                               }),
-                                               guarded([this, failure] {
-                                                   log_->error("time out");
-                                                   dispatchRequestFailure(RequestFailure::TimeOut, failure());
-                                               })),
-                               TIME_OUT_SECONDS);
+    authService_->registerUser(
+        globalUserId_,
+        retryingResponder(
+            [this](const Result&) {
+                log_->debug("complete");
+                dispatchComplete(true);
+            },
+            [this](const OperationError& error) { log_->error("error: {0}", error.toString()); },
+            [this] { log_->error("time out"); },
+            {.error = std::make_exception_ptr(ServerError(ServerError::REGISTER))}),
+        TIME_OUT_SECONDS);
 }
 
 }  // namespace qx::server

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "base/ExecuteLimitCommand.h"
 #include "core/logging/ILogger.h"
 #include "platform/inject/Command.h"
 #include "platform/inject/SequenceCommand.h"
+#include "server/RetryingRequestCommand.h"
 
 namespace qx::inject {
 class Injector;
@@ -31,7 +31,7 @@ private:
 
 // Creates the server user: up to three attempts; a connection error ends it at once.
 // Failures carry no error.
-class CreateNewUserCommand final : public ExecuteLimitCommand {
+class CreateNewUserCommand final : public RetryingRequestCommand {
 public:
     static constexpr int LIMIT = 3;
     static constexpr double TIME_OUT_SECONDS = 5;
@@ -60,7 +60,7 @@ private:
 
 // Registers the signed-in session: up to three attempts, ServerError 5 on failure;
 // a connection error ends it at once.
-class ServerRegisterCommand final : public ExecuteLimitCommand {
+class ServerRegisterCommand final : public RetryingRequestCommand {
 public:
     static constexpr int LIMIT = 3;
     static constexpr double TIME_OUT_SECONDS = 5;

@@ -49,8 +49,8 @@ void RegisterSnGCommand::execute() {
 
 void RegisterSnGCommand::executeInternal() {
     const int tableId = data_.tableModel->id();
-    auto responder = server::Responder::make(
-        guarded([this](const server::Result& data) {
+    auto responder = retryingResponder(
+        [this](const server::Result& data) {
             const auto* record = data.get<RegisterTourneyContract>();
             if (!record || !record->status) {
                 logger_->error("register result error, tableId: {0}", data_.tableModel->id());
@@ -73,16 +73,16 @@ void RegisterSnGCommand::executeInternal() {
                 return;
             }
             dispatchComplete(false);
-        }),
-        guarded([this](const server::OperationError& error) {
+        },
+        [this](const server::OperationError& error) {
             logger_->error("register error: {0}", error.errorID());
-            dispatchFail();
-        }),
-        guarded([this] {
+        },
+        [this] {
             logger_->error("register time out, tableId: {0}", data_.tableModel->id());
             timedOut_ = true;
-            dispatchFail();
-        }));
+        },
+        // Whatever the error, it costs one attempt.
+        {.connectionEndsAtOnce = false});
     request_ = service_->registerSnG(tableId, std::move(responder), TIME_OUT);
 }
 

@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "base/ExecuteLimitCommand.h"
 #include "core/logging/ILogger.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/inject/Injector.h"
 #include "platform/inject/SequenceCommand.h"
+#include "server/RetryingRequestCommand.h"
 #include "server/operations/IRequest.h"
 #include "tourney/TourneyEvent.h"
 #include "tourney/model/SnGTourneyModel.h"
@@ -34,7 +34,7 @@ class SnGTourneyGameService;
 // "on_sng_register": "registerSitNGo", 2 attempts of 5 s; a refusal ends it at once, but
 // "ALREADY_REGISTER" after a timed-out attempt is checked with one validation first.
 // While it runs, the event starts nothing (its mapping is out).
-class RegisterSnGCommand final : public ExecuteLimitCommand {
+class RegisterSnGCommand final : public server::RetryingRequestCommand {
 public:
     static constexpr int LIMIT = 2;
     static constexpr double TIME_OUT = 5;
@@ -59,7 +59,7 @@ private:
 };
 
 // "on_sng_deregister": "deregisterSitNGo", 3 attempts of 5 s; any reply succeeds.
-class DeregisterSnGCommand final : public ExecuteLimitCommand {
+class DeregisterSnGCommand final : public server::RetryingRequestCommand {
 public:
     static constexpr int LIMIT = 3;
     static constexpr double TIME_OUT = 5;
@@ -91,7 +91,7 @@ private:
 };
 
 // "validateRegistrationSitNGo" with the own global user id; 3 attempts of 5 s.
-class ValidateRegisterSnGByRoomCommand final : public ExecuteLimitCommand {
+class ValidateRegisterSnGByRoomCommand final : public server::RetryingRequestCommand {
 public:
     static constexpr int LIMIT = 3;
     static constexpr double TIME_OUT = 5;
@@ -108,7 +108,7 @@ private:
 };
 
 // "getTableByTableId" of the registered table; 3 attempts of 3 s.
-class RestoreSnGTableCommand final : public ExecuteLimitCommand {
+class RestoreSnGTableCommand final : public server::RetryingRequestCommand {
 public:
     static constexpr int LIMIT = 3;
     static constexpr double TIME_OUT = 3;

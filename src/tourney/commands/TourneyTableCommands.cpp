@@ -62,9 +62,8 @@ void GetTimeStartTourneyCommand::executeInternal() {
             }
             dispatchComplete(true);
         }),
-        guarded([this](const server::OperationError& error) {
+        retryOnError<server::OperationError>([this](const server::OperationError& error) {
             logger_->error("error: {0}, tableId: {1}", error.errorID(), tableId_);
-            dispatchRequestFailure(errorFailure(error.isConnectionError()));
         }),
         guarded([this] {
             logger_->error("time out, tableId: {0}", tableId_);

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "base/ExecuteLimitCommand.h"
 #include "core/logging/ILogger.h"
 #include "platform/inject/Injector.h"
+#include "server/RetryingRequestCommand.h"
 #include "server/operations/IRequest.h"
 #include "table/model/flow/TableServices.h"
 #include "table/session/actions/SessionNeighbours.h"
@@ -27,7 +27,7 @@ class SnGTourneyGameService;
 
 // The start of play of the entered tourney table, into its clock: 3 attempts of 3 s; a
 // connection error or a time-out fails at once.
-class GetTimeStartTourneyCommand final : public ExecuteLimitCommand {
+class GetTimeStartTourneyCommand final : public server::RetryingRequestCommand {
 public:
     static constexpr int LIMIT = 3;
     static constexpr double TIME_OUT = 3;
@@ -48,7 +48,7 @@ private:
 
 // The current blinds of the entered tourney table: 3 attempts of 5 s; a connection
 // error fails at once.
-class GetTourneyBlindsCommand final : public ExecuteLimitCommand {
+class GetTourneyBlindsCommand final : public server::RetryingRequestCommand {
 public:
     static constexpr int LIMIT = 3;
     static constexpr double TIME_OUT = 5;
@@ -65,7 +65,7 @@ private:
 };
 
 // The players of a tourney into its model: 3 attempts of 5 s, every failure counted.
-class GetTourneyPlayersCommand final : public ExecuteLimitCommand {
+class GetTourneyPlayersCommand final : public server::RetryingRequestCommand {
 public:
     static constexpr int LIMIT = 3;
     static constexpr double TIME_OUT = 5;
@@ -81,7 +81,7 @@ private:
 };
 
 // The tables of a tourney into its model, made by the table factory.
-class GetTourneyTablesModelCommand final : public ExecuteLimitCommand {
+class GetTourneyTablesModelCommand final : public server::RetryingRequestCommand {
 public:
     static constexpr int LIMIT = 3;
     static constexpr double TIME_OUT = 5;

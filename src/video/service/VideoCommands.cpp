@@ -40,7 +40,6 @@ GetStreamByPlayerIndexCommand::GetStreamByPlayerIndexCommand(inject::Injector& i
       log_(injector.getInstance<logging::ILogger>()) {}
 
 GetStreamByPlayerIndexCommand::~GetStreamByPlayerIndexCommand() {
-    *alive_ = false;
     stopListening();
 }
 
@@ -56,29 +55,12 @@ void GetStreamByPlayerIndexCommand::execute() {
 }
 
 void GetStreamByPlayerIndexCommand::executeInternal() {
-    std::weak_ptr<bool> alive = alive_;
-    auto live = [alive] {
-        const auto token = alive.lock();
-        return token && *token;
-    };
-    media_->getStreamByPlayerIndex(request_->index, request_->pokerGameModel->tableId(),
-                                   server::Responder::make(
-                                       [this, live](const server::Result& r) {
-                                           if (live()) {
-                                               onResult(r);
-                                           }
-                                       },
-                                       [this, live](const server::OperationError&) {
-                                           if (live()) {
-                                               dispatchFail();
-                                           }
-                                       },
-                                       [this, live] {
-                                           if (live()) {
-                                               dispatchFail();
-                                           }
-                                       }),
-                                   TIME_OUT_SECONDS);
+    // Any error or time-out costs one attempt, a lost connection too.
+    media_->getStreamByPlayerIndex(
+        request_->index, request_->pokerGameModel->tableId(),
+        retryingResponder([this](const server::Result& r) { onResult(r); },
+                          [](const server::OperationError&) {}, [] {}, {.connectionEndsAtOnce = false}),
+        TIME_OUT_SECONDS);
 }
 
 void GetStreamByPlayerIndexCommand::onResult(const server::Result& result) {
@@ -99,7 +81,6 @@ void GetStreamByPlayerIndexCommand::onResult(const server::Result& result) {
 }
 
 void GetStreamByPlayerIndexCommand::cancel() {
-    *alive_ = false;
     stopListening();
     ExecuteLimitCommand::cancel();
 }

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "base/ExecuteLimitCommand.h"
 #include "platform/inject/Command.h"
 #include "platform/inject/Injector.h"
 #include "server/IResponder.h"
+#include "server/RetryingRequestCommand.h"
 #include "video/service/TableVideoService.h"
 
 namespace qx::server {
@@ -37,7 +37,7 @@ private:
 // it starts with a 30 s time-out) and hands the first record to the table video
 // service when it still names this table, that seat and its player. Cancelled when
 // the game goes.
-class GetStreamByPlayerIndexCommand final : public ExecuteLimitCommand {
+class GetStreamByPlayerIndexCommand final : public server::RetryingRequestCommand {
 public:
     static constexpr int ATTEMPTS = 3;
     static constexpr double TIME_OUT_SECONDS = 30;
@@ -59,7 +59,6 @@ private:
     std::shared_ptr<TableVideoService> service_;
     logging::LoggerPtr log_;
     events::ListenerId destroyListener_ = 0;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // Announces the own stream: "announceVideoStream" {stream: the record}, 30 s, one try.

@@ -37,7 +37,7 @@ bool AchievementsConfigReadyGuard::approve() {
 }
 
 GetUserAchievementsCommand::GetUserAchievementsCommand(inject::Injector& injector)
-    : RewardsCommand(injector),
+    : UserCommand(injector),
       service_(injector.getInstance<AchievementService>()),
       users_(injector.getInstance<UserService>()),
       social_(injector.tryGetInstance<server::ISocialService>()) {
@@ -63,7 +63,7 @@ void GetUserAchievementsCommand::executeInternal() {
     using Bundles = std::vector<std::shared_ptr<AchievementsBundle>>;
     service_->getUserAchievements(
         globalUserId_,
-        responder(
+        retryingResponder(
             [this](const server::Result& r) {
                 const auto* list = r.get<Bundles>();
                 if (list == nullptr) {
@@ -83,12 +83,8 @@ void GetUserAchievementsCommand::executeInternal() {
             },
             [this](const server::OperationError& e) {
                 log_->warn("error: {0}, guid: {1}", e.what(), globalUserId_);
-                dispatchRequestFailure(errorFailure(e.isConnectionError()));
             },
-            [this] {
-                log_->warn("timeOut, guid {0}", globalUserId_);
-                dispatchFail();
-            }),
+            [this] { log_->warn("timeOut, guid {0}", globalUserId_); }),
         TIME_OUT);
 }
 

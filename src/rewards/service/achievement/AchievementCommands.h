@@ -45,7 +45,7 @@ private:
 
 // Loads one user's achievements; the signed-in player's list leaves out the types
 // his sign-in realm does not offer.
-class GetUserAchievementsCommand final : public RewardsCommand {
+class GetUserAchievementsCommand final : public UserCommand {
 public:
     static constexpr double TIME_OUT = 5;
 

@@ -22,7 +22,7 @@ void InitBonusesCommand::execute() {
 }
 
 GetBonusConfigCommand::GetBonusConfigCommand(inject::Injector& injector)
-    : RewardsCommand(injector),
+    : UserCommand(injector),
       service_(injector.getInstance<BonusService>()),
       model_(injector.tryGetInstance<BonusModel>()) {}
 
@@ -40,7 +40,7 @@ void GetBonusConfigCommand::executeInternal() {
     const std::string name = model_->name();
     service_->getBonusConfig(
         name,
-        responder(
+        retryingResponder(
             [this, name](const server::Result& r) {
                 const auto* record = r.get<BonusConfigContractWrapper>();
                 if (record == nullptr || !record->bonusConfig || !record->bonusConfig->bonusList) {
@@ -53,17 +53,15 @@ void GetBonusConfigCommand::executeInternal() {
             },
             [this, name](const server::OperationError& e) {
                 log_->error("error {0}, name: {1}", e.what(), name);
-                dispatchFail();
             },
-            [this, name] {
-                log_->error("time out, name: {0}", name);
-                dispatchFail();
-            }),
+            [this, name] { log_->error("time out, name: {0}", name); },
+            // Whatever the error, it costs one attempt.
+            {.connectionEndsAtOnce = false}),
         TIME_OUT);
 }
 
 CollectBonusCommand::CollectBonusCommand(inject::Injector& injector)
-    : RewardsCommand(injector), service_(injector.getInstance<BonusService>()) {
+    : UserCommand(injector), service_(injector.getInstance<BonusService>()) {
     if (const auto* data = eventData<CollectBonusData>()) {
         name_ = data->name;
         listener_ = data->listener;
@@ -86,36 +84,36 @@ void CollectBonusCommand::execute() {
 }
 
 void CollectBonusCommand::executeInternal() {
-    service_->collectBonus(name_,
-                           responder(
-                               [this](const server::Result& r) {
-                                   const auto* record = r.get<CollectBonusResponseContract>();
-                                   if (record == nullptr) {
-                                       log_->error("complete with error, contract: {0}, name: {1}",
-                                                   r.toString(), name_);
-                                       checkCollected();
-                                       return;
-                                   }
-                                   log_->debug("complete");
-                                   if (listener_) {
-                                       listener_->onCollectBonusResult(*record);
-                                   }
-                                   dispatchComplete(true);
-                               },
-                               [this](const server::OperationError& e) {
-                                   log_->error("error: {0}, name: {1}", e.what(), name_);
-                                   dispatchRequestFailure(errorFailure(e.isConnectionError()));
-                               },
-                               [this] {
-                                   log_->error("time out, name: {0}", name_);
-                                   checkCollected();
-                               }),
-                           TIME_OUT);
+    service_->collectBonus(
+        name_,
+        server::Responder::make(guarded([this](const server::Result& r) {
+                                    const auto* record = r.get<CollectBonusResponseContract>();
+                                    if (record == nullptr) {
+                                        log_->error("complete with error, contract: {0}, name: {1}",
+                                                    r.toString(), name_);
+                                        checkCollected();
+                                        return;
+                                    }
+                                    log_->debug("complete");
+                                    if (listener_) {
+                                        listener_->onCollectBonusResult(*record);
+                                    }
+                                    dispatchComplete(true);
+                                }),
+                                retryOnError<server::OperationError>([this](const server::OperationError& e) {
+                                    log_->error("error: {0}, name: {1}", e.what(), name_);
+                                }),
+                                // A lost reply may have paid the bonus: ask before trying again.
+                                guarded([this] {
+                                    log_->error("time out, name: {0}", name_);
+                                    checkCollected();
+                                })),
+        TIME_OUT);
 }
 
 void CollectBonusCommand::checkCollected() {
     service_->getBonusConfig(name_,
-                             responder(
+                             retryingResponder(
                                  [this](const server::Result& r) {
                                      const auto* record = r.get<BonusConfigContractWrapper>();
                                      const auto date =
@@ -134,12 +132,8 @@ void CollectBonusCommand::checkCollected() {
                                  },
                                  [this](const server::OperationError& e) {
                                      log_->error("check error: {0}, name: {1}", e.what(), name_);
-                                     dispatchRequestFailure(errorFailure(e.isConnectionError()));
                                  },
-                                 [this] {
-                                     log_->error("check time out, name: {0}", name_);
-                                     dispatchFail();
-                                 }),
+                                 [this] { log_->error("check time out, name: {0}", name_); }),
                              CHECK_TIME_OUT);
 }
 

@@ -24,7 +24,7 @@ private:
 };
 
 // Reads one bonus's configuration into its model (the step's payload).
-class GetBonusConfigCommand final : public RewardsCommand {
+class GetBonusConfigCommand final : public UserCommand {
 public:
     static constexpr double TIME_OUT = 5;
 
@@ -40,7 +40,7 @@ private:
 // Asks the server to pay a bonus. After a time-out or an empty reply the configuration
 // is read first: a newer last collection means the payment went through, so it is not
 // asked for twice.
-class CollectBonusCommand final : public RewardsCommand {
+class CollectBonusCommand final : public UserCommand {
 public:
     static constexpr double TIME_OUT = 10;
     static constexpr double CHECK_TIME_OUT = 5;

@@ -34,7 +34,7 @@ bool CollectionsConfigReadyGuard::approve() {
 }
 
 GetUserCollectionsCommand::GetUserCollectionsCommand(inject::Injector& injector)
-    : RewardsCommand(injector), service_(injector.getInstance<CollectionsService>()) {
+    : UserCommand(injector), service_(injector.getInstance<CollectionsService>()) {
     if (const auto* data = eventData<UserRequestData<IGetUserCollectionsListener>>()) {
         globalUserId_ = data->user ? data->user->globalUserId() : data->globalUserId;
         listener_ = data->listener;
@@ -55,7 +55,7 @@ void GetUserCollectionsCommand::execute() {
 
 void GetUserCollectionsCommand::executeInternal() {
     service_->getUserCollections(globalUserId_,
-                                 responder(
+                                 retryingResponder(
                                      [this](const server::Result& r) {
                                          const auto* list = r.get<CollectionsService::Collections>();
                                          if (list == nullptr) {
@@ -71,16 +71,12 @@ void GetUserCollectionsCommand::executeInternal() {
                                      },
                                      [this](const server::OperationError& e) {
                                          log_->error("error: {0}, guid: {1}", e.what(), globalUserId_);
-                                         dispatchRequestFailure(errorFailure(e.isConnectionError()));
                                      },
-                                     [this] {
-                                         log_->error("time out, guid: {0}", globalUserId_);
-                                         dispatchFail();
-                                     }));
+                                     [this] { log_->error("time out, guid: {0}", globalUserId_); }));
 }
 
 ExchangeCollectionCommand::ExchangeCollectionCommand(inject::Injector& injector)
-    : RewardsCommand(injector),
+    : UserCommand(injector),
       service_(injector.getInstance<CollectionsService>()),
       prompts_(injector.getInstance<theme::IPromptManager>()),
       texts_(injector.getInstance<locale::ILocaleUtil>()) {
@@ -102,7 +98,7 @@ void ExchangeCollectionCommand::execute() {
         listener_.reset();
     });
     service_->exchangeCollectionToCurrency(
-        id, responder(
+        id, guardedResponder(
                 [this](const server::Result&) {
                     if (listener_) {
                         listener_->onExchangeCollectionComplete(collection_);

@@ -48,7 +48,7 @@ private:
 };
 
 // Loads one user's collections.
-class GetUserCollectionsCommand final : public RewardsCommand {
+class GetUserCollectionsCommand final : public UserCommand {
 public:
     explicit GetUserCollectionsCommand(inject::Injector& injector);
     void execute() override;
@@ -62,7 +62,7 @@ private:
 
 // Exchanges a full collection for its reward, once; a second one for the same
 // collection while the first waits is not sent.
-class ExchangeCollectionCommand final : public RewardsCommand {
+class ExchangeCollectionCommand final : public UserCommand {
 public:
     explicit ExchangeCollectionCommand(inject::Injector& injector);
     void execute() override;

@@ -42,7 +42,7 @@ bool GiftsConfigReadyGuard::approve() {
 }
 
 GetUserGiftsCommand::GetUserGiftsCommand(inject::Injector& injector)
-    : RewardsCommand(injector), service_(injector.getInstance<GiftsService>()) {
+    : UserCommand(injector), service_(injector.getInstance<GiftsService>()) {
     if (const auto* data = eventData<UserRequestData<IGetUserGiftsListener>>()) {
         globalUserId_ = data->user ? data->user->globalUserId() : data->globalUserId;
         listener_ = data->listener;
@@ -62,7 +62,7 @@ void GetUserGiftsCommand::execute() {
 
 void GetUserGiftsCommand::executeInternal() {
     service_->getUserGifts(globalUserId_,
-                           responder(
+                           retryingResponder(
                                [this](const server::Result& r) {
                                    const auto* list = r.get<GiftsService::UserGifts>();
                                    if (list == nullptr) {
@@ -78,16 +78,12 @@ void GetUserGiftsCommand::executeInternal() {
                                },
                                [this](const server::OperationError& e) {
                                    log_->error("error: {0}, guid: {1}", e.what(), globalUserId_);
-                                   dispatchRequestFailure(errorFailure(e.isConnectionError()));
                                },
-                               [this] {
-                                   log_->error("time out: {0}", globalUserId_);
-                                   dispatchFail();
-                               }));
+                               [this] { log_->error("time out: {0}", globalUserId_); }));
 }
 
 SendGiftCommand::SendGiftCommand(inject::Injector& injector)
-    : RewardsCommand(injector),
+    : UserCommand(injector),
       service_(injector.getInstance<GiftsService>()),
       users_(injector.getInstance<UserService>()),
       me_(injector.getInstance<UserApplicationModel>()),
@@ -126,23 +122,24 @@ void SendGiftCommand::execute() {
 }
 
 void SendGiftCommand::executeInternal() {
-    service_->sendUserGift(receiver_->globalUserId(), *gift_,
-                           responder([this](const server::Result& r) { onSent(r.get<GiftSendContract>()); },
-                                     [this](const server::OperationError& e) {
-                                         log_->error("errorHandler error: {0}, gift: {1}, targetUserId: {2}",
-                                                     e.what(), gift_->presentId(), receiver_->globalUserId());
-                                         // Only the server's refusal is sure to have paid nothing.
-                                         if (e.errorID() == server::OperationError::ERROR_STATUS) {
-                                             dispatchFail();
-                                         } else {
-                                             dispatchComplete(false);
-                                         }
-                                     },
-                                     [this] {
-                                         log_->error("timeOutHandler gift: {0}, targetUserId: {1}",
-                                                     gift_->presentId(), receiver_->globalUserId());
-                                         dispatchComplete(false);
-                                     }));
+    service_->sendUserGift(
+        receiver_->globalUserId(), *gift_,
+        guardedResponder([this](const server::Result& r) { onSent(r.get<GiftSendContract>()); },
+                         [this](const server::OperationError& e) {
+                             log_->error("errorHandler error: {0}, gift: {1}, targetUserId: {2}", e.what(),
+                                         gift_->presentId(), receiver_->globalUserId());
+                             // Only the server's refusal is sure to have paid nothing.
+                             if (e.errorID() == server::OperationError::ERROR_STATUS) {
+                                 dispatchFail();
+                             } else {
+                                 dispatchComplete(false);
+                             }
+                         },
+                         [this] {
+                             log_->error("timeOutHandler gift: {0}, targetUserId: {1}", gift_->presentId(),
+                                         receiver_->globalUserId());
+                             dispatchComplete(false);
+                         }));
 }
 
 void SendGiftCommand::onSent(const GiftSendContract* record) {
@@ -168,7 +165,7 @@ void SendGiftCommand::onSent(const GiftSendContract* record) {
 }
 
 DeleteUserGiftCommand::DeleteUserGiftCommand(inject::Injector& injector)
-    : RewardsCommand(injector), service_(injector.getInstance<GiftsService>()) {
+    : UserCommand(injector), service_(injector.getInstance<GiftsService>()) {
     if (const auto* gift = eventData<std::shared_ptr<UserGiftItemModel>>()) {
         gift_ = *gift;
     }
@@ -179,7 +176,7 @@ void DeleteUserGiftCommand::execute() {
         dispatchComplete(false);
         return;
     }
-    service_->deleteUserGift({gift_->id()}, responder(
+    service_->deleteUserGift({gift_->id()}, guardedResponder(
                                                 [this](const server::Result&) {
                                                     log_->debug("result");
                                                     dispatchComplete(true);

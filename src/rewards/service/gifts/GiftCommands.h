@@ -57,7 +57,7 @@ private:
 };
 
 // Loads the gifts one user received.
-class GetUserGiftsCommand final : public RewardsCommand {
+class GetUserGiftsCommand final : public UserCommand {
 public:
     explicit GetUserGiftsCommand(inject::Injector& injector);
     void execute() override;
@@ -71,7 +71,7 @@ private:
 
 // Sends one gift to one user. Only an error reply is sent again: after a time-out the
 // gift may have been paid for, so a second request could pay twice.
-class SendGiftCommand final : public RewardsCommand {
+class SendGiftCommand final : public UserCommand {
 public:
     explicit SendGiftCommand(inject::Injector& injector);
     void execute() override;
@@ -92,7 +92,7 @@ private:
 };
 
 // Deletes a received gift on the server; the owner's list has let it go already.
-class DeleteUserGiftCommand final : public RewardsCommand {
+class DeleteUserGiftCommand final : public UserCommand {
 public:
     explicit DeleteUserGiftCommand(inject::Injector& injector);
     void execute() override;

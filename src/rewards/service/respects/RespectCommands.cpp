@@ -31,7 +31,7 @@ bool RespectsConfigReadyGuard::approve() {
 }
 
 SendRespectCommand::SendRespectCommand(inject::Injector& injector)
-    : RewardsCommand(injector),
+    : UserCommand(injector),
       service_(injector.getInstance<RespectsService>()),
       me_(injector.getInstance<UserApplicationModel>()) {
     if (const auto* user = eventData<std::shared_ptr<UserBaseModel>>()) {
@@ -63,22 +63,21 @@ void SendRespectCommand::execute() {
 }
 
 void SendRespectCommand::executeInternal() {
-    service_->sendRespect(receiver_->globalUserId(),
-                          responder(
-                              [this](const server::Result&) {
-                                  log_->debug("complete");
-                                  dispatchComplete(true);
-                              },
-                              [this](const server::OperationError& e) {
-                                  log_->error("error : {0}", e.what());
-                                  refused_ = true;
-                                  dispatchRequestFailure(errorFailure(e.isConnectionError()));
-                              },
-                              [this] {
-                                  log_->error("time out");
-                                  refused_ = false;
-                                  dispatchComplete(false);
-                              }));
+    service_->sendRespect(
+        receiver_->globalUserId(),
+        server::Responder::make(guarded([this](const server::Result&) {
+                                    log_->debug("complete");
+                                    dispatchComplete(true);
+                                }),
+                                retryOnError<server::OperationError>([this](const server::OperationError& e) {
+                                    log_->error("error : {0}", e.what());
+                                    refused_ = true;
+                                }),
+                                guarded([this] {
+                                    log_->error("time out");
+                                    refused_ = false;
+                                    dispatchComplete(false);
+                                })));
 }
 
 }  // namespace qx::rewards

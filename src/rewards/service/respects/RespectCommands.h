@@ -43,7 +43,7 @@ private:
 // Gives one respect: the count left to give drops at once; an error reply is sent once
 // more. A time-out is not sent again (the server may have counted it). A refused respect
 // gives the count back, unless the server told a new count meanwhile.
-class SendRespectCommand final : public RewardsCommand {
+class SendRespectCommand final : public UserCommand {
 public:
     explicit SendRespectCommand(inject::Injector& injector);
     void execute() override;

@@ -18,7 +18,7 @@ InitWheelOfFortuneCommand::InitWheelOfFortuneCommand(inject::Injector& injector)
 }
 
 GetWheelOfFortunePrizesCommand::GetWheelOfFortunePrizesCommand(inject::Injector& injector)
-    : RewardsCommand(injector),
+    : UserCommand(injector),
       service_(injector.getInstance<MiniGamesService>()),
       currencies_(injector.tryGetInstance<ICurrencyService>()) {
     if (auto type = injector.tryGetInstance<std::string>(InitWheelOfFortuneCommand::WHEEL_TYPE)) {
@@ -35,7 +35,7 @@ void GetWheelOfFortunePrizesCommand::execute() {
 void GetWheelOfFortunePrizesCommand::executeInternal() {
     service_->getWheelOfFortunePrizes(
         type_,
-        responder(
+        retryingResponder(
             [this](const server::Result& r) {
                 const auto* record = r.get<PrizeContractWrapper>();
                 auto prizes = service_->wheelOfFortuneModel()->getWheelBonusesByType(type_);
@@ -51,17 +51,14 @@ void GetWheelOfFortunePrizesCommand::executeInternal() {
             },
             [this](const server::OperationError& e) {
                 log_->error("get wheel error. type: {0}, error: {1}", type_, e.what());
-                dispatchRequestFailure(errorFailure(e.isConnectionError()), configError());
             },
-            [this] {
-                log_->error("get wheel time out. type: {0}, error: {1}", type_);
-                dispatchRequestFailure(RequestFailure::TimeOut, configError());
-            }),
+            [this] { log_->error("get wheel time out. type: {0}, error: {1}", type_); },
+            {.error = configError()}),
         TIME_OUT);
 }
 
 WheelSpinCommand::WheelSpinCommand(inject::Injector& injector)
-    : RewardsCommand(injector),
+    : UserCommand(injector),
       service_(injector.getInstance<MiniGamesService>()),
       analytics_(injector.tryGetInstance<device::IAnalyticsTracker>()),
       bus_(injector.getInstance<IQXEventDispatcher>()) {
@@ -84,7 +81,7 @@ void WheelSpinCommand::execute() {
 void WheelSpinCommand::executeInternal() {
     service_->wheelSpin(
         type_,
-        responder(
+        guardedResponder(
             [this](const server::Result& r) {
                 const auto* record = r.get<WheelSpinContract>();
                 if (record == nullptr) {

@@ -27,7 +27,7 @@ public:
 };
 
 // Loads one wheel's prizes (the wheel type is the step's payload).
-class GetWheelOfFortunePrizesCommand final : public RewardsCommand {
+class GetWheelOfFortunePrizesCommand final : public UserCommand {
 public:
     static constexpr double TIME_OUT = 5;
 
@@ -44,7 +44,7 @@ private:
 // One spin. Only an error reply is sent again: after a time-out the server may have
 // taken the spin, and a second request could pay twice. A spin that fails raises
 // "on_wheel_spin_error", so that the drum can come to rest.
-class WheelSpinCommand final : public RewardsCommand {
+class WheelSpinCommand final : public UserCommand {
 public:
     static constexpr double TIME_OUT = 5;
 

@@ -34,18 +34,9 @@ void GetMePlayerCardsCommand::executeInternal() {
         log_->info("complete: {0}", *record);
         dispatchComplete(true);
     });
-    responder.errorHandler = guarded([this](const ActionError& error) {
-        log_->error("error, {0}", error.toString());
-        if (error.isConnectionError()) {
-            dispatchComplete(false);
-        } else {
-            dispatchFail();
-        }
-    });
-    responder.timeOutHandler = guarded([this] {
-        log_->error("time out");
-        dispatchFail();
-    });
+    responder.errorHandler = retryOnError<ActionError>(
+        [this](const ActionError& error) { log_->error("error, {0}", error.toString()); });
+    responder.timeOutHandler = retryOnTimeOut([this] { log_->error("time out"); });
     service_->getPlayerCards(guid, std::move(responder), 3);
 }
 

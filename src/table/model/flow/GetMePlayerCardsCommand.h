@@ -1,12 +1,12 @@
 #pragma once
 
-#include "base/ExecuteLimitCommand.h"
+#include "base/RetryingCommand.h"
 #include "table/model/flow/TableStep.h"
 
 namespace qx::table {
 
 // Fetches the own pocket cards; up to three requests.
-class GetMePlayerCardsCommand final : public ExecuteLimitCommand, TableStep {
+class GetMePlayerCardsCommand final : public RetryingCommand, TableStep {
 public:
     explicit GetMePlayerCardsCommand(inject::Injector& injector);
     void execute() override;

@@ -116,14 +116,10 @@ void ReBuyCommand::addChips(double amount) {
     }
     ActionResponder responder;
     responder.resultHandler = guarded([this](const nlohmann::json&) { dispatchComplete(true); });
-    responder.errorHandler = guarded([this](const ActionError& error) {
+    responder.errorHandler = retryOnError<ActionError>([this](const ActionError& error) {
         log_->error("increasePlayerBalance error, {0}", error.toString());
-        dispatchRequestFailure(errorFailure(error.isConnectionError()));
     });
-    responder.timeOutHandler = guarded([this] {
-        log_->error("increasePlayerBalance time out");
-        dispatchRequestFailure(RequestFailure::TimeOut);
-    });
+    responder.timeOutHandler = retryOnTimeOut([this] { log_->error("increasePlayerBalance time out"); });
     actions_->increasePlayerBalance(model_->tableId(), amount, std::move(responder));
 }
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "base/ExecuteLimitCommand.h"
+#include "base/RetryingCommand.h"
 #include "core/logging/ILogger.h"
 #include "platform/inject/Injector.h"
 #include "table/model/game/PokerGameModel.h"
@@ -25,7 +25,7 @@ class IPlayerActionService;
 // game model: a pending rebuy first, else at an empty stack the automatic rebuy or the
 // buy-in popup. A connection error ends it; other failures decide again, up to three
 // attempts. A declined manual rebuy cancels it and stands the player up.
-class ReBuyCommand final : public ExecuteLimitCommand {
+class ReBuyCommand final : public RetryingCommand {
 public:
     static constexpr int LIMIT = 3;
 

@@ -19,8 +19,8 @@ GetTableBlindsCommand::GetTableBlindsCommand(inject::Injector& injector)
 
 void GetTableBlindsCommand::executeInternal() {
     // The callbacks are guarded: an answer after the command has gone is dropped.
-    auto responder = server::Responder::make(
-        guarded([this](const server::Result& data) {
+    auto responder = retryingResponder(
+        [this](const server::Result& data) {
             const auto* contract = data.get<BlindsContract>();
             auto models = contract ? blindModelsFromContract(*contract) : std::nullopt;
             if (!models) {
@@ -30,15 +30,11 @@ void GetTableBlindsCommand::executeInternal() {
             }
             service_->setBlindsConfigModel(*models);
             dispatchComplete(true);
-        }),
-        guarded([this](const server::OperationError& error) {
+        },
+        [this](const server::OperationError& error) {
             logger_->error("error: can't get table blinds: {0}", error.toString());
-            dispatchRequestFailure(errorFailure(error.isConnectionError()), configError());
-        }),
-        guarded([this] {
-            logger_->error("time out: can't get table blinds");
-            dispatchRequestFailure(RequestFailure::TimeOut, configError());
-        }));
+        },
+        [this] { logger_->error("time out: can't get table blinds"); }, {.error = configError()});
     request_ = service_->getTableBlinds(std::move(responder));
 }
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "base/ExecuteLimitCommand.h"
 #include "core/logging/ILogger.h"
 #include "platform/inject/Injector.h"
+#include "server/RetryingRequestCommand.h"
 #include "server/operations/IRequest.h"
 
 namespace qx::table {
@@ -12,7 +12,7 @@ namespace qx::table {
 class IGameInfoService;
 
 // A configuration step of start-up: loads the blinds once per run, three attempts.
-class GetTableBlindsCommand final : public ExecuteLimitCommand {
+class GetTableBlindsCommand final : public server::RetryingRequestCommand {
 public:
     static constexpr int ATTEMPTS = 3;
 

@@ -151,31 +151,26 @@ TakeTableCommand::TakeTableCommand(inject::Injector& injector)
 }
 
 std::shared_ptr<server::IResponder> TakeTableCommand::responder() {
-    return server::Responder::make(guarded([this](const server::Result& data) {
-                                       const auto* wrapper = data.get<TableContractWrapper>();
-                                       if (!wrapper || !wrapper->table) {
-                                           error_->message = phrase(locale_, TABLE_NOT_FOUND);
-                                           dispatchFail();
-                                           return;
-                                       }
-                                       std::shared_ptr<ITableModel> table;
-                                       try {
-                                           table = factory_->getTableByContract(*wrapper->table);
-                                       } catch (const std::exception& e) {
-                                           logger_->error("refused table: {0}", e.what());
-                                           failWith(TABLE_LOAD_ERROR);
-                                           return;
-                                       }
-                                       take(std::move(table));
-                                   }),
-                                   guarded([this](const server::OperationError& e) {
-                                       error_->message = phrase(locale_, TABLE_LOAD_ERROR);
-                                       dispatchRequestFailure(errorFailure(e.isConnectionError()));
-                                   }),
-                                   guarded([this] {
-                                       error_->message = phrase(locale_, TABLE_LOAD_ERROR);
-                                       dispatchRequestFailure(RequestFailure::TimeOut);
-                                   }));
+    return retryingResponder(
+        [this](const server::Result& data) {
+            const auto* wrapper = data.get<TableContractWrapper>();
+            if (!wrapper || !wrapper->table) {
+                error_->message = phrase(locale_, TABLE_NOT_FOUND);
+                dispatchFail();
+                return;
+            }
+            std::shared_ptr<ITableModel> table;
+            try {
+                table = factory_->getTableByContract(*wrapper->table);
+            } catch (const std::exception& e) {
+                logger_->error("refused table: {0}", e.what());
+                failWith(TABLE_LOAD_ERROR);
+                return;
+            }
+            take(std::move(table));
+        },
+        [this](const server::OperationError&) { error_->message = phrase(locale_, TABLE_LOAD_ERROR); },
+        [this] { error_->message = phrase(locale_, TABLE_LOAD_ERROR); });
 }
 
 void TakeTableCommand::failWith(const char* key) {
@@ -232,22 +227,17 @@ GetMyCurrentTableCommand::GetMyCurrentTableCommand(inject::Injector& injector)
 void GetMyCurrentTableCommand::executeInternal() {
     tables_->getTableByGUID(
         guid_,
-        server::Responder::make(guarded([this](const server::Result& data) {
-                                    const auto* wrapper = data.get<TableContractWrapper>();
-                                    if (!wrapper) {
-                                        dispatchFail();
-                                        return;
-                                    }
-                                    dispatchComplete(true, wrapper->table);
-                                }),
-                                guarded([this](const server::OperationError& e) {
-                                    logger_->error("error: {0}", e.toString());
-                                    dispatchRequestFailure(errorFailure(e.isConnectionError()));
-                                }),
-                                guarded([this] {
-                                    logger_->error("time out");
-                                    dispatchRequestFailure(RequestFailure::TimeOut);
-                                })),
+        retryingResponder(
+            [this](const server::Result& data) {
+                const auto* wrapper = data.get<TableContractWrapper>();
+                if (!wrapper) {
+                    dispatchFail();
+                    return;
+                }
+                dispatchComplete(true, wrapper->table);
+            },
+            [this](const server::OperationError& e) { logger_->error("error: {0}", e.toString()); },
+            [this] { logger_->error("time out"); }),
         TIME_OUT_SECONDS);
 }
 

@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "base/ExecuteLimitCommand.h"
 #include "core/logging/ILogger.h"
 #include "platform/inject/Command.h"
 #include "platform/inject/SequenceCommand.h"
 #include "server/IResponder.h"
+#include "server/RetryingRequestCommand.h"
 #include "table/model/game/PokerGameModel.h"
 #include "table/session/entry/EnterGameEvent.h"
 #include "table/session/table/TableContract.h"
@@ -81,7 +81,7 @@ private:
 
 // Finds the table of an entry and binds it to the new game model; three attempts.
 // Payloads: EnterGameTablePayload, EntryError, PokerGameModel.
-class TakeTableCommand final : public ExecuteLimitCommand {
+class TakeTableCommand final : public server::RetryingRequestCommand {
 public:
     static constexpr int ATTEMPTS = 3;
     static constexpr double TIME_OUT_SECONDS = 10;
@@ -106,7 +106,7 @@ private:
 
 // The table where a user sits ("guid"); two attempts. Completes with
 // std::optional<TableContract> (none: the user sits nowhere).
-class GetMyCurrentTableCommand final : public ExecuteLimitCommand {
+class GetMyCurrentTableCommand final : public server::RetryingRequestCommand {
 public:
     static constexpr int ATTEMPTS = 2;
     static constexpr double TIME_OUT_SECONDS = 5;

@@ -38,11 +38,9 @@ void JoinRequestStep::executeInternal() {
 
 std::shared_ptr<server::IResponder> JoinRequestStep::responder() {
     // A reply after the step ended or was cancelled completes nothing.
-    return server::Responder::make(guarded([this](const server::Result& data) { replied(data); }),
-                                   guarded([this](const server::OperationError& error) {
-                                       failed(error.toString(), error.isConnectionError());
-                                   }),
-                                   guarded([this] { timedOut(); }));
+    return retryingResponder([this](const server::Result& data) { replied(data); },
+                             [this](const server::OperationError& error) { logError(error.toString()); },
+                             [this] { logTimeOut(); });
 }
 
 void JoinRequestStep::replied(const server::Result& data) {
@@ -53,14 +51,12 @@ void JoinRequestStep::replied(const server::Result& data) {
     }
 }
 
-void JoinRequestStep::failed(const std::string& error, bool connectionError) {
+void JoinRequestStep::logError(const std::string& error) {
     logger_->error("error: {0}", error);
-    dispatchRequestFailure(errorFailure(connectionError));
 }
 
-void JoinRequestStep::timedOut() {
+void JoinRequestStep::logTimeOut() {
     logger_->error("time out");
-    dispatchRequestFailure(RequestFailure::TimeOut);
 }
 
 GetCurrentGameCommand::GetCurrentGameCommand(inject::Injector& injector)
@@ -125,8 +121,8 @@ void GetMePlayerByGuidCommand::send(double timeOut) {
             records::decode<UpdatePokerPlayerContract>(body, report).value_or(UpdatePokerPlayerContract{})));
     });
     answer.errorHandler =
-        guarded([this](const ActionError& error) { failed(error.toString(), error.isConnectionError()); });
-    answer.timeOutHandler = guarded([this] { timedOut(); });
+        retryOnError<ActionError>([this](const ActionError& error) { logError(error.toString()); });
+    answer.timeOutHandler = retryOnTimeOut([this] { logTimeOut(); });
     actions_->getPlayerByGuid(guid_, std::move(answer), static_cast<int>(timeOut));
 }
 

@@ -3,11 +3,11 @@
 #include <functional>
 #include <memory>
 
-#include "base/ExecuteLimitCommand.h"
 #include "core/logging/ILogger.h"
 #include "platform/inject/Command.h"
 #include "platform/inject/Injector.h"
 #include "server/IResponder.h"
+#include "server/RetryingRequestCommand.h"
 #include "table/model/game/PokerGameModel.h"
 
 namespace qx::table {
@@ -32,7 +32,7 @@ private:
 
 // A snapshot request of the join: three attempts; a connection error ends it at once;
 // a reply after the step ended is only logged. Payload: the game model.
-class JoinRequestStep : public ExecuteLimitCommand {
+class JoinRequestStep : public server::RetryingRequestCommand {
 public:
     static constexpr int ATTEMPTS = 3;
 
@@ -40,15 +40,15 @@ public:
 
 protected:
     JoinRequestStep(inject::Injector& injector, const std::type_info& type, double timeOut);
-    // Sends one attempt; its answer goes to replied, failed or timedOut.
+    // Sends one attempt: its reply goes to replied, an error or a time-out is counted as one.
     virtual void send(double timeOut) = 0;
     // Applies a reply; false counts it as a failed attempt.
     virtual bool apply(const server::Result& data) = 0;
     // The answers of the attempt under way, wrapped so that none arrives after the step ended.
     std::shared_ptr<server::IResponder> responder();
     void replied(const server::Result& data);
-    void failed(const std::string& error, bool connectionError);
-    void timedOut();
+    void logError(const std::string& error);
+    void logTimeOut();
 
     PokerGameModelPtr model_;
     std::shared_ptr<IGameService> games_;

@@ -148,8 +148,8 @@ RestoreCurrentTableCommand::RestoreCurrentTableCommand(inject::Injector& injecto
 }
 
 void RestoreCurrentTableCommand::executeInternal() {
-    auto responder = server::Responder::make(
-        guarded([this](const server::Result& data) {
+    auto responder = retryingResponder(
+        [this](const server::Result& data) {
             const auto* wrapper = data.get<TableContractWrapper>();
             if (!wrapper || !wrapper->table) {
                 logger_->error("result with error: {0}", data.toString());
@@ -172,15 +172,11 @@ void RestoreCurrentTableCommand::executeInternal() {
             }
             logger_->debug("complete, tableId {0}", tableId_);
             dispatchComplete(true);
-        }),
-        guarded([this](const server::OperationError& e) {
+        },
+        [this](const server::OperationError& e) {
             logger_->error("error: {0}, tableId: {1}", e.toString(), tableId_);
-            dispatchRequestFailure(errorFailure(e.isConnectionError()));
-        }),
-        guarded([this] {
-            logger_->error("time out");
-            dispatchRequestFailure(RequestFailure::TimeOut);
-        }));
+        },
+        [this] { logger_->error("time out"); });
     tables_->getTableById(tableId_, std::move(responder), TIME_OUT_SECONDS);
 }
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "base/ExecuteLimitCommand.h"
 #include "core/logging/ILogger.h"
 #include "platform/inject/SequenceCommand.h"
+#include "server/RetryingRequestCommand.h"
 #include "table/model/game/PokerGameModel.h"
 
 namespace qx::table {
@@ -57,7 +57,7 @@ private:
 
 // Loads the current table ("tableId") again into the payload model; two attempts. A
 // sit-and-go table whose tourney has not started is refused at once.
-class RestoreCurrentTableCommand final : public ExecuteLimitCommand {
+class RestoreCurrentTableCommand final : public server::RetryingRequestCommand {
 public:
     static constexpr int ATTEMPTS = 2;
     static constexpr double TIME_OUT_SECONDS = 5;

@@ -27,25 +27,21 @@ void GetRoomBudgetTablesCommand::executeInternal() {
         return;
     }
     const std::string name = room_->name();
-    auto responder =
-        server::Responder::make(guarded([this](const server::Result& data) {
-                                    const auto* list = data.get<TablesContract>();
-                                    if (!list || list->tables.empty()) {
-                                        logger_->warn("invalid contract: {0}", room_->name());
-                                        dispatchFail();
-                                        return;
-                                    }
-                                    room_->setTables(list->tables);
-                                    dispatchComplete(true);
-                                }),
-                                guarded([this, name](const server::OperationError& error) {
-                                    logger_->error("error. room: {0}, error: {1}", name, error.errorID());
-                                    dispatchRequestFailure(errorFailure(error.isConnectionError()));
-                                }),
-                                guarded([this, name] {
-                                    logger_->error("time out, criteria: {0}", name);
-                                    dispatchRequestFailure(RequestFailure::TimeOut);
-                                }));
+    auto responder = retryingResponder(
+        [this](const server::Result& data) {
+            const auto* list = data.get<TablesContract>();
+            if (!list || list->tables.empty()) {
+                logger_->warn("invalid contract: {0}", room_->name());
+                dispatchFail();
+                return;
+            }
+            room_->setTables(list->tables);
+            dispatchComplete(true);
+        },
+        [this, name](const server::OperationError& error) {
+            logger_->error("error. room: {0}, error: {1}", name, error.errorID());
+        },
+        [this, name] { logger_->error("time out, criteria: {0}", name); });
     service_->getBudgetTables(criteria_, std::move(responder), TIME_OUT_SECONDS, TABLE_COUNT);
 }
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "base/ExecuteLimitCommand.h"
 #include "core/logging/ILogger.h"
 #include "platform/inject/Injector.h"
+#include "server/RetryingRequestCommand.h"
 #include "table/session/rooms/RoomModel.h"
 
 namespace qx::table {
@@ -13,7 +13,7 @@ class ITableService;
 
 // Loads a room's tables for "get_room_tables"; three attempts, an empty list counts as
 // a failed one; a final failure ends the room's load with "on_found_tables_error".
-class GetRoomBudgetTablesCommand final : public ExecuteLimitCommand {
+class GetRoomBudgetTablesCommand final : public server::RetryingRequestCommand {
 public:
     static constexpr int ATTEMPTS = 3;
     static constexpr double TIME_OUT_SECONDS = 5;

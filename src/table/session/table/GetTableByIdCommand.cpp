@@ -28,32 +28,28 @@ GetTableByIdCommand::GetTableByIdCommand(inject::Injector& injector)
 }
 
 void GetTableByIdCommand::executeInternal() {
-    auto responder = server::Responder::make(guarded([this](const server::Result& data) {
-                                                 const auto* wrapper = data.get<TableContractWrapper>();
-                                                 if (!wrapper || !wrapper->table) {
-                                                     dispatchFail();
-                                                     return;
-                                                 }
-                                                 std::shared_ptr<ITableModel> model;
-                                                 try {
-                                                     model = factory_->getTableByContract(*wrapper->table);
-                                                 } catch (const std::invalid_argument& e) {
-                                                     logger_->error("error. tableId = {0}", tableId_);
-                                                     dispatchFail(std::current_exception());
-                                                     return;
-                                                 }
-                                                 dispatcher_->dispatchEventClassWith<GameEvent>(
-                                                     GameEvent::ON_GET_TABLE_MODEL_BY_ID_RESULT, model);
-                                                 dispatchComplete(true);
-                                             }),
-                                             guarded([this](const server::OperationError&) {
-                                                 logger_->error("error. tableId = {0}", tableId_);
-                                                 dispatchRequestFailure(RequestFailure::Error);
-                                             }),
-                                             guarded([this] {
-                                                 logger_->error("time out. tableId = {0}", tableId_);
-                                                 dispatchRequestFailure(RequestFailure::TimeOut);
-                                             }));
+    auto responder = retryingResponder(
+        [this](const server::Result& data) {
+            const auto* wrapper = data.get<TableContractWrapper>();
+            if (!wrapper || !wrapper->table) {
+                dispatchFail();
+                return;
+            }
+            std::shared_ptr<ITableModel> model;
+            try {
+                model = factory_->getTableByContract(*wrapper->table);
+            } catch (const std::invalid_argument& e) {
+                logger_->error("error. tableId = {0}", tableId_);
+                dispatchFail(std::current_exception());
+                return;
+            }
+            dispatcher_->dispatchEventClassWith<GameEvent>(GameEvent::ON_GET_TABLE_MODEL_BY_ID_RESULT, model);
+            dispatchComplete(true);
+        },
+        [this](const server::OperationError&) { logger_->error("error. tableId = {0}", tableId_); },
+        [this] { logger_->error("time out. tableId = {0}", tableId_); },
+        // Even a lost connection costs only one attempt here.
+        {.connectionEndsAtOnce = false});
     request_ = service_->getTableById(tableId_, std::move(responder), TIME_OUT_SECONDS);
 }
 

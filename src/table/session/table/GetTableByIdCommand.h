@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "base/ExecuteLimitCommand.h"
 #include "core/logging/ILogger.h"
 #include "platform/inject/Injector.h"
+#include "server/RetryingRequestCommand.h"
 #include "server/operations/IRequest.h"
 
 namespace qx {
@@ -23,7 +23,7 @@ struct TableIdData {
 
 // Fetches one table and announces its model as "on_get_table_by_id_result"; three attempts,
 // a final failure announces nothing.
-class GetTableByIdCommand final : public ExecuteLimitCommand {
+class GetTableByIdCommand final : public server::RetryingRequestCommand {
 public:
     static constexpr int ATTEMPTS = 3;
     static constexpr double TIME_OUT_SECONDS = 5;

@@ -30,27 +30,21 @@ void TakeLookLikeTablesCommand::executeInternal() {
         dispatchComplete(false);
         return;
     }
-    auto responder =
-        server::Responder::make(guarded([this](const server::Result& data) {
-                                    const auto* contract = data.get<TablesContract>();
-                                    if (!contract || contract->tables.empty()) {
-                                        logger_->error("invalid contract: {0}", data.toString());
-                                        dispatchFail();
-                                        return;
-                                    }
-                                    if (auto listener = data_->listener.lock()) {
-                                        listener->onTablesComplete(contract->tables);
-                                    }
-                                    dispatchComplete(true);
-                                }),
-                                guarded([this](const server::OperationError& error) {
-                                    logger_->error("error");
-                                    dispatchRequestFailure(errorFailure(error.isConnectionError()));
-                                }),
-                                guarded([this] {
-                                    logger_->error("timeOut");
-                                    dispatchRequestFailure(RequestFailure::TimeOut);
-                                }));
+    auto responder = retryingResponder(
+        [this](const server::Result& data) {
+            const auto* contract = data.get<TablesContract>();
+            if (!contract || contract->tables.empty()) {
+                logger_->error("invalid contract: {0}", data.toString());
+                dispatchFail();
+                return;
+            }
+            if (auto listener = data_->listener.lock()) {
+                listener->onTablesComplete(contract->tables);
+            }
+            dispatchComplete(true);
+        },
+        [this](const server::OperationError&) { logger_->error("error"); },
+        [this] { logger_->error("timeOut"); });
     request_ = service_->takeLookLikeTables(data_->criteria, data_->gameTableId, data_->minAmount,
                                             data_->maxAmount, std::move(responder), TIME_OUT_SECONDS);
 }

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "base/ExecuteLimitCommand.h"
 #include "core/logging/ILogger.h"
 #include "platform/inject/Injector.h"
+#include "server/RetryingRequestCommand.h"
 #include "server/operations/IRequest.h"
 #include "table/session/criteria/TableCriteria.h"
 #include "table/session/table/TableContract.h"
@@ -31,7 +31,7 @@ struct LookLikeTablesData {
 };
 
 // A few tables like the current one, for a change of table; three attempts.
-class TakeLookLikeTablesCommand final : public ExecuteLimitCommand {
+class TakeLookLikeTablesCommand final : public server::RetryingRequestCommand {
 public:
     static constexpr int ATTEMPTS = 3;
     static constexpr double TIME_OUT_SECONDS = 5;
