@@ -187,7 +187,9 @@ dealer::Dealer* Sandbox::dealerFor(const std::string& provider, const std::strin
     if (provider != "game_provider") {
         return nullptr;
     }
-    if (body.is_object() && body.contains("gameTableId") && body.at("gameTableId").is_number()) {
+    // Only a table's own operations bring its dealer in; a look-up of it deals nothing.
+    if (dealer::Dealer::isTableOperation(operation) && body.is_object() && body.contains("gameTableId") &&
+        body.at("gameTableId").is_number()) {
         dealer::Dealer* table = tableDealer(body.at("gameTableId").get<int>());
         if (table && table->answers(provider, operation, body)) {
             return table;
