@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/inject/Mediator.h"
+#include "platform/scene/Geometry.h"
 #include "platform/ui/controls/Button.h"
 #include "theme/popups/ViewEvents.h"
 
