@@ -1,6 +1,6 @@
 // The desktop run's server lists through a whole client over a real broker and a sandbox
 // loaded as scripts/run loads it: every top has rows of named players, and another
-// player's profile loads whole.
+// player's profile loads whole; a listed table is dealt when the player enters it.
 #include <gmock/gmock.h>
 
 #include <chrono>
@@ -14,6 +14,9 @@
 #include "core/events/EventDataOf.h"
 #include "fixtures/TestServers.h"
 #include "support/GuiApplication.h"
+#include "table/model/flow/PokerGameModelWrapper.h"
+#include "table/model/game/PokerGameModel.h"
+#include "table/session/entry/EnterGameEvent.h"
 #include "users/UserEvent.h"
 #include "users/profile/UserBaseModel.h"
 #include "users/profile/UserService.h"
@@ -81,6 +84,45 @@ TEST_F(DesktopListsRunTest, EveryTopHasNamedRowsAndAnotherPlayersProfileLoads) {
     EXPECT_EQ(stranger->nickName(), "Marlon");
     EXPECT_EQ(stranger->pokerLevel(), 31);
     EXPECT_TRUE(stranger->isOnline());
+}
+
+// A cash table the lists offer, entered by its id: the sandbox deals it from its record as
+// the server deals every table it lists, and the client watches its hands.
+TEST_F(DesktopListsRunTest, ATableTakenFromTheListsIsDealtWhenThePlayerEntersIt) {
+    qx::testing::PrivateBroker broker("desktop-deal");
+    qx::testing::PrivateSandbox sandbox(
+        broker, "desktop-deal",
+        {kScenarios + "/desktop-lists.json", kScenarios + "/desktop.json", kScenarios + "/market.json",
+         kScenarios + "/desktop-wallet.json", kScenarios + "/desktop-sng.json"});
+    testing::firstLaunchDataHome("desktop-deal");
+    testing::NetworkClient client("localNickName = " + qx::testing::uniqueName("deal") + "\n" +
+                                  testing::serverOverrides(broker, sandbox));
+    auto& context = client.context;
+    bool lobby = false;
+    context.dispatcher().addEventListener(ApplicationEvent::CREATE_LOBBY,
+                                          [&](events::Event&) { lobby = true; });
+    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return lobby; }, 60s)) << context.logBuffer().localeCache();
+
+    int hands = 0;
+    context.dispatcher().addEventListener("game_start", [&](events::Event&) { ++hands; });
+    constexpr int kListed = 8002;  // "Hold'em 100": three players at five seats
+    table::EnterGameEvent enter(table::EnterGameTablePayload::withTableID(kListed));
+    context.dispatcher().dispatchEvent(enter);
+    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return hands >= 2; }, 90s))
+        << context.logBuffer().localeCache();
+    const auto game =
+        context.context().injector().getInstance<table::PokerGameModelWrapper>()->pokerGameModel();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->tableId(), kListed);
+    int dealt = 0;
+    for (const nlohmann::json& line : sandbox.log()) {
+        if (line.value("event", "") == "table-dealt") {
+            EXPECT_EQ(line.value("tableId", 0), kListed);
+            EXPECT_EQ(line.value("players", 0), 3);
+            ++dealt;
+        }
+    }
+    EXPECT_EQ(dealt, 1) << "one dealer for the table, made when the player came";
 }
 
 }  // namespace

@@ -61,6 +61,7 @@
 #include "tourney/quick/PopupTourneyGameTablesView.h"
 #include "tourney/service/SnGTourneyGameService.h"
 #include "tourney/table/PopupFinishSnGView.h"
+#include "users/profile/UserApplicationModel.h"
 
 namespace qx::app {
 namespace {
@@ -327,6 +328,75 @@ TEST_F(TourneyRunTest, ARegistrationInTheLobbyFillsUpStartsAtItsTableAndEndsWith
     context.dispatcher().dispatchEventClassWith<social::SocialEvent>(social::SocialEvent::ON_USER_LOGOUT);
     ASSERT_TRUE(qx::testing::runLoopUntil(asked("logout"), 30s)) << operationsOf(seen);
     EXPECT_EQ(indexOfOperation(seen, "deregisterSitNGo"), -1) << operationsOf(seen);
+    injector.getInstance<server::IConnectionService>()->disconnect();
+}
+
+// The sit-and-go of the desktop run (the scenarios scripts/run loads, its video left out):
+// the tourney list shows it, the registration fills and starts, the play table is dealt
+// hand after hand, and the finish pays the prize place into the balance the lobby shows.
+TEST_F(TourneyRunTest, TheDesktopRunsSitAndGoIsListedPlaysAtADealtTableAndPaysItsPrize) {
+    qx::testing::PrivateBroker broker("desktop-sng");
+    qx::testing::PrivateSandbox sandbox(
+        broker, "desktop-sng",
+        {kScenarios + "/desktop-lists.json", kScenarios + "/desktop.json", kScenarios + "/market.json",
+         kScenarios + "/desktop-wallet.json", kScenarios + "/desktop-sng.json"});
+    testing::firstLaunchDataHome("desktop-sng-run");
+    testing::NetworkClient client("localNickName = " + qx::testing::uniqueName("dsng") + "\n" +
+                                  testing::serverOverrides(broker, sandbox));
+    auto& context = client.context;
+    bool lobby = false;
+    context.dispatcher().addEventListener(ApplicationEvent::CREATE_LOBBY,
+                                          [&](events::Event&) { lobby = true; });
+    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return lobby; }, 60s)) << client.console.str();
+    auto& injector = context.context().injector();
+    const std::string queue = injector.getInstance<server::ServerAuthModel>()->replyQueue();
+    const auto popups = injector.getInstance<theme::PopupManager>();
+    const auto screens = injector.getInstance<tourney::TourneyScreens>();
+    const auto tourneys = injector.getInstance<tourney::SnGTourneyGameService>();
+    const auto me = injector.getInstance<UserApplicationModel>();
+    const double before = me->getCurrencyAmountById(0);
+
+    // The finder's list holds the sit-and-gos the server lists.
+    screens->showQuickTourney();
+    tourney::PopupQuickTourneyView* finder = nullptr;
+    ASSERT_TRUE(qx::testing::runLoopUntil(
+        [&] {
+            finder = dynamic_cast<tourney::PopupQuickTourneyView*>(
+                popups->getPopup(theme::PopupClass::of<tourney::PopupQuickTourneyView>()));
+            return finder != nullptr;
+        },
+        10s));
+    finder->pickUpButton().triggered().emit();
+    ASSERT_TRUE(qx::testing::runLoopUntil(
+        [&] { return indexOfOperation(requestsOf(sandbox, queue), "getBudgetTables") >= 0; }, 20s));
+    popups->closeAll();
+
+    int hands = 0;
+    context.dispatcher().addEventListener("game_start", [&](events::Event&) { ++hands; });
+    const std::shared_ptr<table::ITableModel> table = lookUpTable(context.dispatcher(), 11);
+    ASSERT_NE(table, nullptr) << "the lists look the tourney's table up";
+    EXPECT_EQ(table->usersCount(), 3);
+    tourneys->registerTourney(table);
+    ASSERT_TRUE(qx::testing::runLoopUntil(
+        [&] {
+            return tourneys->tableId() == 17 &&
+                   tourneys->tourneyStatus() == tourney::TourneyStatus::TOURNEY_STARTED;
+        },
+        40s))
+        << operationsOf(requestsOf(sandbox, queue));
+    // At the play table the dealer deals: the client sees hands begin.
+    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return hands >= 1; }, 30s))
+        << operationsOf(requestsOf(sandbox, queue));
+    const auto game = injector.getInstance<table::PokerGameModelWrapper>()->pokerGameModel();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->tableId(), 17);
+
+    ASSERT_TRUE(qx::testing::runLoopUntil(
+        [&] { return popups->isPopupShowing(theme::PopupClass::of<tourney::PopupFinishSnGView>()); }, 60s))
+        << operationsOf(requestsOf(sandbox, queue));
+    // Third of nine: its prize comes onto the balance.
+    EXPECT_TRUE(qx::testing::runLoopUntil([&] { return me->getCurrencyAmountById(0) == before + 7200; }, 15s))
+        << me->getCurrencyAmountById(0) << " after " << before;
     injector.getInstance<server::IConnectionService>()->disconnect();
 }
 

@@ -7,6 +7,8 @@
 
 #include "QuickGameWorld.h"
 #include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/Slider.h"
+#include "platform/ui/lists/Scroller.h"
 #include "support/NodeCount.h"
 #include "theme/controls/CustomList.h"
 
@@ -16,6 +18,35 @@ namespace {
 using ::testing::ElementsAre;
 
 class QuickGameTest : public ::testing::Test, public QuickGameWorld {};
+
+// The slider lies over the lower part of the tiles: its thumb rests on the video tile at
+// first. A tap there is the tile's; a drag of the thumb scrolls the row and opens nothing.
+TEST_F(QuickGameTest, ATapOnTheSlidersThumbOverATileOpensTheTileAndADragScrolls) {
+    auto& strip = *addLobby().gameTypeView();
+    ASSERT_NE(strip.slider(), nullptr);
+    fakes->take();
+    const auto thumb = strip.slider()->thumb()->bounds(nullptr);
+    const scene::Point at{thumb.x + thumb.width / 2, thumb.y + thumb.height / 2};
+    ASSERT_TRUE(strip.button(1).bounds(nullptr).contains(at)) << "the thumb lies over the video tile";
+    w.world->stage.processTouch(3, scene::TouchPhase::Began, at, 0);
+    w.world->stage.processTouch(3, scene::TouchPhase::Ended, {at.x + 2, at.y}, 80);
+    validate();
+    EXPECT_THAT(fakes->take(), ElementsAre("click"));
+    EXPECT_THAT(analytics->events, ElementsAre("click_video_tables_lobby"));
+    EXPECT_TRUE(w.manager->isPopupShowing(theme::PopupClass::of<PopupQuickGameView>()));
+    w.manager->closeAll(true);
+    validate();
+
+    analytics->events.clear();
+    w.world->stage.processTouch(3, scene::TouchPhase::Began, at, 0);
+    w.world->stage.processTouch(3, scene::TouchPhase::Moved, {at.x + 40, at.y}, 40);
+    w.world->stage.processTouch(3, scene::TouchPhase::Ended, {at.x + 40, at.y}, 80);
+    validate();
+    EXPECT_GT(strip.scroller().horizontalScrollPosition(), 0);
+    EXPECT_TRUE(fakes->take().empty());
+    EXPECT_TRUE(analytics->events.empty());
+    EXPECT_FALSE(w.manager->isPopupShowing(theme::PopupClass::of<PopupQuickGameView>()));
+}
 
 TEST_F(QuickGameTest, TheFirstOpeningPlaysHoldemSmallAnyWithVideoAndStoresTheChoice) {
     auto& popup = openQuickGame(room("HOLDEM", false));

@@ -3,6 +3,8 @@
 // the copy of the id and the logout.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "SettingsWorld.h"
 #include "device/SettingEvent.h"
 #include "platform/scene/VectorText.h"
@@ -11,7 +13,9 @@
 #include "platform/ui/controls/TextInput.h"
 #include "platform/ui/controls/ToggleSwitch.h"
 #include "platform/ui/lists/ListCollection.h"
+#include "platform/ui/lists/PickerList.h"
 #include "platform/ui/text/TextEditor.h"
+#include "table/session/simulator/TestGameView.h"
 #include "theme/controls/CustomPickerList.h"
 #include "theme/popups/HeaderPanel.h"
 
@@ -128,6 +132,36 @@ TEST_F(SettingsTest, TheGamePageWritesItsSwitchesAndFollowsAnOutsideChangeOfRebu
     EXPECT_FALSE(setting(SettingName::REBUY_ON));
     settings->setSetting(SettingName::REBUY_ON, true);  // the buy-in popup's box
     EXPECT_TRUE(game.autoRebuyOn());
+}
+
+// The developer's page sits in the same pane as the others: every label and control of
+// its form inside the page, each label's text inside its label.
+TEST_F(SettingsTest, TheSimulatorPageLaysItsFormOutInsideThePage) {
+    auto& view = openSettings();
+    view.addTestGameTab();
+    showTab(view, table::TestGameView::CAPTION);
+    auto& simulator = page<table::TestGameView>(view);
+    const scene::Rect pane = simulator.bounds(&w.world->stage);
+    int checked = 0;
+    const std::function<void(scene::Node&)> visit = [&](scene::Node& node) {
+        const bool label = dynamic_cast<ui::Label*>(&node) != nullptr;
+        if (label || dynamic_cast<ui::PickerList*>(&node) || dynamic_cast<ui::ToggleSwitch*>(&node) ||
+            dynamic_cast<ui::TextInput*>(&node)) {
+            const scene::Rect box = node.bounds(&w.world->stage);
+            const std::string name = label ? static_cast<ui::Label&>(node).text() : node.name();
+            EXPECT_GE(box.x, pane.x - 0.5) << name;
+            EXPECT_LE(box.x + box.width, pane.x + pane.width + 0.5) << name;
+            if (auto* shown = label ? static_cast<ui::Label&>(node).textRenderer() : nullptr) {
+                EXPECT_LE(shown->measureText().x, box.width + 0.5) << name;
+            }
+            ++checked;
+        }
+        for (std::size_t i = 0; i < node.numChildren(); ++i) {
+            visit(*node.childAt(i));
+        }
+    };
+    visit(simulator);
+    EXPECT_GE(checked, 16) << "the labels and controls of the form";
 }
 
 TEST_F(SettingsTest, TheNicknameInputTakesTwentyCharactersOfItsSet) {

@@ -74,6 +74,41 @@ TEST_F(Pages, TheCrossesAtTheHeadersEndsLeaveTheCloseButtonClear) {
     }
 }
 
+// The tabs hang outside the frame's right edge inside their strip, whichever is selected,
+// each icon on its own tab.
+TEST_F(Pages, TheSideTabsStayInTheirStripWithTheirIconsOnThem) {
+    auto& shown = open();
+    for (int selected : {0, 1, 2}) {
+        SCOPED_TRACE(selected);
+        tapTab(selected);
+        frames();
+        const auto strip = shown.tabPanel().bounds(nullptr);
+        auto& bar = shown.tabPanel().tabBar();
+        for (std::size_t i = 0; i < bar.numTabs(); ++i) {
+            SCOPED_TRACE(i);
+            const auto tab = bar.tabAt(i)->bounds(nullptr);
+            const auto other = bar.tabAt(i == 0 ? 1 : 0)->bounds(nullptr);
+            if (static_cast<int>(i) == selected) {
+                EXPECT_NEAR(tab.width, other.width * 1.2, 0.01) << "the selected tab stands out";
+            }
+            EXPECT_GE(tab.x, strip.x - 0.01);
+            EXPECT_LE(tab.x + tab.width, strip.x + strip.width + 0.01);
+            // The tab's own box: its bounds hold its icon whatever the icon's place.
+            ui::ToggleButton& button = *bar.tabAt(i);
+            const scene::Point corner = button.localToGlobal({0, 0});
+            const scene::Rect own{corner.x, corner.y, button.actualWidth(), button.actualHeight()};
+            EXPECT_LE(own.x + own.width, strip.x + strip.width + 0.01);
+            const scene::Node* icon = button.currentIcon();
+            ASSERT_NE(icon, nullptr);
+            const auto picture = icon->bounds(nullptr);
+            EXPECT_GE(picture.x, own.x - 0.01);
+            EXPECT_LE(picture.x + picture.width, own.x + own.width + 0.01);
+            EXPECT_NEAR(picture.x + picture.width / 2, own.x + own.width / 2, 0.5) << "centred";
+            EXPECT_NEAR(picture.y + picture.height / 2, own.y + own.height / 2, 0.5) << "centred";
+        }
+    }
+}
+
 TEST_F(Pages, ABetTheBalanceDoesNotCoverOpensTheMarketAndSendsNothing) {
     setBalances(500, 50);
     open();

@@ -103,6 +103,63 @@ TEST(Lists, AUsersProfileAvatarAndOnlineStateComeFromHisRecord) {
     EXPECT_FALSE(l.answer("getTop", {{"topId", 0}})) << "not a list operation";
 }
 
+TEST(Lists, ATableIsLookedUpByItsId) {
+    const Lists l = lists();
+    const auto found = l.answer("getTableByTableId", {{"gameTableId", 3}});
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->body.at("table").at("name"), "T3");
+    EXPECT_FALSE(l.answer("getTableByTableId", {{"gameTableId", 99}}).has_value())
+        << "the script's to answer";
+    EXPECT_FALSE(l.answer("getTableByTableId", json::object()).has_value());
+}
+
+// Every listed cash table is dealt: its seats, blinds and players from its record, the rest
+// from the scenario's dealer; the user never sits as a scripted player.
+TEST(Lists, AListedCashTableGetsADealerOfItsOwnRecord) {
+    json record = table(7, "HOLDEM", "REGULAR", false, 100, 5);
+    record["usersCount"] = 3;
+    record["averageStack"] = 90000;  // above the table's most: cut to 400 small blinds
+    json sitAndGo = table(8, "HOLDEM", "SIT_N_GO", false, 50);
+    sitAndGo["averageStack"] = 1500;
+    const Lists l = parseLists(json::array({record, sitAndGo, table(9, "HOLDEM", "REGULAR", false, 10, 2)}),
+                               json::array({{{"globalUserId", "me"}},
+                                            {{"globalUserId", "ana"}},
+                                            {{"globalUserId", "ben"}},
+                                            {{"globalUserId", "cleo"}}}));
+    DealerConfig base;
+    base.user = "me";
+    base.seed = 5;
+    base.turnSeconds = 7;
+    const auto dealt = l.dealerFor(7, base);
+    ASSERT_TRUE(dealt.has_value());
+    EXPECT_EQ(dealt->tableId, 7);
+    EXPECT_EQ(dealt->seats, 5);
+    EXPECT_EQ(dealt->smallBlind, 100);
+    EXPECT_EQ(dealt->bigBlind, 200);
+    EXPECT_EQ(dealt->turnSeconds, 7);
+    EXPECT_EQ(dealt->user, "me");
+    ASSERT_EQ(dealt->players.size(), 3u);
+    std::vector<int> seats;
+    for (const ScriptedPlayer& p : dealt->players) {
+        EXPECT_NE(p.guid, "me");
+        EXPECT_EQ(p.stack, 40000);
+        seats.push_back(p.seat);
+    }
+    EXPECT_EQ(seats, (std::vector<int>{0, 1, 3}));
+    EXPECT_NO_THROW(Dealer{*dealt});
+
+    EXPECT_FALSE(l.dealerFor(8, base).has_value()) << "a registration table deals nothing";
+    const auto play = l.dealerFor(8, base, true);
+    ASSERT_TRUE(play.has_value()) << "a tourney's play table";
+    EXPECT_EQ(play->players.front().stack, 1500);
+    EXPECT_FALSE(l.dealerFor(99, base).has_value());
+    // A heads-up table.
+    const auto small = l.dealerFor(9, base);
+    ASSERT_TRUE(small.has_value());
+    EXPECT_EQ(small->seats, 2);
+    EXPECT_EQ(small->players.size(), 1u);
+}
+
 TEST(Lists, RecordsWithoutTheirKeysAreRefused) {
     EXPECT_THROW(parseLists(json::object(), nullptr), std::runtime_error);
     EXPECT_THROW(parseLists(json::array({{{"id", 1}}}), nullptr), std::runtime_error);

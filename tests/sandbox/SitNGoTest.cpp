@@ -68,6 +68,7 @@ TEST(SitNGoTest, ARegistrationFillsUpStartsAtThePlayTableAndEndsWithTheClientsFi
     EXPECT_TRUE(first[0].topic.empty()) << "to the client's own queue";
     EXPECT_EQ(sng.request(50, kEpoch + 50, "registerSitNGo", table(11)).body,
               json({{"status", "ALREADY_REGISTER"}}));
+    EXPECT_FALSE(sng.takePrize().has_value()) << "nothing is paid before the finish";
 
     const auto seen = runUntil(sng, 50, 3000);
     struct Expected {
@@ -109,6 +110,9 @@ TEST(SitNGoTest, ARegistrationFillsUpStartsAtThePlayTableAndEndsWithTheClientsFi
     EXPECT_EQ(seen[11].body, json({{"table", {{"id", 12}, {"usersCount", 4}}}}));
     EXPECT_EQ(seen[12].body.at("tourneyPosition"), 3);
     EXPECT_EQ(seen[12].body.at("tourneyPrize"), 1250);
+    // The prize place is paid once, with its finish.
+    EXPECT_EQ(sng.takePrize(), 1250);
+    EXPECT_FALSE(sng.takePrize().has_value());
 
     ASSERT_TRUE(sng.answers("game_provider", "getTimeStartTourney", table(17)));
     EXPECT_EQ(sng.request(3000, kEpoch + 3000, "getTimeStartTourney", table(17)).body,

@@ -72,7 +72,10 @@ Sandbox::Sandbox(Options options, Scenario scenario)
     // (the own camera's stream name on the tests' one media server).
     defines_.emplace("runId", std::to_string(::getpid()));
     if (!scenario_.dealer.is_null()) {
-        dealer_ = std::make_unique<dealer::Dealer>(dealer::parseDealerConfig(scenario_.dealer));
+        auto table = std::make_unique<dealer::Dealer>(dealer::parseDealerConfig(scenario_.dealer));
+        dealerBase_ = table->config();
+        scenarioDealer_ = table.get();
+        dealers_.emplace(dealerBase_.tableId, std::move(table));
     }
     if (!scenario_.sitNGo.is_null()) {
         sitNGo_ = std::make_unique<dealer::SitNGo>(dealer::parseSitNGoConfig(scenario_.sitNGo));
@@ -84,8 +87,9 @@ Sandbox::Sandbox(Options options, Scenario scenario)
             [this](const std::string& provider, const std::string& operation) {
                 return catalogAnswer(provider, operation);
             });
-        if (dealer_) {
-            dealer_->setUserChips(static_cast<dealer::Chips>(wallet_->balance(dealer::Wallet::kChips)));
+        dealerBase_.user = wallet_->config().user.empty() ? dealerBase_.user : wallet_->config().user;
+        for (auto& [id, table] : dealers_) {
+            table->setUserChips(static_cast<dealer::Chips>(wallet_->balance(dealer::Wallet::kChips)));
         }
     }
     if (!options_.logPath.empty()) {
@@ -144,8 +148,10 @@ int Sandbox::msUntilNext() const {
     if (!scheduled_.empty()) {
         next = scheduled_.begin()->first;
     }
-    if (const auto due = dealer_ ? dealer_->nextDueMs() : std::nullopt) {
-        next = std::min(next.value_or(*due), *due);
+    for (const auto& [id, table] : dealers_) {
+        if (const auto due = table->nextDueMs()) {
+            next = std::min(next.value_or(*due), *due);
+        }
     }
     if (const auto due = sitNGo_ ? sitNGo_->nextDueMs() : std::nullopt) {
         next = std::min(next.value_or(*due), *due);
@@ -156,11 +162,55 @@ int Sandbox::msUntilNext() const {
     return static_cast<int>(std::clamp<std::int64_t>(*next - nowMs(), 1, kIdleWaitMs));
 }
 
-void Sandbox::flushDealer() {
-    for (nlohmann::json& line : dealer_->takeNotes()) {
+dealer::Dealer* Sandbox::tableDealer(int tableId) {
+    if (const auto it = dealers_.find(tableId); it != dealers_.end()) {
+        return it->second.get();
+    }
+    // The sit-and-go's play table is dealt as its cash tables are, from its listed record.
+    auto config = lists_.dealerFor(tableId, dealerBase_, sitNGo_ && sitNGo_->config().playTableId == tableId);
+    if (!config) {
+        return nullptr;
+    }
+    auto table = std::make_unique<dealer::Dealer>(std::move(*config));
+    if (wallet_) {
+        table->setUserChips(static_cast<dealer::Chips>(wallet_->balance(dealer::Wallet::kChips)));
+    }
+    log({{"kind", "dealer"},
+         {"event", "table-dealt"},
+         {"tableId", tableId},
+         {"players", table->config().players.size()}});
+    return dealers_.emplace(tableId, std::move(table)).first->second.get();
+}
+
+dealer::Dealer* Sandbox::dealerFor(const std::string& provider, const std::string& operation,
+                                   const nlohmann::json& body) {
+    if (provider != "game_provider") {
+        return nullptr;
+    }
+    // Only a table's own operations bring its dealer in; a look-up of it deals nothing.
+    if (dealer::Dealer::isTableOperation(operation) && body.is_object() && body.contains("gameTableId") &&
+        body.at("gameTableId").is_number()) {
+        dealer::Dealer* table = tableDealer(body.at("gameTableId").get<int>());
+        if (table && table->answers(provider, operation, body)) {
+            return table;
+        }
+    }
+    // The player's own operations name no table: the one the user sits at answers them.
+    for (const auto& [id, table] : dealers_) {
+        if (table->answers(provider, operation, nlohmann::json::object()) &&
+            std::any_of(table->seats().begin(), table->seats().end(),
+                        [&](const dealer::Seat& seat) { return seat.guid == table->config().user; })) {
+            return table.get();
+        }
+    }
+    return scenarioDealer_ && scenarioDealer_->answers(provider, operation, body) ? scenarioDealer_ : nullptr;
+}
+
+void Sandbox::flushDealer(dealer::Dealer& table) {
+    for (nlohmann::json& line : table.takeNotes()) {
         log(std::move(line));
     }
-    for (const dealer::Push& push : dealer_->takePushes()) {
+    for (const dealer::Push& push : table.takePushes()) {
         Message message;
         message.headers["providerName"] = std::string("GameProvider");
         message.headers["method_name"] = push.methodName;
@@ -194,6 +244,11 @@ std::int64_t Sandbox::sitNGoClockMs() const {
 void Sandbox::flushSitNGo() {
     for (nlohmann::json& line : sitNGo_->takeNotes()) {
         log(std::move(line));
+    }
+    if (const auto prize = sitNGo_->takePrize(); prize && wallet_) {
+        // A prize place is paid into the player's one balance.
+        wallet_->setBalance(dealer::Wallet::kChips, wallet_->balance(dealer::Wallet::kChips) + *prize);
+        flushWallet(sitNGoQueue_, 0);
     }
     for (const dealer::SitNGo::Push& push : sitNGo_->takePushes()) {
         Message message;
@@ -288,9 +343,12 @@ void Sandbox::onRequest(const Message& request) {
     Reply dealt;
     const dealer::Chips offTable =
         wallet_ ? static_cast<dealer::Chips>(wallet_->balance(dealer::Wallet::kChips)) : 0;
-    if (wallet_ && dealer_) {
-        // The chips off the table are the wallet's, whatever paid or cost them since.
-        dealer_->setUserChips(offTable);
+    dealer::Dealer* table = dealerFor(provider, operation, body);
+    for (auto& [id, each] : dealers_) {
+        if (wallet_) {
+            // The chips off the table are the wallet's, whatever paid or cost them since.
+            each->setUserChips(offTable);
+        }
     }
     Reply refused;
     if (operation == "keepAlive" && !knowsSession(request)) {
@@ -302,8 +360,8 @@ void Sandbox::onRequest(const Message& request) {
         refused.body = nlohmann::json{{"error", "invalid session"}}.dump();
         reply = &refused;
         log({{"kind", "session-refused"}, {"operation", operation}, {"replyTo", request.replyTo}});
-    } else if (dealer_ && dealer_->answers(provider, operation, body)) {
-        const dealer::Answer answer = dealer_->request(nowMs(), operation, body);
+    } else if (table && table->answers(provider, operation, body)) {
+        const dealer::Answer answer = table->request(nowMs(), operation, body);
         dealt.provider = provider;
         dealt.operation = operation;
         dealt.status = answer.ok ? "ok" : "error";
@@ -338,13 +396,20 @@ void Sandbox::onRequest(const Message& request) {
             reply = &dealt;
         }
     }
-    if (dealer_ && dealer_->config().seatOnFastSit && reply && operation == "takeActiveTablePlayer" &&
-        body.is_object() && body.value("fastSit", false) && reply->status.value_or("ok") == "ok") {
-        // The scenario picks the table; when it is the dealer's, the dealer picks the seat.
-        const auto table = nlohmann::json::parse(reply->body, nullptr, false);
-        const auto id = table.is_object() ? table.value("table", nlohmann::json()) : nlohmann::json();
-        if (id.is_object() && id.value("id", -1.0) == dealer_->config().tableId) {
-            const dealer::Answer seated = dealer_->fastSit(nowMs(), body);
+    if (reply && operation == "takeActiveTablePlayer" && body.is_object() && body.value("fastSit", false) &&
+        reply->status.value_or("ok") == "ok") {
+        // The scenario picks the table; when a dealer deals it, the dealer picks the seat.
+        const auto picked = nlohmann::json::parse(reply->body, nullptr, false);
+        const auto record = picked.is_object() ? picked.value("table", nlohmann::json()) : nlohmann::json();
+        const auto id = record.is_object() && record.contains("id") && record.at("id").is_number()
+                            ? std::optional<int>(record.at("id").get<int>())
+                            : std::nullopt;
+        table = id ? tableDealer(*id) : nullptr;
+        if (table && table->config().seatOnFastSit) {
+            if (wallet_) {
+                table->setUserChips(offTable);
+            }
+            const dealer::Answer seated = table->fastSit(nowMs(), body);
             if (!seated.ok) {
                 log({{"kind", "dealer"},
                      {"event", "refused"},
@@ -385,18 +450,18 @@ void Sandbox::onRequest(const Message& request) {
         }
     }
     answerBoardChat(provider, operation, body, *reply);
-    if (dealer_) {
-        flushDealer();
+    for (auto& [id, each] : dealers_) {
+        flushDealer(*each);
     }
     if (sitNGo_) {
         flushSitNGo();
     }
     if (wallet_) {
-        if (dealer_ && dealer_->userChips() != offTable) {
+        if (table && table->userChips() != offTable) {
             // What the table took or gave back, beside the answer's own effect.
             wallet_->setBalance(dealer::Wallet::kChips,
                                 wallet_->balance(dealer::Wallet::kChips) +
-                                    static_cast<double>(dealer_->userChips() - offTable));
+                                    static_cast<double>(table->userChips() - offTable));
         }
         if (reply != &dealt && !reply->noReply) {
             const nlohmann::json answered = nlohmann::json::parse(substituted(reply->body), nullptr, false);
@@ -770,9 +835,9 @@ int Sandbox::run() {
                 }
             }
             runDue();
-            if (dealer_) {
-                dealer_->advance(nowMs());
-                flushDealer();
+            for (auto& [id, each] : dealers_) {
+                each->advance(nowMs());
+                flushDealer(*each);
             }
             if (sitNGo_) {
                 sitNGo_->advance(nowMs(), sitNGoClockMs());

@@ -72,7 +72,13 @@ private:
     // Whether the request's "session_id", when it has one, is one this process handed
     // out at a sign-in.
     bool knowsSession(const Message& request) const;
-    void flushDealer();
+    void flushDealer(dealer::Dealer& table);
+    // The dealer of a table: the scenario's own, or one dealt from the lists the first
+    // time a player comes to a table they list; none for a table nobody deals.
+    dealer::Dealer* tableDealer(int tableId);
+    // The dealer that answers this request, made when it is the first at a listed table.
+    dealer::Dealer* dealerFor(const std::string& provider, const std::string& operation,
+                              const nlohmann::json& body);
     void flushSitNGo();
     // The table chat's part of an answered request: what it learns, and a line's echo.
     void answerBoardChat(const std::string& provider, const std::string& operation,
@@ -103,11 +109,13 @@ private:
 
     Options options_;
     Scenario scenario_;
-    std::unique_ptr<dealer::Dealer> dealer_;  // on the loop's thread only
-    std::unique_ptr<dealer::SitNGo> sitNGo_;  // on the loop's thread only
-    std::string sitNGoQueue_;                 // the registered client's reply queue
-    dealer::BoardChat boardChat_;             // on the loop's thread only
-    std::unique_ptr<dealer::Wallet> wallet_;  // on the loop's thread only
+    std::map<int, std::unique_ptr<dealer::Dealer>> dealers_;  // by table; on the loop's thread only
+    dealer::Dealer* scenarioDealer_ = nullptr;                // the scenario's own table
+    dealer::DealerConfig dealerBase_;                         // what a listed table's dealer starts from
+    std::unique_ptr<dealer::SitNGo> sitNGo_;                  // on the loop's thread only
+    std::string sitNGoQueue_;                                 // the registered client's reply queue
+    dealer::BoardChat boardChat_;                             // on the loop's thread only
+    std::unique_ptr<dealer::Wallet> wallet_;                  // on the loop's thread only
     dealer::Lists lists_;
     std::unique_ptr<AmqpPeer> peer_;        // the loop's connection
     std::unique_ptr<AmqpPeer> lookupPeer_;  // the HTTP thread's, for queue declares

@@ -11,6 +11,7 @@
 #include "lobby/middle/UpperCase.h"
 #include "lobby/quick/PopupQuickGameView.h"
 #include "platform/scene/Image.h"
+#include "platform/scene/Touch.h"
 #include "platform/ui/IAssetManager.h"
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/layout/Layout.h"
@@ -94,6 +95,7 @@ void GameTypeView::addSlider(double rowWidth) {
     slider->setX((environment_.stageWidth - width) / 2);
     slider->setY(scroller_->y() + scroller_->height() - shp(SLIDER_HEIGHT_SHP) * 3);
     slider_ = &addChild(std::move(slider));
+    slider_->touched().connect([this](scene::TouchEvent& e) { onSliderTouch(e); });
     // Each side follows the other; the guard keeps the echo from coming back.
     slider_->changed().connect([this] {
         if (!following_) {
@@ -109,6 +111,34 @@ void GameTypeView::addSlider(double rowWidth) {
             following_ = false;
         }
     });
+}
+
+void GameTypeView::onSliderTouch(scene::TouchEvent& e) {
+    // The slider lies over the tiles' lower part and its thumb over a tile: a finger that
+    // lifts where it came down meant the tile (it took a second tap before).
+    const scene::Touch& touch = e.touch();
+    const scene::Point at = e.location(*this);
+    if (touch.phase == scene::TouchPhase::Began) {
+        sliderTap_ = SliderTap{touch.id, at};
+        return;
+    }
+    if (!sliderTap_ || touch.id != sliderTap_->id) {
+        return;
+    }
+    if (std::hypot(at.x - sliderTap_->start.x, at.y - sliderTap_->start.y) > TAP_SLOP) {
+        sliderTap_.reset();
+        return;
+    }
+    if (touch.phase != scene::TouchPhase::Ended) {
+        return;
+    }
+    sliderTap_.reset();
+    for (GameTypeButton* button : buttons_) {
+        if (button->isEnabled() && button->bounds(this).contains(at)) {
+            button->triggered().emit();
+            return;
+        }
+    }
 }
 
 void GameTypeView::updateLabels() {

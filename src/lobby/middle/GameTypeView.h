@@ -2,9 +2,11 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/inject/Mediator.h"
+#include "platform/scene/Geometry.h"
 #include "platform/ui/controls/Button.h"
 #include "theme/popups/ViewEvents.h"
 
@@ -26,6 +28,9 @@ class RoomService;
 }  // namespace table
 namespace theme {
 class PopupManager;
+}
+namespace scene {
+class TouchEvent;
 }
 namespace ui {
 class IAssetManager;
@@ -74,6 +79,8 @@ public:
     static constexpr double SLIDER_HEIGHT_SHP = 3;
     static constexpr double SLIDER_INSET_SHARE = 0.05;
     static constexpr const char* SLIDER_STYLE = "theme_style_name_slider_game_type";
+    // How far a finger may wander on the slider and still tap the tile beneath.
+    static constexpr double TAP_SLOP = 8;
     static constexpr std::array<const char*, 5> ICONS{
         GameTypeButton::SELECT_TABLE_ICON, GameTypeButton::VIDEO_TABLE_ICON, GameTypeButton::PLAY_NOW_ICON,
         GameTypeButton::FORTUNE_ICON, GameTypeButton::TOURNEY_ICON};
@@ -104,12 +111,18 @@ public:
 private:
     double shp(double percent) const { return environment_.stageHeight / 100 * percent; }
     void addSlider(double rowWidth);
+    void onSliderTouch(scene::TouchEvent& e);
 
     Environment environment_;
     ui::ScrollContainer* scroller_ = nullptr;
     ui::Slider* slider_ = nullptr;
     std::array<GameTypeButton*, 5> buttons_{};
     bool following_ = false;
+    struct SliderTap {
+        int id = 0;
+        scene::Point start;
+    };
+    std::optional<SliderTap> sliderTap_;
 };
 
 // The strip's ways out: the quick-game popup for the two cash rooms, play now by

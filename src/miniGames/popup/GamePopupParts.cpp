@@ -25,11 +25,31 @@ void ExtendedTabBar::setFixedMinTouchSize(bool fixed) {
     }
 }
 
+ExtendedTabBar::ExtendedTabBar() {
+    // The standing-out tab follows the selection: without a new layout the first tab kept
+    // its width and the chosen one never grew.
+    changed().connect([this] { markStale(ui::Aspect::Layout); });
+}
+
 void ExtendedTabBar::draw() {
     TabBar::draw();
     const bool vertical = direction() == ui::Direction::Vertical;
+    const int selected = selectedIndex();
+    const bool scaling = scaleActive_ > 0 && scaleActive_ != 1 && selected >= 0 &&
+                         static_cast<std::size_t>(selected) < numTabs();
+    // The selected tab stands out by the scale while every tab stays inside the bar's
+    // width: the others give up the difference.
+    const double across = vertical ? actualWidth() : actualHeight();
+    const double scaled = scaleActive_ > 1 ? across : across * scaleActive_;
+    const double other = scaleActive_ > 1 ? across / scaleActive_ : across;
     for (std::size_t i = 0; i < numTabs(); ++i) {
         ui::ToggleButton* tab = tabAt(i);
+        if (scaling) {
+            const double size = static_cast<int>(i) == selected ? scaled : other;
+            // Against the frame: the selected one reaches farther out.
+            vertical ? tab->setWidth(size) : tab->setHeight(size);
+            vertical ? tab->setX(0) : tab->setY(0);
+        }
         tab->validate();
         if (fixedTouch_) {
             if (vertical) {
@@ -38,16 +58,6 @@ void ExtendedTabBar::draw() {
                 tab->setMinTouchWidth(tab->actualWidth() + gap());
             }
         }
-    }
-    const int selected = selectedIndex();
-    if (scaleActive_ != 1 && selected >= 0 && static_cast<std::size_t>(selected) < numTabs()) {
-        ui::ToggleButton* tab = tabAt(static_cast<std::size_t>(selected));
-        if (vertical) {
-            tab->setWidth(actualWidth() * scaleActive_);
-        } else {
-            tab->setHeight(actualHeight() * scaleActive_);
-        }
-        tab->validate();
     }
 }
 

@@ -31,6 +31,7 @@ struct GameTabItem {
 // the gaps between them.
 class ExtendedTabBar final : public ui::TabBar {
 public:
+    ExtendedTabBar();
     void setScaleActiveButtonSize(double scale);
     double scaleActiveButtonSize() const { return scaleActive_; }
     void setFixedMinTouchSize(bool fixed);

@@ -8,6 +8,7 @@
 #include "../SettingsWorld.h"
 #include "platform/ui/controls/TextInput.h"
 #include "support/Golden.h"
+#include "table/session/simulator/TestGameView.h"
 
 namespace qx::lobby::test {
 namespace {
@@ -43,6 +44,15 @@ TEST_P(SettingsRenderTest, TheThreePages) {
     expectPicture("settings_media");
     showTab(view, SettingsGameView::CAPTION);
     expectPicture("settings_game");
+}
+
+// The desktop's developer page, in the same pane as the phone's pages.
+TEST_P(SettingsRenderTest, TheSimulatorPage) {
+    w.world->runtime.facts().platform = runtime::Platform::Desktop;
+    auto& view = openSettings();
+    showTab(view, table::TestGameView::CAPTION);
+    ASSERT_NE(dynamic_cast<table::TestGameView*>(view.currentView()), nullptr);
+    expectPicture("settings_simulator");
 }
 
 TEST_P(SettingsRenderTest, HelpOnAboutAndOnTheCombinations) {

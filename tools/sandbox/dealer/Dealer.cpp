@@ -853,6 +853,10 @@ void Dealer::leaveHand(std::size_t position) {
 
 // --- Requests -------------------------------------------------------------------------
 
+bool Dealer::isTableOperation(const std::string& operation) {
+    return kTableOperations.count(operation) != 0;
+}
+
 bool Dealer::answers(const std::string& provider, const std::string& operation,
                      const nlohmann::json& body) const {
     if (provider != "game_provider") {

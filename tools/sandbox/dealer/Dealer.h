@@ -90,6 +90,8 @@ public:
     explicit Dealer(DealerConfig config);
 
     const DealerConfig& config() const { return config_; }
+    // Whether an operation is one of a table's own (it names the table).
+    static bool isTableOperation(const std::string& operation);
     // The operations of its table, and the player operations without a table id.
     bool answers(const std::string& provider, const std::string& operation, const nlohmann::json& body) const;
     // Runs what was due first, then the request.

@@ -1,5 +1,6 @@
 #include "dealer/Lists.h"
 
+#include <algorithm>
 #include <sstream>
 #include <stdexcept>
 
@@ -65,6 +66,53 @@ Lists parseLists(const nlohmann::json& tables, const nlohmann::json& users) {
     return lists;
 }
 
+const nlohmann::json* Lists::table(int id) const {
+    for (const nlohmann::json& record : tables) {
+        if (record.at("id").get<int>() == id) {
+            return &record;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<DealerConfig> Lists::dealerFor(int tableId, const DealerConfig& base, bool playTable) const {
+    const nlohmann::json* record = table(tableId);
+    if (!record || (text(*record, "gameType") != "REGULAR" && !playTable)) {
+        return std::nullopt;
+    }
+    DealerConfig config = base;
+    config.tableId = tableId;
+    const int places = static_cast<int>(number(*record, "placesCount", 9));
+    config.seats = places == 2 || places == 5 ? places : 9;
+    config.smallBlind = std::max<Chips>(1, static_cast<Chips>(number(*record, "minBlind", 1)));
+    config.bigBlind = 2 * config.smallBlind;
+    config.seed = base.seed + static_cast<std::uint64_t>(tableId);
+    config.players.clear();
+    const Chips most = config.smallBlind * 400;
+    // A tourney's stacks are its own chips, not a deposit.
+    const Chips least = playTable ? 1 : std::min(most, static_cast<Chips>(number(*record, "minDeposit", 0)));
+    const double average = number(*record, "averageStack", 0);
+    const Chips stack =
+        std::clamp(average > 0 ? static_cast<Chips>(average) : most, std::max<Chips>(least, 1), most);
+    const int sitting = std::clamp(static_cast<int>(number(*record, "usersCount", 0)), 0, config.seats);
+    std::size_t next = 0;
+    for (int k = 0; k < sitting; ++k) {
+        while (next < users.size() && text(users[next], "globalUserId") == base.user) {
+            ++next;
+        }
+        if (next == users.size()) {
+            break;
+        }
+        ScriptedPlayer player;
+        player.guid = text(users[next++], "globalUserId");
+        // Spread round the table, so the free seats lie between the players.
+        player.seat = k * config.seats / sitting;
+        player.stack = stack;
+        config.players.push_back(std::move(player));
+    }
+    return config;
+}
+
 std::optional<Answer> Lists::answer(const std::string& operation, const nlohmann::json& body) const {
     const auto userOf = [this](const std::string& id) -> const nlohmann::json* {
         for (const nlohmann::json& user : users) {
@@ -107,6 +155,14 @@ std::optional<Answer> Lists::answer(const std::string& operation, const nlohmann
             }
         }
         answer.body = {{"tables", found}};
+        return answer;
+    }
+    if (operation == "getTableByTableId") {
+        const nlohmann::json* found = table(static_cast<int>(number(body, "gameTableId", -1)));
+        if (!found) {
+            return std::nullopt;
+        }
+        answer.body = {{"table", *found}};
         return answer;
     }
     if (operation == "getUserAvatar" || operation == "getStrangeUserInfo") {

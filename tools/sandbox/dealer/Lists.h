@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dealer/Dealer.h"
+#include "dealer/DealerConfig.h"
 
 namespace sandbox::dealer {
 
@@ -17,9 +18,18 @@ struct Lists {
 
     bool empty() const { return tables.empty() && users.empty(); }
     // The answer of a list operation ("getBudgetTables", "takeLookLikeTables",
-    // "getUserAvatar", "getUsersAvatarList", "getStrangeUserInfo", "isUserOnline");
-    // none when it is not one or the lists hold nothing for it.
+    // "getTableByTableId", "getUserAvatar", "getUsersAvatarList", "getStrangeUserInfo",
+    // "isUserOnline"); none when it is not one or the lists hold nothing for it.
     std::optional<Answer> answer(const std::string& operation, const nlohmann::json& body) const;
+    const nlohmann::json* table(int id) const;
+    // The dealer of a listed table, as the server deals every table it lists: seats and
+    // blinds from its record, as many scripted players as it says sit there (the listed
+    // users in turn, each with the table's average stack within its deposit limits); the
+    // user, the seed and the pauses from the scenario's own dealer when there is one.
+    // None for a table it does not list, or that is neither a cash table nor, with
+    // playTable, a tourney's play table.
+    std::optional<DealerConfig> dealerFor(int tableId, const DealerConfig& base,
+                                          bool playTable = false) const;
 };
 
 // Throws std::runtime_error naming what does not fit.

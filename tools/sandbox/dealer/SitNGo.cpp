@@ -221,6 +221,9 @@ void SitNGo::run(Step step, std::int64_t epochMs) {
             }
             note({{"event", "tourney-finished"}, {"position", config_.position}, {"prize", config_.prize}});
             push(kPokerUser, kFinishTourney, finish);
+            if (config_.prize > 0) {
+                prize_ = config_.prize;
+            }
             break;
         }
     }

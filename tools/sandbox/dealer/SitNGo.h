@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dealer/Dealer.h"
@@ -62,6 +63,9 @@ public:
     std::vector<Push> takePushes();
     std::vector<nlohmann::json> takeNotes();
 
+    // The client's prize once its finish has been pushed, handed out once.
+    std::optional<double> takePrize() { return std::exchange(prize_, std::nullopt); }
+
     bool registered() const { return registeredAt_.has_value(); }
     int playersCount() const { return count_; }
 
@@ -87,6 +91,7 @@ private:
     std::optional<std::int64_t> closedCreateDate_;
     std::vector<Push> pushes_;
     std::vector<nlohmann::json> notes_;
+    std::optional<double> prize_;
 };
 
 }  // namespace sandbox::dealer

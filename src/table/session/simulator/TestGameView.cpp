@@ -75,15 +75,21 @@ TestGameView::TestGameView(double width, double height, EventData data)
     ui::ScrollContainer& column = addChild(std::move(scroller));
     column.addChild(makePopupLabel(kHeadingStyle, "Simulate game"));
 
+    // Rows of one width, so labels and controls line up whatever a control's size; within
+    // the page's padding, the controls giving up room first (a settings page is narrow).
+    const double rowWidth = std::min(theme::shp(kLabelWidthShp) + gap + theme::shp(kControlWidthShp),
+                                     this->width() - 2 * viewPadding());
+    const double controlWidth = std::min(theme::shp(kControlWidthShp), (rowWidth - gap) / 2);
+    const double labelWidth = rowWidth - gap - controlWidth;
+
     // One row per field: its label, then its control.
     const auto addRow = [&](const char* label, auto control) -> auto& {
         auto row = theme::makePopupRow(gap);
-        // Rows of one width, so labels and controls line up whatever a control's size.
-        row->setWidth(theme::shp(kLabelWidthShp) + gap + theme::shp(kControlWidthShp));
+        row->setWidth(rowWidth);
         auto text = makePopupLabel(kLabelStyle, label);
-        text->setWidth(theme::shp(kLabelWidthShp));
+        text->setWidth(labelWidth);
         row->addChild(std::move(text));
-        control->setWidth(theme::shp(kControlWidthShp));
+        control->setWidth(controlWidth);
         auto& placed = row->addChild(std::move(control));
         column.addChild(std::move(row));
         return placed;
