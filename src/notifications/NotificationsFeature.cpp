@@ -45,7 +45,7 @@
 #include "resources/AssetUtil.h"
 #include "resources/ImageService.h"
 #include "resources/ResourceService.h"
-#include "rewards/collection/CollectionsService.h"
+#include "rewards/service/collection/CollectionsService.h"
 #include "server/providers/IPokerUserProvider.h"
 #include "social/realms/SocialService.h"
 #include "table/scene/screen/ScreenNeighbours.h"

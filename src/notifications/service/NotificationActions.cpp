@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "chat/service/ChatEvent.h"
+#include "chat/model/ChatEvent.h"
 #include "core/events/IQXEventDispatcher.h"
 #include "core/logging/ILogger.h"
 #include "lobby/LobbyNeighbours.h"
@@ -12,7 +12,7 @@
 #include "profile/view/achievements/PopupAchievementItemView.h"
 #include "profile/view/collections/PopupCollectionItemView.h"
 #include "profile/view/userProfile/PopupUserProfile.h"
-#include "rewards/gifts/PopupReceivedGiftView.h"
+#include "rewards/view/gifts/PopupReceivedGiftView.h"
 #include "table/model/table/ITableModel.h"
 #include "theme/popups/PopupClass.h"
 #include "theme/popups/PopupManager.h"

@@ -1,7 +1,7 @@
 #include "profile/service/OutsidePopups.h"
 
 #include "platform/inject/Injector.h"
-#include "rewards/gifts/PopupReceivedGiftView.h"
+#include "rewards/view/gifts/PopupReceivedGiftView.h"
 #include "table/scene/seat/SeatNeighbours.h"
 #include "theme/popups/PopupClass.h"
 #include "theme/popups/PopupManager.h"

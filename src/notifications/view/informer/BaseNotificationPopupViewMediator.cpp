@@ -1,8 +1,8 @@
 #include "notifications/view/informer/BaseNotificationPopupViewMediator.h"
 
-#include "chat/service/ChatEvent.h"
-#include "chat/view/privatechat/PrivateChatView.h"
-#include "chat/view/table/ChatView.h"
+#include "chat/model/ChatEvent.h"
+#include "chat/view/privateChat/PrivateChatView.h"
+#include "chat/view/tableChat/ChatView.h"
 #include "core/events/IQXEventDispatcher.h"
 #include "notifications/model/NotificationEvent.h"
 #include "notifications/service/NotificationService.h"

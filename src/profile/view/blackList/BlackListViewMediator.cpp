@@ -1,7 +1,7 @@
 #include "profile/view/blackList/BlackListViewMediator.h"
 
+#include "chat/model/UserChatModel.h"
 #include "chat/service/IChatBlackListService.h"
-#include "chat/service/UserChatModel.h"
 #include "core/utils/StringUtil.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Touch.h"
