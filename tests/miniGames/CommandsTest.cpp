@@ -40,7 +40,7 @@ protected:
     std::vector<std::string> wheel;
 
     PlayCommands() {
-        bus->addEventListener(BonusEvent::ON_MINI_WHEEL_SPIN_RESULT, [this](events::Event& e) {
+        bus->addEventListener(rewards::BonusEvent::ON_MINI_WHEEL_SPIN_RESULT, [this](events::Event& e) {
             const auto* d = dataOf<MiniWheelSpinResultData>(e);
             wheel.push_back("x" + std::to_string(d->combination) + " " +
                             std::to_string(static_cast<int>(d->winPrize)));
@@ -50,16 +50,16 @@ protected:
         });
     }
     void guess(int bet = 5000, int currency = 0, int color = 1) {
-        bus->dispatchEventClassWith<BonusEvent>(BonusEvent::GUESS_SUITE,
-                                                GuessSuiteData{bet, currency, color, page.cards});
+        bus->dispatchEventClassWith<rewards::BonusEvent>(rewards::BonusEvent::GUESS_SUITE,
+                                                         GuessSuiteData{bet, currency, color, page.cards});
     }
     void slotPlay(double bet = 1, int currency = 3) {
-        bus->dispatchEventClassWith<BonusEvent>(BonusEvent::LAUNCH_AUTOMATE,
-                                                LaunchAutomateData{bet, currency, page.slot});
+        bus->dispatchEventClassWith<rewards::BonusEvent>(rewards::BonusEvent::LAUNCH_AUTOMATE,
+                                                         LaunchAutomateData{bet, currency, page.slot});
     }
     void spin(int bet = 1000, int currency = 0) {
-        bus->dispatchEventClassWith<BonusEvent>(BonusEvent::ON_MINI_WHEEL_SPIN,
-                                                MiniWheelSpinData{bet, currency, 7});
+        bus->dispatchEventClassWith<rewards::BonusEvent>(rewards::BonusEvent::ON_MINI_WHEEL_SPIN,
+                                                         MiniWheelSpinData{bet, currency, 7});
     }
 };
 
