@@ -161,7 +161,7 @@ std::shared_ptr<NotificationService> makeQueue(Injector& i) {
         return privileges;
     };
     context.collectionNameKey = [&i](const CollectionItemModel& item) -> std::optional<std::string> {
-        const auto collections = i.tryGetInstance<CollectionsService>();
+        const auto collections = i.tryGetInstance<rewards::CollectionsService>();
         return collections ? collections->getNameLocaleIdCollection(item) : std::nullopt;
     };
     services.playSound = [&i](const std::string& name) {

@@ -59,8 +59,8 @@ void NotificationActions::openPrivateChat(const std::shared_ptr<UserBaseModel>& 
 void NotificationActions::showReceivedGift(const std::shared_ptr<UserGiftItemModel>& gift) {
     auto popups = injector_.tryGetInstance<theme::PopupManager>();
     if (popups && gift) {
-        popups->showPopup(theme::PopupClass::of<PopupReceivedGiftView>(),
-                          ReceivedGiftData{gift, injector_.getInstance<UserApplicationModel>()});
+        popups->showPopup(theme::PopupClass::of<rewards::PopupReceivedGiftView>(),
+                          rewards::ReceivedGiftData{gift, injector_.getInstance<UserApplicationModel>()});
     }
 }
 
