@@ -7,9 +7,13 @@
 #include "core/format/NumberFormatter.h"
 #include "core/utils/StringUtil.h"
 #include "device/ads/AdsMarketProduct.h"
+#include "platform/scene/Container.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Quad.h"
+#include "platform/scene/Texture.h"
+#include "platform/scene/Touch.h"
 #include "platform/ui/IAssetManager.h"
+#include "platform/ui/Toolkit.h"
 #include "platform/ui/ViewUtil.h"
 #include "platform/ui/controls/Label.h"
 #include "theme/controls/AmountBlock.h"
@@ -17,6 +21,7 @@
 #include "theme/controls/FittedImage.h"
 #include "theme/controls/Ribbon.h"
 #include "theme/controls/SaleItem.h"
+#include "theme/popups/ViewEvents.h"
 
 namespace qx::market {
 
@@ -105,13 +110,26 @@ ShopPlatform::ShopPlatform(const MarketViewContext& context) {
 }
 
 void ShopPlatform::setTexture(std::shared_ptr<scene::Texture> texture) {
-    product_->setTexture(std::move(texture));
+    texture_ = std::move(texture);
+    showPicture();
     markStale(ui::Aspect::Data);
+}
+
+void ShopPlatform::setIconFilter(IconFilter filter) {
+    if (filter != filter_) {
+        filter_ = filter;
+        showPicture();
+    }
 }
 
 void ShopPlatform::setIconColor(std::uint32_t rgb) {
     color_ = rgb;
     product_->setColor(rgb);
+}
+
+void ShopPlatform::showPicture() {
+    // The greyed variant is made once and kept with its texture.
+    product_->setTexture(texture_ && filter_ == IconFilter::Desaturate ? texture_->desaturated() : texture_);
 }
 
 void ShopPlatform::draw() {
@@ -128,26 +146,50 @@ void ShopPlatform::draw() {
 
 // ---- MarketItemRenderer
 
+ProductItemEvent::ProductItemEvent(std::shared_ptr<app::MarketProductModel> product)
+    : events::Event(MarketItemRenderer::PRODUCT_ITEM_TRIGGERED, true), product_(std::move(product)) {}
+
+std::unique_ptr<events::Event> ProductItemEvent::clone() const {
+    return std::make_unique<ProductItemEvent>(product_);
+}
+
+template <class T>
+T& MarketItemRenderer::addPart(std::unique_ptr<T> part) {
+    return face_->addChild(std::move(part));
+}
+
+void MarketItemRenderer::removePart(scene::Node& part) {
+    face_->removeChild(part);
+}
+
+void MarketItemRenderer::raisePart(scene::Node& part) {
+    face_->setChildIndex(part, face_->numChildren() - 1);
+}
+
 MarketItemRenderer::MarketItemRenderer(const MarketViewContext& context, CardClock clock, double width,
                                        double height)
     : context_(context), clock_(std::move(clock)) {
     setSize(width, height);
+    auto face = std::make_unique<scene::Container>();
+    face->setTouchable(false);
+    face_ = &addChild(std::move(face));
+    touched().connect([this](scene::TouchEvent& e) { onTouch(e); });
     if (context.main) {
-        backdrop_ = &addChild(context.main->getScale9Image(BACKDROP));
+        backdrop_ = &addPart(context.main->getScale9Image(BACKDROP));
         backdrop_->setTouchable(false);
     }
-    platform_ = &addChild(std::make_unique<ShopPlatform>(context));
+    platform_ = &addPart(std::make_unique<ShopPlatform>(context));
     platform_->setTouchable(false);
     auto price = std::make_unique<ui::Label>();
     price->setStyleName(kPriceStyle);
     price->setWordWrap(true);
     price->setTouchable(false);
-    price_ = &addChild(std::move(price));
+    price_ = &addPart(std::move(price));
     auto old = std::make_unique<theme::CrossLineLabel>();
     old->setStyleName(kCrossStyle);
     old->setText(" ");
     old->setTouchable(false);
-    oldPrice_ = &addChild(std::move(old));
+    oldPrice_ = &addPart(std::move(old));
     auto amount = std::make_unique<theme::AmountBlock>();
     amount->setAmountLabelStyleName(kAmountStyle);
     amount->setOldAmountLabelStyleName(kCrossStyle);
@@ -155,10 +197,95 @@ MarketItemRenderer::MarketItemRenderer(const MarketViewContext& context, CardClo
         amount->setBackgroundSkin(context.main->getScale9Image("shop_text_box"));
     }
     amount->setTouchable(false);
-    amount_ = &addChild(std::move(amount));
+    amount_ = &addPart(std::move(amount));
 }
 
 MarketItemRenderer::~MarketItemRenderer() = default;
+
+void MarketItemRenderer::onTouch(scene::TouchEvent& e) {
+    const scene::Touch& t = e.touch();
+    if (!isEnabled()) {
+        return;
+    }
+    if (t.phase == scene::TouchPhase::Began) {
+        if (pressId_ < 0) {
+            pressId_ = t.id;
+            setState(STATE_DOWN);
+        }
+        return;
+    }
+    if (t.id != pressId_) {
+        return;
+    }
+    const ui::Toolkit* tk = toolkit();
+    const void* owner = tk ? tk->touchOwner(t.id) : nullptr;
+    if (owner && owner != this) {
+        // The row's scroller took the touch over: a drag, not a press.
+        pressId_ = -1;
+        setState(STATE_UP);
+        return;
+    }
+    const scene::Point p = e.location(*this);
+    const bool inside = p.x >= 0 && p.y >= 0 && p.x < actualWidth() && p.y < actualHeight();
+    switch (t.phase) {
+        case scene::TouchPhase::Moved:
+            setState(inside ? STATE_DOWN : STATE_UP);
+            break;
+        case scene::TouchPhase::Ended:
+            pressId_ = -1;
+            setState(STATE_UP);
+            if (inside) {
+                triggerProduct();
+            }
+            break;
+        case scene::TouchPhase::Cancelled:
+            pressId_ = -1;
+            setState(STATE_UP);
+            break;
+        case scene::TouchPhase::Began:
+            break;
+    }
+}
+
+void MarketItemRenderer::setState(const char* state) {
+    if (state_ == state) {
+        return;
+    }
+    const bool redraw = state_ == STATE_DOWN || std::string_view(state) == STATE_DOWN;
+    state_ = state;
+    if (redraw) {
+        markStale(ui::Aspect::State);
+    }
+}
+
+void MarketItemRenderer::setEnabled(bool enabled) {
+    ui::LayoutGroupListItemRenderer::setEnabled(enabled);
+    if (!enabled) {
+        pressId_ = -1;
+    }
+    setState(enabled ? STATE_UP : STATE_DISABLED);
+}
+
+void MarketItemRenderer::triggerProduct() {
+    const auto* held = data().get<ProductPtr>();
+    if (!held || !*held) {
+        return;
+    }
+    // The page may rebuild its row (and drop this card) while it handles the tap.
+    ProductItemEvent event(*held);
+    theme::announce(*this, event);
+}
+
+void MarketItemRenderer::setScaleWhenDown(double scale) {
+    if (scale != scaleWhenDown_) {
+        scaleWhenDown_ = scale;
+        markStale(ui::Aspect::State);
+    }
+}
+
+double MarketItemRenderer::getCurrentScale() const {
+    return state_ == STATE_DOWN ? scaleWhenDown_ : 1.0;
+}
 
 const app::MarketProductModel* MarketItemRenderer::product() const {
     const auto* held = data().get<ProductPtr>();
@@ -201,6 +328,21 @@ void MarketItemRenderer::setRibbonColorBackGround(std::uint32_t rgb) {
     markStale(ui::Aspect::Layout);
 }
 
+void MarketItemRenderer::setRibbonIcon(std::shared_ptr<scene::Texture> icon) {
+    if (icon != ribbonIcon_) {
+        ribbonIcon_ = std::move(icon);
+        ribbonIconChanged_ = true;
+        markStale(ui::Aspect::Layout);
+    }
+}
+
+void MarketItemRenderer::setRibbonTextStyleName(std::string name) {
+    if (name != ribbonStyle_) {
+        ribbonStyle_ = std::move(name);
+        markStale(ui::Aspect::Layout);
+    }
+}
+
 void MarketItemRenderer::setBorderColor(std::uint32_t rgb) {
     borderColor_ = rgb;
     markStale(ui::Aspect::Layout);
@@ -225,6 +367,10 @@ void MarketItemRenderer::setOldAmount(const std::string& text) {
 
 void MarketItemRenderer::setIconTexture(std::shared_ptr<scene::Texture> texture) {
     platform_->setTexture(std::move(texture));
+}
+
+void MarketItemRenderer::setIconFilter(IconFilter filter) {
+    platform_->setIconFilter(filter);
 }
 
 void MarketItemRenderer::setIconColor(std::uint32_t rgb) {
@@ -314,10 +460,10 @@ void MarketItemRenderer::draw() {
             if (!parked) {
                 parked = make();
             }
-            part = &addChild(std::move(parked));
+            part = &face_->addChild(std::move(parked));
         } else if (!wanted && part) {
             using T = std::remove_reference_t<decltype(*part)>;
-            parked.reset(static_cast<T*>(removeChild(*part).release()));
+            parked.reset(static_cast<T*>(face_->removeChild(*part).release()));
             part = nullptr;
         }
     };
@@ -329,7 +475,6 @@ void MarketItemRenderer::draw() {
         ribbon->setPadding(5);
         ribbon->setPaddingBottom(8);
         ribbon->setPaddingLeft(15);
-        ribbon->setTextStyleName("theme_style_name_label_large");
         ribbon->setTouchable(false);
         return ribbon;
     });
@@ -364,6 +509,11 @@ void MarketItemRenderer::draw() {
     if (ribbon_) {
         ribbon_->setText(ribbonText_);
         ribbon_->setColorBackGround(ribbonColor_);
+        ribbon_->setTextStyleName(ribbonStyle_);
+        if (ribbonIconChanged_) {
+            ribbonIconChanged_ = false;
+            ribbon_->setIconImage(ribbonIcon_ ? std::make_unique<scene::Image>(ribbonIcon_) : nullptr);
+        }
         ribbon_->validate();
         ribbon_->setPosition(w - ribbon_->actualWidth(), amount_->y() - 5 - ribbon_->actualHeight());
     }
@@ -386,9 +536,12 @@ void MarketItemRenderer::draw() {
     if (border_) {
         border_->setSize(w, h);
         border_->setTint(scene::Color::rgb(borderColor_));
-        setChildIndex(*border_, numChildren() - 1);
+        raisePart(*border_);
     }
     layOutExtras();
+    const double scale = getCurrentScale();
+    face_->setScale(scale);
+    face_->setPosition(std::round(w * (1 - scale) / 2), std::round(h * (1 - scale) / 2));
     // Committed above, before the layout.
     ui::LayoutGroup::draw();
 }
@@ -413,7 +566,7 @@ void DoubleBenefitMarketItemRenderer::commitData() {
 
 void DoubleBenefitMarketItemRenderer::layOutExtras() {
     if (!x2_ && context().main) {
-        x2_ = &addChild(std::make_unique<scene::Image>(context().main->getTexture("ribbon_x2")));
+        x2_ = &addPart(std::make_unique<scene::Image>(context().main->getTexture("ribbon_x2")));
         x2_->setTouchable(false);
     }
     if (x2_) {
@@ -421,7 +574,7 @@ void DoubleBenefitMarketItemRenderer::layOutExtras() {
         x2_->setScale(0.7);
         const double captionBottom = header_ ? header_->y() + header_->actualHeight() : 0;
         x2_->setPosition(actualWidth() - 5 - x2_->width(), captionBottom);
-        setChildIndex(*x2_, numChildren() - 1);
+        raisePart(*x2_);
     }
 }
 
@@ -436,7 +589,7 @@ BenefitMarketItemRenderer::BenefitMarketItemRenderer(const MarketViewContext& co
     if (context.main) {
         auto sale = std::make_unique<theme::SaleItem>(*context.main);
         sale->setTouchable(false);
-        sale_ = &addChild(std::move(sale));
+        sale_ = &addPart(std::move(sale));
     }
 }
 
@@ -494,7 +647,7 @@ void BenefitMarketItemRenderer::layOutExtras() {
         sale_->validate();
         sale_->setPosition(-5, 15);
         sale_->setVisible(StringUtil::isTextValid(sale_->text()));
-        setChildIndex(*sale_, numChildren() - 1);
+        raisePart(*sale_);
     }
 }
 
@@ -529,24 +682,27 @@ void RewardVideoAdItemRenderer::follow() {
     }
     const bool open = held_->timeLeftMilliseconds() < 1000 || std::isnan(held_->timeLeftMilliseconds());
     setTouchable(open);
+    setEnabled(open);
     if (open) {
         setPriceLabelText(context().phrase("popups.market.rewardVideoAd.info"));
+        setIconFilter(IconFilter::None);
         setIconColor(0xFFFFFF);
         if (lock_) {
-            removeChild(*lock_);
+            removePart(*lock_);
             lock_ = nullptr;
         }
         return;
     }
     setPriceLabelText(formatMinutesUTC(held_->timeLeftMilliseconds()));
+    setIconFilter(IconFilter::Desaturate);
     setIconColor(LOCKED_TINT);
     if (!lock_ && context().main) {
-        lock_ = &addChild(std::make_unique<scene::Image>(context().main->getTexture("lock_icon")));
+        lock_ = &addPart(std::make_unique<scene::Image>(context().main->getTexture(LOCK_ICON)));
         lock_->setTouchable(false);
     }
     if (lock_) {
         lock_->setPosition(actualWidth() - 5 - lock_->width(), 5);
-        setChildIndex(*lock_, numChildren() - 1);
+        raisePart(*lock_);
     }
 }
 

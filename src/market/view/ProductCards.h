@@ -8,6 +8,7 @@
 #include <string>
 
 #include "market/view/MarketViewContext.h"
+#include "platform/events/EventDispatcher.h"
 #include "platform/runtime/IRuntime.h"
 #include "platform/ui/layout/LayoutGroup.h"
 #include "platform/ui/lists/ListItemRenderer.h"
@@ -19,9 +20,11 @@ namespace qx::device {
 class AdsMarketProduct;
 }
 namespace qx::scene {
+class Container;
 class Image;
 class Quad;
 class Texture;
+class TouchEvent;
 }  // namespace qx::scene
 namespace qx::ui {
 class Label;
@@ -69,13 +72,19 @@ private:
     std::uint32_t color_ = 0xFFFFFF;
 };
 
+// How the product picture is drawn: as it is, or greyed out.
+enum class IconFilter { None, Desaturate };
+
 // The product stand: the stand picture fitted inside, the product picture centred on it,
 // its centre 0.15 of its own height above the stand's middle.
 class ShopPlatform final : public ui::LayoutGroup {
 public:
     static constexpr const char* TEXTURE = "shop_platform";
     explicit ShopPlatform(const MarketViewContext& context);
+    const std::shared_ptr<scene::Texture>& texture() const { return texture_; }
     void setTexture(std::shared_ptr<scene::Texture> texture);
+    IconFilter iconFilter() const { return filter_; }
+    void setIconFilter(IconFilter filter);
     void setIconColor(std::uint32_t rgb);
     std::uint32_t iconColor() const { return color_; }
     theme::FittedImage& product() const { return *product_; }
@@ -84,18 +93,37 @@ protected:
     void draw() override;
 
 private:
+    void showPicture();
+
     scene::Image* stand_ = nullptr;
     theme::FittedImage* product_ = nullptr;
+    std::shared_ptr<scene::Texture> texture_;
+    IconFilter filter_ = IconFilter::None;
     std::uint32_t color_ = 0xFFFFFF;
 };
 
+// "product_item_triggered" of a card, bubbling, with the card's product.
+class ProductItemEvent final : public events::Event {
+public:
+    explicit ProductItemEvent(std::shared_ptr<app::MarketProductModel> product);
+    const std::shared_ptr<app::MarketProductModel>& product() const { return product_; }
+    std::unique_ptr<events::Event> clone() const override;
+
+private:
+    std::shared_ptr<app::MarketProductModel> product_;
+};
+
 // A card of the product pages: what a pack gives over its picture and what it costs,
-// with a caption, ribbon, crossed-out old price, countdown and border by kind.
-class MarketItemRenderer : public ui::LayoutGroupListItemRenderer {
+// with a caption, ribbon, crossed-out old price, countdown and border by kind. A pressed
+// card shrinks a little about its centre; a tap raises PRODUCT_ITEM_TRIGGERED.
+class MarketItemRenderer : public ui::LayoutGroupListItemRenderer, public events::EventDispatcher {
 public:
     static constexpr const char* PRODUCT_ITEM_TRIGGERED = "product_item_triggered";
     static constexpr std::uint32_t HIT_COLOR = 0xFFA303;
     static constexpr const char* BACKDROP = "marketPopup_offerBackground";
+    static constexpr const char* STATE_UP = "up";
+    static constexpr const char* STATE_DOWN = "down";
+    static constexpr const char* STATE_DISABLED = "disabled";
 
     MarketItemRenderer(const MarketViewContext& context, CardClock clock, double width, double height);
     ~MarketItemRenderer() override;
@@ -110,13 +138,26 @@ public:
     void setHeaderBackGroundColor(std::uint32_t rgb);
     void setRibbonText(std::string text);
     void setRibbonColorBackGround(std::uint32_t rgb);
+    std::uint32_t ribbonColorBackGround() const { return ribbonColor_; }
+    void setRibbonIcon(std::shared_ptr<scene::Texture> icon);
+    const std::shared_ptr<scene::Texture>& ribbonIcon() const { return ribbonIcon_; }
+    void setRibbonTextStyleName(std::string name);
+    const std::string& ribbonTextStyleName() const { return ribbonStyle_; }
     void setBorderColor(std::uint32_t rgb);
     void setIsBorderEnabled(bool value);
     void setPriceLabelText(const std::string& text);
     void setAmount(const std::string& text);
     void setOldAmount(const std::string& text);
     void setIconTexture(std::shared_ptr<scene::Texture> texture);
+    void setIconFilter(IconFilter filter);
     void setIconColor(std::uint32_t rgb);
+    double scaleWhenDown() const { return scaleWhenDown_; }
+    void setScaleWhenDown(double scale);
+    // "up", "down" while pressed, "disabled" while not enabled.
+    const std::string& currentState() const { return state_; }
+    void setEnabled(bool enabled) override;
+    // The scale the card is drawn at in its current state.
+    double getCurrentScale() const;
 
     // Parts, for the kinds and for tests.
     const std::string& priceText() const;
@@ -131,7 +172,10 @@ public:
     const std::string& timerText() const;
     bool isTimerShown() const;
     bool isRibbonShown() const;
+    const theme::Ribbon* ribbon() const { return ribbon_; }
     ShopPlatform& platform() const { return *platform_; }
+    // What the parts are drawn on: scaled while the card is pressed.
+    const scene::Container& face() const { return *face_; }
 
 protected:
     void commitData() override;
@@ -144,10 +188,16 @@ protected:
     const CardClock& clock() const { return clock_; }
     // The price, the amount and the picture of a regular pack.
     void commitPack(const app::MarketProductModel& product);
+    // The card's parts live on its face.
+    template <class T>
+    T& addPart(std::unique_ptr<T> part);
+    void removePart(scene::Node& part);
+    void raisePart(scene::Node& part);
 
     MarketViewContext context_;
     CardClock clock_;
     ProductTexture iconTextureCallback_;
+    scene::Container* face_ = nullptr;
     scene::Image* backdrop_ = nullptr;
     ShopPlatform* platform_ = nullptr;
     ui::Label* price_ = nullptr;
@@ -159,12 +209,22 @@ protected:
     scene::Image* border_ = nullptr;
 
 private:
+    void onTouch(scene::TouchEvent& event);
+    void setState(const char* state);
+    void triggerProduct();
+
     std::unique_ptr<theme::Ribbon> parkedRibbon_;
     std::unique_ptr<MarketItemHeader> parkedHeader_;
     std::unique_ptr<ui::Label> parkedTimer_;
     std::unique_ptr<scene::Image> parkedBorder_;
     std::string headerText_, ribbonText_, oldPriceText_, timerText_;
+    std::string ribbonStyle_ = "theme_style_name_label_large";
+    std::shared_ptr<scene::Texture> ribbonIcon_;
+    bool ribbonIconChanged_ = false;
     std::uint32_t headerColor_ = 0xFFFFFF, ribbonColor_ = 0xFFFFFF, borderColor_ = 0xFFFFFF;
+    double scaleWhenDown_ = 0.99;
+    std::string state_ = STATE_UP;
+    int pressId_ = -1;
     bool showTimer_ = false;
     bool borderEnabled_ = false;
     double endDate_ = 0;
@@ -206,6 +266,7 @@ private:
 class RewardVideoAdItemRenderer final : public MarketItemRenderer {
 public:
     static constexpr std::uint32_t LOCKED_TINT = 0x757575;
+    static constexpr const char* LOCK_ICON = "lock_icon";
     using MarketItemRenderer::MarketItemRenderer;
     ~RewardVideoAdItemRenderer() override;
     bool isLocked() const { return lock_ != nullptr; }

@@ -48,9 +48,9 @@ ProductsView::ProductsView(const MarketViewContext& context) : BaseMarketView(co
         const auto* product = item.get<ProductPtr>();
         return std::string(product && *product ? kindOf(**product) : REGULAR_ITEM);
     });
-    list_->itemTriggered().connect([this](std::size_t index) {
-        if (index < products().size()) {
-            const ProductPtr product = products()[index];
+    addEventListener(MarketItemRenderer::PRODUCT_ITEM_TRIGGERED, [this](events::Event& event) {
+        if (const auto* tapped = dynamic_cast<const ProductItemEvent*>(&event); tapped && tapped->product()) {
+            const ProductPtr product = tapped->product();
             triggered_.emit(product);
         }
     });

@@ -20,9 +20,9 @@ namespace qx::market {
 
 struct MarketViewServices;
 
-// A product page: its offers as cards in one horizontal row; a tap on a card hands
-// its product on.
-class ProductsView : public BaseMarketView {
+// A product page: its offers as cards in one horizontal row; a card's bubbling
+// "product_item_triggered" hands its product on.
+class ProductsView : public BaseMarketView, public events::EventDispatcher {
 public:
     static constexpr const char* REWARD_VIDEO_ITEM = "rewardVideoAd-item";
     static constexpr const char* OFFER_WALL_ITEM = "offerWall-item";

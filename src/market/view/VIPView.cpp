@@ -17,6 +17,7 @@
 #include "platform/ui/lists/ListCollection.h"
 #include "theme/controls/ExtendedButton.h"
 #include "theme/controls/FittedImage.h"
+#include "theme/controls/VipToggleButton.h"
 #include "users/profile/UserApplicationModel.h"
 
 namespace qx::market {
@@ -69,6 +70,18 @@ VIPView::VIPView(const MarketViewContext& context) : BaseMarketView(context) {
     tabs->setLabelFunction([](const ui::ListItem& item) {
         const auto* offer = item.get<VipOffer>();
         return offer ? std::to_string(offer->days) : std::string();
+    });
+    // A tab shows only its days: the ribbon, description and colour stay hidden.
+    tabs->setTabInitializer([](ui::ToggleButton& tab, const ui::ListItem& item) {
+        const auto* offer = item.get<VipOffer>();
+        auto* vipTab = dynamic_cast<theme::VipToggleButton*>(&tab);
+        if (!offer || !vipTab) {
+            return;
+        }
+        vipTab->setBottomImageTextureName(TAB_RIBBON);
+        vipTab->setDescription(offer->text);
+        vipTab->setColorBottomImage(offer->color);
+        vipTab->setIsBottomImageVisible(false);
     });
     tabs_ = &left_->addChild(std::move(tabs));
     tabs_->changed().connect([this] {

@@ -41,6 +41,7 @@ public:
     static constexpr const char* TAB_BAR_STYLE = "theme_style_name_market_vip_page_tabbar_default";
     static constexpr const char* GREEN = "theme_style_name_button_action_green";
     static constexpr const char* RED = "theme_style_name_button_action_red";
+    static constexpr const char* TAB_RIBBON = "VipRibbon";
 
     explicit VIPView(const MarketViewContext& context);
     ~VIPView() override;
