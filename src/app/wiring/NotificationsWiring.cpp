@@ -16,7 +16,7 @@
 #include "device/SoundService.h"
 #include "lobby/LobbyNeighbours.h"
 #include "lobby/LobbyView.h"
-#include "market/service/MarketNeighbours.h"
+#include "market/MarketNeighbours.h"
 #include "market/service/VIPService.h"
 #include "notifications/NotificationCommands.h"
 #include "notifications/NotificationEvent.h"
