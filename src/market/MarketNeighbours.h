@@ -3,12 +3,16 @@
 #include <memory>
 #include <string>
 
+#include "platform/async/Promise.h"
 #include "server/IResponder.h"
 
 // The features above the market that it calls, each under the name its feature
 // gives it; the shell's wiring backs them.
 namespace qx {
 struct UserVIPContract;
+}
+namespace qx::scene {
+class Container;
 }
 
 namespace qx::market {
@@ -32,6 +36,24 @@ public:
     // "buyRespects" {amount: coins, globalUserId: the signed-in player's}.
     virtual void buyRespects(std::int32_t coins, std::shared_ptr<server::IResponder> responder,
                              double timeOut) = 0;
+};
+
+// Where the market screen is shown: the view layer of the shell's scene root.
+class IMarketScreenLayer {
+public:
+    virtual ~IMarketScreenLayer() = default;
+    // None while the scene has no root.
+    virtual scene::Container* marketLayer() const = 0;
+};
+
+// The shell's whole rewarded-video view (provider, sound, partner flags, prompts, next
+// pause); settles when it has ended either way.
+class IRewardedVideoView {
+public:
+    virtual ~IRewardedVideoView() = default;
+    // False in a run whose shell has no ads.
+    virtual bool hasRewardedVideo() const = 0;
+    virtual async::Promise<void> watchRewardedVideo() = 0;
 };
 
 }  // namespace qx::market

@@ -8,7 +8,7 @@
 #include "core/locale/ILocaleUtil.h"
 #include "core/logging/ILogger.h"
 #include "market/MarketNeighbours.h"
-#include "market/model/MarketContracts.h"
+#include "market/model/VIPOffersVectorContract.h"
 #include "platform/runtime/IRuntime.h"
 #include "server/providers/IPokerUserProvider.h"
 #include "theme/popups/IPromptManager.h"

@@ -5,7 +5,7 @@
 
 #include "MarketViewFixture.h"
 #include "device/ads/OfferWall.h"
-#include "market/model/MarketContracts.h"
+#include "market/model/VIPOffersVectorContract.h"
 #include "market/view/exchange/PageExchange.h"
 #include "market/view/popupBenefit/PopupBenefitView.h"
 #include "market/view/popupBenefitOfferWall/PopupBenefitOfferWallView.h"

@@ -97,26 +97,4 @@ private:
     sigc::signal<void()> exchangeTriggered_, sliderChanged_, typeChanged_;
 };
 
-// The exchange page's logic: the rules of each type, the balances of the signed-in
-// player, and the exchange request (or the market page where the currency is bought).
-class PageExchangeMediator final : public inject::ViewMediator<PageExchange> {
-public:
-    static constexpr double COEFFICIENT_EXCHANGE_CHIPS_FOR_COINS = 100'000;
-    static constexpr double CHIPS_PER_COIN = 10'000;
-    static constexpr double PER_COIN = 10;
-
-    explicit PageExchangeMediator(inject::Injector& injector);
-    void initialize() override;
-    void destroy() override;
-
-private:
-    void setViewModel();
-    void setCalculation();
-    void exchange();
-    void readData();
-
-    std::shared_ptr<const MarketViewServices> s_;
-    inject::ScopedConnection connections_[6];
-};
-
 }  // namespace qx::market

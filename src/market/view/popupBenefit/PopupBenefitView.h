@@ -60,21 +60,6 @@ private:
     std::string iconName_, bonusIconName_;
 };
 
-class PopupBenefitViewMediator final : public inject::ViewMediator<PopupBenefitView> {
-public:
-    explicit PopupBenefitViewMediator(inject::Injector& injector);
-    ~PopupBenefitViewMediator() override;
-    void initialize() override;
-    void destroy() override;
-
-private:
-    void startCountdown();
-
-    std::shared_ptr<MarketViewServices> s_;
-    ProductPtr product_;
-    std::unique_ptr<DateTimer> timer_;
-};
-
 // The third of the first lobby popups: the running special offer once the market is
 // ready, unless the maintenance popup is open. It does not wait for the popup to close.
 class ShowPopupBenefitCommand {

@@ -1,6 +1,5 @@
 #include "market/view/popupBenefitOfferWall/PopupBenefitOfferWallView.h"
 
-#include "core/format/NumberFormatter.h"
 #include "core/locale/ILocaleUtil.h"
 #include "device/ads/OfferWall.h"
 #include "market/view/MarketViewServices.h"
@@ -108,30 +107,6 @@ void PopupBenefitOfferWallView::onStart() {
 void PopupBenefitOfferWallView::onStop() {
     BasePopupView::onStop();
     tap_.disconnect();
-}
-
-// ---- PopupBenefitOfferWallViewMediator
-
-PopupBenefitOfferWallViewMediator::PopupBenefitOfferWallViewMediator(inject::Injector& injector)
-    : inject::ViewMediator<PopupBenefitOfferWallView>(injector),
-      s_(injector.getInstance<MarketViewServices>()) {}
-
-void PopupBenefitOfferWallViewMediator::initialize() {
-    addViewListener(view(), theme::HeaderPanel::CLOSE, [this](events::Event&) {
-        if (const auto popups = s_->popups.lock()) {
-            popups->closePopup(&view());
-        }
-    });
-    addViewListener(view(), PopupBenefitOfferWallView::BUTTON_GET_TRIGGERED, [this](events::Event&) {
-        if (s_->offerWall) {
-            // Nothing to show rejects; the popup stays as it was.
-            s_->offerWall->showOfferWall().fail([](const async::Error&) {});
-        }
-    });
-    view().setContext(s_->context);
-    view().setTitle(s_->context.phrase("popups.benefitOfferWall.caption"));
-    const double reward = s_->offerWall ? s_->offerWall->rewardAmount() : 0;
-    view().setAmountText(format::NumberFormatter::shared().format(reward));
 }
 
 // ---- ShowPopupBenefitOfferWallCommand

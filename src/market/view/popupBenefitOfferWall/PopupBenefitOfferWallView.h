@@ -62,15 +62,6 @@ private:
     sigc::connection tap_;
 };
 
-class PopupBenefitOfferWallViewMediator final : public inject::ViewMediator<PopupBenefitOfferWallView> {
-public:
-    explicit PopupBenefitOfferWallViewMediator(inject::Injector& injector);
-    void initialize() override;
-
-private:
-    std::shared_ptr<MarketViewServices> s_;
-};
-
 // The second of the first lobby popups: the offer-wall popup while the offer wall is
 // available and the maintenance popup is not open. It completes at once.
 class ShowPopupBenefitOfferWallCommand {

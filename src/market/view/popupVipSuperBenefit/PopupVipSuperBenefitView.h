@@ -53,19 +53,4 @@ private:
     std::vector<std::string> privileges_;
 };
 
-class PopupVipSuperBenefitMediator final : public inject::ViewMediator<PopupVipSuperBenefitView> {
-public:
-    explicit PopupVipSuperBenefitMediator(inject::Injector& injector);
-    ~PopupVipSuperBenefitMediator() override;
-    void initialize() override;
-    void destroy() override;
-
-private:
-    void startCountdown();
-
-    std::shared_ptr<MarketViewServices> s_;
-    ProductPtr product_;
-    std::unique_ptr<DateTimer> timer_;
-};
-
 }  // namespace qx::market

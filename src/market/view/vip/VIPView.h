@@ -9,6 +9,7 @@
 
 #include "market/view/marketScreen/BaseMarketView.h"
 #include "platform/inject/Mediator.h"
+#include "theme/ThemeConstants.h"
 
 namespace qx::ui {
 class Label;
@@ -28,7 +29,7 @@ struct VipOffer {
     int id = 0;
     int days = 0;
     std::string text;
-    std::uint32_t color = 0xFFFFFF;
+    std::uint32_t color = theme::NO_TINT;
     friend bool operator==(const VipOffer&, const VipOffer&) = default;
 };
 
@@ -88,30 +89,6 @@ private:
     std::string buttonStyle_ = GREEN;
     bool silent_ = false;
     sigc::signal<void()> buyTriggered_, typeChanged_;
-};
-
-// The VIP page's logic: waits for the market, fills the tabs from the VIP offers, styles
-// the buy button by the coins and buys VIP, or opens the coins page when they lack.
-class VIPViewMediator final : public inject::ViewMediator<VIPView> {
-public:
-    static constexpr int COINS = 3;
-    explicit VIPViewMediator(inject::Injector& injector);
-    void initialize() override;
-    void destroy() override;
-
-private:
-    void init();
-    void fill();
-    void failed(const std::exception_ptr& error);
-    void offerChanged();
-    void updateCurrentOfferStyles();
-    void buy();
-    double selectedPrice() const;
-
-    std::shared_ptr<const MarketViewServices> s_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-    inject::ScopedConnection activation_, balance_, buyConnection_, typeConnection_;
-    bool listening_ = false;
 };
 
 }  // namespace qx::market

@@ -1,28 +1,25 @@
 #pragma once
 
-#include <sigc++/connection.h>
-
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "market/view/MarketViewContext.h"
+#include "market/view/products/CardClock.h"
+#include "market/view/products/MarketItemHeader.h"
+#include "market/view/products/ShopPlatform.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/runtime/IRuntime.h"
-#include "platform/ui/layout/LayoutGroup.h"
+#include "platform/scene/Container.h"
 #include "platform/ui/lists/ListItemRenderer.h"
+#include "theme/ThemeConstants.h"
 
 namespace qx::app {
 class MarketProductModel;
 }
-namespace qx::device {
-class AdsMarketProduct;
-}
 namespace qx::scene {
-class Container;
 class Image;
-class Quad;
 class Texture;
 class TouchEvent;
 }  // namespace qx::scene
@@ -32,75 +29,12 @@ class Label;
 namespace qx::theme {
 class AmountBlock;
 class CrossLineLabel;
-class FittedImage;
 class Ribbon;
-class SaleItem;
 }  // namespace qx::theme
 
 namespace qx::market {
 
 using ProductTexture = std::function<std::shared_ptr<scene::Texture>(const app::MarketProductModel&)>;
-
-// The server clock a card counts down on, and the loop that ticks it.
-struct CardClock {
-    runtime::IRuntime* runtime = nullptr;
-    std::function<double()> serverNow;
-};
-
-// "HH:mm:ss" of a span as a time of day in UTC (whole days dropped); "mm:ss" with minutes only.
-std::string formatTimeOfDayUTC(double milliseconds);
-std::string formatMinutesUTC(double milliseconds);
-
-// A card's caption: a solid colour under the header picture, a centred wrapped label.
-class MarketItemHeader final : public ui::LayoutGroup {
-public:
-    static constexpr const char* TEXTURE = "MarketItemHeaderBackground";
-    static constexpr const char* LABEL_STYLE = "theme_style_name_label_large_centered";
-    explicit MarketItemHeader(const MarketViewContext& context);
-    void setText(const std::string& text);
-    const std::string& text() const;
-    void setBackgroundColor(std::uint32_t rgb);
-    std::uint32_t backgroundColor() const { return color_; }
-
-protected:
-    void draw() override;
-
-private:
-    scene::Quad* solid_ = nullptr;
-    scene::Image* picture_ = nullptr;
-    ui::Label* label_ = nullptr;
-    std::uint32_t color_ = 0xFFFFFF;
-};
-
-// How the product picture is drawn: as it is, or greyed out.
-enum class IconFilter { None, Desaturate };
-
-// The product stand: the stand picture fitted inside, the product picture centred on it,
-// its centre 0.15 of its own height above the stand's middle.
-class ShopPlatform final : public ui::LayoutGroup {
-public:
-    static constexpr const char* TEXTURE = "shop_platform";
-    explicit ShopPlatform(const MarketViewContext& context);
-    const std::shared_ptr<scene::Texture>& texture() const { return texture_; }
-    void setTexture(std::shared_ptr<scene::Texture> texture);
-    IconFilter iconFilter() const { return filter_; }
-    void setIconFilter(IconFilter filter);
-    void setIconColor(std::uint32_t rgb);
-    std::uint32_t iconColor() const { return color_; }
-    theme::FittedImage& product() const { return *product_; }
-
-protected:
-    void draw() override;
-
-private:
-    void showPicture();
-
-    scene::Image* stand_ = nullptr;
-    theme::FittedImage* product_ = nullptr;
-    std::shared_ptr<scene::Texture> texture_;
-    IconFilter filter_ = IconFilter::None;
-    std::uint32_t color_ = 0xFFFFFF;
-};
 
 // "product_item_triggered" of a card, bubbling, with the card's product.
 class ProductItemEvent final : public events::Event {
@@ -119,11 +53,14 @@ private:
 class MarketItemRenderer : public ui::LayoutGroupListItemRenderer, public events::EventDispatcher {
 public:
     static constexpr const char* PRODUCT_ITEM_TRIGGERED = "product_item_triggered";
-    static constexpr std::uint32_t HIT_COLOR = 0xFFA303;
+    static constexpr std::uint32_t HIT_COLOR = theme::MARKET_HIT_CAPTION_COLOR;
     static constexpr const char* BACKDROP = "marketPopup_offerBackground";
     static constexpr const char* STATE_UP = "up";
     static constexpr const char* STATE_DOWN = "down";
     static constexpr const char* STATE_DISABLED = "disabled";
+    static constexpr const char* PRICE_STYLE = "theme_style_name_label_large_centered";
+    static constexpr const char* AMOUNT_STYLE = "theme_style_name_label_giant_gold_centered";
+    static constexpr const char* CROSS_STYLE = "style_name_default_cross_line_label";
 
     MarketItemRenderer(const MarketViewContext& context, CardClock clock, double width, double height);
     ~MarketItemRenderer() override;
@@ -188,6 +125,8 @@ protected:
     const CardClock& clock() const { return clock_; }
     // The price, the amount and the picture of a regular pack.
     void commitPack(const app::MarketProductModel& product);
+    // An amount in the current language's number format, shortened beyond 10 digits.
+    std::string amountOf(double amount) const { return context_.number(amount, 10); }
     // The card's parts live on its face.
     template <class T>
     T& addPart(std::unique_ptr<T> part);
@@ -221,7 +160,7 @@ private:
     std::string ribbonStyle_ = "theme_style_name_label_large";
     std::shared_ptr<scene::Texture> ribbonIcon_;
     bool ribbonIconChanged_ = false;
-    std::uint32_t headerColor_ = 0xFFFFFF, ribbonColor_ = 0xFFFFFF, borderColor_ = 0xFFFFFF;
+    std::uint32_t headerColor_ = theme::NO_TINT, ribbonColor_ = theme::NO_TINT, borderColor_ = theme::NO_TINT;
     double scaleWhenDown_ = 0.99;
     std::string state_ = STATE_UP;
     int pressId_ = -1;
@@ -231,64 +170,9 @@ private:
     runtime::ScopedTimer ticks_;
 };
 
-// A double offer: half the amount crossed out and the "x2" ribbon in the top right corner.
-class DoubleBenefitMarketItemRenderer final : public MarketItemRenderer {
-public:
-    static constexpr std::uint32_t CAPTION_COLOR = 0x9E2400;
-    using MarketItemRenderer::MarketItemRenderer;
-
-protected:
-    void commitData() override;
-    void layOutExtras() override;
-
-private:
-    scene::Image* x2_ = nullptr;
-};
-
-// The special offer: green border, sale badge, bonus ribbon and a countdown.
-class BenefitMarketItemRenderer final : public MarketItemRenderer {
-public:
-    static constexpr std::uint32_t CAPTION_COLOR = 0x189200;
-    static constexpr std::uint32_t BORDER_COLOR = 0x25E200;
-    BenefitMarketItemRenderer(const MarketViewContext& context, CardClock clock, double width, double height);
-    const std::string& saleText() const;
-
-protected:
-    void commitData() override;
-    void layOutExtras() override;
-    void onTimerTick(double left) override;
-
-private:
-    theme::SaleItem* sale_ = nullptr;
-};
-
-// The rewarded video: locked and counting down while it cools down.
-class RewardVideoAdItemRenderer final : public MarketItemRenderer {
-public:
-    static constexpr std::uint32_t LOCKED_TINT = 0x757575;
-    static constexpr const char* LOCK_ICON = "lock_icon";
-    using MarketItemRenderer::MarketItemRenderer;
-    ~RewardVideoAdItemRenderer() override;
-    bool isLocked() const { return lock_ != nullptr; }
-
-protected:
-    void commitData() override;
-    void layOutExtras() override;
-
-private:
-    void follow();
-    device::AdsMarketProduct* held_ = nullptr;
-    sigc::connection enabled_, timeLeft_;
-    scene::Image* lock_ = nullptr;
-};
-
-class OfferWallItemRenderer final : public MarketItemRenderer {
-public:
-    static constexpr std::uint32_t CAPTION_COLOR = 0x1B4484;
-    using MarketItemRenderer::MarketItemRenderer;
-
-protected:
-    void commitData() override;
-};
+template <class T>
+T& MarketItemRenderer::addPart(std::unique_ptr<T> part) {
+    return face_->addChild(std::move(part));
+}
 
 }  // namespace qx::market

@@ -2,28 +2,13 @@
 
 #include <cstdint>
 #include <limits>
-#include <map>
 #include <optional>
-#include <string>
 #include <tuple>
 #include <vector>
 
 #include "server/records/Record.h"
-#include "users/records/UserContracts.h"
 
 namespace qx::market {
-
-// The reply of "exchangeCurrency"; no one reads it.
-struct ExchangeCurrencyContract {
-    double coinsSpent = std::numeric_limits<double>::quiet_NaN();
-    std::optional<std::map<std::string, double>> currencies;
-    static constexpr auto fields() {
-        using R = ExchangeCurrencyContract;
-        namespace r = server::records;
-        return std::tuple{r::field("coinsSpent", &R::coinsSpent).mayBeAbsent(),
-                          r::field("currencies", &R::currencies)};
-    }
-};
 
 // One VIP offer for sale, with a price and a second price.
 struct VIPOfferContract {
@@ -71,30 +56,6 @@ struct VIPOffersVectorContract {
         namespace r = server::records;
         return std::tuple{r::field("privileges", &R::privileges), r::field("offers", &R::offers)};
     }
-};
-
-// Push 18: the player's new VIP state.
-struct UserVIPContractWrapper {
-    std::optional<UserVIPContract> vipModel;
-    static constexpr auto fields() {
-        using R = UserVIPContractWrapper;
-        return std::tuple{server::records::field("vipModel", &R::vipModel)};
-    }
-};
-
-// Push 23: the daily VIP bonus; its body is not read.
-struct NotificationBonusContract {
-    std::optional<UserVIPContract> vipModel;
-    static constexpr auto fields() {
-        using R = NotificationBonusContract;
-        return std::tuple{server::records::field("vipModel", &R::vipModel)};
-    }
-};
-
-// {coinsAmount, currencyId} of "exchange_currency".
-struct ExchangeCurrencyData {
-    double coinsAmount = 0;
-    std::int32_t currencyId = 0;
 };
 
 }  // namespace qx::market

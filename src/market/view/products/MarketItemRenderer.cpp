@@ -1,10 +1,9 @@
-#include "market/view/products/ProductCards.h"
+#include "market/view/products/MarketItemRenderer.h"
 
 #include <cmath>
 #include <cstdio>
 
 #include "base/market/MarketProductModel.h"
-#include "core/format/NumberFormatter.h"
 #include "core/utils/StringUtil.h"
 #include "device/ads/AdsMarketProduct.h"
 #include "platform/scene/Container.h"
@@ -27,135 +26,11 @@ namespace qx::market {
 
 using ProductPtr = std::shared_ptr<app::MarketProductModel>;
 
-namespace {
-
-constexpr double kDayMs = 86'400'000;
-constexpr const char* kPriceStyle = "theme_style_name_label_large_centered";
-constexpr const char* kAmountStyle = "theme_style_name_label_giant_gold_centered";
-constexpr const char* kCrossStyle = "style_name_default_cross_line_label";
-
-std::shared_ptr<scene::Texture> textureOf(const ui::IAssetManager* assets, std::string_view name) {
-    return assets ? assets->getTexture(name) : nullptr;
-}
-
-std::string amountOf(double amount) {
-    return format::NumberFormatter::shared().format(amount, 10);
-}
-
-}  // namespace
-
-std::string formatTimeOfDayUTC(double milliseconds) {
-    const double inDay = std::fmod(std::max(0.0, milliseconds), kDayMs);
-    const auto seconds = static_cast<long long>(inDay / 1000);
-    char text[64];
-    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60, seconds % 60);
-    return text;
-}
-
-std::string formatMinutesUTC(double milliseconds) {
-    const auto seconds = static_cast<long long>(std::fmod(std::max(0.0, milliseconds), kDayMs) / 1000);
-    char text[64];
-    std::snprintf(text, sizeof text, "%02lld:%02lld", seconds / 60 % 60, seconds % 60);
-    return text;
-}
-
-// ---- MarketItemHeader
-
-MarketItemHeader::MarketItemHeader(const MarketViewContext& context) {
-    solid_ = &addChild(std::make_unique<scene::Quad>(1, 1, scene::Color::rgb(color_)));
-    picture_ = &addChild(std::make_unique<scene::Image>(textureOf(context.main, TEXTURE)));
-    auto label = std::make_unique<ui::Label>();
-    label->setStyleName(LABEL_STYLE);
-    label->setWordWrap(true);
-    label->setTouchable(false);
-    label_ = &addChild(std::move(label));
-}
-
-void MarketItemHeader::setText(const std::string& text) {
-    label_->setText(text);
-    markStale(ui::Aspect::Data);
-}
-
-const std::string& MarketItemHeader::text() const {
-    return label_->text();
-}
-
-void MarketItemHeader::setBackgroundColor(std::uint32_t rgb) {
-    if (rgb != color_) {
-        color_ = rgb;
-        solid_->setColor(scene::Color::rgb(rgb));
-    }
-}
-
-void MarketItemHeader::draw() {
-    const double w = actualWidth(), h = actualHeight();
-    solid_->setSize(w, h);
-    picture_->setSize(w, h);
-    label_->setMaxWidth(w);
-    label_->setWidth(w);
-    label_->validate();
-    label_->setPosition(0, (h - label_->actualHeight()) / 2);
-    ui::LayoutGroup::draw();
-}
-
-// ---- ShopPlatform
-
-ShopPlatform::ShopPlatform(const MarketViewContext& context) {
-    stand_ = &addChild(std::make_unique<scene::Image>(textureOf(context.market, TEXTURE)));
-    auto product = std::make_unique<theme::FittedImage>();
-    product->setScaleMode(std::string(ui::ViewUtil::SCALE_PROPORTIONAL_INSIDE));
-    product->setTouchable(false);
-    product_ = &addChild(std::move(product));
-    stand_->setTouchable(false);
-}
-
-void ShopPlatform::setTexture(std::shared_ptr<scene::Texture> texture) {
-    texture_ = std::move(texture);
-    showPicture();
-    markStale(ui::Aspect::Data);
-}
-
-void ShopPlatform::setIconFilter(IconFilter filter) {
-    if (filter != filter_) {
-        filter_ = filter;
-        showPicture();
-    }
-}
-
-void ShopPlatform::setIconColor(std::uint32_t rgb) {
-    color_ = rgb;
-    product_->setColor(rgb);
-}
-
-void ShopPlatform::showPicture() {
-    // The greyed variant is made once and kept with its texture.
-    product_->setTexture(texture_ && filter_ == IconFilter::Desaturate ? texture_->desaturated() : texture_);
-}
-
-void ShopPlatform::draw() {
-    const double w = actualWidth(), h = actualHeight();
-    stand_->setScale(1);
-    ui::ViewUtil::scale(*stand_, w, h * 0.35, ui::ViewUtil::SCALE_PROPORTIONAL_INSIDE);
-    stand_->setPosition((w - stand_->width()) / 2, h * 0.62);
-    const double side = std::min(w * 0.8, h * 0.45);
-    product_->setSize(side, side);
-    const double standMiddle = stand_->y() + stand_->height() / 2;
-    product_->setPosition((w - side) / 2, standMiddle - 0.15 * side - side);
-    ui::LayoutGroup::draw();
-}
-
-// ---- MarketItemRenderer
-
 ProductItemEvent::ProductItemEvent(std::shared_ptr<app::MarketProductModel> product)
     : events::Event(MarketItemRenderer::PRODUCT_ITEM_TRIGGERED, true), product_(std::move(product)) {}
 
 std::unique_ptr<events::Event> ProductItemEvent::clone() const {
     return std::make_unique<ProductItemEvent>(product_);
-}
-
-template <class T>
-T& MarketItemRenderer::addPart(std::unique_ptr<T> part) {
-    return face_->addChild(std::move(part));
 }
 
 void MarketItemRenderer::removePart(scene::Node& part) {
@@ -181,18 +56,18 @@ MarketItemRenderer::MarketItemRenderer(const MarketViewContext& context, CardClo
     platform_ = &addPart(std::make_unique<ShopPlatform>(context));
     platform_->setTouchable(false);
     auto price = std::make_unique<ui::Label>();
-    price->setStyleName(kPriceStyle);
+    price->setStyleName(PRICE_STYLE);
     price->setWordWrap(true);
     price->setTouchable(false);
     price_ = &addPart(std::move(price));
     auto old = std::make_unique<theme::CrossLineLabel>();
-    old->setStyleName(kCrossStyle);
+    old->setStyleName(CROSS_STYLE);
     old->setText(" ");
     old->setTouchable(false);
     oldPrice_ = &addPart(std::move(old));
     auto amount = std::make_unique<theme::AmountBlock>();
-    amount->setAmountLabelStyleName(kAmountStyle);
-    amount->setOldAmountLabelStyleName(kCrossStyle);
+    amount->setAmountLabelStyleName(AMOUNT_STYLE);
+    amount->setOldAmountLabelStyleName(CROSS_STYLE);
     if (context.main) {
         amount->setBackgroundSkin(context.main->getScale9Image("shop_text_box"));
     }
@@ -482,7 +357,7 @@ void MarketItemRenderer::draw() {
           [this] { return std::make_unique<MarketItemHeader>(context_); });
     place(timer_, parkedTimer_, showTimer_, [] {
         auto label = std::make_unique<ui::Label>();
-        label->setStyleName(kPriceStyle);
+        label->setStyleName(PRICE_STYLE);
         label->setBackgroundSkin(std::make_unique<scene::Quad>(1, 1, scene::Color{0, 0, 0, 153}));
         label->setTouchable(false);
         return label;
@@ -544,180 +419,6 @@ void MarketItemRenderer::draw() {
     face_->setPosition(std::round(w * (1 - scale) / 2), std::round(h * (1 - scale) / 2));
     // Committed above, before the layout.
     ui::LayoutGroup::draw();
-}
-
-// ---- DoubleBenefitMarketItemRenderer
-
-void DoubleBenefitMarketItemRenderer::commitData() {
-    MarketItemRenderer::commitData();
-    const auto* item = product();
-    if (!item) {
-        return;
-    }
-    setOldAmount(amountOf(item->currency().amount() * 0.5));
-    if (item->isHit()) {
-        setHeaderText(context().phrase("popups.market.hit"));
-        setHeaderBackGroundColor(HIT_COLOR);
-    } else {
-        setHeaderText(context().phrase("popups.market.doubleBenefit.caption"));
-        setHeaderBackGroundColor(CAPTION_COLOR);
-    }
-}
-
-void DoubleBenefitMarketItemRenderer::layOutExtras() {
-    if (!x2_ && context().main) {
-        x2_ = &addPart(std::make_unique<scene::Image>(context().main->getTexture("ribbon_x2")));
-        x2_->setTouchable(false);
-    }
-    if (x2_) {
-        // Directly under the caption: the small ribbon would hide behind it entirely.
-        x2_->setScale(0.7);
-        const double captionBottom = header_ ? header_->y() + header_->actualHeight() : 0;
-        x2_->setPosition(actualWidth() - 5 - x2_->width(), captionBottom);
-        raisePart(*x2_);
-    }
-}
-
-// ---- BenefitMarketItemRenderer
-
-BenefitMarketItemRenderer::BenefitMarketItemRenderer(const MarketViewContext& context, CardClock clock,
-                                                     double width, double height)
-    : MarketItemRenderer(context, std::move(clock), width, height) {
-    setHeaderBackGroundColor(CAPTION_COLOR);
-    setBorderColor(BORDER_COLOR);
-    setIsBorderEnabled(true);
-    if (context.main) {
-        auto sale = std::make_unique<theme::SaleItem>(*context.main);
-        sale->setTouchable(false);
-        sale_ = &addPart(std::move(sale));
-    }
-}
-
-const std::string& BenefitMarketItemRenderer::saleText() const {
-    static const std::string none;
-    return sale_ ? sale_->text() : none;
-}
-
-void BenefitMarketItemRenderer::commitData() {
-    stopDateTimer();
-    setOldAmount("");
-    setIsShowTimer(false);
-    const auto* item = product();
-    if (!item) {
-        return;
-    }
-    setHeaderText(context().phrase("popups.market.benefit.caption"));
-    setHeaderBackGroundColor(CAPTION_COLOR);
-    setPriceLabelText(item->priceToString());
-    setAmount(amountOf(item->currency().amount()));
-    setIconTexture(
-        textureOf(context().market, item->currency().id() == 0 ? "market_chips_6" : "market_coins_6"));
-    setOldPriceLabelText(item->hasOldPrice() ? item->oldPriceToString() : std::string());
-    if (const app::Currency* bonus = item->getBonusByIndex(0)) {
-        setRibbonText(bonus->id() == 10
-                          ? context().phrase("popups.market.benefit.vipBonus", amountOf(bonus->amount()))
-                          : std::string("+bonus"));
-    } else {
-        setRibbonText("");
-    }
-    if (sale_) {
-        sale_->setText(
-            item->hasOldPrice()
-                ? "-" + std::to_string(static_cast<long long>(std::trunc(item->howManyPercentHasChanged()))) +
-                      "%"
-                : std::string());
-    }
-    if (item->isExpiring()) {
-        setIsShowTimer(true);
-        startDateTimer(item->endDateMilliseconds());
-    }
-}
-
-void BenefitMarketItemRenderer::onTimerTick(double left) {
-    if (left <= 1000) {
-        setIsShowTimer(false);
-        stopDateTimer();
-        return;
-    }
-    MarketItemRenderer::onTimerTick(left);
-}
-
-void BenefitMarketItemRenderer::layOutExtras() {
-    if (sale_) {
-        sale_->validate();
-        sale_->setPosition(-5, 15);
-        sale_->setVisible(StringUtil::isTextValid(sale_->text()));
-        raisePart(*sale_);
-    }
-}
-
-// ---- RewardVideoAdItemRenderer
-
-RewardVideoAdItemRenderer::~RewardVideoAdItemRenderer() {
-    enabled_.disconnect();
-    timeLeft_.disconnect();
-}
-
-void RewardVideoAdItemRenderer::commitData() {
-    enabled_.disconnect();
-    timeLeft_.disconnect();
-    const auto* held = data().get<ProductPtr>();
-    held_ = held ? dynamic_cast<device::AdsMarketProduct*>(held->get()) : nullptr;
-    if (!held_) {
-        return;
-    }
-    enabled_ = held_->enabledChangeSignal().connect([this] { markStale(ui::Aspect::Layout); });
-    timeLeft_ = held_->timeLeftChangeSignal().connect([this] { markStale(ui::Aspect::Layout); });
-    setAmount(amountOf(held_->currency().amount()));
-    setIconTexture(textureOf(context().market, "market_video_icon"));
-}
-
-void RewardVideoAdItemRenderer::layOutExtras() {
-    follow();
-}
-
-void RewardVideoAdItemRenderer::follow() {
-    if (!held_) {
-        return;
-    }
-    const bool open = held_->timeLeftMilliseconds() < 1000 || std::isnan(held_->timeLeftMilliseconds());
-    setTouchable(open);
-    setEnabled(open);
-    if (open) {
-        setPriceLabelText(context().phrase("popups.market.rewardVideoAd.info"));
-        setIconFilter(IconFilter::None);
-        setIconColor(0xFFFFFF);
-        if (lock_) {
-            removePart(*lock_);
-            lock_ = nullptr;
-        }
-        return;
-    }
-    setPriceLabelText(formatMinutesUTC(held_->timeLeftMilliseconds()));
-    setIconFilter(IconFilter::Desaturate);
-    setIconColor(LOCKED_TINT);
-    if (!lock_ && context().main) {
-        lock_ = &addPart(std::make_unique<scene::Image>(context().main->getTexture(LOCK_ICON)));
-        lock_->setTouchable(false);
-    }
-    if (lock_) {
-        lock_->setPosition(actualWidth() - 5 - lock_->width(), 5);
-        raisePart(*lock_);
-    }
-}
-
-// ---- OfferWallItemRenderer
-
-void OfferWallItemRenderer::commitData() {
-    const auto* item = product();
-    if (!item) {
-        return;
-    }
-    setPriceLabelText(context().phrase("popups.market.offerWall.info"));
-    setAmount(amountOf(item->currency().amount()));
-    setIconTexture(textureOf(context().market, "market_chips_6"));
-    setHeaderText(context().phrase("popups.market.offerWall.caption"));
-    setHeaderBackGroundColor(CAPTION_COLOR);
 }
 
 }  // namespace qx::market
