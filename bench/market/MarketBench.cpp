@@ -8,15 +8,17 @@
 
 #include "Gallery.h"
 #include "core/events/QXEventDispatcher.h"
+#include "core/format/NumberFormatter.h"
 #include "core/input/PriorityKeyDownEventDispatcher.h"
 #include "core/locale/LocaleUtil.h"
 #include "core/logging/NullLogger.h"
-#include "market/billing/MockBillingManager.h"
+#include "market/MarketFeature.h"
 #include "market/service/MarketService.h"
-#include "market/view/MarketScreen.h"
+#include "market/service/billing/MockBillingManager.h"
 #include "market/view/MarketViewServices.h"
-#include "market/view/MarketViews.h"
-#include "market/view/ProductsView.h"
+#include "market/view/marketScreen/MarketScreen.h"
+#include "market/view/marketScreen/MarketViews.h"
+#include "market/view/products/ProductsView.h"
 #include "platform/inject/MediatorMap.h"
 #include "platform/scene/Bitmap.h"
 #include "platform/scene/Renderer.h"
@@ -149,7 +151,8 @@ void BM_ChipsPageCountdownFrame(benchmark::State& state) {
     services->keys = &keys;
     services->runtime = &market.runtime;
     services->market = market.service;
-    services->context = market::MarketViewContext{&world.sets.main(), &world.sets.market(), texts};
+    services->context = market::MarketViewContext{&world.sets.main(), &world.sets.market(), texts,
+                                                  &format::NumberFormatter::shared()};
     services->log = logging::NullLogger::shared();
     injector.map<market::MarketViewServices>().toValue(services);
     auto* layer = &world.stage.addChild(std::make_unique<theme::ViewContainer>());
@@ -159,7 +162,7 @@ void BM_ChipsPageCountdownFrame(benchmark::State& state) {
     auto screen = std::make_shared<market::MarketScreen>(std::move(screenServices));
     injector.map<market::MarketScreen>().toValue(screen);
     inject::MediatorMap mediators(injector, world.runtime);
-    market::mapMarketMediators(mediators);
+    market::mapFeatureMediators(mediators);
     mediators.observe(world.stage);
     screen->show("chips");
     for (int i = 0; i < 200; ++i) {

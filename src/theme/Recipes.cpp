@@ -631,7 +631,7 @@ void tabBarMarketVip(const StyleKit& kit, const BoundRow& b, Control& c) {
     const StyleKit* k = &kit;
     const BoundRow* row = &b;
     bar.setTabFactory([k, row]() -> std::unique_ptr<ui::ToggleButton> {
-        auto tab = std::make_unique<VipToggleButton>();
+        auto tab = std::make_unique<VipToggleButton>(&k->mainAssets());
         tab->setDefaultSkin(stateSkin9(k->texture(*row, 0)));
         tab->setDefaultSelectedSkin(stateSkin9(k->texture(*row, 1)));
         return tab;

@@ -54,6 +54,15 @@ inline constexpr std::uint32_t REACHED_DAY_TINT = 0x008000;
 // The rows of a drop-down of preset texts, and the chosen row.
 inline constexpr std::uint32_t SLATE_ROW_COLOR = 0x2B3A4A;
 inline constexpr std::uint32_t CHOSEN_ROW_COLOR = 0x2F6DB5;
+// White: a picture or a plate in its own colours.
+inline constexpr std::uint32_t NO_TINT = 0xFFFFFF;
+// The market cards' captions, the special offer's border and a locked card's picture.
+inline constexpr std::uint32_t MARKET_HIT_CAPTION_COLOR = 0xFFA303;
+inline constexpr std::uint32_t MARKET_DOUBLE_CAPTION_COLOR = 0x9E2400;
+inline constexpr std::uint32_t MARKET_BENEFIT_CAPTION_COLOR = 0x189200;
+inline constexpr std::uint32_t MARKET_BENEFIT_BORDER_COLOR = 0x25E200;
+inline constexpr std::uint32_t MARKET_OFFER_WALL_CAPTION_COLOR = 0x1B4484;
+inline constexpr std::uint32_t MARKET_LOCKED_TINT = 0x757575;
 
 // p percent of the logical stage height (320 units on every screen).
 constexpr double shp(double percent) {

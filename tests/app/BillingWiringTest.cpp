@@ -6,7 +6,7 @@
 
 #include "StartupFixture.h"
 #include "app/wiring/MarketWiring.h"
-#include "market/billing/IInAppBillingManager.h"
+#include "market/service/billing/IInAppBillingManager.h"
 #include "platform/inject/TypeName.h"
 #include "platform/sdk/IAppStoreKit.h"
 #include "platform/sdk/IPlayBillingKit.h"

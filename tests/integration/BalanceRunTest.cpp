@@ -20,7 +20,7 @@
 #include "fixtures/TestServers.h"
 #include "lobby/LobbyView.h"
 #include "lobby/top/TopLobbyView.h"
-#include "market/service/MarketContracts.h"
+#include "market/model/ExchangeCurrencyContract.h"
 #include "market/service/MarketService.h"
 #include "platform/runtime/Boundary.h"
 #include "rewards/model/bonus/BonusEvent.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "market/billing/BillingFactory.h"
-#include "market/billing/IosBillingManager.h"
-#include "market/billing/MockBillingManager.h"
-#include "market/billing/PlayMarketBillingManager.h"
+#include "market/service/billing/BillingFactory.h"
+#include "market/service/billing/IosBillingManager.h"
+#include "market/service/billing/MockBillingManager.h"
+#include "market/service/billing/PlayMarketBillingManager.h"
 #include "platform/runtime/ManualRuntime.h"
 
 namespace qx::market::test {

@@ -2,7 +2,7 @@
 
 #include "MarketFixture.h"
 #include "core/logging/LogLevel.h"
-#include "market/service/MarketContracts.h"
+#include "market/model/ExchangeCurrencyContract.h"
 #include "market/service/MarketServiceCommands.h"
 #include "platform/inject/CommandKeeper.h"
 #include "platform/inject/CommandMap.h"

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/locale/LocaleUtil.h"
-#include "market/billing/MockBillingManager.h"
 #include "market/service/CurrencyService.h"
 #include "market/service/MarketService.h"
 #include "market/service/VIPService.h"
+#include "market/service/billing/MockBillingManager.h"
 #include "platform/storage/MemorySecureStore.h"
 #include "server/FakeProviderClient.h"
 #include "server/providers/BillingProvider.h"

@@ -3,9 +3,9 @@
 #include "MarketFixture.h"
 #include "base/ApplicationEvent.h"
 #include "core/events/EventDataOf.h"
-#include "market/billing/BillingErrors.h"
-#include "market/billing/MarketProductContract.h"
-#include "market/service/MarketEvent.h"
+#include "market/model/MarketEvent.h"
+#include "market/model/MarketProductContract.h"
+#include "market/service/billing/BillingErrors.h"
 
 namespace qx::market::test {
 namespace {

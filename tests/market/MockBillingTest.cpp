@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "MarketFixture.h"
-#include "market/billing/BillingErrors.h"
+#include "market/service/billing/BillingErrors.h"
 
 namespace qx::market::test {
 namespace {

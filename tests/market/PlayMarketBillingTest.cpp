@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "market/billing/BillingErrors.h"
-#include "market/billing/PlayMarketBillingManager.h"
+#include "market/service/billing/BillingErrors.h"
+#include "market/service/billing/PlayMarketBillingManager.h"
 #include "platform/runtime/ManualRuntime.h"
 
 namespace qx::market::test {

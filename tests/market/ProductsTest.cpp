@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "core/errors/ArgumentError.h"
-#include "market/billing/MarketProductContract.h"
-#include "market/billing/MarketProducts.h"
+#include "market/model/MarketProductContract.h"
+#include "market/model/MarketProducts.h"
 
 namespace qx::market::test {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MarketFixture.h"
-#include "market/billing/PurchaseVerification.h"
+#include "market/service/PurchaseVerification.h"
 
 namespace qx::market::test {
 namespace {

@@ -84,7 +84,7 @@ void MediatorsConfig::configure() {
     mapGameScreenWiring(injector_, *mediators);
     mapTopRatingsWiring(injector_, *mediators);
     mapProfileWiring(injector_);
-    mapMarketViewsWiring(injector_, *mediators);
+    mapMarketViewsWiring(injector_);
     // Last: the mini-games' plays and their popup.
     mapMiniGamesWiring(injector_, *mediators);
     // Each wraps the game screen's popups mapped before it: the informer, then help.

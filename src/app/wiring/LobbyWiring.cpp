@@ -24,7 +24,7 @@
 #include "lobby/help/PopupHelpView.h"
 #include "lobby/settings/PopupSettingsView.h"
 #include "lobby/settings/SettingsNeighbours.h"
-#include "market/billing/MarketProducts.h"
+#include "market/model/MarketProducts.h"
 #include "market/service/MarketService.h"
 #include "platform/inject/DirectCommandMap.h"
 #include "platform/inject/MediatorMap.h"

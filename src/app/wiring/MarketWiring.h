@@ -1,23 +1,19 @@
 #pragma once
 
+#include "market/MarketFeature.h"
 #include "platform/inject/Injector.h"
-
-namespace qx::inject {
-class MediatorMap;
-}
 
 namespace qx::app {
 
 // The setting that holds the application's public key of the Play store (Base64).
-inline constexpr const char* STORE_PUBLIC_KEY = "googlePlay.publicKey";
+inline constexpr const char* STORE_PUBLIC_KEY = market::STORE_PUBLIC_KEY;
 
-// The market: the store manager of the platform, the currencies, the market and
-// VIP services, their commands and the start-up's VIP configuration step; the
-// neighbours the market calls (notifications, the respects purchase).
+// The market (market::mapFeature) with what it reaches above it: the scene's view layer
+// and the shell's rewarded-video view behind its neighbour interfaces, the start-up's VIP
+// configuration step, and the lobby's offer popups over the market's popups.
 void mapMarketWiring(inject::Injector& injector);
 
-// The market screen and its pages: the one market of the run behind the neighbour
-// interfaces of the screens that open it, and the mediators of its views.
-void mapMarketViewsWiring(inject::Injector& injector, inject::MediatorMap& mediators);
+// The market screen's view services and mediators, with the other screens' mediators.
+void mapMarketViewsWiring(inject::Injector& injector);
 
 }  // namespace qx::app

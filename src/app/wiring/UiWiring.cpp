@@ -18,7 +18,7 @@
 #include "device/SettingsManager.h"
 #include "device/SoundService.h"
 #include "device/VibrationManager.h"
-#include "market/view/MarketScreen.h"
+#include "market/view/marketScreen/MarketScreen.h"
 #include "platform/motion/Juggler.h"
 #include "platform/net/IHttpClient.h"
 #include "platform/runtime/IRuntime.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/errors/Error.h"
-#include "market/service/MarketContracts.h"
+#include "market/model/ExchangeCurrencyContract.h"
 #include "server/IResultProcessor.h"
 #include "users/currency/Currency.h"
 #include "users/profile/UserApplicationModel.h"

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "device/Analytics.h"
-#include "market/service/MarketNeighbours.h"
+#include "market/MarketNeighbours.h"
 #include "server/providers/IBillingProvider.h"
 #include "server/providers/IPokerUserProvider.h"
 #include "social/commands/LogoutNeighbours.h"

@@ -1,8 +1,8 @@
 #include "market/service/MarketCommands.h"
 
 #include "core/errors/Error.h"
-#include "market/billing/BillingErrors.h"
-#include "market/billing/PurchaseVerification.h"
+#include "market/service/PurchaseVerification.h"
+#include "market/service/billing/BillingErrors.h"
 
 namespace qx::market {
 

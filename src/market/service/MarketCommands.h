@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/errors/CompleteDeferred.h"
-#include "market/billing/MarketProductContract.h"
+#include "market/model/MarketProductContract.h"
 #include "market/service/MarketService.h"
 
 namespace qx::market {

@@ -4,9 +4,9 @@
 
 #include "base/ApplicationEvent.h"
 #include "core/errors/Error.h"
-#include "market/billing/BillingErrors.h"
+#include "market/model/MarketEvent.h"
 #include "market/service/MarketCommands.h"
-#include "market/service/MarketEvent.h"
+#include "market/service/billing/BillingErrors.h"
 
 namespace qx::market {
 

@@ -4,8 +4,9 @@
 
 #include "base/StartupErrors.h"
 #include "core/events/EventDataOf.h"
+#include "market/model/ExchangeCurrencyContract.h"
+#include "market/model/VIPOffersVectorContract.h"
 #include "market/service/CurrencyService.h"
-#include "market/service/MarketContracts.h"
 #include "market/service/VIPService.h"
 #include "users/currency/Currency.h"
 #include "users/profile/UserApplicationModel.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/time/TimeUtil.h"
+#include "market/model/VIPPushContracts.h"
 #include "users/profile/UserApplicationModel.h"
 
 namespace qx::market {

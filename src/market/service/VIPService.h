@@ -7,8 +7,8 @@
 
 #include "core/locale/ILocaleUtil.h"
 #include "core/logging/ILogger.h"
-#include "market/service/MarketContracts.h"
-#include "market/service/MarketNeighbours.h"
+#include "market/MarketNeighbours.h"
+#include "market/model/VIPOffersVectorContract.h"
 #include "platform/runtime/IRuntime.h"
 #include "server/providers/IPokerUserProvider.h"
 #include "theme/popups/IPromptManager.h"

@@ -5,12 +5,12 @@
 
 #include "MarketViewFixture.h"
 #include "device/ads/OfferWall.h"
-#include "market/service/MarketContracts.h"
-#include "market/view/PageExchange.h"
-#include "market/view/PopupBenefitOfferWallView.h"
-#include "market/view/PopupBenefitView.h"
-#include "market/view/PopupVipSuperBenefitView.h"
-#include "market/view/VIPView.h"
+#include "market/model/VIPOffersVectorContract.h"
+#include "market/view/exchange/PageExchange.h"
+#include "market/view/popupBenefit/PopupBenefitView.h"
+#include "market/view/popupBenefitOfferWall/PopupBenefitOfferWallView.h"
+#include "market/view/popupVipSuperBenefit/PopupVipSuperBenefitView.h"
+#include "market/view/vip/VIPView.h"
 #include "platform/ui/controls/TabBar.h"
 #include "theme/popups/PopupClass.h"
 

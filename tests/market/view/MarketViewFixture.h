@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "Gallery.h"
+#include "core/format/NumberFormatter.h"
 #include "core/input/PriorityKeyDownEventDispatcher.h"
+#include "market/MarketFeature.h"
 #include "market/MarketFixture.h"
-#include "market/service/MarketEvent.h"
-#include "market/view/MarketScreen.h"
+#include "market/model/MarketEvent.h"
 #include "market/view/MarketViewServices.h"
-#include "market/view/MarketViews.h"
+#include "market/view/marketScreen/MarketScreen.h"
+#include "market/view/marketScreen/MarketViews.h"
 #include "platform/inject/MediatorMap.h"
 #include "support/Golden.h"
 #include "theme/common/ThemeFixture.h"
@@ -92,7 +94,8 @@ public:
         s->prompts = prompts;
         s->playServicesCheck = [] { return 0; };
         s->randomColor = [] { return 0xFFFFFFu; };
-        s->context = MarketViewContext{&world->sets.main(), &world->sets.market(), texts};
+        s->context = MarketViewContext{&world->sets.main(), &world->sets.market(), texts,
+                                       &format::NumberFormatter::shared()};
         s->log = log;
         theme::PopupEnvironment environment;
         environment.keys = keys.get();
@@ -110,7 +113,7 @@ public:
         screen = std::make_shared<MarketScreen>(std::move(screenServices));
         injector.map<MarketScreen>().toValue(screen);
         mediators = std::make_unique<inject::MediatorMap>(injector, world->runtime);
-        mapMarketMediators(*mediators);
+        mapFeatureMediators(*mediators);
         mediators->observe(world->stage);
     }
     ~MarketViewFixture() {

@@ -6,9 +6,9 @@
 
 #include "MarketViewFixture.h"
 #include "device/ads/OfferWall.h"
-#include "market/view/PopupBenefitOfferWallView.h"
-#include "market/view/PopupBenefitView.h"
-#include "market/view/PopupVipSuperBenefitView.h"
+#include "market/view/popupBenefit/PopupBenefitView.h"
+#include "market/view/popupBenefitOfferWall/PopupBenefitOfferWallView.h"
+#include "market/view/popupVipSuperBenefit/PopupVipSuperBenefitView.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Label.h"
 #include "theme/controls/AmountBlock.h"

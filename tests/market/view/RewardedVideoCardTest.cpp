@@ -5,8 +5,8 @@
 #include "MarketViewFixture.h"
 #include "device/ads/AdsMarketProduct.h"
 #include "device/ads/IRewardedVideoAdsService.h"
-#include "market/view/ProductCards.h"
-#include "market/view/ProductsView.h"
+#include "market/view/products/ProductsView.h"
+#include "market/view/products/RewardVideoAdItemRenderer.h"
 #include "platform/async/Promise.h"
 #include "platform/ui/lists/List.h"
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+namespace qx::inject {
+class Injector;
+}
+
+namespace qx::market {
+
+// The market's textures loaded, then the call. A failed load still calls: the market and
+// its popups then show without their pictures.
+void whenMarketAssetsReady(inject::Injector& injector, std::function<void()> ready);
+
+}  // namespace qx::market
