@@ -6,6 +6,7 @@
 // flop on the own turn.
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,7 +33,8 @@ struct TableKind {
 };
 
 // Player: the seated player's own view, without cards (where the eye finds the seat).
-enum class Piece { Seat, Player, Bet, Dealer, Board, Pot, Emblem, Logo, Name, Leaf };
+// Panel: the action panel's row of buttons.
+enum class Piece { Seat, Player, Bet, Dealer, Board, Pot, Emblem, Logo, Name, Leaf, Panel };
 
 struct Box {
     Piece part;
@@ -181,14 +183,22 @@ public:
         out.push_back({Piece::Logo, -1, felt.logo().bounds(&stage)});
         out.push_back(
             {Piece::Name, -1, unite(felt.nameLabel().bounds(&stage), felt.blindsLabel().bounds(&stage))});
-        out.push_back({Piece::Leaf, -1, panel->slider()->leaf().bounds(&stage)});
+        auto& slider = *panel->slider();
+        out.push_back({Piece::Leaf, -1, slider.leaf().bounds(&stage)});
+        Rect row;
+        for (auto* button : panel->buttons()) {
+            row = unite(row, button->bounds(&stage));
+        }
+        out.push_back({Piece::Panel, -1, row});
         table.dispose();
         stage.removeChild(room);
         return out;
     }
 
     // A hand after the flop on the own turn, the slider open, drawn at the scale set.
-    qx::scene::Bitmap midHand(const TableKind& kind, int scale) {
+    // dress: whatever else the picture shows (a speech, the slider dragged), given the room.
+    qx::scene::Bitmap midHand(const TableKind& kind, int scale,
+                              const std::function<void(GameRoom&)>& dress = {}) {
         auto& stage = world_.theme.stage;
         auto& room = stage.addChild(std::make_unique<GameRoom>(
             GameRoomServices{ScreenMetrics{stageWidth_, 320}, *world_.theme.toolkit, parts_, layouts_,
@@ -224,6 +234,9 @@ public:
         panel->showActionPanel();
         panel->updateSlider(200, 5000, 1650, 100);
         panel->showBetSlider();
+        if (dress) {
+            dress(room);
+        }
         world_.runtime.advance(1000);
         world_.theme.toolkit->validateNow();
         stage.setViewport(static_cast<int>(stageWidth_) * scale, 320 * scale);
