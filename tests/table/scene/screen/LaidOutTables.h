@@ -6,7 +6,6 @@
 // flop on the own turn.
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -196,9 +195,7 @@ public:
     }
 
     // A hand after the flop on the own turn, the slider open, drawn at the scale set.
-    // dress: whatever else the picture shows (a speech, the slider dragged), given the room.
-    qx::scene::Bitmap midHand(const TableKind& kind, int scale,
-                              const std::function<void(GameRoom&)>& dress = {}) {
+    qx::scene::Bitmap midHand(const TableKind& kind, int scale) {
         auto& stage = world_.theme.stage;
         auto& room = stage.addChild(std::make_unique<GameRoom>(
             GameRoomServices{ScreenMetrics{stageWidth_, 320}, *world_.theme.toolkit, parts_, layouts_,
@@ -234,9 +231,6 @@ public:
         panel->showActionPanel();
         panel->updateSlider(200, 5000, 1650, 100);
         panel->showBetSlider();
-        if (dress) {
-            dress(room);
-        }
         world_.runtime.advance(1000);
         world_.theme.toolkit->validateNow();
         stage.setViewport(static_cast<int>(stageWidth_) * scale, 320 * scale);
