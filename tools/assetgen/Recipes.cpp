@@ -1235,14 +1235,21 @@ void croupier(Ctx& c) {
 void bubble(Ctx& c) {
     QPainterPath b;
     b.addRoundedRect(QRectF(0.5, 0.5, c.w() - 1, c.h() - 6), 5, 5);
+    // The tail lies in the left cap, which a three-slice picture keeps as drawn when it
+    // stretches the middle; it points down to the left, to the speaker.
     QPainterPath tail;
-    tail.moveTo(c.w() * 0.4, c.h() - 6.5);
-    tail.lineTo(c.w() * 0.55, c.h() - 6.5);
-    tail.lineTo(c.w() * 0.42, c.h() - 0.5);
+    tail.moveTo(c.w() * 0.14, c.h() - 6.5);
+    tail.lineTo(c.w() * 0.32, c.h() - 6.5);
+    tail.lineTo(c.w() * 0.1, c.h() - 0.5);
     tail.closeSubpath();
     b = b.united(tail);
     c.p.fillPath(b.translated(0, 0.6), QColor(0, 0, 0, 80));
-    c.p.fillPath(b, c.color("color", "#FFFFFF"));
+    QColor fill = c.color("color", "#FFFFFF");
+    fill.setAlphaF(fill.alphaF() * c.s.number("alpha", 1.0));
+    c.p.fillPath(b, fill);
+    if (c.s.args.count("border")) {
+        c.p.strokePath(b, QPen(c.color("border", "#FFFFFF"), 1));
+    }
 }
 
 void dealerChip(Ctx& c) {

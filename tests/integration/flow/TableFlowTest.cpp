@@ -5,8 +5,8 @@
 // raise with the bet slider, a fold, a turn left to the clock, two pre-actions, the
 // showdown's Show. Nothing may reach the uncaught-error handler and nothing may crash.
 // On the way the window takes another shape mid-hand: every seat's video plays on and the
-// own cards stay face up; every bet and the dealer chip lie by their own seat, and no bet
-// outlives its betting round.
+// own cards stay face up; every bet and the dealer chip lie by their own seat, no bet
+// outlives its betting round, and the own cards, once turned, read whole and opaque.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -155,6 +155,62 @@ int nearestSeat(scene::Stage& stage, const std::vector<table::scene::PlaceView*>
     return best;
 }
 
+// The seated players' boxes on the stage, in words.
+std::string boxesOf(scene::Stage& stage, const std::vector<table::scene::PlaceView*>& places) {
+    std::ostringstream out;
+    for (auto* place : places) {
+        if (place->playerShown() && place->playerView() != nullptr) {
+            const auto b = place->playerView()->bounds(&stage);
+            out << "seat " << place->index() << " " << b.x << "," << b.y << " " << b.width << "x" << b.height
+                << "; ";
+        }
+    }
+    return out.str();
+}
+
+// A player reads a bet or the dealer chip as the nearest seated player's: that must be its
+// own seat's player. A bet's label goes with its betting round.
+struct FeltWatch {
+    int betsSeen = 0, dealersSeen = 0;
+    // Since when each seat's bet label has shown with no bet of its player in the round.
+    std::map<int, std::int64_t> staleSince;
+
+    void look(scene::Stage& stage, const std::vector<table::scene::PlaceView*>& places,
+              const table::PokerGameModel& model, std::int64_t now) {
+        for (auto* place : places) {
+            const int i = place->index();
+            const auto* stack = place->stack();
+            const bool labelShown = stack && stack->amountLabel() != nullptr && stack->isOnStage();
+            if (labelShown) {
+                const auto at = centreOf(stack->bounds(&stage));
+                const int nearest = nearestSeat(stage, places, at);
+                EXPECT_EQ(nearest, i) << "seat " << i << "'s bet at " << at.x << "," << at.y
+                                      << " lies beside seat " << nearest << ": " << boxesOf(stage, places);
+                ++betsSeen;
+            }
+            const auto player = model.getPlaceByIndex(i).pokerPlayerModel();
+            const bool betGone = !player || player->bet() == 0;
+            if (labelShown && betGone) {
+                staleSince.try_emplace(i, now);
+                // The collection flies for a second and the label counts down after it.
+                ASSERT_LT(now - staleSince[i], 2500)
+                    << "seat " << i << "'s bet label \"" << stack->amountLabel()->text()
+                    << "\" outlived its round";
+            } else {
+                staleSince.erase(i);
+            }
+            const auto* dealer = place->dealerChip();
+            if (dealer && dealer->parent() && dealer->isOnStage() && place->playerShown()) {
+                const auto at = centreOf(dealer->bounds(&stage));
+                const int nearest = nearestSeat(stage, places, at);
+                EXPECT_EQ(nearest, i) << "seat " << i << "'s dealer chip at " << at.x << "," << at.y
+                                      << " lies beside seat " << nearest << ": " << boxesOf(stage, places);
+                ++dealersSeen;
+            }
+        }
+    }
+};
+
 // What the player of this test does at its own turns, in order; then it calls or checks.
 enum class Plan { Call, RaiseWithSlider, Fold, LeaveToTheClock, CallAny, CheckOrFold, Done };
 
@@ -302,10 +358,13 @@ TEST_F(TableFlowTest, TenHandsInARowWatchedAndPlayedWithoutAnUncaughtErrorOrACra
     std::int64_t resizedGame = -1;
     bool videosChecked = false, ownCardsChecked = false;
     std::set<int> videoSeatsAtResize;
-    // Bets and dealer chips checked against the nearest seated player.
-    int betsSeen = 0, dealersSeen = 0;
-    // Since when each seat's bet label has shown with no bet of its player in the round.
-    std::map<int, std::int64_t> staleSince;
+    FeltWatch felt;
+    // Since when the own open cards (by the cards shown) have lain face up; how often they
+    // were seen settled, and the first time they were not.
+    std::vector<const void*> ownOpen;
+    std::int64_t ownOpenSince = 0;
+    int ownCardsSettled = 0;
+    std::string ownCardsFaint;
     const auto watchTheFelt = [&](const table::PokerGameModel& model) {
         auto* r = room();
         if (!r || !r->tableView().isOnStage()) {
@@ -313,38 +372,45 @@ TEST_F(TableFlowTest, TenHandsInARowWatchedAndPlayedWithoutAnUncaughtErrorOrACra
         }
         const auto& places = r->tableView().places();
         const std::int64_t now = runtime.millisecondsSinceStart();
-        for (auto* place : places) {
-            const int i = place->index();
-            const auto* stack = place->stack();
-            const bool labelShown = stack && stack->amountLabel() != nullptr && stack->isOnStage();
-            if (labelShown) {
-                const int nearest = nearestSeat(stage, places, centreOf(stack->bounds(&stage)));
-                EXPECT_EQ(nearest, i) << "seat " << i << "'s bet lies beside seat " << nearest;
-                ++betsSeen;
-            }
-            const auto player = model.getPlaceByIndex(i).pokerPlayerModel();
-            const bool betGone = !player || player->bet() == 0;
-            if (labelShown && betGone) {
-                staleSince.try_emplace(i, now);
-                // The collection flies for a second and the label counts down after it.
-                ASSERT_LT(now - staleSince[i], 2500)
-                    << "seat " << i << "'s bet label \"" << stack->amountLabel()->text()
-                    << "\" outlived its round";
-            } else {
-                staleSince.erase(i);
-            }
-            const auto* dealer = place->dealerChip();
-            if (dealer && dealer->parent() && dealer->isOnStage()) {
-                const int nearest = nearestSeat(stage, places, centreOf(dealer->bounds(&stage)));
-                if (place->playerShown()) {
-                    EXPECT_EQ(nearest, i) << "seat " << i << "'s dealer chip lies beside seat " << nearest;
-                    ++dealersSeen;
+        felt.look(stage, places, model, now);
+        if (::testing::Test::HasFatalFailure()) {
+            return;
+        }
+        const auto& me = *model.mePokerPlayer();
+        auto* own = places.at(kSeat);
+        // A second after the own cards turned face up they read at a glance until the hand
+        // ends or they fold: whole and opaque, with no closed card shown over them.
+        std::vector<const void*> open;
+        for (auto* card : own->pocket().openCards()) {
+            open.push_back(card);
+        }
+        if (open != ownOpen) {
+            ownOpen = open;
+            ownOpenSince = now;
+        } else if (!open.empty() && me.action() != 2 && now - ownOpenSince > 1500 && ownCardsFaint.empty()) {
+            std::ostringstream faint;
+            for (auto* card : own->pocket().openCards()) {
+                auto& v = card->view();
+                if (v.alpha() < 0.99 || v.scaleX() < 0.99 || v.facePicture() == nullptr || !v.isOnStage()) {
+                    faint << " open card " << card->value() << " alpha " << v.alpha() << " scaleX "
+                          << v.scaleX() << (v.facePicture() ? "" : " no face")
+                          << (v.isOnStage() ? "" : " off stage") << ";";
                 }
+            }
+            for (auto* card : own->pocket().closedCards()) {
+                auto& v = card->view();
+                if (v.isOnStage() && v.visible() && v.alpha() > 0.01) {
+                    faint << " closed card over them, alpha " << v.alpha() << ";";
+                }
+            }
+            if (faint.str().empty()) {
+                ++ownCardsSettled;
+            } else {
+                ownCardsFaint = "hand " + std::to_string(model.game().id()) + ", round " +
+                                model.game().currentRound().value_or("") + ":" + faint.str();
             }
         }
         // Another shape once the own cards of a hand are out, during another's turn.
-        const auto& me = *model.mePokerPlayer();
-        auto* own = places.at(kSeat);
         if (resizedAt < 0 && me.cards().size() == 2 && me.action() != 2 &&
             own->pocket().openCards().size() == 2 && model.game().activeIndex() != kSeat &&
             model.game().currentRound().value_or("") != "SHOWDOWN") {
@@ -524,8 +590,10 @@ TEST_F(TableFlowTest, TenHandsInARowWatchedAndPlayedWithoutAnUncaughtErrorOrACra
     EXPECT_TRUE(sliderFacingABet) << "the slider was dragged facing a bet";
     EXPECT_TRUE(ownCardsChecked && videosChecked) << "the window took another shape mid-hand";
     EXPECT_FALSE(videoSeatsAtResize.empty()) << "seats played video before the resize";
-    EXPECT_GT(betsSeen, 0);
-    EXPECT_GT(dealersSeen, 0);
+    EXPECT_GT(felt.betsSeen, 0);
+    EXPECT_GT(felt.dealersSeen, 0);
+    EXPECT_TRUE(ownCardsFaint.empty()) << "the own cards read faint: " << ownCardsFaint;
+    EXPECT_GT(ownCardsSettled, 0) << "the own cards were seen face up";
     for (const json& refused : notes("refused")) {
         ADD_FAILURE() << "the dealer refused " << refused.dump();
     }
@@ -541,6 +609,94 @@ TEST_F(TableFlowTest, TenHandsInARowWatchedAndPlayedWithoutAnUncaughtErrorOrACra
     EXPECT_TRUE(
         picture.savePng((std::filesystem::path(QX_BINARY_DIR) / "artefacts" / "table_flow.png").string()));
 }
+
+// The bets and the dealer chip at the other table sizes, whose layouts place them
+// differently: a two-seat table where the player sits down against one player, and a
+// nine-seat one where he takes the last free seat; he checks or calls at his turns.
+class TableSizesFlowTest : public ::testing::TestWithParam<int> {
+protected:
+    static void SetUpTestSuite() { qx::testing::ensureGuiApplication("table_flow_tests"); }
+};
+
+TEST_P(TableSizesFlowTest, EveryBetAndTheDealerChipLieByTheirOwnSeat) {
+    const int seats = GetParam();
+    const std::string name = "table-flow-" + std::to_string(seats);
+    // First for its table description (the first reply wins), last for its dealer (later
+    // dealers patch earlier ones).
+    const std::string table = std::string(QX_SOURCE_DIR) + "/tests/integration/flow/scenarios/" +
+                              std::to_string(seats) + "-seats.json";
+    const auto media = qx::testing::sharedMediaServers();
+    qx::testing::PrivateBroker broker(name);
+    qx::testing::PrivateSandbox sandbox(
+        broker, name,
+        {table, kScenarios + "/desktop.json", table,
+         "--define=mediaUrl=rtmp://127.0.0.1:" + std::to_string(media.fakePort)});
+    const std::string overrides = "localNickName = " + qx::testing::uniqueName("flow") + "\n" +
+                                  testing::serverOverrides(broker, sandbox);
+    testing::firstLaunchDataHome(name);
+
+    runtime::QtRuntime runtime;
+    std::vector<std::string> uncaught;
+    UncaughtErrorRouter router(
+        [&](const std::string& text, const std::string& data) { uncaught.push_back(text + ": " + data); });
+    runtime.setUncaughtErrorHandler([&router](std::exception_ptr error) { router(error); });
+    scene::Stage stage;
+    ResizableScreen screen(1280, 720);
+    std::ostringstream console;
+    const ServerPlatform platform{
+        std::make_shared<net::QtTcpSocketFactory>(), std::make_shared<net::QtHttpClient>(runtime),
+        std::make_shared<sdk::QtNetworkInformation>(runtime), std::make_shared<sdk::RecordingUrlOpener>()};
+    ApplicationContext::Options options{PropertiesSource{std::string(Config::devConfig()), overrides}};
+    options.server = [&](inject::Injector& injector) { mapServerWiring(injector, platform); };
+    ApplicationContext context(runtime, stage, &screen, console, std::move(options));
+    context.dispatcher().addEventListener(ApplicationEvent::SHOW_SOCIAL_AUTH_PANEL, [&](events::Event&) {
+        runtime.post([&] {
+            context.dispatcher().dispatchEventClassWith<ApplicationEvent>(
+                ApplicationEvent::ON_USER_SOCIAL_CHANGE, social::SocialChangeData{"LOCAL_MOBILE"});
+        });
+    });
+    int clientEnds = 0;
+    context.dispatcher().addEventListener("end_game", [&](events::Event&) { ++clientEnds; });
+    auto& injector = context.context().injector();
+    const auto texts = injector.getInstance<locale::ILocaleUtil>();
+    const auto diagnose = [&] {
+        return console.str().substr(console.str().size() > 20000 ? console.str().size() - 20000 : 0);
+    };
+    const auto game = [&] { return injector.getInstance<table::PokerGameModelWrapper>()->pokerGameModel(); };
+    const auto room = [&]() -> table::scene::GameRoom* {
+        auto* view = context.sceneRoot().mainViewContainer()->gameView();
+        return view ? view->screen().currentRoom() : nullptr;
+    };
+
+    ASSERT_TRUE(testing::tapPlayNow(context, stage, runtime, 90s)) << diagnose();
+    FeltWatch felt;
+    const std::string fold = texts->getPhraseWith("view.actionPanel.fold", {});
+    const auto step = [&] {
+        const auto model = game();
+        auto* r = room();
+        if (!model || !model->tableNotNull() || !r || !r->tableView().isOnStage() ||
+            !model->mePokerPlayerNotNull()) {
+            return false;
+        }
+        EXPECT_EQ(static_cast<int>(r->tableView().places().size()), seats);
+        felt.look(stage, r->tableView().places(), *model, runtime.millisecondsSinceStart());
+        // The own turn: a check or a call, as a finger taps it.
+        if (auto* panel = dynamic_cast<table::scene::ActionPanelView*>(r->actionPanel());
+            panel && panel->buttons().size() == 3 && panel->buttons()[0]->label() == fold) {
+            tap(stage, runtime, *panel->buttons()[1]);
+        }
+        return ::testing::Test::HasFatalFailure() || (clientEnds >= 3 && felt.dealersSeen > 0);
+    };
+    ASSERT_TRUE(qx::testing::runLoopUntil(step, 150s)) << "hands " << clientEnds << ", bets " << felt.betsSeen
+                                                       << ", dealer chips " << felt.dealersSeen << "\n"
+                                                       << diagnose();
+    EXPECT_TRUE(game()->mePokerPlayerIsSitting());
+    EXPECT_GT(felt.betsSeen, 0);
+    EXPECT_GT(felt.dealersSeen, 0);
+    EXPECT_TRUE(uncaught.empty()) << ::testing::PrintToString(uncaught);
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoAndNineSeats, TableSizesFlowTest, ::testing::Values(2, 9));
 
 }  // namespace
 }  // namespace qx::app

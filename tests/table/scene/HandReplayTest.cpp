@@ -279,9 +279,10 @@ TEST(HandReplay, TheRecordedHandOnTheDrawnTableGivesTheGoldenSceneLog) {
     for (const auto& [step, at] : timings) {
         EXPECT_EQ(steps.timeOf(step), at) << step;
     }
-    // A seat's cards leave i/5 s apart: the fold, then the two seats' returns to the deck.
-    const std::vector<std::int64_t> fold{reward, steps.timeOf("game: refund_cards_to_deck"),
-                                         steps.timeOf("game: refund_cards_to_deck")};
+    // A seat's cards leave i/5 s apart: the fold, then the return to the deck of the seat
+    // whose cards stayed closed; the own closed cards lay faded behind the open row and go
+    // back unseen.
+    const std::vector<std::int64_t> fold{reward, steps.timeOf("game: refund_cards_to_deck")};
     EXPECT_EQ(steps.timesOf("closed card 0, 1 s to"), fold);
     EXPECT_EQ(steps.timesOf("closed card 1, 1 s after 0.2 s to"), fold);
 }

@@ -84,8 +84,36 @@ TEST_F(PocketViewTest, AfterAFoldTheClosedCardsAreBackAndTheOpenRowStaysShaded) 
 TEST_F(PocketViewTest, ReturnToTheDeckGivesTheClosedCardsBackAfterTheirFlight) {
     deal(false);
     pocket.refundCards();
+    ASSERT_EQ(pocket.closedCards().size(), 2u);
+    EXPECT_EQ(pocket.closedCards()[0]->view().alpha(), 0.5) << "dimmed on their way";
     advance(1200);
     EXPECT_TRUE(pocket.closedCards().empty());
+}
+
+// Cards that an open row replaced (the own cards, a shown hand) faded out; going back to
+// the deck must not bring them back over the open row, where the player reads his hand.
+TEST_F(PocketViewTest, ClosedCardsBehindAnOpenRowGoBackToTheDeckUnseen) {
+    for (const bool animate : {false, true}) {
+        SCOPED_TRACE(animate ? "opened with animation" : "opened at once");
+        pocket.clear();
+        deal(false);
+        const int open[] = {3, 4};
+        pocket.open(open, animate);
+        advance(1000);
+        const std::size_t free = factory().freeCount();
+        pocket.refundCards();
+        for (int t = 0; t < 1200; t += 100) {
+            for (auto* card : pocket.closedCards()) {
+                EXPECT_EQ(card->view().alpha(), 0)
+                    << "a closed card shows over the open row at " << t << " ms";
+            }
+            advance(100);
+        }
+        EXPECT_TRUE(pocket.closedCards().empty());
+        EXPECT_EQ(factory().freeCount(), free + 2);
+        ASSERT_EQ(pocket.openCards().size(), 2u);
+        EXPECT_EQ(pocket.openCards()[0]->view().alpha(), 1);
+    }
 }
 
 TEST_F(PocketViewTest, OpeningFadesTheClosedCardsWhileTheOpenOnesFlip) {

@@ -84,9 +84,16 @@ void PocketView::fold() {
 }
 
 void PocketView::refundCards() {
-    if (isCardsDistributed()) {
-        refund_->refund(deal_->cards());
+    if (!isCardsDistributed()) {
+        return;
     }
+    // Behind an open row the closed cards faded out: their flight would show them again,
+    // dimmed, over the cards the player reads. They go back unseen.
+    if (!open_->cards().empty()) {
+        deal_->clear();
+        return;
+    }
+    refund_->refund(deal_->cards());
 }
 
 void PocketView::showdown(std::span<const int> rewardCards, std::span<const int> comboCards) {

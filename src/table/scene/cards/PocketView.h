@@ -45,7 +45,7 @@ public:
     // Not while an open row is shown.
     void take(int value, double delay, bool animate);
     void open(std::span<const int> values, bool animate);
-    // Both only once the deal is complete.
+    // Both only once the deal is complete; closed cards behind an open row go back unseen.
     void fold();
     void refundCards();
     void showdown(std::span<const int> rewardCards, std::span<const int> comboCards);

@@ -32,7 +32,8 @@ struct TableKind {
 };
 
 // Player: the seated player's own view, without cards (where the eye finds the seat).
-enum class Piece { Seat, Player, Bet, Dealer, Board, Pot, Emblem, Logo, Name, Leaf };
+// Panel: the action panel's row of buttons.
+enum class Piece { Seat, Player, Bet, Dealer, Board, Pot, Emblem, Logo, Name, Leaf, Panel };
 
 struct Box {
     Piece part;
@@ -181,7 +182,13 @@ public:
         out.push_back({Piece::Logo, -1, felt.logo().bounds(&stage)});
         out.push_back(
             {Piece::Name, -1, unite(felt.nameLabel().bounds(&stage), felt.blindsLabel().bounds(&stage))});
-        out.push_back({Piece::Leaf, -1, panel->slider()->leaf().bounds(&stage)});
+        auto& slider = *panel->slider();
+        out.push_back({Piece::Leaf, -1, slider.leaf().bounds(&stage)});
+        Rect row;
+        for (auto* button : panel->buttons()) {
+            row = unite(row, button->bounds(&stage));
+        }
+        out.push_back({Piece::Panel, -1, row});
         table.dispose();
         stage.removeChild(room);
         return out;

@@ -20,7 +20,7 @@ struct Shape {
     const char* name;
     double widthToHeight;
 };
-constexpr Shape kShapes[] = {{"16:9", 16.0 / 9}, {"19.5:9", 19.5 / 9}, {"4:3", 4.0 / 3}};
+constexpr Shape kShapes[] = {{"16:9", 16.0 / 9}, {"19.5:9", 19.5 / 9}, {"2.2:1", 2.2}, {"4:3", 4.0 / 3}};
 
 constexpr TableKind kKinds[] = {{2, false, false}, {5, false, false}, {9, false, false},
                                 {2, true, false},  {5, true, false},  {9, true, false},
@@ -48,6 +48,8 @@ const char* nameOf(Piece p) {
             return "name";
         case Piece::Leaf:
             return "leaf";
+        case Piece::Panel:
+            return "panel";
     }
     return "?";
 }
@@ -67,7 +69,7 @@ constexpr Rule kRules[] = {
     {Piece::Bet, Piece::Logo, false},      {Piece::Bet, Piece::Name, false},
     {Piece::Dealer, Piece::Board, false},  {Piece::Dealer, Piece::Pot, false},
     {Piece::Dealer, Piece::Emblem, false}, {Piece::Dealer, Piece::Name, false},
-    {Piece::Board, Piece::Pot, false},
+    {Piece::Board, Piece::Pot, false},     {Piece::Seat, Piece::Panel, false},
 };
 
 bool meet(const Rect& a, const Rect& b) {
@@ -88,7 +90,11 @@ std::string describe(const Box& box) {
 // Meetings that the fixed sizes force, whatever the layout: the bet slider's leaf (25 % of
 // the stage height wide, 2 % left of a slider 2.5 % from the right edge) sweeps the lower
 // right of the stage, where a nine-seat table that fills a 4:3 stage's width, or carries
-// VIP video seats (24.15 % by 18.11 % of the stage height), has its lower right seat.
+// VIP video seats (24.15 % by 18.11 % of the stage height), has its lower right seat. And
+// the action panel's row (three buttons 2.4 times 10.8 % of the stage height wide, in the
+// lower right corner) covers the foot of a nine-seat table's bottom row wherever that row
+// reaches under it: its seats stand side by side under the felt's name, with their bets
+// between, so there is no room to lift them.
 struct Kept {
     const char* layout;
     const char* shape;
@@ -101,6 +107,21 @@ constexpr Kept kKept[] = {
     {"video_9", "4:3", Piece::Seat, 3, Piece::Leaf},
     {"vip_video_9", "4:3", Piece::Seat, 3, Piece::Leaf},
     {"vip_video_9", "16:9", Piece::Seat, 3, Piece::Leaf},
+    {"usual_9", "4:3", Piece::Seat, 3, Piece::Panel},
+    {"usual_9", "4:3", Piece::Seat, 4, Piece::Panel},
+    {"usual_9", "4:3", Piece::Seat, 5, Piece::Panel},
+    {"usual_9", "16:9", Piece::Seat, 3, Piece::Panel},
+    {"usual_9", "16:9", Piece::Seat, 4, Piece::Panel},
+    {"video_9", "4:3", Piece::Seat, 3, Piece::Panel},
+    {"video_9", "4:3", Piece::Seat, 4, Piece::Panel},
+    {"video_9", "16:9", Piece::Seat, 3, Piece::Panel},
+    {"video_9", "16:9", Piece::Seat, 4, Piece::Panel},
+    {"vip_video_9", "4:3", Piece::Seat, 3, Piece::Panel},
+    {"vip_video_9", "4:3", Piece::Seat, 4, Piece::Panel},
+    {"vip_video_9", "16:9", Piece::Seat, 3, Piece::Panel},
+    {"vip_video_9", "16:9", Piece::Seat, 4, Piece::Panel},
+    {"vip_video_9", "19.5:9", Piece::Seat, 3, Piece::Panel},
+    {"vip_video_9", "2.2:1", Piece::Seat, 3, Piece::Panel},
 };
 
 bool kept(const std::string& layout, const std::string& shape, const Box& a, const Box& b) {
@@ -159,7 +180,8 @@ double distance(const Point& p, const Rect& r) {
 }
 
 // A player reads a bet or a dealer mark as the nearest seated player's: that must be the
-// player of its own seat.
+// player of its own seat (the whole-client runs check the same on the client's own seats).
+
 TEST_P(TableLayoutOverlapTest, EverySeatsBetAndDealerChipLieNearestThatSeat) {
     const int scale = GetParam();
     for (const Shape& shape : kShapes) {
@@ -179,11 +201,15 @@ TEST_P(TableLayoutOverlapTest, EverySeatsBetAndDealerChipLieNearestThatSeat) {
                     continue;
                 }
                 const Point c = centreOf(box.r);
-                const auto nearest = std::min_element(players.begin(), players.end(), [&](auto& a, auto& b) {
-                    return distance(c, a.second) < distance(c, b.second);
-                });
-                EXPECT_EQ(nearest->first, box.seat)
-                    << label << " at " << scale << "x, " << shape.name << ": " << describe(box);
+                const double own = distance(c, players.at(box.seat));
+                for (const auto& [seat, player] : players) {
+                    if (seat != box.seat) {
+                        EXPECT_GT(distance(c, player), own)
+                            << label << " at " << scale << "x, " << shape.name << ": " << describe(box)
+                            << " lies " << own << " from its player and " << distance(c, player)
+                            << " from seat " << seat << "'s";
+                    }
+                }
             }
         }
     }
