@@ -1,9 +1,10 @@
 // Each screen opened in a fresh desktop client over a private broker and sandbox: the
 // client starts, reaches the lobby, opens the screen as its own button would, and draws
-// every frame at 1280 x 720 as the window does. Reported per screen: the first frame that
-// shows it (the loop's busy time from the opening to that frame's end) and the longest
-// frame of the two seconds after. Targets: both at most 33 ms.
-// Run on one core: taskset -c <core> screens_bench --benchmark_repetitions=5
+// every frame at 1280 x 720 as the window does. A frame is the loop's busy time from the
+// end of the one before (the opening itself falls in the first after it). Reported per
+// screen: the first frame that shows it, and the longest frame from the opening to two
+// seconds after that. Targets: both at most 33 ms.
+// Run on one core: taskset -c <core> screens_bench (five runs a screen, each its own client)
 // (the broker and the sandbox run on every processor); a run is a child process of its
 // own: screens_bench --open SCREEN OVERRIDES-FILE. QX_BENCH_TRACE=DIR prints every frame
 // and writes each screen's picture at the end of its run to DIR.
@@ -271,6 +272,11 @@ int openAndMeasure(const Screen& screen, const std::string& overrides) {
         if (!first && screen.shown(client)) {
             first = frames.size() - 1;
         }
+        // What the longest frame drew, beside the picture at the end.
+        if (const char* trace = std::getenv("QX_BENCH_TRACE");
+            trace && *trace && redraw && frames.back() >= *std::max_element(frames.begin(), frames.end())) {
+            target.savePng(std::string(trace) + "/" + screen.name + "-longest.png");
+        }
     });
     if (!qx::testing::runLoopUntil([&] { return lobby || failed; }, std::chrono::seconds(30)) || !lobby) {
         std::fprintf(stderr, "the start-up did not reach the lobby\n");
@@ -319,16 +325,14 @@ int openAndMeasure(const Screen& screen, const std::string& overrides) {
             target.savePng(std::string(trace) + "/" + screen.name + ".png");
         }
     }
-    double firstMs = 0;
-    for (std::size_t i = 0; i <= *first; ++i) {
-        firstMs += frames[i];
-    }
-    const double longest = *std::max_element(frames.begin() + static_cast<long>(*first), frames.end());
-    std::printf("%s\n", nlohmann::json{{"first_ms", firstMs},
-                                       {"longest_ms", std::max(longest, firstMs)},
-                                       {"frames", frames.size()}}
-                            .dump()
-                            .c_str());
+    // The frames before the first that shows it (a set's textures loading, a page's
+    // answer awaited) count towards the longest.
+    const double firstMs = frames[*first];
+    const double longest = *std::max_element(frames.begin(), frames.end());
+    std::printf("%s\n",
+                nlohmann::json{{"first_ms", firstMs}, {"longest_ms", longest}, {"frames", frames.size()}}
+                    .dump()
+                    .c_str());
     std::fflush(stdout);
     _exit(0);  // the client's teardown is no part of the figures
 }
