@@ -1,7 +1,8 @@
 #include "platform/scene/AssetManager.h"
 
-#include <pthread.h>
 #include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -41,8 +42,21 @@ Decoded decodeFile(const std::string& path, double scale) {
     return decoded;
 }
 
+// The processors this process may run on: fewer than the machine's when it is pinned
+// (taskset, a container's share), and threads beyond them only take turns on one.
+std::size_t usableCores() {
+#ifdef __linux__
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) {
+        return static_cast<std::size_t>(CPU_COUNT(&set));
+    }
+#endif
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
 std::size_t decodeThreads(std::size_t files) {
-    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t cores = usableCores();
     return std::min({files, std::size_t{4}, std::max<std::size_t>(1, cores - 1)});
 }
 
@@ -112,9 +126,9 @@ struct AssetManager::Load {
 };
 
 // One thread inflating the added pictures in turn. It holds them weakly: a picture the
-// manager let go of is neither kept nor decoded. It runs at the idle priority, so the loop
-// and the loader threads never wait for it, and the loop's own first draw of a picture
-// still decodes it when the thread has not come to it yet.
+// manager let go of is neither kept nor decoded. It runs at a low priority, so the loop
+// takes the processor first, and the loop's own first draw of a picture still decodes it
+// when the thread has not come to it yet.
 class AssetManager::AheadDecoder {
 public:
     AheadDecoder() : thread_([this] { run(); }) {}
@@ -149,8 +163,10 @@ public:
 private:
     void run() {
 #ifdef __linux__
-        const sched_param idle{};
-        pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
+        // Niced rather than idle: a core shared with other programs is never idle, and the
+        // pictures would wait for ever; at this weight the loop keeps nine tenths of a core
+        // it shares with the thread.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kNice);
 #endif
         std::unique_lock lock(mutex_);
         for (;;) {
@@ -171,6 +187,8 @@ private:
             busy_ = false;
         }
     }
+
+    static constexpr int kNice = 10;
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;

@@ -17,9 +17,9 @@ namespace qx::scene {
 // density given to textures read from files). Files are queued, read and checked
 // ahead on a few threads and added one per turn of the runtime's loop, in queue
 // order, reporting progress from 0 to 1. The pictures of whatever is added are then
-// inflated on a thread of the manager's own that takes only the time the processor
-// would idle, in the order added: a screen's first frame finds them ready instead of
-// decoding them itself. One the loop draws first is decoded there, as before.
+// inflated on a low-priority thread of the manager's own, in the order added: a
+// screen's first frame finds them ready instead of decoding them itself. One the loop
+// draws first is decoded there, as before.
 class AssetManager {
 public:
     explicit AssetManager(runtime::IRuntime& runtime, double scaleFactor = 1);
