@@ -1,8 +1,7 @@
 #include "platform/scene/AssetManager.h"
 
+#include <pthread.h>
 #include <sched.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -126,9 +125,9 @@ struct AssetManager::Load {
 };
 
 // One thread inflating the added pictures in turn. It holds them weakly: a picture the
-// manager let go of is neither kept nor decoded. It runs at a low priority, so the loop
-// takes the processor first, and the loop's own first draw of a picture still decodes it
-// when the thread has not come to it yet.
+// manager let go of is neither kept nor decoded. It runs at the idle priority, so the loop
+// and the loader threads never wait for it, and the loop's own first draw of a picture
+// still decodes it when the thread has not come to it yet (or is still at it).
 class AssetManager::AheadDecoder {
 public:
     AheadDecoder() : thread_([this] { run(); }) {}
@@ -163,10 +162,10 @@ public:
 private:
     void run() {
 #ifdef __linux__
-        // Niced rather than idle: a core shared with other programs is never idle, and the
-        // pictures would wait for ever; at this weight the loop keeps nine tenths of a core
-        // it shares with the thread.
-        setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kNice);
+        // Only the time the processor would idle: the start-up and the loop's frames never
+        // share a core with it. Where no core is ever idle, the loop decodes as it did.
+        const sched_param idle{};
+        pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
 #endif
         std::unique_lock lock(mutex_);
         for (;;) {
@@ -187,8 +186,6 @@ private:
             busy_ = false;
         }
     }
-
-    static constexpr int kNice = 10;
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;

@@ -17,7 +17,7 @@ namespace qx::scene {
 // density given to textures read from files). Files are queued, read and checked
 // ahead on a few threads and added one per turn of the runtime's loop, in queue
 // order, reporting progress from 0 to 1. The pictures of whatever is added are then
-// inflated on a low-priority thread of the manager's own, in the order added: a
+// inflated on an idle-priority thread of the manager's own, in the order added: a
 // screen's first frame finds them ready instead of decoding them itself. One the loop
 // draws first is decoded there, as before.
 class AssetManager {

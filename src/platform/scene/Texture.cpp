@@ -157,21 +157,29 @@ QImage blurImage(const QImage& source, int radius) {
 }
 
 void Texture::Impl::decodeNow() const {
-    const std::lock_guard lock(decoding);
-    if (!pending.load(std::memory_order_relaxed)) {
-        return;  // decoded by the other side while this one waited
+    // Inflated outside the lock: the loop never waits for a thread of lower priority that
+    // is part way through the same picture; it decodes the picture itself, and whichever
+    // side ends first gives the pixels.
+    std::shared_ptr<const std::uint8_t[]> bytes;
+    {
+        const std::lock_guard lock(decoding);
+        if (!pending.load(std::memory_order_relaxed)) {
+            return;
+        }
+        bytes = encoded;
     }
-    const std::shared_ptr<const std::uint8_t[]> bytes = std::move(encoded);
-    encoded.reset();
     std::optional<QImage> decoded = decodePng(std::span(bytes.get(), encodedSize));
-    if (decoded && decoded->size() == rect.size()) {
-        image = std::move(*decoded);
-    } else {
+    if (!decoded || decoded->size() != rect.size()) {
         // Every check sum held, yet the pixels do not inflate: drawn as nothing.
-        image = QImage(rect.size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
+        decoded = QImage(rect.size(), QImage::Format_ARGB32_Premultiplied);
+        decoded->fill(Qt::transparent);
     }
-    pending.store(false, std::memory_order_release);
+    const std::lock_guard lock(decoding);
+    if (pending.load(std::memory_order_relaxed)) {
+        image = std::move(*decoded);
+        encoded.reset();
+        pending.store(false, std::memory_order_release);
+    }
 }
 
 QImage Texture::Impl::contentImage() const {

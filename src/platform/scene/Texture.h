@@ -69,7 +69,7 @@ public:
 
     // A picture read from a PNG keeps only its file's bytes until its pixels are first
     // wanted. decode() inflates them now; it may run on another thread while the loop
-    // draws the texture: whichever comes first decodes, the other waits for it.
+    // draws the texture: neither waits for the other, and the first to end gives the pixels.
     void decode() const;
     bool decoded() const;
 

@@ -25,8 +25,8 @@ struct Texture::Impl {
     mutable std::shared_ptr<const std::uint8_t[]> encoded;
     std::size_t encodedSize = 0;
     // Whether encoded still waits to be decoded. The decode may run on another thread
-    // (decoding ahead) while the loop wants the pixels: it is done under the lock, and
-    // the flag, cleared last, tells the pixels are there.
+    // (decoding ahead) while the loop wants the pixels: the first to end sets the image
+    // under the lock, and the flag, cleared last, tells the pixels are there.
     mutable std::atomic<bool> pending{false};
     mutable std::mutex decoding;
     std::shared_ptr<Texture> parent;  // set for a region
