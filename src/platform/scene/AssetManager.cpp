@@ -1,9 +1,15 @@
 #include "platform/scene/AssetManager.h"
 
+#include <pthread.h>
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <future>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -35,8 +41,21 @@ Decoded decodeFile(const std::string& path, double scale) {
     return decoded;
 }
 
+// The processors this process may run on: fewer than the machine's when it is pinned
+// (taskset, a container's share), and threads beyond them only take turns on one.
+std::size_t usableCores() {
+#ifdef __linux__
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) {
+        return static_cast<std::size_t>(CPU_COUNT(&set));
+    }
+#endif
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
 std::size_t decodeThreads(std::size_t files) {
-    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t cores = usableCores();
     return std::min({files, std::size_t{4}, std::max<std::size_t>(1, cores - 1)});
 }
 
@@ -105,11 +124,100 @@ struct AssetManager::Load {
     std::vector<std::thread> workers;
 };
 
+// One thread inflating the added pictures in turn. It holds them weakly: a picture the
+// manager let go of is neither kept nor decoded. It runs at the idle priority, so the loop
+// and the loader threads never wait for it, and the loop's own first draw of a picture
+// still decodes it when the thread has not come to it yet (or is still at it).
+class AssetManager::AheadDecoder {
+public:
+    AheadDecoder() : thread_([this] { run(); }) {}
+    ~AheadDecoder() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+            waiting_.clear();
+        }
+        wake_.notify_one();
+        thread_.join();  // at most the picture under way
+    }
+    AheadDecoder(const AheadDecoder&) = delete;
+    AheadDecoder& operator=(const AheadDecoder&) = delete;
+
+    void add(const std::shared_ptr<Texture>& texture) {
+        {
+            const std::lock_guard lock(mutex_);
+            waiting_.push_back(texture);
+        }
+        wake_.notify_one();
+    }
+    void clear() {
+        const std::lock_guard lock(mutex_);
+        waiting_.clear();
+    }
+    std::size_t waiting() const {
+        const std::lock_guard lock(mutex_);
+        return waiting_.size() + (busy_ ? 1 : 0);
+    }
+
+private:
+    void run() {
+#ifdef __linux__
+        // Only the time the processor would idle: the start-up and the loop's frames never
+        // share a core with it. Where no core is ever idle, the loop decodes as it did.
+        const sched_param idle{};
+        pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
+#endif
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+            if (stopping_) {
+                return;
+            }
+            std::shared_ptr<Texture> texture = waiting_.front().lock();
+            waiting_.pop_front();
+            if (!texture) {
+                continue;
+            }
+            busy_ = true;
+            lock.unlock();
+            texture->decode();
+            texture.reset();  // the last holder may be this thread: freed outside the lock
+            lock.lock();
+            busy_ = false;
+        }
+    }
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::weak_ptr<Texture>> waiting_;
+    bool busy_ = false;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
 AssetManager::AssetManager(runtime::IRuntime& runtime, double scaleFactor)
     : runtime_(runtime), scaleFactor_(scaleFactor) {}
 
 AssetManager::~AssetManager() {
     cancel();
+}
+
+void AssetManager::decodeAhead(const std::shared_ptr<Texture>& texture) {
+    if (!texture || texture->decoded()) {
+        return;
+    }
+    if (!ahead_) {
+        try {
+            ahead_ = std::make_unique<AheadDecoder>();
+        } catch (const std::system_error&) {
+            return;  // no thread: the loop decodes at the first draw
+        }
+    }
+    ahead_->add(texture);
+}
+
+std::size_t AssetManager::decodesWaiting() const {
+    return ahead_ ? ahead_->waiting() : 0;
 }
 
 void AssetManager::setScaleFactor(double factor) {
@@ -151,6 +259,7 @@ std::vector<std::shared_ptr<Texture>> AssetManager::textures(std::string_view pr
 
 void AssetManager::addTexture(std::string name, std::shared_ptr<Texture> texture) {
     log("add texture " + name);
+    decodeAhead(texture);
     textures_[std::move(name)] = std::move(texture);
 }
 
@@ -172,6 +281,9 @@ std::shared_ptr<TextureAtlas> AssetManager::atlas(std::string_view name) const {
 void AssetManager::addAtlas(std::string name, std::shared_ptr<TextureAtlas> atlas) {
     log("add atlas " + name);
     removeAtlas(name);
+    if (atlas) {
+        decodeAhead(atlas->texture());
+    }
     atlases_.emplace_back(std::move(name), std::move(atlas));
 }
 
@@ -186,6 +298,11 @@ std::shared_ptr<BitmapFont> AssetManager::font(std::string_view name) const {
 
 void AssetManager::addFont(std::string name, std::shared_ptr<BitmapFont> font) {
     log("add bitmap font " + name);
+    if (font) {
+        for (const auto& page : font->pages()) {
+            decodeAhead(page);
+        }
+    }
     fonts_[std::move(name)] = std::move(font);
 }
 
@@ -284,6 +401,9 @@ void AssetManager::cancel() {
 void AssetManager::dispose() {
     log("dispose");
     cancel();
+    if (ahead_) {
+        ahead_->clear();
+    }
     textures_.clear();
     atlases_.clear();
     fonts_.clear();

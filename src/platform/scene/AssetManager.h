@@ -14,9 +14,12 @@
 namespace qx::scene {
 
 // Textures, atlases and bitmap fonts by name, at one scale factor (the pixel
-// density given to textures read from files). Files are queued, decoded ahead on a
-// few threads and added one per turn of the runtime's loop, in queue order,
-// reporting progress from 0 to 1.
+// density given to textures read from files). Files are queued, read and checked
+// ahead on a few threads and added one per turn of the runtime's loop, in queue
+// order, reporting progress from 0 to 1. The pictures of whatever is added are then
+// inflated on an idle-priority thread of the manager's own, in the order added: a
+// screen's first frame finds them ready instead of decoding them itself. One the loop
+// draws first is decoded there, as before.
 class AssetManager {
 public:
     explicit AssetManager(runtime::IRuntime& runtime, double scaleFactor = 1);
@@ -56,13 +59,18 @@ public:
     // Releases every asset; a load under way is cancelled.
     void dispose();
 
+    // The pictures added and not yet inflated ahead (for tests).
+    std::size_t decodesWaiting() const;
+
 protected:
     // Steps of the manager, for subclasses that log them.
     virtual void log(const std::string&) {}
 
 private:
     struct Load;
+    class AheadDecoder;
     void loadNext(std::shared_ptr<Load> load);
+    void decodeAhead(const std::shared_ptr<Texture>& texture);
 
     runtime::IRuntime& runtime_;
     double scaleFactor_;
@@ -71,6 +79,7 @@ private:
     std::map<std::string, std::shared_ptr<BitmapFont>, std::less<>> fonts_;
     std::vector<std::string> queue_;
     std::shared_ptr<Load> loading_;
+    std::unique_ptr<AheadDecoder> ahead_;  // made at the first picture
 };
 
 }  // namespace qx::scene

@@ -185,6 +185,9 @@ std::shared_ptr<BitmapFont> BitmapFont::parse(
     if (font->size_ <= 0) {
         font->size_ = font->lineHeight_;
     }
+    for (auto& [id, page] : pages) {
+        font->pages_.push_back(std::move(page));
+    }
     return font;
 }
 

@@ -67,12 +67,15 @@ public:
     double kerning(char32_t first, char32_t second) const;
 
     Layout layout(std::string_view text, const LayoutOptions& options) const;
+    // The textures the glyphs are regions of, in page order.
+    const std::vector<std::shared_ptr<Texture>>& pages() const { return pages_; }
 
 private:
     std::string name_;
     double size_ = 0, lineHeight_ = 0, base_ = 0;
     std::unordered_map<char32_t, Glyph> glyphs_;
     std::unordered_map<std::uint64_t, double> kerning_;
+    std::vector<std::shared_ptr<Texture>> pages_;
 };
 
 }  // namespace qx::scene

@@ -44,6 +44,7 @@ std::shared_ptr<Texture> encodedTexture(std::shared_ptr<const std::uint8_t[]> by
     auto impl = std::make_unique<Texture::Impl>();
     impl->encoded = std::move(bytes);
     impl->encodedSize = size;
+    impl->pending.store(true, std::memory_order_release);
     impl->rect = QRect(QPoint(0, 0), pixels);
     impl->scale = scale;
     return TextureFactory::make(std::move(impl));
@@ -156,16 +157,29 @@ QImage blurImage(const QImage& source, int radius) {
 }
 
 void Texture::Impl::decodeNow() const {
-    const std::shared_ptr<const std::uint8_t[]> bytes = std::move(encoded);
-    encoded.reset();
-    std::optional<QImage> decoded = decodePng(std::span(bytes.get(), encodedSize));
-    if (decoded && decoded->size() == rect.size()) {
-        image = std::move(*decoded);
-        return;
+    // Inflated outside the lock: the loop never waits for a thread of lower priority that
+    // is part way through the same picture; it decodes the picture itself, and whichever
+    // side ends first gives the pixels.
+    std::shared_ptr<const std::uint8_t[]> bytes;
+    {
+        const std::lock_guard lock(decoding);
+        if (!pending.load(std::memory_order_relaxed)) {
+            return;
+        }
+        bytes = encoded;
     }
-    // Every check sum held, yet the pixels do not inflate: drawn as nothing.
-    image = QImage(rect.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    std::optional<QImage> decoded = decodePng(std::span(bytes.get(), encodedSize));
+    if (!decoded || decoded->size() != rect.size()) {
+        // Every check sum held, yet the pixels do not inflate: drawn as nothing.
+        decoded = QImage(rect.size(), QImage::Format_ARGB32_Premultiplied);
+        decoded->fill(Qt::transparent);
+    }
+    const std::lock_guard lock(decoding);
+    if (pending.load(std::memory_order_relaxed)) {
+        image = std::move(*decoded);
+        encoded.reset();
+        pending.store(false, std::memory_order_release);
+    }
 }
 
 QImage Texture::Impl::contentImage() const {
@@ -348,6 +362,15 @@ std::shared_ptr<Texture> Texture::rotated90() {
         slot = fromOwnedImage(impl_->contentImage().transformed(QTransform().rotate(90)), impl_->scale);
     }
     return slot;
+}
+
+void Texture::decode() const {
+    impl_->rootImage();
+}
+
+bool Texture::decoded() const {
+    const Impl& root = impl_->parent ? impl_->parent->impl() : *impl_;
+    return !root.pending.load(std::memory_order_acquire);
 }
 
 Bitmap Texture::toBitmap() const {

@@ -67,6 +67,12 @@ public:
     // Turned a quarter clockwise.
     std::shared_ptr<Texture> rotated90();
 
+    // A picture read from a PNG keeps only its file's bytes until its pixels are first
+    // wanted. decode() inflates them now; it may run on another thread while the loop
+    // draws the texture: neither waits for the other, and the first to end gives the pixels.
+    void decode() const;
+    bool decoded() const;
+
     // The content as a new bitmap (for tests and tools).
     Bitmap toBitmap() const;
 

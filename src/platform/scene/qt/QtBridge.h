@@ -4,8 +4,10 @@
 // bitmaps and textures. System code never includes this file.
 
 #include <QImage>
+#include <atomic>
 #include <map>
 #include <memory>
+#include <mutex>
 
 #include "platform/scene/Bitmap.h"
 #include "platform/scene/Texture.h"
@@ -22,6 +24,11 @@ struct Texture::Impl {
     // wanted (drawn, copied or read back): a picture never shown is never decoded.
     mutable std::shared_ptr<const std::uint8_t[]> encoded;
     std::size_t encodedSize = 0;
+    // Whether encoded still waits to be decoded. The decode may run on another thread
+    // (decoding ahead) while the loop wants the pixels: the first to end sets the image
+    // under the lock, and the flag, cleared last, tells the pixels are there.
+    mutable std::atomic<bool> pending{false};
+    mutable std::mutex decoding;
     std::shared_ptr<Texture> parent;  // set for a region
     QRect rect;                       // content in the root image's pixels
     double scale = 1;
@@ -34,7 +41,7 @@ struct Texture::Impl {
         if (parent) {
             return parent->impl().rootImage();
         }
-        if (encoded) {
+        if (pending.load(std::memory_order_acquire)) {
             decodeNow();
         }
         return image;

@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <thread>
+#include <vector>
 
 #include "platform/runtime/ManualRuntime.h"
 #include "platform/scene/AssetManager.h"
 #include "platform/scene/AtlasBuilder.h"
 #include "platform/scene/BitmapText.h"
 #include "platform/scene/common/TestTextures.h"
+#include "platform/scene/qt/QtBridge.h"
 
 namespace qx::scene {
 namespace {
@@ -298,6 +304,95 @@ TEST_F(AssetManagerTest, DestroyedWhileLoadingIsSafe) {
     assets->loadQueue([](double) { FAIL(); });
     assets.reset();
     rt.runPending();
+}
+
+// Waits on real time for the manager's own thread; a deadline, not a speed figure.
+bool eventually(const std::function<bool()>& done) {
+    for (int i = 0; i < 2000 && !done(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return done();
+}
+
+// A picture of a few hundred pixels with every pixel its own, as a file's bytes.
+std::vector<std::uint8_t> pngBytes(int width, int height) {
+    Bitmap bitmap(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            bitmap.setPixel(x, y, Color{std::uint8_t(x * 7), std::uint8_t(y * 5), std::uint8_t(x ^ y), 255});
+        }
+    }
+    const auto path =
+        std::filesystem::temp_directory_path() / ("qx-ahead-" + std::to_string(::getpid()) + ".png");
+    EXPECT_TRUE(bitmap.savePng(path.string()));
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(path);
+    return bytes;
+}
+
+// The pixels of an added atlas, font page or texture are inflated by the manager's own
+// thread, before anything draws them, and equal what a draw would have decoded.
+TEST_F(AssetManagerTest, AddedPicturesAreDecodedAheadAsTheLoopWouldDecodeThem) {
+    const std::vector<std::uint8_t> bytes = pngBytes(32, 16);
+    const Bitmap expected = Texture::fromEncoded(bytes)->toBitmap();
+    AssetManager assets(rt);
+    auto page = Texture::fromEncoded(bytes);
+    auto font = BitmapFont::fromText(
+        "info face=Ahead size=8\ncommon lineHeight=8 base=6\npage id=0 file=a.png\n"
+        "char id=65 x=0 y=0 width=8 height=8 xadvance=8 page=0\n",
+        Texture::fromEncoded(bytes));
+    auto single = Texture::fromEncoded(bytes);
+    ASSERT_FALSE(page->decoded());
+    assets.addAtlas("atlas", TextureAtlas::fromXml(page, kAtlasXml));
+    assets.addFont("Ahead", font);
+    assets.addTexture("single", single);
+    EXPECT_TRUE(eventually([&] { return assets.decodesWaiting() == 0; }));
+    EXPECT_TRUE(page->decoded());
+    EXPECT_TRUE(font->pages().front()->decoded());
+    EXPECT_TRUE(single->decoded());
+    EXPECT_EQ(page->toBitmap().impl().image, expected.impl().image);
+    EXPECT_EQ(single->toBitmap().impl().image, expected.impl().image);
+    EXPECT_EQ(font->glyph('A')->texture->toBitmap().impl().image, expected.impl().image.copy(0, 0, 8, 8));
+}
+
+// The loop and the manager's thread wanting one picture at once decode it once: each
+// side sees the whole picture, never the other's bytes half taken.
+TEST(Texture, DecodedFromSeveralThreadsAtOnceGivesOnePicture) {
+    const std::vector<std::uint8_t> bytes = pngBytes(96, 64);
+    const Bitmap expected = Texture::fromEncoded(bytes)->toBitmap();
+    for (int round = 0; round < 20; ++round) {
+        auto texture = Texture::fromEncoded(bytes);
+        auto region = Texture::region(texture, Rect{8, 8, 32, 16});
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 4; ++t) {
+            threads.emplace_back([&] { texture->decode(); });
+        }
+        const Bitmap drawn = region->toBitmap();
+        for (auto& thread : threads) {
+            thread.join();
+        }
+        EXPECT_TRUE(region->decoded());
+        EXPECT_EQ(texture->toBitmap().impl().image, expected.impl().image);
+        EXPECT_EQ(drawn.impl().image, expected.impl().image.copy(8, 8, 32, 16));
+    }
+}
+
+// What the manager let go of before its turn is neither decoded nor kept alive by it.
+TEST_F(AssetManagerTest, APictureDisposedBeforeItsTurnIsLetGo) {
+    const std::vector<std::uint8_t> bytes = pngBytes(64, 64);
+    AssetManager assets(rt);
+    std::vector<std::weak_ptr<Texture>> added;
+    for (int i = 0; i < 50; ++i) {
+        auto texture = Texture::fromEncoded(bytes);
+        added.push_back(texture);
+        assets.addTexture("t" + std::to_string(i), std::move(texture));
+    }
+    assets.dispose();
+    EXPECT_TRUE(eventually([&] { return assets.decodesWaiting() == 0; }));
+    for (const auto& texture : added) {
+        EXPECT_TRUE(texture.expired());
+    }
 }
 
 }  // namespace
