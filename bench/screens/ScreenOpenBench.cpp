@@ -41,14 +41,14 @@
 #include "lobby/settings/SettingsAccountView.h"
 #include "lobby/settings/SettingsGameView.h"
 #include "lobby/settings/SettingsMediaView.h"
-#include "market/view/MarketScreen.h"
-#include "market/view/MarketView.h"
+#include "market/view/marketScreen/MarketScreen.h"
+#include "market/view/marketScreen/MarketView.h"
 #include "miniGames/popup/GamePopup.h"
 #include "platform/scene/Bitmap.h"
 #include "platform/scene/Renderer.h"
 #include "platform/scene/Stage.h"
-#include "profile/popup/PopupUserProfile.h"
-#include "rewards/bonus/PopupDailyBonusView.h"
+#include "profile/view/userProfile/PopupUserProfile.h"
+#include "rewards/view/bonus/PopupDailyBonusView.h"
 #include "theme/popups/PopupClass.h"
 #include "theme/popups/PopupManager.h"
 #include "tourney/PopupTourneyComingView.h"
@@ -181,8 +181,8 @@ std::vector<Screen> screens() {
             }
         };
     }
-    all.push_back(popupScreen<PopupDailyBonusView>("daily_bonus", [](theme::PopupManager& popups) {
-        popups.showPopup(theme::PopupClass::of<PopupDailyBonusView>());
+    all.push_back(popupScreen<rewards::PopupDailyBonusView>("daily_bonus", [](theme::PopupManager& popups) {
+        popups.showPopup(theme::PopupClass::of<rewards::PopupDailyBonusView>());
     }));
     for (const char* game : {"cards", "slot", "wheel"}) {
         const std::string page = game;
