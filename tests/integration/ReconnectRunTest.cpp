@@ -169,8 +169,9 @@ TEST_F(ReconnectRunTest, ABrokerAwayForFortyFiveSecondsMidHandEndsBackAtTheTable
     const auto lost = std::chrono::steady_clock::now();
     during([this] {
         broker.kill();
-        std::this_thread::sleep_for(35s);
-        broker.restart();  // about ten seconds more
+        // The restart itself takes from about four to ten seconds more.
+        std::this_thread::sleep_for(40s);
+        broker.restart();
     });
     ASSERT_TRUE(qx::testing::runLoopUntil([&] { return outageOver(); }, 120s));
     ASSERT_EQ(outageError, "");
