@@ -18,7 +18,8 @@ void OutsidePopups::showMarket(const std::string& page, std::optional<int> excha
 
 void OutsidePopups::showReceivedGift(const std::shared_ptr<UserGiftItemModel>& gift,
                                      const std::shared_ptr<UserBaseModel>& owner) {
-    popups_->showPopup(theme::PopupClass::of<rewards::PopupReceivedGiftView>(), rewards::ReceivedGiftData{gift, owner});
+    popups_->showPopup(theme::PopupClass::of<rewards::PopupReceivedGiftView>(),
+                       rewards::ReceivedGiftData{gift, owner});
 }
 
 }  // namespace qx::profile
