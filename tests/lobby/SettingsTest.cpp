@@ -10,6 +10,7 @@
 #include "platform/scene/VectorText.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Callout.h"
+#include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/TextInput.h"
 #include "platform/ui/controls/ToggleSwitch.h"
 #include "platform/ui/lists/ListCollection.h"

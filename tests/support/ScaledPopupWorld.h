@@ -3,7 +3,8 @@
 #include <memory>
 #include <utility>
 
-#include "Gallery.h"
+// By its path: a header here compiles in targets that do not add the gallery's folder.
+#include "../../tools/themegallery/Gallery.h"
 #include "core/input/PriorityKeyDownEventDispatcher.h"
 #include "core/locale/ILocaleUtil.h"
 #include "core/logging/NullLogger.h"
