@@ -8,6 +8,15 @@
 
 namespace qx {
 
+// How a failed request counts, and what the final failure carries.
+struct RetryFailure {
+    bool connectionEndsAtOnce = true;
+    // The error the command fails with; none when empty.
+    async::Error error = {};
+    // An error reply fails the command with the reply itself instead of error.
+    bool withReplyError = false;
+};
+
 // The base of commands that send a request and retry it. Each attempt sends once; the
 // handlers below count its failure: an error reply or a time-out costs one attempt and
 // the request goes out again at once until the limit is spent, then the command fails
@@ -17,14 +26,9 @@ namespace qx {
 // destruction changes nothing and sends nothing more.
 class RetryingCommand : public ExecuteLimitCommand {
 public:
-    // How a failed request counts, and what the final failure carries.
-    struct Failure {
-        bool connectionEndsAtOnce = true;
-        // The error the command fails with; none when empty.
-        async::Error error = {};
-        // An error reply fails the command with the reply itself instead of error.
-        bool withReplyError = false;
-    };
+    // Outside the class: a default argument of the class's own functions may not use
+    // the default member initializers of a type nested in it.
+    using Failure = RetryFailure;
 
     // The handler of an error reply of type Reply (any type with isConnectionError()):
     // say(reply) tells why (a log line, as a rule), then the attempt is counted.
