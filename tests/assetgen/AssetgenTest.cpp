@@ -44,7 +44,8 @@ TEST(Registry, RejectsMalformedLinesNamingThem) {
         {"a main ten 10 panel", "whole numbers"},
         {"a main 0 10 panel", "out of range"},
         {"a main 10 10 panel colour", "key=value"},
-        {"a main 10 10 panel\na lobby 10 10 panel", "twice"},
+        {"a main 10 10 panel\nb main 4 4 panel\na main 10 10 panel", "twice in the main atlas"},
+        {"a lobby 10 10 panel\na main 4 4 panel\na lobby 4 4 line", "twice in the lobby atlas"},
     };
     for (const auto& c : cases) {
         try {
@@ -59,6 +60,35 @@ TEST(Registry, RejectsMalformedLinesNamingThem) {
     ASSERT_EQ(ok.size(), 1u);
     EXPECT_EQ(ok[0].arg("color"), "#112233");
     EXPECT_EQ(ok[0].width, 4);
+}
+
+// A picture two sets both need stands once in each atlas, and each atlas answers for its own line.
+TEST_F(Assetgen, ANameInTwoAtlasesIsLookedUpAndPackedPerAtlas) {
+    const auto specs = parseRegistry(
+        "callout main 40 64 panel color=#7A1010\n"
+        "other main 8 8 panel color=#000000\n"
+        "callout lobby 20 32 panel color=#112233\n");
+    struct Lookup {
+        const char* atlas;
+        int width, height;
+        const char* color;
+    };
+    for (const Lookup& c : {Lookup{"main", 40, 64, "#7A1010"}, Lookup{"lobby", 20, 32, "#112233"}}) {
+        const TextureSpec* spec = findTexture(specs, c.atlas, "callout");
+        ASSERT_NE(spec, nullptr) << c.atlas;
+        EXPECT_EQ(spec->atlas, c.atlas);
+        EXPECT_EQ(spec->width, c.width) << c.atlas;
+        EXPECT_EQ(spec->arg("color"), c.color) << c.atlas;
+        const Atlas atlas = buildAtlas(c.atlas, specs, 2, *fonts);
+        const auto region = std::find_if(atlas.regions.begin(), atlas.regions.end(),
+                                         [](const Region& r) { return r.name == "callout"; });
+        ASSERT_NE(region, atlas.regions.end()) << c.atlas;
+        EXPECT_EQ(region->width, c.width * 2) << c.atlas;
+        EXPECT_EQ(region->height, c.height * 2) << c.atlas;
+    }
+    EXPECT_EQ(findTexture(specs, "market", "callout"), nullptr);
+    EXPECT_EQ(findTexture(specs, "lobby", "other"), nullptr);
+    EXPECT_TRUE(buildAtlas("market", specs, 1, *fonts).regions.empty());
 }
 
 TEST_F(Assetgen, EveryRegisteredTextureDrawsSomethingAtItsSize) {

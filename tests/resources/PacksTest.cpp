@@ -25,9 +25,10 @@ struct Registered {
     int width, height;
 };
 
-std::map<std::string, Registered> registry() {
+// By name; a name may stand in several atlases, once in each.
+std::multimap<std::string, Registered> registry() {
     std::ifstream in(std::string(QX_SOURCE_DIR) + "/assets/textures.txt");
-    std::map<std::string, Registered> out;
+    std::multimap<std::string, Registered> out;
     for (std::string line; std::getline(in, line);) {
         if (line.empty() || line[0] == '#')
             continue;
@@ -35,7 +36,7 @@ std::map<std::string, Registered> registry() {
         std::string name, atlas;
         int w = 0, h = 0;
         if (f >> name >> atlas >> w >> h)
-            out[name] = {atlas, w, h};
+            out.emplace(name, Registered{atlas, w, h});
     }
     return out;
 }

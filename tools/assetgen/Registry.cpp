@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 namespace qx::assetgen {
 
@@ -31,7 +32,7 @@ const std::vector<std::string>& atlasNames() {
 
 std::vector<TextureSpec> parseRegistry(const std::string& text) {
     std::vector<TextureSpec> specs;
-    std::set<std::string> seen;
+    std::set<std::pair<std::string, std::string>> seen;
     std::istringstream in(text);
     std::string raw;
     int lineNo = 0;
@@ -75,11 +76,19 @@ std::vector<TextureSpec> parseRegistry(const std::string& text) {
                 fail("argument '" + parts[i] + "' is not key=value");
             spec.args[parts[i].substr(0, eq)] = parts[i].substr(eq + 1);
         }
-        if (!seen.insert(spec.name).second)
-            fail("'" + spec.name + "' is registered twice");
+        if (!seen.insert({spec.atlas, spec.name}).second)
+            fail("'" + spec.name + "' is registered twice in the " + spec.atlas + " atlas");
         specs.push_back(std::move(spec));
     }
     return specs;
+}
+
+const TextureSpec* findTexture(const std::vector<TextureSpec>& specs, std::string_view atlas,
+                               std::string_view name) {
+    for (const auto& spec : specs)
+        if (spec.atlas == atlas && spec.name == name)
+            return &spec;
+    return nullptr;
 }
 
 std::vector<TextureSpec> loadRegistry(const std::string& path) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qx::assetgen {
@@ -24,8 +25,13 @@ struct TextureSpec {
 const std::vector<std::string>& atlasNames();
 
 // Parses the registry text; throws std::runtime_error naming the line on malformed input,
-// an unknown atlas or a name given twice.
+// an unknown atlas or a name given twice in one atlas. A name may stand in several atlases,
+// once in each: every set's manager answers for its own atlas.
 std::vector<TextureSpec> parseRegistry(const std::string& text);
 std::vector<TextureSpec> loadRegistry(const std::string& path);
+
+// The texture of that name in one atlas, or nullptr when that atlas has none.
+const TextureSpec* findTexture(const std::vector<TextureSpec>& specs, std::string_view atlas,
+                               std::string_view name);
 
 }  // namespace qx::assetgen

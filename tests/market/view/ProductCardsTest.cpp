@@ -3,17 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "MarketViewFixture.h"
 #include "base/market/MarketProductModel.h"
 #include "device/ads/AdsMarketProduct.h"
+#include "device/ads/OfferWall.h"
 #include "market/model/VIPOffersVectorContract.h"
 #include "market/service/VIPService.h"
+#include "market/view/products/BenefitMarketItemRenderer.h"
+#include "market/view/products/DoubleBenefitMarketItemRenderer.h"
 #include "market/view/products/MarketItemRenderer.h"
+#include "market/view/products/OfferWallItemRenderer.h"
 #include "market/view/products/RewardVideoAdItemRenderer.h"
 #include "market/view/vip/VIPView.h"
 #include "platform/scene/Container.h"
+#include "platform/scene/Image.h"
 #include "platform/scene/Texture.h"
+#include "platform/scene/TextureAtlas.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/TabBar.h"
 #include "theme/controls/FittedImage.h"
@@ -158,6 +165,94 @@ TEST_F(ProductCardsTest, ACoolingDownVideoCardIsGreyedLockedAndDisabledUntilItsT
     touch(scene::TouchPhase::Ended, card, kWidth / 2, kHeight / 2);
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0], video);
+}
+
+// The market also opens from the table, so the cards' backdrop comes from the main set: here
+// the lobby set is not even loaded.
+TEST_F(ProductCardsTest, EveryKindOfCardStandsOnTheCalloutPictureOfTheMainSet) {
+    const auto callout = world->sets.atlas("main").region("gameTypeButton_calloutBg");
+    ASSERT_NE(callout, nullptr);
+    EXPECT_EQ(world->sets.lobby().getTexture("gameTypeButton_calloutBg"), nullptr);
+    struct Kind {
+        const char* name;
+        std::function<MarketItemRenderer&()> place;
+    };
+    const Kind kinds[] = {
+        {"regular",
+         [&]() -> MarketItemRenderer& {
+             return place<MarketItemRenderer>(std::make_shared<app::MarketProductModel>());
+         }},
+        {"double",
+         [&]() -> MarketItemRenderer& {
+             return place<DoubleBenefitMarketItemRenderer>(std::make_shared<app::MarketProductModel>());
+         }},
+        {"special",
+         [&]() -> MarketItemRenderer& {
+             return place<BenefitMarketItemRenderer>(std::make_shared<app::MarketProductModel>());
+         }},
+        {"video",
+         [&]() -> MarketItemRenderer& {
+             return place<RewardVideoAdItemRenderer>(
+                 std::make_shared<device::AdsMarketProduct>(app::Currency(0, 1000), 0));
+         }},
+    };
+    for (const Kind& kind : kinds) {
+        MarketItemRenderer& card = kind.place();
+        const scene::Image* backdrop = card.backdrop();
+        ASSERT_NE(backdrop, nullptr) << kind.name;
+        EXPECT_EQ(backdrop->texture(), callout) << kind.name;
+        EXPECT_EQ(card.face().childAt(0), backdrop) << kind.name << ": drawn under every other part";
+        EXPECT_EQ(backdrop->width(), kWidth) << kind.name;
+        EXPECT_EQ(backdrop->height(), kHeight) << kind.name;
+        // Beside the product picture, under the caption: the callout's dark red shows.
+        const scene::Point at = card.localToGlobal({12, kHeight * 0.3});
+        const auto pixel = world->snapshot().pixel(int(at.x), int(at.y));
+        EXPECT_GT(int(pixel.r), int(pixel.g) + 40) << kind.name;
+        EXPECT_GT(int(pixel.r), int(pixel.b) + 40) << kind.name;
+        page->removeChild(card);
+    }
+}
+
+// The old price label holds a blank when there is no old price; the blank's line through it must
+// not show, also on the two ad cards, which never commit an old price.
+TEST_F(ProductCardsTest, OnlyACardWithAnOldPriceDrawsTheCrossedOutPrice) {
+    auto special = std::make_shared<app::MarketProductModel>(app::Currency(0, 900'000));
+    special->setType(app::MarketOfferType::BENEFIT);
+    special->setPrice(4.99);
+    special->setOldPrice(9.99);
+    struct Case {
+        const char* name;
+        std::function<MarketItemRenderer&()> place;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"regular",
+         [&]() -> MarketItemRenderer& {
+             return place<MarketItemRenderer>(std::make_shared<app::MarketProductModel>());
+         },
+         false},
+        {"offer wall",
+         [&]() -> MarketItemRenderer& {
+             return place<OfferWallItemRenderer>(
+                 std::make_shared<device::OfferWallProduct>(app::Currency(0, 25'000)));
+         },
+         false},
+        {"video",
+         [&]() -> MarketItemRenderer& {
+             return place<RewardVideoAdItemRenderer>(
+                 std::make_shared<device::AdsMarketProduct>(app::Currency(0, 1000), 0));
+         },
+         false},
+        {"special", [&]() -> MarketItemRenderer& { return place<BenefitMarketItemRenderer>(special); }, true},
+    };
+    for (const Case& c : cases) {
+        MarketItemRenderer& card = c.place();
+        EXPECT_EQ(card.isOldPriceShown(), c.shown) << c.name;
+        if (!c.shown) {
+            EXPECT_EQ(card.oldPriceText(), " ") << c.name;
+        }
+        page->removeChild(card);
+    }
 }
 
 TEST_F(ProductCardsTest, TheRibbonTakesItsIconAndTextStyleAndDropsTheIcon) {

@@ -63,6 +63,8 @@ MarketItemRenderer::MarketItemRenderer(const MarketViewContext& context, CardClo
     auto old = std::make_unique<theme::CrossLineLabel>();
     old->setStyleName(CROSS_STYLE);
     old->setText(" ");
+    // Hidden until an old price is set: the blank's line would show on the kinds that never set one.
+    old->setVisible(false);
     old->setTouchable(false);
     oldPrice_ = &addPart(std::move(old));
     auto amount = std::make_unique<theme::AmountBlock>();
@@ -257,6 +259,9 @@ const std::string& MarketItemRenderer::priceText() const {
 }
 const std::string& MarketItemRenderer::oldPriceText() const {
     return oldPrice_->text();
+}
+bool MarketItemRenderer::isOldPriceShown() const {
+    return oldPrice_->visible();
 }
 const std::string& MarketItemRenderer::amountText() const {
     return amount_->amount();

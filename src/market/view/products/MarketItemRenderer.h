@@ -54,7 +54,8 @@ class MarketItemRenderer : public ui::LayoutGroupListItemRenderer, public events
 public:
     static constexpr const char* PRODUCT_ITEM_TRIGGERED = "product_item_triggered";
     static constexpr std::uint32_t HIT_COLOR = theme::MARKET_HIT_CAPTION_COLOR;
-    static constexpr const char* BACKDROP = "marketPopup_offerBackground";
+    // Of the main set, not the lobby's: the market also opens from the table.
+    static constexpr const char* BACKDROP = "gameTypeButton_calloutBg";
     static constexpr const char* STATE_UP = "up";
     static constexpr const char* STATE_DOWN = "down";
     static constexpr const char* STATE_DISABLED = "disabled";
@@ -99,6 +100,7 @@ public:
     // Parts, for the kinds and for tests.
     const std::string& priceText() const;
     const std::string& oldPriceText() const;
+    bool isOldPriceShown() const;
     const std::string& amountText() const;
     const std::string& oldAmountText() const;
     const std::string& headerText() const { return headerText_; }
@@ -110,6 +112,7 @@ public:
     bool isTimerShown() const;
     bool isRibbonShown() const;
     const theme::Ribbon* ribbon() const { return ribbon_; }
+    const scene::Image* backdrop() const { return backdrop_; }
     ShopPlatform& platform() const { return *platform_; }
     // What the parts are drawn on: scaled while the card is pressed.
     const scene::Container& face() const { return *face_; }
