@@ -109,6 +109,7 @@ TEST(SitNGoTest, ARegistrationFillsUpAndStartsAtThePlayTable) {
               json({{"smallBlinde", 50}}));
     EXPECT_EQ(sng.request(3000, kEpoch + 3000, "registerSitNGo", table(11)).body,
               json({{"status", "TOURNEY_STARTED"}}));
+    EXPECT_TRUE(sng.answers("game_provider", "takePlaceSitNGo", table(17))) << "the seat at the play table";
 }
 
 // A started tourney of five at its dealt table, the client calling every bet; the

@@ -264,7 +264,6 @@ void Sandbox::playSitNGo() {
     }
     if (const auto it = dealers_.find(id); it != dealers_.end()) {
         sitNGo_->follow(*it->second, nowMs());
-        flushDealer(*it->second);
     }
 }
 
@@ -293,6 +292,10 @@ void Sandbox::flushSitNGo() {
              {"methodName", push.methodName},
              {"topic", push.topic.empty() ? nlohmann::json(nullptr) : nlohmann::json(push.topic)},
              {"body", push.body}});
+    }
+    // The play table's own pushes after: a player out is told before the seat is freed.
+    if (const auto it = dealers_.find(sitNGo_->config().playTableId); it != dealers_.end()) {
+        flushDealer(*it->second);
     }
 }
 

@@ -114,8 +114,9 @@ bool SitNGo::answers(const std::string& provider, const std::string& operation,
         return false;
     }
     const int id = tableIdOf(body);
+    // Once play has begun the client names the play table, as the start told it.
     if (operation == "registerSitNGo" || operation == "deregisterSitNGo" || operation == "takePlaceSitNGo") {
-        return id == config_.tableId;
+        return id == config_.tableId || (started_ && id == config_.playTableId);
     }
     if (operation == "getTimeStartTourney" || operation == "getTourneyBlindes") {
         return started_ && (id == config_.playTableId || id == config_.tableId);
