@@ -4,7 +4,10 @@
 // the client's own state are the evidence.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -170,6 +173,51 @@ std::string operationsOf(const std::vector<json>& all) {
     return out;
 }
 
+// The log's pushes of one key, in order.
+std::vector<json> pushesOf(const std::vector<json>& log, int method, const std::string& topic = {}) {
+    std::vector<json> out;
+    for (const json& line : log) {
+        if (line.value("kind", "") == "push" && line.value("methodName", 0) == method &&
+            (topic.empty() || (line.contains("topic") && line.at("topic").is_string() &&
+                               line.at("topic").get<std::string>() == topic))) {
+            out.push_back(line);
+        }
+    }
+    return out;
+}
+
+// Plays the player's turns at the table until `done`: it calls what it faces and checks
+// when there is nothing to call; `moves` counts them.
+bool callEveryBet(ApplicationContext& context, const std::function<table::PokerGameModelPtr()>& game,
+                  int tableId, const std::function<bool()>& done, int& moves, std::chrono::seconds deadline) {
+    std::string lastTurn;
+    return qx::testing::runLoopUntil(
+        [&] {
+            const auto model = game();
+            if (done() || !model || !model->mePokerPlayerIsSitting() || model->tableId() != tableId) {
+                return done();
+            }
+            if (model->game().activeIndex() != model->mePokerPlayerIndex() || model->startDate().empty() ||
+                model->currentRound() == "SHOWDOWN") {
+                return false;
+            }
+            const std::string turn = std::to_string(model->gameId()) + model->currentRound() + "/" +
+                                     std::to_string(model->biggestBet());
+            if (turn == lastTurn) {
+                return false;
+            }
+            lastTurn = turn;
+            const double toCall =
+                std::min(model->biggestBet() - model->mePokerPlayer()->bet(), model->mePokerPlayerBalance());
+            table::PlayerEvent act(std::string(table::PlayerEvent::PLAYER_DO_ACTION),
+                                   table::PlayerActionData{std::max(toCall, 0.0), tableId});
+            context.dispatcher().dispatchEvent(act);
+            ++moves;
+            return false;
+        },
+        deadline);
+}
+
 // The model the room hands out for table `id`, while watched.
 class TableWatch {
 public:
@@ -273,10 +321,10 @@ TEST_F(TourneyRunTest, ARegistrationInTheLobbyFillsUpStartsAtItsTableAndEndsWith
     EXPECT_EQ(tourneys->tableId(), 17);
     EXPECT_EQ(tourneys->tourneyStatus(), tourney::TourneyStatus::TOURNEY_STARTED);
 
-    // At the table: the client's knockout and another tourney's announcement become
-    // notifications; then its own finish opens the finish popup and ends the registration.
-    // The announcement's table is the one its notification loads, and follows that
-    // table's update pushed before the finish.
+    // At the table the player calls every bet with its stack of one big blind: its finish
+    // opens the finish popup and ends the registration. Another
+    // tourney's announcement becomes a notification; its table is the one the
+    // notification loads, and follows that table's update pushed afterwards.
     std::optional<TableWatch> announcement(std::in_place, context.dispatcher(), 12);
     const auto hasKind = [&](const char* kind) {
         for (std::size_t i = 0; i < queueOfNotifications->count(); ++i) {
@@ -286,13 +334,22 @@ TEST_F(TourneyRunTest, ARegistrationInTheLobbyFillsUpStartsAtItsTableAndEndsWith
         }
         return false;
     };
-    ASSERT_TRUE(qx::testing::runLoopUntil(
-        [&] { return popups->isPopupShowing(theme::PopupClass::of<tourney::PopupFinishSnGView>()); }, 30s))
+    const auto game = [&]() -> table::PokerGameModelPtr {
+        const auto wrapper = injector.tryGetInstance<table::PokerGameModelWrapper>();
+        return wrapper ? wrapper->pokerGameModel() : nullptr;
+    };
+    int moves = 0;
+    ASSERT_TRUE(callEveryBet(
+        context, game, 17,
+        [&] { return popups->isPopupShowing(theme::PopupClass::of<tourney::PopupFinishSnGView>()); }, moves,
+        150s))
         << operationsOf(requestsOf(sandbox, queue));
     EXPECT_FALSE(tourneys->isTourneyAvailable());
     ASSERT_TRUE(qx::testing::runLoopUntil(
         [&] {
-            return hasKind(notifications::NotificationKind::KNOCK_OUT_PLAYER) &&
+            // A knockout the player made on the way is its notification too.
+            return (pushesOf(sandbox.log(), 33).empty() ||
+                    hasKind(notifications::NotificationKind::KNOCK_OUT_PLAYER)) &&
                    hasKind(notifications::NotificationKind::ON_GAME_TOURNEY);
         },
         20s))
@@ -304,10 +361,9 @@ TEST_F(TourneyRunTest, ARegistrationInTheLobbyFillsUpStartsAtItsTableAndEndsWith
     ASSERT_NE(announced, nullptr);
     EXPECT_TRUE(qx::testing::runLoopUntil([&] { return announced->usersCount() == 5; }, 5s))
         << announced->usersCount() << " players at table 12, 4 loaded and 5 pushed";
-    // The knocked-out player's place is in the table's reports.
-    const auto game = injector.getInstance<table::PokerGameModelWrapper>()->pokerGameModel();
-    ASSERT_NE(game, nullptr);
-    const auto& reports = game->reports();
+    // The first player out, ninth of nine, is in the table's reports.
+    ASSERT_NE(game(), nullptr);
+    const auto& reports = game()->reports();
     EXPECT_TRUE(std::any_of(reports.begin(), reports.end(),
                             [](const table::ReportPtr& report) {
                                 const auto* place =
@@ -331,15 +387,18 @@ TEST_F(TourneyRunTest, ARegistrationInTheLobbyFillsUpStartsAtItsTableAndEndsWith
     injector.getInstance<server::IConnectionService>()->disconnect();
 }
 
-// The sit-and-go of the desktop run (the scenarios scripts/run loads, its video left out):
-// the tourney list shows it, the registration fills and starts, the play table is dealt
-// hand after hand, and the finish pays the prize place into the balance the lobby shows.
-TEST_F(TourneyRunTest, TheDesktopRunsSitAndGoIsListedPlaysAtADealtTableAndPaysItsPrize) {
+// The sit-and-go of the desktop run (the scenarios scripts/run loads, its video left out,
+// four places and short stacks so that it ends soon): the tourney list shows it, the
+// player registers, sits at the play table with the starting stack and plays its hands,
+// who has no chips left is out, and the finish pays the player's place into the balance
+// the lobby shows.
+TEST_F(TourneyRunTest, TheDesktopRunsSitAndGoIsPlayedOutAtItsTableAndPaysThePlayersPlace) {
     qx::testing::PrivateBroker broker("desktop-sng");
     qx::testing::PrivateSandbox sandbox(
         broker, "desktop-sng",
         {kScenarios + "/desktop-lists.json", kScenarios + "/desktop.json", kScenarios + "/market.json",
-         kScenarios + "/desktop-wallet.json", kScenarios + "/desktop-sng.json"});
+         kScenarios + "/desktop-wallet.json", kScenarios + "/desktop-sng.json",
+         kScenarios + "/sng-desktop-short.json"});
     testing::firstLaunchDataHome("desktop-sng-run");
     testing::NetworkClient client("localNickName = " + qx::testing::uniqueName("dsng") + "\n" +
                                   testing::serverOverrides(broker, sandbox));
@@ -353,6 +412,7 @@ TEST_F(TourneyRunTest, TheDesktopRunsSitAndGoIsListedPlaysAtADealtTableAndPaysIt
     const auto popups = injector.getInstance<theme::PopupManager>();
     const auto screens = injector.getInstance<tourney::TourneyScreens>();
     const auto tourneys = injector.getInstance<tourney::SnGTourneyGameService>();
+    const auto queueOfNotifications = injector.getInstance<notifications::NotificationService>();
     const auto me = injector.getInstance<UserApplicationModel>();
     const double before = me->getCurrencyAmountById(0);
 
@@ -379,24 +439,135 @@ TEST_F(TourneyRunTest, TheDesktopRunsSitAndGoIsListedPlaysAtADealtTableAndPaysIt
     tourneys->registerTourney(table);
     ASSERT_TRUE(qx::testing::runLoopUntil(
         [&] {
-            return tourneys->tableId() == 17 &&
+            return tourneys->isTourneyAvailable() && tourneys->tableId() == 17 &&
                    tourneys->tourneyStatus() == tourney::TourneyStatus::TOURNEY_STARTED;
         },
         40s))
         << operationsOf(requestsOf(sandbox, queue));
-    // At the play table the dealer deals: the client sees hands begin.
-    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return hands >= 1; }, 30s))
-        << operationsOf(requestsOf(sandbox, queue));
-    const auto game = injector.getInstance<table::PokerGameModelWrapper>()->pokerGameModel();
-    ASSERT_NE(game, nullptr);
-    EXPECT_EQ(game->tableId(), 17);
 
+    // The start seats the player at the play table with the tourney's starting stack.
+    const auto game = [&]() -> table::PokerGameModelPtr {
+        const auto wrapper = injector.tryGetInstance<table::PokerGameModelWrapper>();
+        return wrapper ? wrapper->pokerGameModel() : nullptr;
+    };
     ASSERT_TRUE(qx::testing::runLoopUntil(
-        [&] { return popups->isPopupShowing(theme::PopupClass::of<tourney::PopupFinishSnGView>()); }, 60s))
+        [&] { return game() && game()->tableId() == 17 && game()->mePokerPlayerIsSitting(); }, 30s))
         << operationsOf(requestsOf(sandbox, queue));
-    // Third of nine: its prize comes onto the balance.
-    EXPECT_TRUE(qx::testing::runLoopUntil([&] { return me->getCurrencyAmountById(0) == before + 7200; }, 15s))
-        << me->getCurrencyAmountById(0) << " after " << before;
+    ASSERT_EQ(hands, 0) << "seated only after the first hand";
+    EXPECT_EQ(game()->mePokerPlayerBalance(), 300);
+    EXPECT_EQ(game()->usersCount(), 4);
+
+    // The player calls every bet it faces (checks when there is none) until the finish.
+    const auto finished = [&] {
+        return popups->isPopupShowing(theme::PopupClass::of<tourney::PopupFinishSnGView>());
+    };
+    int ownMoves = 0;
+    ASSERT_TRUE(callEveryBet(context, game, 17, finished, ownMoves, 240s))
+        << operationsOf(requestsOf(sandbox, queue));
+    EXPECT_GT(ownMoves, 0);
+    EXPECT_GE(hands, 1);
+    EXPECT_FALSE(tourneys->isTourneyAvailable()) << "the finish ends the registration";
+
+    // What the sandbox played: the player's own moves, and each player out once its
+    // stack was gone, the worst place first.
+    const auto log = sandbox.log();
+    int movesSeen = 0;
+    std::optional<json> ownFinish;
+    for (const json& line : log) {
+        if (line.value("kind", "") != "dealer") {
+            continue;
+        }
+        if (line.value("event", "") == "move" && line.value("guid", "") == me->globalUserId() &&
+            !line.value("timedOut", true)) {
+            ++movesSeen;
+        }
+        if (line.value("event", "") == "tourney-finished") {
+            ownFinish = line;
+        }
+    }
+    EXPECT_GT(movesSeen, 0) << "the table played the player's own moves";
+    ASSERT_TRUE(ownFinish.has_value());
+    std::map<std::string, double> stacks;
+    std::vector<int> places;
+    for (const json& line : log) {
+        if (line.value("kind", "") != "push" || !line.contains("body")) {
+            continue;
+        }
+        const json& body = line.at("body");
+        if (line.value("methodName", 0) == 1 && body.contains("player")) {
+            stacks[body.at("player").value("guid", "")] = body.at("player").value("balance", -1.0);
+        } else if (line.value("methodName", 0) == 7 && line.value("topic", json()) == "GameTable_17") {
+            const int place = body.value("tourneyPosition", 0);
+            places.push_back(place);
+            if (place > 1) {
+                EXPECT_EQ(stacks[body.value("guid", "")], 0) << body.dump() << " is out with chips left";
+            }
+        }
+    }
+    ASSERT_GE(places.size(), 2u) << "players out at the table";
+    EXPECT_EQ(places.front(), 4) << ::testing::PrintToString(places);
+    EXPECT_TRUE(std::is_sorted(places.rbegin(), places.rend())) << ::testing::PrintToString(places);
+
+    // The finish popup shows the player's place and the prize of that place: 50, 30 and
+    // 20 per cent of the entry of 4,000 for the first three.
+    const int position = ownFinish->value("position", 0);
+    const double prize = ownFinish->value("prize", -1.0);
+    const std::vector<double> split = {2000, 1200, 800, 0};
+    ASSERT_GE(position, 1);
+    ASSERT_LE(position, 4);
+    EXPECT_EQ(prize, split[static_cast<std::size_t>(position - 1)]);
+    auto* popup = dynamic_cast<tourney::PopupFinishSnGView*>(
+        popups->getPopup(theme::PopupClass::of<tourney::PopupFinishSnGView>()));
+    ASSERT_NE(popup, nullptr);
+    const auto* shown = popup->data().get<tourney::FinishTourneyContract>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->tourneyPosition, position);
+    EXPECT_EQ(shown->tourneyPrize, prize);
+    // The places of those out before the player are in the table's reports.
+    const auto& reports = game()->reports();
+    for (const int place : places) {
+        if (place <= position) {
+            break;
+        }
+        EXPECT_TRUE(std::any_of(reports.begin(), reports.end(),
+                                [place](const table::ReportPtr& report) {
+                                    const auto* out =
+                                        dynamic_cast<const table::TourneyReportModel*>(report.get());
+                                    return out && out->place() == place;
+                                }))
+            << "no report of place " << place;
+    }
+    // A knockout the player made is its notification.
+    if (!pushesOf(log, 33).empty()) {
+        EXPECT_TRUE(qx::testing::runLoopUntil(
+            [&] {
+                for (std::size_t i = 0; i < queueOfNotifications->count(); ++i) {
+                    if (queueOfNotifications->notificationAt(i)->kind() ==
+                        notifications::NotificationKind::KNOCK_OUT_PLAYER) {
+                        return true;
+                    }
+                }
+                return false;
+            },
+            20s));
+    }
+
+    // Back in the lobby the finish popup stays; the balance is the server's, the prize on top.
+    lobby = false;
+    ApplicationEvent leave(ApplicationEvent::LEAVE_GAME);
+    context.dispatcher().dispatchEvent(leave);
+    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return lobby; }, 30s));
+    EXPECT_TRUE(finished());
+    double wallet = before;
+    for (const json& line : sandbox.log()) {
+        if (line.value("kind", "") == "wallet" && line.value("event", "") == "balance" &&
+            line.value("currencyId", -1) == 0) {
+            wallet = line.value("amount", -1.0);
+        }
+    }
+    EXPECT_EQ(wallet, before + prize) << "no entry fee is taken, the prize is paid";
+    EXPECT_TRUE(qx::testing::runLoopUntil([&] { return me->getCurrencyAmountById(0) == wallet; }, 15s))
+        << me->getCurrencyAmountById(0) << " shown, " << wallet << " kept";
     injector.getInstance<server::IConnectionService>()->disconnect();
 }
 

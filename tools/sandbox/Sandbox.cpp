@@ -77,10 +77,12 @@ Sandbox::Sandbox(Options options, Scenario scenario)
         scenarioDealer_ = table.get();
         dealers_.emplace(dealerBase_.tableId, std::move(table));
     }
-    if (!scenario_.sitNGo.is_null()) {
-        sitNGo_ = std::make_unique<dealer::SitNGo>(dealer::parseSitNGoConfig(scenario_.sitNGo));
-    }
     lists_ = dealer::parseLists(scenario_.tables, scenario_.users);
+    if (!scenario_.sitNGo.is_null()) {
+        const int registeredAt = scenario_.sitNGo.is_object() ? scenario_.sitNGo.value("tableId", 0) : 0;
+        sitNGo_ = std::make_unique<dealer::SitNGo>(
+            dealer::parseSitNGoConfig(scenario_.sitNGo, lists_.table(registeredAt)));
+    }
     if (!scenario_.wallet.is_null()) {
         wallet_ = std::make_unique<dealer::Wallet>(
             dealer::parseWalletConfig(scenario_.wallet),
@@ -241,7 +243,32 @@ std::int64_t Sandbox::sitNGoClockMs() const {
         .count();
 }
 
+void Sandbox::playSitNGo() {
+    const int id = sitNGo_->config().playTableId;
+    if (sitNGo_->wantsTable()) {
+        // The tourney's table is dealt anew for its own players, whoever sat there before.
+        std::vector<dealer::SitNGo::Entrant> others;
+        for (const nlohmann::json& user : lists_.users) {
+            others.push_back(
+                {user.value("globalUserId", std::string()), user.value("nickName", std::string())});
+        }
+        auto table =
+            std::make_unique<dealer::Dealer>(sitNGo_->playTable(dealerBase_, others, lists_.table(id)));
+        if (wallet_) {
+            table->setUserChips(static_cast<dealer::Chips>(wallet_->balance(dealer::Wallet::kChips)));
+        }
+        if (const auto it = dealers_.find(id); it != dealers_.end() && it->second.get() == scenarioDealer_) {
+            scenarioDealer_ = table.get();
+        }
+        dealers_[id] = std::move(table);
+    }
+    if (const auto it = dealers_.find(id); it != dealers_.end()) {
+        sitNGo_->follow(*it->second, nowMs());
+    }
+}
+
 void Sandbox::flushSitNGo() {
+    playSitNGo();
     for (nlohmann::json& line : sitNGo_->takeNotes()) {
         log(std::move(line));
     }
@@ -265,6 +292,10 @@ void Sandbox::flushSitNGo() {
              {"methodName", push.methodName},
              {"topic", push.topic.empty() ? nlohmann::json(nullptr) : nlohmann::json(push.topic)},
              {"body", push.body}});
+    }
+    // The play table's own pushes after: a player out is told before the seat is freed.
+    if (const auto it = dealers_.find(sitNGo_->config().playTableId); it != dealers_.end()) {
+        flushDealer(*it->second);
     }
 }
 

@@ -79,6 +79,8 @@ private:
     // The dealer that answers this request, made when it is the first at a listed table.
     dealer::Dealer* dealerFor(const std::string& provider, const std::string& operation,
                               const nlohmann::json& body);
+    // Deals the sit-and-go's play table once it starts, and follows its hands.
+    void playSitNGo();
     void flushSitNGo();
     // The table chat's part of an answered request: what it learns, and a line's echo.
     void answerBoardChat(const std::string& provider, const std::string& operation,

@@ -389,7 +389,7 @@ std::vector<nlohmann::json> Dealer::takeNotes() {
 void Dealer::startHand() {
     for (std::size_t i = 0; i < seats_.size(); ++i) {
         Seat& seat = seats_[i];
-        if (seat.scripted && seat.balance == 0) {
+        if (seat.scripted && seat.balance == 0 && !config_.tourney) {
             seat.balance = seat.buyIn;
             note({{"event", "rebuy"}, {"seat", i}, {"guid", seat.guid}, {"amount", seat.buyIn}});
             pushPlayer(static_cast<int>(i));
@@ -398,8 +398,9 @@ void Dealer::startHand() {
     std::vector<int> playing;
     for (std::size_t i = 0; i < seats_.size(); ++i) {
         const Seat& seat = seats_[i];
+        // A tourney deals its absent players in too, and the blinds take their chips.
         if (!seat.guid.empty() && seat.status != PokerPlayerStatus::RESERVED &&
-            seat.status != PokerPlayerStatus::AWAY && seat.balance > 0) {
+            (seat.status != PokerPlayerStatus::AWAY || config_.tourney) && seat.balance > 0) {
             playing.push_back(static_cast<int>(i));
         }
     }
@@ -437,7 +438,9 @@ void Dealer::startHand() {
         hand.guids.push_back(seat.guid);
         hand.pockets.push_back({deck[next], deck[next + 1]});
         next += 2;
-        seat.status = PokerPlayerStatus::ACTIVE;
+        if (seat.status != PokerPlayerStatus::AWAY) {
+            seat.status = PokerPlayerStatus::ACTIVE;
+        }
         seat.action = PokerPlayerAction::WAITING;
     }
     for (int& card : hand.board) {
@@ -972,9 +975,52 @@ Answer Dealer::fastSit(std::int64_t nowMs, const nlohmann::json& body) {
     return {};
 }
 
+Answer Dealer::seatUser(std::int64_t nowMs, Chips stack) {
+    advance(nowMs);
+    if (config_.user.empty()) {
+        return refusal("the dealer knows no user");
+    }
+    if (userSeat() >= 0) {
+        return {};
+    }
+    const auto free =
+        std::find_if(seats_.begin(), seats_.end(), [](const Seat& s) { return s.guid.empty(); });
+    if (free == seats_.end() || stack <= 0) {
+        return refusal("no free seat, or no stack");
+    }
+    const int index = static_cast<int>(free - seats_.begin());
+    *free = Seat{};
+    free->guid = config_.user;
+    free->balance = stack;
+    free->commonBalance = userChips_;
+    note({{"event", "sit"}, {"seat", index}, {"guid", free->guid}, {"amount", stack}, {"tourney", true}});
+    pushPlayer(index);
+    if (!opened_) {
+        opened_ = true;
+        if (!pending_) {
+            schedule(Step::StartHand, config_.firstHandMs);
+        }
+    }
+    advance(now_);
+    return {};
+}
+
+void Dealer::standUp(int seat) {
+    if (seat < 0 || seat >= config_.seats || seats_[static_cast<std::size_t>(seat)].guid.empty() ||
+        inHand(seat)) {
+        return;
+    }
+    note({{"event", "out"}, {"seat", seat}, {"guid", seats_[static_cast<std::size_t>(seat)].guid}});
+    seats_[static_cast<std::size_t>(seat)] = Seat{};
+    pushFreeSeat(seat);
+}
+
 Answer Dealer::reserve(const nlohmann::json& body) {
     if (config_.user.empty()) {
         return refusal("the dealer knows no user");
+    }
+    if (config_.tourney) {
+        return refusal("a tourney seats its own players");
     }
     if (!body.is_object() || !body.contains("index") || !body.at("index").is_number_integer()) {
         return refusal("reservePlayer needs an index");
@@ -1043,6 +1089,10 @@ Answer Dealer::leaveSeat() {
         return {};
     }
     Seat& seat = seats_[static_cast<std::size_t>(index)];
+    if (config_.tourney) {
+        // The chips stay in the tourney: who leaves its table sits out until blinded out.
+        return seat.status == PokerPlayerStatus::AWAY ? Answer{} : away();
+    }
     if (const auto position = positionOfSeat(index)) {
         userChips_ += hand_->stakes[*position].stack + (hand_->settled ? hand_->won[*position] : 0);
         leaveHand(*position);
@@ -1092,6 +1142,9 @@ Answer Dealer::back() {
 }
 
 Answer Dealer::addChips(const nlohmann::json& body) {
+    if (config_.tourney) {
+        return refusal("a tourney's stacks take no chips");
+    }
     const int index = userSeat();
     if (index < 0 || seats_[static_cast<std::size_t>(index)].status == PokerPlayerStatus::RESERVED) {
         return refusal("the user has no seat");

@@ -101,6 +101,10 @@ public:
     // seat, the first free one, and buys in the asked amount (at most the user's chips
     // and the table's maximum).
     Answer fastSit(std::int64_t nowMs, const nlohmann::json& body);
+    // A tourney seats the user at the first free seat with its starting stack.
+    Answer seatUser(std::int64_t nowMs, Chips stack);
+    // A player out of the tourney leaves the table between hands.
+    void standUp(int seat);
     std::optional<std::int64_t> nextDueMs() const;
     std::vector<Push> takePushes();
     // Log lines ({"kind": "dealer", "event": ...}) of what it decided.

@@ -43,6 +43,9 @@ struct DealerConfig {
     std::int64_t nextHandMs = 3000;    // a hand's end to the next deal
     int firstHandId = 700;
     std::vector<ScriptedPlayer> players;
+    // A sit-and-go's table: its stacks are tourney chips, so nobody rebuys, buys in or
+    // takes chips away, and the tourney seats its players itself.
+    bool tourney = false;
 };
 
 // Throws std::runtime_error naming what does not fit.

@@ -1,6 +1,8 @@
 #include "dealer/SitNGo.h"
 
 #include <algorithm>
+#include <cmath>
+#include <sstream>
 #include <stdexcept>
 
 #include "dealer/IsoTime.h"
@@ -16,8 +18,7 @@ constexpr const char* kGame = "GameProvider";
 // Push keys: the poker-user provider's on the client's queue, the game provider's on
 // the play table's topic unless said otherwise.
 constexpr std::int64_t kFinishTourney = 28, kKnockoutByUs = 33, kStatus = 34, kUsers = 35;
-constexpr std::int64_t kTableUpdate = 2, kPlayersCount = 5, kNotification = 6, kPlayerFinished = 7,
-                       kKnockout = 8, kSitNGoStatus = 16;
+constexpr std::int64_t kPlayersCount = 5, kPlayerFinished = 7, kKnockout = 8, kSitNGoStatus = 16;
 
 template <typename T>
 void readKey(const nlohmann::json& json, const char* key, T& into) {
@@ -37,53 +38,70 @@ std::string playTopic(int tableId) {
     return "GameTable_" + std::to_string(tableId);
 }
 
+// "50,30,20" as the table record carries it.
+std::vector<double> prizeSplit(const std::string& text) {
+    std::vector<double> out;
+    std::stringstream items(text);
+    std::string item;
+    while (std::getline(items, item, ',')) {
+        try {
+            std::size_t used = 0;
+            const double value = std::stod(item, &used);
+            if (used != item.size() || !std::isfinite(value) || value < 0) {
+                throw std::invalid_argument(item);
+            }
+            out.push_back(value);
+        } catch (const std::exception&) {
+            throw std::runtime_error("sitNGo: prizes are percentages apart by commas, not \"" + text + "\"");
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
-SitNGoConfig parseSitNGoConfig(const nlohmann::json& json) {
+SitNGoConfig parseSitNGoConfig(const nlohmann::json& json, const nlohmann::json* tableRecord) {
     if (!json.is_object()) {
         throw std::runtime_error("sitNGo: an object is expected");
     }
     SitNGoConfig c;
+    std::string prizes;
     try {
         c.tableId = json.at("tableId").get<int>();
         c.playTableId = c.tableId;
+        if (tableRecord && tableRecord->is_object()) {
+            c.minDeposit = tableRecord->value("minDeposit", 0.0);
+            prizes = tableRecord->value("prizes", std::string());
+            if (const double average = tableRecord->value("averageStack", 0.0); average >= 1) {
+                c.stack = static_cast<Chips>(average);
+            }
+        }
         readKey(json, "playTableId", c.playTableId);
         readKey(json, "places", c.places);
         readKey(json, "registered", c.registered);
         readKey(json, "countEveryMs", c.countEveryMs);
         readKey(json, "startInMs", c.startInMs);
-        readKey(json, "knockoutAfterMs", c.knockoutAfterMs);
-        readKey(json, "finishAfterMs", c.finishAfterMs);
         readKey(json, "smallBlind", c.smallBlind);
-        readKey(json, "position", c.position);
-        readKey(json, "prize", c.prize);
-        readKey(json, "loser", c.loser);
+        readKey(json, "stack", c.stack);
+        readKey(json, "prizes", prizes);
+        readKey(json, "minDeposit", c.minDeposit);
         readKey(json, "knockoutBonus", c.knockoutBonus);
         readKey(json, "serverClockMs", c.serverClockMs);
-        if (json.contains("announce")) {
-            c.announce = json.at("announce");
-        }
-        if (json.contains("announceTable")) {
-            c.announceTable = json.at("announceTable");
-        }
     } catch (const nlohmann::json::exception& e) {
         throw std::runtime_error(std::string("sitNGo: ") + e.what());
     }
+    c.prizes = prizeSplit(prizes);
     if (c.tableId <= 0 || c.playTableId <= 0) {
         throw std::runtime_error("sitNGo: table ids above 0 are expected");
     }
-    if (c.places < 2 || c.registered < 0 || c.registered >= c.places) {
-        throw std::runtime_error("sitNGo: 2 places or more, and fewer registered than places");
+    if (c.places < 2 || c.places > 9 || c.registered < 0 || c.registered >= c.places) {
+        throw std::runtime_error("sitNGo: 2 to 9 places, and fewer registered than places");
     }
-    if (c.serverClockMs < 0 || c.countEveryMs < 0 || c.startInMs < 0 || c.knockoutAfterMs < 0 ||
-        c.finishAfterMs < c.knockoutAfterMs) {
-        throw std::runtime_error("sitNGo: times must not be negative, the finish after the knockout");
+    if (c.serverClockMs < 0 || c.countEveryMs < 0 || c.startInMs < 0) {
+        throw std::runtime_error("sitNGo: times must not be negative");
     }
-    if (!c.announce.is_null() && !(c.announce.is_object() && c.announce.contains("tableId"))) {
-        throw std::runtime_error("sitNGo: announce is a tourney record with its tableId");
-    }
-    if (!c.announceTable.is_null() && !(c.announceTable.is_object() && c.announceTable.contains("id"))) {
-        throw std::runtime_error("sitNGo: announceTable is a table record with its id");
+    if (c.smallBlind <= 0 || c.stack <= 0 || c.minDeposit < 0) {
+        throw std::runtime_error("sitNGo: a small blind and a stack above 0 are expected");
     }
     return c;
 }
@@ -96,14 +114,23 @@ bool SitNGo::answers(const std::string& provider, const std::string& operation,
         return false;
     }
     const int id = tableIdOf(body);
+    // Once play has begun the client names the play table, as the start told it.
     if (operation == "registerSitNGo" || operation == "deregisterSitNGo" || operation == "takePlaceSitNGo") {
-        return id == config_.tableId;
+        return id == config_.tableId || (started_ && id == config_.playTableId);
     }
     if (operation == "getTimeStartTourney" || operation == "getTourneyBlindes") {
         return started_ && (id == config_.playTableId || id == config_.tableId);
     }
+    if (operation == "getTourneyPlayers") {
+        return dealt_ && (id == config_.playTableId || id == config_.tableId);
+    }
+    // The table where the client sits, while it plays in the tourney.
+    if (operation == "getTableByGUID") {
+        return userSeated_ && !userOut_ && playRecord_.is_object() && body.is_object() &&
+               body.value("guid", std::string()) == user_;
+    }
     // Whether the client is still registered, asked after a reconnect.
-    return operation == "validateRegistrationSitNGo" && registered() && !finished_;
+    return operation == "validateRegistrationSitNGo" && registered() && !userOut_;
 }
 
 Answer SitNGo::request(std::int64_t nowMs, std::int64_t epochMs, const std::string& operation,
@@ -127,8 +154,6 @@ Answer SitNGo::request(std::int64_t nowMs, std::int64_t epochMs, const std::stri
             const std::int64_t closed = nowMs + (config_.places - count_) * config_.countEveryMs;
             pending_.push_back({closed, Step::Close});
             pending_.push_back({closed + config_.startInMs, Step::Start});
-            pending_.push_back({closed + config_.startInMs + config_.knockoutAfterMs, Step::Knockout});
-            pending_.push_back({closed + config_.startInMs + config_.finishAfterMs, Step::Finish});
         }
     } else if (operation == "deregisterSitNGo") {
         // Once it plays the seat is taken; before, the place goes back.
@@ -153,6 +178,20 @@ Answer SitNGo::request(std::int64_t nowMs, std::int64_t epochMs, const std::stri
         answer.body = {{"startDate", isoTime(startEpochMs_)}};
     } else if (operation == "getTourneyBlindes") {
         answer.body = {{"smallBlinde", config_.smallBlind}};
+    } else if (operation == "getTourneyPlayers") {
+        nlohmann::json players = nlohmann::json::array();
+        for (const Player& player : players_) {
+            players.push_back({{"guid", player.guid},
+                               {"nickName", player.nickName},
+                               {"tourneyBalance", player.place == 0 ? player.stack : 0},
+                               {"tourneyPlace", player.place}});
+        }
+        answer.body = {{"players", players}};
+    } else if (operation == "getTableByGUID") {
+        nlohmann::json table = playRecord_;
+        table["usersCount"] = playersIn();
+        table["tourneyStatus"] = "TOURNEY_STARTED";
+        answer.body = {{"table", table}};
     }
     return answer;
 }
@@ -188,44 +227,169 @@ void SitNGo::run(Step step, std::int64_t epochMs) {
                  {{"tableId", config_.playTableId}, {"tourneyStatus", "TOURNEY_STARTED"}}, "tourneys");
             push(kGame, kPlayersCount, {{"playersCount", config_.places}}, playTopic(config_.playTableId));
             break;
-        case Step::Knockout: {
-            const nlohmann::json knockout{{"nickNameWinner", ""},
-                                          {"guidLoser", config_.loser},
-                                          {"knockoutBonus", config_.knockoutBonus},
-                                          {"nickName", config_.loser}};
-            push(kGame, kKnockout, knockout, playTopic(config_.playTableId));
-            // The knocked-out player's place, last of all.
-            push(kGame, kPlayerFinished,
-                 {{"guid", config_.loser},
-                  {"gameType", "SIT_N_GO"},
-                  {"tourneyPosition", config_.places},
-                  {"tourneyPrize", 0}},
-                 playTopic(config_.playTableId));
-            push(kGame, kPlayersCount, {{"playersCount", config_.places - 1}},
-                 playTopic(config_.playTableId));
+    }
+}
+
+DealerConfig SitNGo::playTable(DealerConfig base, const std::vector<Entrant>& others,
+                               const nlohmann::json* record) {
+    dealt_ = true;
+    user_ = base.user;
+    if (record && record->is_object()) {
+        playRecord_ = *record;
+    }
+    base.tableId = config_.playTableId;
+    base.tourney = true;
+    base.seats = config_.places <= 2 ? 2 : config_.places <= 5 ? 5 : 9;
+    base.smallBlind = config_.smallBlind;
+    base.bigBlind = 2 * config_.smallBlind;
+    base.seed += static_cast<std::uint64_t>(config_.playTableId);
+    base.players.clear();
+    players_.clear();
+    std::size_t next = 0;
+    for (int k = 0; k + 1 < config_.places; ++k) {
+        while (next < others.size() && others[next].guid == base.user) {
+            ++next;
+        }
+        Player player;
+        if (next < others.size()) {
+            player.guid = others[next].guid;
+            player.nickName = others[next].nickName.empty() ? player.guid : others[next].nickName;
+            ++next;
+        } else {
+            player.guid = "sng-player-" + std::to_string(k + 1);
+            player.nickName = "Player " + std::to_string(k + 1);
+        }
+        // Spread round the table; the client takes the seat left free.
+        player.seat = k * base.seats / config_.places;
+        player.stack = config_.stack;
+        base.players.push_back({player.guid, player.seat, config_.stack, 0});
+        players_.push_back(std::move(player));
+    }
+    note({{"event", "tourney-table"}, {"tableId", config_.playTableId}, {"players", config_.places}});
+    return base;
+}
+
+int SitNGo::playersIn() const {
+    return static_cast<int>(
+        std::count_if(players_.begin(), players_.end(), [](const Player& p) { return p.place == 0; }));
+}
+
+double SitNGo::prizeOf(int place) const {
+    if (place < 1 || place > static_cast<int>(config_.prizes.size())) {
+        return 0;
+    }
+    return std::floor(config_.prizes[static_cast<std::size_t>(place - 1)] * config_.minDeposit / 100);
+}
+
+void SitNGo::finish(Player& player, int place) {
+    player.place = place;
+    const double prize = prizeOf(place);
+    push(kGame, kPlayerFinished,
+         {{"guid", player.guid},
+          {"gameType", "SIT_N_GO"},
+          {"tourneyPosition", place},
+          {"tourneyPrize", prize}},
+         playTopic(config_.playTableId));
+    if (player.guid != user_) {
+        return;
+    }
+    userOut_ = true;
+    note({{"event", "tourney-finished"}, {"guid", player.guid}, {"position", place}, {"prize", prize}});
+    push(kPokerUser, kFinishTourney,
+         {{"guid", player.guid},
+          {"gameType", "SIT_N_GO"},
+          {"tourneyPosition", place},
+          {"tourneyPrize", prize}});
+    if (prize > 0) {
+        prize_ = prize;
+    }
+}
+
+void SitNGo::follow(Dealer& table, std::int64_t nowMs) {
+    if (!dealt_ || over_ || table.config().tableId != config_.playTableId) {
+        return;
+    }
+    if (!userSeated_) {
+        userSeated_ = true;
+        const Answer seated = table.seatUser(nowMs, config_.stack);
+        const auto& seats = table.seats();
+        const auto mine = std::find_if(seats.begin(), seats.end(), [&](const Seat& seat) {
+            return !user_.empty() && seat.guid == user_;
+        });
+        if (!seated.ok || mine == seats.end()) {
+            note(
+                {{"event", "refused"}, {"operation", "seat the tourney's player"}, {"reason", seated.error}});
+        } else {
+            players_.push_back({user_, user_, static_cast<int>(mine - seats.begin()), config_.stack, 0});
+        }
+    }
+    const HandState* hand = table.hand();
+    const auto playing = [&](int seat) {
+        if (!hand) {
+            return false;
+        }
+        for (std::size_t p = 0; p < hand->stakes.size(); ++p) {
+            if (hand->stakes[p].seat == seat && !hand->left[p]) {
+                return true;
+            }
+        }
+        return false;
+    };
+    // Who has no chips left once a hand is over is out; the shorter stack before it
+    // places worse.
+    std::vector<std::size_t> out;
+    std::size_t gainer = players_.size();
+    Chips most = 0;
+    for (std::size_t i = 0; i < players_.size(); ++i) {
+        const Player& player = players_[i];
+        const Seat& seat = table.seats()[static_cast<std::size_t>(player.seat)];
+        if (player.place != 0 || seat.guid != player.guid) {
+            continue;
+        }
+        if (seat.balance == 0 && !playing(player.seat)) {
+            out.push_back(i);
+        } else if (seat.balance - player.stack > most) {
+            most = seat.balance - player.stack;
+            gainer = i;
+        }
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [&](std::size_t a, std::size_t b) { return players_[a].stack < players_[b].stack; });
+    const std::string topic = playTopic(config_.playTableId);
+    for (const std::size_t i : out) {
+        Player& loser = players_[i];
+        const Player* winner = gainer < players_.size() ? &players_[gainer] : nullptr;
+        const nlohmann::json knockout{{"nickNameWinner", winner ? winner->nickName : std::string()},
+                                      {"guidLoser", loser.guid},
+                                      {"knockoutBonus", config_.knockoutBonus},
+                                      {"nickName", loser.nickName}};
+        note({{"event", "knockout"},
+              {"guid", loser.guid},
+              {"by", winner ? winner->guid : std::string()},
+              {"place", playersIn()}});
+        push(kGame, kKnockout, knockout, topic);
+        if (winner && winner->guid == user_) {
             push(kPokerUser, kKnockoutByUs, knockout);
-            // A client listens for announcements while it sits at a table.
-            if (!config_.announce.is_null()) {
-                push(kGame, kNotification, config_.announce);
-            }
-            break;
         }
-        case Step::Finish: {
-            finished_ = true;
-            const nlohmann::json finish{{"guid", ""},
-                                        {"gameType", "SIT_N_GO"},
-                                        {"tourneyPosition", config_.position},
-                                        {"tourneyPrize", config_.prize}};
-            if (!config_.announceTable.is_null()) {
-                push(kGame, kTableUpdate, {{"table", config_.announceTable}});
-            }
-            note({{"event", "tourney-finished"}, {"position", config_.position}, {"prize", config_.prize}});
-            push(kPokerUser, kFinishTourney, finish);
-            if (config_.prize > 0) {
-                prize_ = config_.prize;
-            }
-            break;
+        finish(loser, playersIn());
+        table.standUp(loser.seat);
+    }
+    for (Player& player : players_) {
+        if (player.place == 0) {
+            player.stack = table.seats()[static_cast<std::size_t>(player.seat)].balance;
         }
+    }
+    if (out.empty()) {
+        return;
+    }
+    push(kGame, kPlayersCount, {{"playersCount", playersIn()}}, topic);
+    if (playersIn() == 1) {
+        // One player holds all chips: the tourney is won.
+        over_ = true;
+        Player& first =
+            *std::find_if(players_.begin(), players_.end(), [](const Player& p) { return p.place == 0; });
+        note({{"event", "tourney-won"}, {"guid", first.guid}});
+        finish(first, 1);
     }
 }
 
