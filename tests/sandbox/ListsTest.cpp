@@ -103,6 +103,27 @@ TEST(Lists, AUsersProfileAvatarAndOnlineStateComeFromHisRecord) {
     EXPECT_FALSE(l.answer("getTop", {{"topId", 0}})) << "not a list operation";
 }
 
+// The online list answers any ask, an empty one too: a missing answer makes the client ask again.
+TEST(Lists, TheOnlineListNamesTheAskedUsersThatAreOnline) {
+    struct Case {
+        const char* what;
+        const char* asked;
+        const char* online;
+    };
+    const std::vector<Case> cases{
+        {"one online, one not, one unknown", "ben,nobody,ana", "ana"},
+        {"none online", "ben", ""},
+        {"nobody asked", "", ""},
+    };
+    const Lists l = lists();
+    for (const Case& c : cases) {
+        const auto reply = l.answer("getUsersOnlineList", {{"globalUserIds", c.asked}});
+        ASSERT_TRUE(reply) << c.what;
+        EXPECT_EQ(reply->body, (json{{"usersListOnline", c.online}})) << c.what;
+    }
+    EXPECT_FALSE(Lists{}.answer("getUsersOnlineList", {{"globalUserIds", "ana"}})) << "no users listed";
+}
+
 TEST(Lists, ATableIsLookedUpByItsId) {
     const Lists l = lists();
     const auto found = l.answer("getTableByTableId", {{"gameTableId", 3}});

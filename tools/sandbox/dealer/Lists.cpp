@@ -194,6 +194,22 @@ std::optional<Answer> Lists::answer(const std::string& operation, const nlohmann
         answer.body = {{"users", found}};
         return answer;
     }
+    if (operation == "getUsersOnlineList") {
+        if (users.empty()) {
+            return std::nullopt;
+        }
+        // The asked users that are online, in the asked order; the empty text when none is.
+        std::string online;
+        std::istringstream ids(text(body, "globalUserIds"));
+        for (std::string id; std::getline(ids, id, ',');) {
+            const nlohmann::json* user = userOf(id);
+            if (user && flag(*user, "online")) {
+                online += (online.empty() ? "" : ",") + id;
+            }
+        }
+        answer.body = {{"usersListOnline", online}};
+        return answer;
+    }
     if (operation == "isUserOnline") {
         const nlohmann::json* user = userOf(text(body, "friendGlobalId"));
         if (!user) {

@@ -19,7 +19,7 @@ struct Lists {
     bool empty() const { return tables.empty() && users.empty(); }
     // The answer of a list operation ("getBudgetTables", "takeLookLikeTables",
     // "getTableByTableId", "getUserAvatar", "getUsersAvatarList", "getStrangeUserInfo",
-    // "isUserOnline"); none when it is not one or the lists hold nothing for it.
+    // "isUserOnline", "getUsersOnlineList"); none when it is not one or the lists hold nothing for it.
     std::optional<Answer> answer(const std::string& operation, const nlohmann::json& body) const;
     const nlohmann::json* table(int id) const;
     // The dealer of a listed table, as the server deals every table it lists: seats and
