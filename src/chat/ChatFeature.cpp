@@ -31,7 +31,6 @@ using inject::Injector;
 // What the chat's views take from the run alone: textures, layers, avatars, stamps.
 void completeChatViews(Injector& i, ChatViewServices& services) {
     const auto assets = i.getInstance<resources::AssetUtil>();
-    const auto texts = i.getInstance<locale::ILocaleUtil>();
     const auto stage = i.getInstance<scene::Stage>();
     const auto clock = i.getInstance<CurrentDateTimeUtil>();
     const auto formatters = i.getInstance<locale::LocaleFormatters>();
@@ -45,14 +44,7 @@ void completeChatViews(Injector& i, ChatViewServices& services) {
     services.stamp = [clock, dates = formatters->dates](const std::string& iso) {
         return messageTimeStamp(*dates, iso, clock->serverUTCDateTime());
     };
-    services.avatars.assets = assets.get();
-    services.avatars.textures = assets.get();
-    services.avatars.juggler = i.getInstance<motion::Juggler>().get();
-    services.avatars.runtime = i.getInstance<runtime::IRuntime>().get();
-    services.avatars.phrase = [texts](const std::string& key) { return texts->getPhrase(key); };
-    services.avatars.logger =
-        i.getInstanceFor<logging::ILogger>(inject::InjectionTarget(typeid(video::AvatarEnvironment)));
-    services.avatars.stageHeight = scene::Stage::kLogicalHeight;
+    services.avatars = video::runAvatarEnvironment(i);
 }
 
 }  // namespace

@@ -101,17 +101,8 @@ ProfileServices profileServicesOf(inject::Injector& injector) {
 
 // The run's textures and the avatars' environment.
 void completeFromRun(inject::Injector& i, ProfileServices& services) {
-    const auto assets = i.getInstance<resources::AssetUtil>();
-    const auto texts = i.getInstance<locale::ILocaleUtil>();
-    services.assets = assets.get();
-    services.avatars.assets = assets.get();
-    services.avatars.textures = assets.get();
-    services.avatars.juggler = i.getInstance<motion::Juggler>().get();
-    services.avatars.runtime = i.getInstance<runtime::IRuntime>().get();
-    services.avatars.phrase = [texts](const std::string& key) { return texts->getPhrase(key); };
-    services.avatars.logger =
-        i.getInstanceFor<logging::ILogger>(inject::InjectionTarget(typeid(video::AvatarEnvironment)));
-    services.avatars.stageHeight = qx::scene::Stage::kLogicalHeight;
+    services.assets = i.getInstance<resources::AssetUtil>().get();
+    services.avatars = video::runAvatarEnvironment(i);
 }
 
 }  // namespace

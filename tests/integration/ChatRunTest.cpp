@@ -53,6 +53,7 @@
 #include "server/connection/IConnectionService.h"
 #include "support/GuiApplication.h"
 #include "support/LocalSignInTap.h"
+#include "support/RunTestHelpers.h"
 #include "support/SceneDriver.h"
 #include "table/model/flow/PokerGameModelWrapper.h"
 #include "table/model/game/PokerGameModel.h"
@@ -108,22 +109,8 @@ protected:
     inject::Injector& injector() { return context->context().injector(); }
     std::string said() const { return console.str() + context->logBuffer().localeCache(); }
     // The requests of the run, in the sandbox's order.
-    std::vector<json> requests() const {
-        std::vector<json> out;
-        for (const auto& line : sandbox.log()) {
-            if (line.value("kind", "") == "request") {
-                out.push_back(line);
-            }
-        }
-        return out;
-    }
-    std::vector<std::string> operations() const {
-        std::vector<std::string> out;
-        for (const auto& line : requests()) {
-            out.push_back(line.value("operation", ""));
-        }
-        return out;
-    }
+    std::vector<json> requests() const { return qx::testing::requestsIn(sandbox.log()); }
+    std::vector<std::string> operations() const { return qx::testing::operationNames(requests()); }
     std::optional<json> bodyOf(const std::string& operation) const {
         for (const auto& line : requests()) {
             if (line.value("operation", "") == operation) {

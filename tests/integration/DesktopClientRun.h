@@ -1,6 +1,9 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QByteArray>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -12,9 +15,11 @@
 #include "app/root/SceneRoot.h"
 #include "app/root/ScreenSetup.h"
 #include "app/wiring/ServerWiring.h"
+#include "base/ApplicationEvent.h"
 #include "base/Config.h"
 #include "fixtures/TestServers.h"
 #include "lobby/LobbyView.h"
+#include "platform/events/ListenerGroup.h"
 #include "platform/net/QtHttpClient.h"
 #include "platform/net/QtTcpSocket.h"
 #include "platform/runtime/IRuntime.h"
@@ -78,6 +83,28 @@ private:
         return options;
     }
 };
+
+// Runs the loop until the client's start-up makes the lobby (a success) or fails, a
+// minute at most; a failure says which, with what the client wrote.
+inline ::testing::AssertionResult reachesTheLobby(NetworkClient& client) {
+    bool lobby = false;
+    bool failed = false;
+    events::ListenerGroup listening;
+    listening.add(client.context.dispatcher(), ApplicationEvent::CREATE_LOBBY,
+                  [&](events::Event&) { lobby = true; });
+    listening.add(client.context.dispatcher(), ApplicationEvent::INIT_APPLICATION_ERROR,
+                  [&](events::Event&) { failed = true; });
+    if (!qx::testing::runLoopUntil([&] { return lobby || failed; }, std::chrono::seconds(60))) {
+        return ::testing::AssertionFailure()
+               << "neither the lobby nor a start-up error within a minute\n"
+               << client.console.str() << client.context.logBuffer().localeCache();
+    }
+    if (!lobby) {
+        return ::testing::AssertionFailure() << "the start-up failed\n"
+                                             << client.context.logBuffer().localeCache();
+    }
+    return ::testing::AssertionSuccess();
+}
 
 // The lobby's play-now button once the lobby stands with its bands, else none.
 inline lobby::GameTypeButton* playNowButton(ApplicationContext& context) {

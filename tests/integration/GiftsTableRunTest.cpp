@@ -22,6 +22,7 @@
 #include "server/connection/IConnectionService.h"
 #include "server/session/ServerAuthModel.h"
 #include "support/GuiApplication.h"
+#include "support/RunTestHelpers.h"
 #include "support/SceneDriver.h"
 #include "table/model/flow/PokerGameModelWrapper.h"
 #include "table/model/game/PokerGameModel.h"
@@ -66,10 +67,8 @@ protected:
     std::shared_ptr<theme::PopupManager> popups() { return injector().getInstance<theme::PopupManager>(); }
     std::vector<json> sent(const std::string& operation) const {
         std::vector<json> out;
-        for (const json& line : sandbox.log()) {
-            if (line.value("kind", "") == "request" && line.value("operation", "") == operation) {
-                out.push_back(line.value("body", json::object()));
-            }
+        for (const json& line : qx::testing::requestsIn(sandbox.log(), operation)) {
+            out.push_back(line.value("body", json::object()));
         }
         return out;
     }
@@ -91,11 +90,7 @@ protected:
     }
     // A finger's tap at the middle of the node.
     void tap(scene::Node& node) {
-        const auto box = node.bounds(nullptr);
-        const scene::Point centre{box.x + box.width / 2, box.y + box.height / 2};
-        const auto now = client->runtime.millisecondsSinceStart();
-        client->stage.processTouch(1, scene::TouchPhase::Began, centre, now);
-        client->stage.processTouch(1, scene::TouchPhase::Ended, centre, now);
+        qx::testing::tapOn(client->stage, node, client->runtime.millisecondsSinceStart());
     }
     template <class P>
     P* shown() {

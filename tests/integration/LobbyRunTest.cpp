@@ -43,6 +43,7 @@
 #include "platform/ui/lists/List.h"
 #include "support/GuiApplication.h"
 #include "support/LocalSignInTap.h"
+#include "support/RunTestHelpers.h"
 #include "support/SceneDriver.h"
 #include "theme/popups/PopupManager.h"
 #include "users/profile/UserApplicationModel.h"
@@ -54,29 +55,13 @@ namespace {
 using namespace std::chrono_literals;
 
 using qx::testing::kScenarios;
+using qx::testing::linesOf;
+using qx::testing::tapOn;
 
 class LobbyRunTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { qx::testing::ensureGuiApplication("integration_tests"); }
 };
-
-std::vector<nlohmann::json> requestsOf(const std::vector<nlohmann::json>& log, const std::string& operation) {
-    std::vector<nlohmann::json> out;
-    for (const auto& line : log) {
-        if (line.value("operation", "") == operation) {
-            out.push_back(line);
-        }
-    }
-    return out;
-}
-
-// A tap at the middle of a node, as the player's finger gives it.
-void tapOn(scene::Stage& stage, const scene::Node& node, std::int64_t nowMs) {
-    const auto box = node.bounds(nullptr);
-    const scene::Point at{box.x + box.width / 2, box.y + box.height / 2};
-    stage.processTouch(7, scene::TouchPhase::Began, at, nowMs);
-    stage.processTouch(7, scene::TouchPhase::Ended, at, nowMs + 20);
-}
 
 // The client's lobby once it stands and `ready` holds of it (within a minute, else none),
 // its first popups given a moment to open and then closed.
@@ -121,17 +106,8 @@ TEST_F(LobbyRunTest, TheTableListAsksForAHundredTablesAndPlayNowTakesTheWholeBal
     testing::NetworkClient client(overrides);
     auto& runtime = client.runtime;
     auto& stage = client.stage;
-    auto& console = client.console;
     auto& context = client.context;
-    bool lobby = false;
-    bool failed = false;
-    context.dispatcher().addEventListener(ApplicationEvent::CREATE_LOBBY,
-                                          [&](events::Event&) { lobby = true; });
-    context.dispatcher().addEventListener(ApplicationEvent::INIT_APPLICATION_ERROR,
-                                          [&](events::Event&) { failed = true; });
-    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return lobby || failed; }, 60s))
-        << console.str() << context.logBuffer().localeCache();
-    ASSERT_TRUE(lobby) << context.logBuffer().localeCache();
+    ASSERT_TRUE(testing::reachesTheLobby(client));
     auto& injector = context.context().injector();
     const auto popups = injector.getInstance<theme::PopupManager>();
 
@@ -152,9 +128,9 @@ TEST_F(LobbyRunTest, TheTableListAsksForAHundredTablesAndPlayNowTakesTheWholeBal
         [&] { return (quick = findOnStage<lobby::PopupQuickGameView>(stage)); }, 10s));
     quick->selectTableButton().triggered().emit();
     ASSERT_TRUE(
-        qx::testing::runLoopUntil([&] { return !requestsOf(sandbox.log(), "getBudgetTables").empty(); }, 10s))
+        qx::testing::runLoopUntil([&] { return !linesOf(sandbox.log(), "getBudgetTables").empty(); }, 10s))
         << context.logBuffer().localeCache();
-    const auto list = requestsOf(sandbox.log(), "getBudgetTables").front()["body"];
+    const auto list = linesOf(sandbox.log(), "getBudgetTables").front()["body"];
     EXPECT_EQ(list["tableCount"], 100);
     EXPECT_EQ(list["pokerType"], "HOLDEM");
     EXPECT_EQ(list["isVideo"], false);
@@ -164,9 +140,9 @@ TEST_F(LobbyRunTest, TheTableListAsksForAHundredTablesAndPlayNowTakesTheWholeBal
     ASSERT_TRUE(qx::testing::runLoopUntil(
         [&] { return tap.poll(context, stage, runtime.millisecondsSinceStart()); }, 20s));
     ASSERT_TRUE(qx::testing::runLoopUntil(
-        [&] { return !requestsOf(sandbox.log(), "takeActiveTablePlayer").empty(); }, 10s))
+        [&] { return !linesOf(sandbox.log(), "takeActiveTablePlayer").empty(); }, 10s))
         << context.logBuffer().localeCache();
-    const auto seat = requestsOf(sandbox.log(), "takeActiveTablePlayer").front()["body"];
+    const auto seat = linesOf(sandbox.log(), "takeActiveTablePlayer").front()["body"];
     EXPECT_EQ(seat["fastSit"], true);
     EXPECT_EQ(seat["amount"].get<double>(),
               injector.getInstance<UserApplicationModel>()->getCurrencyAmountById(0));
@@ -196,9 +172,9 @@ TEST_F(LobbyRunTest, TheOpenWallPlaysAPageOfTilesAndATapEntersTheirTable) {
     ASSERT_NE(view, nullptr) << context.logBuffer().localeCache();
     qx::testing::runLoopUntil([] { return false; }, 300ms);
     auto& wall = *view->webCamView();
-    tapOn(stage, wall.button().picture(), runtime.millisecondsSinceStart());
+    tapOn(stage, wall.button().picture(), runtime.millisecondsSinceStart(), 20);
     ASSERT_TRUE(qx::testing::runLoopUntil(
-        [&] { return !requestsOf(sandbox.log(), "getAllActiveStreams").empty(); }, 10s))
+        [&] { return !linesOf(sandbox.log(), "getAllActiveStreams").empty(); }, 10s))
         << context.logBuffer().localeCache();
     const auto tile = [&](std::size_t i) -> lobby::LobbyWebCamItemRenderer* {
         auto* row = wall.list().rendererForIndex(i);
@@ -216,10 +192,10 @@ TEST_F(LobbyRunTest, TheOpenWallPlaysAPageOfTilesAndATapEntersTheirTable) {
         << context.logBuffer().localeCache();
     EXPECT_FALSE(playing(4)) << "the fifth tile waits for the next page";
 
-    tapOn(stage, tile(0)->nickName(), runtime.millisecondsSinceStart());
+    tapOn(stage, tile(0)->nickName(), runtime.millisecondsSinceStart(), 20);
     ASSERT_TRUE(qx::testing::runLoopUntil(
         [&] {
-            for (const auto& line : requestsOf(sandbox.log(), "getTableByTableId")) {
+            for (const auto& line : linesOf(sandbox.log(), "getTableByTableId")) {
                 if (line["body"].value("gameTableId", 0) == 7001) {
                     return true;
                 }
@@ -263,9 +239,9 @@ TEST_F(LobbyRunTest, TheSettingsButtonOpensTheAccountPageWhoseFreeChangeReachesT
     ASSERT_TRUE(qx::testing::runLoopUntil([&] { return finger.tapWhenSteady(account->okButton()); }, 10s))
         << "the OK button never stood uncovered";
     ASSERT_TRUE(
-        qx::testing::runLoopUntil([&] { return !requestsOf(sandbox.log(), "changeNickname").empty(); }, 10s))
+        qx::testing::runLoopUntil([&] { return !linesOf(sandbox.log(), "changeNickname").empty(); }, 10s))
         << context.logBuffer().localeCache();
-    EXPECT_EQ(requestsOf(sandbox.log(), "changeNickname").front()["body"]["nickName"], name);
+    EXPECT_EQ(linesOf(sandbox.log(), "changeNickname").front()["body"]["nickName"], name);
     ASSERT_TRUE(qx::testing::runLoopUntil([&] { return me->nickName() == name; }, 10s));
     EXPECT_FALSE(me->freeNickChange());
     EXPECT_TRUE(qx::testing::runLoopUntil(

@@ -31,6 +31,7 @@
 #include "server/session/SessionFakes.h"
 #include "support/GuiApplication.h"
 #include "support/LocalSignInTap.h"
+#include "support/RunTestHelpers.h"
 #include "table/session/actions/SessionNeighbours.h"
 #include "theme/controls/CurrencyContainer.h"
 #include "theme/popups/PopupClass.h"
@@ -43,21 +44,12 @@ namespace {
 using namespace std::chrono_literals;
 
 using qx::testing::kScenarios;
+using qx::testing::linesOf;
 
 class MarketRunTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { qx::testing::ensureGuiApplication("integration_tests"); }
 };
-
-std::vector<nlohmann::json> linesOf(const std::vector<nlohmann::json>& log, const std::string& operation) {
-    std::vector<nlohmann::json> out;
-    for (const auto& line : log) {
-        if (line.value("operation", "") == operation) {
-            out.push_back(line);
-        }
-    }
-    return out;
-}
 
 TEST_F(MarketRunTest, ACoinsPackBoughtIsVerifiedByTheServerAndItsBalancePushReachesThePlayer) {
     qx::testing::PrivateBroker broker("market");
@@ -67,17 +59,8 @@ TEST_F(MarketRunTest, ACoinsPackBoughtIsVerifiedByTheServerAndItsBalancePushReac
                                   testing::serverOverrides(broker, sandbox);
     testing::firstLaunchDataHome("market-run");
     testing::NetworkClient client(overrides);
-    auto& console = client.console;
     auto& context = client.context;
-    bool lobby = false;
-    bool failed = false;
-    context.dispatcher().addEventListener(ApplicationEvent::CREATE_LOBBY,
-                                          [&](events::Event&) { lobby = true; });
-    context.dispatcher().addEventListener(ApplicationEvent::INIT_APPLICATION_ERROR,
-                                          [&](events::Event&) { failed = true; });
-    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return lobby || failed; }, 60s))
-        << console.str() << context.logBuffer().localeCache();
-    ASSERT_TRUE(lobby) << context.logBuffer().localeCache();
+    ASSERT_TRUE(testing::reachesTheLobby(client));
     // The start-up's configuration step loaded the VIP offers.
     EXPECT_EQ(linesOf(sandbox.log(), "getVIPOffersList").size(), 1u);
 
@@ -139,17 +122,8 @@ TEST_F(MarketRunTest, TheLobbyOpensTheMarketWhoseCoinsCardIsBoughtAndTheFooterFo
     testing::firstLaunchDataHome("market-view-run");
     testing::NetworkClient client(overrides);
     auto& stage = client.stage;
-    auto& console = client.console;
     auto& context = client.context;
-    bool lobby = false;
-    bool failed = false;
-    context.dispatcher().addEventListener(ApplicationEvent::CREATE_LOBBY,
-                                          [&](events::Event&) { lobby = true; });
-    context.dispatcher().addEventListener(ApplicationEvent::INIT_APPLICATION_ERROR,
-                                          [&](events::Event&) { failed = true; });
-    ASSERT_TRUE(qx::testing::runLoopUntil([&] { return lobby || failed; }, 60s))
-        << console.str() << context.logBuffer().localeCache();
-    ASSERT_TRUE(lobby) << context.logBuffer().localeCache();
+    ASSERT_TRUE(testing::reachesTheLobby(client));
 
     auto& injector = context.context().injector();
     // The first lobby popups go first, as the player would close them: the scenario's

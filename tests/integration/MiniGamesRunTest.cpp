@@ -32,6 +32,7 @@
 #include "platform/sdk/NetworkInformation.h"
 #include "support/GuiApplication.h"
 #include "support/LocalSignInTap.h"
+#include "support/RunTestHelpers.h"
 #include "theme/popups/PopupClass.h"
 #include "theme/popups/PopupManager.h"
 #include "users/profile/UserApplicationModel.h"
@@ -118,26 +119,14 @@ public:
     }
 
     // A finger's tap on the middle of the node.
-    void tap(const scene::Node& node) {
-        const auto box = node.bounds(nullptr);
-        const scene::Point centre{box.x + box.width / 2, box.y + box.height / 2};
-        const auto now = runtime.millisecondsSinceStart();
-        stage.processTouch(1, scene::TouchPhase::Began, centre, now);
-        stage.processTouch(1, scene::TouchPhase::Ended, centre, now);
-    }
+    void tap(const scene::Node& node) { qx::testing::tapOn(stage, node, runtime.millisecondsSinceStart()); }
     static void settle(std::chrono::milliseconds time) {
         qx::testing::runLoopUntil([] { return false; }, time);
     }
 
     // The requests of one operation, in order.
     std::vector<json> requests(const std::string& operation) const {
-        std::vector<json> out;
-        for (const json& line : sandbox_.log()) {
-            if (line.value("kind", "") == "request" && line.value("operation", "") == operation) {
-                out.push_back(line);
-            }
-        }
-        return out;
+        return qx::testing::requestsIn(sandbox_.log(), operation);
     }
     // The balance pushes (poker-user key 2) the sandbox has sent.
     std::size_t balancePushes() const {

@@ -31,6 +31,7 @@
 #include "social/model/SocialEvent.h"
 #include "support/GuiApplication.h"
 #include "support/LocalSignInTap.h"
+#include "support/RunTestHelpers.h"
 
 namespace qx::app {
 namespace {
@@ -119,12 +120,7 @@ TEST_F(NotificationsRunTest, MissedPushesBecomeNotificationsInTheLobbyAndASignOu
     }
 
     // "getMissedNotifications" is the user-data step's last request.
-    std::vector<std::string> requests;
-    for (const json& line : sandbox.log()) {
-        if (line.value("kind", "") == "request") {
-            requests.push_back(line.value("operation", ""));
-        }
-    }
+    const auto requests = qx::testing::operationNames(qx::testing::requestsIn(sandbox.log()));
     ASSERT_FALSE(requests.empty());
     EXPECT_EQ(std::count(requests.begin(), requests.end(), "getMissedNotifications"), 1);
 

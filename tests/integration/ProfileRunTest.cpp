@@ -41,6 +41,7 @@
 #include "server/connection/IConnectionService.h"
 #include "support/GuiApplication.h"
 #include "support/LocalSignInTap.h"
+#include "support/RunTestHelpers.h"
 #include "table/scene/seat/SeatNeighbours.h"
 #include "theme/controls/CustomList.h"
 #include "theme/popups/PopupClass.h"
@@ -93,15 +94,7 @@ protected:
     inject::Injector& injector() { return context().context().injector(); }
     std::shared_ptr<theme::PopupManager> popups() { return injector().getInstance<theme::PopupManager>(); }
     std::string said() { return client->console.str() + context().logBuffer().localeCache(); }
-    std::vector<json> requests() const {
-        std::vector<json> out;
-        for (const auto& line : sandbox.log()) {
-            if (line.value("kind", "") == "request") {
-                out.push_back(line);
-            }
-        }
-        return out;
-    }
+    std::vector<json> requests() const { return qx::testing::requestsIn(sandbox.log()); }
     // The requests after the first `from`, as "operation" plus the ids the body names.
     std::vector<std::string> entriesFrom(std::size_t from) const {
         std::vector<std::string> out;

@@ -16,6 +16,7 @@
 #include "base/ApplicationEvent.h"
 #include "base/Config.h"
 #include "core/events/EventDataOf.h"
+#include "fixtures/BrokerClient.h"
 #include "fixtures/TestServers.h"
 #include "integration/SessionClient.h"
 #include "platform/net/QtHttpClient.h"
@@ -31,6 +32,7 @@
 #include "server/session/ServerAuthModel.h"
 #include "support/GuiApplication.h"
 #include "support/LocalSignInTap.h"
+#include "support/RunTestHelpers.h"
 #include "users/profile/UserApplicationModel.h"
 #include "users/profile/UserBaseModel.h"
 #include "users/rewards/AchievementsBundle.h"
@@ -43,7 +45,10 @@ namespace {
 using namespace std::chrono_literals;
 using nlohmann::json;
 
+using qx::testing::indexIn;
 using qx::testing::kScenarios;
+using qx::testing::operationNames;
+using qx::testing::requestsIn;
 
 // The notifications the pushes add, by kind.
 class NotedNotifications final : public rewards::IRewardsNotifications {
@@ -111,10 +116,7 @@ TEST_F(RewardsRunTest, TheStartUpLoadsTheConfigurationsInOrderThenTheBonusAndThe
     // The requests of this client: operation, and the body where it names something.
     const auto requests = [&] {
         std::vector<std::string> out;
-        for (const json& line : sandbox.log()) {
-            if (line.value("kind", "") != "request" || line.value("replyTo", "") != queue) {
-                continue;
-            }
+        for (const json& line : qx::testing::requestsFrom(queue, sandbox.log())) {
             std::string entry = line.value("operation", "");
             const json body = line.value("body", json::object());
             for (const char* key : {"type", "bonusName"}) {
@@ -126,12 +128,8 @@ TEST_F(RewardsRunTest, TheStartUpLoadsTheConfigurationsInOrderThenTheBonusAndThe
         }
         return out;
     };
-    const auto indexOf = [](const std::vector<std::string>& all, const std::string& entry) {
-        const auto it = std::find(all.begin(), all.end(), entry);
-        return it == all.end() ? -1 : static_cast<int>(it - all.begin());
-    };
     ASSERT_TRUE(
-        qx::testing::runLoopUntil([&] { return indexOf(requests(), "getBonusConfig DAILY") >= 0; }, 10s))
+        qx::testing::runLoopUntil([&] { return indexIn(requests(), "getBonusConfig DAILY") >= 0; }, 10s))
         << ::testing::PrintToString(requests());
     const auto seen = requests();
     const std::vector<std::string> order = {"getPresentsConfig",
@@ -150,7 +148,7 @@ TEST_F(RewardsRunTest, TheStartUpLoadsTheConfigurationsInOrderThenTheBonusAndThe
                                             "getAvailableRespects",
                                             "getBonusConfig DAILY"};
     for (std::size_t i = 1; i < order.size(); ++i) {
-        EXPECT_LT(indexOf(seen, order[i - 1]), indexOf(seen, order[i]))
+        EXPECT_LT(indexIn(seen, order[i - 1]), indexIn(seen, order[i]))
             << order[i - 1] << " before " << order[i] << ": " << ::testing::PrintToString(seen);
     }
 
@@ -188,7 +186,7 @@ TEST_F(RewardsRunTest, TheStartUpLoadsTheConfigurationsInOrderThenTheBonusAndThe
     daily->collectBonus();
     ASSERT_TRUE(qx::testing::runLoopUntil([&] { return collected; }, 10s));
     EXPECT_FALSE(daily->isBonusAvailable());
-    EXPECT_EQ(indexOf(requests(), "collectBonus DAILY") >= 0, true);
+    EXPECT_EQ(indexIn(requests(), "collectBonus DAILY") >= 0, true);
 
     // A free spin of the wheel.
     std::optional<int> sector;
@@ -222,15 +220,7 @@ TEST_F(RewardsRunTest, ARestartAfterTheLevelsFailedThriceLoadsOnlyWhatIsStillMis
     for (const char* type : {ApplicationEvent::INIT_APPLICATION_ERROR, ApplicationEvent::CREATE_LOBBY}) {
         context.dispatcher().addEventListener(type, [&](events::Event& e) { events.push_back(e.type()); });
     }
-    const auto operations = [&] {
-        std::vector<std::string> out;
-        for (const json& line : sandbox.log()) {
-            if (line.value("kind", "") == "request") {
-                out.push_back(line.value("operation", ""));
-            }
-        }
-        return out;
-    };
+    const auto operations = [&] { return operationNames(requestsIn(sandbox.log())); };
     const auto count = [&](const char* operation) {
         const auto all = operations();
         return std::count(all.begin(), all.end(), operation);

@@ -24,6 +24,7 @@
 #include "core/events/EventDataOf.h"
 #include "core/locale/ILocaleUtil.h"
 #include "core/time/CurrentDateTimeUtil.h"
+#include "fixtures/BrokerClient.h"
 #include "fixtures/TcpRelay.h"
 #include "fixtures/TestServers.h"
 #include "integration/SessionClient.h"
@@ -45,6 +46,7 @@
 #include "social/model/SocialEvent.h"
 #include "support/GuiApplication.h"
 #include "support/LocalSignInTap.h"
+#include "support/RunTestHelpers.h"
 #include "support/SceneDriver.h"
 #include "table/model/events/TableEvents.h"
 #include "table/model/flow/PokerGameModelWrapper.h"
@@ -72,7 +74,9 @@ namespace {
 using namespace std::chrono_literals;
 using nlohmann::json;
 
+using qx::testing::indexIn;
 using qx::testing::kScenarios;
+using qx::testing::operationNames;
 
 class TourneyRunTest : public ::testing::Test {
 protected:
@@ -99,23 +103,11 @@ TEST_F(TourneyRunTest, AHeldRegistrationIsRebuiltAtStartUpAndDeregisteredBeforeT
 
     auto& injector = context.context().injector();
     const std::string queue = injector.getInstance<server::ServerAuthModel>()->replyQueue();
-    const auto requests = [&] {
-        std::vector<std::string> out;
-        for (const json& line : sandbox.log()) {
-            if (line.value("kind", "") == "request" && line.value("replyTo", "") == queue) {
-                out.push_back(line.value("operation", ""));
-            }
-        }
-        return out;
-    };
-    const auto indexOf = [](const std::vector<std::string>& all, const std::string& entry) {
-        const auto it = std::find(all.begin(), all.end(), entry);
-        return it == all.end() ? -1 : static_cast<int>(it - all.begin());
-    };
+    const auto requests = [&] { return operationNames(qx::testing::requestsFrom(queue, sandbox.log())); };
     // The registration is known before the lobby: validated, then its table loaded.
     auto seen = requests();
-    ASSERT_GE(indexOf(seen, "validateRegistrationSitNGo"), 0) << ::testing::PrintToString(seen);
-    EXPECT_LT(indexOf(seen, "validateRegistrationSitNGo"), indexOf(seen, "getTableByTableId"));
+    ASSERT_GE(indexIn(seen, "validateRegistrationSitNGo"), 0) << ::testing::PrintToString(seen);
+    EXPECT_LT(indexIn(seen, "validateRegistrationSitNGo"), indexIn(seen, "getTableByTableId"));
     auto tourneys = injector.getInstance<tourney::SnGTourneyGameService>();
     ASSERT_TRUE(tourneys->isTourneyAvailable());
     EXPECT_EQ(tourneys->tableId(), 11);
@@ -128,30 +120,20 @@ TEST_F(TourneyRunTest, AHeldRegistrationIsRebuiltAtStartUpAndDeregisteredBeforeT
     ASSERT_TRUE(qx::testing::runLoopUntil(
         [&] {
             seen = requests();
-            return indexOf(seen, "logout") >= 0;
+            return indexIn(seen, "logout") >= 0;
         },
         30s))
         << ::testing::PrintToString(requests());
-    ASSERT_GE(indexOf(seen, "deregisterSitNGo"), 0) << ::testing::PrintToString(seen);
-    EXPECT_LT(indexOf(seen, "deregisterSitNGo"), indexOf(seen, "logout"));
+    ASSERT_GE(indexIn(seen, "deregisterSitNGo"), 0) << ::testing::PrintToString(seen);
+    EXPECT_LT(indexIn(seen, "deregisterSitNGo"), indexIn(seen, "logout"));
     EXPECT_FALSE(tourneys->isTourneyAvailable());
     ASSERT_TRUE(qx::testing::runLoopUntil([&] { return !events.empty(); }, 30s));
     injector.getInstance<server::IConnectionService>()->disconnect();
 }
 
 // The operations the client asked in order, and where one stands.
-std::vector<json> requestsOf(const std::vector<json>& log, const std::string& queue) {
-    std::vector<json> out;
-    for (const json& line : log) {
-        if (line.value("kind", "") == "request" && line.value("replyTo", "") == queue) {
-            out.push_back(line);
-        }
-    }
-    return out;
-}
-
 std::vector<json> requestsOf(const qx::testing::PrivateSandbox& sandbox, const std::string& queue) {
-    return requestsOf(sandbox.log(), queue);
+    return qx::testing::requestsFrom(queue, sandbox.log());
 }
 
 int indexOfOperation(const std::vector<json>& all, const std::string& operation, int tableId = 0) {
@@ -632,10 +614,9 @@ public:
     std::size_t logged() const { return sandbox.log().size(); }
     std::vector<json> requestsSince(std::size_t lines) const {
         const auto all = sandbox.log();
-        return requestsOf(
-            std::vector<json>(all.begin() + static_cast<std::ptrdiff_t>(std::min(lines, all.size())),
-                              all.end()),
-            queue);
+        return qx::testing::requestsFrom(
+            queue, std::vector<json>(all.begin() + static_cast<std::ptrdiff_t>(std::min(lines, all.size())),
+                                     all.end()));
     }
     // A poker-user push to the client's own queue.
     void push(int method, const json& body) const {

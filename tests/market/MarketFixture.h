@@ -15,6 +15,7 @@
 #include "server/FakeProviderClient.h"
 #include "server/providers/BillingProvider.h"
 #include "server/providers/PokerUserProvider.h"
+#include "support/RecordingPrompts.h"
 #include "users/UsersFixture.h"
 #include "users/currency/Currency.h"
 
@@ -46,13 +47,7 @@ public:
     std::vector<std::string> added;
 };
 
-class RecordingPrompts final : public theme::IPromptManager {
-public:
-    void showPrompt(const std::string& text, const std::string& icon) override {
-        shown.push_back(icon + ": " + text);
-    }
-    std::vector<std::string> shown;
-};
+using RecordingPrompts = qx::testing::IconFirstPrompts;
 
 class RecordingRespects final : public IRespectsService {
 public:

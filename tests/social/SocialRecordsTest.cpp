@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <string>
 
 #include "SocialHarness.h"
 #include "social/network/Md5.h"
+#include "social/realms/FacebookEvent.h"
+#include "social/realms/OKEvent.h"
 #include "social/realms/SocialBase.h"
+#include "social/realms/VKEvent.h"
 
 namespace qx::social {
 namespace {
@@ -168,6 +173,44 @@ TEST(NicknameCutTest, CountsUtf16UnitsAndNeverSplitsASurrogatePair) {
     const std::string emoji = "\xF0\x9F\x98\x80";  // one pair
     EXPECT_EQ(SocialService::cutToUtf16Units(std::string(19, 'a') + emoji, 20), std::string(19, 'a'));
     EXPECT_EQ(SocialService::cutToUtf16Units(std::string(18, 'a') + emoji, 20), std::string(18, 'a') + emoji);
+}
+
+struct AnswerCase {
+    ManagerAnswer answer;
+    const char* kitType;       // OK's and VK's
+    const char* facebookType;  // Facebook's
+};
+
+TEST(ManagerAnswerTest, EachRealmNamesEachAnswerWithItsOwnType) {
+    const AnswerCase cases[] = {
+        {ManagerAnswer::InitSuccess, "init_success", "init_success"},
+        {ManagerAnswer::InitError, "init_error", "init_error"},
+        {ManagerAnswer::LoginSuccess, "on_login_success", "login_success"},
+        {ManagerAnswer::LoginError, "on_login_error", "login_error"},
+        {ManagerAnswer::LoginCanceled, "on_login_canceled", "login_canceled"},
+        {ManagerAnswer::LogoutSuccess, "logout_success", "logout_success"},
+        {ManagerAnswer::LogoutError, "logout_error", "logout_error"},
+        {static_cast<ManagerAnswer>(42), "init_error", "init_error"},
+    };
+    for (const AnswerCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        EXPECT_STREQ(OKEvent::typeOf(c.answer), c.kitType);
+        EXPECT_STREQ(VKEvent::typeOf(c.answer), c.kitType);
+        EXPECT_STREQ(FacebookEvent::typeOf(c.answer), c.facebookType);
+    }
+}
+
+TEST(ManagerAnswerTest, ACopyOfARealmsAnswerKeepsItsClassTypeAndData) {
+    const OKEvent ok(OKEvent::typeOf(ManagerAnswer::LoginError), std::string("denied"));
+    const VKEvent vk(VKEvent::typeOf(ManagerAnswer::LoginError), std::string("denied"));
+    const auto okCopy = ok.clone();
+    const auto vkCopy = vk.clone();
+    ASSERT_NE(dynamic_cast<const OKEvent*>(okCopy.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<const VKEvent*>(okCopy.get()), nullptr);
+    ASSERT_NE(dynamic_cast<const VKEvent*>(vkCopy.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<const OKEvent*>(vkCopy.get()), nullptr);
+    EXPECT_EQ(okCopy->type(), "on_login_error");
+    EXPECT_EQ(static_cast<const OKEvent&>(*okCopy).data().as<std::string>(), "denied");
 }
 
 }  // namespace

@@ -18,6 +18,15 @@ public:
     std::vector<std::string> shown;
 };
 
+// The toasts shown, each as "icon: text".
+class IconFirstPrompts final : public theme::IPromptManager {
+public:
+    void showPrompt(const std::string& text, const std::string& iconType) override {
+        shown.push_back(iconType + ": " + text);
+    }
+    std::vector<std::string> shown;
+};
+
 // Texts that are their keys, each value after it in brackets: a toast shows which key
 // and values it was given.
 class KeyTexts final : public locale::ILocaleUtil {

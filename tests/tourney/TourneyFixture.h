@@ -18,6 +18,7 @@
 #include "server/FakeProviderClient.h"
 #include "server/providers/GameProvider.h"
 #include "server/providers/PokerUserProvider.h"
+#include "support/RecordingPrompts.h"
 #include "table/model/TableFixture.h"
 #include "table/session/entry/EnterGameEvent.h"
 #include "table/session/table/TableFactory.h"
@@ -63,13 +64,7 @@ public:
     std::vector<std::string> calls;
 };
 
-class RecordingPrompts final : public theme::IPromptManager {
-public:
-    void showPrompt(const std::string& text, const std::string& icon) override {
-        shown.push_back(icon + ": " + text);
-    }
-    std::vector<std::string> shown;
-};
+using RecordingPrompts = qx::testing::IconFirstPrompts;
 
 class RecordingNotifications final : public ITourneyNotifications {
 public:

@@ -9,6 +9,7 @@
 #include "device/Analytics.h"
 #include "server/session/Neighbours.h"
 #include "support/RecordingAnalytics.h"
+#include "support/RecordingPrompts.h"
 #include "theme/popups/IPromptManager.h"
 #include "users/friends/UserFriendModel.h"
 #include "users/neighbours/Neighbours.h"
@@ -17,13 +18,7 @@
 // Recording fakes of the neighbours user data calls, for unit and integration tests.
 namespace qx::users::test {
 
-class RecordingPrompts final : public theme::IPromptManager {
-public:
-    void showPrompt(const std::string& text, const std::string& icon) override {
-        shown.push_back(icon + ": " + text);
-    }
-    std::vector<std::string> shown;
-};
+using RecordingPrompts = qx::testing::IconFirstPrompts;
 
 class RecordingNotifications final : public INotificationService {
 public:

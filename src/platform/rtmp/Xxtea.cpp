@@ -1,5 +1,7 @@
 #include "platform/rtmp/Xxtea.h"
 
+#include "platform/net/HexDigit.h"
+
 namespace qx::rtmp {
 
 namespace {
@@ -8,19 +10,6 @@ constexpr std::uint32_t kDelta = 0x9E3779B9u;
 std::uint32_t mx(std::uint32_t sum, std::uint32_t y, std::uint32_t z, std::size_t p, std::uint32_t e,
                  const std::array<std::uint32_t, 4>& key) {
     return (((z >> 5) ^ (y << 2)) + ((y >> 3) ^ (z << 4))) ^ ((sum ^ y) + (key[(p & 3) ^ e] ^ z));
-}
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
 }
 }  // namespace
 
@@ -79,7 +68,7 @@ std::optional<std::vector<std::uint8_t>> parseHex(std::string_view text) {
     std::vector<std::uint8_t> bytes;
     bytes.reserve((text.size() + 1) / 2);
     for (std::size_t i = 0; i < text.size(); i += 2) {
-        const int high = hexDigit(text[i]);
+        const int high = net::hexDigitValue(text[i]);
         if (high < 0) {
             return std::nullopt;
         }
@@ -87,7 +76,7 @@ std::optional<std::vector<std::uint8_t>> parseHex(std::string_view text) {
             bytes.push_back(static_cast<std::uint8_t>(high));
             break;
         }
-        const int low = hexDigit(text[i + 1]);
+        const int low = net::hexDigitValue(text[i + 1]);
         if (low < 0) {
             return std::nullopt;
         }

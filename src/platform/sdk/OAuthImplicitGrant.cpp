@@ -4,6 +4,8 @@
 #include <cctype>
 #include <random>
 
+#include "platform/net/HexDigit.h"
+
 namespace qx::sdk {
 
 namespace {
@@ -17,28 +19,16 @@ std::string lower(std::string_view text) {
     return out;
 }
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 std::string decode(std::string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '+') {
             out.push_back(' ');
-        } else if (c == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 &&
-                   hexValue(text[i + 2]) >= 0) {
-            out.push_back(static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2])));
+        } else if (c == '%' && i + 2 < text.size() && net::hexDigitValue(text[i + 1]) >= 0 &&
+                   net::hexDigitValue(text[i + 2]) >= 0) {
+            out.push_back(
+                static_cast<char>(net::hexDigitValue(text[i + 1]) * 16 + net::hexDigitValue(text[i + 2])));
             i += 2;
         } else {
             out.push_back(c);

@@ -10,23 +10,8 @@ std::string FacebookEvent::toString() const {
 }
 
 const char* FacebookEvent::typeOf(ManagerAnswer answer) {
-    switch (answer) {
-        case ManagerAnswer::InitSuccess:
-            return INIT_SUCCESS;
-        case ManagerAnswer::InitError:
-            return INIT_ERROR;
-        case ManagerAnswer::LoginSuccess:
-            return LOGIN_SUCCESS;
-        case ManagerAnswer::LoginError:
-            return LOGIN_ERROR;
-        case ManagerAnswer::LoginCanceled:
-            return LOGIN_CANCELED;
-        case ManagerAnswer::LogoutSuccess:
-            return LOGOUT_SUCCESS;
-        case ManagerAnswer::LogoutError:
-            return LOGOUT_ERROR;
-    }
-    return INIT_ERROR;
+    return answerType(answer, {INIT_SUCCESS, INIT_ERROR, LOGIN_SUCCESS, LOGIN_ERROR, LOGIN_CANCELED,
+                               LOGOUT_SUCCESS, LOGOUT_ERROR});
 }
 
 }  // namespace qx::social

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "core/errors/Handler.h"
 #include "core/events/EventData.h"
@@ -42,6 +43,18 @@ protected:
     // The answer of an API read asked before any token is known.
     static void noToken(const Handler<nlohmann::json>& handler, const char* message = NO_ACCESS_TOKEN) {
         handler.onError(std::make_exception_ptr(std::runtime_error(message)));
+    }
+
+    // An API read over the connector a token made, its reply to the handler; before any
+    // token there is no connector and the handler hears `missing`.
+    template <class Connector, class Read>
+    static void readWith(Connector* connector, Handler<nlohmann::json> handler, Read read,
+                         const char* missing = NO_ACCESS_TOKEN) {
+        if (!connector) {
+            noToken(handler, missing);
+            return;
+        }
+        read(*connector)->onResultHandler(std::move(handler)).execute();
     }
 };
 

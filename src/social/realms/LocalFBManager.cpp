@@ -58,19 +58,13 @@ void LocalFBManager::dropConnector() {
 }
 
 void LocalFBManager::getProfileAsync(const std::string& fields, Handler<nlohmann::json> handler) {
-    if (!connector_) {
-        noToken(handler);
-        return;
-    }
-    connector_->getMyUser(fields)->onResultHandler(std::move(handler)).execute();
+    readWith(connector_.get(), std::move(handler),
+             [&](FacebookAPIConnector& api) { return api.getMyUser(fields); });
 }
 
 void LocalFBManager::getFriendsAsync(Handler<nlohmann::json> handler) {
-    if (!connector_) {
-        noToken(handler);
-        return;
-    }
-    connector_->getAppFriends()->onResultHandler(std::move(handler)).execute();
+    readWith(connector_.get(), std::move(handler),
+             [](FacebookAPIConnector& api) { return api.getAppFriends(); });
 }
 
 void LocalFBManager::groupsIsMemberAsync(const std::string&, const std::string&,

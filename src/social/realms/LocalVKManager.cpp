@@ -55,28 +55,18 @@ void LocalVKManager::dropConnector() {
 }
 
 void LocalVKManager::getProfileAsync(const std::string& fields, Handler<nlohmann::json> handler) {
-    if (!connector_) {
-        noToken(handler);
-        return;
-    }
-    connector_->usersGet(fields)->onResultHandler(std::move(handler)).execute();
+    readWith(connector_.get(), std::move(handler), [&](VKAPIConnector& api) { return api.usersGet(fields); });
 }
 
 void LocalVKManager::getFriendsAsync(Handler<nlohmann::json> handler) {
-    if (!connector_) {
-        noToken(handler);
-        return;
-    }
-    connector_->friendsGetAppUsers()->onResultHandler(std::move(handler)).execute();
+    readWith(connector_.get(), std::move(handler),
+             [](VKAPIConnector& api) { return api.friendsGetAppUsers(); });
 }
 
 void LocalVKManager::groupsIsMemberAsync(const std::string& groupId, const std::string& userId,
                                          Handler<nlohmann::json> handler) {
-    if (!connector_) {
-        noToken(handler);
-        return;
-    }
-    connector_->groupsIsMember(groupId, userId)->onResultHandler(std::move(handler)).execute();
+    readWith(connector_.get(), std::move(handler),
+             [&](VKAPIConnector& api) { return api.groupsIsMember(groupId, userId); });
 }
 
 }  // namespace qx::social

@@ -119,19 +119,15 @@ void MobileFBManager::onClosing(bool closed) {
 }
 
 void MobileFBManager::getProfileAsync(const std::string& fields, Handler<nlohmann::json> handler) {
-    if (!connector_) {
-        noToken(handler, API_NOT_CONNECTED);
-        return;
-    }
-    connector_->getMyUser(fields)->onResultHandler(std::move(handler)).execute();
+    readWith(
+        connector_.get(), std::move(handler),
+        [&](FacebookAPIConnector& api) { return api.getMyUser(fields); }, API_NOT_CONNECTED);
 }
 
 void MobileFBManager::getFriendsAsync(Handler<nlohmann::json> handler) {
-    if (!connector_) {
-        noToken(handler, API_NOT_CONNECTED);
-        return;
-    }
-    connector_->getAppFriends()->onResultHandler(std::move(handler)).execute();
+    readWith(
+        connector_.get(), std::move(handler), [](FacebookAPIConnector& api) { return api.getAppFriends(); },
+        API_NOT_CONNECTED);
 }
 
 void MobileFBManager::groupsIsMemberAsync(const std::string&, const std::string&,

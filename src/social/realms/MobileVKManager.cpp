@@ -109,28 +109,18 @@ void MobileVKManager::onTokenUpdated() {
 }
 
 void MobileVKManager::getProfileAsync(const std::string& fields, Handler<nlohmann::json> handler) {
-    if (!connector_) {
-        noToken(handler);
-        return;
-    }
-    connector_->usersGet(fields)->onResultHandler(std::move(handler)).execute();
+    readWith(connector_.get(), std::move(handler), [&](VKAPIConnector& api) { return api.usersGet(fields); });
 }
 
 void MobileVKManager::getFriendsAsync(Handler<nlohmann::json> handler) {
-    if (!connector_) {
-        noToken(handler);
-        return;
-    }
-    connector_->friendsGetAppUsers()->onResultHandler(std::move(handler)).execute();
+    readWith(connector_.get(), std::move(handler),
+             [](VKAPIConnector& api) { return api.friendsGetAppUsers(); });
 }
 
 void MobileVKManager::groupsIsMemberAsync(const std::string& groupId, const std::string& userId,
                                           Handler<nlohmann::json> handler) {
-    if (!connector_) {
-        noToken(handler);
-        return;
-    }
-    connector_->groupsIsMember(groupId, userId)->onResultHandler(std::move(handler)).execute();
+    readWith(connector_.get(), std::move(handler),
+             [&](VKAPIConnector& api) { return api.groupsIsMember(groupId, userId); });
 }
 
 }  // namespace qx::social

@@ -33,6 +33,18 @@ std::vector<std::string> splitIds(const std::string& text) {
     return out;
 }
 
+// The ids a step was given as its payload; none without one.
+std::vector<std::string> givenIds(inject::Injector& injector) {
+    const auto ids = injector.tryGetInstance<std::vector<std::string>>();
+    return ids ? *ids : std::vector<std::string>();
+}
+
+void requireIds(const std::vector<std::string>& ids) {
+    if (ids.empty()) {
+        throw Error("User GUIDs length invalid");
+    }
+}
+
 // The run's logger, which these sequences have always written to.
 logging::LoggerPtr runLogger(inject::Injector& injector) {
     return injector.getInstanceFor<logging::ILogger>(inject::InjectionTarget());
@@ -151,16 +163,11 @@ void GetOneFriendUserInfoCommand::execute() {
 GetUsersOnlineInfoCommand::GetUsersOnlineInfoCommand(inject::Injector& injector)
     : UserCommand(injector),
       userInfo_(injector.getInstance<server::IUserInfoService>()),
-      users_(injector.getInstance<UserService>()) {
-    if (const auto ids = injector.tryGetInstance<std::vector<std::string>>()) {
-        ids_ = *ids;
-    }
-}
+      users_(injector.getInstance<UserService>()),
+      ids_(givenIds(injector)) {}
 
 void GetUsersOnlineInfoCommand::execute() {
-    if (ids_.empty()) {
-        throw Error("User GUIDs length invalid");
-    }
+    requireIds(ids_);
     setLimit(3);
     executeInternal();
 }
@@ -168,21 +175,13 @@ void GetUsersOnlineInfoCommand::execute() {
 void GetUsersOnlineInfoCommand::executeInternal() {
     userInfo_->getUsersOnlineList(
         responder(
-            [this](const server::Result& r) {
-                const auto* record = r.get<UsersListOnlineWrapperContract>();
-                if (record == nullptr) {
-                    dispatchFail();
-                    return;
-                }
-                if (!record->usersListOnline.empty()) {
-                    for (const auto& id : splitIds(record->usersListOnline)) {
-                        if (const auto user = users_->getOrCreateUserBaseModel(id)) {
-                            user->setIsOnline(true);
-                        }
+            onRecord<UsersListOnlineWrapperContract>([this](const UsersListOnlineWrapperContract& record) {
+                for (const auto& id : splitIds(record.usersListOnline)) {
+                    if (const auto user = users_->getOrCreateUserBaseModel(id)) {
+                        user->setIsOnline(true);
                     }
                 }
-                dispatchComplete(true);
-            },
+            }),
             [this](const server::OperationError& e) { log_->error("error: {0}", e.what()); },
             [this] { log_->error("time out"); }, true),
         joined(ids_), 5);
@@ -209,13 +208,8 @@ void GetUsersOnlineCommand::executeInternal() {
     }
     userInfo_->getUsersOnlineList(
         responder(
-            [this](const server::Result& r) {
-                const auto* record = r.get<UsersListOnlineWrapperContract>();
-                if (record == nullptr) {
-                    dispatchFail();
-                    return;
-                }
-                for (const auto& id : splitIds(record->usersListOnline)) {
+            onRecord<UsersListOnlineWrapperContract>([this](const UsersListOnlineWrapperContract& record) {
+                for (const auto& id : splitIds(record.usersListOnline)) {
                     for (const auto& u : users_) {
                         if (u->globalUserId() == id) {
                             u->setIsOnline(true);
@@ -224,8 +218,7 @@ void GetUsersOnlineCommand::executeInternal() {
                     }
                 }
                 bus_->dispatchEventClassWith<UserEvent>(UserEvent::ON_GET_USERS_ONLINE_RESULT, users_);
-                dispatchComplete(true);
-            },
+            }),
             [this](const server::OperationError& e) { log_->error("error: {0}", e.what()); },
             [this] { log_->error("time out"); }, true),
         joined(ids), 5);
@@ -234,16 +227,11 @@ void GetUsersOnlineCommand::executeInternal() {
 GetFriendsTableInfoCommand::GetFriendsTableInfoCommand(inject::Injector& injector)
     : UserCommand(injector),
       tables_(injector.getInstance<IFriendsTableService>()),
-      me_(injector.getInstance<UserApplicationModel>()) {
-    if (const auto ids = injector.tryGetInstance<std::vector<std::string>>()) {
-        ids_ = *ids;
-    }
-}
+      me_(injector.getInstance<UserApplicationModel>()),
+      ids_(givenIds(injector)) {}
 
 void GetFriendsTableInfoCommand::execute() {
-    if (ids_.empty()) {
-        throw Error("User GUIDs length invalid");
-    }
+    requireIds(ids_);
     setLimit(3);
     executeInternal();
 }

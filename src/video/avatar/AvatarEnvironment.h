@@ -17,6 +17,9 @@ class Juggler;
 namespace qx::runtime {
 class IRuntime;
 }
+namespace qx::inject {
+class Injector;
+}
 
 namespace qx::video {
 
@@ -39,5 +42,9 @@ struct AvatarEnvironment {
     double shp(double percent) const { return stageHeight / 100 * percent; }
     std::string text(const std::string& key) const { return phrase ? phrase(key) : key; }
 };
+
+// The environment from the run's own asset manager, juggler, runtime and texts, at the
+// stage's logical height, with no frame services.
+AvatarEnvironment runAvatarEnvironment(inject::Injector& injector);
 
 }  // namespace qx::video

@@ -37,6 +37,7 @@
 #include "server/connection/IConnectionService.h"
 #include "support/GuiApplication.h"
 #include "support/LocalSignInTap.h"
+#include "support/RunTestHelpers.h"
 #include "support/UncaughtErrors.h"
 #include "table/model/events/TableEvents.h"
 #include "table/model/flow/PokerGameModelWrapper.h"
@@ -202,13 +203,7 @@ public:
     }
 
     // A finger's tap on the middle of the node.
-    void tap(const scene::Node& node) {
-        const auto box = node.bounds(nullptr);
-        const scene::Point centre{box.x + box.width / 2, box.y + box.height / 2};
-        const auto now = runtime_.millisecondsSinceStart();
-        stage_.processTouch(1, scene::TouchPhase::Began, centre, now);
-        stage_.processTouch(1, scene::TouchPhase::Ended, centre, now);
-    }
+    void tap(const scene::Node& node) { qx::testing::tapOn(stage_, node, runtime_.millisecondsSinceStart()); }
 
     bool runUntil(const std::function<bool()>& done, std::chrono::milliseconds deadline) {
         return qx::testing::runLoopUntil(done, deadline);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/net/FakeHttpClient.h"
+#include "platform/net/HexDigit.h"
 #include "platform/net/QtHttpClient.h"
 #include "platform/net/QtTcpSocket.h"
 #include "platform/runtime/ManualRuntime.h"
@@ -485,6 +486,15 @@ TEST(FakeHttpClient, AnswersFromItsScriptOnTheLoopAndRecordsRequests) {
     EXPECT_TRUE(third.isRejected());
     ASSERT_EQ(client.requests().size(), 3u);
     EXPECT_EQ(FakeHttpClient::fullUrl(client.requests()[0]), "https://host/x?socialId=%C3%BC%201");
+}
+
+TEST(HexDigit, ReadsBothCasesAndRefusesTheCharactersAroundTheRanges) {
+    const std::pair<char, int> cases[] = {{'0', 0},  {'9', 9},  {'a', 10},  {'f', 15}, {'A', 10},
+                                          {'F', 15}, {'/', -1}, {':', -1},  {'`', -1}, {'g', -1},
+                                          {'@', -1}, {'G', -1}, {'\0', -1}, {'%', -1}, {'x', -1}};
+    for (const auto& [c, value] : cases) {
+        EXPECT_EQ(hexDigitValue(c), value) << "character " << static_cast<int>(c);
+    }
 }
 
 }  // namespace

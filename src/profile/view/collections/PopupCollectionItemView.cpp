@@ -17,12 +17,7 @@ PopupCollectionItemView::~PopupCollectionItemView() = default;
 
 void PopupCollectionItemView::onCreate() {
     BasePopupView::onCreate();
-    auto picture = std::make_unique<theme::ImageContainer>(*environment().assets);
-    const double w = mainPanelWidth() * PICTURE_SHARE;
-    const double h = mainPanelHeight() * PICTURE_SHARE;
-    picture->setSize(w, h);
-    picture->setPosition((mainPanelWidth() - w) / 2, (mainPanelHeight() - h) / 2);
-    picture_ = &addChildToMain(std::move(picture));
+    picture_ = &addZoomArea(*this, *environment().assets, PICTURE_SHARE);
 }
 
 void PopupCollectionItemView::onStop() {

@@ -1,6 +1,9 @@
 #include "profile/view/components/ZoomPicture.h"
 
+#include <memory>
+
 #include "theme/controls/ImageContainer.h"
+#include "theme/popups/BasePopupView.h"
 
 namespace qx::profile {
 
@@ -49,6 +52,16 @@ void ZoomPicture::onLoadImageError(const async::Error&, const resources::ImageRe
     if (area_) {
         area_->loadingBar().hide();
     }
+}
+
+theme::ImageContainer& addZoomArea(theme::BasePopupView& popup, const ui::IAssetManager& assets,
+                                   double share) {
+    auto picture = std::make_unique<theme::ImageContainer>(assets);
+    const double w = popup.mainPanelWidth() * share;
+    const double h = popup.mainPanelHeight() * share;
+    picture->setSize(w, h);
+    picture->setPosition((popup.mainPanelWidth() - w) / 2, (popup.mainPanelHeight() - h) / 2);
+    return popup.addChildToMain(std::move(picture));
 }
 
 }  // namespace qx::profile

@@ -6,7 +6,11 @@
 #include "resources/ImageService.h"
 
 namespace qx::theme {
+class BasePopupView;
 class ImageContainer;
+}  // namespace qx::theme
+namespace qx::ui {
+class IAssetManager;
 }
 
 namespace qx::profile {
@@ -38,5 +42,9 @@ private:
     std::string url_;
     std::shared_ptr<scene::Texture> texture_;
 };
+
+// A zoom popup's picture area: `share` of its main panel each way, in the panel's middle.
+theme::ImageContainer& addZoomArea(theme::BasePopupView& popup, const ui::IAssetManager& assets,
+                                   double share);
 
 }  // namespace qx::profile

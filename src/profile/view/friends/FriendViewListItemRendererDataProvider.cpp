@@ -34,19 +34,9 @@ FriendViewListItemRendererDataProvider::FriendViewListItemRendererDataProvider(
     std::shared_ptr<const ProfileServices> services)
     : services_(std::move(services)) {
     if (services_->relaxed) {
-        createGame_ =
-            services_->relaxed->mapRelaxedListener(ApplicationEvent::CREATE_GAME, [this](events::Event& e) {
-                const auto* game = dataOf<table::PokerGameModelPtr>(e);
-                if (!game || !*game) {
-                    return;
-                }
-                tableId_ = (*game)->tableId();
-                leaveGame_.clear();
-                leaveGame_.add(*services_->bus, ApplicationEvent::LEAVE_GAME, [this](events::Event&) {
-                    tableId_.reset();
-                    leaveGame_.clear();
-                });
-            });
+        createGame_ = services_->relaxed->mapRelaxedListener(
+            ApplicationEvent::CREATE_GAME,
+            [this](events::Event& e) { playedTable_.onCreateGame(e, *services_->bus); });
     }
 }
 
@@ -143,7 +133,7 @@ void FriendViewListItemRendererDataProvider::stopWatchingGame() {
         services_->relaxed->unmapRelaxedListener(ApplicationEvent::CREATE_GAME, createGame_);
     }
     createGame_ = 0;
-    leaveGame_.clear();
+    playedTable_.stopListening();
 }
 
 void FriendViewListItemRendererDataProvider::dispose() {
@@ -203,7 +193,7 @@ void FriendViewListItemRendererDataProvider::onJoin() {
         return;
     }
     const UserTableModel& table = *friend_->tableModel();
-    if (tableId_ && *tableId_ == table.tableId) {
+    if (playedTable_.id() == table.tableId) {
         services_->prompts->showPrompt(services_->phrase("Errors.boardAlreadyExists"),
                                        theme::PromptIcon::ICON_INFO);
         return;

@@ -5,6 +5,7 @@
 
 #include "platform/events/ListenerGroup.h"
 #include "platform/inject/ScopedConnection.h"
+#include "profile/model/PlayedTable.h"
 #include "theme/controls/BaseItemRendererDataProvider.h"
 #include "theme/controls/IItemRendererDataProvider.h"
 
@@ -30,7 +31,7 @@ public:
     void dispose() override;
 
     const std::shared_ptr<UserFriendModel>& boundFriend() const { return friend_; }
-    std::optional<int> currentTableId() const { return tableId_; }
+    std::optional<int> currentTableId() const { return playedTable_.id(); }
 
     void onAvatar();
     void onMessage();
@@ -53,8 +54,7 @@ private:
     std::vector<inject::ScopedConnection> friendSignals_;
     events::ListenerGroup avatarListener_;
     events::ListenerId createGame_ = 0;
-    events::ListenerGroup leaveGame_;
-    std::optional<int> tableId_;
+    PlayedTable playedTable_;
 };
 
 }  // namespace qx::profile

@@ -58,19 +58,8 @@ void ProfileViewMediator::initialize() {
     if (!user_) {
         return;
     }
-    addRelaxedListener(ApplicationEvent::CREATE_GAME, [this](events::Event& e) {
-        const auto* game = dataOf<table::PokerGameModelPtr>(e);
-        if (!game || !*game) {
-            return;
-        }
-        tableId_ = (*game)->tableId();
-        // The table left is no reason to refuse a join any more.
-        leaveGame_.clear();
-        leaveGame_.add(*services_->bus, ApplicationEvent::LEAVE_GAME, [this](events::Event&) {
-            tableId_.reset();
-            leaveGame_.clear();
-        });
-    });
+    addRelaxedListener(ApplicationEvent::CREATE_GAME,
+                       [this](events::Event& e) { playedTable_.onCreateGame(e, *services_->bus); });
     using Handler = void (ProfileViewMediator::*)();
     const std::pair<const char*, Handler> taps[] = {
         {ProfileView::ON_BUTTON_SOCIAL_TRIGGERED, &ProfileViewMediator::onSocial},
@@ -163,7 +152,7 @@ void ProfileViewMediator::destroy() {
     }
     userConnections_.clear();
     friendTable_.disconnect();
-    leaveGame_.clear();
+    playedTable_.stopListening();
     if (registeredOnline_ && services_->online && user_) {
         services_->online->removeUser(user_.get());
     }
@@ -411,7 +400,7 @@ void ProfileViewMediator::onJoin() {
     table::FriendTableData data;
     data.tableCriteria = std::make_shared<table::TableCriteria>(
         services_->criteria->createCriteriaByGUID(friend_->globalUserId()));
-    if (tableId_ && *tableId_ == table.tableId) {
+    if (playedTable_.id() == table.tableId) {
         prompt("Errors.boardAlreadyExists");
         return;
     }

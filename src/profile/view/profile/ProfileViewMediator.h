@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/inject/Mediator.h"
+#include "profile/model/PlayedTable.h"
 #include "profile/view/profile/ProfileView.h"
 
 namespace qx::profile {
@@ -46,8 +47,7 @@ private:
     std::shared_ptr<UserFriendModel> friend_;
     std::vector<sigc::connection> userConnections_;
     sigc::connection friendTable_;
-    events::ListenerGroup leaveGame_;
-    std::optional<int> tableId_;
+    PlayedTable playedTable_;
     bool buttonsBuilt_ = false;
     bool registeredOnline_ = false;
 };

@@ -1,6 +1,7 @@
 #include "profile/view/screenshot/PopupScreenshotView.h"
 
 #include "profile/service/ProfileServices.h"
+#include "profile/view/components/ZoomPicture.h"
 #include "theme/controls/ImageContainer.h"
 
 namespace qx::profile {
@@ -15,12 +16,7 @@ PopupScreenshotView::~PopupScreenshotView() = default;
 
 void PopupScreenshotView::onCreate() {
     BasePopupView::onCreate();
-    auto picture = std::make_unique<theme::ImageContainer>(*environment().assets);
-    const double w = mainPanelWidth() * PICTURE_SHARE;
-    const double h = mainPanelHeight() * PICTURE_SHARE;
-    picture->setSize(w, h);
-    picture->setPosition((mainPanelWidth() - w) / 2, (mainPanelHeight() - h) / 2);
-    picture_ = &addChildToMain(std::move(picture));
+    picture_ = &addZoomArea(*this, *environment().assets, PICTURE_SHARE);
 }
 
 void PopupScreenshotView::onStop() {

@@ -3,6 +3,7 @@
 #include "core/locale/ILocaleUtil.h"
 #include "core/utils/StringUtil.h"
 #include "rewards/service/gifts/GiftsService.h"
+#include "rewards/view/gifts/GiftPopupSteps.h"
 #include "theme/popups/PopupManager.h"
 #include "users/profile/UserApplicationModel.h"
 #include "users/profile/UserService.h"
@@ -108,13 +109,7 @@ void PopupReceivedGiftViewMediator::onLoadImageComplete(const std::shared_ptr<sc
 }
 
 void PopupReceivedGiftViewMediator::destroy() {
-    if (s_.images) {
-        s_.images->cancel(url_, *this);
-        if (texture_) {
-            s_.images->releaseTexture(texture_);
-        }
-    }
-    texture_.reset();
+    giftPopup::releasePicture(s_, url_, *this, texture_);
     gift_.reset();
     owner_.reset();
 }

@@ -1,7 +1,5 @@
 #include "rewards/view/gifts/PopupSendGiftViewMediator.h"
 
-#include <cmath>
-
 #include "core/locale/ILocaleUtil.h"
 #include "rewards/service/gifts/GiftsService.h"
 #include "table/session/actions/SessionNeighbours.h"
@@ -9,42 +7,6 @@
 #include "users/profile/UserApplicationModel.h"
 
 namespace qx::rewards {
-
-bool GiftAffordability::isGiftAvailable(const GiftItemModel& gift, const UserApplicationModel& me) {
-    if (gift.vip() && !me.isVIP()) {
-        return false;
-    }
-    const auto& price = gift.currency();
-    return price && me.getCurrencyAmountById(price->id) >= price->amount;
-}
-
-std::string GiftAffordability::marketPage(const GiftItemModel& gift, const UserApplicationModel& me) {
-    if (gift.vip() && !me.isVIP()) {
-        return "vip";
-    }
-    const auto& price = gift.currency();
-    if (price && price->id == CurrencyType::COINS) {
-        return "coins";
-    }
-    if (price && price->id == CurrencyType::CHIPS) {
-        return "chips";
-    }
-    return {};
-}
-
-std::string GiftAffordability::buyLabelKey(const GiftItemModel& gift, const UserApplicationModel& me) {
-    const std::string page = marketPage(gift, me);
-    if (page == "vip") {
-        return "popups.sendGift.sendGiftButtonLabelBuyVIP";
-    }
-    if (page == "coins") {
-        return "popups.sendGift.sendGiftButtonLabelBuyCoins";
-    }
-    if (page == "chips") {
-        return "popups.sendGift.sendGiftButtonLabelBuyChips";
-    }
-    return "popups.sendGift.sendGiftButtonLabelDefault";
-}
 
 PopupSendGiftViewMediator::PopupSendGiftViewMediator(inject::Injector& injector)
     : ViewMediator(injector), s_(*injector.getInstance<GiftPopupServices>()) {}
@@ -60,17 +22,7 @@ void PopupSendGiftViewMediator::initialize() {
     if (!gift_) {
         return;
     }
-    v.showPictureLoading();
-    v.setTitle(s_.texts->getPhrase("common.gifts." + gift_->caption()));
-    v.setPrice(gift_->currency());
-    v.setVipLabel(gift_->vip());
-    v.setDisplayDuration(
-        s_.texts->getPhrase("popups.sendGift.displayDurationDays",
-                            static_cast<long long>(std::trunc(gift_->displayDurationHours() / 24))));
-    if (s_.images) {
-        url_ = s_.bigGiftUrl(gift_->iconUrl());
-        s_.images->load(url_, *this, {}, BIG_PICTURE_PRIORITY);
-    }
+    url_ = giftPopup::showGift(v, *gift_, s_, *this);
     const auto& price = gift_->currency();
     if (price && price->id == CurrencyType::COINS) {
         v.onInputMessage();
@@ -84,13 +36,7 @@ void PopupSendGiftViewMediator::initialize() {
 }
 
 void PopupSendGiftViewMediator::updateButton() {
-    if (GiftAffordability::isGiftAvailable(*gift_, *s_.me)) {
-        view().showSendButton();
-        view().setButtonSendLabel(s_.texts->getPhrase("popups.sendGift.sendGiftButtonLabelDefault"));
-    } else {
-        view().showBuyButton();
-        view().setButtonSendLabel(s_.texts->getPhrase(GiftAffordability::buyLabelKey(*gift_, *s_.me)));
-    }
+    giftPopup::showButton(view(), *gift_, s_);
 }
 
 void PopupSendGiftViewMediator::onSend() {
@@ -98,10 +44,7 @@ void PopupSendGiftViewMediator::onSend() {
         return;
     }
     if (!GiftAffordability::isGiftAvailable(*gift_, *s_.me)) {
-        const std::string page = GiftAffordability::marketPage(*gift_, *s_.me);
-        if (!page.empty() && s_.market) {
-            s_.market->show(page);
-        }
+        giftPopup::showMarket(*gift_, s_);
         return;
     }
     const auto& price = gift_->currency();
@@ -119,13 +62,7 @@ void PopupSendGiftViewMediator::onLoadImageComplete(const std::shared_ptr<scene:
 }
 
 void PopupSendGiftViewMediator::destroy() {
-    if (s_.images) {
-        s_.images->cancel(url_, *this);
-        if (texture_) {
-            s_.images->releaseTexture(texture_);
-        }
-    }
-    texture_.reset();
+    giftPopup::releasePicture(s_, url_, *this, texture_);
     currency_.disconnect();
     vip_.disconnect();
     gift_.reset();

@@ -1,7 +1,5 @@
 #include "rewards/view/gifts/PopupSendGiftsViewMediator.h"
 
-#include <cmath>
-
 #include "base/ApplicationEvent.h"
 #include "core/locale/ILocaleUtil.h"
 #include "core/time/Date.h"
@@ -10,7 +8,7 @@
 #include "rewards/model/gifts/GiftRecords.h"
 #include "rewards/model/gifts/GiftSendRecords.h"
 #include "rewards/service/gifts/GiftsService.h"
-#include "rewards/view/gifts/PopupSendGiftViewMediator.h"
+#include "rewards/view/gifts/GiftPopupSteps.h"
 #include "server/IResponder.h"
 #include "table/model/game/PokerGameModel.h"
 #include "table/session/actions/SessionNeighbours.h"
@@ -45,17 +43,7 @@ void PopupSendGiftsViewMediator::initialize() {
     }
     // A pooled view closed while its send waited: this opening waits for nothing.
     v.setSending(false);
-    v.showPictureLoading();
-    v.setTitle(s_.texts->getPhrase("common.gifts." + gift_->caption()));
-    v.setPrice(gift_->currency());
-    v.setVipLabel(gift_->vip());
-    v.setDisplayDuration(
-        s_.texts->getPhrase("popups.sendGift.displayDurationDays",
-                            static_cast<long long>(std::trunc(gift_->displayDurationHours() / 24))));
-    if (s_.images) {
-        url_ = s_.bigGiftUrl(gift_->iconUrl());
-        s_.images->load(url_, *this, {}, BIG_PICTURE_PRIORITY);
-    }
+    url_ = giftPopup::showGift(v, *gift_, s_, *this);
     updateButton();
     currency_ =
         s_.me->addUpdateCurrencyListener([this](const std::shared_ptr<Currency>&) { updateButton(); });
@@ -63,20 +51,11 @@ void PopupSendGiftsViewMediator::initialize() {
 }
 
 void PopupSendGiftsViewMediator::updateButton() {
-    if (GiftAffordability::isGiftAvailable(*gift_, *s_.me)) {
-        view().showSendButton();
-        view().setButtonSendLabel(s_.texts->getPhrase("popups.sendGift.sendGiftButtonLabelDefault"));
-    } else {
-        view().showBuyButton();
-        view().setButtonSendLabel(s_.texts->getPhrase(GiftAffordability::buyLabelKey(*gift_, *s_.me)));
-    }
+    giftPopup::showButton(view(), *gift_, s_);
 }
 
 void PopupSendGiftsViewMediator::showMarket() {
-    const std::string page = GiftAffordability::marketPage(*gift_, *s_.me);
-    if (!page.empty() && s_.market) {
-        s_.market->show(page);
-    }
+    giftPopup::showMarket(*gift_, s_);
 }
 
 void PopupSendGiftsViewMediator::onSend() {
@@ -146,13 +125,7 @@ void PopupSendGiftsViewMediator::onLoadImageComplete(const std::shared_ptr<scene
 void PopupSendGiftsViewMediator::destroy() {
     *alive_ = false;
     alive_.reset();
-    if (s_.images) {
-        s_.images->cancel(url_, *this);
-        if (texture_) {
-            s_.images->releaseTexture(texture_);
-        }
-    }
-    texture_.reset();
+    giftPopup::releasePicture(s_, url_, *this, texture_);
     currency_.disconnect();
     gift_.reset();
     game_.reset();

@@ -24,6 +24,7 @@
 #include "platform/inject/RelaxedEventMap.h"
 #include "server/FakeProviderClient.h"
 #include "server/providers/GameProvider.h"
+#include "support/RecordingPrompts.h"
 #include "table/model/TableFixture.h"
 #include "table/session/actions/PlayerActionService.h"
 #include "table/session/actions/SessionNeighbours.h"
@@ -74,13 +75,7 @@ public:
     }
 };
 
-class RecordingPrompts final : public theme::IPromptManager {
-public:
-    std::vector<std::string> shown;
-    void showPrompt(const std::string& text, const std::string& icon) override {
-        shown.push_back(text + " " + icon);
-    }
-};
+using RecordingPrompts = qx::testing::RecordingPrompts;
 
 // A table with a deposit range of its own.
 class StakeTable final : public test::FakeTable {
