@@ -4,9 +4,10 @@
 // and the hands played through the views with taps as a player taps them: a call, a
 // raise with the bet slider, a fold, a turn left to the clock, two pre-actions, the
 // showdown's Show. Nothing may reach the uncaught-error handler and nothing may crash.
-// On the way the window takes another shape mid-hand: every seat's video plays on and the
-// own cards stay face up; every bet and the dealer chip lie by their own seat, no bet
-// outlives its betting round, and the own cards, once turned, read whole and opaque.
+// On the way the window takes another shape mid-hand: every seat's video plays on, the
+// own cards stay face up and at once name their hand, the dealer chip stays; every bet
+// and the dealer chip lie by their own seat, no bet outlives its betting round, and the
+// own cards, once turned, read whole and opaque.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -28,10 +30,12 @@
 #include "app/wiring/ServerWiring.h"
 #include "base/ApplicationEvent.h"
 #include "base/Config.h"
+#include "core/events/EventDataOf.h"
 #include "core/locale/ILocaleUtil.h"
 #include "fixtures/TestServers.h"
 #include "fixtures/media/MediaServers.h"
 #include "integration/DesktopClientRun.h"
+#include "platform/events/EventDispatcher.h"
 #include "platform/net/QtHttpClient.h"
 #include "platform/net/QtTcpSocket.h"
 #include "platform/runtime/qt/QtRuntime.h"
@@ -43,8 +47,11 @@
 #include "social/model/SocialAuthType.h"
 #include "support/GuiApplication.h"
 #include "support/ResizableScreen.h"
+#include "table/model/events/PokerGameEvent.h"
 #include "table/model/flow/PokerGameModelWrapper.h"
 #include "table/model/game/PokerGameModel.h"
+#include "table/scene/cards/ComboBehaviours.h"
+#include "table/scene/cards/PocketView.h"
 #include "table/scene/controls/ActionPanelView.h"
 #include "table/scene/controls/BetSlider.h"
 #include "table/scene/screen/GameScreenDrawers.h"
@@ -356,8 +363,14 @@ TEST_F(TableFlowTest, TenHandsInARowWatchedAndPlayedWithoutAnUncaughtErrorOrACra
     // The window's new shape: when it came, and what was checked after it.
     std::int64_t resizedAt = -1;
     std::int64_t resizedGame = -1;
-    bool videosChecked = false, ownCardsChecked = false;
+    bool videosChecked = false, ownCardsChecked = false, rebuiltChecked = false;
     std::set<int> videoSeatsAtResize;
+    // The last own hand the model named, and what the rebuilt seats showed of it and of the dealer.
+    std::string lastNamed;
+    int namedSinceResize = 0;
+    bool rebuiltCombinationSeen = false, rebuiltDealerSeen = false;
+    std::shared_ptr<table::PokerGameModel> heardGame;
+    std::optional<events::ScopedListener> heardCombination;
     FeltWatch felt;
     // Since when the own open cards (by the cards shown) have lain face up; how often they
     // were seen settled, and the first time they were not.
@@ -378,6 +391,15 @@ TEST_F(TableFlowTest, TenHandsInARowWatchedAndPlayedWithoutAnUncaughtErrorOrACra
         }
         const auto& me = *model.mePokerPlayer();
         auto* own = places.at(kSeat);
+        if (auto current = game(); current && current != heardGame) {
+            heardGame = current;
+            heardCombination.emplace(*current, table::PokerGameEvent::NEW_COMBINATION, [&](events::Event& e) {
+                if (const auto* named = dataOf<table::NewCombinationData>(e)) {
+                    lastNamed = named->nameTag;
+                    namedSinceResize += resizedAt >= 0;
+                }
+            });
+        }
         // A second after the own cards turned face up they read at a glance until the hand
         // ends or they fold: whole and opaque, with no closed card shown over them.
         std::vector<const void*> open;
@@ -424,6 +446,35 @@ TEST_F(TableFlowTest, TenHandsInARowWatchedAndPlayedWithoutAnUncaughtErrorOrACra
             resizedGame = model.game().id();
             screen.resize(1024, 768);
             return;
+        }
+        // Within a second of the new shape the screen built again shows what the model knows,
+        // before any street can name the hand anew: the own hand's name beside the own cards
+        // and the dealer chip at the dealer's seat.
+        if (resizedAt >= 0 && !rebuiltChecked && now - resizedAt >= 300) {
+            rebuiltChecked = true;
+            const auto current = game();
+            if (current && model.game().id() == resizedGame &&
+                model.game().currentRound().value_or("") != "SHOWDOWN") {
+                if (const auto combination = current->ownCombination()) {
+                    auto* highlight = own->pocket().highlight();
+                    const bool shown = highlight && highlight->label().isOnStage() &&
+                                       highlight->label().visible() && highlight->label().alpha() > 0;
+                    const std::string label = shown ? highlight->label().text() : "(no label)";
+                    const std::string expected = texts->getPhraseWith(combination->nameTag, {});
+                    EXPECT_TRUE(label == expected ||
+                                (namedSinceResize > 0 && label == texts->getPhraseWith(lastNamed, {})))
+                        << "the own hand reads \"" << label << "\" after the resize, the model knows \""
+                        << expected << "\"";
+                    rebuiltCombinationSeen = true;
+                }
+                const int dealer = model.dealerIndex();
+                if (dealer >= 0 && static_cast<std::size_t>(dealer) < places.size()) {
+                    const auto* chip = places.at(dealer)->dealerChip();
+                    EXPECT_TRUE(chip && chip->parent() && chip->isOnStage() && chip->visible())
+                        << "the dealer chip at seat " << dealer << " after the resize";
+                    rebuiltDealerSeen = true;
+                }
+            }
         }
         if (resizedAt >= 0 && !ownCardsChecked && now - resizedAt > 500) {
             ownCardsChecked = true;
@@ -589,6 +640,7 @@ TEST_F(TableFlowTest, TenHandsInARowWatchedAndPlayedWithoutAnUncaughtErrorOrACra
     EXPECT_GE(callTenRaiseTwenty, 1) << "facing a bet of 10 the panel offers Call 10 and Raise 20";
     EXPECT_TRUE(sliderFacingABet) << "the slider was dragged facing a bet";
     EXPECT_TRUE(ownCardsChecked && videosChecked) << "the window took another shape mid-hand";
+    EXPECT_TRUE(rebuiltCombinationSeen && rebuiltDealerSeen) << "the rebuilt screen was looked at mid-hand";
     EXPECT_FALSE(videoSeatsAtResize.empty()) << "seats played video before the resize";
     EXPECT_GT(felt.betsSeen, 0);
     EXPECT_GT(felt.dealersSeen, 0);

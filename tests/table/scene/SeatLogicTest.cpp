@@ -539,6 +539,41 @@ TEST_F(OwnCombination, ACombinationNamedDuringTheNextDealLeavesTheFlyingCardsSho
     }
 }
 
+// A screen made again mid-hand (a new shape of the window) makes new seats over the same
+// game: at once they name the own hand as it stands with the board and mark the dealer.
+TEST_F(OwnCombination, SeatsBuiltAgainMidHandNameTheOwnHandAndMarkTheDealerAtOnce) {
+    struct Case {
+        const char* name;
+        const char* board;
+        int action;
+        std::string hint;
+    };
+    const Case cases[] = {
+        {"before the flop", "", PokerPlayerAction::CALL, "<common.cardCombinations.onePair>"},
+        {"on the flop", "0,13,30", PokerPlayerAction::CHECK, "<common.cardCombinations.twoPairs>"},
+        {"folded", "0,13,30", PokerPlayerAction::FOLD, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDownSeats();
+        open();
+        table->sit("me", 0);
+        table->sit("b", 1);
+        dealOwn();
+        table->t.model->updateBoardCards(std::string(c.board));
+        table->player("me").setAction(c.action);
+        table->t.model->getPlaceByIndex(1).setIsDealer(true);
+        dropSeats();
+        makeSeats(Kind{});
+        EXPECT_EQ(hint(), c.hint);
+        EXPECT_EQ(logic[0]->rememberedCombination(),
+                  c.hint.empty() ? "" : c.hint.substr(1, c.hint.size() - 2));
+        ASSERT_NE(seat(1).dealerChip(), nullptr) << "the dealer's seat";
+        EXPECT_EQ(seat(1).dealerChip()->parent(), &dealers);
+        EXPECT_TRUE(seat(0).dealerChip() == nullptr || seat(0).dealerChip()->parent() == nullptr);
+    }
+}
+
 TEST_F(OwnCombination, WithTheSettingOffNoHintShows) {
     open();
     table->comboOn = false;

@@ -78,6 +78,21 @@ TEST_F(TableAndGame, TheBannerWaitsForAnOpponentAndTheMenuFollowsTheSeats) {
     EXPECT_EQ(menu(), std::vector<std::string>{});
 }
 
+// A table view made again (the window took another shape) while the own player waits alone.
+TEST_F(TableAndGame, ATableViewMadeAgainShowsTheBannerOfAPlayerWaitingAlone) {
+    sit("me", 0);
+    NewTableView again{services};
+    const MetaTable layout(world.metrics, *layouts, 5, false, false);
+    again.init(layout, "Table 7");
+    {
+        NewTableViewMediator logic{again, {t.users.get(), nullptr}};
+        logic.bindGame(t.model);
+        ASSERT_NE(again.info().banner(), nullptr);
+        EXPECT_EQ(again.info().banner()->text(), "view.waitForOpponent.simplePromo 1");
+    }
+    again.dispose();
+}
+
 TEST_F(TableAndGame, ACancelledStatusChangeLeavesTheBannerAlone) {
     sit("me", 0);
     sit("b", 2);

@@ -6,18 +6,13 @@ namespace qx::table {
 
 void ShowComboCommand::execute() {
     log_->debug("execute");
-    const auto& me = model_->mePokerPlayer();
-    if (!me) {
+    if (!model_->mePokerPlayer()) {
         return;
     }
-    Combination combo = model_->combinationHelper().getCombination(me->cards(), model_->boardCards());
-    if (!combo.isKnown()) {
-        // Hidden own cards are never named as if known.
-        return;
+    // Hidden own cards are never named as if known.
+    if (auto combo = model_->ownCombination()) {
+        raiseOnModel(*model_, PokerGameEvent::NEW_COMBINATION, std::move(*combo));
     }
-    combo.sortComboCards(Combination::ASCENDING_SORT);
-    raiseOnModel(*model_, PokerGameEvent::NEW_COMBINATION,
-                 NewCombinationData{std::string(combo.comboNameTag()), combo.getComboCards()});
 }
 
 }  // namespace qx::table

@@ -6,6 +6,7 @@
 #include "core/errors/Error.h"
 #include "core/utils/StringUtil.h"
 #include "table/model/enums/GameEnums.h"
+#include "table/model/evaluator/Combination.h"
 #include "table/model/events/PokerGameEvent.h"
 #include "table/model/events/TableEvents.h"
 
@@ -442,6 +443,18 @@ const PokerPlayerModel& PokerGameModel::me() const {
 bool PokerGameModel::mePokerPlayerIsParticipant() const {
     const auto& me = mePokerPlayer();
     return me && me->cardsCount() > 0 && me->action() != PokerPlayerAction::FOLD;
+}
+
+std::optional<NewCombinationData> PokerGameModel::ownCombination() {
+    if (!mePokerPlayerIsParticipant()) {
+        return std::nullopt;
+    }
+    Combination combo = combinationHelper_->getCombination(mePokerPlayer()->cards(), boardCards());
+    if (!combo.isKnown()) {
+        return std::nullopt;
+    }
+    combo.sortComboCards(Combination::ASCENDING_SORT);
+    return NewCombinationData{std::string(combo.comboNameTag()), combo.getComboCards()};
 }
 
 bool PokerGameModel::isMePokerPlayerHasInvalidCardsModel() const {

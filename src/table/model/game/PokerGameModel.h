@@ -191,6 +191,9 @@ public:
     bool mePokerPlayerNotNull() const { return mePokerPlayer() != nullptr; }
     bool mePokerPlayerIsSitting() const { return mePokerPlayer() && mePokerPlayer()->isSitting(); }
     bool mePokerPlayerIsParticipant() const;
+    // The own best hand with the board as it lies now, as "new_combination" names it;
+    // none while the own player takes no part or holds hidden cards.
+    std::optional<NewCombinationData> ownCombination();
     // These need an own player (Error "own player is none" without one).
     bool mePokerPlayerIsActive() const { return me().isActive(); }
     double mePokerPlayerBalance() const { return me().balance(); }

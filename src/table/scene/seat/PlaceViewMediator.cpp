@@ -144,6 +144,17 @@ void PlaceViewMediator::bindGame(std::shared_ptr<PokerGameModel> model) {
         } else {
             view_.showPlayer();
         }
+        // A seat made again mid-hand (the window took another shape) names the own hand
+        // at once: the last announcement went to the seat it replaces.
+        if (newCombination_.active()) {
+            if (const auto combination = model_->ownCombination()) {
+                showCombination(*combination);
+            }
+        }
+    }
+    // Likewise the dealer chip, which otherwise waits for the next hand's dealer.
+    if (place_->isDealer()) {
+        view_.showAsDealer();
     }
 
     viewListeners_.emplace_back(view_, AvatarProgressView::ON_PROGRESS_TIME_ALERT, [this](events::Event&) {
@@ -445,18 +456,23 @@ void PlaceViewMediator::onDistributionComplete(bool animate) {
             view_.showCards(player_->cards(), animate);
             newCombination_ =
                 events::ScopedListener(*model_, PokerGameEvent::NEW_COMBINATION, [this](events::Event& e) {
-                    const auto* combination = dataOf<NewCombinationData>(e);
-                    if (!combination || !isOwnPlayer()) {
-                        return;
+                    if (const auto* combination = dataOf<NewCombinationData>(e)) {
+                        showCombination(*combination);
                     }
-                    view_.showComboBackLight(combination->cards);
-                    comboKey_ = combination->nameTag;
-                    updateHint();
                 });
         }
     } else {
         view_.dropCards();
     }
+}
+
+void PlaceViewMediator::showCombination(const NewCombinationData& combination) {
+    if (!isOwnPlayer()) {
+        return;
+    }
+    view_.showComboBackLight(combination.cards);
+    comboKey_ = combination.nameTag;
+    updateHint();
 }
 
 void PlaceViewMediator::applyComboSetting() {

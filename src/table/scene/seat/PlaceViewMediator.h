@@ -24,6 +24,7 @@ class UserBaseModel;
 namespace qx::table {
 class PokerGameModel;
 class PlaceModel;
+struct NewCombinationData;
 class IOwnCurrencies;
 class ICameraService;
 }  // namespace qx::table
@@ -130,6 +131,7 @@ private:
     void updateBet(bool animate);
     void ownChips();
     void onDistributionComplete(bool animate);
+    void showCombination(const NewCombinationData& combination);
     void applyComboSetting();
     void updateHint();
     void onAvatarButton(const std::string& name);

@@ -51,9 +51,14 @@ void BoardCardsComponentMediator::bindGame(std::shared_ptr<PokerGameModel> model
         const auto* data = event ? event->data().get<PutBoardCardsData>() : nullptr;
         putCards(data && data->animate);
     });
-    // A screen made again mid-hand (the window was resized) shows the streets already dealt.
+    // A screen made again mid-hand (the window was resized) shows the streets already dealt,
+    // with the own hand marked on them.
     if (!model_->boardCards().empty()) {
         putCards(false);
+        if (const auto combination = model_->ownCombination()) {
+            view_.showCombo(combination->cards);
+            applySetting();
+        }
     }
     listeners_.emplace_back(*model_, PokerGameEvent::AFTER_GAME, [this](events::Event&) { view_.clear(); });
     listeners_.emplace_back(*model_, PokerPlayerEvent::UPDATE_ACTION, [this](events::Event& e) {

@@ -89,6 +89,9 @@ void NewTableViewMediator::bindGame(std::shared_ptr<PokerGameModel> model) {
     });
     view_.setBlinds(model_->minBlind(), model_->maxBlind());
     updateCroupierMenu();
+    // A table view made again (the window took another shape) keeps the banner of a player
+    // who waits alone.
+    waitingCheck();
 }
 
 void NewTableViewMediator::waitingCheck() {

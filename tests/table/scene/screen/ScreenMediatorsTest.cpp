@@ -132,6 +132,29 @@ TEST_F(MappedViews, TheTableLogicStartsOnceTheTableHasItsLayoutWhicheverComesFir
     }
 }
 
+// A table made again mid-hand (the window took another shape) shows at once what the game
+// holds: the streets dealt with the own hand marked on them, and the banner of a player
+// who waits alone.
+TEST_F(MappedViews, ATableMadeAgainMidHandShowsTheBoardWithTheOwnHandMarkedAndTheBanner) {
+    k.createGame();
+    k.sit("me", 0);
+    k.t.model->getPlayerByGUID("me")->setCardsValue(std::vector<int>{12, 25});  // Ac Ad
+    k.t.model->updateBoardCards(std::string("0,13,30"));                        // 2c 2d 6h
+    auto made = tableView();
+    NewTableView* view = made.get();
+    initialise(*view);
+    k.world.theme.stage.addChild(std::move(made));
+    const auto& cards = view->board()->cards();
+    ASSERT_EQ(cards.size(), 3u);
+    EXPECT_NE(cards[0]->view().comboPicture(), nullptr) << "two pairs: the twos";
+    EXPECT_NE(cards[1]->view().comboPicture(), nullptr);
+    EXPECT_EQ(cards[2]->view().comboPicture(), nullptr) << "the six is no part of it";
+    ASSERT_NE(view->info().banner(), nullptr);
+    EXPECT_EQ(view->info().banner()->text(), "view.waitForOpponent.simplePromo 1");
+    auto taken = k.world.theme.stage.removeChild(*view);
+    view->dispose();
+}
+
 TEST_F(MappedViews, APanelTapGoesOutOnTheBusAndShowAndMuckThroughTheShowdownService) {
     auto& panel = k.world.theme.stage.addChild(std::make_unique<ActionPanelView>(k.world.assets(), nullptr));
     panel.createActionLayout(38, 300);
