@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "tourney/records/TourneyRecords.h"
+#include "tourney/model/TourneyRecords.h"
 
 namespace qx {
 class UserBaseModel;

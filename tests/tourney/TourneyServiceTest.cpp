@@ -2,7 +2,7 @@
 
 #include "TourneyFixture.h"
 #include "core/time/DelayedCall.h"
-#include "tourney/commands/TourneyTableCommands.h"
+#include "tourney/service/TourneyTableCommands.h"
 
 namespace qx::tourney::test {
 namespace {

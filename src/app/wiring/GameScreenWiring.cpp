@@ -58,7 +58,7 @@
 #include "table/session/game/SessionNeighbours.h"
 #include "theme/popups/IPromptManager.h"
 #include "theme/popups/PopupManager.h"
-#include "tourney/table/PanelTourneyInfoView.h"
+#include "tourney/view/tourneyPanel/PanelTourneyInfoView.h"
 #include "users/profile/UserApplicationModel.h"
 #include "video/avatar/AvatarEnvironment.h"
 #include "video/avatar/AvatarGiftViewMediator.h"

@@ -8,14 +8,14 @@
 #include "platform/runtime/IRuntime.h"
 #include "social/commands/LogoutCommand.h"
 #include "table/scene/panel/GameSidePanelActions.h"
-#include "tourney/TourneyMappings.h"
-#include "tourney/TourneyOpeners.h"
-#include "tourney/TourneyScreens.h"
-#include "tourney/commands/RegistrationCommands.h"
-#include "tourney/commands/TourneyTableCommands.h"
+#include "tourney/TourneyFeature.h"
 #include "tourney/model/TourneyTableModel.h"
+#include "tourney/service/RegistrationCommands.h"
 #include "tourney/service/SnGTourneyGameService.h"
+#include "tourney/service/TourneyOpeners.h"
+#include "tourney/service/TourneyScreens.h"
 #include "tourney/service/TourneyService.h"
+#include "tourney/service/TourneyTableCommands.h"
 
 namespace qx::app {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tourney/records/TourneyRecords.h"
+#include "tourney/model/TourneyRecords.h"
 
 namespace qx::tourney {
 

@@ -8,7 +8,7 @@
 #include "table/model/game/PokerGameModel.h"
 #include "table/session/table/TableContract.h"
 #include "tourney/TourneyNeighbours.h"
-#include "tourney/TourneyPopups.h"
+#include "tourney/service/TourneyPopups.h"
 
 namespace qx::tourney {
 

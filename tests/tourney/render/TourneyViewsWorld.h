@@ -20,7 +20,7 @@
 #include "table/session/rooms/RoomModel.h"
 #include "table/session/rooms/RoomService.h"
 #include "theme/popups/PopupWorld.h"
-#include "tourney/TourneyScreens.h"
+#include "tourney/service/TourneyScreens.h"
 
 namespace qx::tourney::test {
 
