@@ -3,9 +3,9 @@
 
 #include "TourneyFixture.h"
 #include "table/session/blinds/StakeLevels.h"
-#include "tourney/view/gameTables/PopupTourneyGameTablesView.h"
+#include "tourney/view/gameTables/PopupTourneyGameTablesViewMediator.h"
 #include "tourney/view/quickTourney/PopupQuickTourneyView.h"
-#include "tourney/view/tourneyInfo/TourneyPlayersView.h"
+#include "tourney/view/tourneyInfo/TourneyPlayersViewMediator.h"
 #include "tourney/view/tourneyInfo/TourneyPrizesView.h"
 
 namespace qx::tourney::test {

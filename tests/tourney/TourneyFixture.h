@@ -168,7 +168,7 @@ public:
         injector.map<UserApplicationModel>().toSingleton();
         mapUserRegistry(injector);
         injector.getInstance<UserApplicationModel>()->setGlobalUserId("me-guid");
-        mapTourney(injector, commands);
+        mapFeatureServices(injector, commands);
         texts->setStringByTag("popups.tourneyInfo.registerError.sameError", "failed {0}");
         texts->setStringByTag("popups.tourneyInfo.registerError.REGISTRATION_FINISH", "closed {0}");
         texts->setStringByTag("popups.tourneyInfo.registerError.ALREADY_REGISTER", "already {0}");

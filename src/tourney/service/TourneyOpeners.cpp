@@ -1,5 +1,6 @@
 #include "tourney/service/TourneyOpeners.h"
 
+#include "table/scene/panel/GameSidePanelActions.h"
 #include "table/session/table/TableModel.h"
 #include "tourney/model/TourneyTableModel.h"
 #include "tourney/service/SnGTourneyGameService.h"
@@ -59,6 +60,32 @@ void FriendTableTourney::showPopupSnGGameView() {
 
 void FriendTableTourney::showPopupTourneyInfo(std::int32_t tableId, const std::string& tableName) {
     screens_->showTourneyInfo(tableId, tableName);
+}
+
+TourneySidePanelActions::TourneySidePanelActions(inject::Injector& injector)
+    : others_(injector.instantiate<table::scene::GameSidePanelActions>()),
+      screens_(injector.getInstance<TourneyScreens>()) {}
+
+TourneySidePanelActions::~TourneySidePanelActions() = default;
+
+void TourneySidePanelActions::movePlayerAway(const table::PokerGameModelPtr& game) {
+    others_->movePlayerAway(game);
+}
+
+void TourneySidePanelActions::logEvent(const std::string& name) {
+    others_->logEvent(name);
+}
+
+void TourneySidePanelActions::showMarket(const std::string& page) {
+    others_->showMarket(page);
+}
+
+void TourneySidePanelActions::showPopup(const std::string& popupClass) {
+    if (popupClass == POPUP_EXIT_TOURNEY) {
+        screens_->showExitTourney(nullptr);
+        return;
+    }
+    others_->showPopup(popupClass);
 }
 
 }  // namespace qx::tourney

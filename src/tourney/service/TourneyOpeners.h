@@ -1,10 +1,18 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "lobby/LobbyNeighbours.h"
 #include "platform/inject/Injector.h"
+#include "table/scene/panel/IGameSidePanelActions.h"
 #include "table/session/friends/FriendTableTourney.h"
+
+namespace qx::table::scene {
+class GameSidePanelActions;
+}
 
 namespace qx::tourney {
 
@@ -39,6 +47,21 @@ public:
 
 private:
     std::shared_ptr<SnGTourneyGameService> tourneys_;
+    std::shared_ptr<TourneyScreens> screens_;
+};
+
+// The drawer's exit at a tourney table opens the exit prompt; the rest as before.
+class TourneySidePanelActions final : public table::scene::IGameSidePanelActions {
+public:
+    explicit TourneySidePanelActions(inject::Injector& injector);
+    ~TourneySidePanelActions() override;
+    void movePlayerAway(const table::PokerGameModelPtr& game) override;
+    void logEvent(const std::string& name) override;
+    void showMarket(const std::string& page) override;
+    void showPopup(const std::string& popupClass) override;
+
+private:
+    std::unique_ptr<table::scene::GameSidePanelActions> others_;
     std::shared_ptr<TourneyScreens> screens_;
 };
 

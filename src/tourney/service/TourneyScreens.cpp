@@ -1,21 +1,14 @@
 #include "tourney/service/TourneyScreens.h"
 
-#include "platform/inject/MediatorMap.h"
 #include "theme/popups/PopupClass.h"
 #include "theme/popups/PopupManager.h"
 #include "tourney/model/TourneyTableModel.h"
 #include "tourney/view/exitTourney/PopupExitTourneyView.h"
 #include "tourney/view/finishSnG/PopupFinishSnGView.h"
-#include "tourney/view/gameTables/PopupTourneyGameTablesView.h"
 #include "tourney/view/quickTourney/PopupQuickTourneyView.h"
 #include "tourney/view/sngGame/PopupSnGGameView.h"
 #include "tourney/view/tourneyComing/PopupTourneyComingView.h"
 #include "tourney/view/tourneyInfo/PopupTourneyInfo.h"
-#include "tourney/view/tourneyInfo/TourneyInfoView.h"
-#include "tourney/view/tourneyInfo/TourneyPlayersView.h"
-#include "tourney/view/tourneyInfo/TourneyPrizesView.h"
-#include "tourney/view/tourneyInfo/TourneyTablesView.h"
-#include "tourney/view/tourneyPanel/PanelTourneyInfoView.h"
 
 namespace qx::tourney {
 
@@ -69,21 +62,6 @@ void TourneyScreens::closeAllAndDestroy() {
 
 void TourneyScreens::closeAllButFinish() {
     popups_->leftOnly(theme::PopupClass::of<PopupFinishSnGView>());
-}
-
-void mapTourneyMediators(inject::MediatorMap& mediators) {
-    mediators.map<PopupTourneyComingView>().toMediator<PopupTourneyComingViewMediator>();
-    mediators.map<PopupFinishSnGView>().toMediator<PopupFinishSnGViewMediator>();
-    mediators.map<PanelTourneyInfoView>().toMediator<PanelTourneyInfoViewMediator>();
-    mediators.map<PopupExitTourneyView>().toMediator<PopupExitTourneyViewMediator>();
-    mediators.map<PopupQuickTourneyView>().toMediator<PopupQuickTourneyViewMediator>();
-    mediators.map<PopupTourneyGameTablesView>().toMediator<PopupTourneyGameTablesViewMediator>();
-    mediators.map<PopupSnGGameView>().toMediator<PopupSnGGameViewMediator>();
-    mediators.map<PopupTourneyInfo>().toMediator<PopupTourneyInfoMediator>();
-    mediators.map<TourneyInfoView>().toMediator<TourneyInfoViewMediator>();
-    mediators.map<TourneyPlayersView>().toMediator<TourneyPlayersViewMediator>();
-    mediators.map<TourneyPrizesView>().toMediator<TourneyPrizesViewMediator>();
-    mediators.map<TourneyTablesView>().toMediator<TourneyTablesViewMediator>();
 }
 
 }  // namespace qx::tourney

@@ -10,9 +10,6 @@
 namespace qx::theme {
 class PopupManager;
 }
-namespace qx::inject {
-class MediatorMap;
-}
 namespace qx::table {
 class TableCriteria;
 }
@@ -44,8 +41,5 @@ private:
     std::shared_ptr<theme::PopupManager> popups_;
     logging::LoggerPtr logger_;
 };
-
-// The mediators of the feature's popups, pages and panel.
-void mapTourneyMediators(inject::MediatorMap& mediators);
 
 }  // namespace qx::tourney

@@ -13,6 +13,7 @@
 #include "table/session/criteria/TableCriteriaFactory.h"
 #include "table/session/entry/EnterGameEvent.h"
 #include "theme/popups/PopupWorld.h"
+#include "tourney/TourneyFeature.h"
 #include "tourney/service/TourneyScreens.h"
 #include "tourney/view/exitTourney/PopupExitTourneyView.h"
 #include "tourney/view/finishSnG/PopupFinishSnGView.h"
@@ -81,7 +82,7 @@ protected:
         mapUserRegistry(injector);
         injector.getInstance<UserApplicationModel>()->setGlobalUserId("me-guid");
         mediators = std::make_unique<inject::MediatorMap>(injector, runtime);
-        mapTourneyMediators(*mediators);
+        mapFeatureMediators(*mediators);
         mediators->observe(world->stage);
         bus->addEventListener(table::EnterGameEvent::ENTER_GAME, [this](events::Event& ev) {
             entries.push_back(static_cast<const table::EnterGameEvent&>(ev).tablePayload());

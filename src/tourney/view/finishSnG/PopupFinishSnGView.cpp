@@ -1,7 +1,6 @@
 #include "tourney/view/finishSnG/PopupFinishSnGView.h"
 
 #include "core/format/NumberFormatterUtil.h"
-#include "core/locale/ILocaleUtil.h"
 #include "platform/scene/Container.h"
 #include "platform/scene/Image.h"
 #include "platform/ui/IAssetManager.h"
@@ -9,7 +8,6 @@
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/layout/Layout.h"
 #include "platform/ui/layout/LayoutGroup.h"
-#include "theme/popups/HeaderPanel.h"
 #include "theme/popups/PopupLayouts.h"
 #include "theme/popups/PopupManager.h"
 #include "theme/popups/ViewEvents.h"
@@ -150,21 +148,6 @@ void PopupFinishSnGView::setModel(const FinishTourneyContract& record) {
     format::NumberFormatterUtil numbers("en-US");
     prizeText_ = numbers.formatNumberString(convertWinnings(record.tourneyPrize));
     prize_->setText(prizeText_);
-}
-
-PopupFinishSnGViewMediator::PopupFinishSnGViewMediator(inject::Injector& injector)
-    : ViewMediator(injector),
-      popups_(injector.getInstance<theme::PopupManager>()),
-      locale_(injector.getInstance<locale::ILocaleUtil>()) {}
-
-void PopupFinishSnGViewMediator::initialize() {
-    view().setTitle(locale_->getPhrase("popups.finishTourney.caption"));
-    const auto close = [this](events::Event&) { popups_->closePopup(&view()); };
-    addViewListener(view(), PopupFinishSnGView::ON_DONE_BUTTON_TRIGGERED, close);
-    addViewListener(view(), theme::HeaderPanel::CLOSE, close);
-    if (const auto* record = view().data().get<FinishTourneyContract>()) {
-        view().setModel(*record);
-    }
 }
 
 }  // namespace qx::tourney

@@ -4,22 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/inject/Mediator.h"
+#include "platform/inject/StageTree.h"
 #include "theme/popups/BasePopupView.h"
 #include "tourney/model/TourneyRecords.h"
 
-namespace qx::theme {
-class PopupManager;
-class CurrencyContainer;
-}  // namespace qx::theme
-namespace qx::scene {
-class Container;
-}
-namespace qx::locale {
-class ILocaleUtil;
-}
 namespace qx::ui {
-class Button;
 class Label;
 class LayoutGroup;
 }  // namespace qx::ui
@@ -55,16 +44,6 @@ private:
     ui::Label* number_ = nullptr;
     ui::Label* prize_ = nullptr;
     std::string prizeText_;
-};
-
-class PopupFinishSnGViewMediator final : public inject::ViewMediator<PopupFinishSnGView> {
-public:
-    explicit PopupFinishSnGViewMediator(inject::Injector& injector);
-    void initialize() override;
-
-private:
-    std::shared_ptr<theme::PopupManager> popups_;
-    std::shared_ptr<locale::ILocaleUtil> locale_;
 };
 
 }  // namespace qx::tourney

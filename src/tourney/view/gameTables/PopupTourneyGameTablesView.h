@@ -5,19 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "core/logging/ILogger.h"
 #include "lobby/quick/PopupGameTablesView.h"
-#include "platform/inject/Mediator.h"
+#include "platform/inject/StageTree.h"
 #include "table/session/criteria/TableCriteria.h"
 #include "table/session/kinds/TableKinds.h"
 
 namespace qx::table {
-class IGameInfoService;
 class RoomModel;
-struct StakeLevel;
-}  // namespace qx::table
-namespace qx::theme {
-class PopupManager;
 }
 
 namespace qx::tourney {
@@ -82,31 +76,6 @@ public:
                                    theme::BasePopup>();
     }
     void showNoActualTourneys();
-};
-
-// Loads the room's tourneys, picks and orders the rows, opens a row's information popup.
-class PopupTourneyGameTablesViewMediator final : public inject::ViewMediator<PopupTourneyGameTablesView> {
-public:
-    explicit PopupTourneyGameTablesViewMediator(inject::Injector& injector);
-    ~PopupTourneyGameTablesViewMediator() override;
-    void initialize() override;
-    void destroy() override;
-
-    // The list's choice, from the room's tables in the room's order.
-    static std::vector<table::TableModel*> choose(const TourneyTablesData& data,
-                                                  const std::vector<table::TableModel*>& tables,
-                                                  const table::StakeLevel* level);
-
-private:
-    void showTables();
-    void stopListening();
-
-    std::shared_ptr<theme::PopupManager> popups_;
-    std::shared_ptr<locale::ILocaleUtil> locale_;
-    std::shared_ptr<table::IGameInfoService> blinds_;
-    logging::LoggerPtr logger_;
-    std::optional<TourneyTablesData> data_;
-    std::vector<std::pair<std::string, events::ListenerId>> roomListeners_;
 };
 
 }  // namespace qx::tourney

@@ -5,23 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/inject/Mediator.h"
+#include "platform/inject/StageTree.h"
 #include "platform/ui/ImagePool.h"
 #include "table/session/criteria/TableCriteria.h"
 #include "theme/popups/BasePopupView.h"
 
-namespace qx::locale {
-class ILocaleUtil;
-}
-namespace qx::table {
-class IGameInfoService;
-class ITableCriteriaFactory;
-class RoomService;
-}  // namespace qx::table
 namespace qx::theme {
 class CustomSelectedStyleTabBar;
-class PopupManager;
-}  // namespace qx::theme
+}
 namespace qx::ui {
 class Check;
 class Label;
@@ -91,25 +82,6 @@ private:
     std::vector<scene::Image*> iconPictures_;
     ui::ImagePool pool_{ICONS};
     bool reticking_ = false;
-};
-
-// "ON_CHECK_TOURNEY_TYPE_CHANGE" carries the kind of the box that changed.
-class PopupQuickTourneyViewMediator final : public inject::ViewMediator<PopupQuickTourneyView> {
-public:
-    explicit PopupQuickTourneyViewMediator(inject::Injector& injector);
-    void initialize() override;
-
-    table::TableCriteria criteria() const;
-
-private:
-    void showLevel();
-    void open(bool actual);
-
-    std::shared_ptr<theme::PopupManager> popups_;
-    std::shared_ptr<locale::ILocaleUtil> locale_;
-    std::shared_ptr<table::RoomService> rooms_;
-    std::shared_ptr<table::ITableCriteriaFactory> criteria_;
-    std::shared_ptr<table::IGameInfoService> blinds_;
 };
 
 }  // namespace qx::tourney

@@ -3,21 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/inject/Mediator.h"
+#include "platform/inject/StageTree.h"
 #include "theme/popups/BasePopupView.h"
-#include "tourney/service/TourneySeat.h"
 
-namespace qx {
-class DateTimer;
-}
-namespace qx::locale {
-class ILocaleUtil;
-}
 namespace qx::scene {
 class Image;
-}
-namespace qx::theme {
-class PopupManager;
 }
 namespace qx::ui {
 class Button;
@@ -27,7 +17,6 @@ class LayoutGroup;
 
 namespace qx::tourney {
 
-class SnGTourneyGameService;
 class TourneyTableModel;
 
 // The player's own sit-and-go registration: its kind, the players, the wait or the
@@ -94,36 +83,6 @@ private:
     std::unique_ptr<scene::Node> spareTakePlace_;
     std::unique_ptr<scene::Node> spareDetails_;
     std::unique_ptr<scene::Node> spareDeregister_;
-};
-
-// Shows the registration the service holds and follows it; its buttons ask the service
-// whether a registration still stands before they use it.
-class PopupSnGGameViewMediator final : public inject::ViewMediator<PopupSnGGameView> {
-public:
-    explicit PopupSnGGameViewMediator(inject::Injector& injector);
-    ~PopupSnGGameViewMediator() override;
-    void initialize() override;
-    void destroy() override;
-
-private:
-    void load();
-    void refreshParticipants();
-    void applyStatus();
-    void followCountdown(bool follow);
-    void noTourney();
-    void details();
-    void deregister();
-    void takePlace();
-
-    std::shared_ptr<theme::PopupManager> popups_;
-    std::shared_ptr<SnGTourneyGameService> tourneys_;
-    std::shared_ptr<locale::ILocaleUtil> locale_;
-    TourneySeatServices seat_;
-    events::ScopedListener usersListener_;
-    events::ScopedListener statusListener_;
-    events::ScopedListener tickListener_;
-    events::ScopedListener startListener_;
-    bool viewButtonsListened_ = false;
 };
 
 }  // namespace qx::tourney

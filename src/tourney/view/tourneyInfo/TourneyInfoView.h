@@ -3,35 +3,18 @@
 #include <memory>
 #include <string>
 
-#include "platform/inject/Mediator.h"
+#include "platform/inject/StageTree.h"
 #include "tourney/view/tourneyInfo/TourneyPage.h"
 
-namespace qx {
-class ICurrencyService;
-class UserApplicationModel;
-}  // namespace qx
-namespace qx::locale {
-class ILocaleUtil;
-}
 namespace qx::scene {
 class Image;
 }
-namespace qx::table {
-class ICameraService;
-class IMarketView;
-}  // namespace qx::table
-namespace qx::theme {
-class IPromptManager;
-class PopupManager;
-}  // namespace qx::theme
 namespace qx::ui {
 class Button;
 class Label;
 }  // namespace qx::ui
 
 namespace qx::tourney {
-
-class SnGTourneyGameService;
 
 // The first page: the tourney's kind, five lines about it, and the register button or
 // the status line.
@@ -73,38 +56,6 @@ private:
     ui::Label* values_[5] = {};
     ui::Button* button_ = nullptr;
     ui::Label* status_ = nullptr;
-};
-
-// Fills the info page and runs its button through the registration service.
-class TourneyInfoViewMediator final : public inject::ViewMediator<TourneyInfoView> {
-public:
-    static constexpr int CHIPS = 0;
-
-    explicit TourneyInfoViewMediator(inject::Injector& injector);
-    ~TourneyInfoViewMediator() override;
-    void initialize() override;
-    void destroy() override;
-
-private:
-    bool registeredHere() const;
-    void showParticipants();
-    void showStatus();
-    void onButton();
-    void tryRegister();
-    void prompt(const std::string& text, const char* icon);
-
-    std::shared_ptr<theme::PopupManager> popups_;
-    std::shared_ptr<locale::ILocaleUtil> locale_;
-    std::shared_ptr<SnGTourneyGameService> tourneys_;
-    std::shared_ptr<ICurrencyService> currencies_;
-    std::shared_ptr<table::IMarketView> market_;
-    std::shared_ptr<table::ICameraService> camera_;
-    std::shared_ptr<UserApplicationModel> me_;
-    std::shared_ptr<theme::IPromptManager> prompts_;
-    std::shared_ptr<TourneyTableModel> model_;
-    events::ScopedListener usersListener_;
-    events::ScopedListener statusListener_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace qx::tourney

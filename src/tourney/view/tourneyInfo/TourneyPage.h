@@ -11,9 +11,6 @@
 namespace qx::theme {
 class CustomList;
 }
-namespace qx::ui {
-class Label;
-}
 
 namespace qx::tourney {
 

@@ -9,7 +9,6 @@
 #include "theme/controls/CustomList.h"
 #include "theme/popups/PopupManager.h"
 #include "tourney/model/TourneyTableModel.h"
-#include "tourney/model/TourneyVocabulary.h"
 
 namespace qx::tourney {
 
@@ -135,35 +134,6 @@ void TourneyPlayersView::setPlayers(const std::vector<TourneyPlayerRow>& players
         addChild(std::move(spareList_));
     }
     list_->setListCollection(ui::ListCollection::of(rows_));
-}
-
-TourneyPlayersViewMediator::TourneyPlayersViewMediator(inject::Injector& injector)
-    : ViewMediator(injector), popups_(injector.getInstance<theme::PopupManager>()) {}
-
-std::vector<TourneyPlayerRow> TourneyPlayersViewMediator::rowsOf(const TourneyTableModel& model) {
-    std::vector<TourneyPlayerRow> rows(model.players().begin(), model.players().end());
-    if (model.status() != TourneyStatus::REGISTRATION) {
-        while (rows.size() < static_cast<std::size_t>(std::max(0, model.placesCount()))) {
-            rows.push_back(nullptr);
-        }
-    }
-    return rows;
-}
-
-void TourneyPlayersViewMediator::initialize() {
-    view().setEnvironment(popups_->environment());
-    model_ = view().model();
-    if (!model_) {
-        return;
-    }
-    playersListener_ = events::ScopedListener(*model_, tourney_event::TOURNEY_PLAYERS_UPDATE,
-                                              [this](events::Event&) { view().setPlayers(rowsOf(*model_)); });
-    view().setPlayers(rowsOf(*model_));
-}
-
-void TourneyPlayersViewMediator::destroy() {
-    playersListener_.reset();
-    model_.reset();
 }
 
 }  // namespace qx::tourney

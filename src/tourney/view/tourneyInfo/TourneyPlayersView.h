@@ -4,13 +4,9 @@
 #include <variant>
 #include <vector>
 
-#include "platform/inject/Mediator.h"
+#include "platform/inject/StageTree.h"
 #include "theme/controls/CustomListItemRenderer.h"
 #include "tourney/view/tourneyInfo/TourneyPage.h"
-
-namespace qx::theme {
-class PopupManager;
-}
 
 namespace qx::tourney {
 
@@ -74,22 +70,6 @@ private:
     std::unique_ptr<scene::Node> spareCaption_;
     std::unique_ptr<scene::Node> spareList_;
     std::vector<TourneyPlayerRow> rows_;
-};
-
-class TourneyPlayersViewMediator final : public inject::ViewMediator<TourneyPlayersView> {
-public:
-    explicit TourneyPlayersViewMediator(inject::Injector& injector);
-    void initialize() override;
-    void destroy() override;
-
-    // The rows of a model: its players, and past registration one empty seat for each
-    // place left.
-    static std::vector<TourneyPlayerRow> rowsOf(const TourneyTableModel& model);
-
-private:
-    std::shared_ptr<theme::PopupManager> popups_;
-    std::shared_ptr<TourneyTableModel> model_;
-    events::ScopedListener playersListener_;
 };
 
 }  // namespace qx::tourney

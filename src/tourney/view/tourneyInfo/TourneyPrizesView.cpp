@@ -140,14 +140,4 @@ void TourneyPrizesView::setModel(const TourneyTableModel& tableModel) {
     list_->setListCollection(ui::ListCollection::of(rows_));
 }
 
-TourneyPrizesViewMediator::TourneyPrizesViewMediator(inject::Injector& injector)
-    : ViewMediator(injector), popups_(injector.getInstance<theme::PopupManager>()) {}
-
-void TourneyPrizesViewMediator::initialize() {
-    view().setEnvironment(popups_->environment());
-    if (const auto model = view().model()) {
-        view().setModel(*model);
-    }
-}
-
 }  // namespace qx::tourney

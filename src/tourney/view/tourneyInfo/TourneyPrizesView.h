@@ -5,14 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/inject/Mediator.h"
+#include "platform/inject/StageTree.h"
 #include "theme/controls/CustomListItemRenderer.h"
 #include "tourney/view/tourneyInfo/TourneyPage.h"
 
 namespace qx::theme {
 class CurrencyContainer;
-class PopupManager;
-}  // namespace qx::theme
+}
 
 namespace qx::tourney {
 
@@ -60,15 +59,6 @@ public:
 private:
     theme::CustomList* list_ = nullptr;
     std::vector<TourneyPrizeRow> rows_;
-};
-
-class TourneyPrizesViewMediator final : public inject::ViewMediator<TourneyPrizesView> {
-public:
-    explicit TourneyPrizesViewMediator(inject::Injector& injector);
-    void initialize() override;
-
-private:
-    std::shared_ptr<theme::PopupManager> popups_;
 };
 
 }  // namespace qx::tourney

@@ -3,24 +3,15 @@
 #include <memory>
 #include <vector>
 
-#include "platform/inject/Mediator.h"
+#include "platform/inject/StageTree.h"
 #include "theme/controls/CustomListItemRenderer.h"
-#include "tourney/service/TourneySeat.h"
 #include "tourney/view/tourneyInfo/TourneyPage.h"
 
-namespace qx::inject {
-class DirectCommandMap;
-}
 namespace qx::table {
 class ITableModel;
 }
-namespace qx::theme {
-class PopupManager;
-}
 
 namespace qx::tourney {
-
-class SnGTourneyGameService;
 
 using TourneyTableRow = std::shared_ptr<table::ITableModel>;
 
@@ -74,26 +65,6 @@ public:
 private:
     theme::CustomList* list_ = nullptr;
     std::vector<TourneyTableRow> rows_;
-};
-
-class TourneyTablesViewMediator final : public inject::ViewMediator<TourneyTablesView> {
-public:
-    explicit TourneyTablesViewMediator(inject::Injector& injector);
-    void initialize() override;
-    void destroy() override;
-
-private:
-    void loadTables();
-    void onTable(const TourneyTableRow& table);
-    void warn();
-
-    std::shared_ptr<theme::PopupManager> popups_;
-    std::shared_ptr<SnGTourneyGameService> tourneys_;
-    std::shared_ptr<inject::DirectCommandMap> direct_;
-    TourneySeatServices seat_;
-    std::shared_ptr<TourneyTableModel> model_;
-    events::ScopedListener statusListener_;
-    events::ScopedListener tablesListener_;
 };
 
 }  // namespace qx::tourney

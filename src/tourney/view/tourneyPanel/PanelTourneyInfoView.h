@@ -3,20 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "platform/inject/Mediator.h"
+#include "platform/inject/StageTree.h"
 #include "platform/ui/layout/LayoutGroup.h"
-#include "table/model/game/PokerGameModel.h"
 
 namespace qx::ui {
 class IAssetManager;
 class Label;
 }  // namespace qx::ui
-namespace qx::inject {
-class RelaxedEventMap;
-}
-namespace qx::locale {
-class ILocaleUtil;
-}
 
 namespace qx::tourney {
 
@@ -57,28 +50,6 @@ private:
     ui::Label* playersValue_ = nullptr;
     ui::Label* clockLabel_ = nullptr;
     std::string blinds_, players_, clock_;
-};
-
-// Follows the entered game's blinds, players and clock.
-class PanelTourneyInfoViewMediator final : public inject::ViewMediator<PanelTourneyInfoView> {
-public:
-    explicit PanelTourneyInfoViewMediator(inject::Injector& injector);
-    ~PanelTourneyInfoViewMediator() override;
-    void initialize() override;
-    void destroy() override;
-
-private:
-    void follow(const table::PokerGameModelPtr& game);
-    void release();
-    void showBlinds();
-    void showPlayers();
-    void showClock(double elapsedMs);
-
-    std::shared_ptr<inject::RelaxedEventMap> relaxed_;
-    std::shared_ptr<locale::ILocaleUtil> locale_;
-    events::ListenerId createGame_ = 0;
-    table::PokerGameModelPtr game_;
-    std::vector<std::pair<std::string, events::ListenerId>> gameListeners_;
 };
 
 }  // namespace qx::tourney
