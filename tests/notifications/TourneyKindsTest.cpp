@@ -7,7 +7,7 @@
 #include "table/model/events/TableEvents.h"
 #include "table/session/table/GetTableByIdCommand.h"
 #include "tourney/model/TourneyEvent.h"
-#include "tourney/model/TourneyRecords.h"
+#include "tourney/model/TourneyNotificationContract.h"
 
 namespace qx::notifications::test {
 

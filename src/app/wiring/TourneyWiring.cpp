@@ -6,10 +6,11 @@
 #include "platform/runtime/IRuntime.h"
 #include "social/commands/LogoutCommand.h"
 #include "tourney/model/TourneyTableModel.h"
-#include "tourney/service/RegistrationCommands.h"
+#include "tourney/service/DeregisterTourneyAfterLogoutCommand.h"
 #include "tourney/service/SnGTourneyGameService.h"
+#include "tourney/service/TourneyHandFlow.h"
 #include "tourney/service/TourneyService.h"
-#include "tourney/service/TourneyTableCommands.h"
+#include "tourney/service/ValidateRegisterSnGCommand.h"
 
 namespace qx::app {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tourney/model/TourneyRecords.h"
+#include "tourney/model/TourneyTableRecords.h"
 
 namespace qx::tourney {
 

@@ -13,10 +13,12 @@
 #include "theme/popups/IPromptManager.h"
 #include "theme/popups/PromptIcon.h"
 #include "tourney/TourneyNeighbours.h"
+#include "tourney/model/RegistrationRecords.h"
 #include "tourney/model/TourneyEvent.h"
 #include "tourney/model/TourneyVocabulary.h"
-#include "tourney/service/RegistrationCommands.h"
+#include "tourney/service/TakeSngPlaceCommand.h"
 #include "tourney/service/TourneyPopups.h"
+#include "tourney/service/ValidateRegisterSnGCommand.h"
 #include "users/currency/ICurrencyService.h"
 
 namespace qx::tourney {

@@ -8,6 +8,9 @@
 #include "table/model/game/PokerGameModel.h"
 #include "table/session/table/TableContract.h"
 #include "tourney/TourneyNeighbours.h"
+#include "tourney/model/RegistrationRecords.h"
+#include "tourney/model/TourneyNotificationContract.h"
+#include "tourney/model/TourneyTableRecords.h"
 #include "tourney/service/TourneyPopups.h"
 
 namespace qx::tourney {

@@ -14,6 +14,7 @@
 #include "support/NodeCount.h"
 #include "table/session/criteria/TableCriteria.h"
 #include "table/session/entry/EnterGameEvent.h"
+#include "theme/ThemeConstants.h"
 #include "theme/controls/CustomList.h"
 #include "theme/popups/ViewEvents.h"
 #include "tourney/service/TourneyOpeners.h"
@@ -128,7 +129,7 @@ TEST_P(TourneyViewsTest, TheListRowsFollowTheirTourneysStatus) {
     room->getTableById(11)->setUsersCount(9);
     dynamic_cast<TourneyTableModel*>(room->getTableById(11))->setStatus("REGISTRATION_FINISH");
     EXPECT_EQ(first->statusStyle(), "theme_style_name_label_middle_red");
-    EXPECT_EQ(first->participantTint(), TourneyGameTableItemRenderer::RED);
+    EXPECT_EQ(first->participantTint(), theme::RED_LABEL_TEXT_COLOR);
     EXPECT_EQ(first->arrowTint(), TourneyGameTableItemRenderer::GREY);
     EXPECT_EQ(list->shownTables()[0]->id(), 11);
 

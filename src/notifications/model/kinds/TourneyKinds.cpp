@@ -18,7 +18,7 @@
 #include "table/session/game/IGameService.h"
 #include "table/session/table/GetTableByIdCommand.h"
 #include "tourney/model/TourneyEvent.h"
-#include "tourney/model/TourneyRecords.h"
+#include "tourney/model/TourneyNotificationContract.h"
 #include "tourney/model/TourneyVocabulary.h"
 #include "users/currency/Currency.h"
 

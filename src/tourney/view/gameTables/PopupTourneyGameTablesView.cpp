@@ -13,6 +13,7 @@
 #include "platform/ui/layout/Layout.h"
 #include "table/session/rooms/RoomModel.h"
 #include "table/session/table/TableModel.h"
+#include "theme/ThemeConstants.h"
 #include "theme/popups/PopupClass.h"
 #include "theme/popups/PopupManager.h"
 #include "tourney/model/TourneyTableModel.h"
@@ -131,19 +132,19 @@ void TourneyGameTableItemRenderer::applyStatus() {
     statusLabel_->setText(text(("popups.tourneyStatus." + status).c_str()));
     const char* statusStyle = kStatusGreen;
     const char* countStyle = kCountGreen;
-    std::uint32_t tint = GREEN;
+    std::uint32_t tint = theme::GREEN_LABEL_TEXT_COLOR;
     bool eye = false;
-    std::uint32_t arrow = WHITE;
+    std::uint32_t arrow = theme::NO_TINT;
     if (status == TourneyStatus::REGISTRATION) {
         if (tourney_->usersCount() <= 0) {
             statusStyle = kStatus;
             countStyle = kCount;
-            tint = WHITE;
+            tint = theme::NO_TINT;
         }
     } else if (status == TourneyStatus::REGISTRATION_FINISH) {
         statusStyle = kStatusRed;
         countStyle = kCountRed;
-        tint = RED;
+        tint = theme::RED_LABEL_TEXT_COLOR;
         arrow = GREY;
     } else {
         eye = true;
@@ -165,13 +166,14 @@ void TourneyGameTableItemRenderer::onUsersCount() {
         const bool players = tourney_->usersCount() > 0;
         statusLabel_->setStyleName(players ? kCountGreen : kCount);
         participantsCountLabel_->setStyleName(players ? kCountGreen : kCount);
-        participantIcon_->setTint(scene::Color::rgb(players ? GREEN : WHITE));
+        participantIcon_->setTint(
+            scene::Color::rgb(players ? theme::GREEN_LABEL_TEXT_COLOR : theme::NO_TINT));
     } else {
         // The base row coloured by fullness: the status look stands.
         applyStatus();
     }
     // The enter button's icon does not follow the count.
-    setButtonIcon(eyeShown_, registration || eyeShown_ ? WHITE : GREY);
+    setButtonIcon(eyeShown_, registration || eyeShown_ ? theme::NO_TINT : GREY);
 }
 
 // The eye stands over the button in the arrow's place; the arrow stays the button's.

@@ -32,9 +32,7 @@ struct TourneyTablesData {
 // status with the places; its look follows the status.
 class TourneyGameTableItemRenderer final : public lobby::GameTableItemRenderer {
 public:
-    static constexpr std::uint32_t GREEN = 0x3AFB5A;
-    static constexpr std::uint32_t RED = 0xBB0000;
-    static constexpr std::uint32_t WHITE = 0xFFFFFF;
+    // The enter arrow of a tourney that takes no one now.
     static constexpr std::uint32_t GREY = 0x808080;
     static constexpr const char* EYE_ICON = "tableInfoEnterButton_icon_eye";
     // The garland pictures go up to this many prize places; more get no prize icon.

@@ -10,7 +10,7 @@
 #include "theme/popups/HeaderPanel.h"
 #include "theme/popups/PopupManager.h"
 #include "tourney/model/TourneyTableModel.h"
-#include "tourney/service/TourneyTableCommands.h"
+#include "tourney/service/GetTourneyPlayersCommand.h"
 #include "tourney/view/tourneyInfo/TourneyTablesView.h"
 
 namespace qx::tourney {

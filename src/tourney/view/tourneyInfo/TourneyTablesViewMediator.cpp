@@ -13,8 +13,8 @@
 #include "theme/popups/PromptIcon.h"
 #include "tourney/model/TourneyTableModel.h"
 #include "tourney/model/TourneyVocabulary.h"
+#include "tourney/service/GetTourneyTablesModelCommand.h"
 #include "tourney/service/SnGTourneyGameService.h"
-#include "tourney/service/TourneyTableCommands.h"
 #include "users/profile/UserApplicationModel.h"
 
 namespace qx::tourney {
