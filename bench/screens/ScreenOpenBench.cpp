@@ -51,9 +51,9 @@
 #include "rewards/view/bonus/PopupDailyBonusView.h"
 #include "theme/popups/PopupClass.h"
 #include "theme/popups/PopupManager.h"
-#include "tourney/PopupTourneyComingView.h"
-#include "tourney/TourneyScreens.h"
-#include "tourney/quick/PopupQuickTourneyView.h"
+#include "tourney/service/TourneyScreens.h"
+#include "tourney/view/quickTourney/PopupQuickTourneyView.h"
+#include "tourney/view/tourneyComing/PopupTourneyComingView.h"
 #include "users/profile/UserApplicationModel.h"
 
 extern char** environ;

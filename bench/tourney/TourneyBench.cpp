@@ -11,7 +11,7 @@
 #include "table/session/rooms/RoomModel.h"
 #include "table/session/rooms/RoomService.h"
 #include "tourney/model/TourneyTableModel.h"
-#include "tourney/quick/PopupTourneyGameTablesView.h"
+#include "tourney/view/gameTables/PopupTourneyGameTablesView.h"
 
 namespace {
 

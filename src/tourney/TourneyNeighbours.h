@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "tourney/records/TourneyRecords.h"
+#include "tourney/model/TourneyNotificationContract.h"
 
 namespace qx {
 class UserBaseModel;

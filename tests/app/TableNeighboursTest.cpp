@@ -26,7 +26,7 @@
 #include "table/session/popups/PopupRebuyView.h"
 #include "theme/popups/PopupClass.h"
 #include "theme/popups/PopupManager.h"
-#include "tourney/table/PopupExitTourneyView.h"
+#include "tourney/view/exitTourney/PopupExitTourneyView.h"
 #include "users/neighbours/Neighbours.h"
 #include "users/profile/UserBaseModel.h"
 #include "users/profile/UserService.h"

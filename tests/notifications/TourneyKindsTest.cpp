@@ -6,8 +6,8 @@
 #include "support/TableServiceDoubles.h"
 #include "table/model/events/TableEvents.h"
 #include "table/session/table/GetTableByIdCommand.h"
-#include "tourney/TourneyEvent.h"
-#include "tourney/records/TourneyRecords.h"
+#include "tourney/model/TourneyEvent.h"
+#include "tourney/model/TourneyNotificationContract.h"
 
 namespace qx::notifications::test {
 

@@ -3,10 +3,10 @@
 
 #include "TourneyFixture.h"
 #include "table/session/blinds/StakeLevels.h"
-#include "tourney/info/TourneyPlayersView.h"
-#include "tourney/info/TourneyPrizesView.h"
-#include "tourney/quick/PopupQuickTourneyView.h"
-#include "tourney/quick/PopupTourneyGameTablesView.h"
+#include "tourney/view/gameTables/PopupTourneyGameTablesViewMediator.h"
+#include "tourney/view/quickTourney/PopupQuickTourneyView.h"
+#include "tourney/view/tourneyInfo/TourneyPlayersViewMediator.h"
+#include "tourney/view/tourneyInfo/TourneyPrizesView.h"
 
 namespace qx::tourney::test {
 namespace {

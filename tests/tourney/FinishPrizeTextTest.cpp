@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tourney/table/FinishPrizeText.h"
+#include "tourney/view/finishSnG/FinishPrizeText.h"
 
 namespace qx::tourney::test {
 namespace {
@@ -20,7 +20,7 @@ TEST(FinishPrizeText, ShowsATenthOfTheLargestUnit) {
 }  // namespace
 }  // namespace qx::tourney::test
 
-#include "tourney/table/PanelTourneyInfoView.h"
+#include "tourney/view/tourneyPanel/PanelTourneyInfoView.h"
 
 namespace qx::tourney::test {
 namespace {

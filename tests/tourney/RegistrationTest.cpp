@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TourneyFixture.h"
-#include "tourney/commands/RegistrationCommands.h"
+#include "tourney/service/DeregisterTourneyAfterLogoutCommand.h"
 
 namespace qx::tourney::test {
 namespace {

@@ -24,12 +24,12 @@
 #include "table/session/table/TableFactory.h"
 #include "table/session/table/TableService.h"
 #include "theme/popups/IPromptManager.h"
-#include "tourney/TourneyEvent.h"
-#include "tourney/TourneyMappings.h"
+#include "tourney/TourneyFeature.h"
 #include "tourney/TourneyNeighbours.h"
-#include "tourney/TourneyPopups.h"
+#include "tourney/model/TourneyEvent.h"
 #include "tourney/model/TourneyTableModel.h"
 #include "tourney/service/SnGTourneyGameService.h"
+#include "tourney/service/TourneyPopups.h"
 #include "tourney/service/TourneyService.h"
 #include "users/UsersConfig.h"
 #include "users/currency/ICurrencyService.h"
@@ -163,7 +163,7 @@ public:
         injector.map<UserApplicationModel>().toSingleton();
         mapUserRegistry(injector);
         injector.getInstance<UserApplicationModel>()->setGlobalUserId("me-guid");
-        mapTourney(injector, commands);
+        mapFeatureServices(injector, commands);
         texts->setStringByTag("popups.tourneyInfo.registerError.sameError", "failed {0}");
         texts->setStringByTag("popups.tourneyInfo.registerError.REGISTRATION_FINISH", "closed {0}");
         texts->setStringByTag("popups.tourneyInfo.registerError.ALREADY_REGISTER", "already {0}");

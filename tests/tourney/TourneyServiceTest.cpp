@@ -2,7 +2,10 @@
 
 #include "TourneyFixture.h"
 #include "core/time/DelayedCall.h"
-#include "tourney/commands/TourneyTableCommands.h"
+#include "tourney/service/AddKnockOutPlayerNotificationCommand.h"
+#include "tourney/service/GetTourneyPlayersCommand.h"
+#include "tourney/service/GetTourneyTablesModelCommand.h"
+#include "tourney/service/TourneyHandFlow.h"
 
 namespace qx::tourney::test {
 namespace {

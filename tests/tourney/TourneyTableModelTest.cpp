@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "TourneyFixture.h"
-#include "tourney/TourneyVocabulary.h"
-#include "tourney/clock/ExtendedTimer.h"
+#include "tourney/model/ExtendedTimer.h"
+#include "tourney/model/TourneyVocabulary.h"
 
 namespace qx::tourney::test {
 namespace {

@@ -17,7 +17,6 @@
 #include "app/wiring/SocialWiring.h"
 #include "app/wiring/TableSessionWiring.h"
 #include "app/wiring/TopRatingsWiring.h"
-#include "app/wiring/TourneyWiring.h"
 #include "app/wiring/UiWiring.h"
 #include "app/wiring/VideoWiring.h"
 #include "base/ApplicationEvent.h"
@@ -28,6 +27,7 @@
 #include "platform/inject/CommandMap.h"
 #include "platform/inject/MediatorMap.h"
 #include "theme/notices/NoticeMediators.h"
+#include "tourney/TourneyFeature.h"
 
 namespace qx::app {
 
@@ -66,7 +66,7 @@ void ServiceConfig::configure() {
     mapRewardsWiring(injector_);
     mapLobbyWiring(injector_);
     mapMarketWiring(injector_);
-    mapTourneyWiring(injector_);
+    tourney::mapFeature(injector_);
     mapNotificationsWiring(injector_);
 }
 

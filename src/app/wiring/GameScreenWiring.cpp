@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/wiring/MadeOnce.h"
-#include "app/wiring/TourneyWiring.h"
 #include "base/ApplicationEvent.h"
 #include "core/events/IQXEventDispatcher.h"
 #include "core/format/DateTimeFormatter.h"
@@ -58,7 +57,8 @@
 #include "table/session/game/SessionNeighbours.h"
 #include "theme/popups/IPromptManager.h"
 #include "theme/popups/PopupManager.h"
-#include "tourney/table/PanelTourneyInfoView.h"
+#include "tourney/TourneyFeature.h"
+#include "tourney/view/tourneyPanel/PanelTourneyInfoView.h"
 #include "users/profile/UserApplicationModel.h"
 #include "video/avatar/AvatarEnvironment.h"
 #include "video/avatar/AvatarGiftViewMediator.h"
@@ -412,7 +412,7 @@ void mapGameScreenWiring(Injector& injector, inject::MediatorMap& mediators) {
     mediators.map<video::GameAvatar>().toMediator<video::GameAvatarMediator>();
     mediators.map<video::AvatarGiftView>().toMediator<video::AvatarGiftViewMediator>();
     ts::mapPanelViews(injector, mediators);
-    mapTourneySidePanel(injector);
+    tourney::mapFeatureViews(injector);
     injector.map<ServerTableRequests>().toSingleton();
     // Made when each of a room's table views shows, like the seats' services.
     injector.map<ts::ScreenMediatorServices>().toFactory([&injector](Injector& i) {

@@ -8,15 +8,9 @@
 
 namespace qx::app {
 
-// The sit-and-go registration and the tourney service for the run, under the names the
-// table session, the session, the logout and the lobby give them.
-void mapTourneyWiring(inject::Injector& injector);
 // With a server: the start-up validation, the finish listener of the user's data and
 // the logout's deregistration.
 void mapTourneyServerSteps(inject::Injector& injector);
-// The drawer's exit button at a tourney table: the exit prompt (after the table scene's
-// own mapping).
-void mapTourneySidePanel(inject::Injector& injector);
 // The table factory's maker of tourney tables, on the run's clock.
 table::TableFactory::TourneyModelMaker tourneyTableMaker(inject::Injector& injector);
 // The hand flow's tourney steps, in front of the others.

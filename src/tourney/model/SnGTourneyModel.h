@@ -6,6 +6,7 @@
 
 #include "base/Model.h"
 #include "core/time/DateTimer.h"
+#include "tourney/model/RegistrationRecords.h"
 #include "tourney/model/TourneyTableModel.h"
 
 namespace qx {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tourney/records/TourneyRecords.h"
+#include "tourney/model/TourneyTableRecords.h"
 
 namespace qx::tourney {
 

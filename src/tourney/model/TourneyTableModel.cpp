@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
-#include "tourney/TourneyVocabulary.h"
+#include "tourney/model/TourneyVocabulary.h"
 
 namespace qx::tourney {
 

@@ -10,7 +10,7 @@
 
 #include "table/model/table/ITableModel.h"
 #include "table/session/table/TableModel.h"
-#include "tourney/clock/ExtendedTimer.h"
+#include "tourney/model/ExtendedTimer.h"
 #include "tourney/model/TourneyPlayer.h"
 
 namespace qx::tourney {

@@ -12,11 +12,13 @@
 #include "table/session/entry/EnterGameEvent.h"
 #include "theme/popups/IPromptManager.h"
 #include "theme/popups/PromptIcon.h"
-#include "tourney/TourneyEvent.h"
 #include "tourney/TourneyNeighbours.h"
-#include "tourney/TourneyPopups.h"
-#include "tourney/TourneyVocabulary.h"
-#include "tourney/commands/RegistrationCommands.h"
+#include "tourney/model/RegistrationRecords.h"
+#include "tourney/model/TourneyEvent.h"
+#include "tourney/model/TourneyVocabulary.h"
+#include "tourney/service/TakeSngPlaceCommand.h"
+#include "tourney/service/TourneyPopups.h"
+#include "tourney/service/ValidateRegisterSnGCommand.h"
 #include "users/currency/ICurrencyService.h"
 
 namespace qx::tourney {

@@ -14,8 +14,8 @@
 #include "social/commands/LogoutNeighbours.h"
 #include "table/session/game/SessionNeighbours.h"
 #include "table/session/leave/LeaveNeighbours.h"
-#include "tourney/TourneyListeners.h"
 #include "tourney/model/SnGTourneyModel.h"
+#include "tourney/model/TourneyListeners.h"
 
 namespace qx {
 class IQXEventDispatcher;

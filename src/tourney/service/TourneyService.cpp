@@ -8,7 +8,10 @@
 #include "table/model/game/PokerGameModel.h"
 #include "table/session/table/TableContract.h"
 #include "tourney/TourneyNeighbours.h"
-#include "tourney/TourneyPopups.h"
+#include "tourney/model/RegistrationRecords.h"
+#include "tourney/model/TourneyNotificationContract.h"
+#include "tourney/model/TourneyTableRecords.h"
+#include "tourney/service/TourneyPopups.h"
 
 namespace qx::tourney {
 

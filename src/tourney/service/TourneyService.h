@@ -9,7 +9,6 @@
 #include "server/Result.h"
 #include "server/operations/IRequest.h"
 #include "table/session/game/SessionNeighbours.h"
-#include "tourney/records/TourneyRecords.h"
 
 namespace qx::server {
 class IGameProvider;

@@ -21,7 +21,7 @@
 #include "theme/controls/CustomList.h"
 #include "theme/popups/PopupManager.h"
 #include "theme/popups/PopupWorld.h"
-#include "tourney/records/TourneyRecords.h"
+#include "tourney/model/TourneyNotificationContract.h"
 #include "users/currency/Currency.h"
 #include "users/rewards/AchievementsBundle.h"
 #include "users/rewards/CollectionModel.h"

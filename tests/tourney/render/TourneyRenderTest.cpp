@@ -13,11 +13,12 @@
 #include "table/session/criteria/TableCriteriaFactory.h"
 #include "table/session/entry/EnterGameEvent.h"
 #include "theme/popups/PopupWorld.h"
-#include "tourney/PopupTourneyComingView.h"
-#include "tourney/TourneyScreens.h"
-#include "tourney/table/PanelTourneyInfoView.h"
-#include "tourney/table/PopupExitTourneyView.h"
-#include "tourney/table/PopupFinishSnGView.h"
+#include "tourney/TourneyFeature.h"
+#include "tourney/service/TourneyScreens.h"
+#include "tourney/view/exitTourney/PopupExitTourneyView.h"
+#include "tourney/view/finishSnG/PopupFinishSnGView.h"
+#include "tourney/view/tourneyComing/PopupTourneyComingView.h"
+#include "tourney/view/tourneyPanel/PanelTourneyInfoView.h"
 #include "users/UsersConfig.h"
 #include "users/profile/UserApplicationModel.h"
 #include "users/profile/UserService.h"
@@ -81,7 +82,7 @@ protected:
         mapUserRegistry(injector);
         injector.getInstance<UserApplicationModel>()->setGlobalUserId("me-guid");
         mediators = std::make_unique<inject::MediatorMap>(injector, runtime);
-        mapTourneyMediators(*mediators);
+        mapFeatureMediators(*mediators);
         mediators->observe(world->stage);
         bus->addEventListener(table::EnterGameEvent::ENTER_GAME, [this](events::Event& ev) {
             entries.push_back(static_cast<const table::EnterGameEvent&>(ev).tablePayload());

@@ -14,17 +14,18 @@
 #include "support/NodeCount.h"
 #include "table/session/criteria/TableCriteria.h"
 #include "table/session/entry/EnterGameEvent.h"
+#include "theme/ThemeConstants.h"
 #include "theme/controls/CustomList.h"
 #include "theme/popups/ViewEvents.h"
-#include "tourney/TourneyOpeners.h"
-#include "tourney/info/PopupTourneyInfo.h"
-#include "tourney/info/TourneyInfoView.h"
-#include "tourney/info/TourneyPlayersView.h"
-#include "tourney/info/TourneyPrizesView.h"
-#include "tourney/info/TourneyTablesView.h"
-#include "tourney/quick/PopupQuickTourneyView.h"
-#include "tourney/quick/PopupSnGGameView.h"
-#include "tourney/quick/PopupTourneyGameTablesView.h"
+#include "tourney/service/TourneyOpeners.h"
+#include "tourney/view/gameTables/PopupTourneyGameTablesView.h"
+#include "tourney/view/quickTourney/PopupQuickTourneyView.h"
+#include "tourney/view/sngGame/PopupSnGGameView.h"
+#include "tourney/view/tourneyInfo/PopupTourneyInfo.h"
+#include "tourney/view/tourneyInfo/TourneyInfoView.h"
+#include "tourney/view/tourneyInfo/TourneyPlayersView.h"
+#include "tourney/view/tourneyInfo/TourneyPrizesView.h"
+#include "tourney/view/tourneyInfo/TourneyTablesView.h"
 
 namespace qx::tourney::test {
 namespace {
@@ -128,7 +129,7 @@ TEST_P(TourneyViewsTest, TheListRowsFollowTheirTourneysStatus) {
     room->getTableById(11)->setUsersCount(9);
     dynamic_cast<TourneyTableModel*>(room->getTableById(11))->setStatus("REGISTRATION_FINISH");
     EXPECT_EQ(first->statusStyle(), "theme_style_name_label_middle_red");
-    EXPECT_EQ(first->participantTint(), TourneyGameTableItemRenderer::RED);
+    EXPECT_EQ(first->participantTint(), theme::RED_LABEL_TEXT_COLOR);
     EXPECT_EQ(first->arrowTint(), TourneyGameTableItemRenderer::GREY);
     EXPECT_EQ(list->shownTables()[0]->id(), 11);
 

@@ -20,7 +20,8 @@
 #include "table/session/rooms/RoomModel.h"
 #include "table/session/rooms/RoomService.h"
 #include "theme/popups/PopupWorld.h"
-#include "tourney/TourneyScreens.h"
+#include "tourney/TourneyFeature.h"
+#include "tourney/service/TourneyScreens.h"
 
 namespace qx::tourney::test {
 
@@ -77,7 +78,7 @@ public:
         injector.map<table::RoomService>().toValue(rooms);
         injector.map<TourneyScreens>().toSingleton();
         mediators = std::make_unique<inject::MediatorMap>(injector, runtime);
-        mapTourneyMediators(*mediators);
+        mapFeatureMediators(*mediators);
         mediators->observe(world->stage);
         for (const auto& [key, text] : phrases()) {
             texts->setStringByTag(key, text);

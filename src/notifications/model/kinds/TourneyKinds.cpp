@@ -17,9 +17,9 @@
 #include "table/model/table/ITableModel.h"
 #include "table/session/game/IGameService.h"
 #include "table/session/table/GetTableByIdCommand.h"
-#include "tourney/TourneyEvent.h"
-#include "tourney/TourneyVocabulary.h"
-#include "tourney/records/TourneyRecords.h"
+#include "tourney/model/TourneyEvent.h"
+#include "tourney/model/TourneyNotificationContract.h"
+#include "tourney/model/TourneyVocabulary.h"
 #include "users/currency/Currency.h"
 
 namespace qx::notifications {

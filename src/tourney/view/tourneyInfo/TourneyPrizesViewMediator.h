@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/inject/Mediator.h"
+#include "tourney/view/tourneyInfo/TourneyPrizesView.h"
+
+namespace qx::theme {
+class PopupManager;
+}
+
+namespace qx::tourney {
+
+class TourneyPrizesViewMediator final : public inject::ViewMediator<TourneyPrizesView> {
+public:
+    explicit TourneyPrizesViewMediator(inject::Injector& injector);
+    void initialize() override;
+
+private:
+    std::shared_ptr<theme::PopupManager> popups_;
+};
+
+}  // namespace qx::tourney
