@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "base/ApplicationEvent.h"
-#include "miniGames/command/GameCommands.h"
 #include "miniGames/command/MiniGamesCommandsConfig.h"
+#include "miniGames/service/GameCommands.h"
 #include "platform/inject/RelaxedEventMap.h"
 #include "rewards/model/bonus/BonusEvent.h"
 #include "table/model/cards/ICardsFactory.h"

@@ -1,6 +1,6 @@
 #include "miniGames/command/MiniGamesCommandsConfig.h"
 
-#include "miniGames/command/GameCommands.h"
+#include "miniGames/service/GameCommands.h"
 #include "platform/inject/CommandMap.h"
 #include "platform/inject/MadeOnce.h"
 #include "rewards/model/bonus/BonusEvent.h"
