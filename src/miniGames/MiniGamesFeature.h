@@ -1,27 +1,30 @@
 #pragma once
 
 #include <functional>
-#include <memory>
-
-#include "platform/inject/Injector.h"
 
 namespace qx::inject {
+class CommandMap;
+class Injector;
 class MediatorMap;
-}
+}  // namespace qx::inject
 
 namespace qx::miniGames {
 
 struct MiniGamesServices;
 
-// The services the popup and the games read, from what the run maps.
-MiniGamesServices miniGamesServicesOf(inject::Injector& injector);
+// Maps the mini-games for the run: the three plays, the popup and its games mediated
+// whenever they reach the stage (their services gathered then, with the run's textures,
+// juggler, sounds and random source), and the popup behind the daily bonus's and the game
+// screen's interfaces; a bet not covered opens the market. Run after the game screen's
+// popups are mapped, since it replaces them.
+void mapFeature(inject::Injector& injector, inject::MediatorMap& mediators);
 
-// Maps the services and the mediators of the popup and its three games. The services are
-// gathered when a mini-games view is first mediated (complete adds what the run alone knows).
-void mapMiniGamesViews(inject::Injector& injector, inject::MediatorMap& mediators,
-                       std::function<void(inject::Injector&, MiniGamesServices&)> complete);
+// The services and the mediators of the popup and its three games alone, with complete
+// adding what the caller alone knows once the services are first gathered.
+void mapFeature(inject::Injector& injector, inject::MediatorMap& mediators,
+                std::function<void(inject::Injector&, MiniGamesServices&)> complete);
 
-// The popup's pages, made on the first showing of their tab.
-void setPageFactory(class GamePopup& popup, std::shared_ptr<MiniGamesServices> services);
+// The games' service for the run and the three plays alone.
+void mapFeatureCommands(inject::Injector& injector, inject::CommandMap& commands);
 
 }  // namespace qx::miniGames

@@ -12,7 +12,7 @@
 #include "core/format/NumberFormatter.h"
 #include "core/input/PriorityKeyDownEventDispatcher.h"
 #include "miniGames/MiniGamesFeature.h"
-#include "miniGames/MiniGamesNeighbours.h"
+#include "miniGames/service/IMiniGamesMarket.h"
 #include "miniGames/service/MiniGamesServices.h"
 #include "miniGames/view/cards/MiniGameCardsView.h"
 #include "miniGames/view/popup/GamePopup.h"
@@ -70,7 +70,7 @@ public:
             texts->setStringByTag(key, text);
         }
         mediators = std::make_unique<inject::MediatorMap>(injector, world->runtime);
-        mapMiniGamesViews(injector, *mediators, [this](inject::Injector&, MiniGamesServices& s) {
+        mapFeature(injector, *mediators, [this](inject::Injector&, MiniGamesServices& s) {
             s.assets = &world->sets.main();
             s.juggler = &world->juggler;
             s.runtime = &runtime;

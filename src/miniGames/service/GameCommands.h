@@ -7,6 +7,9 @@
 
 #include "core/events/IQXEventDispatcher.h"
 #include "core/logging/ILogger.h"
+#include "miniGames/model/cards/CardsPlay.h"
+#include "miniGames/model/slot/SlotPlay.h"
+#include "miniGames/model/wheel/WheelPlay.h"
 #include "miniGames/service/GamesService.h"
 #include "platform/events/Event.h"
 #include "platform/inject/Command.h"

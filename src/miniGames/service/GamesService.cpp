@@ -1,5 +1,6 @@
 #include "miniGames/service/GamesService.h"
 
+#include "miniGames/model/cards/CardsPlay.h"
 #include "server/OperationError.h"
 #include "server/providers/IGameProvider.h"
 

@@ -4,7 +4,8 @@
 #include <memory>
 #include <optional>
 
-#include "miniGames/model/MiniGamesContracts.h"
+#include "miniGames/model/slot/SlotPlay.h"
+#include "miniGames/model/wheel/WheelPlay.h"
 #include "server/IResponder.h"
 
 namespace qx::server {

@@ -8,6 +8,7 @@
 
 #include "core/events/IQXEventDispatcher.h"
 #include "core/locale/ILocaleUtil.h"
+#include "core/locale/LocaleFormatters.h"
 #include "core/logging/ILogger.h"
 
 namespace qx {
@@ -45,7 +46,7 @@ struct BetMemory {
     std::shared_ptr<CardsStoredGameData> cardsRound;
 };
 
-// What the popup, the frame and the games use; the shell fills it once.
+// What the popup, the frame and the games use; gathered once for the run.
 struct MiniGamesServices {
     std::shared_ptr<IQXEventDispatcher> bus;
     std::shared_ptr<UserApplicationModel> me;
@@ -53,6 +54,8 @@ struct MiniGamesServices {
     std::shared_ptr<IMiniGamesMarket> market;  // none: a tap on a red button does nothing
     std::shared_ptr<theme::PopupManager> popups;
     std::shared_ptr<locale::ILocaleUtil> texts;
+    // The run's, which follow the language.
+    locale::LocaleFormatters formatters;
     // The main textures; outlive the services.
     ui::IAssetManager* assets = nullptr;
     motion::Juggler* juggler = nullptr;

@@ -109,7 +109,7 @@ CardView::CardView(CardPictures& pictures, motion::Juggler& juggler, std::functi
     back_ = &body_->addChild(std::make_unique<scene::Image>());
     back_->setTouchable(false);
     auto trigger = std::make_unique<ui::Button>();
-    auto skin = std::make_unique<scene::Quad>(1, 1, scene::Color::rgb(0));
+    auto skin = std::make_unique<scene::Quad>(1, 1, scene::Color::black());
     skin->setAlpha(0.01);
     trigger->setDefaultSkin(std::move(skin));
     trigger->setHasLabelRenderer(false);

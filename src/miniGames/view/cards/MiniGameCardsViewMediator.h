@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "miniGames/model/cards/CardsPlay.h"
 #include "miniGames/model/cards/CardsUtil.h"
 #include "miniGames/view/cards/MiniGameCardsView.h"
 #include "miniGames/view/components/MiniGameViewMediator.h"

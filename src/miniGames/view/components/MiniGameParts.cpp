@@ -8,6 +8,7 @@
 #include "platform/ui/ViewUtil.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/TextInput.h"
+#include "theme/ThemeConstants.h"
 
 namespace qx::miniGames {
 
@@ -203,7 +204,8 @@ void BottomPanel::draw() {
 
 GamesMiddlePanel::GamesMiddlePanel(ui::IAssetManager& assets, double labelWidthPart)
     : assets_(assets), labelWidthPart_(labelWidthPart) {
-    auto background = std::make_unique<scene::Quad>(1, 1, scene::Color::rgb(0x140C1C));
+    auto background =
+        std::make_unique<scene::Quad>(1, 1, scene::Color::rgb(theme::MINI_GAMES_MESSAGE_PLATE_COLOR));
     background->setTouchable(false);
     background_ = &addChild(std::move(background));
     left_ = &addChild(picture(assets, "panel_texture_2"));

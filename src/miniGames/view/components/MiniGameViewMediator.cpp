@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "core/format/NumberFormatter.h"
-#include "miniGames/MiniGamesNeighbours.h"
 #include "miniGames/model/BetUtil.h"
+#include "miniGames/service/IMiniGamesMarket.h"
 #include "users/profile/UserApplicationModel.h"
 
 namespace qx::miniGames {
@@ -18,9 +18,9 @@ constexpr const char* kGreen = "style_name_mini_games_goodluck_button_green";
 constexpr const char* kRed = "style_name_mini_games_goodluck_button_red";
 constexpr const char* kMessageStyle = "theme_style_name_label_large_centered";
 
-std::string upperCase(const std::string& text) {
+std::string upperCase(const std::string& text, const format::NumberFormatter& numbers) {
     icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), text.size()));
-    unicode.toUpper(icu::Locale(format::NumberFormatter::shared().localeId().c_str()));
+    unicode.toUpper(icu::Locale(numbers.localeId().c_str()));
     std::string out;
     unicode.toUTF8String(out);
     return out;
@@ -51,8 +51,9 @@ void MiniGameViewMediator::initialize() {
     updatePlayButton();
     updatePanelLabelText();
     showLastGameResult();
-    frame_->setBetStepperLabels(upperCase(text("popups.bonus.automate.balanceCaption")),
-                                upperCase(text("popups.bonus.automate.betCaption")));
+    frame_->setBetStepperLabels(
+        upperCase(text("popups.bonus.automate.balanceCaption"), *s_.formatters.numbers),
+        upperCase(text("popups.bonus.automate.betCaption"), *s_.formatters.numbers));
     frame_->setButtonPlayIsEnabled(true);
 }
 
@@ -89,7 +90,7 @@ bool MiniGameViewMediator::isCurrentCurrencyAvailable() const {
 }
 
 std::string MiniGameViewMediator::amountText(double amount, int digits) const {
-    return format::NumberFormatter::shared().format(amount, digits);
+    return s_.formatters.numbers->format(amount, digits);
 }
 
 void MiniGameViewMediator::updateStartingBetValues() {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "miniGames/model/MiniGamesContracts.h"
+#include "miniGames/model/PlaySignals.h"
 #include "miniGames/service/MiniGamesServices.h"
 #include "miniGames/view/components/MiniGameView.h"
 #include "platform/inject/Mediator.h"

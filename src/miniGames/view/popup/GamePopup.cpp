@@ -1,10 +1,7 @@
 #include "miniGames/view/popup/GamePopup.h"
 
-#include "miniGames/MiniGamesFeature.h"
-#include "miniGames/service/MiniGamesServices.h"
 #include "miniGames/view/components/MiniGameView.h"
 #include "platform/ui/IAssetManager.h"
-#include "theme/popups/PopupManager.h"
 
 namespace qx::miniGames {
 
@@ -189,42 +186,6 @@ void GamePopup::draw() {
     if (shown_) {
         shown_->setPosition(0, 0);
     }
-}
-
-// ---- Mediator.
-
-GamePopupMediator::GamePopupMediator(inject::Injector& injector)
-    : inject::ViewMediator<GamePopup>(injector), s_(injector.getInstance<MiniGamesServices>()) {}
-
-void GamePopupMediator::initialize() {
-    auto& popup = view();
-    addViewListener(popup, "close", [this](events::Event&) {
-        if (s_->popups) {
-            s_->popups->closePopup(&view());
-        }
-    });
-    for (const auto& item : GamePopup::tabItems()) {
-        const std::string type = item.type();
-        addViewListener(popup, type, [this, type](events::Event&) {
-            if (const GameTabItem* chosen = view().getItemByType(type)) {
-                s_->bets->lastPage = type;
-                view().showGameByType(type, *chosen);
-            }
-        });
-    }
-    setPageFactory(popup, s_);
-    const auto* cards = popup.getItemByType("cards");
-    popup.showGameByType("cards", *cards);
-    popup.refreshTabBar();
-    s_->bets->minBlind = popup.minBlind();
-    // An unknown page counts as none.
-    std::string page = "cards";
-    if (auto open = popup.openPage(); open && popup.getItemByType(*open)) {
-        page = *open;
-    } else if (s_->bets->lastPage && popup.getItemByType(*s_->bets->lastPage)) {
-        page = *s_->bets->lastPage;
-    }
-    popup.showGameByType(page, *popup.getItemByType(page));
 }
 
 }  // namespace qx::miniGames

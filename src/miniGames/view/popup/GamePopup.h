@@ -9,14 +9,12 @@
 #include <vector>
 
 #include "miniGames/view/popup/GamePopupParts.h"
-#include "platform/inject/Mediator.h"
 #include "theme/popups/BasePopup.h"
 #include "theme/popups/PopupEnvironment.h"
 
 namespace qx::miniGames {
 
 class MiniGameView;
-struct MiniGamesServices;
 
 // {openPage, minBlind}: what an opener may give the popup (the table gives its blind).
 struct GamePopupData {
@@ -82,17 +80,6 @@ private:
     scene::Image *leftCross_ = nullptr, *rightCross_ = nullptr;
     HeaderPanel* header_ = nullptr;
     PopupTabPanel* tabs_ = nullptr;
-};
-
-// Chooses the page to open (the opener's, else the one the player last chose by a tab,
-// else "cards"), hands the table's blind to the games and closes the popup from its header.
-class GamePopupMediator final : public inject::ViewMediator<GamePopup> {
-public:
-    explicit GamePopupMediator(inject::Injector& injector);
-    void initialize() override;
-
-private:
-    std::shared_ptr<MiniGamesServices> s_;
 };
 
 }  // namespace qx::miniGames

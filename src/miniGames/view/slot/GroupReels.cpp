@@ -215,7 +215,7 @@ GroupReels::GroupReels(ui::IAssetManager& assets, motion::Juggler& juggler,
     : assets_(assets),
       controller_(juggler, std::move(random)),
       separatorPool_(kSeparators, [a = &assets] { return picture(*a, "separate_line2"); }) {
-    black_ = &addChild(std::make_unique<scene::Quad>(1, 1, scene::Color::rgb(0)));
+    black_ = &addChild(std::make_unique<scene::Quad>(1, 1, scene::Color::black()));
     reelLayer_ = &addChild(std::make_unique<scene::Container>());
     topShadow_ = &addChild(picture(assets, "slot_shadow"));
     bottomShadow_ = &addChild(picture(assets, "slot_shadow"));
@@ -230,7 +230,7 @@ GroupReels::GroupReels(ui::IAssetManager& assets, motion::Juggler& juggler,
     leftArrow_ = &addChild(picture(assets, "slot_arrow"));
     rightArrow_ = &addChild(picture(assets, "slot_arrow"));
     auto tap = std::make_unique<ui::Button>();
-    auto skin = std::make_unique<scene::Quad>(1, 1, scene::Color::rgb(0));
+    auto skin = std::make_unique<scene::Quad>(1, 1, scene::Color::black());
     skin->setAlpha(0.01);
     tap->setDefaultSkin(std::move(skin));
     tap->setHasLabelRenderer(false);

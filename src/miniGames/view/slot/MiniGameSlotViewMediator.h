@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "miniGames/model/slot/SlotPlay.h"
 #include "miniGames/view/components/MiniGameViewMediator.h"
 #include "miniGames/view/slot/MiniGameSlotView.h"
 

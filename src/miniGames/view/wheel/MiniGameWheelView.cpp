@@ -60,7 +60,7 @@ MiniGameWheelView::MiniGameWheelView(ui::IAssetManager& assets, motion::Juggler&
     stroke_ = &addChild(picture(assets, "miniWheelStroke"));
     arrow_ = &addChild(picture(assets, "miniWheelArrow"));
     auto tap = std::make_unique<ui::Button>();
-    auto skin = std::make_unique<scene::Quad>(1, 1, scene::Color::rgb(0));
+    auto skin = std::make_unique<scene::Quad>(1, 1, scene::Color::black());
     skin->setAlpha(0.01);
     tap->setDefaultSkin(std::move(skin));
     tap->setHasLabelRenderer(false);

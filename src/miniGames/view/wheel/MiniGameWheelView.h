@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "miniGames/model/MiniGamesContracts.h"
+#include "miniGames/model/wheel/WheelPlay.h"
 #include "miniGames/view/components/MiniGameView.h"
 #include "platform/ui/controls/Button.h"
 

@@ -1,4 +1,4 @@
-#include "miniGames/model/MiniGamesContracts.h"
+#include "miniGames/model/PlaySignals.h"
 
 namespace qx::miniGames {
 

@@ -5,7 +5,7 @@
 namespace qx::miniGames {
 
 // The market, opened over the popup on its "chips" or "coins" page when a bet is not
-// covered; the shell backs it with the real market.
+// covered; the run's is the market screen, looked up at the tap.
 class IMiniGamesMarket {
 public:
     virtual ~IMiniGamesMarket() = default;
