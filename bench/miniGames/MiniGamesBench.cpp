@@ -6,9 +6,9 @@
 #include <random>
 
 #include "Gallery.h"
-#include "miniGames/games/cards/MiniGameCardsView.h"
-#include "miniGames/games/slot/MiniGameSlotView.h"
-#include "miniGames/games/wheel/MiniGameWheelView.h"
+#include "miniGames/view/cards/MiniGameCardsView.h"
+#include "miniGames/view/slot/MiniGameSlotView.h"
+#include "miniGames/view/wheel/MiniGameWheelView.h"
 #include "platform/scene/Renderer.h"
 
 namespace {

@@ -43,7 +43,7 @@
 #include "lobby/settings/SettingsMediaView.h"
 #include "market/view/marketScreen/MarketScreen.h"
 #include "market/view/marketScreen/MarketView.h"
-#include "miniGames/popup/GamePopup.h"
+#include "miniGames/view/popup/GamePopup.h"
 #include "platform/scene/Bitmap.h"
 #include "platform/scene/Renderer.h"
 #include "platform/scene/Stage.h"

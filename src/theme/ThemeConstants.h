@@ -63,6 +63,8 @@ inline constexpr std::uint32_t MARKET_BENEFIT_CAPTION_COLOR = 0x189200;
 inline constexpr std::uint32_t MARKET_BENEFIT_BORDER_COLOR = 0x25E200;
 inline constexpr std::uint32_t MARKET_OFFER_WALL_CAPTION_COLOR = 0x1B4484;
 inline constexpr std::uint32_t MARKET_LOCKED_TINT = 0x757575;
+// The plate under a mini-game's message.
+inline constexpr std::uint32_t MINI_GAMES_MESSAGE_PLATE_COLOR = 0x140C1C;
 
 // p percent of the logical stage height (320 units on every screen).
 constexpr double shp(double percent) {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "base/ApplicationEvent.h"
-#include "miniGames/command/GameCommands.h"
-#include "miniGames/command/MiniGamesCommandsConfig.h"
+#include "miniGames/MiniGamesFeature.h"
+#include "miniGames/service/GameCommands.h"
 #include "platform/inject/RelaxedEventMap.h"
 #include "rewards/model/bonus/BonusEvent.h"
 #include "table/model/cards/ICardsFactory.h"
@@ -69,7 +69,7 @@ public:
             std::shared_ptr<inject::RelaxedEventMap>(relaxed.get(), [](auto*) {}));
         injector.map<server::IGameProvider>().toValue(game);
         relaxed->rememberEvent(ApplicationEvent::CREATE_GAME);
-        MiniGamesCommandsConfig::configure(injector, commands);
+        mapFeatureCommands(injector, commands);
         setBalances(100000, 50);
     }
 

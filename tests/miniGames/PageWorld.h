@@ -11,13 +11,13 @@
 #include "MiniGamesFixture.h"
 #include "core/format/NumberFormatter.h"
 #include "core/input/PriorityKeyDownEventDispatcher.h"
-#include "miniGames/MiniGamesMappings.h"
-#include "miniGames/MiniGamesNeighbours.h"
-#include "miniGames/MiniGamesServices.h"
-#include "miniGames/games/cards/MiniGameCardsView.h"
-#include "miniGames/games/slot/MiniGameSlotView.h"
-#include "miniGames/games/wheel/MiniGameWheelView.h"
-#include "miniGames/popup/GamePopup.h"
+#include "miniGames/MiniGamesFeature.h"
+#include "miniGames/service/IMiniGamesMarket.h"
+#include "miniGames/service/MiniGamesServices.h"
+#include "miniGames/view/cards/MiniGameCardsView.h"
+#include "miniGames/view/popup/GamePopup.h"
+#include "miniGames/view/slot/MiniGameSlotView.h"
+#include "miniGames/view/wheel/MiniGameWheelView.h"
 #include "platform/inject/MediatorMap.h"
 #include "support/ScaledPopupWorld.h"
 #include "theme/common/ThemeFixture.h"
@@ -70,7 +70,7 @@ public:
             texts->setStringByTag(key, text);
         }
         mediators = std::make_unique<inject::MediatorMap>(injector, world->runtime);
-        mapMiniGamesViews(injector, *mediators, [this](inject::Injector&, MiniGamesServices& s) {
+        mapFeature(injector, *mediators, [this](inject::Injector&, MiniGamesServices& s) {
             s.assets = &world->sets.main();
             s.juggler = &world->juggler;
             s.runtime = &runtime;

@@ -4,7 +4,7 @@
 
 #include "PageWorld.h"
 #include "core/input/KeyboardEvent.h"
-#include "miniGames/games/wheel/WheelRules.h"
+#include "miniGames/model/wheel/WheelRules.h"
 #include "platform/ui/controls/Callout.h"
 
 namespace qx::miniGames::test {

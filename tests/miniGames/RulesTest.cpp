@@ -3,10 +3,10 @@
 
 #include <random>
 
-#include "miniGames/command/GameCommands.h"
-#include "miniGames/games/BetUtil.h"
-#include "miniGames/games/cards/CardsUtil.h"
-#include "miniGames/games/wheel/WheelRules.h"
+#include "miniGames/model/BetUtil.h"
+#include "miniGames/model/cards/CardsUtil.h"
+#include "miniGames/model/wheel/WheelRules.h"
+#include "miniGames/service/GameCommands.h"
 
 namespace qx::miniGames::test {
 namespace {

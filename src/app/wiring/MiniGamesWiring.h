@@ -8,9 +8,7 @@ class MediatorMap;
 
 namespace qx::app {
 
-// The mini-games: their three plays (the last configuration of the start), the popup and
-// its games mediated whenever they reach the stage, opened by the lobby's and the table's
-// buttons; a bet not covered opens the market.
+// The mini-games feature, and the lobby's button opening its popup.
 void mapMiniGamesWiring(inject::Injector& injector, inject::MediatorMap& mediators);
 
 }  // namespace qx::app

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "miniGames/model/PlaySignals.h"
+#include "miniGames/service/MiniGamesServices.h"
+#include "miniGames/view/components/MiniGameView.h"
+#include "platform/inject/Mediator.h"
+#include "platform/inject/ScopedConnection.h"
+#include "users/currency/Currency.h"
+
+namespace qx::miniGames {
+
+// The frame's money: the ladders and the remembered choice, the start bet by the table's
+// blind, whether the bet is covered, the tap up to the game's request, the balance shown
+// less the bet while the player's currency notices are held, and the win, the loss or the
+// failure that ends the waiting. Each game's mediator extends it.
+class MiniGameViewMediator : public inject::Mediator {
+public:
+    static constexpr const char* PLAY_ERROR = "popups.bonus.automate.playError";
+
+    MiniGameViewMediator(inject::Injector& injector, std::shared_ptr<MiniGameView> view);
+    ~MiniGameViewMediator() override;
+
+    void initialize() override;
+    void destroy() override;
+
+    bool isWaiting() const { return waiting_; }
+
+protected:
+    // Hooks.
+    virtual void playGame() = 0;
+    virtual void showWinPrize(double winPrize, std::int32_t currencyId);
+    // Leaves the waiting as a result would, with the play-error message.
+    virtual void showPlayFailure(PlayFailure failure);
+    virtual void showLastGameResult() {}
+    virtual void playSoundWin();
+    virtual void updatePanelLabelText();
+    virtual void onUserCurrenciesUpdateHandler(const Currency& currency);
+    virtual void playButtonTriggeredHandler();
+
+    // Refresh steps.
+    void updateBetData();
+    void updateBetValue();
+    void updateBalanceValue();
+    void updatePlayButton();
+    void userCurrenciesUpdated();
+    void saveLastBetIdByCurrencyId();
+    void decreaseBalance();
+    void decreaseToBalanceIfNeed(std::int32_t currencyId);
+
+    bool isChipsSelected() const { return frame_->isChipsSelected(); }
+    std::int32_t currentCurrencyId() const {
+        return isChipsSelected() ? CurrencyType::CHIPS : CurrencyType::COINS;
+    }
+    std::uint32_t lastBetIdByCurrency() const;
+    std::uint32_t currentBetValue() const;
+    bool isCurrentCurrencyAvailable() const;
+    double balanceOf(std::int32_t currencyId) const;
+    std::string amountText(double amount, int digits) const;
+    std::string text(std::string_view key) const { return s_.phrase(key); }
+
+    const MiniGamesServices& services() const { return s_; }
+    MiniGameView& frame() const { return *frame_; }
+    double timeStartLaunch() const { return timeStartLaunch_; }
+
+private:
+    void updateStartingBetValues();
+    void addBalanceListener();
+    void removeBalanceListener();
+    void releaseHold();
+    void onBetChange();
+    void onCurrencyChange();
+    std::uint32_t& rememberedIndex(std::int32_t currencyId) const;
+
+    std::shared_ptr<MiniGameView> frame_;
+    MiniGamesServices s_;
+    double timeStartLaunch_ = NAN;
+    bool waiting_ = false;
+    inject::ScopedConnection balance_;
+};
+
+}  // namespace qx::miniGames
