@@ -14,7 +14,7 @@
 #include "app/wiring/ServerWiring.h"
 #include "base/Config.h"
 #include "fixtures/TestServers.h"
-#include "lobby/LobbyView.h"
+#include "lobby/view/LobbyView.h"
 #include "platform/net/QtHttpClient.h"
 #include "platform/net/QtTcpSocket.h"
 #include "platform/runtime/IRuntime.h"

@@ -1,4 +1,4 @@
-#include "lobby/CreateLobbyCommand.h"
+#include "lobby/service/CreateLobbyCommand.h"
 
 #include "base/ApplicationEvent.h"
 #include "core/events/IQXEventDispatcher.h"

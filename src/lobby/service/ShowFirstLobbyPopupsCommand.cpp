@@ -1,4 +1,4 @@
-#include "lobby/ShowFirstLobbyPopupsCommand.h"
+#include "lobby/service/ShowFirstLobbyPopupsCommand.h"
 
 #include "base/RateUsData.h"
 #include "core/time/CurrentDateTimeUtil.h"

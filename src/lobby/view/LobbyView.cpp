@@ -1,10 +1,10 @@
-#include "lobby/LobbyView.h"
+#include "lobby/view/LobbyView.h"
 
 #include "core/input/PriorityKeyDownEventDispatcher.h"
 #include "core/locale/IDeviceService.h"
 #include "core/locale/ILocaleUtil.h"
 #include "lobby/LobbyNeighbours.h"
-#include "lobby/PopupExitGameView.h"
+#include "lobby/view/exit/PopupExitGameView.h"
 #include "platform/motion/Juggler.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Stage.h"

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "lobby/bottom/BottomLobbyView.h"
-#include "lobby/middle/GameTypeView.h"
-#include "lobby/middle/LobbyWebCamView.h"
-#include "lobby/top/TopLobbyView.h"
+#include "lobby/view/bottom/BottomLobbyView.h"
+#include "lobby/view/middle/GameTypeView.h"
+#include "lobby/view/middle/LobbyWebCamView.h"
+#include "lobby/view/top/TopLobbyView.h"
 #include "platform/inject/Mediator.h"
 #include "platform/scene/Container.h"
 

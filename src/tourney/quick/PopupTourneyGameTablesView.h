@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/logging/ILogger.h"
-#include "lobby/quick/PopupGameTablesView.h"
+#include "lobby/view/quick/PopupGameTablesView.h"
 #include "platform/inject/Mediator.h"
 #include "table/session/criteria/TableCriteria.h"
 #include "table/session/kinds/TableKinds.h"

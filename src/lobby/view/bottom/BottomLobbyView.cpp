@@ -1,4 +1,4 @@
-#include "lobby/bottom/BottomLobbyView.h"
+#include "lobby/view/bottom/BottomLobbyView.h"
 
 #include <cmath>
 #include <cstdio>

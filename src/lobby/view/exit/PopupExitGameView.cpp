@@ -1,4 +1,4 @@
-#include "lobby/PopupExitGameView.h"
+#include "lobby/view/exit/PopupExitGameView.h"
 
 #include "core/locale/ILocaleUtil.h"
 #include "platform/runtime/IRuntime.h"

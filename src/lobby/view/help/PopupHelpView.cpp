@@ -1,4 +1,4 @@
-#include "lobby/help/PopupHelpView.h"
+#include "lobby/view/help/PopupHelpView.h"
 
 #include <algorithm>
 #include <cctype>

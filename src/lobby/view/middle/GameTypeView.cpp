@@ -1,4 +1,4 @@
-#include "lobby/middle/GameTypeView.h"
+#include "lobby/view/middle/GameTypeView.h"
 
 #include <cmath>
 
@@ -8,8 +8,8 @@
 #include "core/locale/ILocaleUtil.h"
 #include "device/Analytics.h"
 #include "lobby/LobbyNeighbours.h"
-#include "lobby/middle/UpperCase.h"
-#include "lobby/quick/PopupQuickGameView.h"
+#include "lobby/view/middle/UpperCase.h"
+#include "lobby/view/quick/PopupQuickGameView.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Touch.h"
 #include "platform/ui/IAssetManager.h"

@@ -1,4 +1,4 @@
-#include "lobby/middle/LobbyWebCamButton.h"
+#include "lobby/view/middle/LobbyWebCamButton.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "lobby/middle/LobbyWebCamItemRenderer.h"
+#include "lobby/view/middle/LobbyWebCamItemRenderer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "lobby/middle/LobbyWebCamItemRendererDataProvider.h"
+#include "lobby/view/middle/LobbyWebCamItemRendererDataProvider.h"
 
 #include "core/events/IQXEventDispatcher.h"
 #include "lobby/LobbyNeighbours.h"
-#include "lobby/middle/LobbyWebCamItemRenderer.h"
-#include "lobby/middle/WebCamListCollectionDataDescriptor.h"
+#include "lobby/view/middle/LobbyWebCamItemRenderer.h"
+#include "lobby/view/middle/WebCamListCollectionDataDescriptor.h"
 #include "platform/media/VideoDisplay.h"
 #include "table/session/entry/EnterGameEvent.h"
 #include "theme/popups/PopupManager.h"

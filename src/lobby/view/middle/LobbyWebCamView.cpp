@@ -1,11 +1,11 @@
-#include "lobby/middle/LobbyWebCamView.h"
+#include "lobby/view/middle/LobbyWebCamView.h"
 
 #include <cmath>
 
 #include "core/locale/ILocaleUtil.h"
 #include "lobby/LobbyNeighbours.h"
-#include "lobby/middle/LobbyWebCamButton.h"
-#include "lobby/middle/WebCamListCollectionDataDescriptor.h"
+#include "lobby/view/middle/LobbyWebCamButton.h"
+#include "lobby/view/middle/WebCamListCollectionDataDescriptor.h"
 #include "platform/motion/Juggler.h"
 #include "platform/motion/NodeProperties.h"
 #include "platform/motion/Tween.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "lobby/middle/LobbyWebCamItemRenderer.h"
+#include "lobby/view/middle/LobbyWebCamItemRenderer.h"
 #include "platform/inject/Mediator.h"
 #include "platform/inject/ScopedConnection.h"
 #include "theme/popups/ViewEvents.h"

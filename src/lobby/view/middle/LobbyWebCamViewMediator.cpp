@@ -1,4 +1,4 @@
-#include "lobby/middle/LobbyWebCamViewMediator.h"
+#include "lobby/view/middle/LobbyWebCamViewMediator.h"
 
 #include "base/ApplicationEvent.h"
 #include "core/events/EventDataOf.h"

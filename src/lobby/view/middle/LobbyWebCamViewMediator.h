@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "lobby/middle/LobbyWebCamItemRendererDataProvider.h"
-#include "lobby/middle/LobbyWebCamView.h"
+#include "lobby/view/middle/LobbyWebCamItemRendererDataProvider.h"
+#include "lobby/view/middle/LobbyWebCamView.h"
 #include "platform/inject/Mediator.h"
 #include "platform/inject/ScopedConnection.h"
 #include "theme/controls/IItemRendererDataProvider.h"

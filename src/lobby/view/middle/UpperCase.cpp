@@ -1,4 +1,4 @@
-#include "lobby/middle/UpperCase.h"
+#include "lobby/view/middle/UpperCase.h"
 
 #include <unicode/locid.h>
 #include <unicode/unistr.h>

@@ -1,4 +1,4 @@
-#include "lobby/quick/PopupGameTablesView.h"
+#include "lobby/view/quick/PopupGameTablesView.h"
 
 #include <algorithm>
 #include <cmath>

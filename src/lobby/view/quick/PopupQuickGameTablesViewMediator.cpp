@@ -1,4 +1,4 @@
-#include "lobby/quick/PopupQuickGameTablesViewMediator.h"
+#include "lobby/view/quick/PopupQuickGameTablesViewMediator.h"
 
 #include <algorithm>
 #include <cctype>

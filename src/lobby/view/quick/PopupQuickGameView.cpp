@@ -1,4 +1,4 @@
-#include "lobby/quick/PopupQuickGameView.h"
+#include "lobby/view/quick/PopupQuickGameView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,8 +8,8 @@
 #include "core/locale/ILocaleUtil.h"
 #include "device/SettingName.h"
 #include "device/SettingsManager.h"
-#include "lobby/quick/PopupGameTablesView.h"
-#include "lobby/quick/QuickForm.h"
+#include "lobby/view/quick/PopupGameTablesView.h"
+#include "lobby/view/quick/QuickForm.h"
 #include "platform/ui/IAssetManager.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Check.h"

@@ -1,4 +1,4 @@
-#include "lobby/quick/QuickForm.h"
+#include "lobby/view/quick/QuickForm.h"
 
 #include "core/format/NumberFormatterUtil.h"
 #include "platform/ui/IAssetManager.h"

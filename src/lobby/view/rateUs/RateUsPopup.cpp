@@ -1,4 +1,4 @@
-#include "lobby/RateUsPopup.h"
+#include "lobby/view/rateUs/RateUsPopup.h"
 
 #include "base/RateUsData.h"
 #include "core/locale/IDeviceService.h"
@@ -7,7 +7,7 @@
 #include "device/SettingName.h"
 #include "device/SettingsManager.h"
 #include "lobby/LobbyNeighbours.h"
-#include "lobby/middle/UpperCase.h"
+#include "lobby/view/middle/UpperCase.h"
 #include "platform/scene/Image.h"
 #include "platform/ui/IAssetManager.h"
 #include "platform/ui/controls/Button.h"

@@ -1,10 +1,10 @@
-#include "lobby/settings/SettingsAccountView.h"
+#include "lobby/view/settings/SettingsAccountView.h"
 
 #include <algorithm>
 
 #include "core/events/IQXEventDispatcher.h"
 #include "core/locale/ILocaleUtil.h"
-#include "lobby/settings/SettingsNeighbours.h"
+#include "lobby/view/settings/SettingsNeighbours.h"
 #include "platform/clipboard/IClipboard.h"
 #include "platform/scene/Image.h"
 #include "platform/ui/IAssetManager.h"

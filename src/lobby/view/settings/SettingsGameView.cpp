@@ -1,10 +1,10 @@
-#include "lobby/settings/SettingsGameView.h"
+#include "lobby/view/settings/SettingsGameView.h"
 
 #include "core/locale/ILocaleUtil.h"
 #include "device/SettingEvent.h"
 #include "device/SettingName.h"
 #include "device/SettingsManager.h"
-#include "lobby/settings/SettingsSwitchRow.h"
+#include "lobby/view/settings/SettingsSwitchRow.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/ToggleSwitch.h"
 #include "platform/ui/layout/Layout.h"

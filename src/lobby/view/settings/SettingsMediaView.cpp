@@ -1,4 +1,4 @@
-#include "lobby/settings/SettingsMediaView.h"
+#include "lobby/view/settings/SettingsMediaView.h"
 
 #include "base/ApplicationEvent.h"
 #include "core/events/IQXEventDispatcher.h"
@@ -7,9 +7,9 @@
 #include "core/locale/ILocaleUtil.h"
 #include "device/SettingName.h"
 #include "device/SettingsManager.h"
-#include "lobby/settings/PopupSettingsView.h"
-#include "lobby/settings/SettingsNeighbours.h"
-#include "lobby/settings/SettingsSwitchRow.h"
+#include "lobby/view/settings/PopupSettingsView.h"
+#include "lobby/view/settings/SettingsNeighbours.h"
+#include "lobby/view/settings/SettingsSwitchRow.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Quad.h"
 #include "platform/ui/IAssetManager.h"

@@ -1,4 +1,4 @@
-#include "lobby/settings/SettingsSwitchRow.h"
+#include "lobby/view/settings/SettingsSwitchRow.h"
 
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/ToggleSwitch.h"

@@ -1,4 +1,4 @@
-#include "lobby/top/Banners.h"
+#include "lobby/view/top/Banners.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "lobby/top/TopLobbyView.h"
+#include "lobby/view/top/TopLobbyView.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/time/DateTimer.h"
-#include "lobby/top/Banners.h"
+#include "lobby/view/top/Banners.h"
 #include "platform/inject/Mediator.h"
 #include "theme/popups/ViewEvents.h"
 
