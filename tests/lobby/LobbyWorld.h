@@ -143,7 +143,7 @@ struct LobbyWorld {
         injector.map<device::IAnalyticsTracker>().toValue(analytics);
         injector.map<table::ITableCriteriaFactory>().toSingleton<table::TableCriteriaFactory>();
         mediators = std::make_unique<inject::MediatorMap>(injector, runtime);
-        mapLobbyMediators(*mediators);
+        mapFeatureMediators(*mediators);
         mediators->observe(w.world->stage);
         bus->addEventListener(table::EnterGameEvent::ENTER_GAME, [this](events::Event& e) {
             entries.push_back(static_cast<const table::EnterGameEvent&>(e).tablePayload());

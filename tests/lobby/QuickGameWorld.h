@@ -10,6 +10,7 @@
 #include "device/SettingsHarness.h"
 #include "lobby/view/quick/PopupGameTablesView.h"
 #include "lobby/view/quick/PopupQuickGameView.h"
+#include "lobby/view/quick/PopupQuickGameViewMediator.h"
 #include "platform/storage/MemorySecureStore.h"
 #include "platform/ui/controls/Check.h"
 #include "platform/ui/controls/Slider.h"

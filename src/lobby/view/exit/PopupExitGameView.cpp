@@ -58,18 +58,4 @@ void PopupExitGameView::onCreate() {
     BasePopupView::onCreate();
 }
 
-PopupExitGameViewMediator::PopupExitGameViewMediator(inject::Injector& injector)
-    : ViewMediator(injector),
-      popups_(injector.getInstance<theme::PopupManager>()),
-      locale_(injector.getInstance<locale::ILocaleUtil>()) {}
-
-void PopupExitGameViewMediator::initialize() {
-    view().setTitle(locale_->getPhrase("popups.exitGame.caption"));
-    addViewListener(view(), PopupExitGameView::ON_YES_BUTTON_TRIGGERED,
-                    [this](events::Event&) { runtime().exit(0); });
-    const auto close = [this](events::Event&) { popups_->closePopup(&view()); };
-    addViewListener(view(), PopupExitGameView::ON_NO_BUTTON_TRIGGERED, close);
-    addViewListener(view(), theme::HeaderPanel::CLOSE, close);
-}
-
 }  // namespace qx::lobby

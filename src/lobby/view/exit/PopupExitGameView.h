@@ -52,15 +52,4 @@ private:
     ui::Button* no_ = nullptr;
 };
 
-// Yes ends the application at once; no and the frame's exit button close the prompt.
-class PopupExitGameViewMediator final : public inject::ViewMediator<PopupExitGameView> {
-public:
-    explicit PopupExitGameViewMediator(inject::Injector& injector);
-    void initialize() override;
-
-private:
-    std::shared_ptr<theme::PopupManager> popups_;
-    std::shared_ptr<locale::ILocaleUtil> locale_;
-};
-
 }  // namespace qx::lobby

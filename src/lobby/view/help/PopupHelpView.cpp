@@ -9,6 +9,7 @@
 #include "core/utils/StringUtil.h"
 #include "core/utils/SystemUtil.h"
 #include "device/IMobileStatusManager.h"
+#include "lobby/view/help/PopupHelpViewMediator.h"
 #include "platform/runtime/IRuntime.h"
 #include "platform/scene/Image.h"
 #include "platform/ui/IAssetManager.h"
@@ -28,27 +29,6 @@ constexpr const char* kTextStyle = "theme_style_name_label_semilarge";
 constexpr const char* kScrollStyle = "theme_style_name_scroll_container";
 constexpr double kTextGapShp = 2;
 constexpr double kCardGapShp = 1;
-
-struct Topic {
-    const char* element;
-    const char* type;
-    const char* label;
-};
-constexpr Topic kTopics[] = {
-    {PopupHelpViewMediator::HELP_TOPIC_ABOUT, PopupHelpView::ON_BUTTON_ABOUT_TYPE,
-     "popups.help.about.caption"},
-    {PopupHelpViewMediator::HELP_TOPIC_HOLDEM, PopupHelpView::ON_BUTTON_HOLDEM_TYPE,
-     "popups.help.holdem.caption"},
-    {PopupHelpViewMediator::HELP_TOPIC_OMAHA, PopupHelpView::ON_BUTTON_OMAHA_TYPE,
-     "popups.help.omaha.caption"},
-    {PopupHelpViewMediator::HELP_TOPIC_COMBINATIONS, PopupHelpView::ON_BUTTON_COMBINATIONS_TYPE,
-     "popups.help.combinations.caption"},
-    {PopupHelpViewMediator::HELP_TOPIC_SIT_N_GO, PopupHelpView::ON_BUTTON_SIT_N_GO_TYPE,
-     "popups.help.sitNgo.caption"},
-    {PopupHelpViewMediator::HELP_TOPIC_RULES, PopupHelpView::ON_BUTTON_RULES_TYPE,
-     "popups.help.rules.caption"},
-    {PopupHelpViewMediator::HELP_TOPIC_CHAT, PopupHelpView::ON_BUTTON_CHAT_TYPE, "popups.help.chat.caption"},
-};
 
 std::string trim(std::string text) {
     const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
@@ -144,7 +124,7 @@ PopupHelpView::PopupHelpView(const theme::PopupEnvironment& environment) : BaseP
     addSidePanel(false);
     setSize(environment.shp(WIDTH_SHP), environment.shp(HEIGHT_SHP));
     std::vector<theme::TabItem> tabs;
-    for (const Topic& topic : kTopics) {
+    for (const HelpTopic& topic : HELP_TOPICS) {
         tabs.push_back({.type = topic.type, .labelLocaleTag = topic.label});
     }
     addSideButtons(theme::TabButtonsCollectionDataDescriptor::collection(std::move(tabs)));
@@ -281,75 +261,6 @@ void PopupHelpView::setXMLModel(const std::vector<pugi::xml_node>& contents, log
             }
         }
     }
-}
-
-PopupHelpViewMediator::PopupHelpViewMediator(inject::Injector& injector)
-    : ViewMediator(injector),
-      popups_(injector.getInstance<theme::PopupManager>()),
-      locale_(injector.getInstance<locale::ILocaleUtil>()),
-      log_(injector.getInstance<logging::ILogger>()) {}
-
-void PopupHelpViewMediator::initialize() {
-    for (const Topic& topic : kTopics) {
-        addViewListener(view(), topic.type, [this, type = std::string(topic.type)](events::Event&) {
-            if (type != view().currentTopicType()) {
-                load(type);
-            }
-        });
-    }
-    addViewListener(view(), theme::HeaderPanel::CLOSE,
-                    [this](events::Event&) { popups_->closePopup(&view()); });
-    view().setTitle(locale_->getPhrase("popups.help.caption"));
-    const auto runtime = injector().tryGetInstance<runtime::IRuntime>();
-    const auto status = injector().tryGetInstance<device::IMobileStatusManager>();
-    if (runtime && status && !SystemUtil(*runtime).isDesktop()) {
-        view().showVersion(status->getFullVersion());
-    }
-    load(PopupHelpView::ON_BUTTON_ABOUT_TYPE);
-    view().resetTabBarPosition();
-    view().updateSidePanelLabels();
-    const auto* data = view().data().get<HelpPopupData>();
-    if (data && data->openPage == PopupHelpView::ON_BUTTON_COMBINATIONS_TYPE) {
-        view().setSelectedIndex(3);
-        if (view().currentTopicType() != PopupHelpView::ON_BUTTON_COMBINATIONS_TYPE) {
-            load(PopupHelpView::ON_BUTTON_COMBINATIONS_TYPE);
-        }
-    }
-}
-
-void PopupHelpViewMediator::destroy() {
-    view().resetTabBarPosition();
-}
-
-void PopupHelpViewMediator::load(const std::string& type) {
-    const Topic* topic = nullptr;
-    for (const Topic& t : kTopics) {
-        if (type == t.type) {
-            topic = &t;
-        }
-    }
-    if (!topic) {
-        return;
-    }
-    view().setCurrentTopicType(type);
-    pugi::xml_node root = locale_->xml();
-    if (root.type() == pugi::node_document) {
-        for (const pugi::xml_node& child : root.children()) {
-            if (child.type() == pugi::node_element) {
-                root = child;
-                break;
-            }
-        }
-    }
-    std::vector<pugi::xml_node> contents;
-    for (const pugi::xml_node& content :
-         root.child("popups").child("help").child(topic->element).children("topicContent")) {
-        contents.push_back(content);
-    }
-    if (contents.empty()) {
-        log_->warn("help topic without content: {0}", topic->element);
-    }
-    view().setXMLModel(contents, log_.get());
 }
 
 }  // namespace qx::lobby

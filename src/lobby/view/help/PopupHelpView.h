@@ -112,28 +112,4 @@ private:
     std::string currentTopicType_;
 };
 
-// Loads "about" at every opening (or the combinations for the table's data), and a
-// topic of another tab when it differs from the current one.
-class PopupHelpViewMediator final : public inject::ViewMediator<PopupHelpView> {
-public:
-    static constexpr const char* HELP_TOPIC_ABOUT = "about";
-    static constexpr const char* HELP_TOPIC_HOLDEM = "holdem";
-    static constexpr const char* HELP_TOPIC_OMAHA = "omaha";
-    static constexpr const char* HELP_TOPIC_COMBINATIONS = "combinations";
-    static constexpr const char* HELP_TOPIC_SIT_N_GO = "sitNgo";
-    static constexpr const char* HELP_TOPIC_RULES = "rules";
-    static constexpr const char* HELP_TOPIC_CHAT = "chat";
-
-    explicit PopupHelpViewMediator(inject::Injector& injector);
-    void initialize() override;
-    void destroy() override;
-
-private:
-    void load(const std::string& type);
-
-    std::shared_ptr<theme::PopupManager> popups_;
-    std::shared_ptr<locale::ILocaleUtil> locale_;
-    std::shared_ptr<logging::ILogger> log_;
-};
-
 }  // namespace qx::lobby

@@ -87,42 +87,4 @@ void PopupSettingsView::addTestGameTab() {
                             .clazz = &theme::PageClass::of<table::TestGameView>()});
 }
 
-PopupSettingsViewMediator::PopupSettingsViewMediator(inject::Injector& injector)
-    : ViewMediator(injector),
-      popups_(injector.getInstance<theme::PopupManager>()),
-      assets_(injector.tryGetInstance<LobbyAssets>()) {}
-
-EventData PopupSettingsViewMediator::pageData() const {
-    return SettingsPageData{assets_ ? assets_->main : nullptr, desktop_};
-}
-
-void PopupSettingsViewMediator::initialize() {
-    desktop_ = runtime().platform().platform == runtime::Platform::Desktop;
-    if (desktop_) {
-        view().addTestGameTab();
-    }
-    std::vector<std::string> types = {SettingsAccountView::CAPTION, SettingsMediaView::CAPTION,
-                                      SettingsGameView::CAPTION};
-    if (desktop_) {
-        types.emplace_back(table::TestGameView::CAPTION);
-    }
-    for (const std::string& type : types) {
-        addViewListener(view(), type, [this](events::Event& event) {
-            if (const auto* chosen = dynamic_cast<theme::TabItemEvent*>(&event)) {
-                view().showViewByType(chosen->item().type, pageData());
-            }
-        });
-    }
-    addViewListener(view(), PopupSettingsView::HELP_TRIGGERED,
-                    [this](events::Event&) { popups_->showPopup(theme::PopupClass::of<PopupHelpView>()); });
-    const auto close = [this](events::Event&) { popups_->closePopup(&view()); };
-    addViewListener(view(), theme::HeaderPanel::CLOSE, close);
-    addContextListener(social::SocialEvent::ON_USER_LOGOUT, close);
-
-    const auto* data = view().data().get<SettingsPopupData>();
-    const std::string first =
-        data && data->openPage && !data->openPage->empty() ? *data->openPage : SettingsAccountView::CAPTION;
-    view().showViewByType(first, pageData());
-}
-
 }  // namespace qx::lobby
