@@ -1,5 +1,6 @@
 #include "lobby/view/bottom/BottomLobbyView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -68,7 +69,11 @@ void RewardedButton::draw() {
 }
 
 BottomLobbyView::BottomLobbyView(double width, double height, Environment environment)
-    : environment_(environment), width_(width), height_(height) {
+    : environment_(environment),
+      // The shares fit the buttons' icons and labels from the 568-unit stage on; a narrower
+      // screen gets that row scaled down whole, so no label is cut.
+      width_(std::max(width, std::floor(environment.stageHeight * MIN_ROW_ASPECT))),
+      height_(height) {
     setSize(width, height);
     auto row = std::make_unique<ui::LayoutGroup>();
     auto layout = std::make_shared<ui::HorizontalLayout>();
@@ -76,7 +81,9 @@ BottomLobbyView::BottomLobbyView(double width, double height, Environment enviro
     layout->setHorizontalAlign(ui::HorizontalAlign::Center);
     layout->setVerticalAlign(ui::VerticalAlign::Middle);
     row->setLayout(layout);
-    row->setSize(width, height);
+    const double scale = width / width_;
+    row->setSize(width_, height / scale);
+    row->setScale(scale);
     row_ = &addChild(std::move(row));
     market_ = &addButton(MARKET_STYLE, NARROW_SHARE, BUTTON_MARKET_TRIGGERED, true);
     top_ = &addButton(TOP_STYLE, NARROW_SHARE, BUTTON_TOP_TRIGGERED, false);

@@ -73,6 +73,8 @@ public:
     static constexpr double BUTTON_HEIGHT_SHARE = 0.6;
     static constexpr double NARROW_SHARE = 0.22;
     static constexpr double SETTINGS_SHARE = 0.3;
+    // The narrowest row, as a multiple of the stage height: that of the 568 x 320 stage.
+    static constexpr double MIN_ROW_ASPECT = 568.0 / 320.0;
 
     struct Environment {
         double stageHeight = 320;
