@@ -69,6 +69,7 @@
 #include "table/session/simulator/TestGameViewMediator.h"
 #include "theme/popups/PopupClass.h"
 #include "theme/popups/PopupManager.h"
+#include "users/currency/Currency.h"
 #include "users/profile/UserApplicationModel.h"
 #include "users/profile/UserBaseModel.h"
 #include "users/profile/UserService.h"
@@ -151,7 +152,6 @@ public:
     explicit LobbyOwnPlayer(inject::Injector& injector)
         : injector_(injector),
           me_(injector.getInstance<UserApplicationModel>()),
-          currencies_(injector.getInstance<table::IOwnCurrencies>()),
           levels_(serverService<rewards::LevelAndStatusService>(injector)) {}
     std::string nickname() const override { return me_->nickName(); }
     double pokerLevel() const override { return me_->profile().pokerLevel(); }
@@ -163,11 +163,13 @@ public:
         const auto vo = levels_->getUserLevelProgress(static_cast<std::int32_t>(experience));
         return {static_cast<double>(vo.progress), static_cast<double>(vo.required)};
     }
-    double currencyAmount(int currencyId) const override {
-        return currencies_->getCurrencyAmountById(currencyId);
-    }
+    double currencyAmount(int currencyId) const override { return me_->getCurrencyAmountById(currencyId); }
     sigc::connection addUpdateCurrencyListener(std::function<void(int)> listener) override {
-        return currencies_->addUpdateCurrencyListener(std::move(listener));
+        // Straight from the user's balances: the table session's view of them is not the lobby's.
+        return me_->addUpdateCurrencyListener(
+            [listener = std::move(listener)](const std::shared_ptr<Currency>& currency) {
+                listener(currency ? currency->id : -1);
+            });
     }
     sigc::connection onExperience(std::function<void()> listener) override {
         return me_->profile().updateExperienceSignal().connect(std::move(listener));
@@ -202,7 +204,6 @@ public:
 private:
     inject::Injector& injector_;
     std::shared_ptr<UserApplicationModel> me_;
-    std::shared_ptr<table::IOwnCurrencies> currencies_;
     std::shared_ptr<rewards::LevelAndStatusService> levels_;
 };
 
@@ -253,7 +254,6 @@ class LobbyOwnAccount final : public IOwnAccount {
 public:
     explicit LobbyOwnAccount(inject::Injector& injector)
         : me_(injector.getInstance<UserApplicationModel>()),
-          currencies_(injector.getInstance<table::IOwnCurrencies>()),
           social_(serverService<social::SocialService>(injector)) {}
     std::string globalUserId() const override { return me_->globalUserId(); }
     std::string nickname() const override { return me_->nickName(); }
@@ -261,7 +261,7 @@ public:
     bool allowOpenProfile() const override { return me_->profile().allowOpenProfile(); }
     std::string realm() const override { return social_ ? social_->realm() : std::string(); }
     bool isCurrencyAvailable(int currencyId, double amount) const override {
-        return currencies_->getCurrencyAmountById(currencyId) >= amount;
+        return me_->getCurrencyAmountById(currencyId) >= amount;
     }
     void changeNickName(const std::string& name) override { me_->changeNickName(name); }
     void changeAnonymity(bool anonymous) override { me_->changeAnonymity(anonymous); }
@@ -269,12 +269,12 @@ public:
         return me_->profile().updateNicknameSignal().connect(std::move(listener));
     }
     sigc::connection addUpdateCurrencyListener(std::function<void()> listener) override {
-        return currencies_->addUpdateCurrencyListener([listener = std::move(listener)](int) { listener(); });
+        return me_->addUpdateCurrencyListener(
+            [listener = std::move(listener)](const std::shared_ptr<Currency>&) { listener(); });
     }
 
 private:
     std::shared_ptr<UserApplicationModel> me_;
-    std::shared_ptr<table::IOwnCurrencies> currencies_;
     std::shared_ptr<social::SocialService> social_;
 };
 
@@ -422,7 +422,7 @@ void mapFeature(inject::Injector& injector) {
     // The offer popups' steps and the special-offer popup: the market's feature.
     // Neither exists in a run without a server: the bar then shows no player and no offers.
     injector.map<IOwnPlayer>().toFactory([](inject::Injector& i) -> std::shared_ptr<IOwnPlayer> {
-        if (!serverService<UserApplicationModel>(i) || !serverService<table::IOwnCurrencies>(i)) {
+        if (!serverService<UserApplicationModel>(i)) {
             return nullptr;
         }
         return std::make_shared<LobbyOwnPlayer>(i);
@@ -456,7 +456,7 @@ void mapFeature(inject::Injector& injector) {
         });
     // Neither exists in a run without a server: the account page then shows no player.
     injector.map<IOwnAccount>().toFactory([](inject::Injector& i) -> std::shared_ptr<IOwnAccount> {
-        if (!serverService<UserApplicationModel>(i) || !serverService<table::IOwnCurrencies>(i)) {
+        if (!serverService<UserApplicationModel>(i)) {
             return nullptr;
         }
         return std::make_shared<LobbyOwnAccount>(i);
