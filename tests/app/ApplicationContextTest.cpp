@@ -18,7 +18,7 @@
 #include "device/SoundName.h"
 #include "device/SoundService.h"
 #include "device/VibrationManager.h"
-#include "lobby/LobbyView.h"
+#include "lobby/view/LobbyView.h"
 #include "platform/inject/RelaxedEventMap.h"
 #include "platform/runtime/ManualRuntime.h"
 #include "platform/sdk/NativeTextInput.h"

@@ -12,7 +12,7 @@
 #include "app/root/ScreenSetup.h"
 #include "base/Config.h"
 #include "lobby/LobbyNeighbours.h"
-#include "lobby/settings/PopupSettingsView.h"
+#include "lobby/view/settings/PopupSettingsView.h"
 #include "platform/net/FakeHttpClient.h"
 #include "platform/net/FakeTcpSocket.h"
 #include "platform/runtime/ManualRuntime.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "lobby/help/PopupHelpView.h"
-#include "lobby/settings/PopupSettingsView.h"
+#include "lobby/view/help/PopupHelpView.h"
+#include "lobby/view/settings/PopupSettingsView.h"
 #include "platform/net/FakeTcpSocket.h"
 #include "profile/view/userProfile/PopupUserProfile.h"
 #include "server/providers/AuthProvider.h"

@@ -18,7 +18,7 @@
 #include "base/ApplicationEvent.h"
 #include "base/Config.h"
 #include "fixtures/TestServers.h"
-#include "lobby/LobbyView.h"
+#include "lobby/view/LobbyView.h"
 #include "platform/events/ListenerGroup.h"
 #include "platform/net/QtHttpClient.h"
 #include "platform/net/QtTcpSocket.h"

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "TopBarWorld.h"
+#include "platform/scene/Geometry.h"
+#include "platform/scene/Stage.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/text/BitmapFontTextRenderer.h"
 #include "users/top/PopupTopView.h"
 
 namespace qx::lobby::test {
@@ -123,6 +127,49 @@ TEST_F(BottomBarTest, AReconnectSetsTheButtonUpOnTheNewService) {
     EXPECT_EQ(view.rewardedButton()->label(), "00:05") << "the old product is no longer followed";
     renewed->product->setTimeLeftMilliseconds(999);
     EXPECT_EQ(view.rewardedButton()->label(), "+1,000");
+}
+
+// Every label of the bar is drawn whole inside its button, and the row stays inside the
+// bar without overlaps, whatever the screen's shape (4:3 tablets to long phones).
+TEST_F(BottomBarTest, EveryLabelShowsWholeInsideItsButtonOnEveryScreenShape) {
+    struct Case {
+        int width, height;
+        bool rewarded;
+    };
+    for (const Case& c :
+         {Case{1024, 768, true}, Case{1024, 768, false}, Case{2048, 1536, true}, Case{1280, 1024, true},
+          Case{960, 640, true}, Case{1136, 640, true}, Case{2436, 1125, true}, Case{2960, 1440, false}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) +
+                     (c.rewarded ? " with the video button" : ""));
+        // The textures and fonts of the scale set that screen loads; the bar as the lobby
+        // makes it on that screen's stage.
+        TopBarWorld world(scene::Stage::scaleSetFor(c.height));
+        world.rewarded->product->setIsAvailable(c.rewarded);
+        const double stageHeight = scene::Stage::kLogicalHeight;
+        const double width = scene::Stage::logicalWidthFor(c.width, c.height);
+        auto& view = world.w.world->stage.addChild(std::make_unique<BottomLobbyView>(
+            width, stageHeight * LobbyView::BOTTOM_SHARE,
+            BottomLobbyView::Environment{stageHeight, &world.w.world->sets.lobby(), world.texts.get(),
+                                         nullptr}));
+        world.validate();
+        ASSERT_EQ(view.row().items().size(), c.rewarded ? 4u : 3u);
+        const scene::Rect bar = view.bounds(nullptr);
+        double right = bar.x;
+        for (auto* item : view.row().items()) {
+            auto& button = *static_cast<ui::Button*>(item);
+            SCOPED_TRACE(button.styleNames().front());
+            const scene::Rect box = button.bounds(nullptr);
+            EXPECT_GE(box.x, right - 0.01) << "no overlap with the button before";
+            right = box.x + box.width;
+            EXPECT_LE(right, bar.x + bar.width + 0.01) << "inside the bar";
+            auto* label = dynamic_cast<ui::BitmapFontTextRenderer*>(button.labelRenderer());
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->displayedText(), button.label());
+            const scene::Rect text = label->bounds(nullptr);
+            EXPECT_GE(text.x, box.x - 0.01);
+            EXPECT_LE(text.x + text.width, box.x + box.width + 0.01);
+        }
+    }
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "LobbyWorld.h"
-#include "lobby/PopupExitGameView.h"
+#include "lobby/view/exit/PopupExitGameView.h"
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/lists/Scroller.h"
 #include "theme/popups/HeaderPanel.h"

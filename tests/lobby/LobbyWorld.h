@@ -15,9 +15,9 @@
 #include "core/input/KeyboardEvent.h"
 #include "core/locale/LocaleUtil.h"
 #include "core/logging/CapturingLogger.h"
-#include "lobby/LobbyMediators.h"
+#include "lobby/LobbyFeature.h"
 #include "lobby/LobbyNeighbours.h"
-#include "lobby/LobbyView.h"
+#include "lobby/view/LobbyView.h"
 #include "platform/inject/MediatorMap.h"
 #include "support/RecordingAnalytics.h"
 #include "support/ScaledPopupWorld.h"
@@ -143,7 +143,7 @@ struct LobbyWorld {
         injector.map<device::IAnalyticsTracker>().toValue(analytics);
         injector.map<table::ITableCriteriaFactory>().toSingleton<table::TableCriteriaFactory>();
         mediators = std::make_unique<inject::MediatorMap>(injector, runtime);
-        mapLobbyMediators(*mediators);
+        mapFeatureMediators(*mediators);
         mediators->observe(w.world->stage);
         bus->addEventListener(table::EnterGameEvent::ENTER_GAME, [this](events::Event& e) {
             entries.push_back(static_cast<const table::EnterGameEvent&>(e).tablePayload());

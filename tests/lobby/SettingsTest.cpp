@@ -7,6 +7,7 @@
 
 #include "SettingsWorld.h"
 #include "device/SettingEvent.h"
+#include "lobby/view/settings/SettingsAccountViewMediator.h"
 #include "platform/scene/VectorText.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Callout.h"

@@ -14,7 +14,7 @@
 #include "device/ads/AdsMarketProduct.h"
 #include "device/ads/IRewardedVideoAdsService.h"
 #include "device/ads/OfferWall.h"
-#include "lobby/top/TopLobbyView.h"
+#include "lobby/view/top/TopLobbyView.h"
 #include "platform/async/Promise.h"
 #include "platform/scene/Quad.h"
 #include "platform/ui/controls/Label.h"

@@ -6,8 +6,8 @@
 
 #include "WebCamWorld.h"
 #include "base/ApplicationEvent.h"
-#include "lobby/PopupExitGameView.h"
-#include "lobby/RateUsPopup.h"
+#include "lobby/view/exit/PopupExitGameView.h"
+#include "lobby/view/rateUs/RateUsPopup.h"
 #include "platform/scene/Quad.h"
 #include "platform/ui/controls/Label.h"
 #include "theme/controls/LoadingBar.h"

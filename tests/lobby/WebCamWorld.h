@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "LobbyWorld.h"
-#include "lobby/middle/LobbyWebCamButton.h"
-#include "lobby/middle/LobbyWebCamItemRenderer.h"
-#include "lobby/middle/LobbyWebCamItemRendererDataProvider.h"
-#include "lobby/middle/LobbyWebCamView.h"
-#include "lobby/middle/WebCamListCollectionDataDescriptor.h"
+#include "lobby/view/middle/LobbyWebCamButton.h"
+#include "lobby/view/middle/LobbyWebCamItemRenderer.h"
+#include "lobby/view/middle/LobbyWebCamItemRendererDataProvider.h"
+#include "lobby/view/middle/LobbyWebCamView.h"
+#include "lobby/view/middle/WebCamListCollectionDataDescriptor.h"
 #include "platform/media/TestPatternCamera.h"
 #include "platform/ui/lists/List.h"
 #include "users/profile/UserBaseModel.h"

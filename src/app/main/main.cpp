@@ -30,7 +30,7 @@
 #include "app/wiring/ServerWiring.h"
 #include "base/ApplicationEvent.h"
 #include "base/Config.h"
-#include "lobby/LobbyView.h"
+#include "lobby/view/LobbyView.h"
 #include "platform/net/QtHttpClient.h"
 #include "platform/net/QtTcpSocket.h"
 #include "platform/runtime/IRuntime.h"

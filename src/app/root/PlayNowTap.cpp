@@ -3,8 +3,8 @@
 #include "app/ApplicationContext.h"
 #include "app/root/MainViewContainer.h"
 #include "app/root/SceneRoot.h"
-#include "lobby/LobbyView.h"
-#include "lobby/middle/GameTypeView.h"
+#include "lobby/view/LobbyView.h"
+#include "lobby/view/middle/GameTypeView.h"
 #include "platform/scene/Stage.h"
 #include "theme/popups/PopupManager.h"
 

@@ -5,7 +5,7 @@
 #include "app/root/PreloaderView.h"
 #include "app/root/SceneRoot.h"
 #include "core/errors/Error.h"
-#include "lobby/LobbyView.h"
+#include "lobby/view/LobbyView.h"
 #include "table/scene/screen/GameScreenDrawers.h"
 #include "theme/popups/ViewContainer.h"
 

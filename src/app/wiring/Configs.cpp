@@ -23,6 +23,7 @@
 #include "base/ApplicationProperties.h"
 #include "base/Model.h"
 #include "core/input/PriorityKeyDownEventDispatcher.h"
+#include "lobby/LobbyFeature.h"
 #include "notifications/NotificationsFeature.h"
 #include "platform/inject/CommandMap.h"
 #include "platform/inject/MediatorMap.h"
@@ -89,7 +90,7 @@ void MediatorsConfig::configure() {
     mapMiniGamesWiring(injector_, *mediators);
     // Each wraps the game screen's popups mapped before it: the informer, then help.
     notifications::mapFeatureViews(injector_);
-    mapLobbyTablePopups(injector_);
+    lobby::mapFeatureViews(injector_);
 }
 
 }  // namespace qx::app

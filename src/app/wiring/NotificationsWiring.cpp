@@ -15,7 +15,7 @@
 #include "device/Analytics.h"
 #include "device/SoundService.h"
 #include "lobby/LobbyNeighbours.h"
-#include "lobby/LobbyView.h"
+#include "lobby/view/LobbyView.h"
 #include "market/MarketNeighbours.h"
 #include "market/service/VIPService.h"
 #include "notifications/NotificationsFeature.h"

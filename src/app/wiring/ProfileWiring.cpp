@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "lobby/LobbyService.h"
+#include "lobby/service/LobbyService.h"
 #include "platform/inject/Injector.h"
 #include "platform/inject/MediatorMap.h"
 #include "platform/motion/Juggler.h"

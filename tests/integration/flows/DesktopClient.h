@@ -25,7 +25,7 @@
 #include "fixtures/TestServers.h"
 #include "fixtures/media/MediaServers.h"
 #include "integration/DesktopClientRun.h"
-#include "lobby/LobbyView.h"
+#include "lobby/view/LobbyView.h"
 #include "platform/net/QtHttpClient.h"
 #include "platform/net/QtTcpSocket.h"
 #include "platform/runtime/Boundary.h"

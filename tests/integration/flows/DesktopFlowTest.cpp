@@ -12,7 +12,7 @@
 #include "app/root/OverlayViews.h"
 #include "core/input/PriorityKeyDownEventDispatcher.h"
 #include "core/locale/ILocaleUtil.h"
-#include "lobby/PopupExitGameView.h"
+#include "lobby/view/exit/PopupExitGameView.h"
 #include "table/scene/seat/PlaceView.h"
 #include "table/session/entry/EnterGameEvent.h"
 #include "table/session/popups/PopupBuyInView.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../TopBarWorld.h"
-#include "lobby/PopupExitGameView.h"
+#include "lobby/view/exit/PopupExitGameView.h"
 #include "support/Golden.h"
 
 namespace qx::lobby::test {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "lobby/quick/PopupGameTablesView.h"
+#include "lobby/view/quick/PopupGameTablesView.h"
 #include "platform/inject/StageTree.h"
 #include "table/session/criteria/TableCriteria.h"
 #include "table/session/kinds/TableKinds.h"

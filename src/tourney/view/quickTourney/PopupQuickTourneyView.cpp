@@ -5,7 +5,7 @@
 
 #include "core/events/DataEvent.h"
 #include "core/locale/ILocaleUtil.h"
-#include "lobby/quick/QuickForm.h"
+#include "lobby/view/quick/QuickForm.h"
 #include "platform/scene/Image.h"
 #include "platform/ui/IAssetManager.h"
 #include "platform/ui/controls/Button.h"

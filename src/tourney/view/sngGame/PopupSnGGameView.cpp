@@ -5,7 +5,7 @@
 #include "core/events/IQXEventDispatcher.h"
 #include "core/format/DateTimeFormatter.h"
 #include "core/locale/ILocaleUtil.h"
-#include "lobby/quick/QuickForm.h"
+#include "lobby/view/quick/QuickForm.h"
 #include "platform/scene/Image.h"
 #include "platform/ui/IAssetManager.h"
 #include "platform/ui/controls/Button.h"

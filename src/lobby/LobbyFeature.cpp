@@ -1,0 +1,496 @@
+#include "lobby/LobbyFeature.h"
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/RateUsData.h"
+#include "base/market/MarketProductModel.h"
+#include "core/locale/ILocaleUtil.h"
+#include "core/time/CurrentDateTimeUtil.h"
+#include "device/SoundName.h"
+#include "device/SoundService.h"
+#include "device/VibrationManager.h"
+#include "lobby/LobbyNeighbours.h"
+#include "lobby/service/LobbyService.h"
+#include "lobby/view/LobbyView.h"
+#include "lobby/view/LobbyViewMediator.h"
+#include "lobby/view/bottom/BottomLobbyView.h"
+#include "lobby/view/bottom/BottomLobbyViewMediator.h"
+#include "lobby/view/exit/PopupExitGameView.h"
+#include "lobby/view/exit/PopupExitGameViewMediator.h"
+#include "lobby/view/help/PopupHelpView.h"
+#include "lobby/view/help/PopupHelpViewMediator.h"
+#include "lobby/view/middle/GameTypeView.h"
+#include "lobby/view/middle/GameTypeViewMediator.h"
+#include "lobby/view/middle/LobbyWebCamView.h"
+#include "lobby/view/middle/LobbyWebCamViewMediator.h"
+#include "lobby/view/quick/PopupGameTablesView.h"
+#include "lobby/view/quick/PopupQuickGameTablesViewMediator.h"
+#include "lobby/view/quick/PopupQuickGameView.h"
+#include "lobby/view/quick/PopupQuickGameViewMediator.h"
+#include "lobby/view/rateUs/RateUsPopup.h"
+#include "lobby/view/rateUs/RateUsPopupMediator.h"
+#include "lobby/view/settings/PopupSettingsView.h"
+#include "lobby/view/settings/PopupSettingsViewMediator.h"
+#include "lobby/view/settings/SettingsAccountView.h"
+#include "lobby/view/settings/SettingsAccountViewMediator.h"
+#include "lobby/view/settings/SettingsGameView.h"
+#include "lobby/view/settings/SettingsGameViewMediator.h"
+#include "lobby/view/settings/SettingsMediaView.h"
+#include "lobby/view/settings/SettingsMediaViewMediator.h"
+#include "lobby/view/settings/SettingsNeighbours.h"
+#include "lobby/view/top/TopLobbyView.h"
+#include "lobby/view/top/TopLobbyViewMediator.h"
+#include "market/model/MarketProducts.h"
+#include "market/service/MarketService.h"
+#include "platform/inject/DirectCommandMap.h"
+#include "platform/inject/Injector.h"
+#include "platform/inject/MediatorMap.h"
+#include "platform/motion/Juggler.h"
+#include "platform/net/IHttpClient.h"
+#include "platform/runtime/IRuntime.h"
+#include "platform/scene/Stage.h"
+#include "resources/AssetUtil.h"
+#include "rewards/RewardsNeighbours.h"
+#include "rewards/service/bonus/BonusService.h"
+#include "rewards/service/bonus/ShowDailyBonusCommand.h"
+#include "rewards/service/level/LevelAndStatusService.h"
+#include "social/realms/SocialService.h"
+#include "table/scene/panel/IGameSidePanelActions.h"
+#include "table/scene/screen/ScreenNeighbours.h"
+#include "table/scene/seat/SeatNeighbours.h"
+#include "table/session/actions/SessionNeighbours.h"
+#include "table/session/simulator/TestGameViewMediator.h"
+#include "theme/popups/PopupClass.h"
+#include "theme/popups/PopupManager.h"
+#include "users/currency/Currency.h"
+#include "users/profile/UserApplicationModel.h"
+#include "users/profile/UserBaseModel.h"
+#include "users/profile/UserService.h"
+#include "video/avatar/Avatar.h"
+#include "video/avatar/AvatarEnvironment.h"
+#include "video/service/LobbyVideoService.h"
+
+namespace qx::lobby {
+
+namespace {
+
+// The one instance of Impl under the interface I.
+template <class I, class Impl>
+void mapAs(inject::Injector& injector) {
+    injector.map<I>().toFactory(
+        [](inject::Injector& i) -> std::shared_ptr<I> { return i.getInstance<Impl>(); });
+}
+
+// The daily bonus of the first popups: the rewards' own guard and command. A run
+// without a server has no bonus service, so nothing is due there.
+class LobbyDailyBonus final : public IBonusService, public IShowDailyBonusCommand {
+public:
+    explicit LobbyDailyBonus(inject::Injector& injector) : injector_(injector) {}
+    bool isDailyBonusAvailable() const override {
+        return serverService<rewards::BonusService>(injector_) &&
+               rewards::DailyBonusAvailableGuard(injector_).approve();
+    }
+    void showDailyBonus(StepDone done) override {
+        command_ = injector_.instantiate<rewards::ShowDailyBonusCommand>();
+        command_->registerCompleteCallback(
+            [done = std::move(done)](const inject::CommandOutcome& outcome) { done(outcome.success); });
+        command_->execute();
+    }
+
+private:
+    inject::Injector& injector_;
+    std::unique_ptr<rewards::ShowDailyBonusCommand> command_;
+};
+
+class LobbyAssetManager final : public ILobbyAssetManager {
+public:
+    explicit LobbyAssetManager(inject::Injector& injector)
+        : assets_(injector.getInstance<resources::AssetUtil>()),
+          commands_(injector.getInstance<inject::DirectCommandMap>()) {}
+    async::Promise<void> load() override { return assets_->lobbyAssetManager().load(*commands_); }
+
+private:
+    std::shared_ptr<resources::AssetUtil> assets_;
+    std::shared_ptr<inject::DirectCommandMap> commands_;
+};
+
+class ClickFeedback final : public IClickFeedback {
+public:
+    explicit ClickFeedback(inject::Injector& injector)
+        : sound_(injector.tryGetInstance<device::SoundService>()),
+          vibration_(injector.tryGetInstance<device::VibrationManager>()) {}
+    void vibroClick() override {
+        if (sound_) {
+            sound_->vibroClick();
+        }
+    }
+    void vibroMarket() override {
+        if (sound_) {
+            sound_->playSound(device::SoundName::MARKET);
+        }
+        if (vibration_) {
+            vibration_->vibrate(device::VibrationSignal::CLICK);
+        }
+    }
+
+private:
+    std::shared_ptr<device::SoundService> sound_;
+    std::shared_ptr<device::VibrationManager> vibration_;
+};
+
+// The signed-in player for the top bar: the user model, its balances and levels, and
+// its avatar. Made only in a run with a player.
+class LobbyOwnPlayer final : public IOwnPlayer {
+public:
+    explicit LobbyOwnPlayer(inject::Injector& injector)
+        : injector_(injector),
+          me_(injector.getInstance<UserApplicationModel>()),
+          levels_(serverService<rewards::LevelAndStatusService>(injector)) {}
+    std::string nickname() const override { return me_->nickName(); }
+    double pokerLevel() const override { return me_->profile().pokerLevel(); }
+    LevelProgress levelProgress() const override {
+        const double experience = me_->profile().experience();
+        if (!levels_ || std::isnan(experience)) {
+            return {0, 1};  // nothing known yet: an empty bar (an empty range is the top level's full one)
+        }
+        const auto vo = levels_->getUserLevelProgress(static_cast<std::int32_t>(experience));
+        return {static_cast<double>(vo.progress), static_cast<double>(vo.required)};
+    }
+    double currencyAmount(int currencyId) const override { return me_->getCurrencyAmountById(currencyId); }
+    sigc::connection addUpdateCurrencyListener(std::function<void(int)> listener) override {
+        // Straight from the user's balances: the table session's view of them is not the lobby's.
+        return me_->addUpdateCurrencyListener(
+            [listener = std::move(listener)](const std::shared_ptr<Currency>& currency) {
+                listener(currency ? currency->id : -1);
+            });
+    }
+    sigc::connection onExperience(std::function<void()> listener) override {
+        return me_->profile().updateExperienceSignal().connect(std::move(listener));
+    }
+    sigc::connection onPokerLevel(std::function<void()> listener) override {
+        return me_->profile().updatePokerLevelSignal().connect(std::move(listener));
+    }
+    sigc::connection onNickname(std::function<void()> listener) override {
+        return me_->profile().updateNicknameSignal().connect(std::move(listener));
+    }
+    std::unique_ptr<scene::Node> makeAvatar(double side) override {
+        // The photo comes over the network: a run without one shows no avatar.
+        if (!injector_.hasMapping<net::IHttpClient>()) {
+            return nullptr;
+        }
+        auto assets = injector_.getInstance<resources::AssetUtil>();
+        auto texts = injector_.getInstance<locale::ILocaleUtil>();
+        video::AvatarEnvironment environment;
+        environment.assets = assets.get();
+        environment.textures = assets.get();
+        environment.juggler = injector_.getInstance<motion::Juggler>().get();
+        environment.runtime = injector_.getInstance<runtime::IRuntime>().get();
+        environment.phrase = [texts](const std::string& key) { return texts->getPhrase(key); };
+        environment.logger = injector_.getInstanceFor<logging::ILogger>(
+            inject::InjectionTarget(typeid(video::AvatarEnvironment)));
+        environment.stageHeight = scene::Stage::kLogicalHeight;
+        auto avatar = std::make_unique<video::Avatar>(environment, side, side);
+        avatar->updateUser(me_);
+        return avatar;
+    }
+
+private:
+    inject::Injector& injector_;
+    std::shared_ptr<UserApplicationModel> me_;
+    std::shared_ptr<rewards::LevelAndStatusService> levels_;
+};
+
+// The market's offers for the banners, over the market service of the run.
+class LobbyMarketOffers final : public IMarketOffers {
+public:
+    explicit LobbyMarketOffers(inject::Injector& injector)
+        : market_(injector.getInstance<market::MarketService>()) {}
+    async::Promise<void> initMarket() override { return market_->initMarket(); }
+    Product firstOffer(app::MarketOfferType type) const override {
+        return market_->filterOneProduct(market::FilterByType({type}));
+    }
+    std::vector<Product> offers(app::MarketOfferType type) const override {
+        return market_->filterProductsList(market::FilterByType({type}));
+    }
+    bool isActionAvailable(const app::MarketProductModel& product) const override {
+        return market_->isActionAvailable(product);
+    }
+
+private:
+    std::shared_ptr<market::MarketService> market_;
+};
+
+class LobbyServerClock final : public IServerClock {
+public:
+    explicit LobbyServerClock(inject::Injector& injector)
+        : clock_(injector.getInstance<CurrentDateTimeUtil>()) {}
+    double serverNow() const override {
+        return clock_->isSynchronized() ? clock_->getServerDateTime() : clock_->getClientUTCDateTime();
+    }
+
+private:
+    std::shared_ptr<CurrentDateTimeUtil> clock_;
+};
+
+// A level-up of the level service makes the rate-us prompt due on the run's state.
+class LobbyRateUsLevel final : public rewards::IRateUsLevel {
+public:
+    explicit LobbyRateUsLevel(inject::Injector& injector) : data_(injector.getInstance<RateUsData>()) {}
+    void setPokerLevel(int level) override { data_->setPokerLevel(level); }
+
+private:
+    std::shared_ptr<RateUsData> data_;
+};
+
+// The own account as the settings' account page sees it.
+class LobbyOwnAccount final : public IOwnAccount {
+public:
+    explicit LobbyOwnAccount(inject::Injector& injector)
+        : me_(injector.getInstance<UserApplicationModel>()),
+          social_(serverService<social::SocialService>(injector)) {}
+    std::string globalUserId() const override { return me_->globalUserId(); }
+    std::string nickname() const override { return me_->nickName(); }
+    bool freeNickChange() const override { return me_->freeNickChange(); }
+    bool allowOpenProfile() const override { return me_->profile().allowOpenProfile(); }
+    std::string realm() const override { return social_ ? social_->realm() : std::string(); }
+    bool isCurrencyAvailable(int currencyId, double amount) const override {
+        return me_->getCurrencyAmountById(currencyId) >= amount;
+    }
+    void changeNickName(const std::string& name) override { me_->changeNickName(name); }
+    void changeAnonymity(bool anonymous) override { me_->changeAnonymity(anonymous); }
+    sigc::connection onNickname(std::function<void()> listener) override {
+        return me_->profile().updateNicknameSignal().connect(std::move(listener));
+    }
+    sigc::connection addUpdateCurrencyListener(std::function<void()> listener) override {
+        return me_->addUpdateCurrencyListener(
+            [listener = std::move(listener)](const std::shared_ptr<Currency>&) { listener(); });
+    }
+
+private:
+    std::shared_ptr<UserApplicationModel> me_;
+    std::shared_ptr<social::SocialService> social_;
+};
+
+// The settings popup of the lobby's bottom bar, and its closing by the simulator's page.
+class SettingsPopups final : public ISettingsPopups, public table::ISettingsPopup {
+public:
+    explicit SettingsPopups(inject::Injector& injector)
+        : popups_(injector.getInstance<theme::PopupManager>()) {}
+    void showPopupSettingsView() override { popups_->showPopup(theme::PopupClass::of<PopupSettingsView>()); }
+    void close() override { popups_->closeByClass(theme::PopupClass::of<PopupSettingsView>()); }
+
+private:
+    std::shared_ptr<theme::PopupManager> popups_;
+};
+
+// The table's drawer opens the settings popup; the rest as mapped before.
+class LobbySidePanelActions final : public table::scene::IGameSidePanelActions {
+public:
+    LobbySidePanelActions(std::shared_ptr<table::scene::IGameSidePanelActions> others,
+                          std::shared_ptr<SettingsPopups> settings)
+        : others_(std::move(others)), settings_(std::move(settings)) {}
+    void movePlayerAway(const table::PokerGameModelPtr& game) override { others_->movePlayerAway(game); }
+    void logEvent(const std::string& name) override { others_->logEvent(name); }
+    void showMarket(const std::string& page) override { others_->showMarket(page); }
+    void showPopup(const std::string& popupClass) override {
+        if (popupClass == POPUP_SETTINGS) {
+            settings_->showPopupSettingsView();
+            return;
+        }
+        others_->showPopup(popupClass);
+    }
+
+private:
+    std::shared_ptr<table::scene::IGameSidePanelActions> others_;
+    std::shared_ptr<SettingsPopups> settings_;
+};
+
+// The game screen's help button opens the help popup; the rest as mapped before.
+class LobbyGameScreenPopups final : public table::scene::IGameScreenPopups {
+public:
+    LobbyGameScreenPopups(std::shared_ptr<table::scene::IGameScreenPopups> inner,
+                          std::shared_ptr<theme::PopupManager> popups)
+        : inner_(std::move(inner)), popups_(std::move(popups)) {}
+    bool isGamePopupShowing() const override { return inner_->isGamePopupShowing(); }
+    void closeGamePopup() override { inner_->closeGamePopup(); }
+    void showGamePopup(std::optional<int> minBlind) override { inner_->showGamePopup(minBlind); }
+    bool isInformerShowing() const override { return inner_->isInformerShowing(); }
+    void closeInformer() override { inner_->closeInformer(); }
+    void showInformer(std::optional<std::string> openPage) override {
+        inner_->showInformer(std::move(openPage));
+    }
+    std::optional<std::string> informerLastOpenPage() const override {
+        return inner_->informerLastOpenPage();
+    }
+    void showHelp(const std::string& openPage) override {
+        popups_->showPopup(theme::PopupClass::of<PopupHelpView>(), HelpPopupData{openPage});
+    }
+    void showGiftsShop(int tableId) override { inner_->showGiftsShop(tableId); }
+    std::size_t popupsCount() const override { return inner_->popupsCount(); }
+    bool isMarketShowed() const override { return inner_->isMarketShowed(); }
+    sigc::connection addPopupOpenListener(std::function<void()> listener) override {
+        return inner_->addPopupOpenListener(std::move(listener));
+    }
+
+private:
+    std::shared_ptr<table::scene::IGameScreenPopups> inner_;
+    std::shared_ptr<theme::PopupManager> popups_;
+};
+
+// The lobby video service under the webcam wall's name for it.
+class LobbyWallStreams final : public ILobbyVideoService {
+public:
+    explicit LobbyWallStreams(inject::Injector& injector)
+        : service_(injector.getInstance<video::LobbyVideoService>()) {}
+    void openConnections() override { service_->openConnections(); }
+    void closeConnections() override { service_->closeConnections(); }
+    void disposeConnections() override { service_->disposeConnections(); }
+    std::optional<video::StreamContract> getStreamAdditionalDataByName(
+        const std::string& name) const override {
+        return service_->getStreamAdditionalDataByName(name);
+    }
+    void playStreamByName(const std::string& name) override { service_->playStreamByName(name); }
+    void stopStreamByName(const std::string& name) override { service_->stopStreamByName(name); }
+    void addStreamListener(video::IStreamListener* listener) override {
+        service_->addStreamListener(listener);
+    }
+    void removeStreamListener(video::IStreamListener* listener) override {
+        service_->removeStreamListener(listener);
+    }
+
+private:
+    std::shared_ptr<video::LobbyVideoService> service_;
+};
+
+// The wall's players: the user registry, the signed-in user's respects, and the popups
+// the seats' avatar menu opens (the profile, the gift shop, the market, the complaint).
+class LobbyWallPlayers final : public IWebCamPlayers {
+public:
+    explicit LobbyWallPlayers(inject::Injector& injector)
+        : users_(injector.getInstance<UserService>()),
+          me_(injector.getInstance<UserApplicationModel>()),
+          seats_(injector.getInstance<table::scene::ISeatPopups>()) {}
+    std::shared_ptr<UserBaseModel> getOrCreateUserBaseModel(const std::string& globalUserId) override {
+        return users_->getOrCreateUserBaseModel(globalUserId);
+    }
+    void releaseUser(const UserBaseModel& user) override { users_->releaseUser(&user); }
+    double availableRespectsAmount() const override { return me_->availableRespectsAmount(); }
+    void showUserProfile(const std::shared_ptr<UserBaseModel>& user) override {
+        seats_->showUserProfile(user);
+    }
+    void showGiftsShop(const std::shared_ptr<UserBaseModel>& user) override { seats_->showGiftsShop(user); }
+    void showMarketExchange(int currencyId) override {
+        seats_->showMarket(table::scene::ISeatPopups::MARKET_EXCHANGE, currencyId);
+    }
+    void showClaimVideo(const std::string& globalUserId, std::int64_t tableId,
+                        scene::Bitmap snapshot) override {
+        seats_->showClaimVideo(globalUserId, static_cast<int>(tableId), std::move(snapshot));
+    }
+
+private:
+    std::shared_ptr<UserService> users_;
+    std::shared_ptr<UserApplicationModel> me_;
+    std::shared_ptr<table::scene::ISeatPopups> seats_;
+};
+
+}  // namespace
+
+void mapFeature(inject::Injector& injector) {
+    injector.map<RateUsData>().toSingleton();
+    injector.map<RateUsService>().toSingleton();
+    mapAs<table::IRateUs, RateUsService>(injector);
+    mapAs<social::IRateUsData, RateUsService>(injector);
+    injector.remap<rewards::IRateUsLevel>().toSingleton<LobbyRateUsLevel>();
+
+    injector.map<LobbyService>().toSingleton();
+    mapAs<table::ILobbyService, LobbyService>(injector);
+    mapAs<table::ICreateLobby, LobbyService>(injector);
+    mapAs<table::IEntryPointPopups, LobbyService>(injector);
+
+    injector.map<ILobbyAssetManager>().toSingleton<LobbyAssetManager>();
+    injector.map<IClickFeedback>().toSingleton<ClickFeedback>();
+    injector.map<LobbyDailyBonus>().toSingleton();
+    mapAs<IBonusService, LobbyDailyBonus>(injector);
+    mapAs<IShowDailyBonusCommand, LobbyDailyBonus>(injector);
+    // The offer popups' steps and the special-offer popup: the market's feature.
+    // Neither exists in a run without a server: the bar then shows no player and no offers.
+    injector.map<IOwnPlayer>().toFactory([](inject::Injector& i) -> std::shared_ptr<IOwnPlayer> {
+        if (!serverService<UserApplicationModel>(i)) {
+            return nullptr;
+        }
+        return std::make_shared<LobbyOwnPlayer>(i);
+    });
+    injector.map<IMarketOffers>().toFactory([](inject::Injector& i) -> std::shared_ptr<IMarketOffers> {
+        if (!serverService<market::MarketService>(i)) {
+            return nullptr;
+        }
+        return std::make_shared<LobbyMarketOffers>(i);
+    });
+    injector.map<IServerClock>().toSingleton<LobbyServerClock>();
+    // The webcam wall's streams and players: none in a run without a server.
+    injector.map<ILobbyVideoService>().toFactory(
+        [](inject::Injector& i) -> std::shared_ptr<ILobbyVideoService> {
+            if (!serverService<video::LobbyVideoService>(i)) {
+                return nullptr;
+            }
+            return std::make_shared<LobbyWallStreams>(i);
+        });
+    injector.map<IWebCamPlayers>().toFactory([](inject::Injector& i) -> std::shared_ptr<IWebCamPlayers> {
+        if (!serverService<UserService>(i) || !serverService<UserApplicationModel>(i)) {
+            return nullptr;
+        }
+        return std::make_shared<LobbyWallPlayers>(i);
+    });
+    injector.map<SettingsPopups>().toSingleton();
+    mapAs<ISettingsPopups, SettingsPopups>(injector);
+    injector.remap<table::ISettingsPopup>().toFactory(
+        [](inject::Injector& i) -> std::shared_ptr<table::ISettingsPopup> {
+            return i.getInstance<SettingsPopups>();
+        });
+    // Neither exists in a run without a server: the account page then shows no player.
+    injector.map<IOwnAccount>().toFactory([](inject::Injector& i) -> std::shared_ptr<IOwnAccount> {
+        if (!serverService<UserApplicationModel>(i)) {
+            return nullptr;
+        }
+        return std::make_shared<LobbyOwnAccount>(i);
+    });
+
+    mapFeatureMediators(*injector.getInstance<inject::MediatorMap>());
+}
+
+void mapFeatureViews(inject::Injector& injector) {
+    namespace ts = table::scene;
+    auto actions = injector.getInstance<ts::IGameSidePanelActions>();
+    auto settings = injector.getInstance<SettingsPopups>();
+    injector.remap<ts::IGameSidePanelActions>().toValue(
+        std::make_shared<LobbySidePanelActions>(std::move(actions), std::move(settings)));
+    auto screen = injector.getInstance<ts::IGameScreenPopups>();
+    injector.remap<ts::IGameScreenPopups>().toValue(std::make_shared<LobbyGameScreenPopups>(
+        std::move(screen), injector.getInstance<theme::PopupManager>()));
+}
+
+void mapFeatureMediators(inject::MediatorMap& mediators) {
+    mediators.map<LobbyView>().toMediator<LobbyViewMediator>();
+    mediators.map<GameTypeView>().toMediator<GameTypeViewMediator>();
+    mediators.map<LobbyWebCamView>().toMediator<LobbyWebCamViewMediator>();
+    mediators.map<TopLobbyView>().toMediator<TopLobbyViewMediator>();
+    mediators.map<BottomLobbyView>().toMediator<BottomLobbyViewMediator>();
+    mediators.map<PopupExitGameView>().toMediator<PopupExitGameViewMediator>();
+    mediators.map<PopupQuickGameView>().toMediator<PopupQuickGameViewMediator>();
+    mediators.map<PopupQuickGameTablesView>().toMediator<PopupQuickGameTablesViewMediator>();
+    mediators.map<RateUsPopup>().toMediator<RateUsPopupMediator>();
+    mediators.map<PopupSettingsView>().toMediator<PopupSettingsViewMediator>();
+    mediators.map<SettingsMediaView>().toMediator<SettingsMediaViewMediator>();
+    mediators.map<SettingsGameView>().toMediator<SettingsGameViewMediator>();
+    mediators.map<SettingsAccountView>().toMediator<SettingsAccountViewMediator>();
+    mediators.map<PopupHelpView>().toMediator<PopupHelpViewMediator>();
+}
+
+}  // namespace qx::lobby

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "lobby/view/LobbyView.h"
+#include "lobby/view/bottom/BottomLobbyView.h"
+#include "lobby/view/middle/GameTypeView.h"
+#include "lobby/view/middle/LobbyWebCamView.h"
+#include "lobby/view/top/TopLobbyView.h"
+#include "platform/inject/Mediator.h"
+#include "platform/scene/Container.h"
+
+namespace qx {
+class IUserApplicationService;
+class PriorityKeyDownEventDispatcher;
+}  // namespace qx
+namespace qx::scene {
+class Image;
+}
+namespace qx::theme {
+class PopupManager;
+}
+
+namespace qx::lobby {
+
+// Builds the bands, opens the exit prompt for a Back key nobody newer took, and binds
+// the player's award pushes (each start of a lobby again; the service keeps one handler).
+class LobbyViewMediator final : public inject::ViewMediator<LobbyView> {
+public:
+    explicit LobbyViewMediator(inject::Injector& injector);
+    ~LobbyViewMediator() override;
+    void initialize() override;
+    void destroy() override;
+
+private:
+    LobbyView::Environment environment();
+
+    std::shared_ptr<PriorityKeyDownEventDispatcher> keys_;
+    std::shared_ptr<theme::PopupManager> popups_;
+    std::shared_ptr<IUserApplicationService> user_;
+};
+
+}  // namespace qx::lobby
