@@ -31,12 +31,12 @@
 #include "core/locale/ILocaleUtil.h"
 #include "fixtures/TestServers.h"
 #include "fixtures/media/MediaServers.h"
-#include "lobby/LobbyView.h"
-#include "lobby/bottom/BottomLobbyView.h"
-#include "lobby/middle/GameTypeView.h"
-#include "lobby/quick/PopupQuickGameView.h"
-#include "lobby/settings/PopupSettingsView.h"
-#include "lobby/top/TopLobbyView.h"
+#include "lobby/view/LobbyView.h"
+#include "lobby/view/bottom/BottomLobbyView.h"
+#include "lobby/view/middle/GameTypeView.h"
+#include "lobby/view/quick/PopupQuickGameView.h"
+#include "lobby/view/settings/PopupSettingsView.h"
+#include "lobby/view/top/TopLobbyView.h"
 #include "market/view/marketScreen/MarketView.h"
 #include "platform/net/QtHttpClient.h"
 #include "platform/net/QtTcpSocket.h"
@@ -62,7 +62,7 @@
 #include "theme/popups/IPopup.h"
 #include "theme/popups/PopupClass.h"
 #include "theme/popups/PopupManager.h"
-#include "tourney/quick/PopupQuickTourneyView.h"
+#include "tourney/view/quickTourney/PopupQuickTourneyView.h"
 
 namespace qx::app {
 namespace {
