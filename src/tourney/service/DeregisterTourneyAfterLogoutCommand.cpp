@@ -2,6 +2,7 @@
 
 #include "core/events/IQXEventDispatcher.h"
 #include "table/model/game/PokerGameModel.h"
+#include "tourney/model/TourneyEvent.h"
 #include "tourney/service/SnGTourneyGameService.h"
 
 namespace qx::tourney {
