@@ -59,6 +59,13 @@ void Image::setSmoothing(bool s) {
     }
 }
 
+void Image::setEdgesOnPixels(bool on) {
+    if (on != edgesOnPixels_) {
+        edgesOnPixels_ = on;
+        invalidate();
+    }
+}
+
 NineSliceImage::NineSliceImage(std::shared_ptr<Texture> texture, Rect grid) : Image(std::move(texture)) {
     setFill(Fill::NineSlice, grid);
 }

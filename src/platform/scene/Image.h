@@ -33,6 +33,11 @@ public:
     void setTileScale(double s);
     bool smoothing() const { return smoothing_; }
     void setSmoothing(bool s);
+    // Upright and stretched, it covers the device pixels from the one nearest its left
+    // (top) edge to the one nearest its right (bottom) edge, so pieces laid edge to edge
+    // meet without a gap or an overlap at any scale.
+    bool edgesOnPixels() const { return edgesOnPixels_; }
+    void setEdgesOnPixels(bool on);
 
 protected:
     void setFill(Fill fill, std::optional<Rect> grid);
@@ -43,6 +48,7 @@ private:
     std::optional<Rect> grid_;
     double tileScale_ = 1;
     bool smoothing_ = true;
+    bool edgesOnPixels_ = false;
 };
 
 // Corners keep their size, edges stretch one way, the centre both ways.

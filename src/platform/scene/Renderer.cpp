@@ -279,9 +279,16 @@ struct Renderer::Impl {
     // copy at the device size and blit it. False when the copy would be no better.
     bool drawScaledCopy(QPainter& p, const Image& img, const Source& src, const QRectF& dest, const Matrix& m,
                         double alpha, Color tint) {
-        const int iw = static_cast<int>(std::lround(dest.width() * m.a));
-        const int ih = static_cast<int>(std::lround(dest.height() * m.d));
-        if (iw <= 0 || ih <= 0 || (iw == src.rect.width() && ih == src.rect.height()) ||
+        const int left = static_cast<int>(std::round(m.tx + dest.x() * m.a));
+        const int top = static_cast<int>(std::round(m.ty + dest.y() * m.d));
+        const bool edges = img.edgesOnPixels();
+        // Rounding the size apart from the position leaves a pixel's gap or overlap where
+        // pieces meet; pieces that must meet round both of their edges.
+        const int iw = edges ? static_cast<int>(std::round(m.tx + dest.right() * m.a)) - left
+                             : static_cast<int>(std::lround(dest.width() * m.a));
+        const int ih = edges ? static_cast<int>(std::round(m.ty + dest.bottom() * m.d)) - top
+                             : static_cast<int>(std::lround(dest.height() * m.d));
+        if (iw <= 0 || ih <= 0 || (!edges && iw == src.rect.width() && ih == src.rect.height()) ||
             iw > kMaxLayerPixels || ih > kMaxLayerPixels) {
             return false;
         }
@@ -297,10 +304,7 @@ struct Renderer::Impl {
             cache.source = img.texture().get();
             cache.tint = tint.toArgb();
         }
-        blit(p,
-             QPoint(static_cast<int>(std::round(m.tx + dest.x() * m.a)),
-                    static_cast<int>(std::round(m.ty + dest.y() * m.d))),
-             cache.image, alpha, false);
+        blit(p, QPoint(left, top), cache.image, alpha, false);
         return true;
     }
 

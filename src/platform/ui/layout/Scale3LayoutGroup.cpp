@@ -24,8 +24,10 @@ Scale3LayoutGroup::Scale3LayoutGroup(std::shared_ptr<scene::Texture> texture, st
     for (int i = 0; i < 3; ++i) {
         const scene::Rect r = horizontal_ ? scene::Rect{starts[i], 0, lengths[i], ph}
                                           : scene::Rect{0, starts[i], pw, lengths[i]};
-        auto region = scene::Texture::region(texture_, r);
-        regions_[i] = &addChild(std::make_unique<scene::Image>(std::move(region)));
+        auto region = std::make_unique<scene::Image>(scene::Texture::region(texture_, r));
+        // At a fractional scale the pieces would otherwise round apart: a faint seam.
+        region->setEdgesOnPixels(true);
+        regions_[i] = &addChild(std::move(region));
     }
     textureLength_ = horizontal_ ? texture_->width() : texture_->height();
     textureCross_ = horizontal_ ? texture_->height() : texture_->width();

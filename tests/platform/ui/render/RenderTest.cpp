@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <cmath>
+#include <string>
 
 #include "platform/scene/Quad.h"
 #include "platform/scene/Renderer.h"
@@ -385,6 +387,46 @@ TEST_F(Render, ListWithFloatingBarScaleStripsAndCallout) {
     ASSERT_NE(l.verticalScrollBar(), nullptr);
     EXPECT_DOUBLE_EQ(l.verticalScrollBar()->alpha(), 1);
     qx::testing::expectMatchesGolden(out, "tests/platform/ui/golden", "list_strips_callout");
+}
+
+// The three pieces of a stretched strip meet edge to edge on the screen at any scale and
+// offset: a uniform half-transparent strip reads the same alpha in every column, where a
+// gap between two pieces would show as a clear column and an overlap as a denser one.
+TEST(Scale3Seams, ThePiecesMeetWithoutAGapOrAnOverlapAtFractionalScales) {
+    app();
+    const auto texture = scene::Texture::fromBitmap(scene::Bitmap(20, 4, scene::Color::argb(0x80FFFFFF)));
+    struct Case {
+        double pixelsPerUnit, scale, x, width;
+    };
+    const Case cases[] = {{1, 1, 3.3, 57.7},     {1.5, 1, 2.7, 40.3},    {2.25, 1, 1.1, 33.3},
+                          {1, 1.37, 0.45, 71.9}, {3, 0.61, 0.3, 50.1},   {2, 0.733, 4.49, 61.35},
+                          {1, 0.5, 1.3, 100.9},  {1.75, 1.21, 0.2, 29.7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "at " << c.pixelsPerUnit << " px per unit, scale " << c.scale
+                                          << ", x " << c.x << ", width " << c.width);
+        scene::Container root;
+        auto& holder = root.addChild(std::make_unique<scene::Container>());
+        holder.setScale(c.scale);
+        auto& strip = holder.addChild(std::make_unique<Scale3LayoutGroup>(texture));
+        strip.setSize(c.width, 6);
+        strip.setX(c.x);
+        const double left = c.x * c.scale * c.pixelsPerUnit,
+                     right = (c.x + c.width) * c.scale * c.pixelsPerUnit;
+        const int rows = static_cast<int>(std::ceil(6 * c.scale * c.pixelsPerUnit));
+        scene::Bitmap out(static_cast<int>(std::ceil(right)) + 2, rows + 2);
+        scene::Renderer renderer;
+        renderer.render(root, out, c.pixelsPerUnit);
+        const int y = rows / 2;
+        std::string wrong;
+        for (int x = static_cast<int>(std::ceil(left)) + 1; x < static_cast<int>(std::floor(right)) - 1;
+             ++x) {
+            const int a = out.pixel(x, y).a;
+            if (a < 120 || a > 136) {
+                wrong += " " + std::to_string(x) + ":" + std::to_string(a);
+            }
+        }
+        EXPECT_TRUE(wrong.empty()) << "columns (x:alpha) off the strip's alpha of 128:" << wrong;
+    }
 }
 
 }  // namespace
