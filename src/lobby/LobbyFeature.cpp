@@ -278,12 +278,12 @@ private:
     std::shared_ptr<social::SocialService> social_;
 };
 
-// The settings popup of the lobby's bottom bar, and its closing by the simulator's page.
-class SettingsPopups final : public ISettingsPopups, public table::ISettingsPopup {
+// The settings popup of the table's drawer, and its closing by the simulator's page.
+class SettingsPopups final : public table::ISettingsPopup {
 public:
     explicit SettingsPopups(inject::Injector& injector)
         : popups_(injector.getInstance<theme::PopupManager>()) {}
-    void showPopupSettingsView() override { popups_->showPopup(theme::PopupClass::of<PopupSettingsView>()); }
+    void showPopupSettingsView() { popups_->showPopup(theme::PopupClass::of<PopupSettingsView>()); }
     void close() override { popups_->closeByClass(theme::PopupClass::of<PopupSettingsView>()); }
 
 private:
@@ -449,7 +449,6 @@ void mapFeature(inject::Injector& injector) {
         return std::make_shared<LobbyWallPlayers>(i);
     });
     injector.map<SettingsPopups>().toSingleton();
-    mapAs<ISettingsPopups, SettingsPopups>(injector);
     injector.remap<table::ISettingsPopup>().toFactory(
         [](inject::Injector& i) -> std::shared_ptr<table::ISettingsPopup> {
             return i.getInstance<SettingsPopups>();

@@ -111,13 +111,6 @@ public:
     virtual void showPopupBenefit(StepDone done) = 0;
 };
 
-// The mini-games popup (GamePopup).
-class IGamePopup {
-public:
-    virtual ~IGamePopup() = default;
-    virtual void showGamePopup() = 0;
-};
-
 // The sit-and-go popups the lobby opens (PopupSnGGameView, PopupQuickTourneyView, and
 // PopupTourneyInfo for a tourney table, by its id or by a listed row's table).
 class ITourneyPopups {
@@ -219,13 +212,6 @@ public:
     virtual ~IRewardedVideos() = default;
     virtual void watchRewardedVideo() = 0;
     virtual device::RewardedVideoSettings settings() const = 0;
-};
-
-// PopupSettingsView without data (its account page).
-class ISettingsPopups {
-public:
-    virtual ~ISettingsPopups() = default;
-    virtual void showPopupSettingsView() = 0;
 };
 
 // The lobby video service as the webcam wall uses it (LobbyVideoService).

@@ -42,7 +42,6 @@ private:
     std::shared_ptr<IMarketOffers> offers_;
     std::shared_ptr<device::IAnalyticsTracker> analytics_;
     std::shared_ptr<theme::PopupManager> popups_;
-    std::shared_ptr<ISettingsPopups> settings_;
     std::vector<sigc::connection> product_;
 };
 

@@ -34,7 +34,6 @@ private:
     std::shared_ptr<table::ISnGTourneyGameService> tourneys_;
     std::shared_ptr<device::IAnalyticsTracker> analytics_;
     std::shared_ptr<IClickFeedback> click_;
-    std::shared_ptr<IGamePopup> miniGames_;
     std::shared_ptr<ITourneyPopups> tourneyPopups_;
 };
 
