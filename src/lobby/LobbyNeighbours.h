@@ -5,7 +5,6 @@
 
 #include <sigc++/connection.h>
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,12 +14,8 @@
 #include "device/ads/AdsSetup.h"
 #include "platform/async/Promise.h"
 #include "platform/inject/Injector.h"
-#include "platform/scene/Bitmap.h"
 #include "video/service/StreamContract.h"
 
-namespace qx {
-class UserBaseModel;
-}
 namespace qx::video {
 class IStreamListener;
 }
@@ -228,28 +223,6 @@ public:
     virtual void stopStreamByName(const std::string& name) = 0;
     virtual void addStreamListener(video::IStreamListener* listener) = 0;
     virtual void removeStreamListener(video::IStreamListener* listener) = 0;
-};
-
-// The players of the webcam wall and what its avatar menu opens for one of them.
-class IWebCamPlayers {
-public:
-    static constexpr int EXCHANGE_RESPECTS = 6;
-    virtual ~IWebCamPlayers() = default;
-    // getOrCreateUserBaseModel of UserService: each call retains the model once more,
-    // releaseUser gives one retention back.
-    virtual std::shared_ptr<UserBaseModel> getOrCreateUserBaseModel(const std::string& globalUserId) = 0;
-    virtual void releaseUser(const UserBaseModel& user) = 0;
-    // The signed-in user's respects left to give.
-    virtual double availableRespectsAmount() const = 0;
-    // PopupUserProfile {user}.
-    virtual void showUserProfile(const std::shared_ptr<UserBaseModel>& user) = 0;
-    // PopupGiftsShopView {user}, the popups below it hidden.
-    virtual void showGiftsShop(const std::shared_ptr<UserBaseModel>& user) = 0;
-    // The market screen on its page "exchange", preset to a currency.
-    virtual void showMarketExchange(int currencyId) = 0;
-    // PopupClaimVideo {globalUserId, tableId, bitmapData}.
-    virtual void showClaimVideo(const std::string& globalUserId, std::int64_t tableId,
-                                scene::Bitmap snapshot) = 0;
 };
 
 }  // namespace qx::lobby
