@@ -17,6 +17,7 @@
 #include "device/SoundService.h"
 #include "device/VibrationManager.h"
 #include "lobby/LobbyNeighbours.h"
+#include "lobby/service/CreateLobbyCommand.h"
 #include "lobby/service/LobbyService.h"
 #include "lobby/view/LobbyView.h"
 #include "lobby/view/LobbyViewMediator.h"
@@ -104,18 +105,6 @@ public:
 private:
     inject::Injector& injector_;
     std::unique_ptr<rewards::ShowDailyBonusCommand> command_;
-};
-
-class LobbyAssetManager final : public ILobbyAssetManager {
-public:
-    explicit LobbyAssetManager(inject::Injector& injector)
-        : assets_(injector.getInstance<resources::AssetUtil>()),
-          commands_(injector.getInstance<inject::DirectCommandMap>()) {}
-    async::Promise<void> load() override { return assets_->lobbyAssetManager().load(*commands_); }
-
-private:
-    std::shared_ptr<resources::AssetUtil> assets_;
-    std::shared_ptr<inject::DirectCommandMap> commands_;
 };
 
 class ClickFeedback final : public IClickFeedback {
@@ -380,7 +369,11 @@ void mapFeature(inject::Injector& injector) {
     mapAs<table::ICreateLobby, LobbyService>(injector);
     mapAs<table::IEntryPointPopups, LobbyService>(injector);
 
-    injector.map<ILobbyAssetManager>().toSingleton<LobbyAssetManager>();
+    injector.map<resources::DefaultAssetManager>(CreateLobbyCommand::LOBBY_ASSETS)
+        .toFactory([](inject::Injector& i) -> std::shared_ptr<resources::DefaultAssetManager> {
+            auto assets = i.getInstance<resources::AssetUtil>();
+            return {assets, &assets->lobbyAssetManager()};
+        });
     injector.map<IClickFeedback>().toSingleton<ClickFeedback>();
     injector.map<LobbyDailyBonus>().toSingleton();
     mapAs<IBonusService, LobbyDailyBonus>(injector);

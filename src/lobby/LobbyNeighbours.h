@@ -60,14 +60,6 @@ struct LobbyAssets {
     double sideInset = 0;
 };
 
-// The lobby asset set (lobbyAssetManager of AssetUtil): one shared load until it fails
-// or the set is disposed.
-class ILobbyAssetManager {
-public:
-    virtual ~ILobbyAssetManager() = default;
-    virtual async::Promise<void> load() = 0;
-};
-
 // The screens of the main view container (the shell's).
 class IMainViewContainer {
 public:
