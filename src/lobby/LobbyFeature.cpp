@@ -17,6 +17,7 @@
 #include "device/SoundService.h"
 #include "device/VibrationManager.h"
 #include "lobby/LobbyNeighbours.h"
+#include "lobby/service/CreateLobbyCommand.h"
 #include "lobby/service/LobbyService.h"
 #include "lobby/view/LobbyView.h"
 #include "lobby/view/LobbyViewMediator.h"
@@ -64,15 +65,12 @@
 #include "social/realms/SocialService.h"
 #include "table/scene/panel/IGameSidePanelActions.h"
 #include "table/scene/screen/ScreenNeighbours.h"
-#include "table/scene/seat/SeatNeighbours.h"
 #include "table/session/actions/SessionNeighbours.h"
 #include "table/session/simulator/TestGameViewMediator.h"
 #include "theme/popups/PopupClass.h"
 #include "theme/popups/PopupManager.h"
 #include "users/currency/Currency.h"
 #include "users/profile/UserApplicationModel.h"
-#include "users/profile/UserBaseModel.h"
-#include "users/profile/UserService.h"
 #include "video/avatar/Avatar.h"
 #include "video/avatar/AvatarEnvironment.h"
 #include "video/service/LobbyVideoService.h"
@@ -107,18 +105,6 @@ public:
 private:
     inject::Injector& injector_;
     std::unique_ptr<rewards::ShowDailyBonusCommand> command_;
-};
-
-class LobbyAssetManager final : public ILobbyAssetManager {
-public:
-    explicit LobbyAssetManager(inject::Injector& injector)
-        : assets_(injector.getInstance<resources::AssetUtil>()),
-          commands_(injector.getInstance<inject::DirectCommandMap>()) {}
-    async::Promise<void> load() override { return assets_->lobbyAssetManager().load(*commands_); }
-
-private:
-    std::shared_ptr<resources::AssetUtil> assets_;
-    std::shared_ptr<inject::DirectCommandMap> commands_;
 };
 
 class ClickFeedback final : public IClickFeedback {
@@ -278,12 +264,12 @@ private:
     std::shared_ptr<social::SocialService> social_;
 };
 
-// The settings popup of the lobby's bottom bar, and its closing by the simulator's page.
-class SettingsPopups final : public ISettingsPopups, public table::ISettingsPopup {
+// The settings popup of the table's drawer, and its closing by the simulator's page.
+class SettingsPopups final : public table::ISettingsPopup {
 public:
     explicit SettingsPopups(inject::Injector& injector)
         : popups_(injector.getInstance<theme::PopupManager>()) {}
-    void showPopupSettingsView() override { popups_->showPopup(theme::PopupClass::of<PopupSettingsView>()); }
+    void showPopupSettingsView() { popups_->showPopup(theme::PopupClass::of<PopupSettingsView>()); }
     void close() override { popups_->closeByClass(theme::PopupClass::of<PopupSettingsView>()); }
 
 private:
@@ -369,37 +355,6 @@ private:
     std::shared_ptr<video::LobbyVideoService> service_;
 };
 
-// The wall's players: the user registry, the signed-in user's respects, and the popups
-// the seats' avatar menu opens (the profile, the gift shop, the market, the complaint).
-class LobbyWallPlayers final : public IWebCamPlayers {
-public:
-    explicit LobbyWallPlayers(inject::Injector& injector)
-        : users_(injector.getInstance<UserService>()),
-          me_(injector.getInstance<UserApplicationModel>()),
-          seats_(injector.getInstance<table::scene::ISeatPopups>()) {}
-    std::shared_ptr<UserBaseModel> getOrCreateUserBaseModel(const std::string& globalUserId) override {
-        return users_->getOrCreateUserBaseModel(globalUserId);
-    }
-    void releaseUser(const UserBaseModel& user) override { users_->releaseUser(&user); }
-    double availableRespectsAmount() const override { return me_->availableRespectsAmount(); }
-    void showUserProfile(const std::shared_ptr<UserBaseModel>& user) override {
-        seats_->showUserProfile(user);
-    }
-    void showGiftsShop(const std::shared_ptr<UserBaseModel>& user) override { seats_->showGiftsShop(user); }
-    void showMarketExchange(int currencyId) override {
-        seats_->showMarket(table::scene::ISeatPopups::MARKET_EXCHANGE, currencyId);
-    }
-    void showClaimVideo(const std::string& globalUserId, std::int64_t tableId,
-                        scene::Bitmap snapshot) override {
-        seats_->showClaimVideo(globalUserId, static_cast<int>(tableId), std::move(snapshot));
-    }
-
-private:
-    std::shared_ptr<UserService> users_;
-    std::shared_ptr<UserApplicationModel> me_;
-    std::shared_ptr<table::scene::ISeatPopups> seats_;
-};
-
 }  // namespace
 
 void mapFeature(inject::Injector& injector) {
@@ -414,7 +369,11 @@ void mapFeature(inject::Injector& injector) {
     mapAs<table::ICreateLobby, LobbyService>(injector);
     mapAs<table::IEntryPointPopups, LobbyService>(injector);
 
-    injector.map<ILobbyAssetManager>().toSingleton<LobbyAssetManager>();
+    injector.map<resources::DefaultAssetManager>(CreateLobbyCommand::LOBBY_ASSETS)
+        .toFactory([](inject::Injector& i) -> std::shared_ptr<resources::DefaultAssetManager> {
+            auto assets = i.getInstance<resources::AssetUtil>();
+            return {assets, &assets->lobbyAssetManager()};
+        });
     injector.map<IClickFeedback>().toSingleton<ClickFeedback>();
     injector.map<LobbyDailyBonus>().toSingleton();
     mapAs<IBonusService, LobbyDailyBonus>(injector);
@@ -434,7 +393,7 @@ void mapFeature(inject::Injector& injector) {
         return std::make_shared<LobbyMarketOffers>(i);
     });
     injector.map<IServerClock>().toSingleton<LobbyServerClock>();
-    // The webcam wall's streams and players: none in a run without a server.
+    // The webcam wall's streams: none in a run without a server.
     injector.map<ILobbyVideoService>().toFactory(
         [](inject::Injector& i) -> std::shared_ptr<ILobbyVideoService> {
             if (!serverService<video::LobbyVideoService>(i)) {
@@ -442,14 +401,7 @@ void mapFeature(inject::Injector& injector) {
             }
             return std::make_shared<LobbyWallStreams>(i);
         });
-    injector.map<IWebCamPlayers>().toFactory([](inject::Injector& i) -> std::shared_ptr<IWebCamPlayers> {
-        if (!serverService<UserService>(i) || !serverService<UserApplicationModel>(i)) {
-            return nullptr;
-        }
-        return std::make_shared<LobbyWallPlayers>(i);
-    });
     injector.map<SettingsPopups>().toSingleton();
-    mapAs<ISettingsPopups, SettingsPopups>(injector);
     injector.remap<table::ISettingsPopup>().toFactory(
         [](inject::Injector& i) -> std::shared_ptr<table::ISettingsPopup> {
             return i.getInstance<SettingsPopups>();

@@ -5,7 +5,6 @@
 
 #include <sigc++/connection.h>
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,12 +14,8 @@
 #include "device/ads/AdsSetup.h"
 #include "platform/async/Promise.h"
 #include "platform/inject/Injector.h"
-#include "platform/scene/Bitmap.h"
 #include "video/service/StreamContract.h"
 
-namespace qx {
-class UserBaseModel;
-}
 namespace qx::video {
 class IStreamListener;
 }
@@ -65,14 +60,6 @@ struct LobbyAssets {
     double sideInset = 0;
 };
 
-// The lobby asset set (lobbyAssetManager of AssetUtil): one shared load until it fails
-// or the set is disposed.
-class ILobbyAssetManager {
-public:
-    virtual ~ILobbyAssetManager() = default;
-    virtual async::Promise<void> load() = 0;
-};
-
 // The screens of the main view container (the shell's).
 class IMainViewContainer {
 public:
@@ -109,13 +96,6 @@ class IShowPopupBenefitCommand {
 public:
     virtual ~IShowPopupBenefitCommand() = default;
     virtual void showPopupBenefit(StepDone done) = 0;
-};
-
-// The mini-games popup (GamePopup).
-class IGamePopup {
-public:
-    virtual ~IGamePopup() = default;
-    virtual void showGamePopup() = 0;
 };
 
 // The sit-and-go popups the lobby opens (PopupSnGGameView, PopupQuickTourneyView, and
@@ -221,13 +201,6 @@ public:
     virtual device::RewardedVideoSettings settings() const = 0;
 };
 
-// PopupSettingsView without data (its account page).
-class ISettingsPopups {
-public:
-    virtual ~ISettingsPopups() = default;
-    virtual void showPopupSettingsView() = 0;
-};
-
 // The lobby video service as the webcam wall uses it (LobbyVideoService).
 class ILobbyVideoService {
 public:
@@ -242,28 +215,6 @@ public:
     virtual void stopStreamByName(const std::string& name) = 0;
     virtual void addStreamListener(video::IStreamListener* listener) = 0;
     virtual void removeStreamListener(video::IStreamListener* listener) = 0;
-};
-
-// The players of the webcam wall and what its avatar menu opens for one of them.
-class IWebCamPlayers {
-public:
-    static constexpr int EXCHANGE_RESPECTS = 6;
-    virtual ~IWebCamPlayers() = default;
-    // getOrCreateUserBaseModel of UserService: each call retains the model once more,
-    // releaseUser gives one retention back.
-    virtual std::shared_ptr<UserBaseModel> getOrCreateUserBaseModel(const std::string& globalUserId) = 0;
-    virtual void releaseUser(const UserBaseModel& user) = 0;
-    // The signed-in user's respects left to give.
-    virtual double availableRespectsAmount() const = 0;
-    // PopupUserProfile {user}.
-    virtual void showUserProfile(const std::shared_ptr<UserBaseModel>& user) = 0;
-    // PopupGiftsShopView {user}, the popups below it hidden.
-    virtual void showGiftsShop(const std::shared_ptr<UserBaseModel>& user) = 0;
-    // The market screen on its page "exchange", preset to a currency.
-    virtual void showMarketExchange(int currencyId) = 0;
-    // PopupClaimVideo {globalUserId, tableId, bitmapData}.
-    virtual void showClaimVideo(const std::string& globalUserId, std::int64_t tableId,
-                                scene::Bitmap snapshot) = 0;
 };
 
 }  // namespace qx::lobby

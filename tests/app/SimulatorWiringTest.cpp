@@ -11,7 +11,6 @@
 #include "app/ApplicationContext.h"
 #include "app/root/ScreenSetup.h"
 #include "base/Config.h"
-#include "lobby/LobbyNeighbours.h"
 #include "lobby/view/settings/PopupSettingsView.h"
 #include "platform/net/FakeHttpClient.h"
 #include "platform/net/FakeTcpSocket.h"
@@ -133,7 +132,7 @@ TEST_F(SimulatorWiringTest, SimulateSeatsTheFakeVideoTableWithoutAServerAndTheNe
     view.setTableName("Video five");
     view.setBetAmount("25");
     auto popups = injector().getInstance<theme::PopupManager>();
-    injector().getInstance<lobby::ISettingsPopups>()->showPopupSettingsView();
+    popups->showPopup(theme::PopupClass::of<lobby::PopupSettingsView>());
     runtime.advance(50);
     ASSERT_TRUE(popups->isPopupShowing(theme::PopupClass::of<lobby::PopupSettingsView>())) << log();
     tap(view.simulateButton());

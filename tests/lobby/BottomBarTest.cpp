@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "TopBarWorld.h"
+#include "lobby/view/settings/PopupSettingsView.h"
 #include "platform/scene/Geometry.h"
 #include "platform/scene/Stage.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/text/BitmapFontTextRenderer.h"
+#include "theme/popups/PopupClass.h"
+#include "theme/popups/PopupManager.h"
 #include "users/top/PopupTopView.h"
 
 namespace qx::lobby::test {
@@ -103,11 +106,16 @@ TEST_F(BottomBarTest, TheButtonsLeadToTheVideoTheMarketTheTopsAndTheSettings) {
     tap(view.marketButton());
     top->add(5, app::MarketOfferType::BENEFIT, 0)->setCurrency(app::Currency(3, 100));
     tap(view.marketButton());
-    tap(view.settingsButton());
     EXPECT_EQ(fakes->take(), (Calls{"click", "watchRewardedVideo", "market sound", "market chips",
-                                    "market sound", "market coins", "click", "PopupSettingsView"}));
+                                    "market sound", "market coins"}));
     tap(view.topButton());
     EXPECT_TRUE(w.manager->isPopupShowing(theme::PopupClass::of<PopupTopView>()));
+    // Each popup covers the bar: the settings once the tops are closed.
+    w.manager->closeAll(true);
+    validate();
+    tap(view.settingsButton());
+    EXPECT_EQ(fakes->take(), (Calls{"click", "click"}));
+    EXPECT_TRUE(w.manager->isPopupShowing(theme::PopupClass::of<PopupSettingsView>()));
     EXPECT_EQ(analytics->events,
               (std::vector<std::string>{"open_rewarded_video_lobby", "open_market_bottom_lobby",
                                         "open_market_bottom_lobby", "show_top"}));

@@ -11,6 +11,7 @@
 #include "platform/inject/CommandKeeper.h"
 #include "platform/inject/DirectCommandMap.h"
 #include "platform/runtime/ManualRuntime.h"
+#include "resources/DefaultAssetManager.h"
 #include "table/model/flow/PokerGameModelWrapper.h"
 
 namespace qx::lobby::test {
@@ -18,31 +19,26 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class Shell final : public ILobbyAssetManager, public IMainViewContainer, public IAssetsLoadErrorPath {
+class Shell final : public IMainViewContainer, public IAssetsLoadErrorPath {
 public:
-    explicit Shell(runtime::IRuntime& runtime) : runtime_(runtime) {}
     std::vector<bool> loads;  // the outcome of each load, in order
     bool lobby = false;
     std::vector<std::string>* log = nullptr;
-    async::Promise<void> load() override {
-        async::Deferred<void> deferred(runtime_);
+    // The lobby set's loader.
+    void load(const std::shared_ptr<async::Deferred<void>>& deferred) {
         const bool ok = loads.empty() ? true : loads.front();
         if (!loads.empty()) {
             loads.erase(loads.begin());
         }
         log->push_back(ok ? "load" : "load fails");
         if (ok) {
-            deferred.resolve();
+            deferred->resolve();
         } else {
-            deferred.reject(std::runtime_error("assets load error"));
+            deferred->reject(std::runtime_error("assets load error"));
         }
-        return deferred.promise();
     }
     bool hasLobbyView() const override { return lobby; }
     void assetsLoadError() override { log->push_back("assets error"); }
-
-private:
-    runtime::IRuntime& runtime_;
 };
 
 class CreateLobbyTest : public ::testing::Test {
@@ -52,7 +48,9 @@ protected:
         injector.map<IQXEventDispatcher>().toValue(bus);
         injector.map<logging::ILogger>().toValue(log);
         injector.map<runtime::IRuntime>().toValue(std::shared_ptr<runtime::IRuntime>(&runtime, [](auto*) {}));
-        injector.map<ILobbyAssetManager>().toValue(shell);
+        injector.map<resources::DefaultAssetManager>(CreateLobbyCommand::LOBBY_ASSETS).toValue(lobbySet);
+        injector.map<inject::DirectCommandMap>().toValue(
+            std::shared_ptr<inject::DirectCommandMap>(&commands, [](auto*) {}));
         injector.map<IMainViewContainer>().toValue(shell);
         injector.map<IAssetsLoadErrorPath>().toValue(shell);
         injector.map<table::PokerGameModelWrapper>().toSingleton();
@@ -74,7 +72,13 @@ protected:
     inject::DirectCommandMap commands{injector, keeper};
     std::shared_ptr<QXEventDispatcher> bus = std::make_shared<QXEventDispatcher>();
     std::shared_ptr<logging::CapturingLogger> log = std::make_shared<logging::CapturingLogger>();
-    std::shared_ptr<Shell> shell = std::make_shared<Shell>(runtime);
+    std::shared_ptr<Shell> shell = std::make_shared<Shell>();
+    std::shared_ptr<resources::DefaultAssetManager> lobbySet =
+        std::make_shared<resources::DefaultAssetManager>(
+            runtime,
+            [this](inject::DirectCommandMap&, std::shared_ptr<async::Deferred<void>> done,
+                   resources::DefaultAssetManager&) { shell->load(done); },
+            "lobby");
     std::vector<std::string> calls;
 };
 
@@ -106,6 +110,8 @@ TEST_F(CreateLobbyTest, AFailedLoadAnnouncesNothingAndRetriesOnlyWhereNoScreenWo
         calls.clear();
         shell->lobby = c.lobby;
         shell->loads = c.loads;
+        // A loaded set is kept for the run: each case starts on an empty one.
+        lobbySet->dispose();
         run();
         EXPECT_EQ(calls, c.calls);
     }

@@ -4,9 +4,12 @@
 
 #include "LobbyWorld.h"
 #include "lobby/view/exit/PopupExitGameView.h"
+#include "miniGames/view/popup/GamePopup.h"
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/lists/Scroller.h"
 #include "theme/popups/HeaderPanel.h"
+#include "theme/popups/PopupClass.h"
+#include "theme/popups/PopupManager.h"
 
 namespace qx::lobby::test {
 namespace {
@@ -209,7 +212,8 @@ TEST_F(LobbyTest, TheTourneyButtonOpensTheRegistrationOrTheFinderAndTheMiniGames
     EXPECT_THAT(analytics->events, ElementsAre("click_tourney_lobby"));
     analytics->events.clear();
     tap(strip.button(3));
-    EXPECT_THAT(fakes->take(), ElementsAre("click", "GamePopup"));
+    EXPECT_THAT(fakes->take(), ElementsAre("click"));
+    EXPECT_TRUE(w.manager->isPopupShowing(theme::PopupClass::of<miniGames::GamePopup>()));
     EXPECT_THAT(analytics->events, ElementsAre("open_mini_game"));
 }
 

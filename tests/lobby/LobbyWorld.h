@@ -38,7 +38,6 @@ class Neighbours final : public IUserApplicationService,
                          public table::IMarketView,
                          public table::ISnGTourneyGameService,
                          public IClickFeedback,
-                         public IGamePopup,
                          public ITourneyPopups {
 public:
     std::vector<std::string> calls;
@@ -67,7 +66,6 @@ public:
 
     void vibroClick() override { calls.push_back("click"); }
     void vibroMarket() override { calls.push_back("market sound"); }
-    void showGamePopup() override { calls.push_back("GamePopup"); }
     void showPopupSnGGameView() override { calls.push_back("PopupSnGGameView"); }
     void showPopupQuickTourneyView() override { calls.push_back("PopupQuickTourneyView"); }
     void showPopupTourneyInfo(int id) override { calls.push_back("PopupTourneyInfo " + std::to_string(id)); }
@@ -138,7 +136,6 @@ struct LobbyWorld {
         injector.map<table::IMarketView>().toValue(fakes);
         injector.map<table::ISnGTourneyGameService>().toValue(fakes);
         injector.map<IClickFeedback>().toValue(fakes);
-        injector.map<IGamePopup>().toValue(fakes);
         injector.map<ITourneyPopups>().toValue(fakes);
         injector.map<device::IAnalyticsTracker>().toValue(analytics);
         injector.map<table::ITableCriteriaFactory>().toSingleton<table::TableCriteriaFactory>();

@@ -109,7 +109,6 @@ class TopBarNeighbours final : public IOwnPlayer,
                                public IMarketOffers,
                                public IPopupBenefit,
                                public IRewardedVideos,
-                               public ISettingsPopups,
                                public IServerClock {
 public:
     explicit TopBarNeighbours(std::vector<std::string>& log) : calls(log) {}
@@ -188,7 +187,6 @@ public:
     }
     void watchRewardedVideo() override { calls.push_back("watchRewardedVideo"); }
     device::RewardedVideoSettings settings() const override { return {}; }
-    void showPopupSettingsView() override { calls.push_back("PopupSettingsView"); }
     double serverNow() const override {
         return base + (runtime ? static_cast<double>(runtime->millisecondsSinceStart()) : 0);
     }
@@ -236,7 +234,6 @@ struct TopBarWorld : LobbyWorld {
         injector.map<IMarketOffers>().toValue(top);
         injector.map<IPopupBenefit>().toValue(top);
         injector.map<IRewardedVideos>().toValue(top);
-        injector.map<ISettingsPopups>().toValue(top);
         rewarded->calls = &fakes->calls;
         injector.map<IServerClock>().toValue(top);
         injector.map<device::IOfferWallAdsService>().toValue(offerWall);

@@ -329,8 +329,8 @@ TEST(WebCamWall, AStreamTheServiceNoLongerKnowsDoesNothingOnATap) {
     world.validate();
     world.tile(0)->avatarMenu()->press(0);
     EXPECT_TRUE(world.entries.empty());
-    EXPECT_TRUE(world.players->calls.empty());
-    EXPECT_TRUE(world.players->retained.empty());
+    EXPECT_TRUE(world.seats->calls.empty());
+    EXPECT_FALSE(world.retains("guid-s1"));
 }
 
 TEST(WebCamWall, ALongPressOpensTheMenuWhoseActionsReleaseTheirUser) {
@@ -352,7 +352,7 @@ TEST(WebCamWall, ALongPressOpensTheMenuWhoseActionsReleaseTheirUser) {
         SCOPED_TRACE(std::string(c.item) + " " + std::to_string(c.respects));
         WebCamWorld world;
         world.streams->startOnPlay = false;
-        world.players->respects = c.respects;
+        world.me()->updateAvailableRespectsAmount(c.respects);
         int respects = 0;
         world.bus->addEventListener(UserEvent::SEND_RESPECT, [&](events::Event&) { ++respects; });
         world.openWall();
@@ -381,9 +381,9 @@ TEST(WebCamWall, ALongPressOpensTheMenuWhoseActionsReleaseTheirUser) {
         tile.avatarMenu()->press(static_cast<std::size_t>(index));
         world.advance(32);
         EXPECT_FALSE(tile.avatarMenu()->isOpen());
-        EXPECT_EQ(world.players->calls, c.calls);
+        EXPECT_EQ(world.seats->calls, c.calls);
         EXPECT_EQ(respects, c.respectSent ? 1 : 0);
-        EXPECT_EQ(world.players->retained["guid-s3"], 0);
+        EXPECT_FALSE(world.retains("guid-s3"));
     }
 }
 
@@ -399,9 +399,9 @@ TEST(WebCamWall, AComplaintSendsTheTilesPictureAtItsSize) {
     tile.openAvatarMenu();
     world.validate();
     tile.avatarMenu()->press(3);
-    EXPECT_EQ(world.players->calls, Strings{"claim guid-s3 103 " + std::to_string(picture.width()) + "x" +
-                                            std::to_string(picture.height())});
-    EXPECT_EQ(world.players->retained["guid-s3"], 0);
+    EXPECT_EQ(world.seats->calls, Strings{"claim guid-s3 103 " + std::to_string(picture.width()) + "x" +
+                                          std::to_string(picture.height())});
+    EXPECT_FALSE(world.retains("guid-s3"));
 }
 
 TEST(WebCamWall, TheLobbyGoingDisposesTheConnections) {

@@ -1,10 +1,12 @@
 #pragma once
 
 // The lobby with its webcam wall over recording fakes of the lobby video service and of
-// the players' popups; streams show the test-pattern camera when played.
+// the avatar menu's popups, and the user registry of the shell; streams show the
+// test-pattern camera when played.
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,7 +19,10 @@
 #include "lobby/view/middle/WebCamListCollectionDataDescriptor.h"
 #include "platform/media/TestPatternCamera.h"
 #include "platform/ui/lists/List.h"
-#include "users/profile/UserBaseModel.h"
+#include "table/scene/seat/SeatNeighbours.h"
+#include "users/UsersConfig.h"
+#include "users/profile/UserApplicationModel.h"
+#include "users/profile/UserService.h"
 #include "video/avatar/FrameRateSensor.h"
 #include "video/avatar/VideoFrame.h"
 #include "video/avatar/VideoFrameRenderController.h"
@@ -72,60 +77,30 @@ public:
     std::vector<std::string> take() { return std::exchange(calls, {}); }
 };
 
-// The players' side: the registry counts retentions per id; popups are logged.
-class FakePlayers final : public IWebCamPlayers {
+// The popups of the avatar menu, each logged as "what id [detail]".
+class FakeSeatPopups final : public table::scene::ISeatPopups {
 public:
-    explicit FakePlayers(inject::Injector& injector) : injector_(injector) {}
     std::vector<std::string> calls;
-    std::map<std::string, int> retained;
-    std::map<std::string, std::shared_ptr<UserBaseModel>> users;
-    double respects = 1;
 
-    std::shared_ptr<UserBaseModel> getOrCreateUserBaseModel(const std::string& id) override {
-        auto& user = users[id];
-        if (!user) {
-            user = std::shared_ptr<UserBaseModel>(injector_.instantiate<UserBaseModel>());
-        }
-        ++retained[id];
-        return user;
+    void showUserProfile(const std::shared_ptr<table::IUserBaseModel>& user) override {
+        calls.push_back("profile " + user->globalUserId());
     }
-    void releaseUser(const UserBaseModel& user) override {
-        for (auto& [id, model] : users) {
-            if (model.get() == &user) {
-                --retained[id];
-            }
-        }
+    void showMarket(const std::string& page, std::optional<int> exchange) override {
+        calls.push_back(page + (exchange ? " " + std::to_string(*exchange) : std::string()));
     }
-    double availableRespectsAmount() const override { return respects; }
-    void showUserProfile(const std::shared_ptr<UserBaseModel>& user) override {
-        calls.push_back("profile " + idOf(user));
+    void showRebuy() override { calls.push_back("rebuy"); }
+    void showGiftsShop(const std::shared_ptr<table::IUserBaseModel>& user) override {
+        calls.push_back("gifts " + user->globalUserId() + " " + user->nickName());
     }
-    void showGiftsShop(const std::shared_ptr<UserBaseModel>& user) override {
-        calls.push_back("gifts " + idOf(user) + " " + user->nickName());
-    }
-    void showMarketExchange(int currency) override {
-        calls.push_back("exchange " + std::to_string(currency));
-    }
-    void showClaimVideo(const std::string& id, std::int64_t tableId, scene::Bitmap snapshot) override {
+    void showClaimVideo(const std::string& id, int tableId, scene::Bitmap snapshot) override {
         calls.push_back("claim " + id + " " + std::to_string(tableId) + " " +
                         std::to_string(snapshot.width()) + "x" + std::to_string(snapshot.height()));
     }
-
-private:
-    std::string idOf(const std::shared_ptr<UserBaseModel>& user) const {
-        for (const auto& [id, model] : users) {
-            if (model == user) {
-                return id;
-            }
-        }
-        return "?";
-    }
-    inject::Injector& injector_;
 };
 
 struct WebCamWorld : LobbyWorld {
     std::shared_ptr<FakeStreams> streams = std::make_shared<FakeStreams>();
-    std::shared_ptr<FakePlayers> players = std::make_shared<FakePlayers>(injector);
+    std::shared_ptr<FakeSeatPopups> seats = std::make_shared<FakeSeatPopups>();
     video::FrameRateSensor sensor{w.world->runtime};
     video::VideoFrameRenderController controller{w.world->runtime};
     std::shared_ptr<video::VideoFrameServices> video = std::make_shared<video::VideoFrameServices>();
@@ -141,7 +116,10 @@ struct WebCamWorld : LobbyWorld {
         video->logger = logging::NullLogger::shared();
         injector.map<RateUsData>().toSingleton();
         injector.map<ILobbyVideoService>().toValue(streams);
-        injector.map<IWebCamPlayers>().toValue(players);
+        // The registry and the signed-in user as the shell maps them.
+        injector.map<UserApplicationModel>().toSingleton();
+        mapUserRegistry(injector);
+        injector.map<table::scene::ISeatPopups>().toValue(seats);
         injector.map<video::VideoFrameServices>().toValue(video);
         lobby = &addLobby();
     }
@@ -151,6 +129,13 @@ struct WebCamWorld : LobbyWorld {
     }
 
     LobbyWebCamView& wall() const { return *lobby->webCamView(); }
+    std::shared_ptr<UserApplicationModel> me() { return injector.getInstance<UserApplicationModel>(); }
+    // Whether the registry still keeps the user once the unretained ones are dropped.
+    bool retains(const std::string& globalUserId) {
+        const auto users = injector.getInstance<UserService>();
+        users->removeUnretainedUsers();
+        return users->hasUser(globalUserId);
+    }
     void advance(std::int64_t ms) {
         for (std::int64_t done = 0; done < ms; done += 16) {
             w.world->runtime.advance(std::min<std::int64_t>(16, ms - done));

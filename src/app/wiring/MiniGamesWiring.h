@@ -8,7 +8,7 @@ class MediatorMap;
 
 namespace qx::app {
 
-// The mini-games feature, and the lobby's button opening its popup.
+// The mini-games feature.
 void mapMiniGamesWiring(inject::Injector& injector, inject::MediatorMap& mediators);
 
 }  // namespace qx::app

@@ -5,6 +5,7 @@
 #include "lobby/LobbyNeighbours.h"
 #include "platform/inject/DirectCommandMap.h"
 #include "platform/runtime/Boundary.h"
+#include "resources/DefaultAssetManager.h"
 #include "table/session/join/SessionGuards.h"
 
 namespace qx::lobby {
@@ -17,7 +18,8 @@ constexpr int kAttemptsWithoutScreen = 2;
 CreateLobbyCommand::CreateLobbyCommand(inject::Injector& injector)
     : runtime_(injector.getInstance<runtime::IRuntime>()),
       dispatcher_(injector.getInstance<IQXEventDispatcher>()),
-      assets_(injector.getInstance<ILobbyAssetManager>()),
+      assets_(injector.getInstance<resources::DefaultAssetManager>(LOBBY_ASSETS)),
+      commands_(injector.getInstance<inject::DirectCommandMap>()),
       screens_(injector.tryGetInstance<IMainViewContainer>()),
       errorPath_(injector.tryGetInstance<IAssetsLoadErrorPath>()),
       noGame_(std::make_unique<table::NoCurrentGameGuard>(injector)),
@@ -31,7 +33,7 @@ void CreateLobbyCommand::execute() {
 
 void CreateLobbyCommand::load() {
     ++attempts_;
-    const async::Promise<void> loaded = assets_->load();
+    const async::Promise<void> loaded = assets_->load(*commands_);
     loaded.then(guarded([this] {
         // A listener's failure goes to the uncaught-error path; the sequence still goes on.
         runtime::callInBoundary(*runtime_, [this] {

@@ -16,7 +16,7 @@ namespace qx::runtime {
 class IRuntime;
 }
 namespace qx::resources {
-class AssetUtil;
+class DefaultAssetManager;
 }
 namespace qx::table {
 class NoCurrentGameGuard;
@@ -25,7 +25,6 @@ class NoCurrentGameGuard;
 namespace qx::lobby {
 
 class IAssetsLoadErrorPath;
-class ILobbyAssetManager;
 class IMainViewContainer;
 
 // The one way a lobby comes: the lobby set is loaded, then "create_lobby" is announced
@@ -34,6 +33,9 @@ class IMainViewContainer;
 // and no table), the set is tried once more and then start-up's asset error is shown.
 class CreateLobbyCommand final : public inject::AsyncCommand {
 public:
+    // The name of the lobby set's mapping (the lobby manager of the run's AssetUtil).
+    static constexpr const char* LOBBY_ASSETS = "lobby";
+
     explicit CreateLobbyCommand(inject::Injector& injector);
     ~CreateLobbyCommand() override;
     void execute() override;
@@ -45,7 +47,8 @@ private:
 
     std::shared_ptr<runtime::IRuntime> runtime_;
     std::shared_ptr<IQXEventDispatcher> dispatcher_;
-    std::shared_ptr<ILobbyAssetManager> assets_;
+    std::shared_ptr<resources::DefaultAssetManager> assets_;
+    std::shared_ptr<inject::DirectCommandMap> commands_;
     std::shared_ptr<IMainViewContainer> screens_;
     std::shared_ptr<IAssetsLoadErrorPath> errorPath_;
     std::unique_ptr<table::NoCurrentGameGuard> noGame_;

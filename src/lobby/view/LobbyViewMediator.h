@@ -3,23 +3,7 @@
 #include <memory>
 
 #include "lobby/view/LobbyView.h"
-#include "lobby/view/bottom/BottomLobbyView.h"
-#include "lobby/view/middle/GameTypeView.h"
-#include "lobby/view/middle/LobbyWebCamView.h"
-#include "lobby/view/top/TopLobbyView.h"
 #include "platform/inject/Mediator.h"
-#include "platform/scene/Container.h"
-
-namespace qx {
-class IUserApplicationService;
-class PriorityKeyDownEventDispatcher;
-}  // namespace qx
-namespace qx::scene {
-class Image;
-}
-namespace qx::theme {
-class PopupManager;
-}
 
 namespace qx::lobby {
 

@@ -37,7 +37,6 @@ namespace qx::lobby {
 class IClickFeedback;
 class IMarketOffers;
 class IRewardedVideos;
-class ISettingsPopups;
 
 // The rewarded-video button: the style's icon over the label, and while asked the
 // lobby's chips picture beside the label, the pair centred.

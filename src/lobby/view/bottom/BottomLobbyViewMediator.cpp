@@ -12,6 +12,7 @@
 #include "device/ads/IRewardedVideoAdsService.h"
 #include "lobby/LobbyNeighbours.h"
 #include "lobby/view/bottom/BottomLobbyView.h"
+#include "lobby/view/settings/PopupSettingsView.h"
 #include "platform/scene/Image.h"
 #include "platform/ui/IAssetManager.h"
 #include "platform/ui/layout/Layout.h"
@@ -30,8 +31,7 @@ BottomLobbyViewMediator::BottomLobbyViewMediator(inject::Injector& injector)
       market_(injector.tryGetInstance<table::IMarketView>()),
       offers_(serverService<IMarketOffers>(injector)),
       analytics_(injector.tryGetInstance<device::IAnalyticsTracker>()),
-      popups_(injector.tryGetInstance<theme::PopupManager>()),
-      settings_(injector.tryGetInstance<ISettingsPopups>()) {}
+      popups_(injector.tryGetInstance<theme::PopupManager>()) {}
 
 BottomLobbyViewMediator::~BottomLobbyViewMediator() {
     unfollowProduct();
@@ -65,8 +65,8 @@ void BottomLobbyViewMediator::initialize() {
         }
     });
     addViewListener(view(), BottomLobbyView::BUTTON_SETTINGS_TRIGGERED, [this](events::Event&) {
-        if (settings_) {
-            settings_->showPopupSettingsView();
+        if (popups_) {
+            popups_->showPopup(theme::PopupClass::of<PopupSettingsView>());
         }
     });
     addContextListener("on_language_changed", [this](events::Event&) { view().updateLabels(); });

@@ -8,30 +8,6 @@
 
 #include "lobby/view/bottom/BottomLobbyView.h"
 #include "platform/inject/Mediator.h"
-#include "platform/ui/controls/Button.h"
-#include "theme/popups/ViewEvents.h"
-
-namespace qx {
-namespace locale {
-class ILocaleUtil;
-}
-namespace device {
-class IAnalyticsTracker;
-class IRewardedVideoAdsService;
-}  // namespace device
-namespace table {
-class IMarketView;
-}
-namespace theme {
-class PopupManager;
-}
-}  // namespace qx
-namespace qx::scene {
-class Image;
-}
-namespace qx::ui {
-class IAssetManager;
-}
 
 namespace qx::lobby {
 
@@ -66,7 +42,6 @@ private:
     std::shared_ptr<IMarketOffers> offers_;
     std::shared_ptr<device::IAnalyticsTracker> analytics_;
     std::shared_ptr<theme::PopupManager> popups_;
-    std::shared_ptr<ISettingsPopups> settings_;
     std::vector<sigc::connection> product_;
 };
 

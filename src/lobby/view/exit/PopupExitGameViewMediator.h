@@ -1,23 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <string>
-#include <string_view>
 
 #include "lobby/view/exit/PopupExitGameView.h"
 #include "platform/inject/Mediator.h"
-#include "theme/popups/BasePopupView.h"
-
-namespace qx::locale {
-class ILocaleUtil;
-}
-namespace qx::theme {
-class PopupManager;
-}
-namespace qx::ui {
-class Button;
-class Label;
-}  // namespace qx::ui
 
 namespace qx::lobby {
 

@@ -1,32 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <pugixml.hpp>
 #include <string>
-#include <vector>
 
 #include "lobby/view/help/PopupHelpView.h"
 #include "platform/inject/Mediator.h"
-#include "platform/ui/layout/LayoutGroup.h"
-#include "theme/popups/BasePopupView.h"
-
-namespace qx::logging {
-class ILogger;
-}
-namespace qx::locale {
-class ILocaleUtil;
-}
-namespace qx::theme {
-class PopupManager;
-}
-namespace qx::ui {
-class IAssetManager;
-class Label;
-class ScrollContainer;
-}  // namespace qx::ui
-namespace qx::scene {
-class Image;
-}
 
 namespace qx::lobby {
 

@@ -43,7 +43,6 @@ class ICurrencyService;
 namespace qx::lobby {
 
 class IClickFeedback;
-class IGamePopup;
 class ITourneyPopups;
 
 // One picture button of the strip: the three-slice callout behind, the lobby atlas's

@@ -11,6 +11,7 @@
 #include "lobby/view/middle/GameTypeView.h"
 #include "lobby/view/middle/UpperCase.h"
 #include "lobby/view/quick/PopupQuickGameView.h"
+#include "miniGames/view/popup/GamePopup.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Touch.h"
 #include "platform/ui/IAssetManager.h"
@@ -40,7 +41,6 @@ GameTypeViewMediator::GameTypeViewMediator(inject::Injector& injector)
       tourneys_(injector.tryGetInstance<table::ISnGTourneyGameService>()),
       analytics_(injector.tryGetInstance<device::IAnalyticsTracker>()),
       click_(injector.tryGetInstance<IClickFeedback>()),
-      miniGames_(injector.tryGetInstance<IGamePopup>()),
       tourneyPopups_(injector.tryGetInstance<ITourneyPopups>()) {}
 
 void GameTypeViewMediator::initialize() {
@@ -104,8 +104,8 @@ void GameTypeViewMediator::playNow() {
 }
 
 void GameTypeViewMediator::openMiniGames() {
-    if (miniGames_) {
-        miniGames_->showGamePopup();
+    if (popups_) {
+        popups_->showPopup(theme::PopupClass::of<miniGames::GamePopup>());
     }
     if (analytics_) {
         analytics_->logEventWith("open_mini_game", {{"location", std::string("lobby")}});

@@ -1,45 +1,10 @@
 #pragma once
 
-#include <array>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "lobby/view/middle/GameTypeView.h"
 #include "platform/inject/Mediator.h"
-#include "platform/scene/Geometry.h"
-#include "platform/ui/controls/Button.h"
-#include "theme/popups/ViewEvents.h"
-
-namespace qx {
-class IQXEventDispatcher;
-namespace locale {
-class IDeviceService;
-class ILocaleUtil;
-}  // namespace locale
-namespace device {
-class IAnalyticsTracker;
-}
-namespace table {
-class IMarketView;
-class RoomModel;
-class ISnGTourneyGameService;
-class ITableCriteriaFactory;
-class RoomService;
-}  // namespace table
-namespace theme {
-class PopupManager;
-}
-namespace scene {
-class TouchEvent;
-}
-namespace ui {
-class IAssetManager;
-class ScrollContainer;
-class Slider;
-}  // namespace ui
-class ICurrencyService;
-}  // namespace qx
 
 namespace qx::lobby {
 
@@ -69,7 +34,6 @@ private:
     std::shared_ptr<table::ISnGTourneyGameService> tourneys_;
     std::shared_ptr<device::IAnalyticsTracker> analytics_;
     std::shared_ptr<IClickFeedback> click_;
-    std::shared_ptr<IGamePopup> miniGames_;
     std::shared_ptr<ITourneyPopups> tourneyPopups_;
 };
 

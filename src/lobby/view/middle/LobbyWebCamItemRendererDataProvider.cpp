@@ -5,9 +5,12 @@
 #include "lobby/view/middle/LobbyWebCamItemRenderer.h"
 #include "lobby/view/middle/WebCamListCollectionDataDescriptor.h"
 #include "platform/media/VideoDisplay.h"
+#include "table/scene/seat/SeatNeighbours.h"
 #include "table/session/entry/EnterGameEvent.h"
 #include "theme/popups/PopupManager.h"
+#include "users/profile/UserApplicationModel.h"
 #include "users/profile/UserBaseModel.h"
+#include "users/profile/UserService.h"
 #include "video/avatar/AvatarMenu.h"
 #include "video/avatar/AvatarMenuItems.h"
 #include "video/stream/VideoStream.h"
@@ -164,33 +167,35 @@ void LobbyWebCamItemRendererDataProvider::onTap() {
 void LobbyWebCamItemRendererDataProvider::onAvatarButton(const std::string& item) {
     using Items = video::AvatarMenuItems;
     const auto record = boundRecord();
-    IWebCamPlayers* players = services_.players.get();
-    if (!record || !players || !renderer_) {
+    UserService* users = services_.users.get();
+    table::scene::ISeatPopups* seats = services_.seats.get();
+    if (!record || !users || !services_.me || !seats || !renderer_) {
         return;
     }
-    const auto user = players->getOrCreateUserBaseModel(record->guid);
+    const auto user = users->getOrCreateUserBaseModel(record->guid);
     if (!user) {
         return;
     }
     if (item == Items::SHOW_PROFILE) {
-        players->showUserProfile(user);
+        seats->showUserProfile(user);
     } else if (item == Items::SEND_GIFT) {
         user->setNickName(record->nickname);
-        players->showGiftsShop(user);
+        seats->showGiftsShop(user);
     } else if (item == Items::SEND_RESPECT) {
-        if (players->availableRespectsAmount() > 0) {
+        if (services_.me->availableRespectsAmount() > 0) {
             user->sendRespect();
         } else {
-            players->showMarketExchange(IWebCamPlayers::EXCHANGE_RESPECTS);
+            seats->showMarket(table::scene::ISeatPopups::MARKET_EXCHANGE,
+                              table::scene::ISeatPopups::EXCHANGE_RESPECTS);
         }
     } else if (item == Items::CLAIM_VIDEO) {
         const media::VideoDisplay* video = renderer_->claimVideoData();
         if (video && video->hasPicture() && !video->bitmap().isNull()) {
-            players->showClaimVideo(record->guid, record->tableId, video->bitmap());
+            seats->showClaimVideo(record->guid, static_cast<int>(record->tableId), video->bitmap());
         }
     }
     // The registry retained the model for this action alone; the popups hold their own.
-    players->releaseUser(*user);
+    users->releaseUser(user.get());
 }
 
 }  // namespace qx::lobby

@@ -12,6 +12,11 @@
 
 namespace qx {
 class IQXEventDispatcher;
+class UserApplicationModel;
+class UserService;
+}  // namespace qx
+namespace qx::table::scene {
+class ISeatPopups;
 }
 namespace qx::theme {
 class PopupManager;
@@ -21,7 +26,6 @@ namespace qx::lobby {
 
 class ILobbyVideoService;
 class ITourneyPopups;
-class IWebCamPlayers;
 class LobbyWebCamItemRenderer;
 
 // What the tiles' logic talks to; any may be missing in a run without a server. Shared:
@@ -31,7 +35,11 @@ struct WebCamTileLogicServices {
     std::shared_ptr<theme::PopupManager> popups;
     std::shared_ptr<IQXEventDispatcher> bus;
     std::shared_ptr<ITourneyPopups> tourneyPopups;
-    std::shared_ptr<IWebCamPlayers> players;
+    // The player registry, the signed-in user (the respects left to give) and what a
+    // seat's avatar menu opens.
+    std::shared_ptr<UserService> users;
+    std::shared_ptr<UserApplicationModel> me;
+    std::shared_ptr<table::scene::ISeatPopups> seats;
 };
 
 // The logic of one tile: binds it to a stream by name, plays the stream while the tile

@@ -6,7 +6,10 @@
 #include "device/Analytics.h"
 #include "lobby/LobbyNeighbours.h"
 #include "platform/runtime/IRuntime.h"
+#include "table/scene/seat/SeatNeighbours.h"
 #include "theme/popups/PopupManager.h"
+#include "users/profile/UserApplicationModel.h"
+#include "users/profile/UserService.h"
 #include "video/service/LobbyVideoService.h"
 #include "video/stream/VideoStream.h"
 
@@ -19,14 +22,16 @@ LobbyWebCamViewMediator::LobbyWebCamViewMediator(inject::Injector& injector)
       analytics_(injector.tryGetInstance<device::IAnalyticsTracker>()),
       popups_(injector.tryGetInstance<theme::PopupManager>()),
       tourneyPopups_(injector.tryGetInstance<ITourneyPopups>()),
-      players_(serverService<IWebCamPlayers>(injector)) {}
+      users_(serverService<UserService>(injector)),
+      me_(serverService<UserApplicationModel>(injector)),
+      seats_(serverService<table::scene::ISeatPopups>(injector)) {}
 
 LobbyWebCamViewMediator::~LobbyWebCamViewMediator() = default;
 
 std::unique_ptr<theme::IItemRendererDataProvider> LobbyWebCamViewMediator::createItemRendererDataProvider(
     std::string_view) {
     return std::make_unique<LobbyWebCamItemRendererDataProvider>(
-        WebCamTileLogicServices{streams_, popups_, bus_, tourneyPopups_, players_});
+        WebCamTileLogicServices{streams_, popups_, bus_, tourneyPopups_, users_, me_, seats_});
 }
 
 void LobbyWebCamViewMediator::initialize() {

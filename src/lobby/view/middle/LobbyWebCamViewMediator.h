@@ -41,7 +41,9 @@ private:
     std::shared_ptr<device::IAnalyticsTracker> analytics_;
     std::shared_ptr<theme::PopupManager> popups_;
     std::shared_ptr<ITourneyPopups> tourneyPopups_;
-    std::shared_ptr<IWebCamPlayers> players_;
+    std::shared_ptr<UserService> users_;
+    std::shared_ptr<UserApplicationModel> me_;
+    std::shared_ptr<table::scene::ISeatPopups> seats_;
     inject::ScopedConnection deactivated_;
 };
 

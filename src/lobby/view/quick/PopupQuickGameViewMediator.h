@@ -2,48 +2,10 @@
 
 #include <sigc++/connection.h>
 
-#include <array>
 #include <memory>
-#include <string>
 
 #include "lobby/view/quick/PopupQuickGameView.h"
 #include "platform/inject/Mediator.h"
-#include "table/session/kinds/TableKinds.h"
-#include "table/session/teardown/EntryPointValues.h"
-#include "theme/popups/BasePopupView.h"
-
-namespace qx {
-class IQXEventDispatcher;
-class ICurrencyService;
-class UserApplicationModel;
-}  // namespace qx
-namespace qx::device {
-class SettingsManager;
-}
-namespace qx::locale {
-class ILocaleUtil;
-}
-namespace qx::table {
-class ICameraService;
-class IGameInfoService;
-class IMarketView;
-class ITableCriteriaFactory;
-class RoomModel;
-class TableCriteria;
-}  // namespace qx::table
-namespace qx::theme {
-class CustomSelectedStyleTabBar;
-class IPromptManager;
-class PopupManager;
-}  // namespace qx::theme
-namespace qx::ui {
-class Button;
-class Check;
-class Label;
-class LayoutGroup;
-class Slider;
-class ToggleSwitch;
-}  // namespace qx::ui
 
 namespace qx::lobby {
 

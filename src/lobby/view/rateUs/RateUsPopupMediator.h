@@ -1,32 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "lobby/view/rateUs/RateUsPopup.h"
 #include "platform/inject/Mediator.h"
-#include "theme/popups/BasePopup.h"
-#include "theme/popups/PopupEnvironment.h"
-
-namespace qx {
-class RateUsData;
-}
-namespace qx::device {
-class IMobileStatusManager;
-class SettingsManager;
-}  // namespace qx::device
-namespace qx::locale {
-class IDeviceService;
-class ILocaleUtil;
-}  // namespace qx::locale
-namespace qx::theme {
-class PopupManager;
-}
-namespace qx::ui {
-class Button;
-class Check;
-class Label;
-}  // namespace qx::ui
 
 namespace qx::lobby {
 

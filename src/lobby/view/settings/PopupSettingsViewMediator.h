@@ -1,22 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <optional>
-#include <string>
 
 #include "lobby/view/settings/PopupSettingsView.h"
 #include "platform/inject/Mediator.h"
-#include "theme/popups/PopupMultiView.h"
-
-namespace qx::theme {
-class PopupManager;
-}
-namespace qx::ui {
-class Button;
-}
-namespace qx::scene {
-class Image;
-}
 
 namespace qx::lobby {
 

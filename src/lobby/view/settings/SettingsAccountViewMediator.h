@@ -2,48 +2,13 @@
 
 #include <sigc++/connection.h>
 
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
 
 #include "lobby/view/settings/SettingsAccountView.h"
-#include "platform/events/EventDispatcher.h"
 #include "platform/inject/Mediator.h"
-#include "platform/ui/controls/Check.h"
-#include "theme/popups/BaseView.h"
-
-namespace qx::ui {
-class IAssetManager;
-}
-#include "theme/popups/BaseView.h"
-
-namespace qx::clipboard {
-class IClipboard;
-}
-namespace qx::locale {
-class ILocaleUtil;
-}
-namespace qx::scene {
-class Image;
-}
-namespace qx::table {
-class IMarketView;
-}
-namespace qx::theme {
-class IPromptManager;
-class PopupManager;
-}  // namespace qx::theme
-namespace qx::ui {
-class Button;
-class Callout;
-class Label;
-class LayoutGroup;
-class TextInput;
-class Toolkit;
-}  // namespace qx::ui
-namespace qx {
-class IQXEventDispatcher;
-}
 
 namespace qx::lobby {
 

@@ -1,23 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "lobby/view/settings/SettingsGameView.h"
-#include "platform/events/EventDispatcher.h"
 #include "platform/inject/Mediator.h"
-#include "theme/popups/BaseView.h"
-
-namespace qx::device {
-class SettingsManager;
-}
-namespace qx::locale {
-class ILocaleUtil;
-}
-namespace qx::ui {
-class Label;
-class ToggleSwitch;
-}  // namespace qx::ui
 
 namespace qx::lobby {
 

@@ -1,39 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "lobby/view/settings/SettingsMediaView.h"
-#include "platform/events/EventDispatcher.h"
 #include "platform/inject/Mediator.h"
-#include "platform/ui/lists/ListItemRenderer.h"
-#include "theme/popups/BaseView.h"
-
-namespace qx {
-class IQXEventDispatcher;
-}
-namespace qx::device {
-class SettingsManager;
-}
-namespace qx::locale {
-class IDeviceService;
-class ILocaleUtil;
-class Locale;
-}  // namespace qx::locale
-namespace qx::scene {
-class Image;
-class Quad;
-}  // namespace qx::scene
-namespace qx::theme {
-class CustomPickerList;
-class PopupManager;
-}  // namespace qx::theme
-namespace qx::ui {
-class IAssetManager;
-class Label;
-class ToggleSwitch;
-}  // namespace qx::ui
 
 namespace qx::lobby {
 

@@ -6,32 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/time/DateTimer.h"
-#include "lobby/view/top/Banners.h"
 #include "lobby/view/top/TopLobbyView.h"
 #include "platform/inject/Mediator.h"
-#include "theme/popups/ViewEvents.h"
-
-namespace qx {
-class IQXEventDispatcher;
-namespace locale {
-class ILocaleUtil;
-}
-namespace device {
-class IAnalyticsTracker;
-class IOfferWallAdsService;
-class IRewardedVideoAdsService;
-}  // namespace device
-namespace table {
-class IMarketView;
-}
-}  // namespace qx
-namespace qx::theme {
-class CurrencyContainer;
-}
-namespace qx::ui {
-class ProgressBar;
-}
 
 namespace qx::lobby {
 
