@@ -4,11 +4,14 @@
 #include "theme/popups/PopupManager.h"
 #include "tourney/model/TourneyTableModel.h"
 #include "tourney/model/TourneyVocabulary.h"
+#include "tourney/service/TourneyFormatters.h"
 
 namespace qx::tourney {
 
 TourneyPlayersViewMediator::TourneyPlayersViewMediator(inject::Injector& injector)
-    : ViewMediator(injector), popups_(injector.getInstance<theme::PopupManager>()) {}
+    : ViewMediator(injector),
+      popups_(injector.getInstance<theme::PopupManager>()),
+      amounts_(formattersOf(injector).amounts) {}
 
 std::vector<TourneyPlayerRow> TourneyPlayersViewMediator::rowsOf(const TourneyTableModel& model) {
     std::vector<TourneyPlayerRow> rows(model.players().begin(), model.players().end());
@@ -22,6 +25,7 @@ std::vector<TourneyPlayerRow> TourneyPlayersViewMediator::rowsOf(const TourneyTa
 
 void TourneyPlayersViewMediator::initialize() {
     view().setEnvironment(popups_->environment());
+    view().setAmounts(amounts_);
     model_ = view().model();
     if (!model_) {
         return;

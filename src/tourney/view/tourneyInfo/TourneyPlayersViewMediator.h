@@ -5,6 +5,9 @@
 #include "platform/inject/Mediator.h"
 #include "tourney/view/tourneyInfo/TourneyPlayersView.h"
 
+namespace qx::format {
+class NumberFormatterUtil;
+}
 namespace qx::theme {
 class PopupManager;
 }
@@ -24,6 +27,7 @@ public:
 
 private:
     std::shared_ptr<theme::PopupManager> popups_;
+    format::NumberFormatterUtil* amounts_ = nullptr;
     std::shared_ptr<TourneyTableModel> model_;
     events::ScopedListener playersListener_;
 };

@@ -5,14 +5,18 @@
 #include <limits>
 
 #include "theme/popups/PopupManager.h"
+#include "tourney/service/TourneyFormatters.h"
 
 namespace qx::tourney {
 
 TourneyPrizesViewMediator::TourneyPrizesViewMediator(inject::Injector& injector)
-    : ViewMediator(injector), popups_(injector.getInstance<theme::PopupManager>()) {}
+    : ViewMediator(injector),
+      popups_(injector.getInstance<theme::PopupManager>()),
+      amounts_(formattersOf(injector).amounts) {}
 
 void TourneyPrizesViewMediator::initialize() {
     view().setEnvironment(popups_->environment());
+    view().setAmounts(amounts_);
     if (const auto model = view().model()) {
         view().setModel(*model);
     }

@@ -5,6 +5,9 @@
 #include "platform/inject/Mediator.h"
 #include "tourney/view/tourneyInfo/TourneyPrizesView.h"
 
+namespace qx::format {
+class NumberFormatterUtil;
+}
 namespace qx::theme {
 class PopupManager;
 }
@@ -18,6 +21,7 @@ public:
 
 private:
     std::shared_ptr<theme::PopupManager> popups_;
+    format::NumberFormatterUtil* amounts_ = nullptr;
 };
 
 }  // namespace qx::tourney
