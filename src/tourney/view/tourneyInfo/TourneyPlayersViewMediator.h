@@ -3,14 +3,8 @@
 #include <memory>
 
 #include "platform/inject/Mediator.h"
+#include "tourney/view/tourneyInfo/TourneyPageDressing.h"
 #include "tourney/view/tourneyInfo/TourneyPlayersView.h"
-
-namespace qx::format {
-class NumberFormatterUtil;
-}
-namespace qx::theme {
-class PopupManager;
-}
 
 namespace qx::tourney {
 
@@ -26,8 +20,7 @@ public:
     static std::vector<TourneyPlayerRow> rowsOf(const TourneyTableModel& model);
 
 private:
-    std::shared_ptr<theme::PopupManager> popups_;
-    format::NumberFormatterUtil* amounts_ = nullptr;
+    TourneyPageDressing dressing_;
     std::shared_ptr<TourneyTableModel> model_;
     events::ScopedListener playersListener_;
 };

@@ -4,19 +4,13 @@
 #include <cmath>
 #include <limits>
 
-#include "theme/popups/PopupManager.h"
-#include "tourney/service/TourneyFormatters.h"
-
 namespace qx::tourney {
 
 TourneyPrizesViewMediator::TourneyPrizesViewMediator(inject::Injector& injector)
-    : ViewMediator(injector),
-      popups_(injector.getInstance<theme::PopupManager>()),
-      amounts_(formattersOf(injector).amounts) {}
+    : ViewMediator(injector), dressing_(injector) {}
 
 void TourneyPrizesViewMediator::initialize() {
-    view().setEnvironment(popups_->environment());
-    view().setAmounts(amounts_);
+    dressing_.dress(view());
     if (const auto model = view().model()) {
         view().setModel(*model);
     }
