@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "core/events/IQXEventDispatcher.h"
-#include "core/format/NumberFormatter.h"
 #include "core/format/NumberFormatterUtil.h"
 #include "core/locale/ILocaleUtil.h"
+#include "core/locale/LocaleFormatters.h"
 #include "core/logging/ILogger.h"
 #include "core/utils/SystemUtil.h"
 #include "device/Analytics.h"
@@ -115,9 +115,12 @@ std::shared_ptr<NotificationService> makeQueue(Injector& i) {
         auto assets = i.tryGetInstance<resources::AssetUtil>();
         return assets.get();
     };
-    // The run's shared formatters, whose locale follows the player's language.
-    context.numbers = &format::NumberFormatterUtil::shared();
-    context.numberLocale = &format::NumberFormatter::shared();
+    // The run's formatters, whose locale follows the player's language; a run that maps
+    // none formats with the process's.
+    const auto mapped = i.tryGetInstance<locale::LocaleFormatters>();
+    const locale::LocaleFormatters formatters = mapped ? *mapped : locale::LocaleFormatters::shared();
+    context.numbers = formatters.amounts;
+    context.numberLocale = formatters.numbers;
     context.formatAmount = [numbers = context.numbers](double amount) {
         return numbers->formatNumberString(amount);
     };

@@ -65,6 +65,10 @@ inline constexpr std::uint32_t MARKET_OFFER_WALL_CAPTION_COLOR = 0x1B4484;
 inline constexpr std::uint32_t MARKET_LOCKED_TINT = 0x757575;
 // The plate under a mini-game's message.
 inline constexpr std::uint32_t MINI_GAMES_MESSAGE_PLATE_COLOR = 0x140C1C;
+// A red suit's glyph on a mini-game's card.
+inline constexpr std::uint32_t MINI_GAMES_RED_SUIT_COLOR = 0xFF0000;
+// The enter arrow of a sit-and-go that takes no one now.
+inline constexpr std::uint32_t TOURNEY_CLOSED_ENTRY_TINT = 0x808080;
 
 // p percent of the logical stage height (320 units on every screen).
 constexpr double shp(double percent) {

@@ -6,6 +6,12 @@ namespace qx {
 class IQXEventDispatcher;
 class UserApplicationModel;
 }  // namespace qx
+namespace qx::inject {
+class Injector;
+}
+namespace qx::format {
+class DateTimeFormatter;
+}
 namespace qx::locale {
 class ILocaleUtil;
 }
@@ -25,7 +31,12 @@ struct TourneySeatServices {
     std::shared_ptr<UserApplicationModel> me;
     std::shared_ptr<theme::IPromptManager> prompts;
     std::shared_ptr<locale::ILocaleUtil> locale;
+    // The ban's end reads in the run's date formatter.
+    format::DateTimeFormatter* dates = nullptr;
 };
+
+// The run's: the table criteria factory and the bus it must map, the rest if mapped.
+TourneySeatServices tourneySeatServicesOf(inject::Injector& injector);
 
 // At a video tourney, a running video-board ban with an end shows its prompt (the end
 // and the reason) and stops the entry; otherwise "enter_game" goes by the player's own

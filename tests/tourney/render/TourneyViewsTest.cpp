@@ -2,10 +2,14 @@
 // where their buttons lead, drawn offscreen at the three scale sets.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "TourneyViewsWorld.h"
+#include "core/format/NumberFormatterUtil.h"
+#include "core/locale/LocaleFormatters.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Check.h"
 #include "platform/ui/controls/Label.h"
@@ -303,6 +307,66 @@ TEST_P(TourneyViewsTest, TheInformationPopupShowsItsFourPages) {
     ASSERT_EQ(tables->rows().size(), 2u);
     EXPECT_EQ(tables->rows()[1]->name(), "Evening-2");
     w.golden("tourney_tables");
+}
+
+// The rows read amounts in the formatters the run maps, whose locale follows the
+// player's language, not in the process's own.
+TEST_P(TourneyViewsTest, TheRowsReadAmountsInTheFormattersTheRunMaps) {
+    if (GetParam() != 1) {
+        GTEST_SKIP() << "no picture: once is enough";
+    }
+    format::NumberFormatterUtil german("de");
+    auto formatters = std::make_shared<locale::LocaleFormatters>(locale::LocaleFormatters::shared());
+    formatters->amounts = &german;
+    w.injector.map<locale::LocaleFormatters>().toValue(formatters);
+    constexpr double kDeposit = 1'000'000;
+    constexpr double kChips = 1'500'000;
+
+    auto room = w.rooms->getRoomByName(table::RoomService::ROOM_SNG);
+    room->addTableModel(roomTable(11, "CLASSIC", "REGISTRATION", 3, kDeposit));
+    TourneyTablesData data;
+    data.roomModel = room;
+    // The tourneys with players: no stake level to match.
+    data.isActual = true;
+    w.manager->showPopup(theme::PopupClass::of<PopupTourneyGameTablesView>(), data);
+    w.validate();
+    auto* list = w.popup<PopupTourneyGameTablesView>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->shownTables().size(), 1u);
+    auto* row = dynamic_cast<TourneyGameTableItemRenderer*>(list->rowFor(0));
+    ASSERT_NE(row, nullptr);
+    const double buyIn = std::trunc(list->shownTables()[0]->maxDeposit());
+    ASSERT_NE(german.formatNumberString(buyIn, 4),
+              format::NumberFormatterUtil::shared().formatNumberString(buyIn, 4));
+    EXPECT_EQ(row->depositText(), german.formatNumberString(buyIn, 4));
+
+    auto r = TourneyFixture::record(21, "CLASSIC");
+    r.minDeposit = kDeposit;
+    auto model = w.table(r);
+    w.manager->showPopup(theme::PopupClass::of<PopupTourneyInfo>(), model);
+    w.validate();
+    auto* info = w.popup<PopupTourneyInfo>();
+    ASSERT_NE(info, nullptr);
+    w.answer(-1,
+             nlohmann::json{
+                 {"players",
+                  {{{"guid", "a"}, {"nickName", "Ann"}, {"tourneyBalance", kChips}, {"tourneyPlace", 0}}}}});
+    info->selectTab(PopupTourneyInfo::PLAYERS);
+    w.validate();
+    auto* players = dynamic_cast<TourneyPlayersView*>(info->currentView());
+    ASSERT_NE(players, nullptr);
+    auto* player = dynamic_cast<TourneyPlayersViewListItemRenderer*>(players->list()->rendererForIndex(0));
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->chipsText(), german.formatNumberString(kChips, 4));
+
+    info->selectTab(PopupTourneyInfo::PRIZES);
+    w.validate();
+    auto* prizes = dynamic_cast<TourneyPrizesView*>(info->currentView());
+    ASSERT_NE(prizes, nullptr);
+    ASSERT_FALSE(prizes->rows().empty());
+    auto* prize = dynamic_cast<TourneyPrizesListItemRenderer*>(prizes->list()->rendererForIndex(0));
+    ASSERT_NE(prize, nullptr);
+    EXPECT_EQ(prize->prizeText(), german.formatNumberString(static_cast<double>(prizes->rows()[0].prize)));
 }
 
 TEST_P(TourneyViewsTest, TheInformationPopupLoadsATableByItsId) {

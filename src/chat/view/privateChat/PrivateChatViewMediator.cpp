@@ -16,8 +16,7 @@
 
 namespace qx::chat {
 
-PrivateChatViewMediator::PrivateChatViewMediator(inject::Injector& injector)
-    : ViewMediator(injector), services_(injector.getInstance<ChatViewServices>()), page_(services_) {}
+PrivateChatViewMediator::PrivateChatViewMediator(inject::Injector& injector) : ChatPageMediator(injector) {}
 
 PrivateChatViewMediator::~PrivateChatViewMediator() = default;
 
@@ -139,15 +138,6 @@ void PrivateChatViewMediator::destroy() {
 std::unique_ptr<theme::IItemRendererDataProvider> PrivateChatViewMediator::createItemRendererDataProvider(
     std::string_view) {
     return std::make_unique<PrivateChatMessageRendererDataProvider>(services_, view().menu());
-}
-
-void PrivateChatViewMediator::messageSendSuccess() {
-    page_.messageSendSuccess();
-}
-
-void PrivateChatViewMediator::messageSendFailed(const std::string& message,
-                                                const std::optional<UserBasicContract>& receiver) {
-    page_.messageSendFailed(message, receiver);
 }
 
 }  // namespace qx::chat

@@ -10,8 +10,7 @@
 
 namespace qx::chat {
 
-ChatViewMediator::ChatViewMediator(inject::Injector& injector)
-    : ViewMediator(injector), services_(injector.getInstance<ChatViewServices>()), page_(services_) {}
+ChatViewMediator::ChatViewMediator(inject::Injector& injector) : ChatPageMediator(injector) {}
 
 ChatViewMediator::~ChatViewMediator() {
     listSet_.disconnect();
@@ -60,15 +59,6 @@ void ChatViewMediator::destroy() {
 std::unique_ptr<theme::IItemRendererDataProvider> ChatViewMediator::createItemRendererDataProvider(
     std::string_view) {
     return std::make_unique<ChatMessageRendererDataProvider>(services_, view().menu());
-}
-
-void ChatViewMediator::messageSendSuccess() {
-    page_.messageSendSuccess();
-}
-
-void ChatViewMediator::messageSendFailed(const std::string& message,
-                                         const std::optional<UserBasicContract>& receiver) {
-    page_.messageSendFailed(message, receiver);
 }
 
 void ChatViewMediator::showUsers() {

@@ -40,10 +40,7 @@ namespace qx::lobby {
 
 namespace {
 constexpr double kGapShp = 2.5;
-constexpr double kTabsShare = 0.6;
-constexpr double kTabsHeightShp = 9;
 constexpr double kInfoHeightShare = 0.25;
-constexpr double kSliderShare = 0.9;
 constexpr double kButtonShare = 0.3;
 constexpr double kRowCaptionShare = 0.4;
 constexpr const char* kCaptionStyle = "theme_style_name_label_large";
@@ -72,19 +69,9 @@ void PopupQuickGameView::onCreate() {
     column->setWidth(width);
 
     const quick_form::TextOf textOf = [this](const char* key) { return text(key); };
-    tabs_ = &column->addChild(
-        quick_form::pokerTypeTabs(textOf, width * kTabsShare, environment().shp(kTabsHeightShp)));
-
-    // The level and its deposits, on the dark rounded plate.
-    auto info =
-        quick_form::stakePlate(environment().assets, textOf, width, mainContentHeight() * kInfoHeightShare);
-    roomType_ = info.roomType;
-    deposit_ = info.deposit;
-    column->addChild(std::move(info.plate));
-
-    auto slider = quick_form::levelSlider(width * kSliderShare);
-    slider->changed().connect([this] { theme::announce(*this, ON_BLIND_SLIDER_CHANGE); });
-    slider_ = &column->addChild(std::move(slider));
+    stake_ = quick_form::addStakeForm(*column, environment(), textOf, width,
+                                      mainContentHeight() * kInfoHeightShare,
+                                      [this] { theme::announce(*this, ON_BLIND_SLIDER_CHANGE); });
 
     column->addChild(pairRow("popups.quickGame.parameters.players", "popups.quickGame.parameters.sits5",
                              "popups.quickGame.parameters.sits9", FIVE));
@@ -143,10 +130,10 @@ void PopupQuickGameView::pairTapped(int tapped, int other) {
 }
 
 void PopupQuickGameView::setModel() {
-    slider_->setMinimum(1);
-    slider_->setMaximum(4);
-    slider_->setStep(1);
-    slider_->setValue(1);
+    stake_.slider->setMinimum(1);
+    stake_.slider->setMaximum(4);
+    stake_.slider->setStep(1);
+    stake_.slider->setValue(1);
 }
 
 void PopupQuickGameView::addVideoGroup() {
@@ -177,15 +164,15 @@ bool PopupQuickGameView::videoGroupShown() const {
 }
 
 void PopupQuickGameView::setSelectedRoomType(const std::string& name, double minDeposit, double maxDeposit) {
-    quick_form::showStake(*roomType_, *deposit_, name, minDeposit, maxDeposit);
+    quick_form::showStake(*stake_.roomType, *stake_.deposit, name, minDeposit, maxDeposit);
 }
 
 const std::string& PopupQuickGameView::roomTypeText() const {
-    return roomType_->text();
+    return stake_.roomType->text();
 }
 
 const std::string& PopupQuickGameView::depositText() const {
-    return deposit_->text();
+    return stake_.deposit->text();
 }
 
 void PopupQuickGameView::showPlayButton() {
@@ -199,16 +186,17 @@ void PopupQuickGameView::showBuyButton() {
 }
 
 int PopupQuickGameView::pokerType() const {
-    return tabs_->selectedIndex();
+    return stake_.tabs->selectedIndex();
 }
 void PopupQuickGameView::setPokerType(int index) {
-    tabs_->setSelectedIndex(index);
+    stake_.tabs->setSelectedIndex(index);
 }
 double PopupQuickGameView::sliderValue() const {
-    return slider_->value();
+    return stake_.slider->value();
 }
 void PopupQuickGameView::setSliderValue(double value) {
-    slider_->setValue(std::clamp(std::round(value), slider_->minimum(), slider_->maximum()));
+    stake_.slider->setValue(
+        std::clamp(std::round(value), stake_.slider->minimum(), stake_.slider->maximum()));
 }
 bool PopupQuickGameView::is5sits() const {
     return boxes_[FIVE]->isSelected();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "lobby/view/quick/QuickForm.h"
 #include "platform/inject/Mediator.h"
 #include "table/session/kinds/TableKinds.h"
 #include "table/session/teardown/EntryPointValues.h"
@@ -31,14 +32,12 @@ class RoomModel;
 class TableCriteria;
 }  // namespace qx::table
 namespace qx::theme {
-class CustomSelectedStyleTabBar;
 class IPromptManager;
 class PopupManager;
 }  // namespace qx::theme
 namespace qx::ui {
 class Button;
 class Check;
-class Label;
 class LayoutGroup;
 class Slider;
 class ToggleSwitch;
@@ -86,7 +85,7 @@ public:
 
     ui::Button& playButton() const { return *play_; }
     ui::Button& selectTableButton() const { return *selectTable_; }
-    ui::Slider& slider() const { return *slider_; }
+    ui::Slider& slider() const { return *stake_.slider; }
     ui::Check& box(int index) const { return *boxes_.at(index); }  // 5, 9, normal, fast
     ui::ToggleSwitch* videoSwitch() const { return video_; }
     bool videoGroupShown() const;
@@ -99,10 +98,7 @@ private:
                                              const char* secondKey, int first);
     void pairTapped(int tapped, int other);
 
-    theme::CustomSelectedStyleTabBar* tabs_ = nullptr;
-    ui::Label* roomType_ = nullptr;
-    ui::Label* deposit_ = nullptr;
-    ui::Slider* slider_ = nullptr;
+    quick_form::StakeForm stake_;
     std::array<ui::Check*, 4> boxes_{};
     ui::LayoutGroup* column_ = nullptr;
     ui::LayoutGroup* videoRow_ = nullptr;

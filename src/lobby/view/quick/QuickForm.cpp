@@ -8,11 +8,15 @@
 #include "platform/ui/layout/LayoutGroup.h"
 #include "platform/ui/lists/ListCollection.h"
 #include "theme/popups/CustomSelectedStyleTabBar.h"
+#include "theme/popups/PopupEnvironment.h"
 
 namespace qx::lobby::quick_form {
 
 namespace {
 constexpr int kDepositDigits = 4;
+constexpr double kTabsShare = 0.6;
+constexpr double kTabsHeightShp = 9;
+constexpr double kSliderShare = 0.9;
 constexpr const char* kCaptionStyle = "theme_style_name_label_large";
 constexpr const char* kValueStyle = "theme_style_name_label_giant_bold";
 }  // namespace
@@ -82,6 +86,20 @@ std::unique_ptr<ui::Slider> levelSlider(double width) {
     slider->setStyleName("theme_style_name_slider_default_horizontal");
     slider->setWidth(width);
     return slider;
+}
+
+StakeForm addStakeForm(ui::LayoutGroup& column, const theme::PopupEnvironment& environment,
+                       const TextOf& text, double width, double plateHeight, std::function<void()> slid) {
+    StakeForm made;
+    made.tabs = &column.addChild(pokerTypeTabs(text, width * kTabsShare, environment.shp(kTabsHeightShp)));
+    auto stake = stakePlate(environment.assets, text, width, plateHeight);
+    made.roomType = stake.roomType;
+    made.deposit = stake.deposit;
+    column.addChild(std::move(stake.plate));
+    auto slider = levelSlider(width * kSliderShare);
+    slider->changed().connect(std::move(slid));
+    made.slider = &column.addChild(std::move(slider));
+    return made;
 }
 
 void showStake(ui::Label& roomType, ui::Label& deposit, const std::string& name, double minDeposit,

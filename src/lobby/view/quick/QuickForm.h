@@ -12,7 +12,8 @@ class Slider;
 }  // namespace qx::ui
 namespace qx::theme {
 class CustomSelectedStyleTabBar;
-}
+struct PopupEnvironment;
+}  // namespace qx::theme
 
 // The parts the quick-game and the tourney finder forms share: the poker-type tabs, the
 // level and deposit plate and the level slider, laid out alike.
@@ -37,6 +38,19 @@ struct StakePlate {
 StakePlate stakePlate(const ui::IAssetManager* assets, const TextOf& text, double width, double height);
 
 std::unique_ptr<ui::Slider> levelSlider(double width);
+
+// The head both forms open with, stacked in their column: the poker-type tabs, the stake
+// plate and the level slider.
+struct StakeForm {
+    theme::CustomSelectedStyleTabBar* tabs = nullptr;
+    ui::Label* roomType = nullptr;
+    ui::Label* deposit = nullptr;
+    ui::Slider* slider = nullptr;
+};
+// The three added to a column of that width, the plate plateHeight high; a move of the
+// slider calls slid.
+StakeForm addStakeForm(ui::LayoutGroup& column, const theme::PopupEnvironment& environment,
+                       const TextOf& text, double width, double plateHeight, std::function<void()> slid);
 
 // The level's name, and "min / max" in the deposit label.
 void showStake(ui::Label& roomType, ui::Label& deposit, const std::string& name, double minDeposit,

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "theme/ThemeConstants.h"
+
 namespace qx::miniGames {
 
 // Card values of the mini-games: suit x 13 + rank; suits 0 clubs, 1 diamonds, 2 hearts,
@@ -13,7 +15,7 @@ struct CardsUtil {
     static constexpr std::int32_t EMPTY = -1;
     static constexpr std::int32_t QUALITY_RATIO = 13;
     static constexpr std::uint32_t COLOR_BLACK = 0;
-    static constexpr std::uint32_t COLOR_RED = 0xFF0000;
+    static constexpr std::uint32_t COLOR_RED = theme::MINI_GAMES_RED_SUIT_COLOR;
 
     static std::int32_t getSuitByValue(std::int32_t value) { return value / QUALITY_RATIO; }
     static std::int32_t getRankByValue(std::int32_t value) { return value % QUALITY_RATIO; }

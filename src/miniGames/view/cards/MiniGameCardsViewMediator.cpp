@@ -160,9 +160,7 @@ void MiniGameCardsViewMediator::onCardsDistributed() {
 
 void MiniGameCardsViewMediator::onUserCurrenciesUpdateHandler(const Currency& currency) {
     MiniGameViewMediator::onUserCurrenciesUpdateHandler(currency);
-    if (!pending_ && !isWaiting() && isCurrentCurrencyAvailable()) {
-        frame().setPanelLabelText(text("popups.bonus.automate.playGameCaption"));
-    }
+    invitePlay(static_cast<bool>(pending_));
 }
 
 void MiniGameCardsViewMediator::destroy() {

@@ -235,6 +235,12 @@ void MiniGameViewMediator::showPlayFailure(PlayFailure) {
     frame_->setPanelLabelText(text(PLAY_ERROR));
 }
 
+void MiniGameViewMediator::invitePlay(bool ownShown) {
+    if (!ownShown && !isWaiting() && isCurrentCurrencyAvailable()) {
+        frame_->setPanelLabelText(text("popups.bonus.automate.playGameCaption"));
+    }
+}
+
 void MiniGameViewMediator::onUserCurrenciesUpdateHandler(const Currency& currency) {
     if (currency.id != CurrencyType::CHIPS && currency.id != CurrencyType::COINS) {
         return;

@@ -51,6 +51,9 @@ protected:
     void saveLastBetIdByCurrencyId();
     void decreaseBalance();
     void decreaseToBalanceIfNeed(std::int32_t currencyId);
+    // After a currency notice: an idle game with nothing of its own on show and its bet
+    // covered invites a play.
+    void invitePlay(bool ownShown);
 
     bool isChipsSelected() const { return frame_->isChipsSelected(); }
     std::int32_t currentCurrencyId() const {

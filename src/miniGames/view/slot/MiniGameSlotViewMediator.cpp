@@ -148,9 +148,7 @@ void MiniGameSlotViewMediator::showLastGameResult() {
 
 void MiniGameSlotViewMediator::onUserCurrenciesUpdateHandler(const Currency& currency) {
     MiniGameViewMediator::onUserCurrenciesUpdateHandler(currency);
-    if (!services().games->lastSlotGame() && !isWaiting() && isCurrentCurrencyAvailable()) {
-        frame().setPanelLabelText(text("popups.bonus.automate.playGameCaption"));
-    }
+    invitePlay(static_cast<bool>(services().games->lastSlotGame()));
 }
 
 void MiniGameSlotViewMediator::playButtonTriggeredHandler() {

@@ -121,10 +121,7 @@ void MiniGameWheelViewMediator::playSoundWin() {
 
 void MiniGameWheelViewMediator::onUserCurrenciesUpdateHandler(const Currency& currency) {
     MiniGameViewMediator::onUserCurrenciesUpdateHandler(currency);
-    const bool noLast = !services().games || !services().games->lastWheelGame();
-    if (noLast && !isWaiting() && isCurrentCurrencyAvailable()) {
-        frame().setPanelLabelText(text("popups.bonus.automate.playGameCaption"));
-    }
+    invitePlay(services().games && services().games->lastWheelGame());
 }
 
 void MiniGameWheelViewMediator::playButtonTriggeredHandler() {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "notifications/model/NotificationEvent.h"
-#include "platform/inject/Mediator.h"
+#include "platform/inject/StageTree.h"
 #include "platform/scene/Node.h"
 #include "theme/popups/BaseView.h"
 #include "theme/popups/PopupMultiView.h"

@@ -50,9 +50,10 @@ std::optional<std::string> TourneyGameTableItemRenderer::typeIcon(const std::str
     return std::nullopt;
 }
 
-TourneyGameTableItemRenderer::TourneyGameTableItemRenderer(const Environment& environment, double width,
+TourneyGameTableItemRenderer::TourneyGameTableItemRenderer(const Environment& environment,
+                                                           format::NumberFormatterUtil* amounts, double width,
                                                            double height)
-    : GameTableItemRenderer(environment, width, height) {
+    : GameTableItemRenderer(environment, width, height), amounts_(amounts) {
     addDepositLabel();
     auto& status = makeDataLabel();
     statusLabel_ = &status;
@@ -82,9 +83,8 @@ void TourneyGameTableItemRenderer::commitData() {
     bindTable(*table);
     follow(tourney);
     setName((*table)->name());
-    if (depositLabel_) {
-        depositLabel_->setText(format::NumberFormatterUtil::shared().formatNumberString(
-            std::trunc((*table)->maxDeposit()), kDigits));
+    if (depositLabel_ && amounts_) {
+        depositLabel_->setText(amounts_->formatNumberString(std::trunc((*table)->maxDeposit()), kDigits));
     }
     setParticipants((*table)->usersCount(), (*table)->placesCount());
     setTypeIcons();
@@ -209,8 +209,8 @@ const std::string& TourneyGameTableItemRenderer::statusStyle() const {
 
 PopupTourneyGameTablesView::PopupTourneyGameTablesView(const theme::PopupEnvironment& environment)
     : PopupGameTablesView(environment) {
-    addList([](const lobby::GameTableItemRenderer::Environment& e, double width, double height) {
-        return std::make_unique<TourneyGameTableItemRenderer>(e, width, height);
+    addList([this](const lobby::GameTableItemRenderer::Environment& e, double width, double height) {
+        return std::make_unique<TourneyGameTableItemRenderer>(e, amounts_, width, height);
     });
 }
 

@@ -9,7 +9,11 @@
 #include "platform/inject/StageTree.h"
 #include "table/session/criteria/TableCriteria.h"
 #include "table/session/kinds/TableKinds.h"
+#include "theme/ThemeConstants.h"
 
+namespace qx::format {
+class NumberFormatterUtil;
+}
 namespace qx::table {
 class RoomModel;
 }
@@ -33,14 +37,16 @@ struct TourneyTablesData {
 class TourneyGameTableItemRenderer final : public lobby::GameTableItemRenderer {
 public:
     // The enter arrow of a tourney that takes no one now.
-    static constexpr std::uint32_t GREY = 0x808080;
+    static constexpr std::uint32_t GREY = theme::TOURNEY_CLOSED_ENTRY_TINT;
     static constexpr const char* EYE_ICON = "tableInfoEnterButton_icon_eye";
     // The garland pictures go up to this many prize places; more get no prize icon.
     static constexpr int PICTURED_PRIZE_PLACES = 9;
     // The kind's icon of a row; none for CLASSIC.
     static std::optional<std::string> typeIcon(const std::string& type);
 
-    TourneyGameTableItemRenderer(const Environment& environment, double width, double height);
+    // The buy-in reads in amounts.
+    TourneyGameTableItemRenderer(const Environment& environment, format::NumberFormatterUtil* amounts,
+                                 double width, double height);
     ~TourneyGameTableItemRenderer() override;
 
     const std::string& statusText() const;
@@ -57,6 +63,7 @@ private:
     void onUsersCount();
     void setButtonIcon(bool eye, std::uint32_t tint);
 
+    format::NumberFormatterUtil* amounts_ = nullptr;
     TourneyTableModel* tourney_ = nullptr;
     ui::Label* statusLabel_ = nullptr;
     scene::Image* eye_ = nullptr;
@@ -74,6 +81,11 @@ public:
                                    theme::BasePopup>();
     }
     void showNoActualTourneys();
+    // The run's amount formatter, which the rows read the buy-in in; set before the rows are.
+    void setAmounts(format::NumberFormatterUtil* amounts) { amounts_ = amounts; }
+
+private:
+    format::NumberFormatterUtil* amounts_ = nullptr;
 };
 
 }  // namespace qx::tourney

@@ -14,6 +14,7 @@
 #include "theme/popups/PopupClass.h"
 #include "theme/popups/PopupManager.h"
 #include "tourney/model/TourneyTableModel.h"
+#include "tourney/service/TourneyFormatters.h"
 #include "tourney/view/tourneyInfo/PopupTourneyInfo.h"
 
 namespace qx::tourney {
@@ -23,13 +24,15 @@ PopupTourneyGameTablesViewMediator::PopupTourneyGameTablesViewMediator(inject::I
       popups_(injector.getInstance<theme::PopupManager>()),
       locale_(injector.getInstance<locale::ILocaleUtil>()),
       blinds_(injector.tryGetInstance<table::IGameInfoService>()),
-      logger_(injector.getInstance<logging::ILogger>()) {}
+      logger_(injector.getInstance<logging::ILogger>()),
+      amounts_(formattersOf(injector).amounts) {}
 
 PopupTourneyGameTablesViewMediator::~PopupTourneyGameTablesViewMediator() {
     stopListening();
 }
 
 void PopupTourneyGameTablesViewMediator::initialize() {
+    view().setAmounts(amounts_);
     if (const auto* data = view().data().get<TourneyTablesData>()) {
         data_ = *data;
     }

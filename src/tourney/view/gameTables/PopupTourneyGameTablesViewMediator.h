@@ -10,6 +10,9 @@
 #include "platform/inject/Mediator.h"
 #include "tourney/view/gameTables/PopupTourneyGameTablesView.h"
 
+namespace qx::format {
+class NumberFormatterUtil;
+}
 namespace qx::table {
 class IGameInfoService;
 struct StakeLevel;
@@ -41,6 +44,7 @@ private:
     std::shared_ptr<locale::ILocaleUtil> locale_;
     std::shared_ptr<table::IGameInfoService> blinds_;
     logging::LoggerPtr logger_;
+    format::NumberFormatterUtil* amounts_ = nullptr;
     std::optional<TourneyTablesData> data_;
     std::vector<std::pair<std::string, events::ListenerId>> roomListeners_;
 };

@@ -26,10 +26,7 @@ namespace qx::tourney {
 
 namespace {
 constexpr double kGapShp = 2;
-constexpr double kTabsShare = 0.6;
-constexpr double kTabsHeightShp = 9;
 constexpr double kStakeHeightShare = 0.22;
-constexpr double kSliderShare = 0.9;
 constexpr double kButtonShare = 0.35;
 constexpr double kStripWidthShare = 0.4;
 constexpr double kStripHeightShare = 0.1;
@@ -90,20 +87,10 @@ void PopupQuickTourneyView::onCreate() {
     column->setPosition(viewPadding(), viewPadding());
     column->setWidth(width);
 
-    namespace form = lobby::quick_form;
-    const form::TextOf textOf = [this](const char* key) { return text(key); };
-    tabs_ =
-        &column->addChild(form::pokerTypeTabs(textOf, width * kTabsShare, environment().shp(kTabsHeightShp)));
-
-    auto stake =
-        form::stakePlate(environment().assets, textOf, width, mainContentHeight() * kStakeHeightShare);
-    roomType_ = stake.roomType;
-    deposit_ = stake.deposit;
-    column->addChild(std::move(stake.plate));
-
-    auto slider = form::levelSlider(width * kSliderShare);
-    slider->changed().connect([this] { theme::announce(*this, ON_SLIDER_ROOM_TYPE_CHANGE); });
-    slider_ = &column->addChild(std::move(slider));
+    const lobby::quick_form::TextOf textOf = [this](const char* key) { return text(key); };
+    stake_ = lobby::quick_form::addStakeForm(*column, environment(), textOf, width,
+                                             mainContentHeight() * kStakeHeightShare,
+                                             [this] { theme::announce(*this, ON_SLIDER_ROOM_TYPE_CHANGE); });
 
     const auto makeBox = [this](const char* type) {
         auto box = std::make_unique<ui::Check>();
@@ -190,11 +177,11 @@ void PopupQuickTourneyView::boxChanged(std::size_t index) {
 }
 
 void PopupQuickTourneyView::setRoomTypes() {
-    slider_->setMinimum(table::room_type::id(table::RoomType::SMALL));
-    slider_->setMaximum(table::room_type::id(table::RoomType::HIGH));
-    slider_->setStep(1);
-    const bool unchanged = slider_->value() == slider_->minimum();
-    slider_->setValue(slider_->minimum());
+    stake_.slider->setMinimum(table::room_type::id(table::RoomType::SMALL));
+    stake_.slider->setMaximum(table::room_type::id(table::RoomType::HIGH));
+    stake_.slider->setStep(1);
+    const bool unchanged = stake_.slider->value() == stake_.slider->minimum();
+    stake_.slider->setValue(stake_.slider->minimum());
     // An unchanged value sends no change of its own.
     if (unchanged) {
         theme::announce(*this, ON_SLIDER_ROOM_TYPE_CHANGE);
@@ -203,7 +190,7 @@ void PopupQuickTourneyView::setRoomTypes() {
 
 void PopupQuickTourneyView::setSelectedRoomType(const std::string& roomTypeName, double minDeposit,
                                                 double maxDeposit) {
-    lobby::quick_form::showStake(*roomType_, *deposit_, roomTypeName, minDeposit, maxDeposit);
+    lobby::quick_form::showStake(*stake_.roomType, *stake_.deposit, roomTypeName, minDeposit, maxDeposit);
 }
 
 void PopupQuickTourneyView::addIcon(const std::string& textureName) {
@@ -268,15 +255,15 @@ std::vector<std::string> PopupQuickTourneyView::tickedTypes() const {
 }
 
 int PopupQuickTourneyView::pokerType() const {
-    return tabs_->selectedIndex();
+    return stake_.tabs->selectedIndex();
 }
 
 const std::string& PopupQuickTourneyView::roomTypeText() const {
-    return roomType_->text();
+    return stake_.roomType->text();
 }
 
 const std::string& PopupQuickTourneyView::depositText() const {
-    return deposit_->text();
+    return stake_.deposit->text();
 }
 
 }  // namespace qx::tourney

@@ -5,17 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "lobby/view/quick/QuickForm.h"
 #include "platform/inject/StageTree.h"
 #include "platform/ui/ImagePool.h"
 #include "table/session/criteria/TableCriteria.h"
 #include "theme/popups/BasePopupView.h"
 
-namespace qx::theme {
-class CustomSelectedStyleTabBar;
-}
 namespace qx::ui {
 class Check;
-class Label;
 class LayoutGroup;
 class Slider;
 class ToggleSwitch;
@@ -55,7 +52,7 @@ public:
     // The box of a kind, or nullptr.
     ui::Check* tourneyTypeCheck(const std::string& type) const;
     std::vector<std::string> tickedTypes() const;
-    ui::Slider& roomTypeSlider() const { return *slider_; }
+    ui::Slider& roomTypeSlider() const { return *stake_.slider; }
     ui::ToggleSwitch& videoToggle() const { return *video_; }
     int pokerType() const;
     const std::vector<std::string>& icons() const { return iconNames_; }
@@ -69,10 +66,7 @@ private:
     void boxChanged(std::size_t index);
     void layoutIcons();
 
-    theme::CustomSelectedStyleTabBar* tabs_ = nullptr;
-    ui::Label* roomType_ = nullptr;
-    ui::Label* deposit_ = nullptr;
-    ui::Slider* slider_ = nullptr;
+    lobby::quick_form::StakeForm stake_;
     std::array<ui::Check*, ICONS> boxes_{};
     ui::ToggleSwitch* video_ = nullptr;
     ui::LayoutGroup* strip_ = nullptr;

@@ -196,11 +196,11 @@ void PopupSnGGameView::showNoTourney(const std::string& message) {
 }
 
 void PopupSnGGameView::showCountDownTime(double timeLeftMs) {
-    if (!waiting_) {
+    if (!waiting_ || !dates_) {
         return;
     }
-    const std::string left = format::DateTimeFormatter::shared().patternFormatUTC(
-        static_cast<std::int64_t>(std::max(0.0, timeLeftMs)), "mm:ss");
+    const std::string left =
+        dates_->patternFormatUTC(static_cast<std::int64_t>(std::max(0.0, timeLeftMs)), "mm:ss");
     waiting_->setText(environment().locale
                           ? environment().locale->getPhrase("popups.quickGame.sng.beforeBeginning", left)
                           : left);

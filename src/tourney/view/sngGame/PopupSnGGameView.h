@@ -6,6 +6,9 @@
 #include "platform/inject/StageTree.h"
 #include "theme/popups/BasePopupView.h"
 
+namespace qx::format {
+class DateTimeFormatter;
+}
 namespace qx::scene {
 class Image;
 }
@@ -42,6 +45,8 @@ public:
     void showQuickTakePlaceButton();
     void hideQuickTakePlaceButton();
     void showNoTourney(const std::string& text);
+    // The run's date formatter, which the countdown reads in.
+    void setDates(format::DateTimeFormatter* dates) { dates_ = dates; }
     // The time left as "mm:ss" in the waiting line.
     void showCountDownTime(double timeLeftMs);
     void showWaitingPlayers();
@@ -66,6 +71,7 @@ private:
     void detach(scene::Node* node, std::unique_ptr<scene::Node>& spare);
     void attach(ui::LayoutGroup& parent, std::unique_ptr<scene::Node>& spare, int at = -1);
 
+    format::DateTimeFormatter* dates_ = nullptr;
     ui::LayoutGroup* column_ = nullptr;
     ui::LayoutGroup* block_ = nullptr;
     ui::LayoutGroup* actions_ = nullptr;

@@ -2,12 +2,9 @@
 
 #include <cmath>
 
-#include "core/events/IQXEventDispatcher.h"
 #include "core/locale/ILocaleUtil.h"
 #include "platform/ui/controls/Button.h"
-#include "table/session/criteria/TableCriteriaFactory.h"
 #include "theme/popups/HeaderPanel.h"
-#include "theme/popups/IPromptManager.h"
 #include "theme/popups/PopupClass.h"
 #include "theme/popups/PopupManager.h"
 #include "tourney/model/TourneyEvent.h"
@@ -16,7 +13,6 @@
 #include "tourney/service/SnGTourneyGameService.h"
 #include "tourney/view/quickTourney/PopupQuickTourneyView.h"
 #include "tourney/view/tourneyInfo/PopupTourneyInfo.h"
-#include "users/profile/UserApplicationModel.h"
 
 namespace qx::tourney {
 
@@ -29,13 +25,12 @@ PopupSnGGameViewMediator::PopupSnGGameViewMediator(inject::Injector& injector)
       popups_(injector.getInstance<theme::PopupManager>()),
       tourneys_(injector.getInstance<SnGTourneyGameService>()),
       locale_(injector.getInstance<locale::ILocaleUtil>()),
-      seat_{injector.getInstance<IQXEventDispatcher>(), injector.getInstance<table::ITableCriteriaFactory>(),
-            injector.tryGetInstance<UserApplicationModel>(), injector.tryGetInstance<theme::IPromptManager>(),
-            locale_} {}
+      seat_(tourneySeatServicesOf(injector)) {}
 
 PopupSnGGameViewMediator::~PopupSnGGameViewMediator() = default;
 
 void PopupSnGGameViewMediator::initialize() {
+    view().setDates(seat_.dates);
     view().setTitle(locale_->getPhrase("popups.quickGame.sng.caption"));
     addViewListener(view(), theme::HeaderPanel::CLOSE,
                     [this](events::Event&) { popups_->closePopup(&view()); });

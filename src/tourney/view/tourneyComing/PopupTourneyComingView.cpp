@@ -1,5 +1,7 @@
 #include "tourney/view/tourneyComing/PopupTourneyComingView.h"
 
+#include <memory>
+
 #include "core/events/IQXEventDispatcher.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Label.h"

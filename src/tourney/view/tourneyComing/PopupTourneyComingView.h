@@ -1,9 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <string>
-#include <string_view>
-
 #include "platform/inject/StageTree.h"
 #include "theme/popups/BasePopupView.h"
 

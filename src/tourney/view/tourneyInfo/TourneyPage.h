@@ -8,6 +8,9 @@
 #include "theme/popups/BaseView.h"
 #include "theme/popups/PopupEnvironment.h"
 
+namespace qx::format {
+class NumberFormatterUtil;
+}
 namespace qx::theme {
 class CustomList;
 }
@@ -29,6 +32,8 @@ public:
     TourneyPage(double width, double height, EventData data) : BaseView(width, height, std::move(data)) {}
 
     void setEnvironment(const theme::PopupEnvironment& environment) { environment_ = environment; }
+    // The run's amount formatter, which the rows read chips in.
+    void setAmounts(format::NumberFormatterUtil* amounts) { amounts_ = amounts; }
     // The model in the page's data, or none.
     std::shared_ptr<TourneyTableModel> model() const;
 
@@ -36,6 +41,7 @@ protected:
     double shp(double percent) const { return environment_.shp(percent); }
     std::string text(const std::string& key) const;
     const theme::PopupEnvironment& environment() const { return environment_; }
+    format::NumberFormatterUtil* amounts() const { return amounts_; }
     // The caption, a line and the header bar with its column titles, each of equal width
     // unless a share is given.
     std::unique_ptr<ui::LayoutGroup> makeCaptionBlock(const std::string& captionKey,
@@ -48,6 +54,7 @@ protected:
 
 private:
     theme::PopupEnvironment environment_;
+    format::NumberFormatterUtil* amounts_ = nullptr;
 };
 
 }  // namespace qx::tourney

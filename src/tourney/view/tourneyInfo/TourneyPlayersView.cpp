@@ -48,8 +48,9 @@ ui::Label& cell(ui::LayoutGroup& row, const char* style, double x, double width,
 }  // namespace
 
 TourneyPlayersViewListItemRenderer::TourneyPlayersViewListItemRenderer(
-    const theme::PopupEnvironment& environment, double width, double height)
-    : environment_(environment) {
+    const theme::PopupEnvironment& environment, format::NumberFormatterUtil* amounts, double width,
+    double height)
+    : environment_(environment), amounts_(amounts) {
     setSize(width, height);
     background(*this, environment, width, height);
     const double third = width / TourneyPlayersView::COLUMNS_COUNT;
@@ -68,8 +69,8 @@ void TourneyPlayersViewListItemRenderer::commitData() {
     place_->setText(player.tourneyPlace() == 0
                         ? phrase(environment_, "popups.tourneyInfo.players.playerInGame")
                         : std::to_string(player.tourneyPlace()));
-    chips_->setText(
-        format::NumberFormatterUtil::shared().formatNumberString(player.tourneyBalance(), kChipsDigits));
+    chips_->setText(amounts_ ? amounts_->formatNumberString(player.tourneyBalance(), kChipsDigits)
+                             : std::string());
 }
 
 const std::string& TourneyPlayersViewListItemRenderer::nameText() const {
@@ -118,8 +119,8 @@ void TourneyPlayersView::setPlayers(const std::vector<TourneyPlayerRow>& players
         list_ = &addChild(makeList());
         const double rowHeight = shp(ROW_HEIGHT_SHP);
         list_->setItemRendererFactoryWithID(PLAYER_ITEM, [this, rowHeight] {
-            return std::make_unique<TourneyPlayersViewListItemRenderer>(environment(), list_->contentWidth(),
-                                                                        rowHeight);
+            return std::make_unique<TourneyPlayersViewListItemRenderer>(environment(), amounts(),
+                                                                        list_->contentWidth(), rowHeight);
         });
         list_->setItemRendererFactoryWithID(EMPTY_ITEM, [this, rowHeight] {
             return std::make_unique<EmptyTourneyPlayersViewListItemRenderer>(

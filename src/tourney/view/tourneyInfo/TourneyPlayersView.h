@@ -8,6 +8,10 @@
 #include "theme/controls/CustomListItemRenderer.h"
 #include "tourney/view/tourneyInfo/TourneyPage.h"
 
+namespace qx::format {
+class NumberFormatterUtil;
+}
+
 namespace qx::tourney {
 
 class TourneyPlayer;
@@ -18,8 +22,8 @@ using TourneyPlayerRow = std::shared_ptr<TourneyPlayer>;
 // A player's name, place (or still playing) and chips.
 class TourneyPlayersViewListItemRenderer final : public theme::CustomListItemRenderer {
 public:
-    TourneyPlayersViewListItemRenderer(const theme::PopupEnvironment& environment, double width,
-                                       double height);
+    TourneyPlayersViewListItemRenderer(const theme::PopupEnvironment& environment,
+                                       format::NumberFormatterUtil* amounts, double width, double height);
     const std::string& nameText() const;
     const std::string& placeText() const;
     const std::string& chipsText() const;
@@ -29,6 +33,7 @@ protected:
 
 private:
     const theme::PopupEnvironment& environment_;
+    format::NumberFormatterUtil* amounts_ = nullptr;
     ui::Label* name_ = nullptr;
     ui::Label* place_ = nullptr;
     ui::Label* chips_ = nullptr;

@@ -1,14 +1,13 @@
 #include "tourney/view/tourneyInfo/TourneyPlayersViewMediator.h"
 
 #include "platform/ui/lists/ListCollection.h"
-#include "theme/popups/PopupManager.h"
 #include "tourney/model/TourneyTableModel.h"
 #include "tourney/model/TourneyVocabulary.h"
 
 namespace qx::tourney {
 
 TourneyPlayersViewMediator::TourneyPlayersViewMediator(inject::Injector& injector)
-    : ViewMediator(injector), popups_(injector.getInstance<theme::PopupManager>()) {}
+    : ViewMediator(injector), dressing_(injector) {}
 
 std::vector<TourneyPlayerRow> TourneyPlayersViewMediator::rowsOf(const TourneyTableModel& model) {
     std::vector<TourneyPlayerRow> rows(model.players().begin(), model.players().end());
@@ -21,7 +20,7 @@ std::vector<TourneyPlayerRow> TourneyPlayersViewMediator::rowsOf(const TourneyTa
 }
 
 void TourneyPlayersViewMediator::initialize() {
-    view().setEnvironment(popups_->environment());
+    dressing_.dress(view());
     model_ = view().model();
     if (!model_) {
         return;

@@ -3,11 +3,8 @@
 #include <memory>
 
 #include "platform/inject/Mediator.h"
+#include "tourney/view/tourneyInfo/TourneyPageDressing.h"
 #include "tourney/view/tourneyInfo/TourneyPlayersView.h"
-
-namespace qx::theme {
-class PopupManager;
-}
 
 namespace qx::tourney {
 
@@ -23,7 +20,7 @@ public:
     static std::vector<TourneyPlayerRow> rowsOf(const TourneyTableModel& model);
 
 private:
-    std::shared_ptr<theme::PopupManager> popups_;
+    TourneyPageDressing dressing_;
     std::shared_ptr<TourneyTableModel> model_;
     events::ScopedListener playersListener_;
 };

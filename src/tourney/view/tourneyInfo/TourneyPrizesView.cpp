@@ -57,7 +57,9 @@ std::vector<TourneyPrizeRow> tourneyPrizeRows(const std::string& prizes, double 
 }
 
 TourneyPrizesListItemRenderer::TourneyPrizesListItemRenderer(const theme::PopupEnvironment& environment,
-                                                             double width, double height) {
+                                                             format::NumberFormatterUtil* amounts,
+                                                             double width, double height)
+    : amounts_(amounts) {
     setSize(width, height);
     if (environment.assets) {
         auto background = environment.assets->getScale9Image("tourneyInfo_bg_item");
@@ -105,9 +107,8 @@ void TourneyPrizesListItemRenderer::commitData() {
         return;
     }
     place_->setText(std::to_string(row->number + 1));
-    if (prize_) {
-        prize_->setText(
-            format::NumberFormatterUtil::shared().formatNumberString(static_cast<double>(row->prize)));
+    if (prize_ && amounts_) {
+        prize_->setText(amounts_->formatNumberString(static_cast<double>(row->prize)));
     }
 }
 
@@ -132,8 +133,8 @@ void TourneyPrizesView::setModel(const TourneyTableModel& tableModel) {
         list_ = &addChild(makeList());
         const double rowHeight = shp(ROW_HEIGHT_SHP);
         list_->setItemRendererFactory([this, rowHeight] {
-            return std::make_unique<TourneyPrizesListItemRenderer>(environment(), list_->contentWidth(),
-                                                                   rowHeight);
+            return std::make_unique<TourneyPrizesListItemRenderer>(environment(), amounts(),
+                                                                   list_->contentWidth(), rowHeight);
         });
     }
     rows_ = tourneyPrizeRows(tableModel.prizes(), tableModel.minDeposit());

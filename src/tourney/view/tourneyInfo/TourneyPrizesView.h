@@ -9,6 +9,9 @@
 #include "theme/controls/CustomListItemRenderer.h"
 #include "tourney/view/tourneyInfo/TourneyPage.h"
 
+namespace qx::format {
+class NumberFormatterUtil;
+}
 namespace qx::theme {
 class CurrencyContainer;
 }
@@ -27,7 +30,8 @@ std::vector<TourneyPrizeRow> tourneyPrizeRows(const std::string& prizes, double 
 
 class TourneyPrizesListItemRenderer final : public theme::CustomListItemRenderer {
 public:
-    TourneyPrizesListItemRenderer(const theme::PopupEnvironment& environment, double width, double height);
+    TourneyPrizesListItemRenderer(const theme::PopupEnvironment& environment,
+                                  format::NumberFormatterUtil* amounts, double width, double height);
     const std::string& placeText() const;
     const std::string& prizeText() const;
 
@@ -35,6 +39,7 @@ protected:
     void commitData() override;
 
 private:
+    format::NumberFormatterUtil* amounts_ = nullptr;
     ui::Label* place_ = nullptr;
     theme::CurrencyContainer* prize_ = nullptr;
     ui::LayoutGroup* left_ = nullptr;

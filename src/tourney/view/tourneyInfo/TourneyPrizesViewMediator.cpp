@@ -4,15 +4,13 @@
 #include <cmath>
 #include <limits>
 
-#include "theme/popups/PopupManager.h"
-
 namespace qx::tourney {
 
 TourneyPrizesViewMediator::TourneyPrizesViewMediator(inject::Injector& injector)
-    : ViewMediator(injector), popups_(injector.getInstance<theme::PopupManager>()) {}
+    : ViewMediator(injector), dressing_(injector) {}
 
 void TourneyPrizesViewMediator::initialize() {
-    view().setEnvironment(popups_->environment());
+    dressing_.dress(view());
     if (const auto model = view().model()) {
         view().setModel(*model);
     }

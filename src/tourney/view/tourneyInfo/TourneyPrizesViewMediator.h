@@ -1,13 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include "platform/inject/Mediator.h"
+#include "tourney/view/tourneyInfo/TourneyPageDressing.h"
 #include "tourney/view/tourneyInfo/TourneyPrizesView.h"
-
-namespace qx::theme {
-class PopupManager;
-}
 
 namespace qx::tourney {
 
@@ -17,7 +12,7 @@ public:
     void initialize() override;
 
 private:
-    std::shared_ptr<theme::PopupManager> popups_;
+    TourneyPageDressing dressing_;
 };
 
 }  // namespace qx::tourney

@@ -5,7 +5,6 @@
 #include "platform/inject/DirectCommandMap.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/lists/ListCollection.h"
-#include "table/session/criteria/TableCriteriaFactory.h"
 #include "table/session/entry/EnterGameEvent.h"
 #include "table/session/table/TableModel.h"
 #include "theme/popups/IPromptManager.h"
@@ -15,7 +14,6 @@
 #include "tourney/model/TourneyVocabulary.h"
 #include "tourney/service/GetTourneyTablesModelCommand.h"
 #include "tourney/service/SnGTourneyGameService.h"
-#include "users/profile/UserApplicationModel.h"
 
 namespace qx::tourney {
 
@@ -24,9 +22,7 @@ TourneyTablesViewMediator::TourneyTablesViewMediator(inject::Injector& injector)
       popups_(injector.getInstance<theme::PopupManager>()),
       tourneys_(injector.getInstance<SnGTourneyGameService>()),
       direct_(injector.tryGetInstance<inject::DirectCommandMap>()),
-      seat_{injector.getInstance<IQXEventDispatcher>(), injector.getInstance<table::ITableCriteriaFactory>(),
-            injector.tryGetInstance<UserApplicationModel>(), injector.tryGetInstance<theme::IPromptManager>(),
-            injector.getInstance<locale::ILocaleUtil>()} {}
+      seat_(tourneySeatServicesOf(injector)) {}
 
 void TourneyTablesViewMediator::initialize() {
     view().setEnvironment(popups_->environment());
