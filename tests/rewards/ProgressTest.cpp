@@ -126,7 +126,7 @@ TEST_F(LevelsTest, TheBarPairOfAnExperience) {
     }
     EXPECT_EQ(service->levels()[2]->reward.size(), 1u);
     EXPECT_EQ(service->levels()[2]->reward[0].id, 3);
-    LevelAndStatusService empty({nullptr, nullptr, me(), nullptr, nullptr, log});
+    LevelAndStatusService empty({{nullptr, nullptr, me(), nullptr, log}, nullptr});
     EXPECT_EQ(empty.getUserLevelProgress(40).required, 0);
 }
 
