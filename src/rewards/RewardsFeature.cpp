@@ -127,9 +127,10 @@ void mapServices(Injector& injector, const locale::LocaleFormatters& formatters)
     });
     inject::remapMadeOnce<LevelAndStatusService>(injector, [](Injector& i) {
         return std::make_shared<LevelAndStatusService>(LevelAndStatusService::Services{
-            i.tryGetInstance<server::IPokerUserProvider>(), i.tryGetInstance<ICurrencyService>(),
-            i.getInstance<UserApplicationModel>(), i.tryGetInstance<IRewardsNotifications>(),
-            i.tryGetInstance<IRateUsLevel>(), loggerOf<LevelAndStatusService>(i)});
+            {i.tryGetInstance<server::IPokerUserProvider>(), i.tryGetInstance<ICurrencyService>(),
+             i.getInstance<UserApplicationModel>(), i.tryGetInstance<IRewardsNotifications>(),
+             loggerOf<LevelAndStatusService>(i)},
+            i.tryGetInstance<IRateUsLevel>()});
     });
     inject::remapMadeOnce<CollectionsService>(injector, [](Injector& i) {
         return std::make_shared<CollectionsService>(CollectionsService::Services{

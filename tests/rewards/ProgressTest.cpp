@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "RewardsFixture.h"
 #include "rewards/service/achievement/AchievementCommands.h"
 #include "rewards/service/achievement/AchievementService.h"
 #include "rewards/service/collection/CollectionCommands.h"
 #include "rewards/service/collection/CollectionsService.h"
 #include "rewards/service/level/LevelAndStatusService.h"
+#include "users/UserEvent.h"
 #include "users/rewards/UserRewardsModels.h"
 
 namespace qx::rewards::test {
@@ -126,7 +129,7 @@ TEST_F(LevelsTest, TheBarPairOfAnExperience) {
     }
     EXPECT_EQ(service->levels()[2]->reward.size(), 1u);
     EXPECT_EQ(service->levels()[2]->reward[0].id, 3);
-    LevelAndStatusService empty({nullptr, nullptr, me(), nullptr, nullptr, log});
+    LevelAndStatusService empty({{nullptr, nullptr, me(), nullptr, log}, nullptr});
     EXPECT_EQ(empty.getUserLevelProgress(40).required, 0);
 }
 
@@ -237,6 +240,44 @@ TEST_F(CollectionsTest, ABuildThatStopsLeavesTheTableNotReadyAndARerunStartsAfre
     EXPECT_TRUE(fresh.configReady());
     EXPECT_EQ(fresh.getCopyCollections().size(), 1u);
     EXPECT_TRUE(fresh.getCopyCollections()[0]->isAllCollected());  // no items
+}
+
+// A user's list that fails each of its three attempts tells its model once, with the
+// reason of that list.
+using UserListsTest = RewardsFixture;
+
+TEST_F(UserListsTest, ThreeFailedAttemptsTellTheModelOnceWithTheListsReason) {
+    struct Case {
+        const char* method;
+        std::function<void()> load;
+        const char* error;
+        const char* logged;
+    };
+    const std::vector<Case> cases = {
+        {"getUserPresents", [this] { me()->getGifts(); }, UserEvent::ON_USER_GIFTS_RESPONSE_ERROR,
+         "get gifts error, globalUserId: me, message: Fail to get user gifts"},
+        {"getUserAchievements", [this] { me()->getAchievements(); },
+         UserEvent::ON_USER_ACHIEVEMENTS_RESPONSE_ERROR,
+         "get user achievements error, globalUserId: me, error: Fail to get achievements"},
+        {"getUserCollections", [this] { me()->getCollections(); },
+         UserEvent::ON_USER_COLLECTIONS_RESPONSE_ERROR,
+         "get collections error, globalUserId: me, message: Fail to get user collections"},
+    };
+    std::vector<std::string> answers;
+    for (const Case& c : cases) {
+        recordAnswers(*me(), {c.error}, answers);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.method);
+        answers.clear();
+        c.load();
+        for (int i = 0; i < 3; ++i) {
+            errorLast(c.method);
+        }
+        EXPECT_EQ(countOf(c.method), 3u);
+        EXPECT_EQ(answers, std::vector<std::string>{c.error});
+        EXPECT_TRUE(log->contains(logging::LogLevel::Error, c.logged));
+    }
 }
 
 }  // namespace

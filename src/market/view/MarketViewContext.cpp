@@ -1,5 +1,7 @@
 #include "market/view/MarketViewContext.h"
 
+#include <cstddef>
+
 #include "core/format/NumberFormatter.h"
 #include "platform/ui/IAssetManager.h"
 
@@ -18,6 +20,21 @@ std::shared_ptr<scene::Texture> MarketViewContext::mainTexture(std::string_view 
 
 std::shared_ptr<scene::Texture> MarketViewContext::marketTexture(std::string_view name) const {
     return market ? market->getTexture(name) : nullptr;
+}
+
+std::vector<std::string> MarketViewContext::vipPrivileges(unsigned availableProfileCount,
+                                                          unsigned dailyBonusAmount) const {
+    const std::string text = phrase("popups.vip.vipBonuses", availableProfileCount, dailyBonusAmount);
+    std::vector<std::string> pieces;
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t at = text.find("##", from);
+        pieces.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
+        if (at == std::string::npos) {
+            return pieces;
+        }
+        from = at + 2;
+    }
 }
 
 }  // namespace qx::market

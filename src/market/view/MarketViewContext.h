@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/locale/ILocaleUtil.h"
 
@@ -37,6 +38,8 @@ struct MarketViewContext {
     // None without the set.
     std::shared_ptr<scene::Texture> mainTexture(std::string_view name) const;
     std::shared_ptr<scene::Texture> marketTexture(std::string_view name) const;
+    // The VIP privileges of "popups.vip.vipBonuses", one a piece between its "##".
+    std::vector<std::string> vipPrivileges(unsigned availableProfileCount, unsigned dailyBonusAmount) const;
 };
 
 // The data a caller opens a market page with: {exchange: 5} (messages) or 6 (respects).

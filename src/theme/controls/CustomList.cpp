@@ -49,4 +49,12 @@ void CustomList::setHeight(double h) {
     List::setHeight(h + SCROLLER_THICKNESS);
 }
 
+std::shared_ptr<ui::VerticalLayout> rowsLayout(double gap) {
+    auto layout = std::make_shared<ui::VerticalLayout>();
+    layout->setHorizontalAlign(ui::HorizontalAlign::Justify);
+    layout->setUseVirtualLayout(true);
+    layout->setGap(gap);
+    return layout;
+}
+
 }  // namespace qx::theme

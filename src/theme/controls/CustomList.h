@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/ui/layout/Layout.h"
 #include "platform/ui/lists/List.h"
 #include "theme/ThemeConstants.h"
 
@@ -37,5 +38,9 @@ public:
 protected:
     void refreshViewPortSize(double visibleWidth, double visibleHeight) override;
 };
+
+// The layout of a list of rows as wide as the list, one below the other gap apart; rows
+// are made only for the ones in view and reused as the list scrolls.
+std::shared_ptr<ui::VerticalLayout> rowsLayout(double gap);
 
 }  // namespace qx::theme

@@ -104,6 +104,14 @@ void BasePopupView::addNodeToMain(std::unique_ptr<scene::Node> child) {
     main_->addChild(std::move(child));
 }
 
+ui::LayoutGroup& BasePopupView::addAnchoredContent() {
+    auto content = std::make_unique<ui::LayoutGroup>();
+    content->setLayout(std::make_shared<ui::AnchorLayout>());
+    content->setSize(mainContentWidth(), mainContentHeight());
+    content->setLayoutData(centerLayoutData());
+    return addChildToMain(std::move(content));
+}
+
 std::unique_ptr<scene::Node> BasePopupView::removeChildFromMain(scene::Node& child, bool dispose) {
     std::unique_ptr<scene::Node> taken = main_->removeChild(child);
     if (dispose) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/ui/layout/Layout.h"
+#include "platform/ui/layout/LayoutGroup.h"
 #include "theme/popups/BasePopup.h"
 #include "theme/popups/BaseSidePanel.h"
 #include "theme/popups/PopupEnvironment.h"
@@ -80,6 +81,8 @@ public:
 protected:
     double mainContentWidth() const { return mainPanelWidth() - 2 * viewPadding(); }
     double mainContentHeight() const { return mainPanelHeight() - 2 * viewPadding(); }
+    // A group as large as the main content, centred in it, whose children anchor to its edges.
+    ui::LayoutGroup& addAnchoredContent();
     void addSidePanel(bool hasIcons = false);
     const TabItem* sidePanelTabBarSelectedItem() const;
     int sidePanelTabBarSelectedIndex() const;

@@ -53,11 +53,7 @@ PopupTopView::PopupTopView(const theme::PopupEnvironment& environment) : PopupMu
     list->setSize(width - theme::CustomList::SCROLLER_THICKNESS,
                   listHeight - theme::CustomList::SCROLLER_THICKNESS);
     list->setPosition(viewPadding(), viewPadding() + barHeight + kListGap);
-    auto layout = std::make_shared<ui::VerticalLayout>();
-    layout->setHorizontalAlign(ui::HorizontalAlign::Justify);
-    layout->setUseVirtualLayout(true);
-    layout->setGap(kListGap);
-    list->setLayout(layout);
+    list->setLayout(theme::rowsLayout(kListGap));
     // Three rows fill the list.
     const double rowHeight = list->actualHeight() / 3 - kListGap;
     const ui::IAssetManager& assets = *environment.assets;

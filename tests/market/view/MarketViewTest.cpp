@@ -3,14 +3,17 @@
 
 #include "MarketViewFixture.h"
 #include "base/ApplicationEvent.h"
+#include "core/errors/Error.h"
 #include "core/events/EventDataOf.h"
 #include "core/format/NumberFormatter.h"
 #include "market/model/ExchangeCurrencyContract.h"
 #include "market/model/VIPOffersVectorContract.h"
+#include "market/service/billing/BillingErrors.h"
 #include "market/view/exchange/PageExchange.h"
 #include "market/view/products/BenefitMarketItemRenderer.h"
 #include "market/view/products/ProductsView.h"
 #include "market/view/vip/VIPView.h"
+#include "platform/inject/ScopedConnection.h"
 #include "platform/scene/BitmapText.h"
 #include "platform/ui/controls/Check.h"
 #include "platform/ui/controls/Label.h"
@@ -268,6 +271,39 @@ TEST_F(MarketViewTest, AFailedInitialisationShowsTheStoreErrorInTheMiddle) {
     EXPECT_EQ(view().infoLabel()->text(), "The store is not available");
     openPage("coins");
     EXPECT_TRUE(view().isLoadingBarShown() || view().infoLabel() != nullptr);
+}
+
+// A page's failed initialisation: only the store's own error is tried again, at each
+// return to the application while the store still cannot sell.
+TEST_F(MarketViewTest, AStoreErrorIsTriedAgainOnReturnWhileTheStoreCannotSell) {
+    struct Case {
+        const char* name;
+        async::Error error;
+        bool storeReady;
+        int retries;
+    };
+    const std::vector<Case> cases = {
+        {"store error", std::make_exception_ptr(PlayMarketBillingError()), false, 2},
+        {"other error", std::make_exception_ptr(Error("no server")), false, 0},
+        {"no error", nullptr, false, 0},
+        {"store error, store ready", std::make_exception_ptr(PlayMarketBillingError()), true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.storeReady && !market->isAvailable()) {
+            initMarket({goods("chips1", 0, 100)});
+        }
+        BaseMarketView page(services->context);
+        page.setIsShowLoadingBar(true);
+        inject::ScopedConnection activation;
+        int retries = 0;
+        showMarketFailure(page, *services, c.error, activation, [&retries] { ++retries; });
+        EXPECT_FALSE(page.isShowLoadingBar());
+        EXPECT_EQ(page.infoText(), "The store is not available");
+        runtime.activated().emit();
+        runtime.activated().emit();
+        EXPECT_EQ(retries, c.retries);
+    }
 }
 
 TEST_F(MarketViewTest, TheSpecialOfferCardShowsItsCutBonusAndCountdown) {

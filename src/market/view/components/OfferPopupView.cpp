@@ -33,11 +33,7 @@ std::shared_ptr<ui::AnchorLayoutData> anchored(double left, double right, double
 OfferPopupView::OfferPopupView(const theme::PopupEnvironment& environment, const char* timerHeadKey)
     : BasePopupView(environment) {
     setSize(environment.shp(WIDTH_SHP), environment.shp(HEIGHT_SHP));
-    auto content = std::make_unique<ui::LayoutGroup>();
-    content->setLayout(std::make_shared<ui::AnchorLayout>());
-    content->setSize(mainContentWidth(), mainContentHeight());
-    content->setLayoutData(centerLayoutData());
-    content_ = &addChildToMain(std::move(content));
+    content_ = &addAnchoredContent();
 
     auto timerColumn = theme::makePopupColumn(TIMER_HEAD_GAP);
     timerColumn->setLayoutData(anchored(0, NAN, NAN, 0));

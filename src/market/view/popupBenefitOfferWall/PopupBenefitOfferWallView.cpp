@@ -28,11 +28,7 @@ constexpr double kColumnGap = 4;
 PopupBenefitOfferWallView::PopupBenefitOfferWallView(const theme::PopupEnvironment& environment)
     : BasePopupView(environment) {
     setSize(environment.shp(WIDTH_SHP), environment.shp(HEIGHT_SHP));
-    auto content = std::make_unique<ui::LayoutGroup>();
-    content->setLayout(std::make_shared<ui::AnchorLayout>());
-    content->setSize(mainContentWidth(), mainContentHeight());
-    content->setLayoutData(centerLayoutData());
-    auto& area = addChildToMain(std::move(content));
+    auto& area = addAnchoredContent();
 
     auto column = theme::makePopupColumn(kColumnGap);
     column->setWidth(mainContentWidth());

@@ -68,18 +68,7 @@ void PopupVipSuperBenefitView::ensurePicture() {
 void PopupVipSuperBenefitView::showVipPrivileges(unsigned availableProfileCount, unsigned dailyBonusAmount) {
     ensurePicture();
     rows_->removeChildren();
-    privileges_.clear();
-    const std::string text =
-        context().phrase("popups.vip.vipBonuses", availableProfileCount, dailyBonusAmount);
-    std::size_t from = 0;
-    while (true) {
-        const std::size_t at = text.find("##", from);
-        privileges_.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
-        if (at == std::string::npos) {
-            break;
-        }
-        from = at + 2;
-    }
+    privileges_ = context().vipPrivileges(availableProfileCount, dailyBonusAmount);
     const double crownSide = explicitHeight() * CROWN_SHARE;
     const double gap = environment().shp(ROW_INNER_GAP_SHP);
     for (const std::string& piece : privileges_) {

@@ -2,6 +2,8 @@
 
 #include <sigc++/signal.h>
 
+#include <exception>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "market/view/marketScreen/BaseMarketView.h"
 #include "market/view/products/MarketItemRenderer.h"
 #include "platform/inject/Mediator.h"
+#include "platform/inject/ScopedConnection.h"
 
 namespace qx::ui {
 class List;
@@ -92,6 +95,12 @@ public:
 // storeError tells a store billing error (retried when the application comes back).
 std::string marketFailureKey(const std::exception_ptr& error, const std::function<int()>& playServices,
                              const logging::LoggerPtr& log, bool* storeError);
+
+// Shows on page the text of a failed market initialisation. After a store billing error,
+// activation is set to call retry at each return to the application while the store is
+// still not available.
+void showMarketFailure(BaseMarketView& page, const MarketViewServices& s, const std::exception_ptr& error,
+                       inject::ScopedConnection& activation, std::function<void()> retry);
 
 // Products of the store by their own id: the ad cards' products are owned by their services.
 ProductPtr borrowedProduct(MarketProductModel* product);

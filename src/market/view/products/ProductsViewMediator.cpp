@@ -45,6 +45,20 @@ std::string marketFailureKey(const std::exception_ptr& error, const std::functio
     return "common.appMarket.initMarketError";
 }
 
+void showMarketFailure(BaseMarketView& page, const MarketViewServices& s, const std::exception_ptr& error,
+                       inject::ScopedConnection& activation, std::function<void()> retry) {
+    page.setIsShowLoadingBar(false);
+    bool storeError = false;
+    page.setInfoText(s.context.phrase(marketFailureKey(error, s.playServicesCheck, s.log, &storeError)));
+    if (storeError && s.runtime) {
+        activation = s.runtime->activated().connect([&s, retry = std::move(retry)] {
+            if (s.market && !s.market->isAvailable()) {
+                retry();
+            }
+        });
+    }
+}
+
 MarketProductsMediator::MarketProductsMediator(inject::Injector& injector)
     : inject::ViewMediator<ProductsView>(injector), s_(injector.getInstance<MarketViewServices>()) {}
 
@@ -106,17 +120,7 @@ void MarketProductsMediator::initialized() {
 }
 
 void MarketProductsMediator::failed(const std::exception_ptr& error) {
-    view().setIsShowLoadingBar(false);
-    bool storeError = false;
-    view().setInfoText(
-        s_->context.phrase(marketFailureKey(error, s_->playServicesCheck, s_->log, &storeError)));
-    if (storeError && s_->runtime) {
-        activation_ = s_->runtime->activated().connect([this] {
-            if (s_->market && !s_->market->isAvailable()) {
-                init();
-            }
-        });
-    }
+    showMarketFailure(view(), *s_, error, activation_, [this] { init(); });
 }
 
 void MarketProductsMediator::buildList() {

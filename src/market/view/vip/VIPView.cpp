@@ -127,18 +127,7 @@ bool VIPView::isContentShown() const {
 
 void VIPView::showVipPrivileges(unsigned availableProfileCount, unsigned dailyBonusAmount) {
     privilegeRows_->removeChildren();
-    privileges_.clear();
-    const std::string text =
-        context().phrase("popups.vip.vipBonuses", availableProfileCount, dailyBonusAmount);
-    std::size_t from = 0;
-    while (true) {
-        const std::size_t at = text.find("##", from);
-        privileges_.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
-        if (at == std::string::npos) {
-            break;
-        }
-        from = at + 2;
-    }
+    privileges_ = context().vipPrivileges(availableProfileCount, dailyBonusAmount);
     for (const std::string& piece : privileges_) {
         auto row = std::make_unique<ui::LayoutGroup>();
         auto layout = std::make_shared<ui::HorizontalLayout>();

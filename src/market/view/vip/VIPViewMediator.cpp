@@ -88,19 +88,11 @@ void VIPViewMediator::fill() {
 }
 
 void VIPViewMediator::failed(const std::exception_ptr& error) {
-    view().setIsShowLoadingBar(false);
-    bool storeError = false;
-    view().setInfoText(
-        s_->context.phrase(marketFailureKey(error, s_->playServicesCheck, s_->log, &storeError)));
-    if (storeError && s_->runtime) {
-        activation_ = s_->runtime->activated().connect([this] {
-            if (s_->market && !s_->market->isAvailable()) {
-                view().setIsShowLoadingBar(true);
-                view().setInfoText(std::nullopt);
-                init();
-            }
-        });
-    }
+    showMarketFailure(view(), *s_, error, activation_, [this] {
+        view().setIsShowLoadingBar(true);
+        view().setInfoText(std::nullopt);
+        init();
+    });
 }
 
 double VIPViewMediator::selectedPrice() const {

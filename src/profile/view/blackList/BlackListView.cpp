@@ -38,11 +38,7 @@ void BlackListView::setServices(std::shared_ptr<const ProfileServices> services)
     services_ = std::move(services);
     auto list = std::make_unique<theme::CustomList>();
     list->setSize(width(), height());
-    auto layout = std::make_shared<ui::VerticalLayout>();
-    layout->setHorizontalAlign(ui::HorizontalAlign::Justify);
-    layout->setGap(blackListShp(ROW_GAP_SHP));
-    layout->setUseVirtualLayout(true);
-    list->setLayout(layout);
+    list->setLayout(theme::rowsLayout(blackListShp(ROW_GAP_SHP)));
     list_ = &addChild(std::move(list));
     list_->setItemRendererFactory([this] {
         return std::make_unique<BlackListItemRenderer>(

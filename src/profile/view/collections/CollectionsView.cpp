@@ -66,11 +66,7 @@ void CollectionsView::setServices(std::shared_ptr<const ProfileServices> service
     services_ = std::move(services);
     auto list = std::make_unique<theme::CustomList>();
     list->setSize(width(), height());
-    auto layout = std::make_shared<ui::VerticalLayout>();
-    layout->setHorizontalAlign(ui::HorizontalAlign::Justify);
-    layout->setGap(collectionsShp(ROW_GAP_SHP));
-    // Rows are made for the ones in view and reused as the list scrolls.
-    layout->setUseVirtualLayout(true);
+    auto layout = theme::rowsLayout(collectionsShp(ROW_GAP_SHP));
     layout->setTypicalItemSize(width(), collectionsShp(ROW_HEIGHT_SHP));
     list->setLayout(layout);
     list_ = &addChild(std::move(list));

@@ -31,11 +31,7 @@ FriendsView::FriendsView(double width, double height, EventData data)
     auto list = std::make_unique<theme::CustomList>();
     list->setSize(this->width() - theme::CustomList::SCROLLER_THICKNESS,
                   this->height() - theme::CustomList::SCROLLER_THICKNESS);
-    auto layout = std::make_shared<ui::VerticalLayout>();
-    layout->setHorizontalAlign(ui::HorizontalAlign::Justify);
-    layout->setUseVirtualLayout(true);
-    layout->setGap(shp(ROW_GAP_SHP));
-    list->setLayout(layout);
+    list->setLayout(theme::rowsLayout(shp(ROW_GAP_SHP)));
     list_ = &addChild(std::move(list));
     list_->setItemRendererFactory(theme::CustomListItemRenderer::factoryFor(
         *list_,

@@ -38,11 +38,7 @@ OpenedProfilesView::OpenedProfilesView(double width, double height, EventData da
     auto list = std::make_unique<theme::CustomList>();
     list->setSize(this->width() - theme::CustomList::SCROLLER_THICKNESS,
                   this->height() - theme::CustomList::SCROLLER_THICKNESS);
-    auto layout = std::make_shared<ui::VerticalLayout>();
-    layout->setHorizontalAlign(ui::HorizontalAlign::Justify);
-    layout->setUseVirtualLayout(true);
-    layout->setGap(kOpenedRowGap);
-    list->setLayout(layout);
+    list->setLayout(theme::rowsLayout(kOpenedRowGap));
     list_ = &addChild(std::move(list));
     const double rowHeight = kOpenedStageHeight / 100 * ROW_HEIGHT_SHP;
     list_->setItemRendererFactoryWithID(HEADER_ITEM, [this, rowHeight] {

@@ -49,14 +49,8 @@ GetUserAchievementsCommand::GetUserAchievementsCommand(inject::Injector& injecto
 
 void GetUserAchievementsCommand::execute() {
     log_->debug("execute, guid {0}", globalUserId_);
-    setLimit(3);
-    registerCompleteCallback([this](const inject::CommandOutcome& outcome) {
-        if (!outcome.success && listener_) {
-            listener_->onGetUserAchievementsError(Error("Fail to get achievements"));
-        }
-        listener_.reset();
-    });
-    executeInternal();
+    executeForListener(3, listener_, &IGetUserAchievementsListener::onGetUserAchievementsError,
+                       "Fail to get achievements");
 }
 
 void GetUserAchievementsCommand::executeInternal() {

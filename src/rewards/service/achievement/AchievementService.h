@@ -9,19 +9,13 @@
 #include "rewards/model/ModelListener.h"
 #include "rewards/model/achievement/AchievementProgressRecords.h"
 #include "rewards/model/achievement/AchievementRecords.h"
+#include "rewards/service/RewardServices.h"
 #include "server/IResponder.h"
 #include "server/Result.h"
 #include "server/providers/IPokerUserProvider.h"
 #include "users/rewards/AchievementsBundle.h"
 
-namespace qx {
-class ICurrencyService;
-class UserApplicationModel;
-}  // namespace qx
-
 namespace qx::rewards {
-
-class IRewardsNotifications;
 
 // One achievement type with its levels, as configured.
 struct AchievementTypeModel {
@@ -35,13 +29,7 @@ struct AchievementTypeModel {
 // player's progress push.
 class AchievementService {
 public:
-    struct Services {
-        std::shared_ptr<server::IPokerUserProvider> provider;  // none in a run without a server
-        std::shared_ptr<ICurrencyService> currencies;
-        std::shared_ptr<UserApplicationModel> me;
-        std::shared_ptr<IRewardsNotifications> notifications;
-        logging::LoggerPtr logger;
-    };
+    using Services = RewardServices;
 
     explicit AchievementService(Services services);
 

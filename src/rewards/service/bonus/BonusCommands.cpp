@@ -73,14 +73,7 @@ CollectBonusCommand::CollectBonusCommand(inject::Injector& injector)
 
 void CollectBonusCommand::execute() {
     log_->debug("execute");
-    setLimit(3);
-    registerCompleteCallback([this](const inject::CommandOutcome& outcome) {
-        if (!outcome.success && listener_) {
-            listener_->onCollectBonusError(Error("Fail to collect bonus"));
-        }
-        listener_.reset();
-    });
-    executeInternal();
+    executeForListener(3, listener_, &ICollectBonusListener::onCollectBonusError, "Fail to collect bonus");
 }
 
 void CollectBonusCommand::executeInternal() {

@@ -43,14 +43,8 @@ GetUserCollectionsCommand::GetUserCollectionsCommand(inject::Injector& injector)
 
 void GetUserCollectionsCommand::execute() {
     log_->debug("execute, guid {0}", globalUserId_);
-    setLimit(3);
-    registerCompleteCallback([this](const inject::CommandOutcome& outcome) {
-        if (!outcome.success && listener_) {
-            listener_->onGetUserCollectionsError(Error("Fail to get user collections"));
-        }
-        listener_.reset();
-    });
-    executeInternal();
+    executeForListener(3, listener_, &IGetUserCollectionsListener::onGetUserCollectionsError,
+                       "Fail to get user collections");
 }
 
 void GetUserCollectionsCommand::executeInternal() {

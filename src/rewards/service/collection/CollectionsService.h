@@ -9,30 +9,18 @@
 #include "core/logging/ILogger.h"
 #include "rewards/model/ModelListener.h"
 #include "rewards/model/collection/CollectionRecords.h"
+#include "rewards/service/RewardServices.h"
 #include "server/IResponder.h"
 #include "server/Result.h"
 #include "server/providers/IPokerUserProvider.h"
 #include "users/rewards/CollectionModel.h"
 
-namespace qx {
-class ICurrencyService;
-class UserApplicationModel;
-}  // namespace qx
-
 namespace qx::rewards {
-
-class IRewardsNotifications;
 
 // The configured collections, the users' collection loads, the exchange and the item push.
 class CollectionsService {
 public:
-    struct Services {
-        std::shared_ptr<server::IPokerUserProvider> provider;  // none in a run without a server
-        std::shared_ptr<ICurrencyService> currencies;
-        std::shared_ptr<UserApplicationModel> me;
-        std::shared_ptr<IRewardsNotifications> notifications;
-        logging::LoggerPtr logger;
-    };
+    using Services = RewardServices;
 
     using Collections = std::vector<std::shared_ptr<CollectionModel>>;
 

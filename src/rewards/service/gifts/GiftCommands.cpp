@@ -50,14 +50,7 @@ GetUserGiftsCommand::GetUserGiftsCommand(inject::Injector& injector)
 }
 
 void GetUserGiftsCommand::execute() {
-    setLimit(3);
-    registerCompleteCallback([this](const inject::CommandOutcome& outcome) {
-        if (!outcome.success && listener_) {
-            listener_->onGetUserGiftsError(Error("Fail to get user gifts"));
-        }
-        listener_.reset();
-    });
-    executeInternal();
+    executeForListener(3, listener_, &IGetUserGiftsListener::onGetUserGiftsError, "Fail to get user gifts");
 }
 
 void GetUserGiftsCommand::executeInternal() {

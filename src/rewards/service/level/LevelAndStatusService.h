@@ -8,20 +8,15 @@
 #include "platform/inject/Command.h"
 #include "rewards/RewardsCommand.h"
 #include "rewards/model/level/LevelRecords.h"
+#include "rewards/service/RewardServices.h"
 #include "server/IResponder.h"
 #include "server/Result.h"
 #include "server/providers/IPokerUserProvider.h"
 #include "users/currency/Currency.h"
 
-namespace qx {
-class ICurrencyService;
-class UserApplicationModel;
-}  // namespace qx
-
 namespace qx::rewards {
 
 class IRateUsLevel;
-class IRewardsNotifications;
 
 // One level of the ladder.
 struct LevelConfigModel {
@@ -39,13 +34,8 @@ struct UserLevelProgressVO {
 // The level ladder and the signed-in player's experience push.
 class LevelAndStatusService {
 public:
-    struct Services {
-        std::shared_ptr<server::IPokerUserProvider> provider;  // none in a run without a server
-        std::shared_ptr<ICurrencyService> currencies;
-        std::shared_ptr<UserApplicationModel> me;
-        std::shared_ptr<IRewardsNotifications> notifications;
+    struct Services : RewardServices {
         std::shared_ptr<IRateUsLevel> rateUs;
-        logging::LoggerPtr logger;
     };
 
     explicit LevelAndStatusService(Services services);

@@ -49,8 +49,32 @@ std::string GiftAffordability::buyLabelKey(const GiftItemModel& gift, const User
 
 namespace giftPopup {
 
-std::string showGift(SendGiftPopupBase& view, const GiftItemModel& gift, const GiftPopupServices& s,
-                     resources::ILoadImageListener& listener) {
+void Picture::load(const GiftPopupServices& s, const std::string& iconUrl) {
+    if (!s.images) {
+        return;
+    }
+    url_ = s.bigGiftUrl(iconUrl);
+    s.images->load(url_, *this, {}, BIG_PICTURE_PRIORITY);
+}
+
+void Picture::release(const GiftPopupServices& s) {
+    if (s.images) {
+        s.images->cancel(url_, *this);
+        if (texture_) {
+            s.images->releaseTexture(texture_);
+        }
+    }
+    texture_.reset();
+}
+
+void Picture::onLoadImageComplete(const std::shared_ptr<scene::Texture>& texture,
+                                  const resources::ImageRequestData&) {
+    texture_ = texture;
+    show_(texture);
+}
+
+void showGift(SendGiftPopupBase& view, const GiftItemModel& gift, const GiftPopupServices& s,
+              Picture& picture) {
     view.showPictureLoading();
     view.setTitle(s.texts->getPhrase("common.gifts." + gift.caption()));
     view.setPrice(gift.currency());
@@ -58,12 +82,7 @@ std::string showGift(SendGiftPopupBase& view, const GiftItemModel& gift, const G
     view.setDisplayDuration(
         s.texts->getPhrase("popups.sendGift.displayDurationDays",
                            static_cast<long long>(std::trunc(gift.displayDurationHours() / 24))));
-    if (!s.images) {
-        return {};
-    }
-    std::string url = s.bigGiftUrl(gift.iconUrl());
-    s.images->load(url, listener, {}, BIG_PICTURE_PRIORITY);
-    return url;
+    picture.load(s, gift.iconUrl());
 }
 
 void showMarket(const GiftItemModel& gift, const GiftPopupServices& s) {
@@ -71,17 +90,6 @@ void showMarket(const GiftItemModel& gift, const GiftPopupServices& s) {
     if (!page.empty() && s.market) {
         s.market->show(page);
     }
-}
-
-void releasePicture(const GiftPopupServices& s, const std::string& url,
-                    resources::ILoadImageListener& listener, std::shared_ptr<scene::Texture>& texture) {
-    if (s.images) {
-        s.images->cancel(url, listener);
-        if (texture) {
-            s.images->releaseTexture(texture);
-        }
-    }
-    texture.reset();
 }
 
 }  // namespace giftPopup

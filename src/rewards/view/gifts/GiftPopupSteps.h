@@ -1,17 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "core/locale/ILocaleUtil.h"
+#include "resources/ImageService.h"
 #include "rewards/view/gifts/GiftPopupServices.h"
 
 namespace qx {
 class GiftItemModel;
 class UserApplicationModel;
-namespace resources {
-class ILoadImageListener;
-}
 namespace scene {
 class Texture;
 }
@@ -34,10 +33,31 @@ struct GiftAffordability {
 // What the gift popups' mediators do alike.
 namespace giftPopup {
 
+// A gift popup's big picture: asked for by the gift's icon, handed to show when it comes,
+// and on the popup's close its load called off and its texture given back.
+class Picture final : public resources::ILoadImageListener {
+public:
+    using Show = std::function<void(const std::shared_ptr<scene::Texture>&)>;
+
+    explicit Picture(Show show) : show_(std::move(show)) {}
+    // Nothing without images.
+    void load(const GiftPopupServices& s, const std::string& iconUrl);
+    void release(const GiftPopupServices& s);
+
+    void onLoadImageComplete(const std::shared_ptr<scene::Texture>& texture,
+                             const resources::ImageRequestData& data) override;
+    void onLoadImageError(const async::Error&, const resources::ImageRequestData&) override {}
+
+private:
+    Show show_;
+    std::string url_;
+    std::shared_ptr<scene::Texture> texture_;
+};
+
 // The gift on a send popup: its title, price, VIP mark and display time, with its big
-// picture loading; the picture's address, for the cancel ("" without images).
-std::string showGift(SendGiftPopupBase& view, const GiftItemModel& gift, const GiftPopupServices& s,
-                     resources::ILoadImageListener& listener);
+// picture loading.
+void showGift(SendGiftPopupBase& view, const GiftItemModel& gift, const GiftPopupServices& s,
+              Picture& picture);
 
 // The send button's look and label, to what the player can pay.
 template <class View>
@@ -53,10 +73,6 @@ void showButton(View& view, const GiftItemModel& gift, const GiftPopupServices& 
 
 // The market's page that would let the player send the gift, when the market sells it.
 void showMarket(const GiftItemModel& gift, const GiftPopupServices& s);
-
-// The picture's load called off and the texture given back, on the popup's close.
-void releasePicture(const GiftPopupServices& s, const std::string& url,
-                    resources::ILoadImageListener& listener, std::shared_ptr<scene::Texture>& texture);
 
 }  // namespace giftPopup
 

@@ -11,7 +11,9 @@
 namespace qx::rewards {
 
 PopupReceivedGiftViewMediator::PopupReceivedGiftViewMediator(inject::Injector& injector)
-    : ViewMediator(injector), s_(*injector.getInstance<GiftPopupServices>()) {}
+    : ViewMediator(injector),
+      s_(*injector.getInstance<GiftPopupServices>()),
+      picture_([this](const std::shared_ptr<scene::Texture>& texture) { view().setTexture(texture); }) {}
 
 void PopupReceivedGiftViewMediator::initialize() {
     auto& v = view();
@@ -34,10 +36,7 @@ void PopupReceivedGiftViewMediator::initialize() {
         v.invisibleTextMessage();
     }
     setSenderTextAndShowButtons();
-    if (s_.images) {
-        url_ = s_.bigGiftUrl(gift_->iconUrl());
-        s_.images->load(url_, *this, {}, BIG_PICTURE_PRIORITY);
-    }
+    picture_.load(s_, gift_->iconUrl());
 }
 
 void PopupReceivedGiftViewMediator::setSenderTextAndShowButtons() {
@@ -102,14 +101,8 @@ void PopupReceivedGiftViewMediator::onProfile() {
     s_.popups->closePopup(&view());
 }
 
-void PopupReceivedGiftViewMediator::onLoadImageComplete(const std::shared_ptr<scene::Texture>& texture,
-                                                        const resources::ImageRequestData&) {
-    texture_ = texture;
-    view().setTexture(texture);
-}
-
 void PopupReceivedGiftViewMediator::destroy() {
-    giftPopup::releasePicture(s_, url_, *this, texture_);
+    picture_.release(s_);
     gift_.reset();
     owner_.reset();
 }

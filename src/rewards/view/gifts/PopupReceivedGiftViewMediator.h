@@ -4,16 +4,15 @@
 #include <string>
 
 #include "platform/inject/Mediator.h"
-#include "resources/ImageService.h"
 #include "rewards/view/gifts/GiftPopupServices.h"
+#include "rewards/view/gifts/GiftPopupSteps.h"
 #include "rewards/view/gifts/PopupReceivedGiftView.h"
 
 namespace qx::rewards {
 
 // Shows an owned gift with its sender as its visibility allows; the owner may delete
 // it, and where the sender is shown his profile opens.
-class PopupReceivedGiftViewMediator final : public inject::ViewMediator<PopupReceivedGiftView>,
-                                            public resources::ILoadImageListener {
+class PopupReceivedGiftViewMediator final : public inject::ViewMediator<PopupReceivedGiftView> {
 public:
     static constexpr const char* SENDER_PREFIX_LOC = "popups.userProfilePopup.gifts.presented";
     static constexpr const char* PRIVATE_LOC = "popups.userProfilePopup.gifts.private";
@@ -25,9 +24,6 @@ public:
     explicit PopupReceivedGiftViewMediator(inject::Injector& injector);
     void initialize() override;
     void destroy() override;
-    void onLoadImageComplete(const std::shared_ptr<scene::Texture>& texture,
-                             const resources::ImageRequestData& data) override;
-    void onLoadImageError(const async::Error&, const resources::ImageRequestData&) override {}
 
 private:
     void setSenderTextAndShowButtons();
@@ -37,8 +33,7 @@ private:
     GiftPopupServices s_;
     std::shared_ptr<UserGiftItemModel> gift_;
     std::shared_ptr<UserBaseModel> owner_;
-    std::string url_;
-    std::shared_ptr<scene::Texture> texture_;
+    giftPopup::Picture picture_;
 };
 
 }  // namespace qx::rewards

@@ -9,7 +9,9 @@
 namespace qx::rewards {
 
 PopupSendGiftViewMediator::PopupSendGiftViewMediator(inject::Injector& injector)
-    : ViewMediator(injector), s_(*injector.getInstance<GiftPopupServices>()) {}
+    : ViewMediator(injector),
+      s_(*injector.getInstance<GiftPopupServices>()),
+      picture_([this](const std::shared_ptr<scene::Texture>& texture) { view().setImage(texture); }) {}
 
 void PopupSendGiftViewMediator::initialize() {
     auto& v = view();
@@ -22,7 +24,7 @@ void PopupSendGiftViewMediator::initialize() {
     if (!gift_) {
         return;
     }
-    url_ = giftPopup::showGift(v, *gift_, s_, *this);
+    giftPopup::showGift(v, *gift_, s_, picture_);
     const auto& price = gift_->currency();
     if (price && price->id == CurrencyType::COINS) {
         v.onInputMessage();
@@ -55,14 +57,8 @@ void PopupSendGiftViewMediator::onSend() {
     s_.popups->closePopup(&view());
 }
 
-void PopupSendGiftViewMediator::onLoadImageComplete(const std::shared_ptr<scene::Texture>& texture,
-                                                    const resources::ImageRequestData&) {
-    texture_ = texture;
-    view().setImage(texture);
-}
-
 void PopupSendGiftViewMediator::destroy() {
-    giftPopup::releasePicture(s_, url_, *this, texture_);
+    picture_.release(s_);
     currency_.disconnect();
     vip_.disconnect();
     gift_.reset();

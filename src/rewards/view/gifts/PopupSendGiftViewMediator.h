@@ -6,7 +6,6 @@
 #include <string>
 
 #include "platform/inject/Mediator.h"
-#include "resources/ImageService.h"
 #include "rewards/view/gifts/GiftPopupServices.h"
 #include "rewards/view/gifts/GiftPopupSteps.h"
 #include "rewards/view/gifts/PopupSendGiftView.h"
@@ -15,15 +14,11 @@ namespace qx::rewards {
 
 // Shows the gift for one receiver, keeps the button's look to what the player can pay,
 // hands the gift to the receiver's model (which sends it) and closes at once.
-class PopupSendGiftViewMediator final : public inject::ViewMediator<PopupSendGiftView>,
-                                        public resources::ILoadImageListener {
+class PopupSendGiftViewMediator final : public inject::ViewMediator<PopupSendGiftView> {
 public:
     explicit PopupSendGiftViewMediator(inject::Injector& injector);
     void initialize() override;
     void destroy() override;
-    void onLoadImageComplete(const std::shared_ptr<scene::Texture>& texture,
-                             const resources::ImageRequestData& data) override;
-    void onLoadImageError(const async::Error&, const resources::ImageRequestData&) override {}
 
 private:
     void updateButton();
@@ -32,8 +27,7 @@ private:
     GiftPopupServices s_;
     std::shared_ptr<const GiftItemModel> gift_;
     std::shared_ptr<UserBaseModel> receiver_;
-    std::string url_;
-    std::shared_ptr<scene::Texture> texture_;
+    giftPopup::Picture picture_;
     sigc::connection currency_, vip_;
 };
 

@@ -18,7 +18,9 @@
 namespace qx::rewards {
 
 PopupSendGiftsViewMediator::PopupSendGiftsViewMediator(inject::Injector& injector)
-    : ViewMediator(injector), s_(*injector.getInstance<GiftPopupServices>()) {}
+    : ViewMediator(injector),
+      s_(*injector.getInstance<GiftPopupServices>()),
+      picture_([this](const std::shared_ptr<scene::Texture>& texture) { view().setImage(texture); }) {}
 
 void PopupSendGiftsViewMediator::initialize() {
     auto& v = view();
@@ -43,7 +45,7 @@ void PopupSendGiftsViewMediator::initialize() {
     }
     // A pooled view closed while its send waited: this opening waits for nothing.
     v.setSending(false);
-    url_ = giftPopup::showGift(v, *gift_, s_, *this);
+    giftPopup::showGift(v, *gift_, s_, picture_);
     updateButton();
     currency_ =
         s_.me->addUpdateCurrencyListener([this](const std::shared_ptr<Currency>&) { updateButton(); });
@@ -116,16 +118,10 @@ void PopupSendGiftsViewMediator::onSend() {
             [done](const server::OperationError&) { done(false, false); }, [done] { done(false, false); }));
 }
 
-void PopupSendGiftsViewMediator::onLoadImageComplete(const std::shared_ptr<scene::Texture>& texture,
-                                                     const resources::ImageRequestData&) {
-    texture_ = texture;
-    view().setImage(texture);
-}
-
 void PopupSendGiftsViewMediator::destroy() {
     *alive_ = false;
     alive_.reset();
-    giftPopup::releasePicture(s_, url_, *this, texture_);
+    picture_.release(s_);
     currency_.disconnect();
     gift_.reset();
     game_.reset();

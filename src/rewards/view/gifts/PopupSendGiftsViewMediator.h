@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/inject/Mediator.h"
-#include "resources/ImageService.h"
 #include "rewards/view/gifts/GiftPopupServices.h"
+#include "rewards/view/gifts/GiftPopupSteps.h"
 #include "rewards/view/gifts/PopupSendGiftsView.h"
 
 namespace qx {
@@ -22,15 +22,11 @@ namespace qx::rewards {
 // there in one request. One send waits at a time: the button takes no tap until the
 // answer, so a double tap pays once. On "ok" or "noreceivers" the seated players get a
 // local copy of the gift and the popup closes; "nomoney" opens the market.
-class PopupSendGiftsViewMediator final : public inject::ViewMediator<PopupSendGiftsView>,
-                                         public resources::ILoadImageListener {
+class PopupSendGiftsViewMediator final : public inject::ViewMediator<PopupSendGiftsView> {
 public:
     explicit PopupSendGiftsViewMediator(inject::Injector& injector);
     void initialize() override;
     void destroy() override;
-    void onLoadImageComplete(const std::shared_ptr<scene::Texture>& texture,
-                             const resources::ImageRequestData& data) override;
-    void onLoadImageError(const async::Error&, const resources::ImageRequestData&) override {}
 
 private:
     void updateButton();
@@ -40,8 +36,7 @@ private:
     GiftPopupServices s_;
     std::shared_ptr<const GiftItemModel> gift_;
     std::shared_ptr<table::PokerGameModel> game_;
-    std::string url_;
-    std::shared_ptr<scene::Texture> texture_;
+    giftPopup::Picture picture_;
     sigc::connection currency_;
     bool sending_ = false;
     // Goes with this opening, so that a late answer leaves a later opening alone.
