@@ -9,7 +9,7 @@
 
 namespace qx::ui {
 
-NumericStepper::NumericStepper() {
+NumericStepper::NumericStepper() : RangeControl(10, 1) {
     // A page that goes while a button is held takes no further steps.
     removedFromStage().connect([this] { stopHold(); });
 }
@@ -61,38 +61,6 @@ void NumericStepper::onButtonTriggered(double direction) {
 const StyleSlot& NumericStepper::classStyleSlot() {
     static const StyleSlot slot{"NumericStepper"};
     return slot;
-}
-
-double NumericStepper::clamp(double v) const {
-    return std::clamp(v, std::min(min_, max_), std::max(min_, max_));
-}
-
-void NumericStepper::setMinimum(double v) {
-    if (v != min_) {
-        min_ = v;
-        markStale(Aspect::Data);
-    }
-}
-
-void NumericStepper::setMaximum(double v) {
-    if (v != max_) {
-        max_ = v;
-        markStale(Aspect::Data);
-    }
-}
-
-void NumericStepper::setStep(double v) {
-    step_ = v;
-}
-
-void NumericStepper::setValue(double v) {
-    v = clamp(v);
-    if (v == value_) {
-        return;
-    }
-    value_ = v;
-    markStale(Aspect::Data);
-    changed_.emit();
 }
 
 #define QX_STEPPER_FACTORY(setter, type, field, property) \
