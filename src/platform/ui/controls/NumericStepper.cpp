@@ -63,24 +63,25 @@ const StyleSlot& NumericStepper::classStyleSlot() {
     return slot;
 }
 
-#define QX_STEPPER_FACTORY(setter, type, field, property) \
-    void NumericStepper::setter(type f) {                 \
-        if (!styleRestricted(property)) {                 \
-            field = std::move(f);                         \
-            if (isInitialized()) {                        \
-                makeParts();                              \
-            }                                             \
-        }                                                 \
-    }
-QX_STEPPER_FACTORY(setDecrementButtonFactory, ButtonFactory, decFactory_, "decrementButtonFactory")
-QX_STEPPER_FACTORY(setIncrementButtonFactory, ButtonFactory, incFactory_, "incrementButtonFactory")
-QX_STEPPER_FACTORY(setTextInputFactory, std::function<std::unique_ptr<TextInput>()>, inputFactory_,
-                   "textInputFactory")
-QX_STEPPER_FACTORY(setCustomDecrementButtonStyleName, std::string, decStyleName_,
-                   "customDecrementButtonStyleName")
-QX_STEPPER_FACTORY(setCustomIncrementButtonStyleName, std::string, incStyleName_,
-                   "customIncrementButtonStyleName")
-#undef QX_STEPPER_FACTORY
+void NumericStepper::setDecrementButtonFactory(ButtonFactory f) {
+    setPartSource("decrementButtonFactory", decFactory_, std::move(f), [this] { makeParts(); });
+}
+
+void NumericStepper::setIncrementButtonFactory(ButtonFactory f) {
+    setPartSource("incrementButtonFactory", incFactory_, std::move(f), [this] { makeParts(); });
+}
+
+void NumericStepper::setTextInputFactory(std::function<std::unique_ptr<TextInput>()> f) {
+    setPartSource("textInputFactory", inputFactory_, std::move(f), [this] { makeParts(); });
+}
+
+void NumericStepper::setCustomDecrementButtonStyleName(std::string name) {
+    setPartSource("customDecrementButtonStyleName", decStyleName_, std::move(name), [this] { makeParts(); });
+}
+
+void NumericStepper::setCustomIncrementButtonStyleName(std::string name) {
+    setPartSource("customIncrementButtonStyleName", incStyleName_, std::move(name), [this] { makeParts(); });
+}
 
 void NumericStepper::setValueFormatter(std::function<std::string(double)> f) {
     formatter_ = std::move(f);

@@ -80,30 +80,15 @@ void Slider::setCustomMaximumTrackStyleName(std::string name) {
 }
 
 void Slider::setThumbFactory(ButtonFactory f) {
-    if (!styleRestricted("thumbFactory")) {
-        thumbFactory_ = std::move(f);
-        if (isInitialized()) {
-            makeThumb();
-        }
-    }
+    setPartSource("thumbFactory", thumbFactory_, std::move(f), [this] { makeThumb(); });
 }
 
 void Slider::setMinimumTrackFactory(ButtonFactory f) {
-    if (!styleRestricted("minimumTrackFactory")) {
-        minTrackFactory_ = std::move(f);
-        if (isInitialized()) {
-            makeTracks();
-        }
-    }
+    setPartSource("minimumTrackFactory", minTrackFactory_, std::move(f), [this] { makeTracks(); });
 }
 
 void Slider::setMaximumTrackFactory(ButtonFactory f) {
-    if (!styleRestricted("maximumTrackFactory")) {
-        maxTrackFactory_ = std::move(f);
-        if (isInitialized()) {
-            makeTracks();
-        }
-    }
+    setPartSource("maximumTrackFactory", maxTrackFactory_, std::move(f), [this] { makeTracks(); });
 }
 
 void Slider::initialize() {
