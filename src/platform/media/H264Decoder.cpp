@@ -13,15 +13,7 @@ namespace qx::media {
 
 H264Decoder::H264Decoder(std::uint64_t maxPixels) : maxPixels_(maxPixels) {}
 
-H264Decoder::~H264Decoder() {
-    release();
-}
-
-void H264Decoder::release() {
-    avcodec_free_context(&context_);
-    av_frame_free(&frame_);
-    av_packet_free(&packet_);
-}
+H264Decoder::~H264Decoder() = default;
 
 std::optional<std::string> spsRefusal(std::span<const std::uint8_t> sps, std::uint64_t maxPixels) {
     const auto size = rtmp::parseSpsPictureSize(sps);
@@ -42,12 +34,12 @@ bool H264Decoder::admit(std::span<const std::uint8_t> sps) {
     }
     error_ = std::move(*refusal);
     refused_ = true;
-    release();
+    codec_.release();
     return false;
 }
 
 bool H264Decoder::configure(std::span<const std::uint8_t> avcConfig) {
-    release();
+    codec_.release();
     refused_ = false;
     // The codec would read a record it cannot check itself.
     const auto record = rtmp::parseAvcConfig(avcConfig);
@@ -66,31 +58,28 @@ bool H264Decoder::configure(std::span<const std::uint8_t> avcConfig) {
         error_ = "no H.264 decoder";
         return false;
     }
-    context_ = avcodec_alloc_context3(codec);
-    frame_ = av_frame_alloc();
-    packet_ = av_packet_alloc();
-    if (!context_ || !frame_ || !packet_) {
-        release();
+    if (!codec_.allocate(codec)) {
         error_ = "out of memory";
         return false;
     }
-    context_->extradata =
+    AVCodecContext* const context = codec_.context();
+    context->extradata =
         static_cast<std::uint8_t*>(av_mallocz(avcConfig.size() + AV_INPUT_BUFFER_PADDING_SIZE));
-    if (!context_->extradata) {
-        release();
+    if (!context->extradata) {
+        codec_.release();
         error_ = "out of memory";
         return false;
     }
-    std::memcpy(context_->extradata, avcConfig.data(), avcConfig.size());
-    context_->extradata_size = static_cast<int>(avcConfig.size());
+    std::memcpy(context->extradata, avcConfig.data(), avcConfig.size());
+    context->extradata_size = static_cast<int>(avcConfig.size());
     // One thread: the decoder already runs on a worker of its own, and frame threads
     // would hold pictures back.
-    context_->thread_count = 1;
-    context_->flags |= AV_CODEC_FLAG_LOW_DELAY;
+    context->thread_count = 1;
+    context->flags |= AV_CODEC_FLAG_LOW_DELAY;
     // The codec's own limit too, for any size that does not come from a parameter set.
-    context_->max_pixels = static_cast<std::int64_t>(maxPixels_);
-    if (avcodec_open2(context_, codec, nullptr) < 0) {
-        release();
+    context->max_pixels = static_cast<std::int64_t>(maxPixels_);
+    if (avcodec_open2(context, codec, nullptr) < 0) {
+        codec_.release();
         error_ = "configuration refused";
         return false;
     }
@@ -98,9 +87,12 @@ bool H264Decoder::configure(std::span<const std::uint8_t> avcConfig) {
 }
 
 PicturePtr H264Decoder::decode(std::span<const std::uint8_t> sample, std::int64_t timestamp) {
-    if (!context_ || refused_ || sample.empty()) {
+    if (!codec_.context() || refused_ || sample.empty()) {
         return nullptr;
     }
+    AVCodecContext* const context = codec_.context();
+    AVFrame* const frame = codec_.frame();
+    AVPacket* const packet = codec_.packet();
     const auto units = rtmp::splitLengthPrefixed(sample, lengthSize_);
     if (!units) {
         error_ = "damaged sample";
@@ -111,25 +103,25 @@ PicturePtr H264Decoder::decode(std::span<const std::uint8_t> sample, std::int64_
             return nullptr;
         }
     }
-    if (av_new_packet(packet_, static_cast<int>(sample.size())) < 0) {
+    if (av_new_packet(packet, static_cast<int>(sample.size())) < 0) {
         error_ = "out of memory";
         return nullptr;
     }
-    std::memcpy(packet_->data, sample.data(), sample.size());
-    packet_->pts = timestamp;
-    const int sent = avcodec_send_packet(context_, packet_);
-    av_packet_unref(packet_);
+    std::memcpy(packet->data, sample.data(), sample.size());
+    packet->pts = timestamp;
+    const int sent = avcodec_send_packet(context, packet);
+    av_packet_unref(packet);
     if (sent < 0 && sent != AVERROR(EAGAIN)) {
         error_ = "damaged sample";
         return nullptr;
     }
     PicturePtr picture;
     // Keep only the newest picture the sample completed.
-    while (avcodec_receive_frame(context_, frame_) == 0) {
-        if (frame_->format == AV_PIX_FMT_YUV420P || frame_->format == AV_PIX_FMT_YUVJ420P) {
-            picture = VideoPicture::fromFrame(frame_);
+    while (avcodec_receive_frame(context, frame) == 0) {
+        if (frame->format == AV_PIX_FMT_YUV420P || frame->format == AV_PIX_FMT_YUVJ420P) {
+            picture = VideoPicture::fromFrame(frame);
         }
-        av_frame_unref(frame_);
+        av_frame_unref(frame);
     }
     return picture;
 }

@@ -5,11 +5,8 @@
 #include <span>
 #include <string>
 
+#include "platform/media/CodecParts.h"
 #include "platform/media/VideoPicture.h"
-
-struct AVCodecContext;
-struct AVFrame;
-struct AVPacket;
 
 namespace qx::media {
 
@@ -37,7 +34,7 @@ public:
 
     // A new configuration record restarts the decoder. False when it is refused.
     bool configure(std::span<const std::uint8_t> avcConfig);
-    bool configured() const { return context_ != nullptr; }
+    bool configured() const { return codec_.context() != nullptr; }
     // One sample; the decoded picture when the sample completed one, else null (no
     // configuration yet, a picture still waiting, or a damaged sample).
     PicturePtr decode(std::span<const std::uint8_t> sample, std::int64_t timestamp);
@@ -47,12 +44,9 @@ public:
     std::uint64_t maxPixels() const { return maxPixels_; }
 
 private:
-    void release();
     bool admit(std::span<const std::uint8_t> sps);
 
-    AVCodecContext* context_ = nullptr;
-    AVFrame* frame_ = nullptr;
-    AVPacket* packet_ = nullptr;
+    CodecParts codec_;
     std::uint64_t maxPixels_;
     std::uint8_t lengthSize_ = 4;
     bool refused_ = false;

@@ -15,15 +15,7 @@ namespace qx::media {
 
 H264Encoder::H264Encoder() = default;
 
-H264Encoder::~H264Encoder() {
-    release();
-}
-
-void H264Encoder::release() {
-    avcodec_free_context(&context_);
-    av_frame_free(&frame_);
-    av_packet_free(&packet_);
-}
+H264Encoder::~H264Encoder() = default;
 
 bool H264Encoder::open(const EncoderSettings& s) {
     // The encoder's statistics at every close would go to stderr: errors only.
@@ -33,7 +25,7 @@ bool H264Encoder::open(const EncoderSettings& s) {
             av_log_set_level(AV_LOG_ERROR);
         }
     });
-    release();
+    codec_.release();
     const AVCodec* codec = avcodec_find_encoder_by_name("libx264");
     if (!codec) {
         codec = avcodec_find_encoder(AV_CODEC_ID_H264);
@@ -42,39 +34,36 @@ bool H264Encoder::open(const EncoderSettings& s) {
         error_ = "no H.264 encoder";
         return false;
     }
-    context_ = avcodec_alloc_context3(codec);
-    frame_ = av_frame_alloc();
-    packet_ = av_packet_alloc();
-    if (!context_ || !frame_ || !packet_) {
-        release();
+    if (!codec_.allocate(codec)) {
         error_ = "out of memory";
         return false;
     }
-    context_->width = s.width;
-    context_->height = s.height;
-    context_->time_base = AVRational{1, s.fps};
-    context_->framerate = AVRational{s.fps, 1};
-    context_->pix_fmt = AV_PIX_FMT_YUV420P;
-    context_->gop_size = s.keyFrameInterval;
-    context_->max_b_frames = 0;
-    context_->bit_rate = s.bitRate;
-    context_->profile = FF_PROFILE_H264_CONSTRAINED_BASELINE;
-    context_->level = 31;
-    context_->thread_count = 1;
-    context_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    av_opt_set(context_->priv_data, "profile", "baseline", 0);
-    av_opt_set(context_->priv_data, "preset", "veryfast", 0);
-    av_opt_set(context_->priv_data, "tune", "zerolatency", 0);
-    av_opt_set(context_->priv_data, "x264-params", "keyint_min=15:scenecut=0", 0);
-    if (avcodec_open2(context_, codec, nullptr) < 0) {
-        release();
+    AVCodecContext* const context = codec_.context();
+    context->width = s.width;
+    context->height = s.height;
+    context->time_base = AVRational{1, s.fps};
+    context->framerate = AVRational{s.fps, 1};
+    context->pix_fmt = AV_PIX_FMT_YUV420P;
+    context->gop_size = s.keyFrameInterval;
+    context->max_b_frames = 0;
+    context->bit_rate = s.bitRate;
+    context->profile = FF_PROFILE_H264_CONSTRAINED_BASELINE;
+    context->level = 31;
+    context->thread_count = 1;
+    context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    av_opt_set(context->priv_data, "profile", "baseline", 0);
+    av_opt_set(context->priv_data, "preset", "veryfast", 0);
+    av_opt_set(context->priv_data, "tune", "zerolatency", 0);
+    av_opt_set(context->priv_data, "x264-params", "keyint_min=15:scenecut=0", 0);
+    if (avcodec_open2(context, codec, nullptr) < 0) {
+        codec_.release();
         error_ = "encoder refused the settings";
         return false;
     }
     sps_.clear();
     pps_.clear();
-    const std::span<const std::uint8_t> header(context_->extradata,
-                                               static_cast<std::size_t>(context_->extradata_size));
+    const std::span<const std::uint8_t> header(context->extradata,
+                                               static_cast<std::size_t>(context->extradata_size));
     for (auto unit : rtmp::splitAnnexB(header)) {
         if (unit.empty()) {
             continue;
@@ -86,7 +75,7 @@ bool H264Encoder::open(const EncoderSettings& s) {
         }
     }
     if (sps_.empty() || pps_.empty()) {
-        release();
+        codec_.release();
         error_ = "encoder gave no parameter sets";
         return false;
     }
@@ -94,28 +83,31 @@ bool H264Encoder::open(const EncoderSettings& s) {
 }
 
 bool H264Encoder::encode(const VideoPicture& picture, std::int64_t index, Output& out) {
-    if (!context_ || picture.width() != context_->width || picture.height() != context_->height) {
+    AVCodecContext* const context = codec_.context();
+    AVFrame* const frame = codec_.frame();
+    AVPacket* const packet = codec_.packet();
+    if (!context || picture.width() != context->width || picture.height() != context->height) {
         error_ = "picture of the wrong size";
         return false;
     }
-    if (av_frame_ref(frame_, picture.frame()) < 0) {
+    if (av_frame_ref(frame, picture.frame()) < 0) {
         error_ = "out of memory";
         return false;
     }
-    frame_->pts = index;
-    frame_->pict_type = AV_PICTURE_TYPE_NONE;
-    const int sent = avcodec_send_frame(context_, frame_);
-    av_frame_unref(frame_);
+    frame->pts = index;
+    frame->pict_type = AV_PICTURE_TYPE_NONE;
+    const int sent = avcodec_send_frame(context, frame);
+    av_frame_unref(frame);
     if (sent < 0) {
         error_ = "encoder refused the picture";
         return false;
     }
     out.annexB.clear();
     out.keyFrame = false;
-    while (avcodec_receive_packet(context_, packet_) == 0) {
-        out.annexB.insert(out.annexB.end(), packet_->data, packet_->data + packet_->size);
-        out.keyFrame = out.keyFrame || (packet_->flags & AV_PKT_FLAG_KEY) != 0;
-        av_packet_unref(packet_);
+    while (avcodec_receive_packet(context, packet) == 0) {
+        out.annexB.insert(out.annexB.end(), packet->data, packet->data + packet->size);
+        out.keyFrame = out.keyFrame || (packet->flags & AV_PKT_FLAG_KEY) != 0;
+        av_packet_unref(packet);
     }
     return true;
 }

@@ -4,11 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/media/CodecParts.h"
 #include "platform/media/VideoPicture.h"
-
-struct AVCodecContext;
-struct AVFrame;
-struct AVPacket;
 
 namespace qx::media {
 
@@ -35,7 +32,7 @@ public:
     H264Encoder& operator=(const H264Encoder&) = delete;
 
     bool open(const EncoderSettings& settings);
-    bool isOpen() const { return context_ != nullptr; }
+    bool isOpen() const { return codec_.context() != nullptr; }
     // The parameter sets, without start codes (valid once open).
     const std::vector<std::uint8_t>& sps() const { return sps_; }
     const std::vector<std::uint8_t>& pps() const { return pps_; }
@@ -44,11 +41,7 @@ public:
     const std::string& lastError() const { return error_; }
 
 private:
-    void release();
-
-    AVCodecContext* context_ = nullptr;
-    AVFrame* frame_ = nullptr;
-    AVPacket* packet_ = nullptr;
+    CodecParts codec_;
     std::vector<std::uint8_t> sps_;
     std::vector<std::uint8_t> pps_;
     std::string error_;

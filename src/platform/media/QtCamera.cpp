@@ -1,5 +1,7 @@
 #include "platform/media/QtCamera.h"
 
+#include "platform/media/KeptSettingsCamera.h"
+
 #ifdef QX_HAVE_QT_MULTIMEDIA
 
 #include <QCamera>
@@ -9,7 +11,7 @@
 #include <QObject>
 #include <QVideoFrame>
 #include <QVideoSink>
-#include <cstdlib>
+#include <utility>
 
 extern "C" {
 #include <libavutil/frame.h>
@@ -20,7 +22,7 @@ namespace qx::media {
 
 namespace {
 
-class QtCamera final : public ICamera {
+class QtCamera final : public KeptSettingsCamera {
 public:
     explicit QtCamera(const QCameraDevice& device)
         : camera_(device), name_(device.description().toStdString()) {
@@ -36,25 +38,11 @@ public:
     }
 
     std::string name() const override { return name_; }
-    int width() const override { return width_; }
-    int height() const override { return height_; }
-    double fps() const override { return fps_; }
-    int keyFrameInterval() const override { return keyFrameInterval_; }
-    int bandwidth() const override { return bandwidth_; }
-    int quality() const override { return quality_; }
-    double activityLevel() const override { return activity_; }
-    double currentFPS() const override { return attached_ > 0 ? fps_ : 0; }
-    bool muted() const override { return false; }
     void setMode(int width, int height, double fps) override {
         width_ = width & ~1;
         height_ = height & ~1;
         fps_ = fps;
     }
-    void setQuality(int bandwidth, int quality) override {
-        bandwidth_ = bandwidth;
-        quality_ = quality;
-    }
-    void setKeyFrameInterval(int interval) override { keyFrameInterval_ = interval; }
     void attach() override {
         if (attached_++ == 0) {
             camera_.start();
@@ -65,7 +53,6 @@ public:
             camera_.stop();
         }
     }
-    PicturePtr lastPicture() const override { return last_; }
 
 private:
     void onFrame(const QVideoFrame& frame) {
@@ -86,19 +73,7 @@ private:
         const int sourceStride[4] = {static_cast<int>(image.bytesPerLine()), 0, 0, 0};
         AVFrame* out = picture->frame();
         sws_scale(scaler_, source, sourceStride, 0, image.height(), out->data, out->linesize);
-        if (last_) {
-            long total = 0;
-            long samples = 0;
-            for (int y = 0; y < height_; y += 4) {
-                for (int x = 0; x < width_; x += 4) {
-                    total += std::abs(picture->plane(0)[y * picture->stride(0) + x] -
-                                      last_->plane(0)[y * last_->stride(0) + x]);
-                    ++samples;
-                }
-            }
-            activity_ = samples ? std::min(100.0, 100.0 * static_cast<double>(total) / (samples * 40.0)) : 0;
-        }
-        last_ = picture;
+        takePicture(std::move(picture));
         pictures_.emit(last_);
     }
 
@@ -107,15 +82,6 @@ private:
     QMediaCaptureSession session_;
     QVideoSink sink_;
     std::string name_;
-    int width_ = 320;
-    int height_ = 240;
-    double fps_ = 15;
-    int keyFrameInterval_ = 15;
-    int bandwidth_ = 16384;
-    int quality_ = 0;
-    double activity_ = -1;
-    int attached_ = 0;
-    PicturePtr last_;
     SwsContext* scaler_ = nullptr;
 };
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace qx::media {
 
@@ -49,11 +49,6 @@ void TestPatternCamera::setMode(int width, int height, double fps) {
     if (attached_ > 0) {
         restartTimer();
     }
-}
-
-void TestPatternCamera::setQuality(int bandwidth, int quality) {
-    bandwidth_ = bandwidth;
-    quality_ = quality;
 }
 
 void TestPatternCamera::attach() {
@@ -109,21 +104,8 @@ void TestPatternCamera::tick() {
         }
     }
     drawCounter(*p, count_, 8, 8, std::max(2, height_ / 60));
-    if (last_ && last_->width() == width_ && last_->height() == height_) {
-        // Mean luma change over a sparse grid, as a motion measure.
-        long total = 0;
-        long samples = 0;
-        for (int y = 0; y < height_; y += 4) {
-            for (int x = 0; x < width_; x += 4) {
-                total +=
-                    std::abs(p->plane(0)[y * p->stride(0) + x] - last_->plane(0)[y * last_->stride(0) + x]);
-                ++samples;
-            }
-        }
-        activity_ = std::min(100.0, samples ? 100.0 * static_cast<double>(total) / (samples * 40.0) : 0);
-    }
     ++count_;
-    last_ = p;
+    takePicture(std::move(p));
     pictures_.emit(last_);
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/Container.h"
@@ -166,6 +167,19 @@ protected:
     // are applied it returns true when the view set the property (the caller then
     // ignores the theme's value).
     bool styleRestricted(std::string_view property);
+    // A stylable setter of what the control's parts are made from (a factory, a style
+    // name): unless the view set the property, the value is taken and parts already
+    // made are made again with remake.
+    template <class T, class Remake>
+    void setPartSource(std::string_view property, T& field, T value, Remake remake) {
+        if (styleRestricted(property)) {
+            return;
+        }
+        field = std::move(value);
+        if (isInitialized()) {
+            remake();
+        }
+    }
 
     // Puts a skin in the place of the current one (either may be null), under every
     // other child; the old one is destroyed. Returns the new skin.

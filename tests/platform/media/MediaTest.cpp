@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "platform/media/CodecWorker.h"
 #include "platform/media/H264Decoder.h"
 #include "platform/media/H264Encoder.h"
+#include "platform/media/KeptSettingsCamera.h"
 #include "platform/media/LivePlayStream.h"
 #include "platform/media/LivePublishStream.h"
 #include "platform/media/TestPatternCamera.h"
@@ -160,6 +164,36 @@ TEST(TestPatternCamera, DeliversItsFrameRateWhileAttachedAndMeasuresMotion) {
     EXPECT_EQ(camera.width(), 320);
     EXPECT_EQ(camera.fps(), 15);
     EXPECT_EQ(camera.keyFrameInterval(), 15);
+}
+
+// A picture of one luma everywhere.
+PicturePtr flatPicture(int width, int height, std::uint8_t luma) {
+    auto picture = VideoPicture::allocate(width, height);
+    for (int y = 0; y < height; ++y) {
+        std::fill_n(picture->plane(0) + y * picture->stride(0), width, luma);
+    }
+    return picture;
+}
+
+TEST(CameraActivity, IsTheMeanLumaChangeAndNoneAcrossAModeChange) {
+    struct Case {
+        int width, height;
+        std::uint8_t luma;
+        std::optional<double> activity;
+    };
+    const Case cases[] = {
+        {320, 240, 100, 0},             // a still picture
+        {320, 240, 110, 25},            // 10 of the 40 that count as full motion
+        {320, 240, 180, 100},           // more than full motion stays at 100
+        {640, 480, 100, std::nullopt},  // larger: the earlier picture has no such rows
+        {160, 120, 110, std::nullopt},
+    };
+    const auto before = flatPicture(320, 240, 100);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " at " +
+                     std::to_string(c.luma));
+        EXPECT_EQ(activityBetween(*before, *flatPicture(c.width, c.height, c.luma)), c.activity);
+    }
 }
 
 TEST(VideoDisplay, ScalesTheLastPictureToItsSize) {

@@ -227,10 +227,6 @@ void Button::setWordWrap(bool wrap) {
         markStale(aspect);                              \
     }
 QX_BUTTON_SETTER(setGap, gap_, "gap", Aspect::Layout)
-QX_BUTTON_SETTER(setPaddingTop, padding_[0], "paddingTop", Aspect::Layout)
-QX_BUTTON_SETTER(setPaddingRight, padding_[1], "paddingRight", Aspect::Layout)
-QX_BUTTON_SETTER(setPaddingBottom, padding_[2], "paddingBottom", Aspect::Layout)
-QX_BUTTON_SETTER(setPaddingLeft, padding_[3], "paddingLeft", Aspect::Layout)
 QX_BUTTON_SETTER(setLabelOffsetX, labelOffset_.x, "labelOffsetX", Aspect::Layout)
 QX_BUTTON_SETTER(setLabelOffsetY, labelOffset_.y, "labelOffsetY", Aspect::Layout)
 QX_BUTTON_SETTER(setIconOffsetX, iconOffset_.x, "iconOffsetX", Aspect::Layout)
@@ -238,10 +234,6 @@ QX_BUTTON_SETTER(setIconOffsetY, iconOffset_.y, "iconOffsetY", Aspect::Layout)
 QX_BUTTON_SETTER(setScaleWhenDown, scaleWhenDown_, "scaleWhenDown", Aspect::State)
 QX_BUTTON_SETTER(setScaleWhenHovering, scaleWhenHovering_, "scaleWhenHovering", Aspect::State)
 #undef QX_BUTTON_SETTER
-
-void Button::setPadding(double p) {
-    setPaddingTop(p), setPaddingRight(p), setPaddingBottom(p), setPaddingLeft(p);
-}
 
 void Button::setIconPosition(IconPosition p) {
     if (styleRestricted("iconPosition") || p == iconPosition_) {

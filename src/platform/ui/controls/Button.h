@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/ui/PaddedControl.h"
 #include "platform/ui/controls/ButtonState.h"
 #include "platform/ui/layout/Align.h"
 #include "platform/ui/text/TextRenderer.h"
@@ -21,7 +22,7 @@ namespace qx::ui {
 // Skins and icons are owned by the button; for a state without its own, the selected
 // one (toggles, in a selected state), else the default one is shown. Every skin,
 // icon and label setter is stylable (the theme rule, Control).
-class Button : public Control {
+class Button : public PaddedControl {
 public:
     using StateToIconFunction =
         std::function<scene::Node*(Button& button, ButtonState state, scene::Node* oldIcon)>;
@@ -96,15 +97,6 @@ public:
     void setVerticalAlign(VerticalAlign a);
     HorizontalAlign horizontalAlign() const { return hAlign_; }
     VerticalAlign verticalAlign() const { return vAlign_; }
-    void setPadding(double p);
-    void setPaddingTop(double p);
-    void setPaddingRight(double p);
-    void setPaddingBottom(double p);
-    void setPaddingLeft(double p);
-    double paddingTop() const { return padding_[0]; }
-    double paddingRight() const { return padding_[1]; }
-    double paddingBottom() const { return padding_[2]; }
-    double paddingLeft() const { return padding_[3]; }
     void setLabelOffsetX(double v);
     void setLabelOffsetY(double v);
     void setIconOffsetX(double v);
@@ -181,7 +173,6 @@ private:
     double gap_ = 0;
     HorizontalAlign hAlign_ = HorizontalAlign::Center;
     VerticalAlign vAlign_ = VerticalAlign::Middle;
-    double padding_[4] = {0, 0, 0, 0};
     scene::Point labelOffset_, iconOffset_;
     double scaleWhenDown_ = 1, scaleWhenHovering_ = 1;
     sigc::signal<void()> triggered_, stateChanged_;

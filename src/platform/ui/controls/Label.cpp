@@ -56,30 +56,6 @@ void Label::setBackgroundSkin(std::unique_ptr<scene::Node> skin) {
     markStale(Aspect::Skin);
 }
 
-void Label::setPaddingAt(int side, double p, std::string_view property) {
-    if (styleRestricted(property) || padding_[side] == p) {
-        return;
-    }
-    padding_[side] = p;
-    markStale(Aspect::Layout);
-}
-
-void Label::setPadding(double p) {
-    setPaddingTop(p), setPaddingRight(p), setPaddingBottom(p), setPaddingLeft(p);
-}
-void Label::setPaddingTop(double p) {
-    setPaddingAt(0, p, "paddingTop");
-}
-void Label::setPaddingRight(double p) {
-    setPaddingAt(1, p, "paddingRight");
-}
-void Label::setPaddingBottom(double p) {
-    setPaddingAt(2, p, "paddingBottom");
-}
-void Label::setPaddingLeft(double p) {
-    setPaddingAt(3, p, "paddingLeft");
-}
-
 double Label::baseline() const {
     return renderer_ ? paddingTop() + renderer_->baseline() : 0;
 }

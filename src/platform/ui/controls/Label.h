@@ -3,13 +3,14 @@
 #include <memory>
 #include <string>
 
+#include "platform/ui/PaddedControl.h"
 #include "platform/ui/text/TextRenderer.h"
 
 namespace qx::ui {
 
 // A text with an optional background skin and padding. Its text renderer is made by
 // the factory (a bitmap-font renderer with the label's format when there is none).
-class Label : public Control {
+class Label : public PaddedControl {
 public:
     Label();
     ~Label() override;
@@ -27,15 +28,6 @@ public:
     bool wordWrap() const { return wordWrap_; }
     void setBackgroundSkin(std::unique_ptr<scene::Node> skin);
     scene::Node* backgroundSkin() const { return background_; }
-    void setPadding(double p);
-    void setPaddingTop(double p);
-    void setPaddingRight(double p);
-    void setPaddingBottom(double p);
-    void setPaddingLeft(double p);
-    double paddingTop() const { return padding_[0]; }
-    double paddingRight() const { return padding_[1]; }
-    double paddingBottom() const { return padding_[2]; }
-    double paddingLeft() const { return padding_[3]; }
 
     TextRenderer* textRenderer() const { return renderer_; }
     double baseline() const;
@@ -45,7 +37,6 @@ protected:
 
 private:
     void makeRenderer();
-    void setPaddingAt(int side, double p, std::string_view property);
 
     std::string text_;
     TextRendererFactory factory_;
@@ -53,7 +44,6 @@ private:
     bool wordWrap_ = false;
     scene::Node* background_ = nullptr;
     TextRenderer* renderer_ = nullptr;
-    double padding_[4] = {0, 0, 0, 0};
     double backgroundWidth_ = 0, backgroundHeight_ = 0;
 };
 

@@ -9,7 +9,7 @@
 
 namespace qx::ui {
 
-NumericStepper::NumericStepper() {
+NumericStepper::NumericStepper() : RangeControl(10, 1) {
     // A page that goes while a button is held takes no further steps.
     removedFromStage().connect([this] { stopHold(); });
 }
@@ -63,56 +63,25 @@ const StyleSlot& NumericStepper::classStyleSlot() {
     return slot;
 }
 
-double NumericStepper::clamp(double v) const {
-    return std::clamp(v, std::min(min_, max_), std::max(min_, max_));
+void NumericStepper::setDecrementButtonFactory(ButtonFactory f) {
+    setPartSource("decrementButtonFactory", decFactory_, std::move(f), [this] { makeParts(); });
 }
 
-void NumericStepper::setMinimum(double v) {
-    if (v != min_) {
-        min_ = v;
-        markStale(Aspect::Data);
-    }
+void NumericStepper::setIncrementButtonFactory(ButtonFactory f) {
+    setPartSource("incrementButtonFactory", incFactory_, std::move(f), [this] { makeParts(); });
 }
 
-void NumericStepper::setMaximum(double v) {
-    if (v != max_) {
-        max_ = v;
-        markStale(Aspect::Data);
-    }
+void NumericStepper::setTextInputFactory(std::function<std::unique_ptr<TextInput>()> f) {
+    setPartSource("textInputFactory", inputFactory_, std::move(f), [this] { makeParts(); });
 }
 
-void NumericStepper::setStep(double v) {
-    step_ = v;
+void NumericStepper::setCustomDecrementButtonStyleName(std::string name) {
+    setPartSource("customDecrementButtonStyleName", decStyleName_, std::move(name), [this] { makeParts(); });
 }
 
-void NumericStepper::setValue(double v) {
-    v = clamp(v);
-    if (v == value_) {
-        return;
-    }
-    value_ = v;
-    markStale(Aspect::Data);
-    changed_.emit();
+void NumericStepper::setCustomIncrementButtonStyleName(std::string name) {
+    setPartSource("customIncrementButtonStyleName", incStyleName_, std::move(name), [this] { makeParts(); });
 }
-
-#define QX_STEPPER_FACTORY(setter, type, field, property) \
-    void NumericStepper::setter(type f) {                 \
-        if (!styleRestricted(property)) {                 \
-            field = std::move(f);                         \
-            if (isInitialized()) {                        \
-                makeParts();                              \
-            }                                             \
-        }                                                 \
-    }
-QX_STEPPER_FACTORY(setDecrementButtonFactory, ButtonFactory, decFactory_, "decrementButtonFactory")
-QX_STEPPER_FACTORY(setIncrementButtonFactory, ButtonFactory, incFactory_, "incrementButtonFactory")
-QX_STEPPER_FACTORY(setTextInputFactory, std::function<std::unique_ptr<TextInput>()>, inputFactory_,
-                   "textInputFactory")
-QX_STEPPER_FACTORY(setCustomDecrementButtonStyleName, std::string, decStyleName_,
-                   "customDecrementButtonStyleName")
-QX_STEPPER_FACTORY(setCustomIncrementButtonStyleName, std::string, incStyleName_,
-                   "customIncrementButtonStyleName")
-#undef QX_STEPPER_FACTORY
 
 void NumericStepper::setValueFormatter(std::function<std::string(double)> f) {
     formatter_ = std::move(f);

@@ -6,6 +6,7 @@
 
 #include "platform/runtime/IRuntime.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/RangeControl.h"
 #include "platform/ui/controls/TextInput.h"
 
 namespace qx::ui {
@@ -14,7 +15,7 @@ namespace qx::ui {
 // maximum), shown in a text input between them. Holding a button down repeats its step
 // (after HOLD_DELAY_MS, every HOLD_REPEAT_MS) until it is let go, its end is reached or
 // the stepper leaves the stage; a press that repeated does not step again when released.
-class NumericStepper : public Control {
+class NumericStepper : public RangeControl {
 public:
     using ButtonFactory = std::function<std::unique_ptr<Button>()>;
     static constexpr std::int64_t HOLD_DELAY_MS = 400;
@@ -23,16 +24,6 @@ public:
     ~NumericStepper() override;
     static const StyleSlot& classStyleSlot();
     const StyleSlot& styleSlot() const override { return classStyleSlot(); }
-
-    double minimum() const { return min_; }
-    double maximum() const { return max_; }
-    double value() const { return value_; }
-    double step() const { return step_; }
-    void setMinimum(double v);
-    void setMaximum(double v);
-    void setValue(double v);
-    void setStep(double v);
-    sigc::signal<void()>& changed() { return changed_; }
 
     // Stylable.
     void setDecrementButtonFactory(ButtonFactory f);
@@ -54,12 +45,10 @@ protected:
 
 private:
     void makeParts();
-    double clamp(double v) const;
     // A button's state changed: a press starts the hold, anything else ends it.
     void onButtonState(Button& button, double direction);
     void onButtonTriggered(double direction);
     void stopHold();
-    double min_ = 0, max_ = 10, value_ = 0, step_ = 1;
     ButtonFactory decFactory_, incFactory_;
     std::function<std::unique_ptr<TextInput>()> inputFactory_;
     std::string decStyleName_, incStyleName_;
@@ -67,7 +56,6 @@ private:
     Button *decrement_ = nullptr, *increment_ = nullptr;
     TextInput* input_ = nullptr;
     scene::Rect content_;
-    sigc::signal<void()> changed_;
     runtime::ScopedTimer hold_;
     Button* holding_ = nullptr;
     bool holdStepped_ = false;

@@ -7,7 +7,7 @@
 
 namespace qx::ui {
 
-Slider::Slider() = default;
+Slider::Slider() : RangeControl(1, 0) {}
 Slider::~Slider() = default;
 
 const StyleSlot& Slider::classStyleSlot() {
@@ -15,39 +15,11 @@ const StyleSlot& Slider::classStyleSlot() {
     return slot;
 }
 
-void Slider::setMinimum(double v) {
-    if (v != min_) {
-        min_ = v;
-        markStale(Aspect::Data);
-    }
-}
-
-void Slider::setMaximum(double v) {
-    if (v != max_) {
-        max_ = v;
-        markStale(Aspect::Data);
-    }
-}
-
-void Slider::setStep(double v) {
-    step_ = v;
-}
-
-void Slider::setValue(double v) {
-    v = std::clamp(v, std::min(min_, max_), std::max(min_, max_));
-    if (v == value_) {
-        return;
-    }
-    value_ = v;
-    markStale(Aspect::Data);
-    changed_.emit();
-}
-
 double Slider::snap(double v) const {
     if (step_ > 0) {
         v = min_ + std::round((v - min_) / step_) * step_;
     }
-    return std::clamp(v, std::min(min_, max_), std::max(min_, max_));
+    return clamp(v);
 }
 
 void Slider::userValue(double v) {
@@ -108,30 +80,15 @@ void Slider::setCustomMaximumTrackStyleName(std::string name) {
 }
 
 void Slider::setThumbFactory(ButtonFactory f) {
-    if (!styleRestricted("thumbFactory")) {
-        thumbFactory_ = std::move(f);
-        if (isInitialized()) {
-            makeThumb();
-        }
-    }
+    setPartSource("thumbFactory", thumbFactory_, std::move(f), [this] { makeThumb(); });
 }
 
 void Slider::setMinimumTrackFactory(ButtonFactory f) {
-    if (!styleRestricted("minimumTrackFactory")) {
-        minTrackFactory_ = std::move(f);
-        if (isInitialized()) {
-            makeTracks();
-        }
-    }
+    setPartSource("minimumTrackFactory", minTrackFactory_, std::move(f), [this] { makeTracks(); });
 }
 
 void Slider::setMaximumTrackFactory(ButtonFactory f) {
-    if (!styleRestricted("maximumTrackFactory")) {
-        maxTrackFactory_ = std::move(f);
-        if (isInitialized()) {
-            makeTracks();
-        }
-    }
+    setPartSource("maximumTrackFactory", maxTrackFactory_, std::move(f), [this] { makeTracks(); });
 }
 
 void Slider::initialize() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/RangeControl.h"
 #include "platform/ui/layout/Align.h"
 
 namespace qx::ui {
@@ -16,7 +17,7 @@ namespace qx::ui {
 // two, split at the thumb). The thumb and the tracks are buttons with style names of
 // their own (customThumbStyleName, customMinimumTrackStyleName, ...), styled by the
 // button registry. Padding at either end may be negative: the thumb then overhangs.
-class Slider : public Control {
+class Slider : public RangeControl {
 public:
     enum class TrackLayoutMode { Single, Split };
     using ButtonFactory = std::function<std::unique_ptr<Button>()>;
@@ -26,16 +27,6 @@ public:
     static const StyleSlot& classStyleSlot();
     const StyleSlot& styleSlot() const override { return classStyleSlot(); }
 
-    double minimum() const { return min_; }
-    double maximum() const { return max_; }
-    double value() const { return value_; }
-    double step() const { return step_; }
-    void setMinimum(double v);
-    void setMaximum(double v);
-    void setValue(double v);
-    void setStep(double v);
-    // Sent when the value changes (by a drag, or by code).
-    sigc::signal<void()>& changed() { return changed_; }
     sigc::signal<void()>& beganInteraction() { return began_; }
     sigc::signal<void()>& endedInteraction() { return ended_; }
 
@@ -76,7 +67,6 @@ private:
     void userValue(double v);
     double snap(double v) const;
 
-    double min_ = 0, max_ = 1, value_ = 0, step_ = 0;
     Direction direction_ = Direction::Horizontal;
     TrackLayoutMode trackMode_ = TrackLayoutMode::Single;
     double minPadding_ = 0, maxPadding_ = 0;
@@ -87,7 +77,7 @@ private:
     int touchId_ = -1;
     scene::Point touchStart_;
     double thumbStart_ = 0;
-    sigc::signal<void()> changed_, began_, ended_;
+    sigc::signal<void()> began_, ended_;
 };
 
 }  // namespace qx::ui

@@ -106,30 +106,6 @@ void TextInput::setBackgroundSkin(std::unique_ptr<scene::Node> skin) {
     markStale(Aspect::Skin);
 }
 
-void TextInput::setPaddingAt(int side, double p, std::string_view property) {
-    if (styleRestricted(property) || padding_[side] == p) {
-        return;
-    }
-    padding_[side] = p;
-    markStale(Aspect::Layout);
-}
-
-void TextInput::setPadding(double p) {
-    setPaddingTop(p), setPaddingRight(p), setPaddingBottom(p), setPaddingLeft(p);
-}
-void TextInput::setPaddingTop(double p) {
-    setPaddingAt(0, p, "paddingTop");
-}
-void TextInput::setPaddingRight(double p) {
-    setPaddingAt(1, p, "paddingRight");
-}
-void TextInput::setPaddingBottom(double p) {
-    setPaddingAt(2, p, "paddingBottom");
-}
-void TextInput::setPaddingLeft(double p) {
-    setPaddingAt(3, p, "paddingLeft");
-}
-
 void TextInput::setFocus() {
     if (Toolkit* tk = toolkit()) {
         tk->setFocus(this);
@@ -235,7 +211,7 @@ void TextInput::draw() {
     if (isStale(Aspect::Prompt) || (!promptRenderer_ && !prompt_.empty())) {
         makePrompt();
     }
-    const double padX = padding_[1] + padding_[3], padY = padding_[0] + padding_[2];
+    const double padX = paddingRight() + paddingLeft(), padY = paddingTop() + paddingBottom();
     double w = 0, h = 0;
     if (editor_) {
         editor_->setWidth(needsWidth() ? NAN : std::max(0.0, explicitWidth() - padX));
@@ -265,12 +241,12 @@ void TextInput::draw() {
         background_->setHeight(actualHeight());
     }
     if (editor_) {
-        editor_->setPosition(padding_[3], padding_[0]);
+        editor_->setPosition(paddingLeft(), paddingTop());
         editor_->setWidth(std::max(0.0, actualWidth() - padX));
         editor_->validate();
     }
     if (promptRenderer_) {
-        promptRenderer_->setPosition(padding_[3], padding_[0]);
+        promptRenderer_->setPosition(paddingLeft(), paddingTop());
     }
 }
 

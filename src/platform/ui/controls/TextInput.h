@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/ui/PaddedControl.h"
 #include "platform/ui/text/TextEditor.h"
 #include "platform/ui/text/TextRenderer.h"
 
@@ -13,7 +14,7 @@ namespace qx::ui {
 // A text field: a background, an editor made by the editor factory, and a prompt
 // shown while the text is empty. A tap focuses it (the toolkit then sends it the
 // stage's keys and text).
-class TextInput : public Control {
+class TextInput : public PaddedControl {
 public:
     TextInput();
     ~TextInput() override;
@@ -34,13 +35,6 @@ public:
     void setPromptFormat(TextFormatPtr format);
     void setPromptWordWrap(bool wrap);
     void setBackgroundSkin(std::unique_ptr<scene::Node> skin);
-    void setPadding(double p);
-    void setPaddingTop(double p);
-    void setPaddingRight(double p);
-    void setPaddingBottom(double p);
-    void setPaddingLeft(double p);
-    double paddingTop() const { return padding_[0]; }
-    double paddingLeft() const { return padding_[3]; }
 
     TextEditor* textEditor() const { return editor_; }
     TextRenderer* promptRenderer() const { return promptRenderer_; }
@@ -63,7 +57,6 @@ private:
     friend class Toolkit;
     void makeEditor();
     void makePrompt();
-    void setPaddingAt(int side, double p, std::string_view property);
     void editorFocus(bool focused);
     std::string text_, prompt_;
     int maxChars_ = 0;
@@ -75,7 +68,6 @@ private:
     TextEditor* editor_ = nullptr;
     TextRenderer* promptRenderer_ = nullptr;
     scene::Node* background_ = nullptr;
-    double padding_[4] = {0, 0, 0, 0};
     bool syncing_ = false;
     sigc::signal<void()> changed_, entered_, focusIn_, focusOut_;
 };

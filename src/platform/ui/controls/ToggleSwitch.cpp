@@ -42,19 +42,17 @@ void ToggleSwitch::setSelected(bool selected) {
     changed_.emit();
 }
 
-#define QX_SWITCH_FACTORY(setter, field, property)                          \
-    void ToggleSwitch::setter(std::function<std::unique_ptr<Button>()> f) { \
-        if (!styleRestricted(property)) {                                   \
-            field = std::move(f);                                           \
-            if (isInitialized()) {                                          \
-                makeParts();                                                \
-            }                                                               \
-        }                                                                   \
-    }
-QX_SWITCH_FACTORY(setThumbFactory, thumbFactory_, "thumbFactory")
-QX_SWITCH_FACTORY(setOnTrackFactory, onFactory_, "onTrackFactory")
-QX_SWITCH_FACTORY(setOffTrackFactory, offFactory_, "offTrackFactory")
-#undef QX_SWITCH_FACTORY
+void ToggleSwitch::setThumbFactory(std::function<std::unique_ptr<Button>()> f) {
+    setPartSource("thumbFactory", thumbFactory_, std::move(f), [this] { makeParts(); });
+}
+
+void ToggleSwitch::setOnTrackFactory(std::function<std::unique_ptr<Button>()> f) {
+    setPartSource("onTrackFactory", onFactory_, std::move(f), [this] { makeParts(); });
+}
+
+void ToggleSwitch::setOffTrackFactory(std::function<std::unique_ptr<Button>()> f) {
+    setPartSource("offTrackFactory", offFactory_, std::move(f), [this] { makeParts(); });
+}
 
 void ToggleSwitch::setTrackLayoutMode(TrackLayoutMode m) {
     if (!styleRestricted("trackLayoutMode") && m != trackMode_) {

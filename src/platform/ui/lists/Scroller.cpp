@@ -150,32 +150,14 @@ QX_SCROLLER_SETTER(setHideScrollBarAnimationDuration, double, hideDuration_, "hi
                    Aspect::None)
 QX_SCROLLER_SETTER(setHideScrollBarAnimationDelay, double, hideDelay_, "hideScrollBarAnimationDelay",
                    Aspect::None)
-QX_SCROLLER_SETTER(setPaddingTop, double, padding_[0], "paddingTop", Aspect::Layout)
-QX_SCROLLER_SETTER(setPaddingRight, double, padding_[1], "paddingRight", Aspect::Layout)
-QX_SCROLLER_SETTER(setPaddingBottom, double, padding_[2], "paddingBottom", Aspect::Layout)
-QX_SCROLLER_SETTER(setPaddingLeft, double, padding_[3], "paddingLeft", Aspect::Layout)
 #undef QX_SCROLLER_SETTER
 
-void Scroller::setPadding(double p) {
-    setPaddingTop(p), setPaddingRight(p), setPaddingBottom(p), setPaddingLeft(p);
-}
-
 void Scroller::setVerticalScrollBarFactory(ScrollBarFactory f) {
-    if (!styleRestricted("verticalScrollBarFactory")) {
-        vBarFactory_ = std::move(f);
-        if (isInitialized()) {
-            makeBars();
-        }
-    }
+    setPartSource("verticalScrollBarFactory", vBarFactory_, std::move(f), [this] { makeBars(); });
 }
 
 void Scroller::setHorizontalScrollBarFactory(ScrollBarFactory f) {
-    if (!styleRestricted("horizontalScrollBarFactory")) {
-        hBarFactory_ = std::move(f);
-        if (isInitialized()) {
-            makeBars();
-        }
-    }
+    setPartSource("horizontalScrollBarFactory", hBarFactory_, std::move(f), [this] { makeBars(); });
 }
 
 void Scroller::setCustomVerticalScrollBarStyleName(std::string name) {

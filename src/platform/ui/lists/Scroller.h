@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/motion/Tween.h"
+#include "platform/ui/PaddedControl.h"
 #include "platform/ui/lists/ScrollBar.h"
 
 namespace qx::ui {
@@ -35,7 +36,7 @@ enum class ScrollBarDisplayMode { Float, Fixed, None };
 // that float over the content and fade out after scrolling stops. A pull view below
 // the content is drawn out when dragged beyond the end, reports how far it is pulled
 // (0..1), and becomes active when let go beyond its height.
-class Scroller : public Control {
+class Scroller : public PaddedControl {
 public:
     Scroller();
     ~Scroller() override;
@@ -74,11 +75,6 @@ public:
     void setElasticSnapDuration(double seconds);
     void setHideScrollBarAnimationDuration(double seconds);
     void setHideScrollBarAnimationDelay(double seconds);
-    void setPadding(double p);
-    void setPaddingTop(double p);
-    void setPaddingRight(double p);
-    void setPaddingBottom(double p);
-    void setPaddingLeft(double p);
     void setBackgroundSkin(std::unique_ptr<scene::Node> skin);
 
     IScrollBar* verticalScrollBar() const { return vBar_; }
@@ -109,10 +105,6 @@ protected:
     virtual void refreshViewPortSize(double visibleWidth, double visibleHeight);
     // A subclass's own default (not a value set by a view: the theme may change it).
     void setDefaultHorizontalScrollPolicy(ScrollPolicy p) { hPolicy_ = p; }
-    double paddingTop() const { return padding_[0]; }
-    double paddingRight() const { return padding_[1]; }
-    double paddingBottom() const { return padding_[2]; }
-    double paddingLeft() const { return padding_[3]; }
 
 private:
     struct Motion;
@@ -140,7 +132,6 @@ private:
     bool elastic_ = true;
     double elasticity_ = 0.33, deceleration_ = 0.998, snapDuration_ = 0.5;
     double hideDuration_ = 0.2, hideDelay_ = 0.2;
-    double padding_[4] = {0, 0, 0, 0};
     double scrollX_ = 0, scrollY_ = 0, minX_ = 0, minY_ = 0, maxX_ = 0, maxY_ = 0;
     bool scrolling_ = false, dragging_ = false;
     int touchId_ = -1;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <span>
+#include <utility>
 
 #include "core/logging/ILogger.h"
 #include "platform/events/EventDispatcher.h"
@@ -21,36 +22,34 @@ public:
     virtual void run(std::span<const PotContract> records, std::function<void()> completeCallback) = 0;
 };
 
-// Without animation (entering a table mid-hand): adds the new pots after the last
-// active one and raises "add_pots".
-class PutPotsModel final : public IPutPotsModel {
+// What both ways of putting the pots work on: the game's dispatcher, the pots model
+// and the factory of new pots.
+class PotsPutter : public IPutPotsModel {
 public:
-    PutPotsModel(events::IEventDispatcher& game, PotsModel& pots, IPotsFactory& factory,
-                 logging::LoggerPtr log)
+    PotsPutter(events::IEventDispatcher& game, PotsModel& pots, IPotsFactory& factory, logging::LoggerPtr log)
         : game_(game), pots_(pots), factory_(factory), log_(std::move(log)) {}
-    void run(std::span<const PotContract> records, std::function<void()> completeCallback) override;
 
-private:
+protected:
     events::IEventDispatcher& game_;
     PotsModel& pots_;
     IPotsFactory& factory_;
     logging::LoggerPtr log_;
 };
 
+// Without animation (entering a table mid-hand): adds the new pots after the last
+// active one and raises "add_pots".
+class PutPotsModel final : public PotsPutter {
+public:
+    using PotsPutter::PotsPutter;
+    void run(std::span<const PotContract> records, std::function<void()> completeCallback) override;
+};
+
 // With animation (a round completes): adds or updates every pot and raises
 // "add_all_pots" with them.
-class PutPotsQueueModel final : public IPutPotsModel {
+class PutPotsQueueModel final : public PotsPutter {
 public:
-    PutPotsQueueModel(events::IEventDispatcher& game, PotsModel& pots, IPotsFactory& factory,
-                      logging::LoggerPtr log)
-        : game_(game), pots_(pots), factory_(factory), log_(std::move(log)) {}
+    using PotsPutter::PotsPutter;
     void run(std::span<const PotContract> records, std::function<void()> completeCallback) override;
-
-private:
-    events::IEventDispatcher& game_;
-    PotsModel& pots_;
-    IPotsFactory& factory_;
-    logging::LoggerPtr log_;
 };
 
 }  // namespace qx::table

@@ -4,17 +4,13 @@
 #include <cmath>
 
 #include "core/format/NumberFormatterUtil.h"
-#include "core/locale/ILocaleUtil.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Check.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/Slider.h"
-#include "platform/ui/layout/Layout.h"
 #include "platform/ui/layout/LayoutGroup.h"
 #include "table/session/popups/BuyInData.h"
 #include "table/session/popups/PopupParts.h"
-#include "theme/controls/CurrencyContainer.h"
-#include "theme/popups/PopupLayouts.h"
 
 namespace qx::table {
 
@@ -33,33 +29,10 @@ std::string shortAmount(double value, int maxDigits) {
 }
 }  // namespace
 
-PopupBuyInView::PopupBuyInView(const theme::PopupEnvironment& environment) : BasePopupView(environment) {
-    setSize(environment.shp(Look::WIDTH_SHP), environment.shp(Look::HEIGHT_SHP));
-    const double gap = environment.shp(Look::GAP_SHP);
-    const double width = mainContentWidth();
-
-    auto column = theme::makePopupColumn(gap);
-    column->setLayoutData(centerLayoutData());
-    column_ = &addChildToMain(std::move(column));
-
-    column_->addChild(makePopupTitle(Look::TEXT_STYLE, phrase("popups.buyIn.mainTitle"), width));
-
-    auto available = theme::makePopupRow(gap);
-    available->addChild(makePopupLabel(Look::TEXT_STYLE, phrase("popups.buyIn.available")));
-    if (environment.assets != nullptr) {
-        auto chips = std::make_unique<theme::CurrencyContainer>(*environment.assets);
-        chips->setLabelStyleName(Look::AMOUNT_STYLE);
-        chips_ = &available->addChild(std::move(chips));
-    }
-    column_->addChild(std::move(available));
-
-    deposit_ = &column_->addChild(makePopupLabel(Look::AMOUNT_STYLE));
-
-    const SliderWithEnds range =
-        addSliderWithEnds(*column_, mainPanelWidth() * Look::SLIDER_SHARE, Look::SMALL_STYLE);
-    slider_ = range.slider;
-    min_ = range.min;
-    max_ = range.max;
+PopupBuyInView::PopupBuyInView(const theme::PopupEnvironment& environment)
+    : ChipsFormView(environment, "popups.buyIn.mainTitle") {
+    column_->addChild(makeChipsRow("popups.buyIn.available", Look::AMOUNT_STYLE, chips_));
+    addAmountSlider(*column_);
     slider_->changed().connect([this] {
         showDeposit();
         events::Event e{ON_SLIDER_CHANGE};
@@ -82,10 +55,6 @@ PopupBuyInView::PopupBuyInView(const theme::PopupEnvironment& environment) : Bas
 }
 
 PopupBuyInView::~PopupBuyInView() = default;
-
-std::string PopupBuyInView::phrase(const std::string& key) const {
-    return environment().locale ? environment().locale->getPhrase(key) : key;
-}
 
 void PopupBuyInView::setMinDeposit(double value) {
     slider_->setMinimum(value);
@@ -112,18 +81,8 @@ void PopupBuyInView::setDeposit(double value) {
     showDeposit();
 }
 
-double PopupBuyInView::sliderValue() const {
-    return slider_->value();
-}
-
 void PopupBuyInView::showDeposit() {
     deposit_->setText(shortAmount(slider_->value(), DEPOSIT_MAX_DIGITS));
-}
-
-void PopupBuyInView::setPlayerChips(double chips) {
-    if (chips_ != nullptr) {
-        chips_->setAmount(chips);
-    }
 }
 
 void PopupBuyInView::setActionButtonPlayMode() {

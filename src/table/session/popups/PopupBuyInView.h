@@ -2,14 +2,12 @@
 
 #include <string>
 
-#include "theme/popups/BasePopupView.h"
+#include "table/session/popups/ChipsFormView.h"
 
 namespace qx::ui {
 class Button;
 class Label;
-class LayoutGroup;
 class Radio;
-class Slider;
 }  // namespace qx::ui
 namespace qx::theme {
 class CurrencyContainer;
@@ -21,7 +19,7 @@ namespace qx::table {
 // the range's ends, the automatic rebuy switch, the action button and the reservation
 // line with its countdown. It raises ON_BUTTON_ACTION_TRIGGERED and ON_SLIDER_CHANGE;
 // the frame raises "close" and "onCancel".
-class PopupBuyInView final : public theme::BasePopupView {
+class PopupBuyInView final : public ChipsFormView {
 public:
     static constexpr const char* ON_BUTTON_ACTION_TRIGGERED = "on_button_action_triggered";
     static constexpr const char* ON_SLIDER_CHANGE = "on_slider_change";
@@ -40,8 +38,6 @@ public:
     // A value between the ends moves to the nearest of minimum + k × step (halfway up);
     // one outside the range to the nearer end.
     void setDeposit(double value);
-    double sliderValue() const;
-    void setPlayerChips(double chips);
     void setActionButtonPlayMode();
     void setActionButtonBuyMode();
     bool isActionButtonPlayMode() const { return playMode_; }
@@ -52,28 +48,17 @@ public:
     void setAutoReBuy(bool value);
     bool closeAfterExpires() const;
 
-    ui::Slider& slider() const { return *slider_; }
     ui::Button& actionButton() const { return *action_; }
     ui::Radio& autoReBuyRadio() const { return *radio_; }
-    ui::Label& depositLabel() const { return *deposit_; }
-    ui::Label& minLabel() const { return *min_; }
-    ui::Label& maxLabel() const { return *max_; }
     ui::Label& reservationLabel() const { return *reservation_; }
     theme::CurrencyContainer& playerChips() const { return *chips_; }
 
 private:
-    std::string phrase(const std::string& key) const;
     void showDeposit();
 
-    ui::LayoutGroup* column_ = nullptr;
-    ui::Label* deposit_ = nullptr;
-    ui::Label* min_ = nullptr;
-    ui::Label* max_ = nullptr;
-    ui::Slider* slider_ = nullptr;
     ui::Radio* radio_ = nullptr;
     ui::Button* action_ = nullptr;
     ui::Label* reservation_ = nullptr;
-    theme::CurrencyContainer* chips_ = nullptr;
     bool playMode_ = true;
 };
 

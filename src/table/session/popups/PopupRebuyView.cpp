@@ -1,7 +1,6 @@
 #include "table/session/popups/PopupRebuyView.h"
 
 #include "core/format/NumberFormatter.h"
-#include "core/locale/ILocaleUtil.h"
 #include "core/utils/StringUtil.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Label.h"
@@ -18,39 +17,16 @@ using Look = ChipsFormLook;
 constexpr const char* kIncreaseStyle = "theme_style_name_label_giant_bold_green";
 }  // namespace
 
-PopupRebuyView::PopupRebuyView(const theme::PopupEnvironment& environment) : BasePopupView(environment) {
-    setSize(environment.shp(Look::WIDTH_SHP), environment.shp(Look::HEIGHT_SHP));
-    const double gap = environment.shp(Look::GAP_SHP);
+PopupRebuyView::PopupRebuyView(const theme::PopupEnvironment& environment)
+    : ChipsFormView(environment, "popups.reBuy.mainTitle") {
     const double width = mainContentWidth();
-
-    auto column = theme::makePopupColumn(gap);
-    column->setLayoutData(centerLayoutData());
-    column_ = &addChildToMain(std::move(column));
-
-    column_->addChild(makePopupTitle(Look::TEXT_STYLE, phrase("popups.reBuy.mainTitle"), width));
-
-    auto chipsRow = [&](const char* key, theme::CurrencyContainer*& amount) {
-        auto row = theme::makePopupRow(gap);
-        row->addChild(makePopupLabel(Look::TEXT_STYLE, phrase(key)));
-        if (environment.assets != nullptr) {
-            auto chips = std::make_unique<theme::CurrencyContainer>(*environment.assets);
-            chips->setLabelStyleName(Look::SMALL_STYLE);
-            amount = &row->addChild(std::move(chips));
-        }
-        return row;
-    };
-    auto onTable = chipsRow("popups.reBuy.onTable", onTable_);
+    auto onTable = makeChipsRow("popups.reBuy.onTable", Look::SMALL_STYLE, onTable_);
     increase_ = &onTable->addChild(makePopupLabel(kIncreaseStyle));
     column_->addChild(std::move(onTable));
-    column_->addChild(chipsRow("popups.reBuy.availableChips", chips_));
+    column_->addChild(makeChipsRow("popups.reBuy.availableChips", Look::SMALL_STYLE, chips_));
 
-    auto amounts = theme::makePopupColumn(gap);
-    deposit_ = &amounts->addChild(makePopupLabel(Look::AMOUNT_STYLE));
-    const SliderWithEnds range =
-        addSliderWithEnds(*amounts, mainPanelWidth() * Look::SLIDER_SHARE, Look::SMALL_STYLE);
-    slider_ = range.slider;
-    min_ = range.min;
-    max_ = range.max;
+    auto amounts = theme::makePopupColumn(gap());
+    addAmountSlider(*amounts);
     slider_->setStep(SLIDER_STEP);
     slider_->changed().connect([this] {
         events::Event e{ON_SLIDER_CHANGE};
@@ -75,16 +51,6 @@ PopupRebuyView::PopupRebuyView(const theme::PopupEnvironment& environment) : Bas
 }
 
 PopupRebuyView::~PopupRebuyView() = default;
-
-std::string PopupRebuyView::phrase(const std::string& key) const {
-    return environment().locale ? environment().locale->getPhrase(key) : key;
-}
-
-void PopupRebuyView::setPlayerChips(double chips) {
-    if (chips_ != nullptr) {
-        chips_->setAmount(chips);
-    }
-}
 
 void PopupRebuyView::setOnTableChips(double chips) {
     if (onTable_ != nullptr) {
@@ -125,10 +91,6 @@ void PopupRebuyView::setDeposit(double value) {
 void PopupRebuyView::setIncreaseChips(double chips) {
     increase_->setText(chips > 0 ? "+" + format::NumberFormatter::shared().format(chips, INCREASE_MAX_DIGITS)
                                  : std::string());
-}
-
-double PopupRebuyView::sliderValue() const {
-    return slider_->value();
 }
 
 void PopupRebuyView::setSliderValue(double value) {

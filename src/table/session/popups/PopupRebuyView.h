@@ -3,13 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "theme/popups/BasePopupView.h"
+#include "table/session/popups/ChipsFormView.h"
 
 namespace qx::ui {
 class Button;
 class Label;
 class LayoutGroup;
-class Slider;
 }  // namespace qx::ui
 namespace qx::theme {
 class CurrencyContainer;
@@ -21,7 +20,7 @@ namespace qx::table {
 // owned, the chosen amount over the slider (step 10) with the range's ends, an
 // explanation and one button. It raises ON_SLIDER_CHANGE and ON_BUTTON_CONTINUE_TRIGGERED;
 // the frame raises "close".
-class PopupRebuyView final : public theme::BasePopupView {
+class PopupRebuyView final : public ChipsFormView {
 public:
     static constexpr const char* ON_SLIDER_CHANGE = "on_slider_change";
     static constexpr const char* ON_BUTTON_CONTINUE_TRIGGERED = "on_button_continue_triggered";
@@ -34,7 +33,6 @@ public:
         return inject::viewClasses<PopupRebuyView, BasePopupView, BasePopup>();
     }
 
-    void setPlayerChips(double chips);
     void setOnTableChips(double chips);
     // The slider, the amounts and the increase shown, the explanation under the slider.
     void allow();
@@ -46,39 +44,27 @@ public:
     void setDeposit(double value);
     // "+" and the chips shortened past 5 digits; nothing for 0 or less.
     void setIncreaseChips(double chips);
-    double sliderValue() const;
     void setSliderValue(double value);
     void setContinueButtonPlayMode();
     void setContinueButtonBuyMode();
     void setContinueButtonOkMode();
 
-    ui::Slider& slider() const { return *slider_; }
     ui::Button& continueButton() const { return *button_; }
-    ui::Label& depositLabel() const { return *deposit_; }
-    ui::Label& minLabel() const { return *min_; }
-    ui::Label& maxLabel() const { return *max_; }
     ui::Label& increaseLabel() const { return *increase_; }
     ui::Label& explanation() const { return *explanation_; }
     theme::CurrencyContainer* onTableChips() const { return onTable_; }
     theme::CurrencyContainer* playerChips() const { return chips_; }
 
 private:
-    std::string phrase(const std::string& key) const;
     void setButton(const char* key, const char* style);
 
-    ui::LayoutGroup* column_ = nullptr;
     ui::LayoutGroup* amounts_ = nullptr;
     std::unique_ptr<::qx::scene::Node> spare_;
     std::size_t amountsIndex_ = 0;
-    ui::Label* deposit_ = nullptr;
-    ui::Label* min_ = nullptr;
-    ui::Label* max_ = nullptr;
     ui::Label* increase_ = nullptr;
     ui::Label* explanation_ = nullptr;
-    ui::Slider* slider_ = nullptr;
     ui::Button* button_ = nullptr;
     theme::CurrencyContainer* onTable_ = nullptr;
-    theme::CurrencyContainer* chips_ = nullptr;
 };
 
 }  // namespace qx::table

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sigc++/connection.h>
+
+#include <string>
 
 #include "platform/scene/Quad.h"
 #include "platform/ui/common/UiFixture.h"
@@ -165,6 +168,39 @@ TEST_F(Controls, RadiosInAGroupAndChecks) {
     EXPECT_TRUE(check.isSelected());
     tap({10, 60});
     EXPECT_FALSE(check.isSelected());
+}
+
+// The slider and the stepper keep their value inside the range whichever end is the
+// larger, and say so only when the value really changes.
+TEST_F(Controls, RangeValuesStayInTheRangeEitherWayRound) {
+    struct Case {
+        double minimum, maximum, set, value;
+        int changes;
+    };
+    const Case cases[] = {
+        {0, 10, 4, 4, 1},   {0, 10, 12, 10, 1}, {0, 10, -3, 0, 0},  // 0 is the value already
+        {10, 0, 12, 10, 1}, {10, 0, -3, 0, 0},  {-5, -1, 0, -1, 1}, {-5, -1, -7, -5, 1},
+    };
+    Slider slider;
+    NumericStepper stepper;
+    for (RangeControl* range : {static_cast<RangeControl*>(&slider), static_cast<RangeControl*>(&stepper)}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(c.minimum) + ".." + std::to_string(c.maximum) + " set " +
+                         std::to_string(c.set));
+            range->setMinimum(0);
+            range->setMaximum(0);
+            range->setValue(0);
+            range->setMinimum(c.minimum);
+            range->setMaximum(c.maximum);
+            int changes = 0;
+            sigc::connection counting = range->changed().connect([&] { ++changes; });
+            range->setValue(c.set);
+            range->setValue(c.set);  // the same value again: no news
+            EXPECT_DOUBLE_EQ(range->value(), c.value);
+            EXPECT_EQ(changes, c.changes);
+            counting.disconnect();
+        }
+    }
 }
 
 TEST_F(Controls, StepperSteps) {
