@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -109,6 +110,15 @@ struct AssetManager::Load {
         decodeIfFree(i);
         return results[i].get();
     }
+
+    // False while a loader thread is still at the file, after a wait of at most
+    // TAKE_WAIT: the loop then serves its other events (a socket's reply) and asks
+    // again, instead of sleeping through the thread's whole file. A file no thread has
+    // taken is ready: the loop decodes it itself.
+    bool ready(std::size_t i) const {
+        return !taken[i].load() || results[i].wait_for(TAKE_WAIT) == std::future_status::ready;
+    }
+    static constexpr std::chrono::milliseconds TAKE_WAIT{1};
 
     const std::vector<std::string> files;
     const double scale;
@@ -342,6 +352,14 @@ void AssetManager::loadQueue(std::function<void(double)> onProgress,
 
 void AssetManager::loadNext(std::shared_ptr<Load> load) {
     if (load->cancelled) {
+        return;
+    }
+    if (load->next < load->files.size() && !load->ready(load->next)) {
+        runtime_.post([this, load] {
+            if (!load->cancelled) {
+                loadNext(load);
+            }
+        });
         return;
     }
     if (load->next < load->files.size()) {
