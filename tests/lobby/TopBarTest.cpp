@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "TopBarWorld.h"
+#include "lobby/view/top/BannerDescription.h"
+#include "lobby/view/top/TwoStyleRow.h"
 #include "platform/motion/Juggler.h"
 #include "platform/runtime/ManualRuntime.h"
 #include "platform/scene/Stage.h"

@@ -6,6 +6,7 @@
 #include "core/events/IQXEventDispatcher.h"
 #include "core/locale/ILocaleUtil.h"
 #include "lobby/LobbyNeighbours.h"
+#include "lobby/view/quick/EnterTableEvent.h"
 #include "table/model/events/TableEvents.h"
 #include "table/session/entry/EnterGameEvent.h"
 #include "table/session/rooms/RoomModel.h"

@@ -8,7 +8,6 @@
 #include "core/locale/ILocaleUtil.h"
 #include "device/SettingName.h"
 #include "device/SettingsManager.h"
-#include "lobby/view/quick/PopupGameTablesView.h"
 #include "lobby/view/quick/QuickForm.h"
 #include "platform/ui/IAssetManager.h"
 #include "platform/ui/controls/Button.h"

@@ -8,7 +8,7 @@
 #include "core/locale/ILocaleUtil.h"
 #include "device/SettingName.h"
 #include "device/SettingsManager.h"
-#include "lobby/view/quick/PopupGameTablesView.h"
+#include "lobby/view/quick/PopupQuickGameTablesView.h"
 #include "lobby/view/quick/PopupQuickGameView.h"
 #include "lobby/view/quick/QuickForm.h"
 #include "platform/ui/IAssetManager.h"

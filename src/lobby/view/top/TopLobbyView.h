@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "core/time/DateTimer.h"
-#include "lobby/view/top/Banners.h"
+#include "lobby/view/top/BannerButton.h"
+#include "lobby/view/top/BannerManager.h"
 #include "platform/inject/Mediator.h"
 #include "theme/popups/ViewEvents.h"
 
@@ -29,8 +30,9 @@ namespace qx::theme {
 class CurrencyContainer;
 }
 namespace qx::ui {
+class Label;
 class ProgressBar;
-}
+}  // namespace qx::ui
 
 namespace qx::lobby {
 

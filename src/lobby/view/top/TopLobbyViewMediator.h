@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/time/DateTimer.h"
-#include "lobby/view/top/Banners.h"
 #include "lobby/view/top/TopLobbyView.h"
 #include "platform/inject/Mediator.h"
 #include "theme/popups/ViewEvents.h"
