@@ -17,6 +17,7 @@
 #include "platform/ui/layout/Layout.h"
 #include "platform/ui/lists/Scroller.h"
 #include "theme/popups/HeaderPanel.h"
+#include "theme/popups/PopupLayouts.h"
 #include "theme/popups/PopupManager.h"
 #include "theme/popups/TabButtonsCollectionDataDescriptor.h"
 #include "theme/popups/TabItem.h"
@@ -66,14 +67,6 @@ std::string normalised(const pugi::xml_node& node) {
     return StringUtil::cutLineBreaksAndExtraSpaces(node.text().as_string());
 }
 
-std::unique_ptr<ui::LayoutGroup> row(double gap) {
-    auto group = std::make_unique<ui::LayoutGroup>();
-    auto layout = std::make_shared<ui::HorizontalLayout>();
-    layout->setGap(gap);
-    layout->setVerticalAlign(ui::VerticalAlign::Middle);
-    group->setLayout(layout);
-    return group;
-}
 }  // namespace
 
 CardPicture::CardPicture(const ui::IAssetManager& assets, double stageHeight, int value, bool isCombo) {
@@ -218,7 +211,7 @@ void PopupHelpView::setXMLModel(const std::vector<pugi::xml_node>& contents, log
                     }
                     continue;
                 }
-                auto line = row(textGap);
+                auto line = theme::makePopupRow(textGap);
                 const double used = image->width() + textGap;
                 line->addChild(std::move(image));
                 line->addChild(textLabel(kTextStyle, normalised(item.child("text")), width - used));
@@ -231,7 +224,7 @@ void PopupHelpView::setXMLModel(const std::vector<pugi::xml_node>& contents, log
                     continue;
                 }
                 try {
-                    auto cards = row(environment().shp(kCardGapShp));
+                    auto cards = theme::makePopupRow(environment().shp(kCardGapShp));
                     const auto add = [&](const pugi::xml_node& list, bool combo) {
                         for (const std::string& piece : split(list.text().as_string())) {
                             const auto value = number(piece);
@@ -249,7 +242,7 @@ void PopupHelpView::setXMLModel(const std::vector<pugi::xml_node>& contents, log
                     }
                     cards->validate();
                     const double used = cards->actualWidth() + textGap;
-                    auto line = row(textGap);
+                    auto line = theme::makePopupRow(textGap);
                     line->addChild(std::move(cards));
                     line->addChild(textLabel(kTextStyle, normalised(item.child("text")), width - used));
                     column_->addChild(std::move(line));

@@ -13,6 +13,7 @@
 #include "platform/ui/layout/Layout.h"
 #include "platform/ui/layout/LayoutGroup.h"
 #include "table/session/table/TableModel.h"
+#include "theme/popups/PopupLayouts.h"
 
 namespace qx::lobby {
 
@@ -33,14 +34,6 @@ constexpr const char* kParticipants = "theme_style_name_label_semilarge_centered
 constexpr const char* kParticipantsRed = "theme_style_name_label_semilarge_centered_red";
 constexpr const char* kParticipantsGreen = "theme_style_name_label_semilarge_centered_green";
 
-std::unique_ptr<ui::LayoutGroup> horizontal(double gap, ui::VerticalAlign align = ui::VerticalAlign::Middle) {
-    auto group = std::make_unique<ui::LayoutGroup>();
-    auto layout = std::make_shared<ui::HorizontalLayout>();
-    layout->setGap(gap);
-    layout->setVerticalAlign(align);
-    group->setLayout(layout);
-    return group;
-}
 }  // namespace
 
 GameTableItemRenderer::GameTableItemRenderer(const Environment& environment, double width, double height)
@@ -56,7 +49,7 @@ GameTableItemRenderer::GameTableItemRenderer(const Environment& environment, dou
     nameLabel_ = &addChild(std::make_unique<ui::Label>());
     nameLabel_->setStyleName("theme_style_name_label_semilarge");
     nameLabel_->setPosition(pad, pad / 2);
-    auto topRight = horizontal(shp(1));
+    auto topRight = theme::makePopupRow(shp(1));
     auto strip = std::make_unique<TableTypeGroup>(assets, environment_.stageHeight, bandHeight_ * 0.6);
     tableTypeGroup_ = &topRight->addChild(std::move(strip));
     topRightGroup_ = &addChild(std::move(topRight));
@@ -147,7 +140,7 @@ void GameTableItemRenderer::addDepositLabel() {
 }
 
 std::unique_ptr<ui::LayoutGroup> GameTableItemRenderer::getParticipantsGroup() {
-    auto group = horizontal(shp(0.5));
+    auto group = theme::makePopupRow(shp(0.5));
     auto icon = std::make_unique<scene::Image>(environment_.assets->getTexture("tableInfo_icon_places"));
     const double side = bandHeight_ * kParticipantIconShare;
     icon->setSize(side, side);
