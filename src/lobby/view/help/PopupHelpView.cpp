@@ -16,6 +16,8 @@
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/layout/Layout.h"
 #include "platform/ui/lists/Scroller.h"
+#include "table/scene/cards/CardsUtil.h"
+#include "theme/ThemeConstants.h"
 #include "theme/popups/HeaderPanel.h"
 #include "theme/popups/PopupLayouts.h"
 #include "theme/popups/PopupManager.h"
@@ -78,7 +80,7 @@ CardPicture::CardPicture(const ui::IAssetManager& assets, double stageHeight, in
     setSize(w, h);
     auto background = assets.getScale9Image("cards_bg");
     background->setSize(w, h);
-    background->setTint(scene::Color::rgb(isCombo ? 0xFFFFFF : GREY));
+    background->setTint(scene::Color::rgb(isCombo ? theme::NO_TINT : theme::HELP_CARD_OUT_OF_COMBO_TINT));
     background_ = &addChild(std::move(background));
 
     const auto fitted = [&](std::string_view name, double centreX, std::uint32_t tint) -> scene::Image& {
@@ -97,8 +99,9 @@ CardPicture::CardPicture(const ui::IAssetManager& assets, double stageHeight, in
         return addChild(std::move(picture));
     };
     const bool red = value >= 13 && value <= 38;
-    glyph_ = &fitted("cards_font_" + rankName(value), 0.3, red ? RED : 0x000000);
-    suit_ = &fitted("cards_" + suitName(value), 0.7, 0xFFFFFF);
+    glyph_ = &fitted("cards_font_" + rankName(value), 0.3,
+                     red ? table::scene::CardsUtil::RED : table::scene::CardsUtil::BLACK);
+    suit_ = &fitted("cards_" + suitName(value), 0.7, theme::NO_TINT);
 }
 
 CardPicture::~CardPicture() = default;

@@ -11,6 +11,7 @@
 #include "platform/ui/Toolkit.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/lists/List.h"
+#include "theme/ThemeConstants.h"
 #include "theme/controls/LoadingBar.h"
 #include "video/avatar/AvatarMenu.h"
 #include "video/avatar/AvatarMenuItems.h"
@@ -50,7 +51,8 @@ LobbyWebCamItemRenderer::LobbyWebCamItemRenderer(const WebCamTileServices& servi
     tableName_->resized().connect([this] { layoutHeader(); });
     blind_->resized().connect([this] { layoutHeader(); });
 
-    auto ground = std::make_unique<scene::Quad>(width, videoHeight, scene::Color::rgb(0x0B0F14));
+    auto ground = std::make_unique<scene::Quad>(width, videoHeight,
+                                                scene::Color::rgb(theme::WEB_CAM_TILE_GROUND_COLOR));
     ground->setY(headerHeight);
     addChild(std::move(ground));
     if (services_.video) {

@@ -13,6 +13,7 @@
 #include "platform/ui/layout/Layout.h"
 #include "platform/ui/layout/LayoutGroup.h"
 #include "table/session/table/TableModel.h"
+#include "theme/ThemeConstants.h"
 #include "theme/popups/PopupLayouts.h"
 
 namespace qx::lobby {
@@ -25,10 +26,6 @@ constexpr double kStatsLessShp = 0.25;
 constexpr double kParticipantIconShare = 0.7;
 constexpr double kParticipantsWidthShp = 6;
 constexpr int kDigits = 4;
-constexpr std::uint32_t kRed = 0xBB0000;
-constexpr std::uint32_t kGreen = 0x3AFB5A;
-constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr std::uint32_t kGrey = 0x808080;
 constexpr const char* kLightGrey = "theme_style_name_label_middle_light_gray";
 constexpr const char* kParticipants = "theme_style_name_label_semilarge_centered";
 constexpr const char* kParticipantsRed = "theme_style_name_label_semilarge_centered_red";
@@ -168,15 +165,15 @@ void GameTableItemRenderer::setParticipants(int usersCount, int placesCount) {
     }
     participantsCountLabel_->setText(std::to_string(usersCount) + "/" + std::to_string(placesCount));
     const char* style = kParticipants;
-    std::uint32_t seat = kWhite;
-    std::uint32_t arrow = kWhite;
+    std::uint32_t seat = theme::NO_TINT;
+    std::uint32_t arrow = theme::NO_TINT;
     if (usersCount == placesCount) {
         style = kParticipantsRed;
-        seat = kRed;
-        arrow = kGrey;
+        seat = theme::RED_LABEL_TEXT_COLOR;
+        arrow = theme::FULL_TABLE_ENTRY_TINT;
     } else if (usersCount > 0) {
         style = kParticipantsGreen;
-        seat = kGreen;
+        seat = theme::GREEN_LABEL_TEXT_COLOR;
     }
     participantsCountLabel_->setStyleName(style);
     participantIcon_->setTint(scene::Color::rgb(seat));

@@ -7,6 +7,7 @@
 
 #include "lobby/view/quick/TableTypeGroup.h"
 #include "platform/events/EventDispatcher.h"
+#include "theme/ThemeConstants.h"
 #include "theme/controls/CustomListItemRenderer.h"
 
 namespace qx::locale {
@@ -44,7 +45,7 @@ public:
     void setDeposit(double minDeposit, double maxDeposit);
     void setParticipants(int usersCount, int placesCount);
     void setTypeIcons();
-    void setEnterButtonIcon(std::uint32_t tint = 0xFFFFFF);
+    void setEnterButtonIcon(std::uint32_t tint = theme::NO_TINT);
     void clearTableModel();
     // The list's rows that live, so the list can let go of every table at once.
     void joinRows(std::shared_ptr<std::vector<GameTableItemRenderer*>> rows);
@@ -87,7 +88,7 @@ protected:
 private:
     double bandHeight_ = 0;
     double statsLineHeight_ = 0;
-    std::uint32_t arrowTint_ = 0xFFFFFF;
+    std::uint32_t arrowTint_ = theme::NO_TINT;
     std::vector<std::unique_ptr<ui::Label>> spareLabels_;
     events::ListenerId usersListener_ = 0;
     events::ListenerId friendsListener_ = 0;
