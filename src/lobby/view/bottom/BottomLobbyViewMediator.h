@@ -11,6 +11,9 @@
 #include "platform/ui/controls/Button.h"
 #include "theme/popups/ViewEvents.h"
 
+namespace qx::format {
+class NumberFormatterUtil;
+}
 namespace qx {
 namespace locale {
 class ILocaleUtil;
@@ -68,6 +71,7 @@ private:
     std::shared_ptr<theme::PopupManager> popups_;
     std::shared_ptr<ISettingsPopups> settings_;
     std::vector<sigc::connection> product_;
+    format::NumberFormatterUtil* amounts_ = nullptr;
 };
 
 }  // namespace qx::lobby

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/format/NumberFormatterUtil.h"
+#include "lobby/view/LobbyFormatters.h"
 #include "platform/scene/Gestures.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Quad.h"
@@ -151,9 +151,8 @@ void LobbyWebCamItemRenderer::setTableName(const std::string& text) {
 }
 
 void LobbyWebCamItemRenderer::setTableMinBlind(double amount) {
-    blind_->setText(amount > 0
-                        ? format::NumberFormatterUtil::shared().formatNumberString(amount, BLIND_DIGITS)
-                        : format::NumberFormatterUtil::shared().formatNumberString(amount));
+    blind_->setText(amount > 0 ? amountText(services_.amounts, amount, BLIND_DIGITS)
+                               : amountText(services_.amounts, amount));
 }
 
 void LobbyWebCamItemRenderer::setNickName(const std::string& text) {

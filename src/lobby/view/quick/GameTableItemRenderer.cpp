@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/format/NumberFormatterUtil.h"
 #include "core/locale/ILocaleUtil.h"
+#include "lobby/view/LobbyFormatters.h"
 #include "lobby/view/quick/TableTypeGroup.h"
 #include "platform/scene/Image.h"
 #include "platform/ui/IAssetManager.h"
@@ -88,7 +88,7 @@ void GameTableItemRenderer::joinRows(std::shared_ptr<std::vector<GameTableItemRe
 }
 
 std::string GameTableItemRenderer::amount(double value) const {
-    return format::NumberFormatterUtil::shared().formatNumberString(value, kDigits);
+    return amountText(environment_.amounts, value, kDigits);
 }
 
 std::string GameTableItemRenderer::text(const char* key) const {

@@ -10,6 +10,9 @@
 #include "theme/ThemeConstants.h"
 #include "theme/controls/CustomListItemRenderer.h"
 
+namespace qx::format {
+class NumberFormatterUtil;
+}
 namespace qx::locale {
 class ILocaleUtil;
 }
@@ -36,6 +39,8 @@ public:
         const ui::IAssetManager* assets = nullptr;
         const locale::ILocaleUtil* locale = nullptr;
         double stageHeight = 320;
+        // The run's amount formatter, which follows the language.
+        format::NumberFormatterUtil* amounts = nullptr;
     };
 
     GameTableItemRenderer(const Environment& environment, double width, double height);

@@ -40,7 +40,9 @@ void PopupGameTablesView::addList(RowFactory makeRow) {
                                                       environment().stageHeight};
     list_ = &addChildToMain(std::move(list));
     list_->setItemRendererFactory([this, makeRow, rowEnvironment, width, height] {
-        auto row = makeRow(rowEnvironment, width, height);
+        auto forRow = rowEnvironment;
+        forRow.amounts = amounts_;
+        auto row = makeRow(forRow, width, height);
         row->joinRows(rows_);
         return std::unique_ptr<ui::IListItemRenderer>(std::move(row));
     });

@@ -9,6 +9,9 @@
 #include "lobby/view/quick/GameTableItemRenderer.h"
 #include "theme/popups/BasePopupView.h"
 
+namespace qx::format {
+class NumberFormatterUtil;
+}
 namespace qx::table {
 class TableModel;
 }
@@ -45,6 +48,8 @@ public:
     void showNoResults();
     void hideNoResults();
     ui::Label& getOrCreateLabel(const std::string& text);
+    // The run's amount formatter, for the rows made from now on.
+    void setAmounts(format::NumberFormatterUtil* amounts) { amounts_ = amounts; }
 
     theme::CustomList& list() const { return *list_; }
     std::vector<table::TableModel*> shownTables() const;
@@ -61,6 +66,7 @@ private:
     std::unique_ptr<scene::Node> spareList_;
     std::shared_ptr<ui::ListCollection> tables_;
     ui::Label* noResults_ = nullptr;
+    format::NumberFormatterUtil* amounts_ = nullptr;
     std::shared_ptr<std::vector<GameTableItemRenderer*>> rows_ =
         std::make_shared<std::vector<GameTableItemRenderer*>>();
 };

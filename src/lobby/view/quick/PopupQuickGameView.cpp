@@ -176,7 +176,7 @@ bool PopupQuickGameView::videoGroupShown() const {
 }
 
 void PopupQuickGameView::setSelectedRoomType(const std::string& name, double minDeposit, double maxDeposit) {
-    quick_form::showStake(*roomType_, *deposit_, name, minDeposit, maxDeposit);
+    quick_form::showStake(amounts_, *roomType_, *deposit_, name, minDeposit, maxDeposit);
 }
 
 const std::string& PopupQuickGameView::roomTypeText() const {

@@ -11,6 +11,9 @@
 #include "table/session/teardown/EntryPointValues.h"
 #include "theme/popups/BasePopupView.h"
 
+namespace qx::format {
+class NumberFormatterUtil;
+}
 namespace qx {
 class IQXEventDispatcher;
 class ICurrencyService;
@@ -90,6 +93,8 @@ public:
     ui::Check& box(int index) const { return *boxes_.at(index); }  // 5, 9, normal, fast
     ui::ToggleSwitch* videoSwitch() const { return video_; }
     bool videoGroupShown() const;
+    // The run's amount formatter, which the deposits read in.
+    void setAmounts(format::NumberFormatterUtil* amounts) { amounts_ = amounts; }
     const std::string& roomTypeText() const;
     const std::string& depositText() const;
 
@@ -102,6 +107,7 @@ private:
     theme::CustomSelectedStyleTabBar* tabs_ = nullptr;
     ui::Label* roomType_ = nullptr;
     ui::Label* deposit_ = nullptr;
+    format::NumberFormatterUtil* amounts_ = nullptr;
     ui::Slider* slider_ = nullptr;
     std::array<ui::Check*, 4> boxes_{};
     ui::LayoutGroup* column_ = nullptr;

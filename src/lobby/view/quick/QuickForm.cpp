@@ -1,6 +1,7 @@
 #include "lobby/view/quick/QuickForm.h"
 
 #include "core/format/NumberFormatterUtil.h"
+#include "lobby/view/LobbyFormatters.h"
 #include "platform/ui/IAssetManager.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/Slider.h"
@@ -84,12 +85,11 @@ std::unique_ptr<ui::Slider> levelSlider(double width) {
     return slider;
 }
 
-void showStake(ui::Label& roomType, ui::Label& deposit, const std::string& name, double minDeposit,
-               double maxDeposit) {
+void showStake(format::NumberFormatterUtil* amounts, ui::Label& roomType, ui::Label& deposit,
+               const std::string& name, double minDeposit, double maxDeposit) {
     roomType.setText(name);
-    auto& numbers = format::NumberFormatterUtil::shared();
-    deposit.setText(numbers.formatNumberString(minDeposit, kDepositDigits) + " / " +
-                    numbers.formatNumberString(maxDeposit, kDepositDigits));
+    deposit.setText(amountText(amounts, minDeposit, kDepositDigits) + " / " +
+                    amountText(amounts, maxDeposit, kDepositDigits));
 }
 
 }  // namespace qx::lobby::quick_form

@@ -4,6 +4,9 @@
 #include <memory>
 #include <string>
 
+namespace qx::format {
+class NumberFormatterUtil;
+}
 namespace qx::ui {
 class IAssetManager;
 class Label;
@@ -38,8 +41,8 @@ StakePlate stakePlate(const ui::IAssetManager* assets, const TextOf& text, doubl
 
 std::unique_ptr<ui::Slider> levelSlider(double width);
 
-// The level's name, and "min / max" in the deposit label.
-void showStake(ui::Label& roomType, ui::Label& deposit, const std::string& name, double minDeposit,
-               double maxDeposit);
+// The level's name, and "min / max" in the deposit label in the formatter handed in.
+void showStake(format::NumberFormatterUtil* amounts, ui::Label& roomType, ui::Label& deposit,
+               const std::string& name, double minDeposit, double maxDeposit);
 
 }  // namespace qx::lobby::quick_form

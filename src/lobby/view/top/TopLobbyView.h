@@ -12,6 +12,9 @@
 #include "platform/inject/Mediator.h"
 #include "theme/popups/ViewEvents.h"
 
+namespace qx::format {
+class NumberFormatterUtil;
+}
 namespace qx {
 class IQXEventDispatcher;
 namespace locale {
@@ -73,6 +76,8 @@ public:
         runtime::IRuntime* runtime = nullptr;
         motion::Juggler* juggler = nullptr;
         IClickFeedback* feedback = nullptr;
+        // The run's amount formatter, which follows the language.
+        format::NumberFormatterUtil* amounts = nullptr;
     };
 
     TopLobbyView(double width, double height, Environment environment);

@@ -11,6 +11,9 @@
 #include "platform/inject/Mediator.h"
 #include "theme/popups/ViewEvents.h"
 
+namespace qx::format {
+class NumberFormatterUtil;
+}
 namespace qx {
 class IQXEventDispatcher;
 namespace locale {
@@ -80,6 +83,7 @@ private:
     std::unique_ptr<DateTimer> doubleTimer_;
     bool followingPurchases_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    format::NumberFormatterUtil* amounts_ = nullptr;
 };
 
 }  // namespace qx::lobby

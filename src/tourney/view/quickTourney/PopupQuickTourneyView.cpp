@@ -203,7 +203,7 @@ void PopupQuickTourneyView::setRoomTypes() {
 
 void PopupQuickTourneyView::setSelectedRoomType(const std::string& roomTypeName, double minDeposit,
                                                 double maxDeposit) {
-    lobby::quick_form::showStake(*roomType_, *deposit_, roomTypeName, minDeposit, maxDeposit);
+    lobby::quick_form::showStake(amounts_, *roomType_, *deposit_, roomTypeName, minDeposit, maxDeposit);
 }
 
 void PopupQuickTourneyView::addIcon(const std::string& textureName) {

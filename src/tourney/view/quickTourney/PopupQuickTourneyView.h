@@ -10,6 +10,9 @@
 #include "table/session/criteria/TableCriteria.h"
 #include "theme/popups/BasePopupView.h"
 
+namespace qx::format {
+class NumberFormatterUtil;
+}
 namespace qx::theme {
 class CustomSelectedStyleTabBar;
 }
@@ -59,6 +62,8 @@ public:
     ui::ToggleSwitch& videoToggle() const { return *video_; }
     int pokerType() const;
     const std::vector<std::string>& icons() const { return iconNames_; }
+    // The run's amount formatter, which the deposits read in.
+    void setAmounts(format::NumberFormatterUtil* amounts) { amounts_ = amounts; }
     const std::string& roomTypeText() const;
     const std::string& depositText() const;
     ui::Button& pickUpButton() const { return *pickUp_; }
@@ -72,6 +77,7 @@ private:
     theme::CustomSelectedStyleTabBar* tabs_ = nullptr;
     ui::Label* roomType_ = nullptr;
     ui::Label* deposit_ = nullptr;
+    format::NumberFormatterUtil* amounts_ = nullptr;
     ui::Slider* slider_ = nullptr;
     std::array<ui::Check*, ICONS> boxes_{};
     ui::ToggleSwitch* video_ = nullptr;
