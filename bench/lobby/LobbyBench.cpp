@@ -15,7 +15,7 @@
 #include "WebCamWorld.h"
 #include "core/input/PriorityKeyDownEventDispatcher.h"
 #include "lobby/view/LobbyView.h"
-#include "lobby/view/quick/PopupGameTablesView.h"
+#include "lobby/view/quick/PopupQuickGameTablesView.h"
 #include "table/session/table/TableContract.h"
 #include "table/session/table/TableModel.h"
 #include "theme/popups/PopupClass.h"

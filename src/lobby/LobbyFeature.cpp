@@ -31,7 +31,7 @@
 #include "lobby/view/middle/GameTypeViewMediator.h"
 #include "lobby/view/middle/LobbyWebCamView.h"
 #include "lobby/view/middle/LobbyWebCamViewMediator.h"
-#include "lobby/view/quick/PopupGameTablesView.h"
+#include "lobby/view/quick/PopupQuickGameTablesView.h"
 #include "lobby/view/quick/PopupQuickGameTablesViewMediator.h"
 #include "lobby/view/quick/PopupQuickGameView.h"
 #include "lobby/view/quick/PopupQuickGameViewMediator.h"

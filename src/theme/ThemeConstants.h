@@ -67,8 +67,21 @@ inline constexpr std::uint32_t MARKET_LOCKED_TINT = 0x757575;
 inline constexpr std::uint32_t MINI_GAMES_MESSAGE_PLATE_COLOR = 0x140C1C;
 // A red suit's glyph on a mini-game's card.
 inline constexpr std::uint32_t MINI_GAMES_RED_SUIT_COLOR = 0xFF0000;
-// The enter arrow of a sit-and-go that takes no one now.
-inline constexpr std::uint32_t TOURNEY_CLOSED_ENTRY_TINT = 0x808080;
+// The enter arrow of a table or a sit-and-go that takes no one now.
+inline constexpr std::uint32_t CLOSED_ENTRY_TINT = 0x808080;
+// The lobby: a help card outside the combination it shows, the webcam wall's handle
+// and a tile's ground under the video, the realm badges of the account page, and the
+// rows of the language picker.
+inline constexpr std::uint32_t HELP_CARD_OUT_OF_COMBO_TINT = 0x999999;
+inline constexpr std::uint32_t WEB_CAM_BUTTON_FILL_COLOR = 0x16222E;
+inline constexpr std::uint32_t WEB_CAM_BUTTON_EDGE_COLOR = 0x6FA8D8;
+inline constexpr std::uint32_t WEB_CAM_TILE_GROUND_COLOR = 0x0B0F14;
+inline constexpr std::uint32_t VK_FB_REALM_TINT = 0x192C60;
+inline constexpr std::uint32_t GOOGLE_PLAY_REALM_TINT = 0x00CC00;
+inline constexpr std::uint32_t OK_REALM_TINT = 0xE48947;
+inline constexpr std::uint32_t OTHER_REALM_TINT = 0x00ABE3;
+inline constexpr std::uint32_t LANGUAGE_ROW_COLOR = 0x233333;
+inline constexpr std::uint32_t CHOSEN_LANGUAGE_ROW_COLOR = 0x233999;
 
 // p percent of the logical stage height (320 units on every screen).
 constexpr double shp(double percent) {

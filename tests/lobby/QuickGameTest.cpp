@@ -6,6 +6,9 @@
 #include <set>
 
 #include "QuickGameWorld.h"
+#include "core/format/NumberFormatterUtil.h"
+#include "core/locale/LocaleFormatters.h"
+#include "lobby/view/quick/QuickGameTableItemRenderer.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/lists/Scroller.h"
@@ -206,6 +209,26 @@ TEST_F(QuickGameTest, SelectTableListsTheRoomWithWideCriteriaAndARowEntersItsTab
     EXPECT_TRUE(holdem->tables().empty());
     EXPECT_THAT(games->calls, ElementsAre("unSubscribeOnTable HOLDEM_REGULAR_ALL"));
     EXPECT_TRUE(w.manager->isPopupShowing(theme::PopupClass::of<PopupQuickGameView>()));
+}
+
+// The form's deposits and the rows' blinds read in the formatter the run maps, whose
+// language the player changes at run time; never in the process's own.
+TEST_F(QuickGameTest, TheFormAndTheRowsReadAmountsInTheRunsFormatterAndFollowItsLanguage) {
+    format::NumberFormatterUtil amounts("de");
+    locale::LocaleFormatters formatters;
+    formatters.amounts = &amounts;
+    injector.map<locale::LocaleFormatters>().toValue(std::make_shared<locale::LocaleFormatters>(formatters));
+    auto holdem = room("HOLDEM", false);
+    holdem->addTableModel(table(1, 1000, 2));
+    auto& popup = openQuickGame(holdem);
+    EXPECT_EQ(popup.depositText(), "4.000 / 40K");
+    amounts.setLocale("en");
+    popup.videoSwitch()->setSelected(false);
+    tap(popup.selectTableButton());
+    validate();
+    auto* row = dynamic_cast<QuickGameTableItemRenderer*>(openedList().rowFor(0));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->blindsText(), "1,000/2,000");
 }
 
 // A room whose load fails: the spinner goes and the list stays empty, with no text of its own.

@@ -8,7 +8,7 @@
 #include "LobbyWorld.h"
 #include "device/SettingName.h"
 #include "device/SettingsHarness.h"
-#include "lobby/view/quick/PopupGameTablesView.h"
+#include "lobby/view/quick/PopupQuickGameTablesView.h"
 #include "lobby/view/quick/PopupQuickGameView.h"
 #include "lobby/view/quick/PopupQuickGameViewMediator.h"
 #include "platform/storage/MemorySecureStore.h"

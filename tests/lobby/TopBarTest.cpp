@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "TopBarWorld.h"
+#include "core/format/NumberFormatterUtil.h"
+#include "core/locale/LocaleFormatters.h"
+#include "lobby/view/top/BannerDescription.h"
+#include "lobby/view/top/TwoStyleRow.h"
 #include "platform/motion/Juggler.h"
 #include "platform/runtime/ManualRuntime.h"
 #include "platform/scene/Stage.h"
@@ -216,6 +220,23 @@ TEST_F(TopBarTest, ShowsThePlayerAndFollowsTheChanges) {
     send(*bus, "on_language_changed");
     EXPECT_EQ(view.levelLabel().text(), "Niveau 100");
     EXPECT_EQ(&view, lobby.topLobbyView()) << "the bar is not rebuilt";
+}
+
+// The level and the offer wall's reward read in the formatter the run maps, and follow
+// its language; never in the process's own.
+TEST_F(TopBarTest, TheLevelAndTheRewardReadInTheRunsFormatterAndFollowItsLanguage) {
+    format::NumberFormatterUtil amounts("de");
+    locale::LocaleFormatters formatters;
+    formatters.amounts = &amounts;
+    injector.map<locale::LocaleFormatters>().toValue(std::make_shared<locale::LocaleFormatters>(formatters));
+    top->level = 1500;
+    auto& view = bar(addLobby());
+    EXPECT_EQ(view.levelLabel().text(), "Level 1.500");
+    ASSERT_NE(view.offerWallBanner(), nullptr);
+    EXPECT_EQ(view.offerWallBanner()->description().infoRow()->text(), "up to [25.000]");
+    amounts.setLocale("en");
+    top->levelChange.emit();
+    EXPECT_EQ(view.levelLabel().text(), "Level 1,500");
 }
 
 TEST_F(TopBarTest, TheAvatarOpensTheProfileAndTheBalancesTheMarket) {

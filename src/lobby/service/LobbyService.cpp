@@ -2,7 +2,7 @@
 
 #include "base/RateUsData.h"
 #include "lobby/service/CreateLobbyCommand.h"
-#include "lobby/view/quick/PopupGameTablesView.h"
+#include "lobby/view/quick/PopupQuickGameTablesView.h"
 #include "lobby/view/quick/PopupQuickGameView.h"
 #include "lobby/view/rateUs/RateUsPopup.h"
 #include "platform/inject/DirectCommandMap.h"

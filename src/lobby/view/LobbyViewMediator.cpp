@@ -4,6 +4,7 @@
 #include "core/locale/IDeviceService.h"
 #include "core/locale/ILocaleUtil.h"
 #include "lobby/LobbyNeighbours.h"
+#include "lobby/view/LobbyFormatters.h"
 #include "lobby/view/LobbyView.h"
 #include "lobby/view/exit/PopupExitGameView.h"
 #include "platform/motion/Juggler.h"
@@ -41,10 +42,12 @@ LobbyView::Environment LobbyViewMediator::environment() {
     environment.top.runtime = injector().tryGetInstance<runtime::IRuntime>().get();
     environment.top.juggler = injector().tryGetInstance<motion::Juggler>().get();
     environment.top.feedback = injector().tryGetInstance<IClickFeedback>().get();
+    environment.top.amounts = formattersOf(injector()).amounts;
     auto& webCam = environment.webCam;
     webCam.juggler = environment.top.juggler;
     webCam.tiles.runtime = environment.top.runtime;
     webCam.tiles.keys = keys_.get();
+    webCam.tiles.amounts = environment.top.amounts;
     webCam.tiles.video = injector().tryGetInstance<video::VideoFrameServices>().get();
     if (auto assets = injector().tryGetInstance<LobbyAssets>()) {
         webCam.inset = assets->sideInset;

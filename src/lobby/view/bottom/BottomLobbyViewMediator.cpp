@@ -5,12 +5,12 @@
 
 #include "base/market/MarketOfferType.h"
 #include "base/market/MarketProductModel.h"
-#include "core/format/NumberFormatterUtil.h"
 #include "core/locale/ILocaleUtil.h"
 #include "device/Analytics.h"
 #include "device/ads/AdsMarketProduct.h"
 #include "device/ads/IRewardedVideoAdsService.h"
 #include "lobby/LobbyNeighbours.h"
+#include "lobby/view/LobbyFormatters.h"
 #include "lobby/view/bottom/BottomLobbyView.h"
 #include "lobby/view/settings/PopupSettingsView.h"
 #include "platform/scene/Image.h"
@@ -31,7 +31,8 @@ BottomLobbyViewMediator::BottomLobbyViewMediator(inject::Injector& injector)
       market_(injector.tryGetInstance<table::IMarketView>()),
       offers_(serverService<IMarketOffers>(injector)),
       analytics_(injector.tryGetInstance<device::IAnalyticsTracker>()),
-      popups_(injector.tryGetInstance<theme::PopupManager>()) {}
+      popups_(injector.tryGetInstance<theme::PopupManager>()),
+      amounts_(formattersOf(injector).amounts) {}
 
 BottomLobbyViewMediator::~BottomLobbyViewMediator() {
     unfollowProduct();
@@ -120,8 +121,7 @@ void BottomLobbyViewMediator::updateVideoAdsTimeLeft() {
     }
     const double left = service->rewardTimeLeft();
     if (left < 1000) {
-        view().setRewardedVideoButtonText("+" + format::NumberFormatterUtil::shared().formatNumberString(
-                                                    service->rewardAmount(), REWARD_DIGITS));
+        view().setRewardedVideoButtonText("+" + amountText(amounts_, service->rewardAmount(), REWARD_DIGITS));
         view().setRewardedVideoButtonIsShowChipsIcon(true);
     } else {
         view().setRewardedVideoButtonText(minutesAndSeconds(left));

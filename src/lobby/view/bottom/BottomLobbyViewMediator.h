@@ -9,6 +9,10 @@
 #include "lobby/view/bottom/BottomLobbyView.h"
 #include "platform/inject/Mediator.h"
 
+namespace qx::format {
+class NumberFormatterUtil;
+}
+
 namespace qx::lobby {
 
 // The bar's logic: the rewarded video's button and pause, the market on the page of
@@ -43,6 +47,7 @@ private:
     std::shared_ptr<device::IAnalyticsTracker> analytics_;
     std::shared_ptr<theme::PopupManager> popups_;
     std::vector<sigc::connection> product_;
+    format::NumberFormatterUtil* amounts_ = nullptr;
 };
 
 }  // namespace qx::lobby

@@ -16,7 +16,10 @@
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/layout/Layout.h"
 #include "platform/ui/lists/Scroller.h"
+#include "table/scene/cards/CardsUtil.h"
+#include "theme/ThemeConstants.h"
 #include "theme/popups/HeaderPanel.h"
+#include "theme/popups/PopupLayouts.h"
 #include "theme/popups/PopupManager.h"
 #include "theme/popups/TabButtonsCollectionDataDescriptor.h"
 #include "theme/popups/TabItem.h"
@@ -66,14 +69,6 @@ std::string normalised(const pugi::xml_node& node) {
     return StringUtil::cutLineBreaksAndExtraSpaces(node.text().as_string());
 }
 
-std::unique_ptr<ui::LayoutGroup> row(double gap) {
-    auto group = std::make_unique<ui::LayoutGroup>();
-    auto layout = std::make_shared<ui::HorizontalLayout>();
-    layout->setGap(gap);
-    layout->setVerticalAlign(ui::VerticalAlign::Middle);
-    group->setLayout(layout);
-    return group;
-}
 }  // namespace
 
 CardPicture::CardPicture(const ui::IAssetManager& assets, double stageHeight, int value, bool isCombo) {
@@ -85,7 +80,7 @@ CardPicture::CardPicture(const ui::IAssetManager& assets, double stageHeight, in
     setSize(w, h);
     auto background = assets.getScale9Image("cards_bg");
     background->setSize(w, h);
-    background->setTint(scene::Color::rgb(isCombo ? 0xFFFFFF : GREY));
+    background->setTint(scene::Color::rgb(isCombo ? theme::NO_TINT : theme::HELP_CARD_OUT_OF_COMBO_TINT));
     background_ = &addChild(std::move(background));
 
     const auto fitted = [&](std::string_view name, double centreX, std::uint32_t tint) -> scene::Image& {
@@ -104,8 +99,9 @@ CardPicture::CardPicture(const ui::IAssetManager& assets, double stageHeight, in
         return addChild(std::move(picture));
     };
     const bool red = value >= 13 && value <= 38;
-    glyph_ = &fitted("cards_font_" + rankName(value), 0.3, red ? RED : 0x000000);
-    suit_ = &fitted("cards_" + suitName(value), 0.7, 0xFFFFFF);
+    glyph_ = &fitted("cards_font_" + rankName(value), 0.3,
+                     red ? table::scene::CardsUtil::RED : table::scene::CardsUtil::BLACK);
+    suit_ = &fitted("cards_" + suitName(value), 0.7, theme::NO_TINT);
 }
 
 CardPicture::~CardPicture() = default;
@@ -218,7 +214,7 @@ void PopupHelpView::setXMLModel(const std::vector<pugi::xml_node>& contents, log
                     }
                     continue;
                 }
-                auto line = row(textGap);
+                auto line = theme::makePopupRow(textGap);
                 const double used = image->width() + textGap;
                 line->addChild(std::move(image));
                 line->addChild(textLabel(kTextStyle, normalised(item.child("text")), width - used));
@@ -231,7 +227,7 @@ void PopupHelpView::setXMLModel(const std::vector<pugi::xml_node>& contents, log
                     continue;
                 }
                 try {
-                    auto cards = row(environment().shp(kCardGapShp));
+                    auto cards = theme::makePopupRow(environment().shp(kCardGapShp));
                     const auto add = [&](const pugi::xml_node& list, bool combo) {
                         for (const std::string& piece : split(list.text().as_string())) {
                             const auto value = number(piece);
@@ -249,7 +245,7 @@ void PopupHelpView::setXMLModel(const std::vector<pugi::xml_node>& contents, log
                     }
                     cards->validate();
                     const double used = cards->actualWidth() + textGap;
-                    auto line = row(textGap);
+                    auto line = theme::makePopupRow(textGap);
                     line->addChild(std::move(cards));
                     line->addChild(textLabel(kTextStyle, normalised(item.child("text")), width - used));
                     column_->addChild(std::move(line));

@@ -35,8 +35,6 @@ class CardPicture final : public ui::LayoutGroup {
 public:
     static constexpr double WIDTH_SHP = 9;
     static constexpr double HEIGHT_SHP = 6;
-    static constexpr std::uint32_t RED = 0xD40000;
-    static constexpr std::uint32_t GREY = 0x999999;
 
     // A value outside 0 to 51 throws std::out_of_range.
     CardPicture(const ui::IAssetManager& assets, double stageHeight, int value, bool isCombo);

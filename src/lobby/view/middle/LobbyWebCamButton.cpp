@@ -7,6 +7,7 @@
 #include "platform/scene/Image.h"
 #include "platform/scene/Texture.h"
 #include "platform/ui/controls/Label.h"
+#include "theme/ThemeConstants.h"
 
 namespace qx::lobby {
 
@@ -17,7 +18,8 @@ scene::Bitmap LobbyWebCamButton::drawSegment(int pixelWidth, int pixelHeight) {
     const double radius = (halfChord * halfChord + w * w) / (2 * w);
     const double cx = radius, cy = halfChord;
     const double rim = std::max(1.0, w * 0.06);
-    const scene::Color fill = scene::Color::rgb(0x16222E), edge = scene::Color::rgb(0x6FA8D8);
+    const scene::Color fill = scene::Color::rgb(theme::WEB_CAM_BUTTON_FILL_COLOR),
+                       edge = scene::Color::rgb(theme::WEB_CAM_BUTTON_EDGE_COLOR);
     for (int y = 0; y < pixelHeight; ++y) {
         for (int x = 0; x < pixelWidth; ++x) {
             int inside = 0, onRim = 0;

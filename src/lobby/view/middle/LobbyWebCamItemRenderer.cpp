@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/format/NumberFormatterUtil.h"
+#include "lobby/view/LobbyFormatters.h"
 #include "platform/scene/Gestures.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Quad.h"
@@ -11,6 +11,7 @@
 #include "platform/ui/Toolkit.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/lists/List.h"
+#include "theme/ThemeConstants.h"
 #include "theme/controls/LoadingBar.h"
 #include "video/avatar/AvatarMenu.h"
 #include "video/avatar/AvatarMenuItems.h"
@@ -50,7 +51,8 @@ LobbyWebCamItemRenderer::LobbyWebCamItemRenderer(const WebCamTileServices& servi
     tableName_->resized().connect([this] { layoutHeader(); });
     blind_->resized().connect([this] { layoutHeader(); });
 
-    auto ground = std::make_unique<scene::Quad>(width, videoHeight, scene::Color::rgb(0x0B0F14));
+    auto ground = std::make_unique<scene::Quad>(width, videoHeight,
+                                                scene::Color::rgb(theme::WEB_CAM_TILE_GROUND_COLOR));
     ground->setY(headerHeight);
     addChild(std::move(ground));
     if (services_.video) {
@@ -149,9 +151,8 @@ void LobbyWebCamItemRenderer::setTableName(const std::string& text) {
 }
 
 void LobbyWebCamItemRenderer::setTableMinBlind(double amount) {
-    blind_->setText(amount > 0
-                        ? format::NumberFormatterUtil::shared().formatNumberString(amount, BLIND_DIGITS)
-                        : format::NumberFormatterUtil::shared().formatNumberString(amount));
+    blind_->setText(amount > 0 ? amountText(services_.amounts, amount, BLIND_DIGITS)
+                               : amountText(services_.amounts, amount));
 }
 
 void LobbyWebCamItemRenderer::setNickName(const std::string& text) {

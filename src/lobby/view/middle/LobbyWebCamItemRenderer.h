@@ -10,6 +10,9 @@
 #include "theme/controls/CustomListItemRenderer.h"
 #include "video/stream/VideoStream.h"
 
+namespace qx::format {
+class NumberFormatterUtil;
+}
 namespace qx {
 class PriorityKeyDownEventDispatcher;
 }
@@ -47,6 +50,8 @@ struct WebCamTileServices {
     // None: the tile has no video area (a run without video).
     video::VideoFrameServices* video = nullptr;
     PriorityKeyDownEventDispatcher* keys = nullptr;
+    // The run's amount formatter, which follows the language.
+    format::NumberFormatterUtil* amounts = nullptr;
 };
 
 // One tile of the wall: the table's name and minimum blind over the live video, the

@@ -6,6 +6,8 @@
 #include "core/events/IQXEventDispatcher.h"
 #include "core/locale/ILocaleUtil.h"
 #include "lobby/LobbyNeighbours.h"
+#include "lobby/view/LobbyFormatters.h"
+#include "lobby/view/quick/EnterTableEvent.h"
 #include "table/model/events/TableEvents.h"
 #include "table/session/entry/EnterGameEvent.h"
 #include "table/session/rooms/RoomModel.h"
@@ -36,6 +38,7 @@ PopupQuickGameTablesViewMediator::~PopupQuickGameTablesViewMediator() {
 }
 
 void PopupQuickGameTablesViewMediator::initialize() {
+    view().setAmounts(formattersOf(injector()).amounts);
     if (const auto* values = view().data().get<table::EntryPointValues>()) {
         room_ = values->room;
         criteria_ = values->tableCriteria;

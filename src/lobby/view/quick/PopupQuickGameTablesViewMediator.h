@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "lobby/view/quick/PopupGameTablesView.h"
+#include "lobby/view/quick/PopupQuickGameTablesView.h"
 #include "platform/inject/Mediator.h"
 #include "table/session/criteria/TableCriteria.h"
 

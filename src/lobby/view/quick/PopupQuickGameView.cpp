@@ -8,7 +8,6 @@
 #include "core/locale/ILocaleUtil.h"
 #include "device/SettingName.h"
 #include "device/SettingsManager.h"
-#include "lobby/view/quick/PopupGameTablesView.h"
 #include "lobby/view/quick/QuickForm.h"
 #include "platform/ui/IAssetManager.h"
 #include "platform/ui/controls/Button.h"
@@ -164,7 +163,7 @@ bool PopupQuickGameView::videoGroupShown() const {
 }
 
 void PopupQuickGameView::setSelectedRoomType(const std::string& name, double minDeposit, double maxDeposit) {
-    quick_form::showStake(*stake_.roomType, *stake_.deposit, name, minDeposit, maxDeposit);
+    quick_form::showStake(amounts_, *stake_.roomType, *stake_.deposit, name, minDeposit, maxDeposit);
 }
 
 const std::string& PopupQuickGameView::roomTypeText() const {

@@ -12,6 +12,9 @@
 #include "table/session/teardown/EntryPointValues.h"
 #include "theme/popups/BasePopupView.h"
 
+namespace qx::format {
+class NumberFormatterUtil;
+}
 namespace qx {
 class IQXEventDispatcher;
 class ICurrencyService;
@@ -89,6 +92,8 @@ public:
     ui::Check& box(int index) const { return *boxes_.at(index); }  // 5, 9, normal, fast
     ui::ToggleSwitch* videoSwitch() const { return video_; }
     bool videoGroupShown() const;
+    // The run's amount formatter, which the deposits read in.
+    void setAmounts(format::NumberFormatterUtil* amounts) { amounts_ = amounts; }
     const std::string& roomTypeText() const;
     const std::string& depositText() const;
 
@@ -99,6 +104,7 @@ private:
     void pairTapped(int tapped, int other);
 
     quick_form::StakeForm stake_;
+    format::NumberFormatterUtil* amounts_ = nullptr;
     std::array<ui::Check*, 4> boxes_{};
     ui::LayoutGroup* column_ = nullptr;
     ui::LayoutGroup* videoRow_ = nullptr;

@@ -8,7 +8,8 @@
 #include "core/locale/ILocaleUtil.h"
 #include "device/SettingName.h"
 #include "device/SettingsManager.h"
-#include "lobby/view/quick/PopupGameTablesView.h"
+#include "lobby/view/LobbyFormatters.h"
+#include "lobby/view/quick/PopupQuickGameTablesView.h"
 #include "lobby/view/quick/PopupQuickGameView.h"
 #include "lobby/view/quick/QuickForm.h"
 #include "platform/ui/IAssetManager.h"
@@ -58,6 +59,7 @@ PopupQuickGameViewMediator::~PopupQuickGameViewMediator() {
 }
 
 void PopupQuickGameViewMediator::initialize() {
+    view().setAmounts(formattersOf(injector()).amounts);
     if (const auto* values = view().data().get<table::EntryPointValues>()) {
         room_ = values->room;
     }

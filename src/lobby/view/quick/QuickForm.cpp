@@ -1,6 +1,7 @@
 #include "lobby/view/quick/QuickForm.h"
 
 #include "core/format/NumberFormatterUtil.h"
+#include "lobby/view/LobbyFormatters.h"
 #include "platform/ui/IAssetManager.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/Slider.h"
@@ -102,12 +103,11 @@ StakeForm addStakeForm(ui::LayoutGroup& column, const theme::PopupEnvironment& e
     return made;
 }
 
-void showStake(ui::Label& roomType, ui::Label& deposit, const std::string& name, double minDeposit,
-               double maxDeposit) {
+void showStake(format::NumberFormatterUtil* amounts, ui::Label& roomType, ui::Label& deposit,
+               const std::string& name, double minDeposit, double maxDeposit) {
     roomType.setText(name);
-    auto& numbers = format::NumberFormatterUtil::shared();
-    deposit.setText(numbers.formatNumberString(minDeposit, kDepositDigits) + " / " +
-                    numbers.formatNumberString(maxDeposit, kDepositDigits));
+    deposit.setText(amountText(amounts, minDeposit, kDepositDigits) + " / " +
+                    amountText(amounts, maxDeposit, kDepositDigits));
 }
 
 }  // namespace qx::lobby::quick_form

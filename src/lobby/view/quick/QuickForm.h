@@ -4,6 +4,9 @@
 #include <memory>
 #include <string>
 
+namespace qx::format {
+class NumberFormatterUtil;
+}
 namespace qx::ui {
 class IAssetManager;
 class Label;
@@ -52,8 +55,8 @@ struct StakeForm {
 StakeForm addStakeForm(ui::LayoutGroup& column, const theme::PopupEnvironment& environment,
                        const TextOf& text, double width, double plateHeight, std::function<void()> slid);
 
-// The level's name, and "min / max" in the deposit label.
-void showStake(ui::Label& roomType, ui::Label& deposit, const std::string& name, double minDeposit,
-               double maxDeposit);
+// The level's name, and "min / max" in the deposit label in the formatter handed in.
+void showStake(format::NumberFormatterUtil* amounts, ui::Label& roomType, ui::Label& deposit,
+               const std::string& name, double minDeposit, double maxDeposit);
 
 }  // namespace qx::lobby::quick_form

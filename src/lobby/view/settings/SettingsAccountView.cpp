@@ -20,6 +20,7 @@
 #include "table/session/actions/SessionNeighbours.h"
 #include "theme/ThemeConstants.h"
 #include "theme/popups/IPromptManager.h"
+#include "theme/popups/PopupLayouts.h"
 #include "theme/popups/PopupManager.h"
 #include "theme/popups/PromptIcon.h"
 
@@ -105,14 +106,6 @@ std::unique_ptr<ui::Button> button(const char* style) {
     return made;
 }
 
-std::unique_ptr<ui::LayoutGroup> row(double gap) {
-    auto group = std::make_unique<ui::LayoutGroup>();
-    auto layout = std::make_shared<ui::HorizontalLayout>();
-    layout->setGap(gap);
-    layout->setVerticalAlign(ui::VerticalAlign::Middle);
-    group->setLayout(layout);
-    return group;
-}
 }  // namespace
 
 std::string filterNickname(const std::string& typed) {
@@ -158,7 +151,7 @@ SettingsAccountView::SettingsAccountView(double width, double height, EventData 
 
     caption_ = &column.addChild(label(kCaptionStyle));
 
-    auto nickRow = row(kInnerGap);
+    auto nickRow = theme::makePopupRow(kInnerGap);
     auto input = std::make_unique<ui::TextInput>();
     input->setStyleName(kInputStyle);
     input->setMaxChars(MAX_NICK_CHARS);
@@ -190,7 +183,7 @@ SettingsAccountView::SettingsAccountView(double width, double height, EventData 
     radio_ = &column.addChild(std::move(radio));
     column.addChild(separator());
 
-    auto realmRow = row(kInnerGap);
+    auto realmRow = theme::makePopupRow(kInnerGap);
     logged_ = &realmRow->addChild(label(kLabelStyle));
     auto badgeBox = std::make_unique<ui::LayoutGroup>();
     const double badgeSide = theme::shp(kBadgeShp);
@@ -216,7 +209,7 @@ SettingsAccountView::SettingsAccountView(double width, double height, EventData 
     column.addChild(separator());
 
     yourId_ = &column.addChild(label(kCaptionStyle));
-    auto idRow = row(kInnerGap);
+    auto idRow = theme::makePopupRow(kInnerGap);
     auto idBox = std::make_unique<ui::LayoutGroup>();
     idBox->setLayout(std::make_shared<ui::AnchorLayout>());
     if (assets_) {

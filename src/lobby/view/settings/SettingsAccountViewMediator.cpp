@@ -57,15 +57,15 @@ SettingsAccountViewMediator::~SettingsAccountViewMediator() = default;
 std::uint32_t SettingsAccountViewMediator::realmTint(const std::string& realm) {
     const std::string name = upper(realm);
     if (name == "VK_MOBILE" || name == "FB_MOBILE") {
-        return 0x192C60;
+        return theme::VK_FB_REALM_TINT;
     }
     if (name == kGooglePlay) {
-        return 0x00CC00;
+        return theme::GOOGLE_PLAY_REALM_TINT;
     }
     if (name == "OK_MOBILE") {
-        return 0xE48947;
+        return theme::OK_REALM_TINT;
     }
-    return 0x00ABE3;
+    return theme::OTHER_REALM_TINT;
 }
 
 void SettingsAccountViewMediator::initialize() {

@@ -7,6 +7,7 @@
 #include "platform/events/EventDispatcher.h"
 #include "platform/inject/Mediator.h"
 #include "platform/ui/lists/ListItemRenderer.h"
+#include "theme/ThemeConstants.h"
 #include "theme/popups/BaseView.h"
 
 namespace qx {
@@ -46,8 +47,8 @@ struct LanguageRow {
 // the selected background with the radio mark.
 class SettingsLanguageListItemRenderer final : public ui::LayoutGroupListItemRenderer {
 public:
-    static constexpr std::uint32_t BACKGROUND = 0x233333;
-    static constexpr std::uint32_t SELECTED_BACKGROUND = 0x233999;
+    static constexpr std::uint32_t BACKGROUND = theme::LANGUAGE_ROW_COLOR;
+    static constexpr std::uint32_t SELECTED_BACKGROUND = theme::CHOSEN_LANGUAGE_ROW_COLOR;
 
     SettingsLanguageListItemRenderer(const ui::IAssetManager& assets, double width, double height);
     ~SettingsLanguageListItemRenderer() override;

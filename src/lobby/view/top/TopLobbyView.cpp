@@ -6,12 +6,12 @@
 #include "base/market/MarketOfferType.h"
 #include "base/market/MarketProductModel.h"
 #include "core/events/IQXEventDispatcher.h"
-#include "core/format/NumberFormatterUtil.h"
 #include "core/locale/ILocaleUtil.h"
 #include "device/Analytics.h"
 #include "device/ads/IRewardedVideoAdsService.h"
 #include "device/ads/OfferWall.h"
 #include "lobby/LobbyNeighbours.h"
+#include "lobby/view/LobbyFormatters.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Touch.h"
 #include "platform/ui/IAssetManager.h"
@@ -156,7 +156,7 @@ void TopLobbyView::setNickname(const std::string& text) {
 
 void TopLobbyView::setPokerLevel(double level) {
     level_value_ = level;
-    const std::string number = format::NumberFormatterUtil::shared().formatNumberString(level);
+    const std::string number = amountText(environment_.amounts, level);
     level_->setText(environment_.locale ? environment_.locale->getPhrase("view.topLobby.level", number)
                                         : number);
 }

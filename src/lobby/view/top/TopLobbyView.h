@@ -7,10 +7,14 @@
 #include <vector>
 
 #include "core/time/DateTimer.h"
-#include "lobby/view/top/Banners.h"
+#include "lobby/view/top/BannerButton.h"
+#include "lobby/view/top/BannerManager.h"
 #include "platform/inject/Mediator.h"
 #include "theme/popups/ViewEvents.h"
 
+namespace qx::format {
+class NumberFormatterUtil;
+}
 namespace qx {
 class IQXEventDispatcher;
 namespace locale {
@@ -29,8 +33,9 @@ namespace qx::theme {
 class CurrencyContainer;
 }
 namespace qx::ui {
+class Label;
 class ProgressBar;
-}
+}  // namespace qx::ui
 
 namespace qx::lobby {
 
@@ -71,6 +76,8 @@ public:
         runtime::IRuntime* runtime = nullptr;
         motion::Juggler* juggler = nullptr;
         IClickFeedback* feedback = nullptr;
+        // The run's amount formatter, which follows the language.
+        format::NumberFormatterUtil* amounts = nullptr;
     };
 
     TopLobbyView(double width, double height, Environment environment);

@@ -6,12 +6,12 @@
 #include "base/market/MarketOfferType.h"
 #include "base/market/MarketProductModel.h"
 #include "core/events/IQXEventDispatcher.h"
-#include "core/format/NumberFormatterUtil.h"
 #include "core/locale/ILocaleUtil.h"
 #include "device/Analytics.h"
 #include "device/ads/IRewardedVideoAdsService.h"
 #include "device/ads/OfferWall.h"
 #include "lobby/LobbyNeighbours.h"
+#include "lobby/view/LobbyFormatters.h"
 #include "lobby/view/top/TopLobbyView.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Touch.h"
@@ -43,7 +43,8 @@ TopLobbyViewMediator::TopLobbyViewMediator(inject::Injector& injector)
       clock_(injector.tryGetInstance<IServerClock>()),
       analytics_(injector.tryGetInstance<device::IAnalyticsTracker>()),
       click_(injector.tryGetInstance<IClickFeedback>()),
-      runtime_(injector.tryGetInstance<runtime::IRuntime>()) {}
+      runtime_(injector.tryGetInstance<runtime::IRuntime>()),
+      amounts_(formattersOf(injector).amounts) {}
 
 TopLobbyViewMediator::~TopLobbyViewMediator() {
     *alive_ = false;
@@ -189,7 +190,7 @@ void TopLobbyViewMediator::setOfferWallTexts() {
     if (!wall || !wall->isAvailable() || !view().offerWallBanner()) {
         return;
     }
-    const std::string reward = format::NumberFormatterUtil::shared().formatNumberString(wall->rewardAmount());
+    const std::string reward = amountText(amounts_, wall->rewardAmount());
     view().updateOfferWallBannerText(
         phrase("view.topLobby.banner.win.caption"),
         locale_ ? locale_->getPhrase("view.topLobby.banner.win.reward", reward) : reward);

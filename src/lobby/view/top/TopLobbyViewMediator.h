@@ -57,6 +57,7 @@ private:
     std::unique_ptr<DateTimer> doubleTimer_;
     bool followingPurchases_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    format::NumberFormatterUtil* amounts_ = nullptr;
 };
 
 }  // namespace qx::lobby

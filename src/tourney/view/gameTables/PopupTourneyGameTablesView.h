@@ -37,7 +37,7 @@ struct TourneyTablesData {
 class TourneyGameTableItemRenderer final : public lobby::GameTableItemRenderer {
 public:
     // The enter arrow of a tourney that takes no one now.
-    static constexpr std::uint32_t GREY = theme::TOURNEY_CLOSED_ENTRY_TINT;
+    static constexpr std::uint32_t GREY = theme::CLOSED_ENTRY_TINT;
     static constexpr const char* EYE_ICON = "tableInfoEnterButton_icon_eye";
     // The garland pictures go up to this many prize places; more get no prize icon.
     static constexpr int PICTURED_PRIZE_PLACES = 9;

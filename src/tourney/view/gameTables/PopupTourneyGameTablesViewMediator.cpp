@@ -5,6 +5,7 @@
 
 #include "core/locale/ILocaleUtil.h"
 #include "core/logging/ILogger.h"
+#include "lobby/view/quick/EnterTableEvent.h"
 #include "platform/ui/controls/Button.h"
 #include "table/model/events/TableEvents.h"
 #include "table/session/blinds/IGameInfoService.h"

@@ -190,7 +190,8 @@ void PopupQuickTourneyView::setRoomTypes() {
 
 void PopupQuickTourneyView::setSelectedRoomType(const std::string& roomTypeName, double minDeposit,
                                                 double maxDeposit) {
-    lobby::quick_form::showStake(*stake_.roomType, *stake_.deposit, roomTypeName, minDeposit, maxDeposit);
+    lobby::quick_form::showStake(amounts_, *stake_.roomType, *stake_.deposit, roomTypeName, minDeposit,
+                                 maxDeposit);
 }
 
 void PopupQuickTourneyView::addIcon(const std::string& textureName) {

@@ -11,6 +11,9 @@
 #include "table/session/criteria/TableCriteria.h"
 #include "theme/popups/BasePopupView.h"
 
+namespace qx::format {
+class NumberFormatterUtil;
+}
 namespace qx::ui {
 class Check;
 class LayoutGroup;
@@ -56,6 +59,8 @@ public:
     ui::ToggleSwitch& videoToggle() const { return *video_; }
     int pokerType() const;
     const std::vector<std::string>& icons() const { return iconNames_; }
+    // The run's amount formatter, which the deposits read in.
+    void setAmounts(format::NumberFormatterUtil* amounts) { amounts_ = amounts; }
     const std::string& roomTypeText() const;
     const std::string& depositText() const;
     ui::Button& pickUpButton() const { return *pickUp_; }
@@ -67,6 +72,7 @@ private:
     void layoutIcons();
 
     lobby::quick_form::StakeForm stake_;
+    format::NumberFormatterUtil* amounts_ = nullptr;
     std::array<ui::Check*, ICONS> boxes_{};
     ui::ToggleSwitch* video_ = nullptr;
     ui::LayoutGroup* strip_ = nullptr;

@@ -5,6 +5,7 @@
 
 #include "core/events/DataEvent.h"
 #include "core/locale/ILocaleUtil.h"
+#include "lobby/view/LobbyFormatters.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Check.h"
 #include "platform/ui/controls/Slider.h"
@@ -29,6 +30,7 @@ PopupQuickTourneyViewMediator::PopupQuickTourneyViewMediator(inject::Injector& i
       blinds_(injector.getInstance<table::IGameInfoService>()) {}
 
 void PopupQuickTourneyViewMediator::initialize() {
+    view().setAmounts(lobby::formattersOf(injector()).amounts);
     addViewListener(view(), PopupQuickTourneyView::ON_SLIDER_ROOM_TYPE_CHANGE,
                     [this](events::Event&) { showLevel(); });
     addViewListener(view(), PopupQuickTourneyView::ON_CHECK_TOURNEY_TYPE_CHANGE,
