@@ -242,10 +242,12 @@ int openAndMeasure(const Screen& screen, const std::string& overrides) {
     bool failed = false;
     std::optional<Clock::duration> opened;  // busy time at the opening
     Clock::duration lastEnd{};              // and at the end of the last frame
+    Clock::time_point openedAt;             // the opening's time of day, for a trace
     context.dispatcher().addEventListener(ApplicationEvent::CREATE_LOBBY, [&](events::Event&) {
         lobby = true;
         if (!screen.open) {
             opened = application.busy();
+            openedAt = Clock::now();
             lastEnd = *opened;
         }
     });
@@ -257,6 +259,7 @@ int openAndMeasure(const Screen& screen, const std::string& overrides) {
     std::vector<double> frames;  // ms of busy time per frame since the opening
     std::optional<std::size_t> first;
     std::vector<bool> drawn;
+    std::vector<Clock::time_point> ends;  // when each frame ended, to line a profile up with
     auto frame = client.runtime.frame().connect([&](std::int64_t) {
         const bool redraw = client.stage.needsRedraw();
         if (redraw) {
@@ -268,6 +271,7 @@ int openAndMeasure(const Screen& screen, const std::string& overrides) {
         const Clock::duration now = application.busy();
         frames.push_back(std::chrono::duration<double, std::milli>(now - lastEnd).count());
         drawn.push_back(redraw);
+        ends.push_back(Clock::now());
         lastEnd = now;
         if (!first && screen.shown(client)) {
             first = frames.size() - 1;
@@ -300,6 +304,7 @@ int openAndMeasure(const Screen& screen, const std::string& overrides) {
         bool done = false;
         client.runtime.post([&] {
             opened = application.busy();
+            openedAt = Clock::now();
             lastEnd = *opened;
             screen.open(client);
             done = true;
@@ -315,9 +320,13 @@ int openAndMeasure(const Screen& screen, const std::string& overrides) {
     qx::testing::runLoopUntil([&] { return Clock::now() - shownAt >= kWatched; }, kWatched * 2);
     frame.disconnect();
     if (const char* trace = std::getenv("QX_BENCH_TRACE")) {
+        std::fprintf(stderr, "%s opened at %.6f s in thread %d\n", screen.name,
+                     std::chrono::duration<double>(openedAt.time_since_epoch()).count(),
+                     static_cast<int>(::gettid()));
         for (std::size_t i = 0; i < frames.size(); ++i) {
-            std::fprintf(stderr, "%s frame %zu: %.2f ms%s%s\n", screen.name, i, frames[i],
-                         drawn[i] ? " drawn" : "", i == *first ? " (first)" : "");
+            std::fprintf(stderr, "%s frame %zu: %.2f ms%s%s, ends at %.6f s\n", screen.name, i, frames[i],
+                         drawn[i] ? " drawn" : "", i == *first ? " (first)" : "",
+                         std::chrono::duration<double>(ends[i].time_since_epoch()).count());
         }
         // A picture of the screen at the end, to see that it is the one meant.
         if (*trace) {
