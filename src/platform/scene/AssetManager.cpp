@@ -9,8 +9,10 @@
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <mutex>
+#include <sstream>
 #include <system_error>
 #include <thread>
 
@@ -26,18 +28,56 @@ struct Decoded {
     std::shared_ptr<Texture> texture;
 };
 
-Decoded decodeFile(const std::string& path, double scale) {
+// The pictures of one load by file: a font's page that is also queued as a picture of its
+// own is one texture, read and decoded once. Safe from the loader threads.
+class Pictures {
+public:
+    std::shared_ptr<Texture> picture(const std::string& path, double scale) {
+        const std::string key = std::filesystem::path(path).lexically_normal().string();
+        {
+            const std::lock_guard lock(mutex_);
+            if (auto it = pictures_.find(key); it != pictures_.end()) {
+                return it->second;
+            }
+        }
+        // Read outside the lock; should two threads read it at once, the first kept wins.
+        std::shared_ptr<Texture> texture = Texture::fromFile(path, scale);
+        const std::lock_guard lock(mutex_);
+        return pictures_.emplace(key, std::move(texture)).first->second;
+    }
+
+private:
+    std::mutex mutex_;
+    std::map<std::string, std::shared_ptr<Texture>> pictures_;
+};
+
+std::string readText(const std::string& path, const char* what) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw TextureError(std::string("cannot read ") + what + " " + path);
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+Decoded decodeFile(const std::string& path, double scale, Pictures& pictures) {
     Decoded decoded;
     decoded.scale = scale;
     if (std::filesystem::path(path).extension() == ".fnt") {
-        decoded.font = BitmapFont::fromFile(path, scale);
+        const auto dir = std::filesystem::path(path).parent_path();
+        decoded.font = BitmapFont::parse(readText(path, "bitmap font"), [&](const std::string& file) {
+            // Pages must stay beside the description.
+            return pictures.picture((dir / std::filesystem::path(file).filename()).string(), scale);
+        });
         return decoded;
     }
     auto xml = std::filesystem::path(path).replace_extension(".xml");
     if (std::filesystem::exists(xml)) {
-        decoded.atlas = TextureAtlas::fromFiles(path, xml.string(), scale);
+        decoded.atlas =
+            TextureAtlas::fromXml(pictures.picture(path, scale), readText(xml.string(), "atlas description"));
     } else {
-        decoded.texture = Texture::fromFile(path, scale);
+        decoded.texture = pictures.picture(path, scale);
     }
     return decoded;
 }
@@ -100,7 +140,7 @@ struct AssetManager::Load {
             return;
         }
         try {
-            decoded[i].set_value(decodeFile(files[i], scale));
+            decoded[i].set_value(decodeFile(files[i], scale, pictures));
         } catch (...) {
             decoded[i].set_exception(std::current_exception());
         }
@@ -122,6 +162,7 @@ struct AssetManager::Load {
 
     const std::vector<std::string> files;
     const double scale;
+    Pictures pictures;
     std::size_t next = 0;
     std::function<void(double)> onProgress;
     std::function<void(const std::string&, const std::string&)> onError;
@@ -370,7 +411,8 @@ void AssetManager::loadNext(std::shared_ptr<Load> load) {
             Decoded decoded = load->take(index);
             if (decoded.scale != scaleFactor_) {
                 // The scale changed while the load ran: the file's turn decides.
-                decoded = decodeFile(file, scaleFactor_);
+                Pictures rescaled;
+                decoded = decodeFile(file, scaleFactor_, rescaled);
             }
             const std::string stem = std::filesystem::path(file).stem().string();
             if (decoded.font) {

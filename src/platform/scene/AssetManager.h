@@ -45,7 +45,8 @@ public:
 
     // Queues a file: "x.png" with "x.xml" beside it is an atlas named x; "x.fnt" is a
     // bitmap font (registered under its face name and its file name); another
-    // picture is a texture named by its file name without extension.
+    // picture is a texture named by its file name without extension. A picture that is
+    // both (a font's page queued too) is one texture, read and decoded once.
     void enqueue(std::string path);
     std::size_t queued() const { return queue_.size(); }
     // Reads the queue; progress goes 0..1, onError gets a file that failed and the

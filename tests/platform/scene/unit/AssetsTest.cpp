@@ -281,6 +281,24 @@ TEST_F(AssetManagerTest, LoadsTheQueueOneFilePerTurnAndFindsRegionsByName) {
     EXPECT_EQ(assets.texture("button_down"), nullptr);
 }
 
+// A font's page queued beside its description is also a picture of its own (the packs'
+// font folders hold both): the two are one texture, so its pixels are read and kept once.
+TEST_F(AssetManagerTest, AFontPageQueuedAsAPictureTooIsOneTexture) {
+    ASSERT_TRUE(Bitmap(16, 8, Color::white()).savePng((dir / "digits.png").string()));
+    write("digits.fnt",
+          "info face=Digits size=8\ncommon lineHeight=8 base=6\npage id=0 file=digits.png\n"
+          "char id=48 x=0 y=0 width=8 height=8 xadvance=8 page=0\n");
+    AssetManager assets(rt);
+    assets.enqueue((dir / "digits.png").string());
+    assets.enqueue((dir / "digits.fnt").string());
+    assets.loadQueue([](double) {});
+    rt.runPending();
+    ASSERT_NE(assets.font("Digits"), nullptr);
+    ASSERT_NE(assets.texture("digits"), nullptr);
+    EXPECT_EQ(assets.font("Digits")->pages().front(), assets.texture("digits"));
+    EXPECT_EQ(assets.font("digits"), assets.font("Digits"));
+}
+
 TEST_F(AssetManagerTest, ACancelledLoadNeverReachesOne) {
     ASSERT_TRUE(Bitmap(4, 4).savePng((dir / "a.png").string()));
     ASSERT_TRUE(Bitmap(4, 4).savePng((dir / "b.png").string()));
