@@ -2,7 +2,7 @@
 
 #include "server/OperationError.h"
 
-namespace qx {
+namespace qx::rewards {
 
 void sendRequest(const std::shared_ptr<server::IPokerUserProvider>& provider,
                  const std::shared_ptr<server::IResponder>& responder,
@@ -21,4 +21,4 @@ void sendRequest(const std::shared_ptr<server::IPokerUserProvider>& provider,
     builder.execute();
 }
 
-}  // namespace qx
+}  // namespace qx::rewards

@@ -10,7 +10,7 @@
 #include "server/providers/IPokerUserProvider.h"
 #include "users/UserCommand.h"
 
-namespace qx {
+namespace qx::rewards {
 
 // Sends what build makes of the provider; without a provider (a run without a server)
 // the responder hears "not connected" at once, as a closed connection would answer.
@@ -72,4 +72,4 @@ private:
     double timeOut_;
 };
 
-}  // namespace qx
+}  // namespace qx::rewards
