@@ -113,7 +113,11 @@ struct LobbyWorld {
                  {"view.middleLobby.tourney", "Tourney"},
                  {"view.middleLobby.streams.webCamButton", "Webcams"},
                  {"view.middleLobby.streams.lobbyButton", "Lobby"},
-                 {"view.middleLobby.streams.noStreams", "Nobody is on camera right now"}}) {
+                 {"view.middleLobby.streams.noStreams", "Nobody is on camera right now"},
+                 {"view.topLobby.level", "Level {0}"},
+                 {"view.bottomLobby.market", "Market"},
+                 {"view.bottomLobby.tops", "Tops"},
+                 {"view.bottomLobby.settings", "Settings"}}) {
             texts->setStringByTag(key, text);
         }
         auto& runtime = w.world->runtime;

@@ -4,6 +4,7 @@
 
 #include "platform/scene/Quad.h"
 #include "support/Golden.h"
+#include "table/scene/common/PanelTexts.h"
 #include "table/scene/common/SceneFixture.h"
 #include "table/scene/controls/ActionPanelView.h"
 
@@ -11,17 +12,6 @@ namespace qx::table::scene {
 namespace {
 
 constexpr const char* kGoldenDir = "tests/table/scene/golden";
-
-std::string english(const std::string& key) {
-    static const std::map<std::string, std::string> texts = {
-        {"view.actionPanel.fold", "Fold"},          {"view.actionPanel.check", "Check"},
-        {"view.actionPanel.raise", "Raise"},        {"view.actionPanel.checkOrFold", "Check/Fold"},
-        {"view.actionPanel.checkOrAllIn", "Check"}, {"view.actionPanel.callAnyOrCheck", "Call any"},
-        {"view.actionPanel.show", "Show"},          {"view.actionPanel.muck", "Muck"},
-    };
-    const auto it = texts.find(key);
-    return it == texts.end() ? key : it->second;
-}
 
 class PanelSets : public ::testing::TestWithParam<int> {};
 
@@ -32,7 +22,7 @@ TEST_P(PanelSets, TheThreeSetsAndTheSliderMatchTheirGoldenPicture) {
     stage.addChild(std::make_unique<qx::scene::Quad>(568, 320, qx::scene::Color::rgb(0x1F5C3A)));
     ActionPanelView* views[3];
     for (int i = 0; i < 3; ++i) {
-        auto& view = stage.addChild(std::make_unique<ActionPanelView>(world.assets(), english));
+        auto& view = stage.addChild(std::make_unique<ActionPanelView>(world.assets(), testing::panelText));
         view.setPosition(290, 20 + i * 70);
         view.createActionLayout(38, 270);
         views[i] = &view;

@@ -12,6 +12,7 @@
 
 #include "platform/scene/Renderer.h"
 #include "platform/ui/ViewUtil.h"
+#include "table/scene/common/PanelTexts.h"
 #include "table/scene/common/SeatKit.h"
 #include "table/scene/controls/ActionPanelView.h"
 #include "table/scene/controls/BetSlider.h"
@@ -88,8 +89,7 @@ struct RoomParts : IGameRoomParts {
         return std::make_unique<NewTableView>(services);
     }
     std::unique_ptr<qx::scene::Node> makeActionPanel(double height, double right) override {
-        auto panel =
-            std::make_unique<ActionPanelView>(world.assets(), [](const std::string& key) { return key; });
+        auto panel = std::make_unique<ActionPanelView>(world.assets(), panelText);
         panel->createActionLayout(height, right);
         return panel;
     }
