@@ -166,6 +166,36 @@ TEST_F(SeatLogic, AFoldKeepsItsRedPlateUntilTheRoundIsComplete) {
     EXPECT_EQ(word(1), "game.gamePlayerStatus.call") << "only a fold goes back to the nickname";
 }
 
+// A seat made again mid-hand (a new shape of the window) reads a fold as the seat it
+// replaces did: the word while its round lasts, the nickname once a round has completed.
+TEST_F(SeatLogic, SeatsBuiltAgainMidHandReadAFoldAsBefore) {
+    struct Case {
+        const char* name;
+        bool roundCompletedSince;
+        std::string word;
+    };
+    const Case cases[] = {{"folded in this round", false, "game.gamePlayerStatus.fold"},
+                          {"folded before a round completed", true, "nickname"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDownSeats();
+        open();
+        table->sit("b", 1);
+        table->player("b").setAction(PokerPlayerAction::FOLD);
+        if (c.roundCompletedSince) {
+            table->t.push(R"({"game": {"id": )" + std::to_string(table->t.model->game().id()) +
+                          R"(, "roundEnd": true, "currentRound": "FLOP"}})");
+        }
+        ASSERT_EQ(word(1), c.word) << "the seat before";
+        dropSeats();
+        makeSeats(Kind{});
+        EXPECT_EQ(word(1), c.word);
+    }
+    table->player("b").setAction(PokerPlayerAction::WAITING);
+    table->player("b").setAction(PokerPlayerAction::FOLD);
+    EXPECT_EQ(word(1), "game.gamePlayerStatus.fold") << "a fold in the next hand reads as a fold";
+}
+
 TEST_F(SeatLogic, MenuItemsPerSeat) {
     struct Case {
         bool video;

@@ -107,6 +107,9 @@ void PokerGameModel::relayHandEvents() {
         relayToModel(GameModelEvent::ROUND_START);
     });
     game_->addEventListener(GameModelEvent::ROUND_COMPLETE, [this](events::Event&) {
+        for (const auto& player : pokerPlayers()) {
+            player->completeRound();
+        }
         if (bus_->hasEventListener(GameModelEvent::ROUND_COMPLETE)) {
             bus_->dispatchEventClassWith<GameModelEvent>(
                 GameModelEvent::ROUND_COMPLETE, RoundCompleteData{self(), game_->pots(), game_->refund()});

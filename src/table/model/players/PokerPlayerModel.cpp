@@ -86,6 +86,7 @@ void PokerPlayerModel::setAction(long long value) {
         return;
     }
     action_ = static_cast<int>(value);
+    foldBeforeRound_ = false;
     log_->debug("Player{0}, action: {1}", index_, PokerPlayerAction::getActionNameById(value));
     raise(PokerPlayerEvent::UPDATE_ACTION);
     if (action_ != PokerPlayerAction::WAITING) {

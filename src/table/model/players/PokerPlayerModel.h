@@ -44,6 +44,11 @@ public:
     void setCommonBalance(double value);
     int action() const { return action_; }
     void setAction(long long value);
+    // A fold made before the last completed betting round: its seat names the player again,
+    // also on a seat made anew later in the hand.
+    bool hasFoldedInAnEarlierRound() const { return foldBeforeRound_; }
+    // A betting round of the hand is complete.
+    void completeRound() { foldBeforeRound_ = action_ == PokerPlayerAction::FOLD; }
     int status() const { return status_; }
     void setStatus(long long value);
     double bet() const { return bet_; }
@@ -74,6 +79,7 @@ private:
     double balance_ = 0;
     double commonBalance_ = 0;
     int action_ = PokerPlayerAction::WAITING;
+    bool foldBeforeRound_ = false;
     int status_ = PokerPlayerStatus::NEW;
     double bet_ = 0;
     bool isSitting_ = false;

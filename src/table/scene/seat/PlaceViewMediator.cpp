@@ -422,7 +422,8 @@ void PlaceViewMediator::actionWord() {
         return;
     }
     const int action = player_->action();
-    if (action == PokerPlayerAction::WAITING || !PokerPlayerAction::isValid(action)) {
+    if (action == PokerPlayerAction::WAITING || !PokerPlayerAction::isValid(action) ||
+        player_->hasFoldedInAnEarlierRound()) {
         if (player_->isAway()) {
             view_.showActionTextByTag(AWAY_KEY);
             view_.hideActionView();
