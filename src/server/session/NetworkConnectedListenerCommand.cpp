@@ -2,6 +2,7 @@
 
 #include "base/ApplicationEvent.h"
 #include "core/events/IQXEventDispatcher.h"
+#include "platform/events/Event.h"
 #include "platform/inject/Injector.h"
 #include "server/session/Neighbours.h"
 

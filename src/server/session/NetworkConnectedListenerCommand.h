@@ -1,12 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <string>
-#include <utility>
-#include <vector>
 
 #include "core/logging/ILogger.h"
-#include "platform/events/EventDispatcher.h"
 #include "platform/events/ListenerGroup.h"
 #include "platform/inject/Command.h"
 

@@ -2,6 +2,7 @@
 
 #include "base/StartupErrors.h"
 #include "core/events/IQXEventDispatcher.h"
+#include "platform/events/Event.h"
 #include "platform/inject/Injector.h"
 #include "server/connection/IConnectionService.h"
 #include "server/providers/AuthProvider.h"

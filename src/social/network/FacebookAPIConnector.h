@@ -28,4 +28,13 @@ private:
     APIManager requests_;
 };
 
+// The Graph API's requests behind a manager's reads; Facebook has no group test.
+struct FBReads {
+    using Connector = FacebookAPIConnector;
+    static std::shared_ptr<Request> profile(Connector& api, const std::string& fields) {
+        return api.getMyUser(fields);
+    }
+    static std::shared_ptr<Request> friends(Connector& api) { return api.getAppFriends(); }
+};
+
 }  // namespace qx::social

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <stdexcept>
 
 #include "social/network/Md5.h"
 #include "social/network/OKResponseDataParser.h"
@@ -66,37 +65,6 @@ std::shared_ptr<Request> OKAPIConnector::friends_getAppUsers() {
 std::shared_ptr<Request> OKAPIConnector::group_getUserGroupsByIds(const std::string& groupId,
                                                                   const std::string& userId) {
     return makeRequest("group.getUserGroupsByIds", {{"group_id", groupId}, {"uids", userId}});
-}
-
-namespace {
-
-bool withoutToken(OKAPIConnector* connector, const Handler<nlohmann::json>& handler) {
-    if (!connector) {
-        handler.onError(std::make_exception_ptr(std::runtime_error("No access token")));
-    }
-    return connector == nullptr;
-}
-
-}  // namespace
-
-void OKReads::getProfile(OKAPIConnector* connector, const std::string& fields,
-                         Handler<nlohmann::json> handler) {
-    if (!withoutToken(connector, handler)) {
-        connector->getCurrentUser(fields)->onResultHandler(std::move(handler)).execute();
-    }
-}
-
-void OKReads::getFriends(OKAPIConnector* connector, Handler<nlohmann::json> handler) {
-    if (!withoutToken(connector, handler)) {
-        connector->friends_getAppUsers()->onResultHandler(std::move(handler)).execute();
-    }
-}
-
-void OKReads::groupsIsMember(OKAPIConnector* connector, const std::string& groupId, const std::string& userId,
-                             Handler<nlohmann::json> handler) {
-    if (!withoutToken(connector, handler)) {
-        connector->group_getUserGroupsByIds(groupId, userId)->onResultHandler(std::move(handler)).execute();
-    }
 }
 
 }  // namespace qx::social

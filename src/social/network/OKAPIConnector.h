@@ -33,14 +33,17 @@ private:
     APIManager requests_;
 };
 
-// A manager's reads: a call of its connector, or "No access token" to the handler
-// while it has none.
+// Odnoklassniki's requests behind a manager's reads.
 struct OKReads {
-    static void getProfile(OKAPIConnector* connector, const std::string& fields,
-                           Handler<nlohmann::json> handler);
-    static void getFriends(OKAPIConnector* connector, Handler<nlohmann::json> handler);
-    static void groupsIsMember(OKAPIConnector* connector, const std::string& groupId,
-                               const std::string& userId, Handler<nlohmann::json> handler);
+    using Connector = OKAPIConnector;
+    static std::shared_ptr<Request> profile(Connector& api, const std::string& fields) {
+        return api.getCurrentUser(fields);
+    }
+    static std::shared_ptr<Request> friends(Connector& api) { return api.friends_getAppUsers(); }
+    static std::shared_ptr<Request> groupMember(Connector& api, const std::string& groupId,
+                                                const std::string& userId) {
+        return api.group_getUserGroupsByIds(groupId, userId);
+    }
 };
 
 }  // namespace qx::social

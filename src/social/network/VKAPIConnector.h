@@ -28,4 +28,17 @@ private:
     APIManager requests_;
 };
 
+// VK's requests behind a manager's reads.
+struct VKReads {
+    using Connector = VKAPIConnector;
+    static std::shared_ptr<Request> profile(Connector& api, const std::string& fields) {
+        return api.usersGet(fields);
+    }
+    static std::shared_ptr<Request> friends(Connector& api) { return api.friendsGetAppUsers(); }
+    static std::shared_ptr<Request> groupMember(Connector& api, const std::string& groupId,
+                                                const std::string& userId) {
+        return api.groupsIsMember(groupId, userId);
+    }
+};
+
 }  // namespace qx::social

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "core/utils/StringUtil.h"
-#include "social/network/FacebookAPIConnector.h"
 
 namespace qx::social {
 
@@ -27,7 +26,7 @@ WebSignInManager::Dialog dialogOf(const LocalFBManager::Settings& s) {
 LocalFBManager::LocalFBManager(const Settings& settings, net::IHttpClient& http, sdk::WebViewFactory webViews,
                                PriorityKeyDownEventDispatcher* keys, CurrentDateTimeUtil& clock,
                                logging::LoggerPtr logger)
-    : WebSignInManager(dialogOf(settings), http, std::move(webViews), keys, clock, std::move(logger)),
+    : ConnectedManager(dialogOf(settings), http, std::move(webViews), keys, clock, std::move(logger)),
       graphRoot_(settings.graphRoot) {}
 
 LocalFBManager::~LocalFBManager() = default;
@@ -55,21 +54,6 @@ void LocalFBManager::makeConnector(const AuthSocialData& record) {
 
 void LocalFBManager::dropConnector() {
     connector_.reset();
-}
-
-void LocalFBManager::getProfileAsync(const std::string& fields, Handler<nlohmann::json> handler) {
-    readWith(connector_.get(), std::move(handler),
-             [&](FacebookAPIConnector& api) { return api.getMyUser(fields); });
-}
-
-void LocalFBManager::getFriendsAsync(Handler<nlohmann::json> handler) {
-    readWith(connector_.get(), std::move(handler),
-             [](FacebookAPIConnector& api) { return api.getAppFriends(); });
-}
-
-void LocalFBManager::groupsIsMemberAsync(const std::string&, const std::string&,
-                                         Handler<nlohmann::json> handler) {
-    handler.onResult(nlohmann::json(0));
 }
 
 }  // namespace qx::social

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "social/network/FacebookAPIConnector.h"
+#include "social/realms/ConnectedManager.h"
 #include "social/realms/FacebookEvent.h"
 #include "social/realms/WebSignInManager.h"
 
 namespace qx::social {
 
-class FacebookAPIConnector;
-
 // The desktop's Facebook sign-in in the web dialog, and the Graph API once a token is known.
-class LocalFBManager final : public WebSignInManager {
+class LocalFBManager final : public ConnectedManager<WebSignInManager, FBReads> {
 public:
     static constexpr const char* AUTH_PATH = "/v2.8/dialog/oauth";
     static constexpr const char* TOKEN_PATH = "/oauth/access_token";
@@ -31,12 +31,6 @@ public:
                    logging::LoggerPtr logger);
     ~LocalFBManager() override;
 
-    void getProfileAsync(const std::string& fields, Handler<nlohmann::json> handler) override;
-    void getFriendsAsync(Handler<nlohmann::json> handler) override;
-    // Facebook has no group test: always "not a member".
-    void groupsIsMemberAsync(const std::string& groupId, const std::string& userId,
-                             Handler<nlohmann::json> handler) override;
-
 protected:
     // No user id here: the profile gives it.
     AuthSocialData readRecord(const sdk::AccessTokenResult& result) override;
@@ -48,7 +42,6 @@ protected:
 
 private:
     std::string graphRoot_;
-    std::unique_ptr<FacebookAPIConnector> connector_;
 };
 
 }  // namespace qx::social

@@ -9,7 +9,6 @@
 #include "platform/scene/Image.h"
 #include "platform/scene/Stage.h"
 #include "platform/ui/GUIUtil.h"
-#include "social/network/OKAPIConnector.h"
 #include "social/panel/IStageOrientation.h"
 #include "social/panel/SocialAuthArt.h"
 
@@ -39,7 +38,7 @@ LocalOKManager::LocalOKManager(const Settings& settings, net::IHttpClient& http,
                                PriorityKeyDownEventDispatcher* keys, CurrentDateTimeUtil& clock,
                                std::shared_ptr<IStageOrientation> orientation, Scene scene,
                                logging::LoggerPtr logger)
-    : WebSignInManager(dialogOf(settings), http, std::move(webViews), keys, clock, std::move(logger)),
+    : ConnectedManager(dialogOf(settings), http, std::move(webViews), keys, clock, std::move(logger)),
       publicKey_(settings.publicKey),
       restEndpoint_(settings.restEndpoint),
       orientation_(std::move(orientation)) {
@@ -120,19 +119,6 @@ void LocalOKManager::removeCancelButton() {
     cancelTap_.reset();
     scene().stage->removeChild(*cancel_);
     cancel_ = nullptr;
-}
-
-void LocalOKManager::getProfileAsync(const std::string& fields, Handler<nlohmann::json> handler) {
-    OKReads::getProfile(connector_.get(), fields, std::move(handler));
-}
-
-void LocalOKManager::getFriendsAsync(Handler<nlohmann::json> handler) {
-    OKReads::getFriends(connector_.get(), std::move(handler));
-}
-
-void LocalOKManager::groupsIsMemberAsync(const std::string& groupId, const std::string& userId,
-                                         Handler<nlohmann::json> handler) {
-    OKReads::groupsIsMember(connector_.get(), groupId, userId, std::move(handler));
 }
 
 }  // namespace qx::social

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "platform/runtime/IRuntime.h"
+#include "social/network/OKAPIConnector.h"
+#include "social/realms/ConnectedManager.h"
 #include "social/realms/OKEvent.h"
 #include "social/realms/WebSignInManager.h"
 
@@ -16,11 +18,10 @@ class TapGesture;
 namespace qx::social {
 
 class IStageOrientation;
-class OKAPIConnector;
 
 // Odnoklassniki's sign-in in the web dialog (every platform but Android), with a
 // cancel button beside it, and its REST API once a token is known.
-class LocalOKManager final : public WebSignInManager {
+class LocalOKManager final : public ConnectedManager<WebSignInManager, OKReads> {
 public:
     static constexpr const char* AUTH_PATH = "/oauth/authorize";
     static constexpr const char* REDIRECT_PATH = "/blank.html";
@@ -44,11 +45,6 @@ public:
                    std::shared_ptr<IStageOrientation> orientation, Scene scene, logging::LoggerPtr logger);
     ~LocalOKManager() override;
 
-    void getProfileAsync(const std::string& fields, Handler<nlohmann::json> handler) override;
-    void getFriendsAsync(Handler<nlohmann::json> handler) override;
-    void groupsIsMemberAsync(const std::string& groupId, const std::string& userId,
-                             Handler<nlohmann::json> handler) override;
-
     scene::Image* cancelButton() const { return cancel_; }
 
 protected:
@@ -66,7 +62,6 @@ private:
     std::string publicKey_;
     std::string restEndpoint_;
     std::shared_ptr<IStageOrientation> orientation_;
-    std::unique_ptr<OKAPIConnector> connector_;
     scene::Image* cancel_ = nullptr;
     std::unique_ptr<scene::TapGesture> cancelTap_;
     runtime::ScopedTimer pendingCancel_;

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "core/utils/StringUtil.h"
-#include "social/network/VKAPIConnector.h"
 
 namespace qx::social {
 
@@ -26,7 +25,7 @@ WebSignInManager::Dialog dialogOf(const LocalVKManager::Settings& s) {
 LocalVKManager::LocalVKManager(const Settings& settings, net::IHttpClient& http, sdk::WebViewFactory webViews,
                                PriorityKeyDownEventDispatcher* keys, CurrentDateTimeUtil& clock,
                                logging::LoggerPtr logger)
-    : WebSignInManager(dialogOf(settings), http, std::move(webViews), keys, clock, std::move(logger)),
+    : ConnectedManager(dialogOf(settings), http, std::move(webViews), keys, clock, std::move(logger)),
       requestURI_(settings.requestURI),
       apiVersion_(settings.apiVersion) {}
 
@@ -52,21 +51,6 @@ void LocalVKManager::makeConnector(const AuthSocialData& record) {
 
 void LocalVKManager::dropConnector() {
     connector_.reset();
-}
-
-void LocalVKManager::getProfileAsync(const std::string& fields, Handler<nlohmann::json> handler) {
-    readWith(connector_.get(), std::move(handler), [&](VKAPIConnector& api) { return api.usersGet(fields); });
-}
-
-void LocalVKManager::getFriendsAsync(Handler<nlohmann::json> handler) {
-    readWith(connector_.get(), std::move(handler),
-             [](VKAPIConnector& api) { return api.friendsGetAppUsers(); });
-}
-
-void LocalVKManager::groupsIsMemberAsync(const std::string& groupId, const std::string& userId,
-                                         Handler<nlohmann::json> handler) {
-    readWith(connector_.get(), std::move(handler),
-             [&](VKAPIConnector& api) { return api.groupsIsMember(groupId, userId); });
 }
 
 }  // namespace qx::social

@@ -3,15 +3,15 @@
 #include <memory>
 #include <string>
 
+#include "social/network/VKAPIConnector.h"
+#include "social/realms/ConnectedManager.h"
 #include "social/realms/VKEvent.h"
 #include "social/realms/WebSignInManager.h"
 
 namespace qx::social {
 
-class VKAPIConnector;
-
 // The desktop's VK sign-in in the web dialog, and VK's API once a token is known.
-class LocalVKManager final : public WebSignInManager {
+class LocalVKManager final : public ConnectedManager<WebSignInManager, VKReads> {
 public:
     static constexpr const char* AUTH_PATH = "/authorize";
     static constexpr const char* TOKEN_PATH = "/token";
@@ -32,11 +32,6 @@ public:
                    logging::LoggerPtr logger);
     ~LocalVKManager() override;
 
-    void getProfileAsync(const std::string& fields, Handler<nlohmann::json> handler) override;
-    void getFriendsAsync(Handler<nlohmann::json> handler) override;
-    void groupsIsMemberAsync(const std::string& groupId, const std::string& userId,
-                             Handler<nlohmann::json> handler) override;
-
 protected:
     AuthSocialData readRecord(const sdk::AccessTokenResult& result) override;
     void makeConnector(const AuthSocialData& record) override;
@@ -46,7 +41,6 @@ protected:
 private:
     std::string requestURI_;
     std::string apiVersion_;
-    std::unique_ptr<VKAPIConnector> connector_;
 };
 
 }  // namespace qx::social

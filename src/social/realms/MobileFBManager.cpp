@@ -5,7 +5,6 @@
 #include "core/time/CurrentDateTimeUtil.h"
 #include "core/utils/StringUtil.h"
 #include "platform/sdk/FacebookKit.h"
-#include "social/network/FacebookAPIConnector.h"
 #include "social/realms/FacebookEvent.h"
 
 namespace qx::social {
@@ -13,11 +12,9 @@ namespace qx::social {
 MobileFBManager::MobileFBManager(Settings settings, std::shared_ptr<sdk::IFacebookKit> kit,
                                  net::IHttpClient& http, CurrentDateTimeUtil& clock,
                                  logging::LoggerPtr logger)
-    : settings_(std::move(settings)),
-      kit_(std::move(kit)),
-      http_(http),
-      clock_(clock),
-      logger_(std::move(logger)) {}
+    : ConnectedManager(std::move(kit), http, clock, std::move(logger)), settings_(std::move(settings)) {
+    missing_ = API_NOT_CONNECTED;
+}
 
 MobileFBManager::~MobileFBManager() = default;
 
@@ -116,23 +113,6 @@ void MobileFBManager::onClosing(bool closed) {
     closed_.disconnect();
     closeFailed_.disconnect();
     raise<FacebookEvent>(closed ? ManagerAnswer::LogoutSuccess : ManagerAnswer::LogoutError);
-}
-
-void MobileFBManager::getProfileAsync(const std::string& fields, Handler<nlohmann::json> handler) {
-    readWith(
-        connector_.get(), std::move(handler),
-        [&](FacebookAPIConnector& api) { return api.getMyUser(fields); }, API_NOT_CONNECTED);
-}
-
-void MobileFBManager::getFriendsAsync(Handler<nlohmann::json> handler) {
-    readWith(
-        connector_.get(), std::move(handler), [](FacebookAPIConnector& api) { return api.getAppFriends(); },
-        API_NOT_CONNECTED);
-}
-
-void MobileFBManager::groupsIsMemberAsync(const std::string&, const std::string&,
-                                          Handler<nlohmann::json> handler) {
-    handler.onResult(nlohmann::json(0));
 }
 
 }  // namespace qx::social

@@ -4,27 +4,20 @@
 #include <string>
 #include <vector>
 
-#include "core/logging/ILogger.h"
 #include "platform/inject/ScopedConnection.h"
-#include "social/realms/INetworkManager.h"
+#include "social/network/FacebookAPIConnector.h"
+#include "social/realms/ConnectedManager.h"
+#include "social/realms/MobileManager.h"
 
-namespace qx {
-class CurrentDateTimeUtil;
-}
-namespace qx::net {
-class IHttpClient;
-}
 namespace qx::sdk {
 class IFacebookKit;
 }
 
 namespace qx::social {
 
-class FacebookAPIConnector;
-
 // Facebook on the phones: the session through the device's Facebook kit, the Graph
 // API as on the desktop once a token is known.
-class MobileFBManager final : public INetworkManager {
+class MobileFBManager final : public ConnectedManager<MobileManager<sdk::IFacebookKit>, FBReads> {
 public:
     // What a phone sign-in stores as the token's lifetime, whatever the kit says:
     // a sixth of a 365-day year.
@@ -45,13 +38,6 @@ public:
     void initFromStoredData(const AuthSocialData& record) override;
     void login() override;
     void logout() override;
-    void getProfileAsync(const std::string& fields, Handler<nlohmann::json> handler) override;
-    void getFriendsAsync(Handler<nlohmann::json> handler) override;
-    // Facebook has no group test: always "not a member".
-    void groupsIsMemberAsync(const std::string& groupId, const std::string& userId,
-                             Handler<nlohmann::json> handler) override;
-
-    bool hasConnector() const { return connector_ != nullptr; }
 
 private:
     enum class Opening { Opened, Failed, Disabled, Cancelled };
@@ -64,11 +50,6 @@ private:
     void makeConnector(const std::string& token);
 
     Settings settings_;
-    std::shared_ptr<sdk::IFacebookKit> kit_;
-    net::IHttpClient& http_;
-    CurrentDateTimeUtil& clock_;
-    logging::LoggerPtr logger_;
-    std::unique_ptr<FacebookAPIConnector> connector_;
     inject::ScopedConnection opened_, openFailed_, openDisabled_, openCancelled_;
     inject::ScopedConnection closed_, closeFailed_;
 };

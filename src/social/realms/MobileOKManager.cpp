@@ -4,7 +4,6 @@
 
 #include "core/time/CurrentDateTimeUtil.h"
 #include "social/accounts/OdnoklassnikiManager.h"
-#include "social/network/OKAPIConnector.h"
 #include "social/network/ResponseReading.h"
 #include "social/realms/OKEvent.h"
 
@@ -19,12 +18,8 @@ constexpr double kNeverExpires = -1;
 MobileOKManager::MobileOKManager(Settings settings, std::shared_ptr<OdnoklassnikiManager> extension,
                                  net::IHttpClient& http, CurrentDateTimeUtil& clock,
                                  logging::LoggerPtr logger)
-    : settings_(std::move(settings)),
-      extension_(std::move(extension)),
-      http_(http),
-      clock_(clock),
-      logger_(std::move(logger)) {
-    events_ = extension_->events().connect([this](const OdnoklassnikiEvent& event) { onExtension(event); });
+    : ConnectedManager(std::move(extension), http, clock, std::move(logger)), settings_(std::move(settings)) {
+    events_ = kit_->events().connect([this](const OdnoklassnikiEvent& event) { onExtension(event); });
 }
 
 MobileOKManager::~MobileOKManager() = default;
@@ -55,7 +50,7 @@ void MobileOKManager::makeConnector(const AuthSocialData& record) {
 
 void MobileOKManager::init() {
     waiting_ = Waiting::Init;
-    extension_->init(settings_.appId, settings_.publicKey);
+    kit_->init(settings_.appId, settings_.publicKey);
 }
 
 void MobileOKManager::initFromStoredData(const AuthSocialData& record) {
@@ -65,13 +60,13 @@ void MobileOKManager::initFromStoredData(const AuthSocialData& record) {
 
 void MobileOKManager::login() {
     waiting_ = Waiting::Login;
-    extension_->login(settings_.scope, OKAuthType::ANY);
+    kit_->login(settings_.scope, OKAuthType::ANY);
 }
 
 void MobileOKManager::logout() {
     waiting_ = Waiting::Logout;
     connector_.reset();
-    extension_->logout();
+    kit_->logout();
 }
 
 void MobileOKManager::onExtension(const OdnoklassnikiEvent& event) {
@@ -116,19 +111,6 @@ void MobileOKManager::onLoginSuccess(const std::string& data) {
     record.storedTimeSeconds = clock_.getClientUTCDateTimeSeconds();
     makeConnector(record);
     raise<OKEvent>(ManagerAnswer::LoginSuccess, record);
-}
-
-void MobileOKManager::getProfileAsync(const std::string& fields, Handler<nlohmann::json> handler) {
-    OKReads::getProfile(connector_.get(), fields, std::move(handler));
-}
-
-void MobileOKManager::getFriendsAsync(Handler<nlohmann::json> handler) {
-    OKReads::getFriends(connector_.get(), std::move(handler));
-}
-
-void MobileOKManager::groupsIsMemberAsync(const std::string& groupId, const std::string& userId,
-                                          Handler<nlohmann::json> handler) {
-    OKReads::groupsIsMember(connector_.get(), groupId, userId, std::move(handler));
 }
 
 }  // namespace qx::social

@@ -3,26 +3,19 @@
 #include <memory>
 #include <string>
 
-#include "core/logging/ILogger.h"
 #include "platform/inject/ScopedConnection.h"
-#include "social/realms/INetworkManager.h"
-
-namespace qx {
-class CurrentDateTimeUtil;
-}
-namespace qx::net {
-class IHttpClient;
-}
+#include "social/network/OKAPIConnector.h"
+#include "social/realms/ConnectedManager.h"
+#include "social/realms/MobileManager.h"
 
 namespace qx::social {
 
 class OdnoklassnikiManager;
-class OKAPIConnector;
 struct OdnoklassnikiEvent;
 
 // Odnoklassniki on Android: the sign-in through our extension, the REST API as on
 // the web. The extension is initialised again before every sign-in.
-class MobileOKManager final : public INetworkManager {
+class MobileOKManager final : public ConnectedManager<MobileManager<OdnoklassnikiManager>, OKReads> {
 public:
     struct Settings {
         std::string appId;
@@ -39,10 +32,6 @@ public:
     void initFromStoredData(const AuthSocialData& record) override;
     void login() override;
     void logout() override;
-    void getProfileAsync(const std::string& fields, Handler<nlohmann::json> handler) override;
-    void getFriendsAsync(Handler<nlohmann::json> handler) override;
-    void groupsIsMemberAsync(const std::string& groupId, const std::string& userId,
-                             Handler<nlohmann::json> handler) override;
 
 private:
     enum class Waiting { None, Init, Login, Logout };
@@ -53,12 +42,7 @@ private:
     void makeConnector(const AuthSocialData& record);
 
     Settings settings_;
-    std::shared_ptr<OdnoklassnikiManager> extension_;
-    net::IHttpClient& http_;
-    CurrentDateTimeUtil& clock_;
-    logging::LoggerPtr logger_;
     Waiting waiting_ = Waiting::None;
-    std::unique_ptr<OKAPIConnector> connector_;
     inject::ScopedConnection events_;
 };
 

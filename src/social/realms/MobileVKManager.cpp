@@ -7,7 +7,6 @@
 #include "core/time/CurrentDateTimeUtil.h"
 #include "core/utils/StringUtil.h"
 #include "platform/sdk/VKSignInKit.h"
-#include "social/network/VKAPIConnector.h"
 #include "social/realms/VKEvent.h"
 
 namespace qx::social {
@@ -34,11 +33,7 @@ std::string lowerCase(std::string text) {
 MobileVKManager::MobileVKManager(Settings settings, std::shared_ptr<sdk::IVKSignInKit> kit,
                                  net::IHttpClient& http, CurrentDateTimeUtil& clock,
                                  logging::LoggerPtr logger)
-    : settings_(std::move(settings)),
-      kit_(std::move(kit)),
-      http_(http),
-      clock_(clock),
-      logger_(std::move(logger)) {}
+    : ConnectedManager(std::move(kit), http, clock, std::move(logger)), settings_(std::move(settings)) {}
 
 MobileVKManager::~MobileVKManager() = default;
 
@@ -106,21 +101,6 @@ void MobileVKManager::onTokenUpdated() {
     tokenUpdated_.disconnect();
     connector_.reset();
     raise<VKEvent>(kit_->isLoggedIn() ? ManagerAnswer::LogoutError : ManagerAnswer::LogoutSuccess);
-}
-
-void MobileVKManager::getProfileAsync(const std::string& fields, Handler<nlohmann::json> handler) {
-    readWith(connector_.get(), std::move(handler), [&](VKAPIConnector& api) { return api.usersGet(fields); });
-}
-
-void MobileVKManager::getFriendsAsync(Handler<nlohmann::json> handler) {
-    readWith(connector_.get(), std::move(handler),
-             [](VKAPIConnector& api) { return api.friendsGetAppUsers(); });
-}
-
-void MobileVKManager::groupsIsMemberAsync(const std::string& groupId, const std::string& userId,
-                                          Handler<nlohmann::json> handler) {
-    readWith(connector_.get(), std::move(handler),
-             [&](VKAPIConnector& api) { return api.groupsIsMember(groupId, userId); });
 }
 
 }  // namespace qx::social

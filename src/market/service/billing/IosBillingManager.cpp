@@ -22,7 +22,7 @@ std::string isoCodeOfLocale(const std::string& locale) {
 }  // namespace
 
 IosBillingManager::IosBillingManager(runtime::IRuntime& runtime, std::shared_ptr<sdk::IAppStoreKit> kit)
-    : BaseBillingManager(runtime), kit_(std::move(kit)) {
+    : StoreBillingManager(runtime), kit_(std::move(kit)) {
     events_ = kit_->events().connect([this](const StoreEvent& event) { onEvent(event); });
 }
 
@@ -61,12 +61,9 @@ async::Promise<void> IosBillingManager::getProductsInfo(ProductList products, bo
     }
     products_ = std::make_shared<CompleteDeferred<void>>(runtime_);
     kept_ = std::move(products);
-    const app::PriceFormatter formatter{[code = currencyCode_, text = priceText_](double price) {
-                                            return text ? text(price, *code) : std::to_string(price);
-                                        },
-                                        {}};
+    const app::PriceFormatter prices = formatter();
     for (const ProductPtr& p : kept_) {
-        p->setCurrencyFormatter(formatter);
+        p->setCurrencyFormatter(prices);
     }
     kit_->requestProductsDetails(offerIds(kept_));
     return products_->promise();

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "market/service/billing/BaseBillingManager.h"
+#include "market/service/billing/StoreBillingManager.h"
 #include "platform/sdk/IAppStoreKit.h"
 
 namespace qx::market {
@@ -11,7 +11,7 @@ namespace qx::market {
 // The App Store. Purchase records carry the transaction id as product id and token
 // and its receipt as order id. One purchase at a time; a consume settles on the
 // finish of its own transaction, or rejects after CONSUME_WAIT_MS.
-class IosBillingManager final : public BaseBillingManager {
+class IosBillingManager final : public StoreBillingManager {
 public:
     static constexpr std::int64_t CONSUME_WAIT_MS = 30'000;
 
@@ -26,19 +26,12 @@ public:
     async::Promise<PurchaseList> pendingPurchases() override;
     async::Promise<void> consume(const QxPurchase& purchase) override;
     bool isSupported() const override { return kit_->isSupported(); }
-    std::string currencyCode() const override { return *currencyCode_; }
-
-    void setPriceText(std::function<std::string(double, const std::string& code)> priceText) {
-        priceText_ = std::move(priceText);
-    }
 
 private:
     void onEvent(const sdk::AppStoreEvent& event);
     static QxPurchase recordOf(const sdk::AppStoreTransaction& transaction);
 
     std::shared_ptr<sdk::IAppStoreKit> kit_;
-    std::shared_ptr<std::string> currencyCode_ = std::make_shared<std::string>();
-    std::function<std::string(double, const std::string&)> priceText_;
     ProductList kept_;
     std::shared_ptr<CompleteDeferred<QxPurchase>> purchase_;
     struct Consume {

@@ -29,7 +29,7 @@ int codeOf(const std::string& text) {
 PlayMarketBillingManager::PlayMarketBillingManager(runtime::IRuntime& runtime,
                                                    std::shared_ptr<sdk::IPlayBillingKit> kit,
                                                    std::string storePublicKey, bool rejectIfProductNotFound)
-    : BaseBillingManager(runtime),
+    : StoreBillingManager(runtime),
       kit_(std::move(kit)),
       key_(std::move(storePublicKey)),
       rejectIfNotFound_(rejectIfProductNotFound) {
@@ -44,13 +44,6 @@ QxPurchase PlayMarketBillingManager::recordOf(const sdk::StorePurchase& purchase
     // The transaction id is the token, the receipt the order id, as the verification sends them.
     return QxPurchase{
         purchase.productId, purchase.transactionId, purchase.transactionReceipt, {}, {}, purchase};
-}
-
-app::PriceFormatter PlayMarketBillingManager::formatter() const {
-    return {[code = currencyCode_, text = priceText_](double price) {
-                return text ? text(price, *code) : std::to_string(price);
-            },
-            {}};
 }
 
 async::Promise<void> PlayMarketBillingManager::init() {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "market/service/billing/BaseBillingManager.h"
+#include "market/service/billing/StoreBillingManager.h"
 #include "platform/sdk/IPlayBillingKit.h"
 
 namespace qx::market {
@@ -12,7 +12,7 @@ namespace qx::market {
 // deferred payment rejects as pending (the pending run finishes it later); only
 // entries that took no money (failed, cancelled, refunded, removed, not allowed)
 // are finished here: a paid one waits for the server's verification and the consume.
-class PlayMarketBillingManager final : public BaseBillingManager {
+class PlayMarketBillingManager final : public StoreBillingManager {
 public:
     PlayMarketBillingManager(runtime::IRuntime& runtime, std::shared_ptr<sdk::IPlayBillingKit> kit,
                              std::string storePublicKey, bool rejectIfProductNotFound = false);
@@ -26,12 +26,6 @@ public:
     async::Promise<PurchaseList> pendingPurchases() override;
     async::Promise<void> consume(const QxPurchase& purchase) override;
     bool isSupported() const override { return supported_; }
-    std::string currencyCode() const override { return *currencyCode_; }
-
-    // The price in the current language's currency format with the store's code.
-    void setPriceText(std::function<std::string(double, const std::string& code)> priceText) {
-        priceText_ = std::move(priceText);
-    }
 
 private:
     void onEvent(const sdk::PlayBillingEvent& event);
@@ -41,16 +35,12 @@ private:
     void onPurchaseFailed(const sdk::PlayBillingEvent& event);
     void onRestoreDone(const sdk::PlayBillingEvent& event);
     void onConsume(const sdk::PlayBillingEvent& event);
-    app::PriceFormatter formatter() const;
     static QxPurchase recordOf(const sdk::StorePurchase& purchase);
 
     std::shared_ptr<sdk::IPlayBillingKit> kit_;
     std::string key_;
     bool rejectIfNotFound_;
     bool supported_ = false;
-    // Shared with the price formatters handed out: read when a price is shown.
-    std::shared_ptr<std::string> currencyCode_ = std::make_shared<std::string>();
-    std::function<std::string(double, const std::string&)> priceText_;
     ProductList kept_;
     std::string purchasing_;
     std::shared_ptr<CompleteDeferred<QxPurchase>> purchase_;

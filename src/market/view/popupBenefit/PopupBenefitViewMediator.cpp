@@ -26,7 +26,7 @@ constexpr int kChipsId = 0;
 }  // namespace
 
 PopupBenefitViewMediator::PopupBenefitViewMediator(inject::Injector& injector)
-    : inject::ViewMediator<PopupBenefitView>(injector), s_(injector.getInstance<MarketViewServices>()) {}
+    : OfferPopupMediator(injector) {}
 
 PopupBenefitViewMediator::~PopupBenefitViewMediator() = default;
 
@@ -97,14 +97,6 @@ void PopupBenefitViewMediator::startCountdown() {
         view().setTimeUTC(static_cast<std::int64_t>(timer.timeLeft()));
     }));
     timer_->start();
-}
-
-void PopupBenefitViewMediator::destroy() {
-    if (timer_) {
-        timer_->dispose();
-    }
-    timer_.reset();
-    product_.reset();
 }
 
 }  // namespace qx::market

@@ -1,6 +1,7 @@
 #include "market/view/popupVipSuperBenefit/PopupVipSuperBenefitViewMediator.h"
 
 #include <cmath>
+#include <string>
 
 #include "base/market/MarketProductModel.h"
 #include "core/time/DateTimer.h"
@@ -20,8 +21,7 @@
 namespace qx::market {
 
 PopupVipSuperBenefitMediator::PopupVipSuperBenefitMediator(inject::Injector& injector)
-    : inject::ViewMediator<PopupVipSuperBenefitView>(injector),
-      s_(injector.getInstance<MarketViewServices>()) {}
+    : OfferPopupMediator(injector) {}
 
 PopupVipSuperBenefitMediator::~PopupVipSuperBenefitMediator() = default;
 
@@ -79,14 +79,6 @@ void PopupVipSuperBenefitMediator::startCountdown() {
         view().setTimeUTC(static_cast<std::int64_t>(timer.timeLeft()));
     }));
     timer_->start();
-}
-
-void PopupVipSuperBenefitMediator::destroy() {
-    if (timer_) {
-        timer_->dispose();
-    }
-    timer_.reset();
-    product_.reset();
 }
 
 }  // namespace qx::market

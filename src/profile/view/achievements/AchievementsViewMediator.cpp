@@ -20,13 +20,7 @@
 
 namespace qx::profile {
 
-AchievementsViewMediator::AchievementsViewMediator(inject::Injector& injector)
-    : inject::ViewMediator<AchievementsView>(injector), services_(injector.getInstance<ProfileServices>()) {}
-
-std::unique_ptr<theme::IItemRendererDataProvider> AchievementsViewMediator::createItemRendererDataProvider(
-    std::string_view) {
-    return std::make_unique<AchievementViewListItemRendererDataProvider>(services_);
-}
+AchievementsViewMediator::AchievementsViewMediator(inject::Injector& injector) : ListPageMediator(injector) {}
 
 void AchievementsViewMediator::initialize() {
     view().setServices(services_);

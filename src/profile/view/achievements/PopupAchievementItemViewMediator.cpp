@@ -16,9 +16,7 @@
 namespace qx::profile {
 
 PopupAchievementItemViewMediator::PopupAchievementItemViewMediator(inject::Injector& injector)
-    : inject::ViewMediator<PopupAchievementItemView>(injector),
-      services_(injector.getInstance<ProfileServices>()),
-      picture_(services_->images) {}
+    : ZoomPopupMediator(injector) {}
 
 PopupAchievementItemViewMediator::~PopupAchievementItemViewMediator() = default;
 
@@ -46,10 +44,6 @@ void PopupAchievementItemViewMediator::initialize() {
     picture_.load(services_->pictures.bigAchievement ? services_->pictures.bigAchievement(bundle.iconURL())
                                                      : bundle.iconURL(),
                   view().picture());
-}
-
-void PopupAchievementItemViewMediator::destroy() {
-    picture_.release();
 }
 
 }  // namespace qx::profile

@@ -1,23 +1,15 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
-#include "platform/inject/Mediator.h"
 #include "profile/view/achievements/PopupAchievementItemView.h"
+#include "profile/view/components/ZoomPopupMediator.h"
 
 namespace qx::profile {
 
-class PopupAchievementItemViewMediator final : public inject::ViewMediator<PopupAchievementItemView> {
+class PopupAchievementItemViewMediator final : public ZoomPopupMediator<PopupAchievementItemView> {
 public:
     explicit PopupAchievementItemViewMediator(inject::Injector& injector);
     ~PopupAchievementItemViewMediator() override;
     void initialize() override;
-    void destroy() override;
-
-private:
-    std::shared_ptr<const ProfileServices> services_;
-    ZoomPicture picture_;
 };
 
 }  // namespace qx::profile

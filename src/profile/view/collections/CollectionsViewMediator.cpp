@@ -30,13 +30,7 @@
 
 namespace qx::profile {
 
-CollectionsViewMediator::CollectionsViewMediator(inject::Injector& injector)
-    : inject::ViewMediator<CollectionsView>(injector), services_(injector.getInstance<ProfileServices>()) {}
-
-std::unique_ptr<theme::IItemRendererDataProvider> CollectionsViewMediator::createItemRendererDataProvider(
-    std::string_view) {
-    return std::make_unique<CollectionViewListItemRendererDataProvider>(services_);
-}
+CollectionsViewMediator::CollectionsViewMediator(inject::Injector& injector) : ListPageMediator(injector) {}
 
 void CollectionsViewMediator::initialize() {
     view().setServices(services_);

@@ -7,9 +7,7 @@
 namespace qx::profile {
 
 PopupCollectionItemViewMediator::PopupCollectionItemViewMediator(inject::Injector& injector)
-    : inject::ViewMediator<PopupCollectionItemView>(injector),
-      services_(injector.getInstance<ProfileServices>()),
-      picture_(services_->images) {}
+    : ZoomPopupMediator(injector) {}
 
 PopupCollectionItemViewMediator::~PopupCollectionItemViewMediator() = default;
 
@@ -23,10 +21,6 @@ void PopupCollectionItemViewMediator::initialize() {
     picture_.load(services_->pictures.bigCollection ? services_->pictures.bigCollection(item.itemIconURL())
                                                     : item.itemIconURL(),
                   view().picture());
-}
-
-void PopupCollectionItemViewMediator::destroy() {
-    picture_.release();
 }
 
 }  // namespace qx::profile

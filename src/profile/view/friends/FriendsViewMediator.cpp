@@ -33,8 +33,7 @@ private:
     FriendsViewMediator* owner_;
 };
 
-FriendsViewMediator::FriendsViewMediator(inject::Injector& injector)
-    : inject::ViewMediator<FriendsView>(injector), services_(injector.getInstance<ProfileServices>()) {}
+FriendsViewMediator::FriendsViewMediator(inject::Injector& injector) : ListPageMediator(injector) {}
 
 FriendsViewMediator::~FriendsViewMediator() {
     if (relay_) {
@@ -89,11 +88,6 @@ void FriendsViewMediator::destroy() {
     view().setItemRendererDataProviderFactory(nullptr);
     view().clear();
     copy_.clear();
-}
-
-std::unique_ptr<theme::IItemRendererDataProvider> FriendsViewMediator::createItemRendererDataProvider(
-    std::string_view) {
-    return std::make_unique<FriendViewListItemRendererDataProvider>(services_);
 }
 
 void FriendsViewMediator::onLoadPullData(std::size_t rows) {

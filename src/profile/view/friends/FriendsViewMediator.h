@@ -3,20 +3,18 @@
 #include <memory>
 #include <vector>
 
-#include "platform/inject/Mediator.h"
+#include "profile/view/components/ListPageMediator.h"
+#include "profile/view/friends/FriendViewListItemRendererDataProvider.h"
 #include "profile/view/friends/FriendsView.h"
-#include "theme/controls/IItemRendererDataProvider.h"
 #include "users/friends/FriendsCommands.h"
 
 namespace qx::profile {
 
-struct ProfileServices;
-
 // Sorts and pages the signed-in player's friends, follows friendships that begin or
 // end, and makes the rows' helpers.
-class FriendsViewMediator final : public inject::ViewMediator<FriendsView>,
-                                  public theme::IItemRendererDataProviderFactory,
-                                  public GetPullFriendsInfoListener {
+class FriendsViewMediator final
+    : public ListPageMediator<FriendsView, FriendViewListItemRendererDataProvider>,
+      public GetPullFriendsInfoListener {
 public:
     static constexpr std::size_t LIMIT = 20;
 
@@ -26,8 +24,6 @@ public:
     void initialize() override;
     void destroy() override;
 
-    std::unique_ptr<theme::IItemRendererDataProvider> createItemRendererDataProvider(
-        std::string_view kind = {}) override;
     void onPullFriendsComplete(const std::vector<std::shared_ptr<UserFriendModel>>& page) override;
     void onPullFriendsError() override;
 
@@ -41,7 +37,6 @@ private:
 
     void onLoadPullData(std::size_t rows);
 
-    std::shared_ptr<const ProfileServices> services_;
     FriendsView::Friends copy_;
     std::shared_ptr<PullRelay> relay_;
 };
