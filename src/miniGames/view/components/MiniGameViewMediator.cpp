@@ -175,6 +175,14 @@ void MiniGameViewMediator::onCurrencyChange() {
 }
 
 void MiniGameViewMediator::playButtonTriggeredHandler() {
+    if (isWaiting()) {
+        return;
+    }
+    startPlay();
+    enableOwnTrigger(frame_->buttonPlayIsEnabled());
+}
+
+void MiniGameViewMediator::startPlay() {
     frame_->setPanelShowCurrencyContainer(false);
     frame_->setPanelLabelText("");
     if (!isCurrentCurrencyAvailable()) {
@@ -242,6 +250,11 @@ void MiniGameViewMediator::invitePlay(bool ownShown) {
 }
 
 void MiniGameViewMediator::onUserCurrenciesUpdateHandler(const Currency& currency) {
+    followCurrency(currency);
+    invitePlay(showsOwnResult());
+}
+
+void MiniGameViewMediator::followCurrency(const Currency& currency) {
     if (currency.id != CurrencyType::CHIPS && currency.id != CurrencyType::COINS) {
         return;
     }

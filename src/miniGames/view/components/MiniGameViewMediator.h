@@ -39,8 +39,13 @@ protected:
     virtual void showLastGameResult() {}
     virtual void playSoundWin();
     virtual void updatePanelLabelText();
-    virtual void onUserCurrenciesUpdateHandler(const Currency& currency);
+    // Ignored while waiting; after it the game's own trigger follows the play button.
     virtual void playButtonTriggeredHandler();
+    // Whether the game shows something of its own (the last round, a pending choice)
+    // that a currency notice's invitation to play leaves in place.
+    virtual bool showsOwnResult() const = 0;
+    // The game's own way to start a play (the reels, the wheel), if it has one.
+    virtual void enableOwnTrigger(bool /*enabled*/) {}
 
     // Refresh steps.
     void updateBetData();
@@ -51,9 +56,6 @@ protected:
     void saveLastBetIdByCurrencyId();
     void decreaseBalance();
     void decreaseToBalanceIfNeed(std::int32_t currencyId);
-    // After a currency notice: an idle game with nothing of its own on show and its bet
-    // covered invites a play.
-    void invitePlay(bool ownShown);
 
     bool isChipsSelected() const { return frame_->isChipsSelected(); }
     std::int32_t currentCurrencyId() const {
@@ -71,6 +73,12 @@ protected:
     double timeStartLaunch() const { return timeStartLaunch_; }
 
 private:
+    void startPlay();
+    void onUserCurrenciesUpdateHandler(const Currency& currency);
+    void followCurrency(const Currency& currency);
+    // After a currency notice: an idle game with nothing of its own on show and its bet
+    // covered invites a play.
+    void invitePlay(bool ownShown);
     void updateStartingBetValues();
     void addBalanceListener();
     void removeBalanceListener();

@@ -146,17 +146,12 @@ void MiniGameSlotViewMediator::showLastGameResult() {
     }
 }
 
-void MiniGameSlotViewMediator::onUserCurrenciesUpdateHandler(const Currency& currency) {
-    MiniGameViewMediator::onUserCurrenciesUpdateHandler(currency);
-    invitePlay(static_cast<bool>(services().games->lastSlotGame()));
+bool MiniGameSlotViewMediator::showsOwnResult() const {
+    return static_cast<bool>(services().games->lastSlotGame());
 }
 
-void MiniGameSlotViewMediator::playButtonTriggeredHandler() {
-    if (isWaiting()) {
-        return;
-    }
-    MiniGameViewMediator::playButtonTriggeredHandler();
-    view_->setReelsTriggerEnable(frame().buttonPlayIsEnabled());
+void MiniGameSlotViewMediator::enableOwnTrigger(bool enabled) {
+    view_->setReelsTriggerEnable(enabled);
 }
 
 }  // namespace qx::miniGames

@@ -27,8 +27,8 @@ public:
 private:
     void playGame() override;
     void showLastGameResult() override;
-    void onUserCurrenciesUpdateHandler(const Currency& currency) override;
-    void playButtonTriggeredHandler() override;
+    bool showsOwnResult() const override;
+    void enableOwnTrigger(bool enabled) override;
     void buildValues();
     void scheduleStop(std::optional<std::vector<std::int32_t>> result);
     void onRotationStop();

@@ -119,17 +119,12 @@ void MiniGameWheelViewMediator::playSoundWin() {
     services().sound("Sound_WheelWin");
 }
 
-void MiniGameWheelViewMediator::onUserCurrenciesUpdateHandler(const Currency& currency) {
-    MiniGameViewMediator::onUserCurrenciesUpdateHandler(currency);
-    invitePlay(services().games && services().games->lastWheelGame());
+bool MiniGameWheelViewMediator::showsOwnResult() const {
+    return services().games && services().games->lastWheelGame();
 }
 
-void MiniGameWheelViewMediator::playButtonTriggeredHandler() {
-    if (isWaiting()) {
-        return;
-    }
-    MiniGameViewMediator::playButtonTriggeredHandler();
-    view_->setEnableWheelTriggeredListener(frame().buttonPlayIsEnabled());
+void MiniGameWheelViewMediator::enableOwnTrigger(bool enabled) {
+    view_->setEnableWheelTriggeredListener(enabled);
 }
 
 }  // namespace qx::miniGames

@@ -24,8 +24,8 @@ private:
     void showWinPrize(double winPrize, std::int32_t currencyId) override;
     void showLastGameResult() override;
     void playSoundWin() override;
-    void onUserCurrenciesUpdateHandler(const Currency& currency) override;
-    void playButtonTriggeredHandler() override;
+    bool showsOwnResult() const override;
+    void enableOwnTrigger(bool enabled) override;
     void onSlowDown();
 
     std::shared_ptr<MiniGameWheelView> view_;
