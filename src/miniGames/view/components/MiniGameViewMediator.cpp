@@ -59,6 +59,7 @@ void MiniGameViewMediator::initialize() {
 
 void MiniGameViewMediator::destroy() {
     timeStartLaunch_ = NAN;
+    heldFailure_.reset();
     removeBalanceListener();
     // A page left while its play is out gives the player's balances back to the application.
     if (waiting_) {
@@ -201,7 +202,18 @@ void MiniGameViewMediator::startPlay() {
     if (s_.me) {
         s_.me->setIsCurrencyUpdateEnabled(false);
     }
+    heldFailure_.reset();
     playGame();
+}
+
+bool MiniGameViewMediator::showHeldFailure() {
+    if (!heldFailure_) {
+        return false;
+    }
+    const PlayFailure failure = *heldFailure_;
+    heldFailure_.reset();
+    showPlayFailure(failure);
+    return true;
 }
 
 void MiniGameViewMediator::playSoundWin() {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "miniGames/model/PlaySignals.h"
@@ -56,6 +57,12 @@ protected:
     void saveLastBetIdByCurrencyId();
     void decreaseBalance();
     void decreaseToBalanceIfNeed(std::int32_t currencyId);
+    // A failure that came while the game was still turning, shown once it is at rest.
+    // Each play and the page's end drop it.
+    void holdFailure(PlayFailure failure) { heldFailure_ = failure; }
+    bool holdsFailure() const { return heldFailure_.has_value(); }
+    // Shows the held failure and lets it go; false when none is held.
+    bool showHeldFailure();
 
     bool isChipsSelected() const { return frame_->isChipsSelected(); }
     std::int32_t currentCurrencyId() const {
@@ -91,6 +98,7 @@ private:
     MiniGamesServices s_;
     double timeStartLaunch_ = NAN;
     bool waiting_ = false;
+    std::optional<PlayFailure> heldFailure_;
     inject::ScopedConnection balance_;
 };
 

@@ -37,7 +37,6 @@ private:
     std::shared_ptr<MiniGameSlotView> view_;
     std::shared_ptr<PlaySignals<SlotGameLaunchData>> signals_;
     inject::ScopedConnection result_, failure_;
-    std::optional<PlayFailure> failed_;
     runtime::TimerId stopTimer_ = 0, rollTimer_ = 0;
 };
 

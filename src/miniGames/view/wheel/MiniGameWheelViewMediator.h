@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "miniGames/view/components/MiniGameViewMediator.h"
 #include "miniGames/view/wheel/MiniGameWheelView.h"
 
@@ -31,7 +29,6 @@ private:
     std::shared_ptr<MiniGameWheelView> view_;
     std::uint64_t spinId_ = 0;
     bool requestOut_ = false;
-    std::optional<PlayFailure> failed_;
 };
 
 }  // namespace qx::miniGames
