@@ -231,6 +231,52 @@ TEST_F(Pages, ClosingThePopupDuringAPlayReleasesTheHold) {
     }
 }
 
+// A tap while a play is out sends nothing more. After the round a currency notice
+// invites the next play, except where the game keeps a round of its own on show.
+TEST_F(Pages, EachGameIgnoresATapDuringAPlayAndInvitesTheNextOneAfterANotice) {
+    struct Game {
+        const char* name;
+        nlohmann::json lose;
+    };
+    const Game games[] = {
+        {"cards", {{"card", 20}, {"winPrize", 0}}},
+        {"slot", {{"combination", {3, 3, 3}}, {"winPrize", 0}}},
+        {"wheel", {{"combination", 10}, {"winPrize", 0}}},
+    };
+    for (const Game& g : games) {
+        SCOPED_TRACE(g.name);
+        auto& p = open(GamePopupData{g.name, 0});
+        if (auto* cards = dynamic_cast<MiniGameCardsView*>(p.currentGame())) {
+            cards->setCurrentSuite(CardsMiddlePanel::RED_SUITE);
+        }
+        const auto sent = client.sent.size();
+        tap(p.currentGame()->bottomPanel().playButton());
+        tap(p.currentGame()->bottomPanel().playButton());
+        seconds(0.3);
+        tap(p.currentGame()->bottomPanel().playButton());
+        EXPECT_EQ(client.sent.size(), sent + 1);
+        answer(-1, g.lose);
+        seconds(8);
+        EXPECT_EQ(message(), "No luck this time");
+        EXPECT_TRUE(playEnabled());
+        me()->updateCurrency(CurrencyType::CHIPS, 100000);
+        frames();
+        EXPECT_EQ(message(), "Place your bet and try your luck");
+        popups->closePopup(popup());
+        frames();
+    }
+    // The slot's round that came in while it was closed stays on show.
+    open(GamePopupData{"slot", 0});
+    tap(page<MiniGameSlotView>().bottomPanel().playButton());
+    popups->closePopup(popup());
+    frames();
+    answer(-1, {{"combination", {1, 2, 3}}, {"winPrize", 500}});
+    open(GamePopupData{"slot", 0});
+    me()->updateCurrency(CurrencyType::CHIPS, 100500);
+    frames();
+    EXPECT_EQ(message(), "You won!");
+}
+
 TEST_F(Pages, ACardWithoutAColourMakesTheColoursPulseAndSendsNothing) {
     open();
     auto& cards = page<MiniGameCardsView>();

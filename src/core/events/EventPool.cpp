@@ -5,7 +5,7 @@
 namespace qx::korvel_internal {
 
 void EventPool::prepare(QXEvent& event, EventData data, bool bubbles, bool cancelable) {
-    event.data_ = std::move(data);
+    event.setData(std::move(data));
     event.setBubbles(bubbles);
     event.setCancelable(cancelable);
     event.resetDispatchState();

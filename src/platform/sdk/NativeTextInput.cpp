@@ -1,19 +1,10 @@
 #include "platform/sdk/NativeTextInput.h"
 
+#include "platform/runtime/Utf8Text.h"
+
 namespace qx::sdk {
 
 namespace {
-
-// The byte length of the first n code points of UTF-8 text.
-std::size_t prefixBytes(const std::string& s, std::size_t n) {
-    std::size_t i = 0, count = 0;
-    while (i < s.size() && count < n) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        i += c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        ++count;
-    }
-    return std::min(i, s.size());
-}
 
 std::size_t codePoints(const std::string& s) {
     std::size_t count = 0;
@@ -46,9 +37,7 @@ void ScriptedNativeTextInput::Field::type(const std::string& text) {
     }
     std::string added = text;
     if (const int limit = record_->style.maxChars; limit > 0) {
-        const std::size_t have = codePoints(record_->text);
-        const std::size_t room = have >= std::size_t(limit) ? 0 : std::size_t(limit) - have;
-        added = added.substr(0, prefixBytes(added, room));
+        added.resize(runtime::utf8FittingBytes(added, codePoints(record_->text), std::size_t(limit)));
     }
     if (!added.empty()) {
         record_->text += added;

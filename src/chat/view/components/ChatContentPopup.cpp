@@ -1,5 +1,7 @@
 #include "chat/view/components/ChatContentPopup.h"
 
+#include <tuple>
+
 #include "chat/view/components/GroupLabel.h"
 #include "core/utils/StringUtil.h"
 #include "platform/scene/Image.h"
@@ -22,12 +24,7 @@ constexpr double kSeparator = theme::shp(0.3);
 ChatContentPopup::ChatContentPopup(const SmilesDataModel& smiles, const ui::IAssetManager& assets)
     : assets_(assets) {
     setBackgroundSkin(assets.getScale9Image("popupClaimBg"));
-    auto nickname = std::make_unique<ui::Label>();
-    nickname->setStyleName(NICKNAME_STYLE);
-    nickname_ = &addChild(std::move(nickname));
-    auto message = std::make_unique<GroupLabel>(smiles, assets);
-    message->setSmileSize(SMILE_SIZE);
-    message_ = &addChild(std::move(message));
+    std::tie(nickname_, message_) = addSenderLines(*this, NICKNAME_STYLE, SMILE_SIZE, smiles, assets);
 }
 
 void ChatContentPopup::setNickname(const std::string& text) {

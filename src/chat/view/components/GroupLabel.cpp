@@ -52,4 +52,15 @@ void GroupLabel::setAlign(const std::string& align) {
     }
 }
 
+std::pair<ui::Label*, GroupLabel*> addSenderLines(scene::Container& owner, const char* nicknameStyle,
+                                                  double smileSize, const SmilesDataModel& smiles,
+                                                  const ui::IAssetManager& assets) {
+    auto nickname = std::make_unique<ui::Label>();
+    nickname->setStyleName(nicknameStyle);
+    auto* const name = &owner.addChild(std::move(nickname));
+    auto message = std::make_unique<GroupLabel>(smiles, assets);
+    message->setSmileSize(smileSize);
+    return {name, &owner.addChild(std::move(message))};
+}
+
 }  // namespace qx::chat

@@ -2,15 +2,20 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chat/model/SmileText.h"
 #include "chat/view/components/FlowLayout.h"
 #include "platform/ui/layout/LayoutGroup.h"
 
+namespace qx::scene {
+class Container;
+}
 namespace qx::ui {
 class IAssetManager;
-}
+class Label;
+}  // namespace qx::ui
 
 namespace qx::chat {
 
@@ -42,5 +47,11 @@ private:
     std::vector<SmileTextPiece> pieces_;
     double smileSize_ = 0;
 };
+
+// Adds the sender's name in its style and, after it, the message with its smileys at
+// this size: the lines of a message's bubble and of its menu.
+std::pair<ui::Label*, GroupLabel*> addSenderLines(scene::Container& owner, const char* nicknameStyle,
+                                                  double smileSize, const SmilesDataModel& smiles,
+                                                  const ui::IAssetManager& assets);
 
 }  // namespace qx::chat

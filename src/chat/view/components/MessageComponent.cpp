@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <tuple>
 
 #include "chat/view/components/GroupLabel.h"
 #include "platform/scene/Image.h"
@@ -18,12 +19,7 @@ MessageComponent::MessageComponent(const SmilesDataModel& smiles, const ui::IAss
     deletedSkin_ =
         &addChild(std::make_unique<scene::Quad>(1, 1, scene::Color::rgb(theme::DELETED_MESSAGE_COLOR)));
     deletedSkin_->setVisible(false);
-    auto nickname = std::make_unique<ui::Label>();
-    nickname->setStyleName(NICKNAME_STYLE);
-    nickname_ = &addChild(std::move(nickname));
-    auto message = std::make_unique<GroupLabel>(smiles, assets);
-    message->setSmileSize(SMILE_SIZE);
-    message_ = &addChild(std::move(message));
+    std::tie(nickname_, message_) = addSenderLines(*this, NICKNAME_STYLE, SMILE_SIZE, smiles, assets);
     auto time = std::make_unique<ui::Label>();
     time->setStyleName(TIME_STYLE);
     time_ = &addChild(std::move(time));

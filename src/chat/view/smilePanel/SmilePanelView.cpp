@@ -1,5 +1,7 @@
 #include "chat/view/smilePanel/SmilePanelView.h"
 
+#include <memory>
+
 #include "chat/model/Smile.h"
 #include "chat/view/components/FlowLayout.h"
 #include "platform/scene/Image.h"

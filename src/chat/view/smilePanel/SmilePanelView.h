@@ -3,7 +3,6 @@
 #include <sigc++/signal.h>
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,7 +19,6 @@ class ScrollContainer;
 
 namespace qx::chat {
 
-class FlowLayout;
 class Smile;
 
 // The box of smiley buttons in the middle of the stage, 60 % of the stage height wide

@@ -13,7 +13,6 @@
 
 namespace qx::motion {
 class Juggler;
-class Tween;
 class DelayedCall;
 }  // namespace qx::motion
 namespace qx::ui {

@@ -158,9 +158,8 @@ void MiniGameCardsViewMediator::onCardsDistributed() {
     }
 }
 
-void MiniGameCardsViewMediator::onUserCurrenciesUpdateHandler(const Currency& currency) {
-    MiniGameViewMediator::onUserCurrenciesUpdateHandler(currency);
-    invitePlay(static_cast<bool>(pending_));
+bool MiniGameCardsViewMediator::showsOwnResult() const {
+    return static_cast<bool>(pending_);
 }
 
 void MiniGameCardsViewMediator::destroy() {

@@ -31,7 +31,7 @@ private:
     void showWinPrize(double winPrize, std::int32_t currencyId) override;
     void showPlayFailure(PlayFailure failure) override;
     void updatePanelLabelText() override;
-    void onUserCurrenciesUpdateHandler(const Currency& currency) override;
+    bool showsOwnResult() const override;
     void playButtonTriggeredHandler() override;
     void onResult(const CardsLaunchData& result);
     void onCardOpened();

@@ -59,6 +59,7 @@ void MiniGameViewMediator::initialize() {
 
 void MiniGameViewMediator::destroy() {
     timeStartLaunch_ = NAN;
+    heldFailure_.reset();
     removeBalanceListener();
     // A page left while its play is out gives the player's balances back to the application.
     if (waiting_) {
@@ -175,6 +176,14 @@ void MiniGameViewMediator::onCurrencyChange() {
 }
 
 void MiniGameViewMediator::playButtonTriggeredHandler() {
+    if (isWaiting()) {
+        return;
+    }
+    startPlay();
+    enableOwnTrigger(frame_->buttonPlayIsEnabled());
+}
+
+void MiniGameViewMediator::startPlay() {
     frame_->setPanelShowCurrencyContainer(false);
     frame_->setPanelLabelText("");
     if (!isCurrentCurrencyAvailable()) {
@@ -193,7 +202,18 @@ void MiniGameViewMediator::playButtonTriggeredHandler() {
     if (s_.me) {
         s_.me->setIsCurrencyUpdateEnabled(false);
     }
+    heldFailure_.reset();
     playGame();
+}
+
+bool MiniGameViewMediator::showHeldFailure() {
+    if (!heldFailure_) {
+        return false;
+    }
+    const PlayFailure failure = *heldFailure_;
+    heldFailure_.reset();
+    showPlayFailure(failure);
+    return true;
 }
 
 void MiniGameViewMediator::playSoundWin() {
@@ -242,6 +262,11 @@ void MiniGameViewMediator::invitePlay(bool ownShown) {
 }
 
 void MiniGameViewMediator::onUserCurrenciesUpdateHandler(const Currency& currency) {
+    followCurrency(currency);
+    invitePlay(showsOwnResult());
+}
+
+void MiniGameViewMediator::followCurrency(const Currency& currency) {
     if (currency.id != CurrencyType::CHIPS && currency.id != CurrencyType::COINS) {
         return;
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "miniGames/model/PlaySignals.h"
@@ -39,8 +40,13 @@ protected:
     virtual void showLastGameResult() {}
     virtual void playSoundWin();
     virtual void updatePanelLabelText();
-    virtual void onUserCurrenciesUpdateHandler(const Currency& currency);
+    // Ignored while waiting; after it the game's own trigger follows the play button.
     virtual void playButtonTriggeredHandler();
+    // Whether the game shows something of its own (the last round, a pending choice)
+    // that a currency notice's invitation to play leaves in place.
+    virtual bool showsOwnResult() const = 0;
+    // The game's own way to start a play (the reels, the wheel), if it has one.
+    virtual void enableOwnTrigger(bool /*enabled*/) {}
 
     // Refresh steps.
     void updateBetData();
@@ -51,9 +57,12 @@ protected:
     void saveLastBetIdByCurrencyId();
     void decreaseBalance();
     void decreaseToBalanceIfNeed(std::int32_t currencyId);
-    // After a currency notice: an idle game with nothing of its own on show and its bet
-    // covered invites a play.
-    void invitePlay(bool ownShown);
+    // A failure that came while the game was still turning, shown once it is at rest.
+    // Each play and the page's end drop it.
+    void holdFailure(PlayFailure failure) { heldFailure_ = failure; }
+    bool holdsFailure() const { return heldFailure_.has_value(); }
+    // Shows the held failure and lets it go; false when none is held.
+    bool showHeldFailure();
 
     bool isChipsSelected() const { return frame_->isChipsSelected(); }
     std::int32_t currentCurrencyId() const {
@@ -71,6 +80,12 @@ protected:
     double timeStartLaunch() const { return timeStartLaunch_; }
 
 private:
+    void startPlay();
+    void onUserCurrenciesUpdateHandler(const Currency& currency);
+    void followCurrency(const Currency& currency);
+    // After a currency notice: an idle game with nothing of its own on show and its bet
+    // covered invites a play.
+    void invitePlay(bool ownShown);
     void updateStartingBetValues();
     void addBalanceListener();
     void removeBalanceListener();
@@ -83,6 +98,7 @@ private:
     MiniGamesServices s_;
     double timeStartLaunch_ = NAN;
     bool waiting_ = false;
+    std::optional<PlayFailure> heldFailure_;
     inject::ScopedConnection balance_;
 };
 

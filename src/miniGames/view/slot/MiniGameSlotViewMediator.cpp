@@ -56,7 +56,6 @@ void MiniGameSlotViewMediator::destroy() {
     result_.disconnect();
     failure_.disconnect();
     signals_.reset();
-    failed_.reset();
     MiniGameViewMediator::destroy();
 }
 
@@ -79,7 +78,6 @@ void MiniGameSlotViewMediator::playGame() {
     if (!signals_) {
         signals_ = std::make_shared<PlaySignals<SlotGameLaunchData>>();
     }
-    failed_.reset();
     result_ = signals_->resultSignal.connect([this](const SlotGameLaunchData&) {
         result_.disconnect();
         failure_.disconnect();
@@ -90,7 +88,7 @@ void MiniGameSlotViewMediator::playGame() {
     failure_ = signals_->failSignal.connect([this](PlayFailure failure) {
         result_.disconnect();
         failure_.disconnect();
-        failed_ = failure;
+        holdFailure(failure);
         scheduleStop(std::nullopt);
     });
     if (services().bus) {
@@ -105,7 +103,7 @@ void MiniGameSlotViewMediator::scheduleStop(std::optional<std::vector<std::int32
     const double elapsed = (now - timeStartLaunch()) / 1000;
     auto stop = [this, result] {
         stopTimer_ = 0;
-        if (const auto& last = services().games->lastSlotGame(); last && !failed_) {
+        if (const auto& last = services().games->lastSlotGame(); last && !holdsFailure()) {
             services().log->debug("Combination result: {0}, winPrize: {1}, currency: {2}",
                                   static_cast<int>(last->combination.size()), last->winPrize, last->currency);
         }
@@ -124,11 +122,7 @@ void MiniGameSlotViewMediator::onRotationStop() {
     if (!isWaiting()) {
         return;
     }
-    if (failed_) {
-        const PlayFailure failure = *failed_;
-        failed_.reset();
-        showPlayFailure(failure);
-    } else if (auto& last = services().games->lastSlotGame()) {
+    if (auto& last = services().games->lastSlotGame(); !showHeldFailure() && last) {
         const auto game = *last;
         showWinPrize(game.winPrize, game.currency);
         last.reset();
@@ -146,17 +140,12 @@ void MiniGameSlotViewMediator::showLastGameResult() {
     }
 }
 
-void MiniGameSlotViewMediator::onUserCurrenciesUpdateHandler(const Currency& currency) {
-    MiniGameViewMediator::onUserCurrenciesUpdateHandler(currency);
-    invitePlay(static_cast<bool>(services().games->lastSlotGame()));
+bool MiniGameSlotViewMediator::showsOwnResult() const {
+    return static_cast<bool>(services().games->lastSlotGame());
 }
 
-void MiniGameSlotViewMediator::playButtonTriggeredHandler() {
-    if (isWaiting()) {
-        return;
-    }
-    MiniGameViewMediator::playButtonTriggeredHandler();
-    view_->setReelsTriggerEnable(frame().buttonPlayIsEnabled());
+void MiniGameSlotViewMediator::enableOwnTrigger(bool enabled) {
+    view_->setReelsTriggerEnable(enabled);
 }
 
 }  // namespace qx::miniGames

@@ -27,8 +27,8 @@ public:
 private:
     void playGame() override;
     void showLastGameResult() override;
-    void onUserCurrenciesUpdateHandler(const Currency& currency) override;
-    void playButtonTriggeredHandler() override;
+    bool showsOwnResult() const override;
+    void enableOwnTrigger(bool enabled) override;
     void buildValues();
     void scheduleStop(std::optional<std::vector<std::int32_t>> result);
     void onRotationStop();
@@ -37,7 +37,6 @@ private:
     std::shared_ptr<MiniGameSlotView> view_;
     std::shared_ptr<PlaySignals<SlotGameLaunchData>> signals_;
     inject::ScopedConnection result_, failure_;
-    std::optional<PlayFailure> failed_;
     runtime::TimerId stopTimer_ = 0, rollTimer_ = 0;
 };
 

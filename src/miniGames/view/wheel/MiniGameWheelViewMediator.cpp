@@ -45,7 +45,7 @@ void MiniGameWheelViewMediator::initialize() {
             return;
         }
         requestOut_ = false;
-        failed_ = error->failure;
+        holdFailure(error->failure);
         // The slowdown under way lands on the earlier choice; at rest, the error shows at once.
         if (view_->isSpinUpFinished() && !view_->isSlowingDown()) {
             onSlowDown();
@@ -56,13 +56,11 @@ void MiniGameWheelViewMediator::initialize() {
 void MiniGameWheelViewMediator::destroy() {
     view_->clear();
     requestOut_ = false;
-    failed_.reset();
     MiniGameViewMediator::destroy();
 }
 
 void MiniGameWheelViewMediator::playGame() {
     services().sound("Sound_WheelSpin");
-    failed_.reset();
     view_->startDrumRotation([this] { services().sound("Sound_WheelSpin", true); });
     spinId_ = services().games ? services().games->nextSpinId() : spinId_ + 1;
     requestOut_ = true;
@@ -77,10 +75,7 @@ void MiniGameWheelViewMediator::onSlowDown() {
     if (!isWaiting()) {
         return;
     }
-    if (failed_) {
-        const PlayFailure failure = *failed_;
-        failed_.reset();
-        showPlayFailure(failure);
+    if (showHeldFailure()) {
         view_->setEnableWheelTriggeredListener(true);
         return;
     }
@@ -119,17 +114,12 @@ void MiniGameWheelViewMediator::playSoundWin() {
     services().sound("Sound_WheelWin");
 }
 
-void MiniGameWheelViewMediator::onUserCurrenciesUpdateHandler(const Currency& currency) {
-    MiniGameViewMediator::onUserCurrenciesUpdateHandler(currency);
-    invitePlay(services().games && services().games->lastWheelGame());
+bool MiniGameWheelViewMediator::showsOwnResult() const {
+    return services().games && services().games->lastWheelGame();
 }
 
-void MiniGameWheelViewMediator::playButtonTriggeredHandler() {
-    if (isWaiting()) {
-        return;
-    }
-    MiniGameViewMediator::playButtonTriggeredHandler();
-    view_->setEnableWheelTriggeredListener(frame().buttonPlayIsEnabled());
+void MiniGameWheelViewMediator::enableOwnTrigger(bool enabled) {
+    view_->setEnableWheelTriggeredListener(enabled);
 }
 
 }  // namespace qx::miniGames

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "miniGames/view/components/MiniGameViewMediator.h"
 #include "miniGames/view/wheel/MiniGameWheelView.h"
 
@@ -24,14 +22,13 @@ private:
     void showWinPrize(double winPrize, std::int32_t currencyId) override;
     void showLastGameResult() override;
     void playSoundWin() override;
-    void onUserCurrenciesUpdateHandler(const Currency& currency) override;
-    void playButtonTriggeredHandler() override;
+    bool showsOwnResult() const override;
+    void enableOwnTrigger(bool enabled) override;
     void onSlowDown();
 
     std::shared_ptr<MiniGameWheelView> view_;
     std::uint64_t spinId_ = 0;
     bool requestOut_ = false;
-    std::optional<PlayFailure> failed_;
 };
 
 }  // namespace qx::miniGames

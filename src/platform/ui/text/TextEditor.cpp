@@ -1,5 +1,6 @@
 #include "platform/ui/text/TextEditor.h"
 
+#include "platform/runtime/Utf8Text.h"
 #include "platform/scene/BitmapFont.h"
 #include "platform/scene/Quad.h"
 
@@ -9,17 +10,6 @@ namespace {
 
 std::size_t codePoints(const std::string& s) {
     return scene::decodeUtf8(s).size();
-}
-
-// The byte length of the first n code points.
-std::size_t prefixBytes(const std::string& s, std::size_t n) {
-    std::size_t i = 0, count = 0;
-    while (i < s.size() && count < n) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        i += c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        ++count;
-    }
-    return std::min(i, s.size());
 }
 
 }  // namespace
@@ -129,9 +119,7 @@ void TextEditor::insert(const std::string& text) {
         std::erase(added, '\n');
     }
     if (maxChars_ > 0) {
-        const std::size_t have = codePoints(text_);
-        const std::size_t room = have >= std::size_t(maxChars_) ? 0 : std::size_t(maxChars_) - have;
-        added = added.substr(0, prefixBytes(added, room));
+        added.resize(runtime::utf8FittingBytes(added, codePoints(text_), std::size_t(maxChars_)));
     }
     if (!added.empty()) {
         setText(text_ + added);
@@ -141,7 +129,7 @@ void TextEditor::insert(const std::string& text) {
 void TextEditor::deleteBackward() {
     const std::size_t n = codePoints(text_);
     if (n > 0) {
-        setText(text_.substr(0, prefixBytes(text_, n - 1)));
+        setText(text_.substr(0, runtime::utf8PrefixBytes(text_, n - 1)));
     }
 }
 

@@ -9,7 +9,6 @@
 #include "core/utils/StringUtil.h"
 #include "platform/inject/CommandMap.h"
 #include "platform/inject/DirectCommandMap.h"
-#include "platform/inject/RelaxedEventMap.h"
 #include "table/model/flow/PokerGameModelWrapper.h"
 #include "table/session/criteria/TableCriteriaFactory.h"
 #include "table/session/game/SessionNeighbours.h"
@@ -64,8 +63,6 @@ EnterGameCommand::EnterGameCommand(inject::Injector& injector)
       wrapper_(injector.getInstance<PokerGameModelWrapper>()),
       bus_(injector.getInstance<IQXEventDispatcher>()),
       commandMap_(injector.getInstance<inject::CommandMap>()),
-      relaxed_(injector.getInstance<inject::RelaxedEventMap>()),
-      direct_(injector.getInstance<inject::DirectCommandMap>()),
       keys_(injector.tryGetInstance<IKeyDownBlocker>()),
       lobby_(injector.tryGetInstance<ILobbyService>()),
       tourneys_(injector.tryGetInstance<ISnGTourneyGameService>()),

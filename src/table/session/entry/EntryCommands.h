@@ -21,9 +21,7 @@ class ILocaleUtil;
 }
 namespace qx::inject {
 class CommandMap;
-class RelaxedEventMap;
-class DirectCommandMap;
-}  // namespace qx::inject
+}
 
 namespace qx::table {
 
@@ -70,8 +68,6 @@ private:
     std::shared_ptr<PokerGameModelWrapper> wrapper_;
     std::shared_ptr<IQXEventDispatcher> bus_;
     std::shared_ptr<inject::CommandMap> commandMap_;
-    std::shared_ptr<inject::RelaxedEventMap> relaxed_;
-    std::shared_ptr<inject::DirectCommandMap> direct_;
     std::shared_ptr<IKeyDownBlocker> keys_;
     std::shared_ptr<ILobbyService> lobby_;
     std::shared_ptr<ISnGTourneyGameService> tourneys_;

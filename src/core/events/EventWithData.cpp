@@ -1,4 +1,6 @@
-#include "core/events/QXEvent.h"
+#include "core/events/EventWithData.h"
+
+#include "core/utils/TypeUtil.h"
 
 namespace qx {
 
@@ -16,7 +18,7 @@ std::string describeEvent(const events::Event& event, const EventData& data) {
 
 }  // namespace detail
 
-std::string QXEvent::toString() const {
+std::string EventWithData::toString() const {
     return detail::describeEvent(*this, data_);
 }
 
