@@ -12,7 +12,6 @@
 #include "base/RateUsData.h"
 #include "base/market/MarketProductModel.h"
 #include "core/locale/ILocaleUtil.h"
-#include "core/time/CurrentDateTimeUtil.h"
 #include "device/SoundName.h"
 #include "device/SoundService.h"
 #include "device/VibrationManager.h"
@@ -213,18 +212,6 @@ private:
     std::shared_ptr<market::MarketService> market_;
 };
 
-class LobbyServerClock final : public IServerClock {
-public:
-    explicit LobbyServerClock(inject::Injector& injector)
-        : clock_(injector.getInstance<CurrentDateTimeUtil>()) {}
-    double serverNow() const override {
-        return clock_->isSynchronized() ? clock_->getServerDateTime() : clock_->getClientUTCDateTime();
-    }
-
-private:
-    std::shared_ptr<CurrentDateTimeUtil> clock_;
-};
-
 // A level-up of the level service makes the rate-us prompt due on the run's state.
 class LobbyRateUsLevel final : public rewards::IRateUsLevel {
 public:
@@ -392,7 +379,6 @@ void mapFeature(inject::Injector& injector) {
         }
         return std::make_shared<LobbyMarketOffers>(i);
     });
-    injector.map<IServerClock>().toSingleton<LobbyServerClock>();
     // The webcam wall's streams: none in a run without a server.
     injector.map<ILobbyVideoService>().toFactory(
         [](inject::Injector& i) -> std::shared_ptr<ILobbyVideoService> {
