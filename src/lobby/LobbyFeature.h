@@ -10,7 +10,7 @@ namespace qx::lobby {
 // Maps the lobby: the run's rate-us state, the lobby's services as the table session and
 // the logout see them, what its views read of the folders below it (the daily bonus, the
 // market's offers, the own player and account, the webcam wall's streams and players, the
-// click sound, the lobby asset set, the settings popup) and its
+// click sound, the server clock, the lobby asset set, the settings popup) and its
 // mediators. What it needs from folders above it it reads as the interfaces of
 // LobbyNeighbours.h, which the shell maps.
 void mapFeature(inject::Injector& injector);
