@@ -12,6 +12,7 @@
 #include "base/RateUsData.h"
 #include "base/market/MarketProductModel.h"
 #include "core/locale/ILocaleUtil.h"
+#include "core/time/CurrentDateTimeUtil.h"
 #include "device/SoundName.h"
 #include "device/SoundService.h"
 #include "device/VibrationManager.h"
@@ -212,6 +213,18 @@ private:
     std::shared_ptr<market::MarketService> market_;
 };
 
+class LobbyServerClock final : public IServerClock {
+public:
+    explicit LobbyServerClock(inject::Injector& injector)
+        : clock_(injector.getInstance<CurrentDateTimeUtil>()) {}
+    double serverNow() const override {
+        return clock_->isSynchronized() ? clock_->getServerDateTime() : clock_->getClientUTCDateTime();
+    }
+
+private:
+    std::shared_ptr<CurrentDateTimeUtil> clock_;
+};
+
 // A level-up of the level service makes the rate-us prompt due on the run's state.
 class LobbyRateUsLevel final : public rewards::IRateUsLevel {
 public:
@@ -379,6 +392,7 @@ void mapFeature(inject::Injector& injector) {
         }
         return std::make_shared<LobbyMarketOffers>(i);
     });
+    injector.map<IServerClock>().toSingleton<LobbyServerClock>();
     // The webcam wall's streams: none in a run without a server.
     injector.map<ILobbyVideoService>().toFactory(
         [](inject::Injector& i) -> std::shared_ptr<ILobbyVideoService> {

@@ -185,6 +185,13 @@ public:
     virtual void showPopupBenefit(const std::shared_ptr<app::MarketProductModel>& product) = 0;
 };
 
+// Now on the server clock, epoch milliseconds (getServerDateTime).
+class IServerClock {
+public:
+    virtual ~IServerClock() = default;
+    virtual double serverNow() const = 0;
+};
+
 // The rewarded video's view step of the ads (UserAds: provider, load, show, reward
 // prompt, partner event, next pause) and the pause settings of the properties.
 class IRewardedVideos {

@@ -4,7 +4,6 @@
 // server clock the test moves, the offer wall and the rewarded video, the profile and
 // the message button. Every call goes into the lobby world's log.
 
-#include <cstdint>
 #include <map>
 
 #include "LobbyWorld.h"
@@ -12,13 +11,11 @@
 #include "base/market/MarketProductModel.h"
 #include "core/format/NumberFormatter.h"
 #include "core/format/NumberFormatterUtil.h"
-#include "core/time/CurrentDateTimeUtil.h"
 #include "device/ads/AdsMarketProduct.h"
 #include "device/ads/IRewardedVideoAdsService.h"
 #include "device/ads/OfferWall.h"
 #include "lobby/view/top/TopLobbyView.h"
 #include "platform/async/Promise.h"
-#include "platform/inject/ScopedConnection.h"
 #include "platform/scene/Quad.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/ProgressBar.h"
@@ -111,7 +108,8 @@ class TopBarNeighbours final : public IOwnPlayer,
                                public INotificationButton,
                                public IMarketOffers,
                                public IPopupBenefit,
-                               public IRewardedVideos {
+                               public IRewardedVideos,
+                               public IServerClock {
 public:
     explicit TopBarNeighbours(std::vector<std::string>& log) : calls(log) {}
     std::vector<std::string>& calls;
@@ -121,8 +119,9 @@ public:
     std::map<int, double> balances{{0, 15000}, {3, 40}};
     sigc::signal<void(int)> currency;
     sigc::signal<void()> experience, levelChange, nickChange;
-    // The run's clock, synchronised with the server; it runs with the frame loop.
-    const CurrentDateTimeUtil* clock = nullptr;
+    // The server clock runs with the frame loop from this base.
+    double base = 1'000'000;
+    const runtime::IRuntime* runtime = nullptr;
     std::vector<Product> products;
     async::Deferred<void> market = async::Deferred<void>::synchronous();
 
@@ -188,7 +187,9 @@ public:
     }
     void watchRewardedVideo() override { calls.push_back("watchRewardedVideo"); }
     device::RewardedVideoSettings settings() const override { return {}; }
-    double serverNow() const { return clock->getServerDateTime(); }
+    double serverNow() const override {
+        return base + (runtime ? static_cast<double>(runtime->millisecondsSinceStart()) : 0);
+    }
 
     Product add(int id, app::MarketOfferType type, double endDate) {
         auto product = std::make_shared<app::MarketProductModel>();
@@ -204,10 +205,6 @@ struct TopBarWorld : LobbyWorld {
     std::shared_ptr<TopBarNeighbours> top = std::make_shared<TopBarNeighbours>(fakes->calls);
     std::shared_ptr<FakeOfferWall> offerWall = std::make_shared<FakeOfferWall>(fakes->calls);
     std::shared_ptr<FakeRewardedVideo> rewarded = std::make_shared<FakeRewardedVideo>();
-    std::shared_ptr<CurrentDateTimeUtil> clock =
-        std::make_shared<CurrentDateTimeUtil>(w.world->runtime, CurrentDateTimeUtil::LogFunction{});
-    inject::ScopedConnection ticks =
-        w.world->runtime.frame().connect([this](std::int64_t) { clock->updateTimeTick(); });
 
     std::string formerLocale = format::NumberFormatterUtil::shared().localeId();
     std::string formerAmounts = format::NumberFormatter::shared().localeId();
@@ -216,8 +213,7 @@ struct TopBarWorld : LobbyWorld {
         // The amounts are grouped as in English.
         format::NumberFormatterUtil::shared().setLocale("en");
         format::NumberFormatter::shared().setLocaleID("en");
-        clock->setServerUTCDateTime(1'000'000);
-        top->clock = clock.get();
+        top->runtime = &w.world->runtime;
         for (const auto& [key, text] : std::vector<std::pair<const char*, const char*>>{
                  {"view.topLobby.level", "Level {0}"},
                  {"view.topLobby.banner.win.caption", "Win [chips]"},
@@ -239,7 +235,7 @@ struct TopBarWorld : LobbyWorld {
         injector.map<IPopupBenefit>().toValue(top);
         injector.map<IRewardedVideos>().toValue(top);
         rewarded->calls = &fakes->calls;
-        injector.map<CurrentDateTimeUtil>().toValue(clock);
+        injector.map<IServerClock>().toValue(top);
         injector.map<device::IOfferWallAdsService>().toValue(offerWall);
         injector.map<device::IRewardedVideoAdsService>().toValue(rewarded);
     }

@@ -46,6 +46,7 @@ class INotificationButton;
 class IOwnPlayer;
 class IPopupBenefit;
 class IProfilePopups;
+class IServerClock;
 
 // The lobby's upper band: the player's avatar, nickname, experience bar and level,
 // the chips and coins balances, the slot of rotating offer banners and the button

@@ -7,7 +7,6 @@
 #include "base/market/MarketProductModel.h"
 #include "core/events/IQXEventDispatcher.h"
 #include "core/locale/ILocaleUtil.h"
-#include "core/time/CurrentDateTimeUtil.h"
 #include "device/Analytics.h"
 #include "device/ads/IRewardedVideoAdsService.h"
 #include "device/ads/OfferWall.h"
@@ -41,7 +40,7 @@ TopLobbyViewMediator::TopLobbyViewMediator(inject::Injector& injector)
       market_(injector.tryGetInstance<table::IMarketView>()),
       offers_(serverService<IMarketOffers>(injector)),
       benefit_(injector.tryGetInstance<IPopupBenefit>()),
-      clock_(injector.tryGetInstance<CurrentDateTimeUtil>()),
+      clock_(injector.tryGetInstance<IServerClock>()),
       analytics_(injector.tryGetInstance<device::IAnalyticsTracker>()),
       click_(injector.tryGetInstance<IClickFeedback>()),
       runtime_(injector.tryGetInstance<runtime::IRuntime>()),
@@ -256,10 +255,7 @@ void TopLobbyViewMediator::startTimer(std::unique_ptr<DateTimer>& timer, double 
     }
     stopTimer(timer);
     timer = std::make_unique<DateTimer>(*runtime_);
-    // Before the first synchronisation the countdown runs on the client's clock.
-    timer->setCurrentDateTimeCallback([clock = clock_] {
-        return clock->isSynchronized() ? clock->getServerDateTime() : clock->getClientUTCDateTime();
-    });
+    timer->setCurrentDateTimeCallback([clock = clock_] { return clock->serverNow(); });
     timer->setEndDateTime(endDate);
     // The countdown ends itself from its own tick: its removal waits for the next turn.
     timer->addTimerUpdateListener([this, special, alive = std::weak_ptr<bool>(alive_)](DateTimer& t) {

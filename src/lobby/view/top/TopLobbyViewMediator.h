@@ -9,10 +9,6 @@
 #include "lobby/view/top/TopLobbyView.h"
 #include "platform/inject/Mediator.h"
 
-namespace qx {
-class CurrentDateTimeUtil;
-}
-
 namespace qx::lobby {
 
 // The top bar's logic: the player's values and their changes, the balances' and the
@@ -50,7 +46,7 @@ private:
     std::shared_ptr<table::IMarketView> market_;
     std::shared_ptr<IMarketOffers> offers_;
     std::shared_ptr<IPopupBenefit> benefit_;
-    std::shared_ptr<CurrentDateTimeUtil> clock_;
+    std::shared_ptr<IServerClock> clock_;
     // Asked for at each use: the ads' services go with the run's ads.
     std::shared_ptr<device::IOfferWallAdsService> offerWall();
     std::shared_ptr<device::IAnalyticsTracker> analytics_;
