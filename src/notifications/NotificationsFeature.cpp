@@ -94,7 +94,7 @@ private:
     Injector& injector_;
 };
 
-std::shared_ptr<NotificationService> makeQueue(Injector& i) {
+std::shared_ptr<NotificationService> makeQueue(Injector& i, const locale::LocaleFormatters& formatters) {
     NotificationService::Services services;
     auto& context = services.context;
     context.bus = i.getInstance<IQXEventDispatcher>();
@@ -115,10 +115,6 @@ std::shared_ptr<NotificationService> makeQueue(Injector& i) {
         auto assets = i.tryGetInstance<resources::AssetUtil>();
         return assets.get();
     };
-    // The run's formatters, whose locale follows the player's language; a run that maps
-    // none formats with the process's.
-    const auto mapped = i.tryGetInstance<locale::LocaleFormatters>();
-    const locale::LocaleFormatters formatters = mapped ? *mapped : locale::LocaleFormatters::shared();
     context.numbers = formatters.amounts;
     context.numberLocale = formatters.numbers;
     context.formatAmount = [numbers = context.numbers](double amount) {
@@ -224,12 +220,12 @@ PushSetupServices pushSetupServices(Injector& i) {
 
 }  // namespace
 
-void mapFeature(Injector& injector) {
+void mapFeature(Injector& injector, const locale::LocaleFormatters& formatters) {
     // Made from the run's own injector, never from the short-lived one that asks first.
     injector.map<NotificationService>().toFactory(
-        [&injector, made = std::shared_ptr<NotificationService>()](Injector&) mutable {
+        [&injector, formatters, made = std::shared_ptr<NotificationService>()](Injector&) mutable {
             if (!made) {
-                made = makeQueue(injector);
+                made = makeQueue(injector, formatters);
             }
             return made;
         });

@@ -17,6 +17,27 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
+// Every button of the row inside the bar, after the one before it, with its whole label
+// drawn inside it.
+void expectWholeLabelsInside(BottomLobbyView& view) {
+    const scene::Rect bar = view.bounds(nullptr);
+    double right = bar.x;
+    for (auto* item : view.row().items()) {
+        auto& button = *static_cast<ui::Button*>(item);
+        SCOPED_TRACE(button.styleNames().front());
+        const scene::Rect box = button.bounds(nullptr);
+        EXPECT_GE(box.x, right - 0.01) << "no overlap with the button before";
+        right = box.x + box.width;
+        EXPECT_LE(right, bar.x + bar.width + 0.01) << "inside the bar";
+        auto* label = dynamic_cast<ui::BitmapFontTextRenderer*>(button.labelRenderer());
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->displayedText(), button.label());
+        const scene::Rect text = label->bounds(nullptr);
+        EXPECT_GE(text.x, box.x - 0.01);
+        EXPECT_LE(text.x + text.width, box.x + box.width + 0.01);
+    }
+}
+
 class BottomBarTest : public ::testing::Test, public TopBarWorld {
 protected:
     BottomLobbyView& bottom(LobbyView& lobby) { return *lobby.bottomLobbyView(); }
@@ -138,20 +159,35 @@ TEST_F(BottomBarTest, AReconnectSetsTheButtonUpOnTheNewService) {
 }
 
 // Every label of the bar is drawn whole inside its button, and the row stays inside the
-// bar without overlaps, whatever the screen's shape (4:3 tablets to long phones).
+// bar without overlaps, whatever the screen's shape (4:3 tablets to long phones) and
+// whatever the language's labels (German's tops label is longer than its share).
 TEST_F(BottomBarTest, EveryLabelShowsWholeInsideItsButtonOnEveryScreenShape) {
+    struct Labels {
+        const char *market, *tops, *settings;
+    };
+    const Labels english{"Market", "Tops", "Settings"};
+    const Labels german{"Shop", "Bestenliste", "Einstellungen"};
+    const Labels french{"Boutique", "Classement", "Réglages"};
+    const Labels italian{"Negozio", "Classifica", "Impostazioni"};
     struct Case {
         int width, height;
         bool rewarded;
+        Labels labels;
     };
     for (const Case& c :
-         {Case{1024, 768, true}, Case{1024, 768, false}, Case{2048, 1536, true}, Case{1280, 1024, true},
-          Case{960, 640, true}, Case{1136, 640, true}, Case{2436, 1125, true}, Case{2960, 1440, false}}) {
-        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) +
+         {Case{1024, 768, true, english}, Case{1024, 768, false, english}, Case{2048, 1536, true, english},
+          Case{1280, 1024, true, english}, Case{960, 640, true, english}, Case{1136, 640, true, english},
+          Case{2436, 1125, true, english}, Case{2960, 1440, false, english}, Case{1280, 720, true, german},
+          Case{1280, 720, false, german}, Case{960, 640, true, german}, Case{2048, 1536, true, german},
+          Case{1136, 640, true, french}, Case{1024, 768, true, italian}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " " + c.labels.tops +
                      (c.rewarded ? " with the video button" : ""));
         // The textures and fonts of the scale set that screen loads; the bar as the lobby
         // makes it on that screen's stage.
         TopBarWorld world(scene::Stage::scaleSetFor(c.height));
+        world.texts->setStringByTag("view.bottomLobby.market", c.labels.market);
+        world.texts->setStringByTag("view.bottomLobby.tops", c.labels.tops);
+        world.texts->setStringByTag("view.bottomLobby.settings", c.labels.settings);
         world.rewarded->product->setIsAvailable(c.rewarded);
         const double stageHeight = scene::Stage::kLogicalHeight;
         const double width = scene::Stage::logicalWidthFor(c.width, c.height);
@@ -161,23 +197,28 @@ TEST_F(BottomBarTest, EveryLabelShowsWholeInsideItsButtonOnEveryScreenShape) {
                                          nullptr}));
         world.validate();
         ASSERT_EQ(view.row().items().size(), c.rewarded ? 4u : 3u);
-        const scene::Rect bar = view.bounds(nullptr);
-        double right = bar.x;
-        for (auto* item : view.row().items()) {
-            auto& button = *static_cast<ui::Button*>(item);
-            SCOPED_TRACE(button.styleNames().front());
-            const scene::Rect box = button.bounds(nullptr);
-            EXPECT_GE(box.x, right - 0.01) << "no overlap with the button before";
-            right = box.x + box.width;
-            EXPECT_LE(right, bar.x + bar.width + 0.01) << "inside the bar";
-            auto* label = dynamic_cast<ui::BitmapFontTextRenderer*>(button.labelRenderer());
-            ASSERT_NE(label, nullptr);
-            EXPECT_EQ(label->displayedText(), button.label());
-            const scene::Rect text = label->bounds(nullptr);
-            EXPECT_GE(text.x, box.x - 0.01);
-            EXPECT_LE(text.x + text.width, box.x + box.width + 0.01);
-        }
+        expectWholeLabelsInside(view);
     }
+}
+
+// A switch to German in the settings: the bar is not made again, its new labels fit at once.
+TEST_F(BottomBarTest, TheLabelsOfTheNewLanguageFitAtOnce) {
+    TopBarWorld world(scene::Stage::scaleSetFor(720));
+    const double stageHeight = scene::Stage::kLogicalHeight;
+    auto& view = world.w.world->stage.addChild(std::make_unique<BottomLobbyView>(
+        scene::Stage::logicalWidthFor(1280, 720), stageHeight * LobbyView::BOTTOM_SHARE,
+        BottomLobbyView::Environment{stageHeight, &world.w.world->sets.lobby(), world.texts.get(), nullptr}));
+    world.validate();
+    const double topWidth = view.topButton().actualWidth();
+    world.texts->setStringByTag("view.bottomLobby.market", "Shop");
+    world.texts->setStringByTag("view.bottomLobby.tops", "Bestenliste");
+    world.texts->setStringByTag("view.bottomLobby.settings", "Einstellungen");
+    events::Event changed("on_language_changed");
+    world.bus->dispatchEvent(changed);
+    world.validate();
+    EXPECT_EQ(view.topButton().label(), "Bestenliste");
+    EXPECT_GT(view.topButton().actualWidth(), topWidth);
+    expectWholeLabelsInside(view);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TopBarWorld.h"
+#include "core/format/NumberFormatter.h"
 #include "core/format/NumberFormatterUtil.h"
 #include "core/locale/LocaleFormatters.h"
 #include "lobby/view/top/BannerDescription.h"
@@ -237,6 +238,26 @@ TEST_F(TopBarTest, TheLevelAndTheRewardReadInTheRunsFormatterAndFollowItsLanguag
     amounts.setLocale("en");
     top->levelChange.emit();
     EXPECT_EQ(view.levelLabel().text(), "Level 1,500");
+}
+
+// A switch to German in the settings: the balances group in the run's formatter at once,
+// not at their next change.
+TEST_F(TopBarTest, TheBalancesFollowTheLanguageOfTheRunsFormatterAtOnce) {
+    format::NumberFormatter numbers("en");
+    locale::LocaleFormatters formatters;
+    formatters.numbers = &numbers;
+    injector.map<locale::LocaleFormatters>().toValue(std::make_shared<locale::LocaleFormatters>(formatters));
+    top->balances = {{0, 18000}, {3, 2500}};
+    auto& view = bar(addLobby());
+    EXPECT_EQ(view.chips().label().text(), "18,000");
+    EXPECT_EQ(view.coins().label().text(), "2,500");
+    numbers.setLocaleID("de");
+    send(*bus, "on_language_changed");
+    EXPECT_EQ(view.chips().label().text(), "18.000");
+    EXPECT_EQ(view.coins().label().text(), "2.500");
+    top->balances[0] = 0;
+    top->currency.emit(0);
+    EXPECT_EQ(view.chips().label().text(), "0");
 }
 
 TEST_F(TopBarTest, TheAvatarOpensTheProfileAndTheBalancesTheMarket) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/format/NumberFormatter.h"
+#include "core/format/NumberFormatterUtil.h"
 #include "core/locale/LocaleUtil.h"
 #include "notifications/model/NotificationEvent.h"
 #include "notifications/model/kinds/NotificationKinds.h"
@@ -180,6 +182,9 @@ public:
     // What the collections service and the VIP configuration would answer.
     std::map<std::string, std::string> collectionOfItem;
     VipPrivileges vip;
+    // The run's formatters as the feature hands them in; a test switches their language.
+    format::NumberFormatterUtil numbers;
+    format::NumberFormatter numberLocale;
 
     NotificationsFixture() {
         NotificationService::Services services;
@@ -196,6 +201,8 @@ public:
             return found == collectionOfItem.end() ? std::nullopt : std::optional<std::string>(found->second);
         };
         services.context.vipPrivileges = [this] { return vip; };
+        services.context.numbers = &numbers;
+        services.context.numberLocale = &numberLocale;
         services.playSound = [this](const std::string& name) { sounds.push_back(name); };
         services.logger = log;
         queue = std::make_shared<NotificationService>(std::move(services));

@@ -1,5 +1,7 @@
 #include <cmath>
 #include <map>
+#include <tuple>
+#include <vector>
 
 #include "NotificationsFixture.h"
 #include "core/format/NumberFormatterUtil.h"
@@ -76,6 +78,8 @@ public:
         services.context.actions = actions;
         services.context.runtime = std::shared_ptr<runtime::IRuntime>(&runtime, [](auto*) {});
         services.context.games = [this] { return std::static_pointer_cast<table::IGameService>(games); };
+        services.context.numbers = &numbers;
+        services.context.numberLocale = &numberLocale;
         services.playSound = [this](const std::string& name) { sounds.push_back(name); };
         services.logger = log;
         queue = std::make_shared<NotificationService>(std::move(services));
@@ -162,6 +166,24 @@ TEST_F(TourneyKindsTest, AnInvitationShowsOnceItsTableIsFoundAndFollowsThatTable
     bus->dispatchEventWith(tourney::TourneyEvent::ON_SNG_REGISTER_COMPLETE);
     EXPECT_EQ(queue->count(), 0u);
     EXPECT_TRUE(games->handlers.empty()) << "the table updates stop with it";
+    runtime.advance(20);
+}
+
+// The pool reads in the formatters handed in, and a language switch reaches the next one.
+TEST_F(TourneyKindsTest, ThePoolReadsInTheRunsFormatterAndFollowsItsLanguage) {
+    numbers.setLocale("en");
+    StubRow row;
+    for (const auto& [tableId, language, text] : std::vector<std::tuple<int, const char*, const char*>>{
+             {41, "en", "Sunday|6|1,500"}, {42, "de", "Sunday|6|1.500"}}) {
+        SCOPED_TRACE(language);
+        numbers.setLocale(language);
+        queue->addNotification(K::ON_GAME_TOURNEY, {record(tableId, "CLASSIC", 1500)}, true);
+        answer(std::make_shared<FakeTourneyTable>(tableId));
+        Notification* shown = queue->getNotification(K::ON_GAME_TOURNEY, TourneyTableIdData{tableId});
+        ASSERT_NE(shown, nullptr);
+        drawAt(*shown, row);
+        EXPECT_EQ(shown->descriptionText(), text);
+    }
     runtime.advance(20);
 }
 

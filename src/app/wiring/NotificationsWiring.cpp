@@ -10,6 +10,7 @@
 #include "core/events/IQXEventDispatcher.h"
 #include "core/format/NumberFormatterUtil.h"
 #include "core/locale/ILocaleUtil.h"
+#include "core/locale/LocaleFormatters.h"
 #include "core/logging/ILogger.h"
 #include "core/utils/SystemUtil.h"
 #include "device/Analytics.h"
@@ -255,7 +256,7 @@ void GuestNoticeStep::execute() {
 }
 
 void mapNotificationsWiring(Injector& injector) {
-    notifications::mapFeature(injector);
+    notifications::mapFeature(injector, locale::LocaleFormatters::shared());
     injector.map<notifications::IScreenOrientation>().toSingleton<ScreenOrientation>();
     injector.remap<INotificationService>().toValue(std::make_shared<UsersQueue>(injector));
     injector.remap<rewards::IRewardsNotifications>().toValue(std::make_shared<RewardsQueue>(injector));

@@ -3,6 +3,7 @@
 #include "core/input/PriorityKeyDownEventDispatcher.h"
 #include "core/locale/IDeviceService.h"
 #include "core/locale/ILocaleUtil.h"
+#include "core/locale/LocaleFormatters.h"
 #include "lobby/LobbyNeighbours.h"
 #include "lobby/view/LobbyFormatters.h"
 #include "lobby/view/LobbyView.h"
@@ -42,7 +43,9 @@ LobbyView::Environment LobbyViewMediator::environment() {
     environment.top.runtime = injector().tryGetInstance<runtime::IRuntime>().get();
     environment.top.juggler = injector().tryGetInstance<motion::Juggler>().get();
     environment.top.feedback = injector().tryGetInstance<IClickFeedback>().get();
-    environment.top.amounts = formattersOf(injector()).amounts;
+    const locale::LocaleFormatters formatters = formattersOf(injector());
+    environment.top.amounts = formatters.amounts;
+    environment.top.numbers = formatters.numbers;
     auto& webCam = environment.webCam;
     webCam.juggler = environment.top.juggler;
     webCam.tiles.runtime = environment.top.runtime;

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/format/NumberFormatter.h"
-#include "core/format/NumberFormatterUtil.h"
 #include "core/locale/PhraseValue.h"
 #include "notifications/model/INotificationActions.h"
 #include "platform/events/EventDispatcher.h"
@@ -19,6 +17,10 @@
 
 namespace qx {
 class IQXEventDispatcher;
+namespace format {
+class NumberFormatter;
+class NumberFormatterUtil;
+}  // namespace format
 class UserBaseModel;
 struct Currency;
 namespace locale {
@@ -73,10 +75,10 @@ struct NotificationContext {
     // The name key of the collection that holds an item (the collections service's), if any.
     std::function<std::optional<std::string>(const CollectionItemModel& item)> collectionNameKey;
     std::function<std::string(double amount)> formatAmount;
-    // The run's formatters, whose locale follows the player's language; a context of
-    // its own may hand others.
-    format::NumberFormatterUtil* numbers = &format::NumberFormatterUtil::shared();
-    format::NumberFormatter* numberLocale = &format::NumberFormatter::shared();
+    // The run's formatters, handed in, whose locale follows the player's language; none
+    // formats in a fixed form.
+    format::NumberFormatterUtil* numbers = nullptr;
+    format::NumberFormatter* numberLocale = nullptr;
     // What the players' avatars are drawn with; none (no assets) leaves an empty frame.
     video::AvatarEnvironment avatars;
     // Remote pictures and their addresses (the resource service's).

@@ -118,6 +118,8 @@ public:
         made.context.images = images;
         made.context.pictures = pictureAddresses();
         made.context.me = [this]() -> std::shared_ptr<UserBaseModel> { return me(); };
+        made.context.numbers = &numbers;
+        made.context.numberLocale = &numberLocale;
         made.logger = log;
         drawn = std::make_unique<NotificationService>(std::move(made));
         registerPlayerKinds(*drawn);

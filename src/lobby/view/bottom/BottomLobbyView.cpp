@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
+#include <vector>
 
 #include "base/market/MarketOfferType.h"
 #include "base/market/MarketProductModel.h"
@@ -27,6 +29,18 @@ namespace qx::lobby {
 namespace {
 constexpr double CHIPS_GAP = 2;
 constexpr double CHIPS_HEIGHT_SHARE = 0.35;
+
+// The width a button needs to show its icon and its whole label side by side.
+double neededWidth(ui::Button& button) {
+    button.validate();
+    const ui::TextRenderer* label = button.labelRenderer();
+    if (!label || button.label().empty()) {
+        return 0;
+    }
+    const scene::Node* icon = button.currentIcon();
+    return button.paddingLeft() + button.paddingRight() + (icon ? icon->width() + button.gap() : 0) +
+           label->measureText().x;
+}
 }  // namespace
 
 RewardedButton::RewardedButton(const ui::IAssetManager& lobbyAssets) : assets_(lobbyAssets) {}
@@ -159,6 +173,53 @@ void BottomLobbyView::updateLabels() {
     market_->setLabel(text("view.bottomLobby.market"));
     top_->setLabel(text("view.bottomLobby.tops"));
     settings_->setLabel(text("view.bottomLobby.settings"));
+    markStale(ui::Aspect::Layout);
+}
+
+void BottomLobbyView::draw() {
+    if (isStale(ui::Aspect::Layout)) {
+        fitLabels();
+    }
+    AnnouncingGroup::draw();
+}
+
+// The shares fit the English labels; a longer one (German "Bestenliste") would be cut in
+// its share while the row has room to spare: the width the row leaves free, then what the
+// other labels leave unused in their buttons. The rewarded button's countdown changes
+// every second and keeps its share. Labels that all fit keep the shares as they are.
+void BottomLobbyView::fitLabels() {
+    struct Slot {
+        ui::Button* button;
+        double share;
+        double need = 0;
+    };
+    std::vector<Slot> slots{{market_, width_ * NARROW_SHARE},
+                            {top_, width_ * NARROW_SHARE},
+                            {settings_, width_ * SETTINGS_SHARE}};
+    const std::size_t count = slots.size() + (rewarded_ ? 1 : 0);
+    double free = width_ - (rewarded_ ? width_ * NARROW_SHARE : 0) -
+                  environment_.stageHeight / 100 * 2 * static_cast<double>(count - 1);
+    double missing = 0, spare = 0;
+    for (Slot& slot : slots) {
+        slot.button->setWidth(slot.share);
+        slot.need = neededWidth(*slot.button);
+        free -= slot.share;
+        missing += std::max(0.0, slot.need - slot.share);
+        spare += std::max(0.0, slot.share - slot.need);
+    }
+    free = std::max(0.0, free);
+    if (missing <= 0) {
+        return;
+    }
+    const double given = std::min(missing, free + spare);
+    const double fromSpare = std::max(0.0, given - free);
+    for (const Slot& slot : slots) {
+        const double width =
+            slot.need > slot.share
+                ? slot.share + (slot.need - slot.share) * given / missing
+                : slot.share - (spare > 0 ? (slot.share - slot.need) * fromSpare / spare : 0);
+        slot.button->setWidth(width);
+    }
 }
 
 }  // namespace qx::lobby

@@ -99,8 +99,13 @@ public:
     ui::Button& settingsButton() const { return *settings_; }
     ui::LayoutGroup& row() const { return *row_; }
 
+protected:
+    void draw() override;
+
 private:
     ui::Button& addButton(const char* style, double share, const char* event, bool marketSound);
+    // Gives a label that its share would cut the room the others leave (see the .cpp).
+    void fitLabels();
 
     Environment environment_;
     double width_, height_;

@@ -6,6 +6,7 @@
 #include "base/market/MarketOfferType.h"
 #include "base/market/MarketProductModel.h"
 #include "core/events/IQXEventDispatcher.h"
+#include "core/format/NumberFormatter.h"
 #include "core/locale/ILocaleUtil.h"
 #include "device/Analytics.h"
 #include "device/ads/IRewardedVideoAdsService.h"
@@ -168,10 +169,18 @@ void TopLobbyView::setLevelProgress(double progress, double required) {
 }
 
 void TopLobbyView::setChipsAmount(double amount) {
-    chips_->setAmount(amount, AMOUNT_DIGITS);
+    showAmount(*chips_, amount);
 }
 void TopLobbyView::setCoinsAmount(double amount) {
-    coins_->setAmount(amount, AMOUNT_DIGITS);
+    showAmount(*coins_, amount);
+}
+void TopLobbyView::showAmount(theme::CurrencyContainer& box, double amount) const {
+    // The container shows 0, negatives and NaN as plain digits; the others are grouped.
+    if (environment_.numbers && amount > 0) {
+        box.setText(environment_.numbers->format(amount, AMOUNT_DIGITS));
+    } else {
+        box.setAmount(amount, AMOUNT_DIGITS);
+    }
 }
 
 void TopLobbyView::createNotificationLayout(std::unique_ptr<scene::Node> button) {

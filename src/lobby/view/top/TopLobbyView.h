@@ -13,8 +13,9 @@
 #include "theme/popups/ViewEvents.h"
 
 namespace qx::format {
+class NumberFormatter;
 class NumberFormatterUtil;
-}
+}  // namespace qx::format
 namespace qx {
 class IQXEventDispatcher;
 namespace locale {
@@ -78,6 +79,8 @@ public:
         IClickFeedback* feedback = nullptr;
         // The run's amount formatter, which follows the language.
         format::NumberFormatterUtil* amounts = nullptr;
+        // The run's formatter of the balances, which follows the language; none: the process's.
+        format::NumberFormatter* numbers = nullptr;
     };
 
     TopLobbyView(double width, double height, Environment environment);
@@ -127,6 +130,7 @@ public:
     void dispose();
 
 private:
+    void showAmount(theme::CurrencyContainer& box, double amount) const;
     BannerButton& makeBanner(BannerButton*& slot, BannerButton::Kind kind, double height, const char* event);
     void dropBanner(BannerButton*& banner);
     void feedback(bool market);

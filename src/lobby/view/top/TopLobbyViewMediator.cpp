@@ -88,6 +88,8 @@ void TopLobbyViewMediator::initialize() {
     });
     addContextListener(ON_LANGUAGE_CHANGED, [this](events::Event&) {
         showLevelText();
+        // The balances do not wait for their next change to group in the new language.
+        showBalances();
         setOfferWallTexts();
         setOfferTexts();
     });
@@ -112,6 +114,12 @@ void TopLobbyViewMediator::initialize() {
         connections_.push_back(player_->onPokerLevel([this] { showLevelText(); }));
         connections_.push_back(player_->onNickname([this] { view().setNickname(player_->nickname()); }));
         showLevelProgress();
+        showBalances();
+    }
+}
+
+void TopLobbyViewMediator::showBalances() {
+    if (player_) {
         view().setChipsAmount(player_->currencyAmount(CHIPS));
         view().setCoinsAmount(player_->currencyAmount(COINS));
     }

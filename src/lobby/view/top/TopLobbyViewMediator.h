@@ -28,6 +28,7 @@ private:
     void showPlayer();
     void showLevelProgress();
     void showLevelText();
+    void showBalances();
     void openMarket(const std::string& page);
     void startBanners();
     void setOfferWallTexts();

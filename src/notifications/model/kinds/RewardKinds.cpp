@@ -58,9 +58,10 @@ private:
 };
 
 // Gift names read in lower case inside the sentence, by the language's own rules.
-std::string lowerCase(format::NumberFormatter& locale, const std::string& text) {
+// No formatter handed in: the rules common to every language.
+std::string lowerCase(const format::NumberFormatter* locale, const std::string& text) {
     icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), text.size()));
-    unicode.toLower(icu::Locale(locale.localeId().c_str()));
+    unicode.toLower(locale ? icu::Locale(locale->localeId().c_str()) : icu::Locale::getRoot());
     std::string out;
     unicode.toUTF8String(out);
     return out;
@@ -128,7 +129,7 @@ protected:
 private:
     void describe() {
         const std::string name =
-            gift_ ? lowerCase(*context().numberLocale, phrase("common.gifts." + gift_->caption()))
+            gift_ ? lowerCase(context().numberLocale, phrase("common.gifts." + gift_->caption()))
                   : std::string();
         const std::string nick = sender_ ? truncate(sender_->nickName(), NICKNAME_CUT) : std::string();
         const int visibility = gift_ ? gift_->visibility : rewards::GiftsService::GIFT_PUBLIC;

@@ -33,8 +33,10 @@ constexpr double kChipFill = 0.7;
 constexpr double kKnockoutSurcharge = 0.3;
 constexpr double kSurcharge = 0.1;
 
-std::string shortNumber(format::NumberFormatterUtil& numbers, double value) {
-    return numbers.formatNumberString(std::isnan(value) ? 0 : value, 4);
+std::string shortNumber(format::NumberFormatterUtil* numbers, double value) {
+    const double shown = std::isnan(value) ? 0 : value;
+    return numbers ? numbers->formatNumberString(shown, 4)
+                   : format::NumberFormatterUtil().formatNumberString(shown, 4);
 }
 
 // The picture of a tourney type; none for a type outside the five.
@@ -121,7 +123,7 @@ public:
         }
         addCaptionTag("notifications.onGameTourney.caption");
         addDescriptionTag("notifications.onGameTourney.description", record_.tableName.value_or(""),
-                          record_.placesCount, shortNumber(*context().numbers, prizePool()));
+                          record_.placesCount, shortNumber(context().numbers, prizePool()));
         addPrice();
         addTouchHandler([this] { onTap(); }, true);
     }
@@ -220,7 +222,7 @@ private:
         }
         auto label = std::make_unique<ui::Label>();
         label->setStyleName(PRICE_STYLE);
-        label->setText(shortNumber(*context().numbers, entryPrice()));
+        label->setText(shortNumber(context().numbers, entryPrice()));
         label->validate();
         chipWidth_ = w;
         chipHeight_ = h;
