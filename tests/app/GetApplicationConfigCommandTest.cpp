@@ -11,6 +11,7 @@
 #include "core/errors/Error.h"
 #include "core/logging/CapturingLogger.h"
 #include "platform/inject/Injector.h"
+#include "platform/inject/SequenceCommand.h"
 #include "server/IResponder.h"
 #include "server/OperationError.h"
 #include "server/RetryingRequestCommand.h"
@@ -51,7 +52,7 @@ struct ConfigServer {
 
 // A configuration load as the features write one: three attempts, an error reply or a
 // time-out is a failed attempt, and the last failure carries an error naming the load.
-class ScriptedLoad final : public server::RetryingRequestCommand {
+class ScriptedLoad : public server::RetryingRequestCommand {
 public:
     ScriptedLoad(inject::Injector& injector, std::string name)
         : RetryingRequestCommand(injector),
@@ -72,6 +73,19 @@ public:
 private:
     std::string name_;
     std::shared_ptr<ConfigServer> server_;
+};
+
+// A load made of two loads of its own, as the wheel's lists are.
+class TwoPartLoad final : public inject::SequenceCommand {
+public:
+    struct Part final : ScriptedLoad {
+        explicit Part(inject::Injector& injector)
+            : ScriptedLoad(injector, *injector.getInstance<std::string>("part")) {}
+    };
+    explicit TwoPartLoad(inject::Injector& injector) : SequenceCommand(injector, Mode::RunEveryStep) {
+        addStep<Part>().withPayload<std::string>("wheel FREE", "part");
+        addStep<Part>().withPayload<std::string>("wheel PAY", "part");
+    }
 };
 
 // What a load whose guard refuses runs: nothing.
@@ -167,6 +181,35 @@ TEST_F(GetApplicationConfigCommandTest, AllLoadsAskAtOnceAndRepliesInAnyOrderAre
     ASSERT_TRUE(outcome);
     EXPECT_TRUE(outcome->success);
     EXPECT_TRUE(log->contains(logging::LogLevel::Debug, "complete: true"));
+}
+
+TEST_F(GetApplicationConfigCommandTest, TheRepliesOfALoadMadeOfLoadsWaitForItsTurnToo) {
+    injector.remap<inject::CommandFactory>(GetApplicationConfigCommand::INIT_WHEEL_OF_FORTUNE)
+        .toValue(std::make_shared<inject::CommandFactory>(
+            [](inject::Injector& i) -> std::unique_ptr<inject::ICommand> {
+                return i.instantiate<TwoPartLoad>();
+            }));
+    start();
+    answer({"wheel FREE", Reply::Ok});
+    std::vector<std::string> before = allLoads();
+    before.erase(before.begin() + 7, before.end());  // up to the respects
+    for (auto it = before.rbegin(); it + 1 != before.rend(); ++it) {
+        answer({it->c_str(), Reply::Ok});
+    }
+    answer({"GetBanReasonsCommand", Reply::Ok});
+    EXPECT_TRUE(server->applied.empty());
+
+    answer({"GetGiftsConfigCommand", Reply::Ok});
+    before.push_back("wheel FREE");
+    EXPECT_EQ(server->applied, before);
+    // The second part asks once the first has ended, and the last load waits for it.
+    EXPECT_EQ(server->sent("wheel PAY"), 1);
+    EXPECT_FALSE(outcome);
+    answer({"wheel PAY", Reply::Ok});
+    before.insert(before.end(), {"wheel PAY", "GetBanReasonsCommand"});
+    EXPECT_EQ(server->applied, before);
+    ASSERT_TRUE(outcome);
+    EXPECT_TRUE(outcome->success);
 }
 
 TEST_F(GetApplicationConfigCommandTest, TheFirstFailureInTheStepsOrderIsReportedAndNothingAfterItIsApplied) {
