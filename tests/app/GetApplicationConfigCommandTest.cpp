@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/startup/GetApplicationConfigCommand.h"
 #include "core/errors/Error.h"
 #include "core/logging/CapturingLogger.h"
+#include "platform/inject/CommandKeeper.h"
 #include "platform/inject/Injector.h"
 #include "platform/inject/SequenceCommand.h"
 #include "server/IResponder.h"
