@@ -5,7 +5,9 @@
 namespace qx {
 
 UserCommand::UserCommand(inject::Injector& injector)
-    : log_(injector.getInstance<logging::ILogger>()), event_(injector.tryGetInstance<events::Event>()) {}
+    : RetryingRequestCommand(injector),
+      log_(injector.getInstance<logging::ILogger>()),
+      event_(injector.tryGetInstance<events::Event>()) {}
 
 std::shared_ptr<server::IResponder> UserCommand::responder(
     std::function<void(const server::Result&)> onResult,

@@ -29,6 +29,7 @@
 #include "rewards/model/bonus/BonusEvent.h"
 #include "rewards/model/respects/RespectRecords.h"
 #include "rewards/service/bonus/BonusService.h"
+#include "rewards/service/respects/RespectsService.h"
 #include "server/session/ServerAuthModel.h"
 #include "support/GuiApplication.h"
 #include "support/LocalSignInTap.h"
@@ -132,13 +133,15 @@ TEST_F(RewardsRunTest, TheStartUpLoadsTheConfigurationsInOrderThenTheBonusAndThe
         qx::testing::runLoopUntil([&] { return indexIn(requests(), "getBonusConfig DAILY") >= 0; }, 10s))
         << ::testing::PrintToString(requests());
     const auto seen = requests();
-    const std::vector<std::string> order = {"getPresentsConfig",
-                                            "getCollectionsConfig",
-                                            "getAchievementsConfig",
-                                            "getLevelsConfig",
-                                            "getTableBlindes",
-                                            "getRespectStarConfig",
-                                            "getWheelOfFortunePrizes FREE",
+    // The configurations ask together (the broker orders requests to different providers as
+    // it will), all before the user's data; the wheel's lists one after another.
+    for (const char* config : {"getPresentsConfig", "getCollectionsConfig", "getAchievementsConfig",
+                               "getLevelsConfig", "getTableBlindes", "getRespectStarConfig"}) {
+        EXPECT_GE(indexIn(seen, config), 0) << config;
+        EXPECT_LT(indexIn(seen, config), indexIn(seen, "getUserCurrencies"))
+            << config << " before getUserCurrencies: " << ::testing::PrintToString(seen);
+    }
+    const std::vector<std::string> order = {"getWheelOfFortunePrizes FREE",
                                             "getWheelOfFortunePrizes PAY",
                                             "getWheelOfFortunePrizes VIP",
                                             "getUserCurrencies",
@@ -228,7 +231,10 @@ TEST_F(RewardsRunTest, ARestartAfterTheLevelsFailedThriceLoadsOnlyWhatIsStillMis
     ASSERT_TRUE(qx::testing::runLoopUntil([&] { return !events.empty(); }, 60s)) << console.str();
     ASSERT_EQ(events.front(), ApplicationEvent::INIT_APPLICATION_ERROR);
     EXPECT_EQ(count("getLevelsConfig"), 3);
-    EXPECT_EQ(count("getRespectStarConfig"), 0);
+    // The respects asked with the other configurations, but what came back after the levels
+    // failed was not taken.
+    EXPECT_EQ(count("getRespectStarConfig"), 1);
+    EXPECT_FALSE(context.context().injector().getInstance<rewards::RespectsService>()->configReady());
     EXPECT_EQ(count("getBonusConfig"), 0);
 
     // The player taps to try again: the loads that succeeded are not asked for again.
@@ -240,9 +246,10 @@ TEST_F(RewardsRunTest, ARestartAfterTheLevelsFailedThriceLoadsOnlyWhatIsStillMis
     EXPECT_EQ(count("getCollectionsConfig"), 1);
     EXPECT_EQ(count("getAchievementsConfig"), 1);
     EXPECT_EQ(count("getLevelsConfig"), 4);
-    EXPECT_EQ(count("getRespectStarConfig"), 1);
-    // The wheel has no guard: its lists are loaded by every run of the step.
-    EXPECT_EQ(count("getWheelOfFortunePrizes"), 3);
+    EXPECT_EQ(count("getRespectStarConfig"), 2);
+    // The wheel has no guard: its lists are loaded by every run of the step (the failed run
+    // had asked for its first).
+    EXPECT_EQ(count("getWheelOfFortunePrizes"), 4);
 }
 
 }  // namespace

@@ -268,14 +268,20 @@ TEST_F(StartupRunTest,
         return out;
     };
     ASSERT_EQ(ops.size(), 40u) << joined(ops);
-    EXPECT_THAT(
-        std::vector<std::string>(ops.begin(), ops.begin() + 25),
-        ElementsAre("lookup", "authUser", "register", "getMobileVersion", "keepAlive", "updateSocialProfile",
-                    "getMyUserInfo", "getPresentsConfig", "getCollectionsConfig", "getAchievementsConfig",
-                    "getLevelsConfig", "getVIPOffersList", "getTableBlindes", "getRespectStarConfig",
-                    "getWheelOfFortunePrizes", "getWheelOfFortunePrizes", "getWheelOfFortunePrizes",
-                    "getBanReasons", "getUserCurrencies", "getUserAchievements", "getUserCollections",
-                    "getUserRespects", "getAvailableRespects", "getChatUser", "getUserBlackList"))
+    EXPECT_THAT(std::vector<std::string>(ops.begin(), ops.begin() + 7),
+                ElementsAre("lookup", "authUser", "register", "getMobileVersion", "keepAlive",
+                            "updateSocialProfile", "getMyUserInfo"))
+        << ::testing::PrintToString(ops);
+    // The configurations ask together: the broker orders requests to different providers as it will.
+    EXPECT_THAT(std::vector<std::string>(ops.begin() + 7, ops.begin() + 18),
+                ::testing::UnorderedElementsAre(
+                    "getPresentsConfig", "getCollectionsConfig", "getAchievementsConfig", "getLevelsConfig",
+                    "getVIPOffersList", "getTableBlindes", "getRespectStarConfig", "getWheelOfFortunePrizes",
+                    "getWheelOfFortunePrizes", "getWheelOfFortunePrizes", "getBanReasons"))
+        << ::testing::PrintToString(ops);
+    EXPECT_THAT(std::vector<std::string>(ops.begin() + 18, ops.begin() + 25),
+                ElementsAre("getUserCurrencies", "getUserAchievements", "getUserCollections",
+                            "getUserRespects", "getAvailableRespects", "getChatUser", "getUserBlackList"))
         << ::testing::PrintToString(ops);
     EXPECT_THAT(std::vector<std::string>(ops.begin() + 25, ops.end()),
                 ::testing::UnorderedElementsAreArray(kLateRequests.begin(), kLateRequests.end()));

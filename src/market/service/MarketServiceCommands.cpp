@@ -89,7 +89,9 @@ void BecomeVIPCommand::execute() {
 }
 
 GetVIPConfigCommand::GetVIPConfigCommand(inject::Injector& injector)
-    : vip_(injector.getInstance<VIPService>()), log_(injector.getInstance<logging::ILogger>()) {}
+    : RetryingRequestCommand(injector),
+      vip_(injector.getInstance<VIPService>()),
+      log_(injector.getInstance<logging::ILogger>()) {}
 
 void GetVIPConfigCommand::execute() {
     setLimit(LIMIT);

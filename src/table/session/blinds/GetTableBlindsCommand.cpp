@@ -13,7 +13,9 @@ async::Error configError() {
 }  // namespace
 
 GetTableBlindsCommand::GetTableBlindsCommand(inject::Injector& injector)
-    : service_(injector.getInstance<IGameInfoService>()), logger_(injector.getInstance<logging::ILogger>()) {
+    : RetryingRequestCommand(injector),
+      service_(injector.getInstance<IGameInfoService>()),
+      logger_(injector.getInstance<logging::ILogger>()) {
     setLimit(ATTEMPTS);
 }
 
