@@ -226,9 +226,10 @@ TEST_F(ChatRunTest, TheStartUpLoadsTheChatTheTableChatFollowsTheTableAndMessages
                                   "getBoardLastMessages", "getBoardUsers"}) {
         EXPECT_EQ(std::count(ops.begin(), ops.end(), operation), 1) << operation;
     }
-    // The reasons end the configuration; the chat user and the black list close the user
+    // The reasons go out with the other configuration loads, all at once and in no fixed
+    // order, before the user initialisation; the chat user and the black list close that
     // initialisation, before the after-start loading asks the partners.
-    EXPECT_LT(at("getTableBlindes"), at("getBanReasons"));
+    EXPECT_LT(at("getTableBlindes"), at("getUserCurrencies"));
     EXPECT_LT(at("getBanReasons"), at("getUserCurrencies"));
     EXPECT_LT(at("getAvailableRespects"), at("getChatUser"));
     EXPECT_LT(at("getChatUser"), at("getUserBlackList"));
