@@ -534,7 +534,8 @@ TEST_F(TourneyRunTest, TheDesktopRunsSitAndGoIsPlayedOutAtItsTableAndPaysThePlay
             20s));
     }
 
-    // Back in the lobby the finish popup stays; the balance is the server's, the prize on top.
+    // Back in the lobby the finish popup stays; the balance is the server's: less the buy-in,
+    // the prize on top.
     lobby = false;
     ApplicationEvent leave(ApplicationEvent::LEAVE_GAME);
     context.dispatcher().dispatchEvent(leave);
@@ -547,7 +548,8 @@ TEST_F(TourneyRunTest, TheDesktopRunsSitAndGoIsPlayedOutAtItsTableAndPaysThePlay
             wallet = line.value("amount", -1.0);
         }
     }
-    EXPECT_EQ(wallet, before + prize) << "no entry fee is taken, the prize is paid";
+    EXPECT_EQ(wallet, before - table->maxDeposit() + prize)
+        << "the registration takes the buy-in with its fee, the finish pays the prize";
     EXPECT_TRUE(qx::testing::runLoopUntil([&] { return me->getCurrencyAmountById(0) == wallet; }, 15s))
         << me->getCurrencyAmountById(0) << " shown, " << wallet << " kept";
     injector.getInstance<server::IConnectionService>()->disconnect();

@@ -33,6 +33,7 @@ SitNGoConfig config() {
     c.stack = 150;
     c.prizes = {50, 30, 20};
     c.minDeposit = 4000;
+    c.buyIn = 4400;
     c.knockoutBonus = 100;
     return c;
 }
@@ -313,13 +314,20 @@ TEST(SitNGoTest, AValidationTellsTheHeldRegistrationAndADeregistrationBeforeTheS
                     {"createDate", kEpoch + 200 + 1000 - 120000}}))
         << "the closing date it was pushed";
 
+    EXPECT_EQ(sng.takeBuyInChange(), -4400) << "the registration took the deposit with its fee";
     sng.request(300, kEpoch + 300, "deregisterSitNGo", table(11));
+    EXPECT_EQ(sng.takeBuyInChange(), 4400) << "and the deregistration gave it back";
     EXPECT_FALSE(sng.registered());
     EXPECT_FALSE(sng.nextDueMs().has_value());
     EXPECT_TRUE(runUntil(sng, 300, 3000).empty()) << "nothing more after the place went back";
     // A new registration starts over.
     EXPECT_EQ(sng.request(3000, kEpoch + 3000, "registerSitNGo", table(11)).body, json({{"status", "OK"}}));
     EXPECT_EQ(sng.playersCount(), 3);
+    // A refused registration, and a deregistration once it plays, move no chips.
+    sng.request(3001, kEpoch + 3001, "registerSitNGo", table(11));
+    runUntil(sng, 3001, 6000);
+    sng.request(6000, kEpoch + 6000, "deregisterSitNGo", table(11));
+    EXPECT_EQ(sng.takeBuyInChange(), -4400);
 }
 
 TEST(SitNGoTest, AConfigThatCannotRunIsRefusedByName) {
@@ -333,6 +341,7 @@ TEST(SitNGoTest, AConfigThatCannotRunIsRefusedByName) {
         {{{"tableId", 11}, {"serverClockMs", -1}}, "must not be negative"},
         {{{"tableId", 11}, {"stack", 0}}, "a stack above 0"},
         {{{"tableId", 11}, {"prizes", "50,x"}}, "percentages"},
+        {{{"tableId", 11}, {"buyIn", -1}}, "must not be negative"},
     };
     for (const auto& [bad, reason] : cases) {
         SCOPED_TRACE(bad.dump());
@@ -356,6 +365,12 @@ TEST(SitNGoTest, TheTableRecordGivesTheStackAndThePrizesTheObjectLeavesOut) {
     EXPECT_EQ(listed.prizeOf(3), 800);
     EXPECT_EQ(listed.prizeOf(4), 0);
     EXPECT_EQ(listed.prizeOf(0), 0);
+    // The buy-in is the deposit with the fee the client adds to it; a knockout's is higher.
+    EXPECT_EQ(listed.config().buyIn, 4400);
+    json knockout = record;
+    knockout["sngType"] = "KNOCKOUT";
+    EXPECT_EQ(parseSitNGoConfig({{"tableId", 11}}, &knockout).buyIn, 5200);
+    EXPECT_EQ(parseSitNGoConfig({{"tableId", 11}, {"buyIn", 100}}, &knockout).buyIn, 100);
     const SitNGo own(parseSitNGoConfig(
         {{"tableId", 11}, {"stack", 300}, {"prizes", "65,35"}, {"minDeposit", 15}}, &record));
     EXPECT_EQ(own.config().stack, 300);

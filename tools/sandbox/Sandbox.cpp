@@ -272,9 +272,11 @@ void Sandbox::flushSitNGo() {
     for (nlohmann::json& line : sitNGo_->takeNotes()) {
         log(std::move(line));
     }
-    if (const auto prize = sitNGo_->takePrize(); prize && wallet_) {
-        // A prize place is paid into the player's one balance.
-        wallet_->setBalance(dealer::Wallet::kChips, wallet_->balance(dealer::Wallet::kChips) + *prize);
+    // The buy-in comes out of the player's one balance, a deregistration gives it back and
+    // a prize place is paid into it.
+    const double change = sitNGo_->takeBuyInChange() + sitNGo_->takePrize().value_or(0.0);
+    if (change != 0 && wallet_) {
+        wallet_->setBalance(dealer::Wallet::kChips, wallet_->balance(dealer::Wallet::kChips) + change);
         flushWallet(sitNGoQueue_, 0);
     }
     for (const dealer::SitNGo::Push& push : sitNGo_->takePushes()) {

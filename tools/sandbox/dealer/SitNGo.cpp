@@ -19,6 +19,7 @@ constexpr const char* kGame = "GameProvider";
 // the play table's topic unless said otherwise.
 constexpr std::int64_t kFinishTourney = 28, kKnockoutByUs = 33, kStatus = 34, kUsers = 35;
 constexpr std::int64_t kPlayersCount = 5, kPlayerFinished = 7, kKnockout = 8, kSitNGoStatus = 16;
+constexpr double kFeePercent = 10, kKnockoutFeePercent = 20;
 
 template <typename T>
 void readKey(const nlohmann::json& json, const char* key, T& into) {
@@ -66,12 +67,14 @@ SitNGoConfig parseSitNGoConfig(const nlohmann::json& json, const nlohmann::json*
     }
     SitNGoConfig c;
     std::string prizes;
+    bool knockout = false;
     try {
         c.tableId = json.at("tableId").get<int>();
         c.playTableId = c.tableId;
         if (tableRecord && tableRecord->is_object()) {
             c.minDeposit = tableRecord->value("minDeposit", 0.0);
             prizes = tableRecord->value("prizes", std::string());
+            knockout = tableRecord->value("sngType", std::string()) == "KNOCKOUT";
             if (const double average = tableRecord->value("averageStack", 0.0); average >= 1) {
                 c.stack = static_cast<Chips>(average);
             }
@@ -85,6 +88,8 @@ SitNGoConfig parseSitNGoConfig(const nlohmann::json& json, const nlohmann::json*
         readKey(json, "stack", c.stack);
         readKey(json, "prizes", prizes);
         readKey(json, "minDeposit", c.minDeposit);
+        c.buyIn = c.minDeposit + c.minDeposit / 100 * (kFeePercent + (knockout ? kKnockoutFeePercent : 0));
+        readKey(json, "buyIn", c.buyIn);
         readKey(json, "knockoutBonus", c.knockoutBonus);
         readKey(json, "serverClockMs", c.serverClockMs);
     } catch (const nlohmann::json::exception& e) {
@@ -100,8 +105,11 @@ SitNGoConfig parseSitNGoConfig(const nlohmann::json& json, const nlohmann::json*
     if (c.serverClockMs < 0 || c.countEveryMs < 0 || c.startInMs < 0) {
         throw std::runtime_error("sitNGo: times must not be negative");
     }
-    if (c.smallBlind <= 0 || c.stack <= 0 || c.minDeposit < 0) {
+    if (c.smallBlind <= 0 || c.stack <= 0) {
         throw std::runtime_error("sitNGo: a small blind and a stack above 0 are expected");
+    }
+    if (c.minDeposit < 0 || c.buyIn < 0) {
+        throw std::runtime_error("sitNGo: a deposit and a buy-in must not be negative");
     }
     return c;
 }
@@ -145,8 +153,12 @@ Answer SitNGo::request(std::int64_t nowMs, std::int64_t epochMs, const std::stri
         } else {
             registeredAt_ = nowMs;
             count_ = config_.registered + 1;
+            buyInChange_ -= config_.buyIn;
             answer.body = {{"status", "OK"}};
-            note({{"event", "registered"}, {"tableId", config_.tableId}, {"playersCount", count_}});
+            note({{"event", "registered"},
+                  {"tableId", config_.tableId},
+                  {"playersCount", count_},
+                  {"buyIn", config_.buyIn}});
             push(kPokerUser, kUsers, {{"tableId", config_.tableId}, {"playersCount", count_}});
             for (int k = 1; count_ + k <= config_.places; ++k) {
                 pending_.push_back({nowMs + k * config_.countEveryMs, Step::Count});
@@ -158,6 +170,7 @@ Answer SitNGo::request(std::int64_t nowMs, std::int64_t epochMs, const std::stri
     } else if (operation == "deregisterSitNGo") {
         // Once it plays the seat is taken; before, the place goes back.
         if (registered() && !started_) {
+            buyInChange_ += config_.buyIn;
             registeredAt_.reset();
             pending_.clear();
             count_ = 0;

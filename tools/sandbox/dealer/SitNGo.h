@@ -27,6 +27,9 @@ struct SitNGoConfig {
     // first ("50,30,20"), and that deposit; default the table record's.
     std::vector<double> prizes;
     double minDeposit = 0;
+    // What a registration takes from the client's chips: the deposit with its fees
+    // (a tenth, a knockout another fifth); default the table record's.
+    double buyIn = 0;
     double knockoutBonus = 0;  // told with each knockout the client makes
     // The server time the scenario's clock shows at the sandbox's start (as its
     // "getMyUserInfo" tells the client); 0: the machine's clock.
@@ -82,6 +85,8 @@ public:
 
     // The client's prize once its finish has been pushed, handed out once.
     std::optional<double> takePrize() { return std::exchange(prize_, std::nullopt); }
+    // What registrations took from the client's chips, or gave back, since the last call.
+    double takeBuyInChange() { return std::exchange(buyInChange_, 0.0); }
     // The prize of a place (from 1), nothing below the paid places.
     double prizeOf(int place) const;
 
@@ -127,6 +132,7 @@ private:
     std::vector<Push> pushes_;
     std::vector<nlohmann::json> notes_;
     std::optional<double> prize_;
+    double buyInChange_ = 0;
 };
 
 }  // namespace sandbox::dealer
