@@ -290,6 +290,18 @@ TEST_F(PlayedTourney, TheTablesChipsAreTheTourneysAndLeavingItSitsTheClientOut) 
                                    [](const Seat& seat) { return seat.guid == "me"; });
     ASSERT_NE(mine, dealer->seats().end());
     EXPECT_EQ(mine->status, PokerPlayerStatus::AWAY);
+    // Leaving again while away tells the client the seat it still holds, which it had
+    // already shown as free.
+    dealer->takePushes();
+    EXPECT_TRUE(dealer->request(now, "validateFreePlayer", {{"gameTableId", 17}}).ok);
+    const auto told = dealer->takePushes();
+    EXPECT_TRUE(std::any_of(told.begin(), told.end(),
+                            [&](const Push& push) {
+                                const json& player = push.body.value("player", json::object());
+                                return push.methodName == 1 && player.value("guid", "") == "me" &&
+                                       player.value("index", -1) == mine - dealer->seats().begin();
+                            }))
+        << told.size() << " pushes";
     acting = false;
     EXPECT_FALSE(dealer->request(now, "increasePlayerBalance", {{"gameTableId", 17}, {"amount", 100}}).ok);
     EXPECT_FALSE(dealer->request(now, "reservePlayer", {{"gameTableId", 17}, {"index", 8}}).ok);

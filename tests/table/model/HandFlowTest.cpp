@@ -146,6 +146,31 @@ TEST(TablePlayers, SeatChangesLeaveNoGhostAndBadCodesChangeNothing) {
               "0 model:free_place 2\n0 model:update_action\n0 model:take_place 3\n0 model:free_place 0\n");
 }
 
+TEST(TablePlayers, AnOwnSeatGivenUpAheadComesBackWhileTheServerStillSeatsThePlayer) {
+    TableFixture t;
+    t.deliver('l', readRecordedHand().players());
+    t.direct.map<InitPlayersCommand>().withPayload<PokerGameModel>(t.model).execute();
+    const auto me = t.model->mePokerPlayer();
+    ASSERT_TRUE(me && me->isSitting());
+    const auto seat = me->index();
+    // Leaving frees the seat here before the server answers.
+    t.model->getPlayerOffSeat(me);
+    ASSERT_FALSE(me->isSitting());
+    t.events.clear();
+    // The server keeps the player seated, away: its next record seats it again.
+    t.pushPlayer(R"({"player": {"guid": "me", "index": )" + std::to_string(seat) +
+                 R"(, "status": 1, "balance": 90}})");
+    EXPECT_TRUE(t.model->mePokerPlayerIsSitting());
+    EXPECT_EQ(t.model->getPlaceByIndex(seat).pokerPlayerModel(), me);
+    EXPECT_EQ(joined(t.events), "0 model:update_action\n0 model:update_away_status\n0 model:take_place " +
+                                    std::to_string(seat) + "\n");
+    // A record of a seated player changes nothing more.
+    t.events.clear();
+    t.pushPlayer(R"({"player": {"guid": "me", "index": )" + std::to_string(seat) +
+                 R"(, "status": 1, "balance": 80}})");
+    EXPECT_EQ(joined(t.events), "");
+}
+
 TEST(HandSequences, DestroyDuringTheDealCancelsTheHandStart) {
     TableFixture t;
     t.deliver('l', readRecordedHand().players());

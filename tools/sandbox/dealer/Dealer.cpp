@@ -1090,8 +1090,13 @@ Answer Dealer::leaveSeat() {
     }
     Seat& seat = seats_[static_cast<std::size_t>(index)];
     if (config_.tourney) {
-        // The chips stay in the tourney: who leaves its table sits out until blinded out.
-        return seat.status == PokerPlayerStatus::AWAY ? Answer{} : away();
+        // The chips stay in the tourney: who leaves its table sits out until blinded out,
+        // and is told the seat it still holds.
+        if (seat.status != PokerPlayerStatus::AWAY) {
+            return away();
+        }
+        pushPlayer(index);
+        return {};
     }
     if (const auto position = positionOfSeat(index)) {
         userChips_ += hand_->stakes[*position].stack + (hand_->settled ? hand_->won[*position] : 0);

@@ -258,6 +258,12 @@ void PokerGameModel::onPlayerUpdate(const UpdatePokerPlayerContract* contract) {
         if (record.guid && IPokerUserService::isGlobalUserIdValid(*record.guid)) {
             if (atIndex) {
                 players_->updatePlayer(record);
+                // A seat given up here ahead of the server's answer comes back while the
+                // server still seats the player (a tourney keeps its players until they are out).
+                if (atIndex->globalUserId() == *record.guid &&
+                    places_->getPlaceByIndex(record.index).isFree()) {
+                    places_->addPlayer(atIndex);
+                }
                 return;
             }
             // Checked before the move below: a record without a seat (-1) unseats nobody.
