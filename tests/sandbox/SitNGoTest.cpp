@@ -113,6 +113,43 @@ TEST(SitNGoTest, ARegistrationFillsUpAndStartsAtThePlayTable) {
     EXPECT_TRUE(sng.answers("game_provider", "takePlaceSitNGo", table(17))) << "the seat at the play table";
 }
 
+TEST(SitNGoTest, TheBlindsDoubleAtEachLevelOfPlayInTheAnswerAndAtTheTable) {
+    SitNGoConfig c = config();
+    c.blindsEveryMs = 1000;
+    SitNGo sng(c);
+    sng.request(0, kEpoch, "registerSitNGo", table(11));
+    runUntil(sng, 0, 1200);  // started at 1200
+    const std::vector<std::pair<std::int64_t, int>> levels = {
+        {1200, 50}, {2199, 50}, {2200, 100}, {3200, 200}, {4700, 400}, {60'000'000, 50 << 20}};
+    for (const auto& [atMs, small] : levels) {
+        SCOPED_TRACE(atMs);
+        EXPECT_EQ(sng.request(atMs, kEpoch + atMs, "getTourneyBlindes", table(17)).body,
+                  json({{"smallBlinde", small}}));
+    }
+    // Each hand is dealt at the level of its deal, and posts it.
+    DealerConfig base;
+    base.user = "me";
+    base.turnSeconds = 1;
+    base.thinkMinMs = base.thinkMaxMs = 10;
+    base.firstHandMs = base.streetMs = base.awardMs = base.shownAwardMs = base.nextHandMs = 100;
+    Dealer dealer(sng.playTable(base, {{"ana", "Ana"}, {"ben", "Ben"}}, nullptr));
+    std::map<int, Chips> bigBlinds;
+    for (std::int64_t now = 1200; now <= 6000; now += 10) {
+        dealer.advance(now);
+        sng.follow(dealer, now);
+        dealer.takePushes();
+        if (const HandState* hand = dealer.hand(); hand && !bigBlinds.count(hand->id)) {
+            const std::int64_t dealtAt = std::stoll(hand->startDate);
+            EXPECT_EQ(hand->bigBlind, blindAt(100, 1200, 1000, dealtAt)) << "hand " << hand->id;
+            EXPECT_EQ(hand->smallBlind * 2, hand->bigBlind);
+            EXPECT_EQ(hand->bets.bigBlind, hand->bigBlind);
+            bigBlinds[hand->id] = hand->bigBlind;
+        }
+    }
+    ASSERT_GE(bigBlinds.size(), 2u);
+    EXPECT_GT(bigBlinds.rbegin()->second, bigBlinds.begin()->second) << "a later level was dealt";
+}
+
 // A started tourney of five at its dealt table, the client calling every bet; the
 // dealer's and the tourney's pushes in the order the client gets them.
 class PlayedTourney : public ::testing::Test {

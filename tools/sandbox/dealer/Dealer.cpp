@@ -422,7 +422,9 @@ void Dealer::startHand() {
     hand.id = nextHandId_++;
     hand.dealerSeat = dealerSeat;
     hand.startDate = std::to_string(now_);
-    hand.bets.bigBlind = config_.bigBlind;
+    hand.smallBlind = blindAt(config_.smallBlind, config_.blindsFromMs, config_.blindsEveryMs, now_);
+    hand.bigBlind = blindAt(config_.bigBlind, config_.blindsFromMs, config_.blindsEveryMs, now_);
+    hand.bets.bigBlind = hand.bigBlind;
     std::array<int, 52> deck{};
     std::iota(deck.begin(), deck.end(), 0);
     for (std::size_t i = deck.size() - 1; i > 0; --i) {
@@ -460,9 +462,9 @@ void Dealer::startHand() {
     // Heads-up the button posts the small blind.
     const std::size_t sb = n == 2 ? dealerPos : (dealerPos + 1) % n;
     const std::size_t bb = (sb + 1) % n;
-    post(hand_->stakes[sb], config_.smallBlind, hand_->bets);
-    post(hand_->stakes[bb], config_.bigBlind, hand_->bets);
-    hand_->bets.lastRaise = config_.bigBlind;
+    post(hand_->stakes[sb], hand_->smallBlind, hand_->bets);
+    post(hand_->stakes[bb], hand_->bigBlind, hand_->bets);
+    hand_->bets.lastRaise = hand_->bigBlind;
     for (const std::size_t blind : {sb, bb}) {
         if (hand_->stakes[blind].stack == 0) {
             seats_[static_cast<std::size_t>(hand_->stakes[blind].seat)].action = PokerPlayerAction::ALL_IN;
@@ -608,7 +610,7 @@ void Dealer::nextStreet() {
     }
     hand.round = static_cast<Round>(static_cast<int>(hand.round) + 1);
     hand.boardShown = hand.round == Round::Flop ? 3 : hand.round == Round::Turn ? 4 : 5;
-    hand.bets = RoundBets{0, 0, config_.bigBlind};
+    hand.bets = RoundBets{0, 0, hand.bigBlind};
     hand.lastAggressor = -1;
     for (Stake& stake : hand.stakes) {
         stake.bet = 0;

@@ -67,7 +67,8 @@ struct HandState {
     std::array<int, 5> board{};
     int boardShown = 0;
     RoundBets bets;
-    int active = -1;  // position in the stakes
+    Chips smallBlind = 0, bigBlind = 0;  // the level the hand was dealt at
+    int active = -1;                     // position in the stakes
     int lastAggressor = -1;
     std::vector<Pot> pots;
     std::vector<std::vector<std::size_t>> winners;  // per pot, once settled

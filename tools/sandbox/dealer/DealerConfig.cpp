@@ -1,5 +1,6 @@
 #include "dealer/DealerConfig.h"
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
@@ -27,6 +28,14 @@ void notNegative(std::int64_t value, const char* what) {
 }
 
 }  // namespace
+
+Chips blindAt(Chips blind, std::int64_t fromMs, std::int64_t everyMs, std::int64_t nowMs) {
+    constexpr std::int64_t kMostLevels = 20;
+    if (everyMs <= 0 || nowMs < fromMs) {
+        return blind;
+    }
+    return blind << std::min((nowMs - fromMs) / everyMs, kMostLevels);
+}
 
 DealerConfig parseDealerConfig(const nlohmann::json& json) {
     if (!json.is_object()) {

@@ -46,7 +46,14 @@ struct DealerConfig {
     // A sit-and-go's table: its stacks are tourney chips, so nobody rebuys, buys in or
     // takes chips away, and the tourney seats its players itself.
     bool tourney = false;
+    // A sit-and-go's blind levels: from blindsFromMs (the sandbox's time) the blinds double
+    // every blindsEveryMs; 0 keeps them.
+    std::int64_t blindsEveryMs = 0;
+    std::int64_t blindsFromMs = 0;
 };
+
+// A blind of the first level at nowMs, doubled once per level gone by (at most 20 times).
+Chips blindAt(Chips blind, std::int64_t fromMs, std::int64_t everyMs, std::int64_t nowMs);
 
 // Throws std::runtime_error naming what does not fit.
 DealerConfig parseDealerConfig(const nlohmann::json& json);

@@ -75,6 +75,9 @@ SitNGoConfig parseSitNGoConfig(const nlohmann::json& json, const nlohmann::json*
             c.minDeposit = tableRecord->value("minDeposit", 0.0);
             prizes = tableRecord->value("prizes", std::string());
             knockout = tableRecord->value("sngType", std::string()) == "KNOCKOUT";
+            if (tableRecord->value("fast", false)) {
+                c.blindsEveryMs /= 2;
+            }
             if (const double average = tableRecord->value("averageStack", 0.0); average >= 1) {
                 c.stack = static_cast<Chips>(average);
             }
@@ -85,6 +88,7 @@ SitNGoConfig parseSitNGoConfig(const nlohmann::json& json, const nlohmann::json*
         readKey(json, "countEveryMs", c.countEveryMs);
         readKey(json, "startInMs", c.startInMs);
         readKey(json, "smallBlind", c.smallBlind);
+        readKey(json, "blindsEveryMs", c.blindsEveryMs);
         readKey(json, "stack", c.stack);
         readKey(json, "prizes", prizes);
         readKey(json, "minDeposit", c.minDeposit);
@@ -102,7 +106,7 @@ SitNGoConfig parseSitNGoConfig(const nlohmann::json& json, const nlohmann::json*
     if (c.places < 2 || c.places > 9 || c.registered < 0 || c.registered >= c.places) {
         throw std::runtime_error("sitNGo: 2 to 9 places, and fewer registered than places");
     }
-    if (c.serverClockMs < 0 || c.countEveryMs < 0 || c.startInMs < 0) {
+    if (c.serverClockMs < 0 || c.countEveryMs < 0 || c.startInMs < 0 || c.blindsEveryMs < 0) {
         throw std::runtime_error("sitNGo: times must not be negative");
     }
     if (c.smallBlind <= 0 || c.stack <= 0) {
@@ -190,7 +194,8 @@ Answer SitNGo::request(std::int64_t nowMs, std::int64_t epochMs, const std::stri
     } else if (operation == "getTimeStartTourney") {
         answer.body = {{"startDate", isoTime(startEpochMs_)}};
     } else if (operation == "getTourneyBlindes") {
-        answer.body = {{"smallBlinde", config_.smallBlind}};
+        answer.body = {
+            {"smallBlinde", blindAt(config_.smallBlind, startedAtMs_, config_.blindsEveryMs, nowMs)}};
     } else if (operation == "getTourneyPlayers") {
         nlohmann::json players = nlohmann::json::array();
         for (const Player& player : players_) {
@@ -215,6 +220,9 @@ void SitNGo::advance(std::int64_t nowMs, std::int64_t epochMs) {
     while (!pending_.empty() && pending_.front().due <= nowMs) {
         const Pending due = pending_.front();
         pending_.erase(pending_.begin());
+        if (due.step == Step::Start) {
+            startedAtMs_ = due.due;
+        }
         // The records carry the wall-clock time the step was due at.
         run(due.step, epochMs - (nowMs - due.due));
     }
@@ -255,6 +263,8 @@ DealerConfig SitNGo::playTable(DealerConfig base, const std::vector<Entrant>& ot
     base.seats = config_.places <= 2 ? 2 : config_.places <= 5 ? 5 : 9;
     base.smallBlind = config_.smallBlind;
     base.bigBlind = 2 * config_.smallBlind;
+    base.blindsEveryMs = config_.blindsEveryMs;
+    base.blindsFromMs = startedAtMs_;
     base.seed += static_cast<std::uint64_t>(config_.playTableId);
     base.players.clear();
     players_.clear();

@@ -20,7 +20,8 @@ struct SitNGoConfig {
     int registered = 0;               // already registered before the client
     std::int64_t countEveryMs = 500;  // one more player per step
     std::int64_t startInMs = 5000;    // the closed registration to the start
-    Chips smallBlind = 10;
+    Chips smallBlind = 10;            // at the start; doubled every blindsEveryMs of play (0: never)
+    std::int64_t blindsEveryMs = 5 * 60 * 1000;  // default the record's: half as long when fast
     // Every player's chips at the start; default the table record's average stack.
     Chips stack = 1500;
     // The prize split, one percentage of the minimum deposit per paid place from the
@@ -124,6 +125,7 @@ private:
     bool userOut_ = false;
     bool over_ = false;
     std::int64_t startEpochMs_ = 0;
+    std::int64_t startedAtMs_ = 0;  // the sandbox's time of the start
     // The closing date the client was pushed, told again to a client that validates.
     std::optional<std::int64_t> closedCreateDate_;
     std::string user_;
