@@ -64,6 +64,7 @@
 #include "rewards/service/level/LevelAndStatusService.h"
 #include "social/realms/SocialService.h"
 #include "table/scene/panel/IGameSidePanelActions.h"
+#include "table/scene/screen/ForwardingGameScreenPopups.h"
 #include "table/scene/screen/ScreenNeighbours.h"
 #include "table/session/actions/SessionNeighbours.h"
 #include "table/session/simulator/TestGameViewMediator.h"
@@ -299,34 +300,16 @@ private:
 };
 
 // The game screen's help button opens the help popup; the rest as mapped before.
-class LobbyGameScreenPopups final : public table::scene::IGameScreenPopups {
+class LobbyGameScreenPopups final : public table::scene::ForwardingGameScreenPopups {
 public:
     LobbyGameScreenPopups(std::shared_ptr<table::scene::IGameScreenPopups> inner,
                           std::shared_ptr<theme::PopupManager> popups)
-        : inner_(std::move(inner)), popups_(std::move(popups)) {}
-    bool isGamePopupShowing() const override { return inner_->isGamePopupShowing(); }
-    void closeGamePopup() override { inner_->closeGamePopup(); }
-    void showGamePopup(std::optional<int> minBlind) override { inner_->showGamePopup(minBlind); }
-    bool isInformerShowing() const override { return inner_->isInformerShowing(); }
-    void closeInformer() override { inner_->closeInformer(); }
-    void showInformer(std::optional<std::string> openPage) override {
-        inner_->showInformer(std::move(openPage));
-    }
-    std::optional<std::string> informerLastOpenPage() const override {
-        return inner_->informerLastOpenPage();
-    }
+        : ForwardingGameScreenPopups(std::move(inner)), popups_(std::move(popups)) {}
     void showHelp(const std::string& openPage) override {
         popups_->showPopup(theme::PopupClass::of<PopupHelpView>(), HelpPopupData{openPage});
     }
-    void showGiftsShop(int tableId) override { inner_->showGiftsShop(tableId); }
-    std::size_t popupsCount() const override { return inner_->popupsCount(); }
-    bool isMarketShowed() const override { return inner_->isMarketShowed(); }
-    sigc::connection addPopupOpenListener(std::function<void()> listener) override {
-        return inner_->addPopupOpenListener(std::move(listener));
-    }
 
 private:
-    std::shared_ptr<table::scene::IGameScreenPopups> inner_;
     std::shared_ptr<theme::PopupManager> popups_;
 };
 
