@@ -50,6 +50,10 @@
 #include "lobby/view/top/TopLobbyViewMediator.h"
 #include "market/model/MarketProducts.h"
 #include "market/service/MarketService.h"
+#include "market/view/MarketViewServices.h"
+#include "market/view/marketScreen/MarketAssets.h"
+#include "market/view/popupBenefit/PopupBenefitView.h"
+#include "market/view/popupBenefitOfferWall/PopupBenefitOfferWallView.h"
 #include "platform/inject/DirectCommandMap.h"
 #include "platform/inject/Injector.h"
 #include "platform/inject/MediatorMap.h"
@@ -313,6 +317,45 @@ private:
     std::shared_ptr<theme::PopupManager> popups_;
 };
 
+// The lobby's first offer popups and its special-offer banner, over the market's popups.
+// A wait for the market's textures holds this weakly: the set's load outlives a run
+// that ends first, and then shows nothing.
+class LobbyOfferPopups final : public IShowPopupBenefitOfferWallCommand,
+                               public IShowPopupBenefitCommand,
+                               public IPopupBenefit,
+                               public std::enable_shared_from_this<LobbyOfferPopups> {
+public:
+    explicit LobbyOfferPopups(inject::Injector& injector) : injector_(injector) {}
+    void showPopupBenefitOfferWall(StepDone done) override {
+        market::whenMarketAssetsReady(injector_, [self = weak_from_this(), done = std::move(done)] {
+            if (const auto popups = self.lock()) {
+                market::ShowPopupBenefitOfferWallCommand(popups->services()).execute(done);
+            }
+        });
+    }
+    void showPopupBenefit(StepDone done) override {
+        market::whenMarketAssetsReady(injector_, [self = weak_from_this(), done = std::move(done)]() mutable {
+            if (const auto popups = self.lock()) {
+                market::ShowPopupBenefitCommand(popups->services()).execute(std::move(done));
+            }
+        });
+    }
+    void showPopupBenefit(const std::shared_ptr<app::MarketProductModel>& product) override {
+        market::whenMarketAssetsReady(injector_, [self = weak_from_this(), product] {
+            if (const auto popups = self.lock()) {
+                market::showPopupBenefit(*popups->services(), product);
+            }
+        });
+    }
+
+private:
+    // Found at the call: the view services are mapped with the mediators, after this.
+    std::shared_ptr<market::MarketViewServices> services() const {
+        return injector_.getInstance<market::MarketViewServices>();
+    }
+    inject::Injector& injector_;
+};
+
 // The lobby video service under the webcam wall's name for it.
 class LobbyWallStreams final : public ILobbyVideoService {
 public:
@@ -361,7 +404,11 @@ void mapFeature(inject::Injector& injector) {
     injector.map<LobbyDailyBonus>().toSingleton();
     mapAs<IBonusService, LobbyDailyBonus>(injector);
     mapAs<IShowDailyBonusCommand, LobbyDailyBonus>(injector);
-    // The offer popups' steps and the special-offer popup: the market's feature.
+    // The offer popups' steps and the special-offer popup: the market's.
+    injector.map<LobbyOfferPopups>().toValue(std::make_shared<LobbyOfferPopups>(injector));
+    mapAs<IShowPopupBenefitOfferWallCommand, LobbyOfferPopups>(injector);
+    mapAs<IShowPopupBenefitCommand, LobbyOfferPopups>(injector);
+    mapAs<IPopupBenefit, LobbyOfferPopups>(injector);
     // Neither exists in a run without a server: the bar then shows no player and no offers.
     injector.map<IOwnPlayer>().toFactory([](inject::Injector& i) -> std::shared_ptr<IOwnPlayer> {
         if (!serverService<UserApplicationModel>(i)) {
