@@ -50,6 +50,10 @@
 #include "lobby/view/top/TopLobbyViewMediator.h"
 #include "market/model/MarketProducts.h"
 #include "market/service/MarketService.h"
+#include "market/view/MarketViewServices.h"
+#include "market/view/marketScreen/MarketAssets.h"
+#include "market/view/popupBenefit/PopupBenefitView.h"
+#include "market/view/popupBenefitOfferWall/PopupBenefitOfferWallView.h"
 #include "platform/inject/DirectCommandMap.h"
 #include "platform/inject/Injector.h"
 #include "platform/inject/MediatorMap.h"
@@ -64,6 +68,7 @@
 #include "rewards/service/level/LevelAndStatusService.h"
 #include "social/realms/SocialService.h"
 #include "table/scene/panel/IGameSidePanelActions.h"
+#include "table/scene/screen/ForwardingGameScreenPopups.h"
 #include "table/scene/screen/ScreenNeighbours.h"
 #include "table/session/actions/SessionNeighbours.h"
 #include "table/session/simulator/TestGameViewMediator.h"
@@ -299,35 +304,56 @@ private:
 };
 
 // The game screen's help button opens the help popup; the rest as mapped before.
-class LobbyGameScreenPopups final : public table::scene::IGameScreenPopups {
+class LobbyGameScreenPopups final : public table::scene::ForwardingGameScreenPopups {
 public:
     LobbyGameScreenPopups(std::shared_ptr<table::scene::IGameScreenPopups> inner,
                           std::shared_ptr<theme::PopupManager> popups)
-        : inner_(std::move(inner)), popups_(std::move(popups)) {}
-    bool isGamePopupShowing() const override { return inner_->isGamePopupShowing(); }
-    void closeGamePopup() override { inner_->closeGamePopup(); }
-    void showGamePopup(std::optional<int> minBlind) override { inner_->showGamePopup(minBlind); }
-    bool isInformerShowing() const override { return inner_->isInformerShowing(); }
-    void closeInformer() override { inner_->closeInformer(); }
-    void showInformer(std::optional<std::string> openPage) override {
-        inner_->showInformer(std::move(openPage));
-    }
-    std::optional<std::string> informerLastOpenPage() const override {
-        return inner_->informerLastOpenPage();
-    }
+        : ForwardingGameScreenPopups(std::move(inner)), popups_(std::move(popups)) {}
     void showHelp(const std::string& openPage) override {
         popups_->showPopup(theme::PopupClass::of<PopupHelpView>(), HelpPopupData{openPage});
     }
-    void showGiftsShop(int tableId) override { inner_->showGiftsShop(tableId); }
-    std::size_t popupsCount() const override { return inner_->popupsCount(); }
-    bool isMarketShowed() const override { return inner_->isMarketShowed(); }
-    sigc::connection addPopupOpenListener(std::function<void()> listener) override {
-        return inner_->addPopupOpenListener(std::move(listener));
+
+private:
+    std::shared_ptr<theme::PopupManager> popups_;
+};
+
+// The lobby's first offer popups and its special-offer banner, over the market's popups.
+// A wait for the market's textures holds this weakly: the set's load outlives a run
+// that ends first, and then shows nothing.
+class LobbyOfferPopups final : public IShowPopupBenefitOfferWallCommand,
+                               public IShowPopupBenefitCommand,
+                               public IPopupBenefit,
+                               public std::enable_shared_from_this<LobbyOfferPopups> {
+public:
+    explicit LobbyOfferPopups(inject::Injector& injector) : injector_(injector) {}
+    void showPopupBenefitOfferWall(StepDone done) override {
+        market::whenMarketAssetsReady(injector_, [self = weak_from_this(), done = std::move(done)] {
+            if (const auto popups = self.lock()) {
+                market::ShowPopupBenefitOfferWallCommand(popups->services()).execute(done);
+            }
+        });
+    }
+    void showPopupBenefit(StepDone done) override {
+        market::whenMarketAssetsReady(injector_, [self = weak_from_this(), done = std::move(done)]() mutable {
+            if (const auto popups = self.lock()) {
+                market::ShowPopupBenefitCommand(popups->services()).execute(std::move(done));
+            }
+        });
+    }
+    void showPopupBenefit(const std::shared_ptr<app::MarketProductModel>& product) override {
+        market::whenMarketAssetsReady(injector_, [self = weak_from_this(), product] {
+            if (const auto popups = self.lock()) {
+                market::showPopupBenefit(*popups->services(), product);
+            }
+        });
     }
 
 private:
-    std::shared_ptr<table::scene::IGameScreenPopups> inner_;
-    std::shared_ptr<theme::PopupManager> popups_;
+    // Found at the call: the view services are mapped with the mediators, after this.
+    std::shared_ptr<market::MarketViewServices> services() const {
+        return injector_.getInstance<market::MarketViewServices>();
+    }
+    inject::Injector& injector_;
 };
 
 // The lobby video service under the webcam wall's name for it.
@@ -378,7 +404,11 @@ void mapFeature(inject::Injector& injector) {
     injector.map<LobbyDailyBonus>().toSingleton();
     mapAs<IBonusService, LobbyDailyBonus>(injector);
     mapAs<IShowDailyBonusCommand, LobbyDailyBonus>(injector);
-    // The offer popups' steps and the special-offer popup: the market's feature.
+    // The offer popups' steps and the special-offer popup: the market's.
+    injector.map<LobbyOfferPopups>().toValue(std::make_shared<LobbyOfferPopups>(injector));
+    mapAs<IShowPopupBenefitOfferWallCommand, LobbyOfferPopups>(injector);
+    mapAs<IShowPopupBenefitCommand, LobbyOfferPopups>(injector);
+    mapAs<IPopupBenefit, LobbyOfferPopups>(injector);
     // Neither exists in a run without a server: the bar then shows no player and no offers.
     injector.map<IOwnPlayer>().toFactory([](inject::Injector& i) -> std::shared_ptr<IOwnPlayer> {
         if (!serverService<UserApplicationModel>(i)) {

@@ -29,6 +29,7 @@
 #include "rewards/RewardsNeighbours.h"
 #include "rewards/model/bonus/BonusEvent.h"
 #include "server/providers/IGameProvider.h"
+#include "table/scene/screen/ForwardingGameScreenPopups.h"
 #include "table/scene/screen/GameScreenPopups.h"
 #include "table/session/actions/SessionNeighbours.h"
 #include "theme/popups/PopupClass.h"
@@ -57,10 +58,11 @@ private:
 };
 
 // The game screen's popups with the mini-games popup now real; the others as before.
-class MiniGamesScreenPopups final : public ts::IGameScreenPopups {
+class MiniGamesScreenPopups final : public ts::ForwardingGameScreenPopups {
 public:
     explicit MiniGamesScreenPopups(Injector& injector)
-        : inner_(injector), popups_(injector.getInstance<theme::PopupManager>()) {}
+        : ForwardingGameScreenPopups(std::make_shared<ts::GameScreenPopups>(injector)),
+          popups_(injector.getInstance<theme::PopupManager>()) {}
     bool isGamePopupShowing() const override { return popups_->isPopupShowing(gamePopup()); }
     void closeGamePopup() override { popups_->closeByClass(gamePopup()); }
     void showGamePopup(std::optional<int> minBlind) override {
@@ -70,22 +72,8 @@ public:
         }
         popups_->showPopup(gamePopup(), data);
     }
-    bool isInformerShowing() const override { return inner_.isInformerShowing(); }
-    void closeInformer() override { inner_.closeInformer(); }
-    void showInformer(std::optional<std::string> openPage) override {
-        inner_.showInformer(std::move(openPage));
-    }
-    std::optional<std::string> informerLastOpenPage() const override { return inner_.informerLastOpenPage(); }
-    void showHelp(const std::string& openPage) override { inner_.showHelp(openPage); }
-    void showGiftsShop(int tableId) override { inner_.showGiftsShop(tableId); }
-    std::size_t popupsCount() const override { return inner_.popupsCount(); }
-    bool isMarketShowed() const override { return inner_.isMarketShowed(); }
-    sigc::connection addPopupOpenListener(std::function<void()> listener) override {
-        return inner_.addPopupOpenListener(std::move(listener));
-    }
 
 private:
-    ts::GameScreenPopups inner_;
     std::shared_ptr<theme::PopupManager> popups_;
 };
 

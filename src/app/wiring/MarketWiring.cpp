@@ -6,13 +6,8 @@
 #include "app/root/SceneRoot.h"
 #include "app/startup/StartupSteps.h"
 #include "app/wiring/UserAds.h"
-#include "lobby/LobbyNeighbours.h"
 #include "market/MarketNeighbours.h"
 #include "market/service/MarketServiceCommands.h"
-#include "market/view/MarketViewServices.h"
-#include "market/view/marketScreen/MarketAssets.h"
-#include "market/view/popupBenefit/PopupBenefitView.h"
-#include "market/view/popupBenefitOfferWall/PopupBenefitOfferWallView.h"
 #include "platform/inject/CommandMap.h"
 #include "platform/scene/Stage.h"
 #include "theme/popups/ViewContainer.h"
@@ -23,13 +18,6 @@ namespace qx::app {
 namespace market_wiring {
 
 using inject::Injector;
-
-// I answers with the one T, or none while T is not mapped (a run without a server).
-template <class I, class T>
-void remapAs(Injector& injector) {
-    injector.remap<I>().toFactory(
-        [&injector](Injector&) -> std::shared_ptr<I> { return injector.tryGetInstance<T>(); });
-}
 
 // The configuration step, skipped once loaded in this run; it needs the server's VIP
 // service, made once the providers are there.
@@ -87,45 +75,6 @@ private:
     Injector& injector_;
 };
 
-// The lobby's first offer popups and its special-offer banner, over the market's popups.
-// A wait for the market's textures holds this weakly: the set's load outlives a run
-// that ends first, and then shows nothing.
-class LobbyOfferPopups final : public lobby::IShowPopupBenefitOfferWallCommand,
-                               public lobby::IShowPopupBenefitCommand,
-                               public lobby::IPopupBenefit,
-                               public std::enable_shared_from_this<LobbyOfferPopups> {
-public:
-    explicit LobbyOfferPopups(Injector& injector) : injector_(injector) {}
-    void showPopupBenefitOfferWall(lobby::StepDone done) override {
-        market::whenMarketAssetsReady(injector_, [self = weak_from_this(), done = std::move(done)] {
-            if (const auto popups = self.lock()) {
-                market::ShowPopupBenefitOfferWallCommand(popups->services()).execute(done);
-            }
-        });
-    }
-    void showPopupBenefit(lobby::StepDone done) override {
-        market::whenMarketAssetsReady(injector_, [self = weak_from_this(), done = std::move(done)]() mutable {
-            if (const auto popups = self.lock()) {
-                market::ShowPopupBenefitCommand(popups->services()).execute(std::move(done));
-            }
-        });
-    }
-    void showPopupBenefit(const std::shared_ptr<MarketProductModel>& product) override {
-        market::whenMarketAssetsReady(injector_, [self = weak_from_this(), product] {
-            if (const auto popups = self.lock()) {
-                market::showPopupBenefit(*popups->services(), product);
-            }
-        });
-    }
-
-private:
-    // Found at the call: the view services are mapped with the mediators, after this.
-    std::shared_ptr<market::MarketViewServices> services() const {
-        return injector_.getInstance<market::MarketViewServices>();
-    }
-    Injector& injector_;
-};
-
 }  // namespace market_wiring
 
 void mapMarketViewsWiring(inject::Injector& injector) {
@@ -141,11 +90,6 @@ void mapMarketWiring(inject::Injector& injector) {
     injector.remap<market::IRewardedVideoView>().toValue(std::make_shared<UserAdsRewardedVideo>(injector));
     market::mapFeature(injector);
     mapVipConfigStep(injector);
-
-    injector.remap<LobbyOfferPopups>().toValue(std::make_shared<LobbyOfferPopups>(injector));
-    remapAs<lobby::IShowPopupBenefitOfferWallCommand, LobbyOfferPopups>(injector);
-    remapAs<lobby::IShowPopupBenefitCommand, LobbyOfferPopups>(injector);
-    remapAs<lobby::IPopupBenefit, LobbyOfferPopups>(injector);
 }
 
 }  // namespace qx::app

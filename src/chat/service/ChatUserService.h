@@ -9,7 +9,6 @@
 
 namespace qx {
 class CurrentDateTimeUtil;
-class UserApplicationModel;
 class UserService;
 namespace locale {
 class ILocaleUtil;

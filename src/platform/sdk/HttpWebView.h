@@ -9,9 +9,6 @@
 namespace qx::net {
 class IHttpClient;
 }
-namespace qx::runtime {
-class IRuntime;
-}
 
 namespace qx::sdk {
 

@@ -15,7 +15,6 @@
 namespace qx::ui {
 
 class Toolkit;
-class Theme;
 struct LayoutData;
 
 // What a control recomputes in its next layout pass. A setter that changes a value

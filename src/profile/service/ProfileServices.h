@@ -25,7 +25,6 @@ class LevelAndStatusService;
 }
 namespace qx::resources {
 class IImageService;
-class ResourceService;
 }  // namespace qx::resources
 namespace qx::sdk {
 class IUrlOpener;

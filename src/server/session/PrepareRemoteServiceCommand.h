@@ -16,9 +16,6 @@ class Injector;
 namespace qx::net {
 class IHttpClient;
 }
-namespace qx::runtime {
-class IRuntime;
-}
 
 namespace qx::server {
 

@@ -11,7 +11,6 @@
 
 namespace qx::scene {
 class Image;
-class Stage;
 class TapGesture;
 }  // namespace qx::scene
 

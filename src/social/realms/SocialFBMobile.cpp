@@ -9,13 +9,13 @@
 namespace qx::social {
 
 SocialFBMobile::SocialFBMobile(inject::Injector& injector, std::unique_ptr<INetworkManager> manager)
-    : NetworkSocial(injector, std::move(manager),
-                    {.typeOf = &FacebookEvent::typeOf,
-                     .initError = "Init FB error",
-                     .loginError = "Login error:",
-                     .storedInitError = "Init FB error: ",
-                     .initLog = "init successful",
-                     .canceledLog = "Login canceled: {0}"}) {}
+    : NamedRealm(injector, std::move(manager),
+                 {.typeOf = &FacebookEvent::typeOf,
+                  .initError = "Init FB error",
+                  .loginError = "Login error:",
+                  .storedInitError = "Init FB error: ",
+                  .initLog = "init successful",
+                  .canceledLog = "Login canceled: {0}"}) {}
 
 bool SocialFBMobile::isValidAuthSocialData(const std::optional<AuthSocialData>& record) {
     return SocialBase::isValidAuthSocialData(record) && record->token &&

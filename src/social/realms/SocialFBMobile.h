@@ -3,13 +3,14 @@
 #include <memory>
 #include <string>
 
+#include "social/realms/NamedRealm.h"
 #include "social/realms/NetworkSocial.h"
 
 namespace qx::social {
 
 // The Facebook realm over its manager (the web dialog on the desktop). The user id
 // comes from the profile; there is no group test.
-class SocialFBMobile final : public NetworkSocial {
+class SocialFBMobile final : public NamedRealm<SocialFBMobile, NetworkSocial> {
 public:
     static constexpr const char* REALM = "FB_MOBILE";
     static constexpr const char* SOCIAL_NET_TYPE = "FB";
@@ -21,8 +22,6 @@ public:
     void getMyUserModel(IGetMyUserSocialModelListener& listener) override;
     void getMyFriends(IGetMyFriendsSocialModelListener& listener) override;
     void groupIsMember(const std::string& userId, IIsGroupMemberSocialListener& listener) override;
-    std::string realm() const override { return REALM; }
-    std::string socialNetType() const override { return SOCIAL_NET_TYPE; }
 
     // The base test and a token that is not blank; no user id is needed.
     bool isValidAuthSocialData(const std::optional<AuthSocialData>& record) override;

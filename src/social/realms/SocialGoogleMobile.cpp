@@ -7,7 +7,7 @@
 namespace qx::social {
 
 SocialGoogleMobile::SocialGoogleMobile(inject::Injector& injector, std::unique_ptr<IGoogleManager> manager)
-    : SocialBase(injector),
+    : NamedRealm(injector),
       manager_(std::move(manager)),
       clock_(injector.getInstance<CurrentDateTimeUtil>()) {}
 

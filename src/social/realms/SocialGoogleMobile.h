@@ -4,13 +4,14 @@
 #include <string>
 
 #include "social/accounts/GoogleIdentityManager.h"
+#include "social/realms/NamedRealm.h"
 #include "social/realms/SocialBase.h"
 
 namespace qx::social {
 
 // The Google realm on the phones: the device's account signs in; the server gets
 // the Google user id and the ID token.
-class SocialGoogleMobile final : public SocialBase {
+class SocialGoogleMobile final : public NamedRealm<SocialGoogleMobile, SocialBase> {
 public:
     static constexpr const char* REALM = "GOOGLE_PLAY";
     static constexpr const char* SOCIAL_NET_TYPE = "GOOGLE_PLAY";
@@ -26,8 +27,6 @@ public:
     void getMyFriends(IGetMyFriendsSocialModelListener& listener) override;
     void groupIsMember(const std::string& userId, IIsGroupMemberSocialListener& listener) override;
     void logout() override;
-    std::string realm() const override { return REALM; }
-    std::string socialNetType() const override { return SOCIAL_NET_TYPE; }
 
     bool isValidAuthSocialData(const std::optional<AuthSocialData>& record) override;
 

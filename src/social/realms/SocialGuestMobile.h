@@ -1,20 +1,18 @@
 #pragma once
 
 #include "social/realms/DeviceRealmSocial.h"
+#include "social/realms/NamedRealm.h"
 
 namespace qx::social {
 
 // The guest: the device is the identity, with an empty token that never expires.
-class SocialGuestMobile final : public DeviceRealmSocial {
+class SocialGuestMobile final : public NamedRealm<SocialGuestMobile, DeviceRealmSocial> {
 public:
     static constexpr const char* REALM = "GUEST";
     static constexpr const char* SOCIAL_NET_TYPE = "GUEST";
     static constexpr const char* INVALID_AUTH = "Invalid auth";
 
-    using DeviceRealmSocial::DeviceRealmSocial;
-
-    std::string realm() const override { return REALM; }
-    std::string socialNetType() const override { return SOCIAL_NET_TYPE; }
+    using NamedRealm::NamedRealm;
 
 protected:
     AuthSocialData makeRecord() override;

@@ -6,7 +6,7 @@
 namespace qx::social {
 
 SocialLocal::SocialLocal(inject::Injector& injector)
-    : DeviceRealmSocial(injector), properties_(injector.getInstance<ApplicationProperties>()) {}
+    : NamedRealm(injector), properties_(injector.getInstance<ApplicationProperties>()) {}
 
 AuthSocialData SocialLocal::makeRecord() {
     AuthSocialData record;

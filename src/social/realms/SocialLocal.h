@@ -4,6 +4,7 @@
 #include <string>
 
 #include "social/realms/DeviceRealmSocial.h"
+#include "social/realms/NamedRealm.h"
 
 namespace qx {
 class ApplicationProperties;
@@ -12,7 +13,7 @@ class ApplicationProperties;
 namespace qx::social {
 
 // The desktop development sign-in: the configured identity and the shared test key.
-class SocialLocal final : public DeviceRealmSocial {
+class SocialLocal final : public NamedRealm<SocialLocal, DeviceRealmSocial> {
 public:
     static constexpr const char* REALM = "LOCAL_MOBILE";
     static constexpr const char* SOCIAL_NET_TYPE = "LOCAL";
@@ -23,9 +24,6 @@ public:
     static constexpr const char* LOCAL_AUTH_KEY = "localAuthKey";
 
     explicit SocialLocal(inject::Injector& injector);
-
-    std::string realm() const override { return REALM; }
-    std::string socialNetType() const override { return SOCIAL_NET_TYPE; }
 
 protected:
     AuthSocialData makeRecord() override;

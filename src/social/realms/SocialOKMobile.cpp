@@ -21,14 +21,14 @@ std::int32_t genderOf(const nlohmann::json& user) {
 
 SocialOKMobile::SocialOKMobile(inject::Injector& injector, std::unique_ptr<INetworkManager> manager,
                                std::string webHost)
-    : NetworkSocial(injector, std::move(manager),
-                    {.typeOf = &OKEvent::typeOf,
-                     .initError = "Init auth error",
-                     .loginError = "Login error",
-                     .storedInitError = "Init OK error: ",
-                     .profileUnreadable = "Invalid user social data ",
-                     .profileUnreadableNamesFault = true,
-                     .profileError = "Get profile error: "}),
+    : NamedRealm(injector, std::move(manager),
+                 {.typeOf = &OKEvent::typeOf,
+                  .initError = "Init auth error",
+                  .loginError = "Login error",
+                  .storedInitError = "Init OK error: ",
+                  .profileUnreadable = "Invalid user social data ",
+                  .profileUnreadableNamesFault = true,
+                  .profileError = "Get profile error: "}),
       webHost_(std::move(webHost)) {}
 
 bool SocialOKMobile::isValidAuthSocialData(const std::optional<AuthSocialData>& record) {

@@ -3,12 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "social/realms/NamedRealm.h"
 #include "social/realms/NetworkSocial.h"
 
 namespace qx::social {
 
 // The Odnoklassniki realm over its manager (the web dialog, or the extension on Android).
-class SocialOKMobile final : public NetworkSocial {
+class SocialOKMobile final : public NamedRealm<SocialOKMobile, NetworkSocial> {
 public:
     static constexpr const char* REALM = "OK_MOBILE";
     static constexpr const char* SOCIAL_NET_TYPE = "OK";
@@ -23,8 +24,6 @@ public:
     void getMyUserModel(IGetMyUserSocialModelListener& listener) override;
     void getMyFriends(IGetMyFriendsSocialModelListener& listener) override;
     void groupIsMember(const std::string& userId, IIsGroupMemberSocialListener& listener) override;
-    std::string realm() const override { return REALM; }
-    std::string socialNetType() const override { return SOCIAL_NET_TYPE; }
     server::AuthData authData() const override;
 
     bool isValidAuthSocialData(const std::optional<AuthSocialData>& record) override;

@@ -10,11 +10,11 @@
 namespace qx::social {
 
 SocialVKMobile::SocialVKMobile(inject::Injector& injector, std::unique_ptr<INetworkManager> manager)
-    : NetworkSocial(injector, std::move(manager),
-                    {.typeOf = &VKEvent::typeOf,
-                     .initError = "Init VK error: ",
-                     .loginError = "Login error: ",
-                     .storedInitError = "Init VK error: "}) {}
+    : NamedRealm(injector, std::move(manager),
+                 {.typeOf = &VKEvent::typeOf,
+                  .initError = "Init VK error: ",
+                  .loginError = "Login error: ",
+                  .storedInitError = "Init VK error: "}) {}
 
 bool SocialVKMobile::isValidAuthSocialData(const std::optional<AuthSocialData>& record) {
     return SocialBase::isValidAuthSocialData(record) && record->userId &&

@@ -3,12 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "social/realms/NamedRealm.h"
 #include "social/realms/NetworkSocial.h"
 
 namespace qx::social {
 
 // The VK realm over its manager (the web dialog on the desktop).
-class SocialVKMobile final : public NetworkSocial {
+class SocialVKMobile final : public NamedRealm<SocialVKMobile, NetworkSocial> {
 public:
     static constexpr const char* REALM = "VK_MOBILE";
     static constexpr const char* SOCIAL_NET_TYPE = "VK";
@@ -21,8 +22,6 @@ public:
     void getMyUserModel(IGetMyUserSocialModelListener& listener) override;
     void getMyFriends(IGetMyFriendsSocialModelListener& listener) override;
     void groupIsMember(const std::string& userId, IIsGroupMemberSocialListener& listener) override;
-    std::string realm() const override { return REALM; }
-    std::string socialNetType() const override { return SOCIAL_NET_TYPE; }
 
     bool isValidAuthSocialData(const std::optional<AuthSocialData>& record) override;
 

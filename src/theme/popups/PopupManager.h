@@ -14,7 +14,6 @@
 
 namespace qx::scene {
 class TouchEvent;
-class Stage;
 }  // namespace qx::scene
 
 namespace qx::theme {

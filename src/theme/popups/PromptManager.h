@@ -12,7 +12,6 @@
 
 namespace qx::motion {
 class Juggler;
-class Tween;
 }  // namespace qx::motion
 namespace qx::scene {
 class Container;

@@ -10,7 +10,6 @@
 namespace qx {
 
 class ICurrencyService;
-class UserApplicationModel;
 class UserService;
 namespace locale {
 class ILocaleUtil;

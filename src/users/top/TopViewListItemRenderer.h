@@ -10,9 +10,6 @@
 #include "users/top/PopupTopContracts.h"
 #include "users/top/PopupTopViewMediator.h"
 
-namespace qx::scene {
-class Image;
-}
 namespace qx::ui {
 class Label;
 }

@@ -7,13 +7,6 @@
 #include "market/view/components/OfferPopupView.h"
 #include "platform/inject/Mediator.h"
 
-namespace qx {
-class DateTimer;
-}
-namespace qx::inject {
-class Injector;
-}
-
 namespace qx::market {
 
 struct MarketViewServices;

@@ -14,7 +14,6 @@
 
 namespace qx::ui {
 class IAssetManager;
-class ListCollection;
 }  // namespace qx::ui
 
 namespace qx::miniGames {

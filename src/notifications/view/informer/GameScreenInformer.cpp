@@ -9,7 +9,7 @@ namespace qx::notifications {
 
 GameScreenInformerPopups::GameScreenInformerPopups(std::shared_ptr<table::scene::IGameScreenPopups> inner,
                                                    std::shared_ptr<theme::PopupManager> popups)
-    : inner_(std::move(inner)), popups_(std::move(popups)) {}
+    : ForwardingGameScreenPopups(std::move(inner)), popups_(std::move(popups)) {}
 
 const theme::PopupClass& GameScreenInformerPopups::informer() {
     return theme::PopupClass::of<PopupOnGameInformerView>();

@@ -16,7 +16,6 @@
 namespace qx {
 struct AchievementModel;
 class AchievementsBundle;
-class UserBaseModel;
 }  // namespace qx
 namespace qx::ui {
 class Label;

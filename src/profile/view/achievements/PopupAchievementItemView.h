@@ -21,8 +21,6 @@ class ImageContainer;
 
 namespace qx::profile {
 
-struct ProfileServices;
-
 // {achievementsBundle}: the achievement to show enlarged.
 struct AchievementItemData {
     std::shared_ptr<AchievementsBundle> achievementsBundle;

@@ -16,8 +16,6 @@ class ImageContainer;
 
 namespace qx::profile {
 
-struct ProfileServices;
-
 // {collectionItemModel}: the item to show enlarged.
 struct CollectionItemZoomData {
     std::shared_ptr<CollectionItemModel> collectionItemModel;

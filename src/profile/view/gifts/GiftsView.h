@@ -13,7 +13,6 @@
 #include "theme/popups/BaseView.h"
 
 namespace qx {
-class UserBaseModel;
 class UserGiftItemModel;
 }  // namespace qx
 namespace qx::theme {

@@ -13,7 +13,6 @@
 
 namespace qx {
 class UserBaseModel;
-class UserFriendModel;
 }  // namespace qx
 namespace qx::ui {
 class Button;

@@ -21,9 +21,6 @@ class IAssetManager;
 class Label;
 class LayoutGroup;
 }  // namespace qx::ui
-namespace qx::theme {
-class CurrencyContainer;
-}
 
 namespace qx::rewards {
 

@@ -9,7 +9,6 @@
 namespace qx {
 class ICurrencyService;
 class UserApplicationModel;
-class UserBaseModel;
 class UserService;
 namespace device {
 class IAnalyticsTracker;

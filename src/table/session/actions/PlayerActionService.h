@@ -8,7 +8,6 @@
 
 namespace qx::server {
 class IGameProvider;
-class RequestBuilder;
 }  // namespace qx::server
 
 namespace qx::table {

@@ -19,7 +19,6 @@ namespace qx::table {
 
 class IBackToEntryPoint;
 class ICreateLobby;
-class IDeactivateGameListener;
 class IDestroyCurrentPokerGame;
 class IRateUs;
 class ISnGLeaving;

@@ -11,7 +11,6 @@
 namespace qx::ui {
 class Button;
 class PickerList;
-class ScrollContainer;
 class TextInput;
 class ToggleSwitch;
 }  // namespace qx::ui
