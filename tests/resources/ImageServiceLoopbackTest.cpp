@@ -344,9 +344,10 @@ TEST_F(ImageLoopback, StartsInPriorityOrder) {
     images.load(server.url("/img/C.png"), r, {}, 0);
     images.load(server.url("/img/D.png"), r, {}, 0);
     images.load(server.url("/img/E.png"), r, {}, 2147483647);
-    // One loader at a time comes free, so the starts are seen in order.
+    // One loader comes free and takes the three in turn; the other stays held until they
+    // have started, so no two of them start at once on two loaders.
     server.gates["hold1"].open();
-    runUntil([&] { return server.hits("/img/E.png") == 1; });
+    runUntil([&] { return server.hits("/img/D.png") == 1; });
     server.gates["hold2"].open();
     runUntil([&] { return r.got.size() == 5; });
     const auto order = server.order();
