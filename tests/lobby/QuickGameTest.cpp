@@ -2,15 +2,18 @@
 // of a fixed blinds list, the device's settings in a memory store and recording fakes.
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <functional>
 #include <set>
 
 #include "QuickGameWorld.h"
 #include "core/format/NumberFormatterUtil.h"
 #include "core/locale/LocaleFormatters.h"
+#include "lobby/view/quick/PopupQuickGameView.h"
 #include "lobby/view/quick/QuickGameTableItemRenderer.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/Slider.h"
+#include "platform/ui/controls/ToggleSwitch.h"
 #include "platform/ui/lists/Scroller.h"
 #include "support/NodeCount.h"
 #include "theme/controls/CustomList.h"
@@ -156,6 +159,26 @@ TEST_F(QuickGameTest, ABoxPairNeverEmptiesAndAStoredAnyPairSelectsBoth) {
     EXPECT_TRUE(again.isNormalType());
     EXPECT_TRUE(again.isFastType());
     EXPECT_FALSE(again.isVideoType());
+}
+
+// The form's rows line up: every caption starts at one left edge and every row's first
+// control at one column, whatever the controls' widths.
+TEST_F(QuickGameTest, TheFormsRowsLineUp) {
+    auto& popup = openQuickGame(room("HOLDEM", false));
+    validate();
+    const scene::Node* firsts[] = {&popup.box(0), &popup.box(2), popup.videoSwitch()};
+    std::set<double> captions;
+    std::set<double> controls;
+    for (const auto* first : firsts) {
+        ASSERT_NE(first, nullptr);
+        captions.insert(std::round(first->parent()->childAt(0)->bounds(nullptr).x));
+        controls.insert(std::round(first->bounds(nullptr).x));
+    }
+    EXPECT_EQ(captions.size(), 1u) << "captions start at different places";
+    EXPECT_EQ(controls.size(), 1u) << "the rows' controls start at different places";
+    // The captions stand inside the content, left of the controls.
+    EXPECT_LT(*captions.begin(), *controls.begin());
+    EXPECT_GE(*captions.begin(), std::round(popup.bounds(nullptr).x));
 }
 
 TEST_F(QuickGameTest, SelectTableListsTheRoomWithWideCriteriaAndARowEntersItsTable) {

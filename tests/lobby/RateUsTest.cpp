@@ -2,7 +2,12 @@
 // box selected never asks again either; the close button alone changes nothing.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <memory>
+
 #include "SettingsWorld.h"
+#include "lobby/LobbyNeighbours.h"
+#include "platform/scene/Image.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Check.h"
 
@@ -53,6 +58,35 @@ TEST(RateUsTest, HowThePromptClosesDecidesWhetherItComesBack) {
         EXPECT_EQ(world.rateUs->settingsShowRateUs(), c.again);
         EXPECT_EQ(world.settings->getSettingValue(device::SettingName::SHOW_RATE_US).asBool(), c.again);
     }
+}
+
+// The circle holds the market's chips once the market set is there; without it the
+// circle stays empty, and a pooled prompt shown again adds no second picture.
+TEST(RateUsTest, TheCircleHoldsTheMarketChipsWhenTheSetIsThere) {
+    int pictures[2][2] = {};  // [market set][showing]
+    for (const bool market : {true, false}) {
+        SCOPED_TRACE(market ? "market set" : "no market set");
+        SettingsWorld world;
+        if (!market) {
+            world.injector.remap<LobbyAssets>().toValue(std::make_shared<LobbyAssets>(
+                LobbyAssets{&world.w.world->sets.main(), &world.w.world->sets.lobby(), 1.0}));
+        }
+        world.addLobby();
+        for (int showing = 0; showing < 2; ++showing) {
+            world.w.manager->showPopup(theme::PopupClass::of<RateUsPopup>());
+            world.validate();
+            auto& prompt = *world.popup<RateUsPopup>();
+            EXPECT_EQ(prompt.showsChipsPicture(), market);
+            for (std::size_t i = 0; i < prompt.numChildren(); ++i) {
+                pictures[market][showing] += dynamic_cast<const scene::Image*>(prompt.childAt(i)) != nullptr;
+            }
+            world.tap(prompt.closeButton());
+        }
+    }
+    // The chips are the one picture more, and only one however often the prompt shows.
+    EXPECT_EQ(pictures[true][0], pictures[false][0] + 1);
+    EXPECT_EQ(pictures[true][1], pictures[true][0]);
+    EXPECT_EQ(pictures[false][1], pictures[false][0]);
 }
 
 }  // namespace

@@ -100,6 +100,8 @@ public:
               "popups.settings.account.errorRadioAnonymousSocialGO", "popups.settings.account.copySuccess"}) {
             texts->setStringByTag(key, key);
         }
+        // The rate-us prompt's chips come from the market set, loaded in the client by then.
+        w.world->sets.loadMarket();
         injector.remap<LobbyAssets>().toValue(std::make_shared<LobbyAssets>(LobbyAssets{
             &w.world->sets.main(), &w.world->sets.lobby(), double(scale), &w.world->sets.market()}));
         settings = harness.start(store);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "../QuickGameWorld.h"
+#include "lobby/view/quick/PopupQuickGameView.h"
+#include "platform/ui/controls/ToggleSwitch.h"
 #include "support/Golden.h"
 
 namespace qx::lobby::test {
@@ -48,6 +50,17 @@ TEST_P(QuickGameRenderTest, ThePopupWithEnoughChipsAndWithout) {
         qx::testing::expectMatchesGolden(w.world->snapshot(), kQuickGoldenDir, name(what));
         w.manager->closeAll(true);
     }
+}
+
+// A cleared box shows the empty ring and a selected one the dot, as a player taps them.
+TEST_P(QuickGameRenderTest, ABoxOfEachPairCleared) {
+    addLobby();
+    auto& popup = openQuickGame(room("HOLDEM", false));
+    tap(popup.box(1));  // nine seats off
+    tap(popup.box(2));  // normal speed off
+    tap(*popup.videoSwitch());
+    ASSERT_TRUE(popup.is5sits() && !popup.is9sits() && !popup.isNormalType() && popup.isFastType());
+    qx::testing::expectMatchesGolden(w.world->snapshot(), kQuickGoldenDir, name("quick_game_five_fast"));
 }
 
 TEST_P(QuickGameRenderTest, TheListOfARoomsTables) {

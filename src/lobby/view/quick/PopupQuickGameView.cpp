@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "core/events/IQXEventDispatcher.h"
 #include "core/format/NumberFormatterUtil.h"
@@ -99,13 +100,26 @@ void PopupQuickGameView::onCreate() {
     BasePopupView::onCreate();
 }
 
-std::unique_ptr<ui::LayoutGroup> PopupQuickGameView::pairRow(const char* captionKey, const char* firstKey,
-                                                             const char* secondKey, int first) {
+// A row as wide as the content, its caption first: the captions and the controls after
+// them stand in two columns, whatever each row holds.
+std::unique_ptr<ui::LayoutGroup> PopupQuickGameView::formRow(const char* captionKey) const {
     const double width = mainContentWidth();
-    auto row = quick_form::group(false, environment().shp(kGapShp));
+    auto row = std::make_unique<ui::LayoutGroup>();
+    auto layout = std::make_shared<ui::HorizontalLayout>();
+    layout->setGap(environment().shp(kGapShp));
+    layout->setHorizontalAlign(ui::HorizontalAlign::Left);
+    layout->setVerticalAlign(ui::VerticalAlign::Middle);
+    row->setLayout(layout);
+    row->setWidth(width);
     auto caption = quick_form::label(text(captionKey), kCaptionStyle);
     caption->setWidth(width * kRowCaptionShare);
     row->addChild(std::move(caption));
+    return row;
+}
+
+std::unique_ptr<ui::LayoutGroup> PopupQuickGameView::pairRow(const char* captionKey, const char* firstKey,
+                                                             const char* secondKey, int first) {
+    auto row = formRow(captionKey);
     for (int i = 0; i < 2; ++i) {
         auto box = std::make_unique<ui::Check>();
         box->setLabel(text(i == 0 ? firstKey : secondKey));
@@ -137,11 +151,7 @@ void PopupQuickGameView::setModel() {
 
 void PopupQuickGameView::addVideoGroup() {
     if (!videoRow_) {
-        const double width = mainContentWidth();
-        auto row = quick_form::group(false, environment().shp(kGapShp));
-        auto caption = quick_form::label(text("popups.quickGame.parameters.video"), kCaptionStyle);
-        caption->setWidth(width * kRowCaptionShare);
-        row->addChild(std::move(caption));
+        auto row = formRow("popups.quickGame.parameters.video");
         auto toggle = std::make_unique<ui::ToggleSwitch>();
         toggle->setSelected(true);
         video_ = &row->addChild(std::move(toggle));

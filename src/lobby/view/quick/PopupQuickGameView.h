@@ -99,6 +99,7 @@ public:
 
 private:
     std::string text(const char* key) const;
+    std::unique_ptr<ui::LayoutGroup> formRow(const char* captionKey) const;
     std::unique_ptr<ui::LayoutGroup> pairRow(const char* captionKey, const char* firstKey,
                                              const char* secondKey, int first);
     void pairTapped(int tapped, int other);

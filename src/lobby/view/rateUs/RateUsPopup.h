@@ -55,6 +55,7 @@ public:
     ui::Button& rateButton() const { return *rate_; }
     ui::Check& doNotShowAgainBox() const { return *box_; }
     ui::Label& titleLabel() const { return *title_; }
+    bool showsChipsPicture() const { return chips_; }
 
 private:
     theme::PopupEnvironment environment_;
