@@ -91,6 +91,25 @@ TEST_F(Assetgen, ANameInTwoAtlasesIsLookedUpAndPackedPerAtlas) {
     EXPECT_TRUE(buildAtlas("market", specs, 1, *fonts).regions.empty());
 }
 
+// An atlas page ends with the padding under its lowest picture, whose edge row stays repeated
+// into it: no row below is inflated for nothing, and filtering at the edge still finds it.
+TEST_F(Assetgen, AtlasPagesEndAtTheirLowestPicturesPadding) {
+    const auto specs = loadRegistry(std::string(QX_SOURCE_DIR) + "/assets/textures.txt");
+    for (const auto& name : atlasNames()) {
+        const Atlas atlas = buildAtlas(name, specs, 2, *fonts);
+        if (atlas.regions.empty())
+            continue;
+        const auto lowest = std::max_element(
+            atlas.regions.begin(), atlas.regions.end(),
+            [](const Region& a, const Region& b) { return a.y + a.height < b.y + b.height; });
+        const int bottom = lowest->y + lowest->height;
+        ASSERT_EQ(atlas.page.height(), bottom + 2) << name;
+        for (int x = 0; x < lowest->width; ++x)
+            ASSERT_EQ(atlas.page.pixel(lowest->x + x, bottom), atlas.page.pixel(lowest->x + x, bottom - 1))
+                << name << " " << lowest->name;
+    }
+}
+
 TEST_F(Assetgen, EveryRegisteredTextureDrawsSomethingAtItsSize) {
     const auto specs = loadRegistry(std::string(QX_SOURCE_DIR) + "/assets/textures.txt");
     for (const auto& spec : specs) {
@@ -125,6 +144,30 @@ TEST_F(Assetgen, FontsHoldTheirCharactersOnOnePage) {
         for (std::string line; std::getline(lines, line);)
             chars += line.rfind("char id=", 0) == 0;
         EXPECT_EQ(chars, fontCharacters(font.numbersOnly).size()) << font.name;
+    }
+}
+
+// A page holds every glyph whole with a free row under the lowest, and no rows below it
+// that nothing draws from: each of them is inflated and held by the client.
+TEST_F(Assetgen, FontPagesEndOneFreeRowBelowTheirLowestGlyph) {
+    for (const auto& font : bitmapFonts()) {
+        for (int scale : {1, 3}) {
+            const BakedFont baked = bakeFont(font, scale);
+            const FntMetrics m = parseFnt(baked.fnt);
+            int lowest = 0;
+            for (const auto& [id, g] : m.glyphs) {
+                if (g.width > 0) {
+                    EXPECT_LE(g.x + g.width, baked.page.width()) << font.name << " U+" << unsigned(id);
+                    lowest = std::max(lowest, g.y + g.height);
+                }
+            }
+            ASSERT_EQ(baked.page.height(), lowest + 1) << font.name << " at " << scale << "x";
+            for (int x = 0; x < baked.page.width(); ++x)
+                ASSERT_EQ(qAlpha(baked.page.pixel(x, lowest)), 0) << font.name << " at " << scale << "x";
+            EXPECT_NE(baked.fnt.find(" scaleH=" + std::to_string(baked.page.height()) + " "),
+                      std::string::npos)
+                << font.name;
+        }
     }
 }
 
