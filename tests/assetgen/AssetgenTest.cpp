@@ -91,25 +91,6 @@ TEST_F(Assetgen, ANameInTwoAtlasesIsLookedUpAndPackedPerAtlas) {
     EXPECT_TRUE(buildAtlas("market", specs, 1, *fonts).regions.empty());
 }
 
-// An atlas page ends with the padding under its lowest picture, whose edge row stays repeated
-// into it: no row below is inflated for nothing, and filtering at the edge still finds it.
-TEST_F(Assetgen, AtlasPagesEndAtTheirLowestPicturesPadding) {
-    const auto specs = loadRegistry(std::string(QX_SOURCE_DIR) + "/assets/textures.txt");
-    for (const auto& name : atlasNames()) {
-        const Atlas atlas = buildAtlas(name, specs, 2, *fonts);
-        if (atlas.regions.empty())
-            continue;
-        const auto lowest = std::max_element(
-            atlas.regions.begin(), atlas.regions.end(),
-            [](const Region& a, const Region& b) { return a.y + a.height < b.y + b.height; });
-        const int bottom = lowest->y + lowest->height;
-        ASSERT_EQ(atlas.page.height(), bottom + 2) << name;
-        for (int x = 0; x < lowest->width; ++x)
-            ASSERT_EQ(atlas.page.pixel(lowest->x + x, bottom), atlas.page.pixel(lowest->x + x, bottom - 1))
-                << name << " " << lowest->name;
-    }
-}
-
 TEST_F(Assetgen, EveryRegisteredTextureDrawsSomethingAtItsSize) {
     const auto specs = loadRegistry(std::string(QX_SOURCE_DIR) + "/assets/textures.txt");
     for (const auto& spec : specs) {

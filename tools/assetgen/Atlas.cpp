@@ -79,14 +79,6 @@ Atlas buildAtlas(const std::string& name, const std::vector<TextureSpec>& specs,
         if (w > kMaxPage || h > kMaxPage)
             throw std::runtime_error("atlas " + name + " does not fit a page");
     }
-    // The page ends at its lowest region's repeated edge and the padding under it: the rows
-    // below would only be inflated and held by the client, never drawn.
-    if (!atlas.regions.empty()) {
-        int used = 0;
-        for (const Region& r : atlas.regions)
-            used = std::max(used, r.y + r.height + kPadding);
-        h = std::min(h, used);
-    }
     QImage page(w, h, QImage::Format_ARGB32_Premultiplied);
     page.fill(Qt::transparent);
     QPainter p(&page);

@@ -26,9 +26,8 @@ int pixelSize(int units, int scale);
 
 QImage renderTexture(const TextureSpec& spec, int scale, const FontSet& fonts);
 
-// Draws and packs every texture of one atlas onto one page (a power of two across, ending below the
-// lowest texture's padding), with transparent padding and edge pixels repeated into it so that
-// filtering never samples a neighbour.
+// Draws and packs every texture of one atlas onto one power-of-two page, with transparent padding
+// and edge pixels repeated into it so that filtering never samples a neighbour.
 Atlas buildAtlas(const std::string& name, const std::vector<TextureSpec>& specs, int scale,
                  const FontSet& fonts);
 
