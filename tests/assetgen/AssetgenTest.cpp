@@ -128,6 +128,30 @@ TEST_F(Assetgen, FontsHoldTheirCharactersOnOnePage) {
     }
 }
 
+// A page holds every glyph whole with a free row under the lowest, and no rows below it
+// that nothing draws from: each of them is inflated and held by the client.
+TEST_F(Assetgen, FontPagesEndOneFreeRowBelowTheirLowestGlyph) {
+    for (const auto& font : bitmapFonts()) {
+        for (int scale : {1, 3}) {
+            const BakedFont baked = bakeFont(font, scale);
+            const FntMetrics m = parseFnt(baked.fnt);
+            int lowest = 0;
+            for (const auto& [id, g] : m.glyphs) {
+                if (g.width > 0) {
+                    EXPECT_LE(g.x + g.width, baked.page.width()) << font.name << " U+" << unsigned(id);
+                    lowest = std::max(lowest, g.y + g.height);
+                }
+            }
+            ASSERT_EQ(baked.page.height(), lowest + 1) << font.name << " at " << scale << "x";
+            for (int x = 0; x < baked.page.width(); ++x)
+                ASSERT_EQ(qAlpha(baked.page.pixel(x, lowest)), 0) << font.name << " at " << scale << "x";
+            EXPECT_NE(baked.fnt.find(" scaleH=" + std::to_string(baked.page.height()) + " "),
+                      std::string::npos)
+                << font.name;
+        }
+    }
+}
+
 // Letters standing on the baseline must end on the same pixel row when set with the .fnt metrics,
 // whatever their height: 'a' sits where 'b' and 'H' sit (round letters may overshoot a little).
 TEST_F(Assetgen, FontGlyphsShareTheBaseline) {

@@ -176,6 +176,13 @@ BakedFont bakeFont(const BitmapFontSpec& spec, int scale) {
         if (pageW > 4096)
             throw std::runtime_error(spec.name + ": glyphs do not fit a page");
     }
+    // The page ends one free row below its lowest glyph: the rows under it would only be
+    // inflated, held and never drawn (a third of the big pages).
+    int used = 1;
+    for (const auto& g : glyphs)
+        if (!g.image.isNull())
+            used = std::max(used, g.y + g.image.height() + 1);
+    pageH = std::min(pageH, used);
     QImage page(pageW, pageH, QImage::Format_ARGB32_Premultiplied);
     page.fill(Qt::transparent);
     QPainter p(&page);

@@ -173,31 +173,68 @@ struct AssetManager::Load {
     std::atomic<std::size_t> claimed{0};
     std::atomic<bool> stopped{false};
     std::vector<std::thread> workers;
+    // What the load added, decoded ahead once it has all been added.
+    std::vector<std::shared_ptr<Texture>> addedPictures;
+    std::vector<std::shared_ptr<Texture>> addedPages;
 };
 
-// One thread inflating the added pictures in turn. It holds them weakly: a picture the
-// manager let go of is neither kept nor decoded. It runs at the idle priority, so the loop
-// and the loader threads never wait for it, and the loop's own first draw of a picture
-// still decodes it when the thread has not come to it yet (or is still at it).
+// A few threads inflating the added pictures in turn, one per processor the loop leaves
+// free (at most three): a screen's first frame wants several big ones at once, more than
+// one thread inflates in the time the start-up leaves idle. They hold the pictures weakly: a
+// picture the manager let go of is neither kept nor decoded. They run at the idle
+// priority, so the loop and the loader threads never wait for them, and the loop's own
+// first draw of a picture still decodes it when no thread has come to it yet (or one is
+// still at it).
 class AssetManager::AheadDecoder {
 public:
-    AheadDecoder() : thread_([this] { run(); }) {}
+    explicit AheadDecoder(std::size_t threads) {
+        for (; threads > 0; --threads) {
+            try {
+                threads_.emplace_back([this] { run(); });
+            } catch (const std::system_error&) {
+                if (threads_.empty()) {
+                    throw;
+                }
+                break;  // the others take the rest
+            }
+        }
+    }
     ~AheadDecoder() {
         {
             const std::lock_guard lock(mutex_);
             stopping_ = true;
             waiting_.clear();
         }
-        wake_.notify_one();
-        thread_.join();  // at most the picture under way
+        wake_.notify_all();
+        for (auto& thread : threads_) {
+            thread.join();  // at most the pictures under way
+        }
     }
     AheadDecoder(const AheadDecoder&) = delete;
     AheadDecoder& operator=(const AheadDecoder&) = delete;
 
-    void add(const std::shared_ptr<Texture>& texture) {
+    // Atlases and pictures go before font pages: a screen draws from its atlases wherever
+    // it shows, a page only for the texts set in its font (the lobby's first frame draws
+    // five of the eleven). A picture added again keeps one turn.
+    void add(const std::shared_ptr<Texture>& texture, bool fontPage) {
         {
             const std::lock_guard lock(mutex_);
-            waiting_.push_back(texture);
+            const auto same = std::find_if(waiting_.begin(), waiting_.end(), [&](const Turn& turn) {
+                return !turn.texture.owner_before(texture) && !texture.owner_before(turn.texture);
+            });
+            if (same != waiting_.end()) {
+                if (!fontPage || same->fontPage) {
+                    return;
+                }
+                waiting_.erase(same);  // a picture that is also a font's page waits with the pages
+            }
+            if (fontPage) {
+                waiting_.push_back({texture, true});
+            } else {
+                waiting_.insert(std::find_if(waiting_.begin(), waiting_.end(),
+                                             [](const Turn& turn) { return turn.fontPage; }),
+                                {texture, false});
+            }
         }
         wake_.notify_one();
     }
@@ -207,7 +244,7 @@ public:
     }
     std::size_t waiting() const {
         const std::lock_guard lock(mutex_);
-        return waiting_.size() + (busy_ ? 1 : 0);
+        return waiting_.size() + underWay_.size();
     }
 
 private:
@@ -224,26 +261,35 @@ private:
             if (stopping_) {
                 return;
             }
-            std::shared_ptr<Texture> texture = waiting_.front().lock();
+            std::shared_ptr<Texture> texture = waiting_.front().texture.lock();
             waiting_.pop_front();
-            if (!texture) {
-                continue;
+            // A picture added again (a font's page under each of its names, and as a picture)
+            // is inflated once, not by each thread that comes to one of its turns.
+            const bool again = texture && (texture->decoded() || std::find(underWay_.begin(), underWay_.end(),
+                                                                           texture.get()) != underWay_.end());
+            if (texture && !again) {
+                underWay_.push_back(texture.get());
+                lock.unlock();
+                texture->decode();
+                lock.lock();
+                std::erase(underWay_, texture.get());
             }
-            busy_ = true;
             lock.unlock();
-            texture->decode();
             texture.reset();  // the last holder may be this thread: freed outside the lock
             lock.lock();
-            busy_ = false;
         }
     }
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<std::weak_ptr<Texture>> waiting_;
-    bool busy_ = false;
+    struct Turn {
+        std::weak_ptr<Texture> texture;
+        bool fontPage;
+    };
+    std::deque<Turn> waiting_;
+    std::vector<const Texture*> underWay_;  // by a thread now
     bool stopping_ = false;
-    std::thread thread_;
+    std::vector<std::thread> threads_;
 };
 
 AssetManager::AssetManager(runtime::IRuntime& runtime, double scaleFactor)
@@ -253,18 +299,25 @@ AssetManager::~AssetManager() {
     cancel();
 }
 
-void AssetManager::decodeAhead(const std::shared_ptr<Texture>& texture) {
+void AssetManager::decodeAhead(const std::shared_ptr<Texture>& texture, bool fontPage) {
     if (!texture || texture->decoded()) {
+        return;
+    }
+    if (loading_) {
+        // At the load's end, its font pages after its atlases and pictures, which the
+        // threads then start on; a page also queued as a picture goes as a page.
+        (fontPage ? loading_->addedPages : loading_->addedPictures).push_back(texture);
         return;
     }
     if (!ahead_) {
         try {
-            ahead_ = std::make_unique<AheadDecoder>();
+            ahead_ = std::make_unique<AheadDecoder>(
+                std::min<std::size_t>(3, std::max<std::size_t>(1, usableCores() - 1)));
         } catch (const std::system_error&) {
             return;  // no thread: the loop decodes at the first draw
         }
     }
-    ahead_->add(texture);
+    ahead_->add(texture, fontPage);
 }
 
 std::size_t AssetManager::decodesWaiting() const {
@@ -351,7 +404,7 @@ void AssetManager::addFont(std::string name, std::shared_ptr<BitmapFont> font) {
     log("add bitmap font " + name);
     if (font) {
         for (const auto& page : font->pages()) {
-            decodeAhead(page);
+            decodeAhead(page, true);
         }
     }
     fonts_[std::move(name)] = std::move(font);
@@ -438,6 +491,12 @@ void AssetManager::loadNext(std::shared_ptr<Load> load) {
     const bool done = load->next >= load->files.size();
     if (done) {
         loading_.reset();
+        for (const auto& picture : load->addedPictures) {
+            decodeAhead(picture, false);
+        }
+        for (const auto& page : load->addedPages) {
+            decodeAhead(page, true);
+        }
     }
     if (load->onProgress) {
         load->onProgress(load->files.empty() ? 1.0 : static_cast<double>(load->next) / load->files.size());

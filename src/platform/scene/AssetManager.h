@@ -17,9 +17,10 @@ namespace qx::scene {
 // density given to textures read from files). Files are queued, read and checked
 // ahead on a few threads and added one per turn of the runtime's loop, in queue
 // order, reporting progress from 0 to 1. The pictures of whatever is added are then
-// inflated on an idle-priority thread of the manager's own, in the order added: a
-// screen's first frame finds them ready instead of decoding them itself. One the loop
-// draws first is decoded there, as before.
+// inflated on a few idle-priority threads of the manager's own (a load's once it has
+// all been added, its atlases and pictures before its font pages): a screen's first
+// frame finds them ready instead of decoding them itself. One the loop draws first is
+// decoded there, as before.
 class AssetManager {
 public:
     explicit AssetManager(runtime::IRuntime& runtime, double scaleFactor = 1);
@@ -71,7 +72,7 @@ private:
     struct Load;
     class AheadDecoder;
     void loadNext(std::shared_ptr<Load> load);
-    void decodeAhead(const std::shared_ptr<Texture>& texture);
+    void decodeAhead(const std::shared_ptr<Texture>& texture, bool fontPage = false);
 
     runtime::IRuntime& runtime_;
     double scaleFactor_;

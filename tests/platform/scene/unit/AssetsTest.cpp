@@ -374,6 +374,37 @@ TEST_F(AssetManagerTest, AddedPicturesAreDecodedAheadAsTheLoopWouldDecodeThem) {
     EXPECT_EQ(font->glyph('A')->texture->toBitmap().impl().image, expected.impl().image.copy(0, 0, 8, 8));
 }
 
+// What a load adds is inflated ahead once the whole queue is in: its atlas, its picture and
+// the font page queued as a picture too, each whole and as the loop would decode it.
+TEST_F(AssetManagerTest, ALoadsAtlasesPicturesAndFontPagesAreDecodedAheadOnceItEnds) {
+    const std::vector<std::uint8_t> bytes = pngBytes(32, 16);
+    const Bitmap expected = Texture::fromEncoded(bytes)->toBitmap();
+    for (const char* name : {"atlas.png", "digits.png", "logo.png"}) {
+        std::ofstream(dir / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    write("atlas.xml", kAtlasXml);
+    write("digits.fnt",
+          "info face=Digits size=8\ncommon lineHeight=8 base=6\npage id=0 file=digits.png\n"
+          "char id=48 x=0 y=0 width=8 height=8 xadvance=8 page=0\n");
+    AssetManager assets(rt);
+    for (const char* name : {"digits.fnt", "digits.png", "atlas.png", "atlas.xml", "logo.png"}) {
+        assets.enqueue((dir / name).string());
+    }
+    bool loaded = false;
+    assets.loadQueue([&](double progress) { loaded = progress == 1.0; });
+    rt.runPending();
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(eventually([&] { return assets.decodesWaiting() == 0; }));
+    const auto page = assets.font("Digits")->pages().front();
+    const auto atlas = assets.atlas("atlas")->texture();
+    const auto logo = assets.texture("logo");
+    for (const auto& picture : {page, atlas, logo}) {
+        EXPECT_TRUE(picture->decoded());
+        EXPECT_EQ(picture->toBitmap().impl().image, expected.impl().image);
+    }
+}
+
 // The loop and the manager's thread wanting one picture at once decode it once: each
 // side sees the whole picture, never the other's bytes half taken.
 TEST(Texture, DecodedFromSeveralThreadsAtOnceGivesOnePicture) {
