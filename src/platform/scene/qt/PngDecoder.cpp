@@ -2,6 +2,7 @@
 
 #include <libdeflate.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -9,6 +10,10 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace qx::scene {
@@ -181,9 +186,32 @@ bool unfilter(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* prior,
 }
 
 // R, G, B, A bytes become premultiplied ARGB32 (B, G, R, A bytes on a little-endian
-// machine), in place.
+// machine), in place, rounding as qPremultiply does: c * a / 255 as (t + (t >> 8) + 128) >> 8
+// with t = c * a.
 void premultiplyRgba(std::uint8_t* row, int width) {
-    for (int x = 0; x < width; ++x) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const __m128i half = _mm_set1_epi16(0x80);
+    const auto two = [&](__m128i rgba) {
+        const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(rgba, 0xff), 0xff);
+        const __m128i t = _mm_mullo_epi16(rgba, alpha);
+        const __m128i scaled = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), half), 8);
+        const __m128i kept =
+            _mm_or_si128(_mm_and_si128(alphaLanes, rgba), _mm_andnot_si128(alphaLanes, scaled));
+        // R and B change places: lanes 0 1 2 3 of each pixel become 2 1 0 3.
+        return _mm_shufflehi_epi16(_mm_shufflelo_epi16(kept, 0xc6), 0xc6);
+    };
+    for (; x + 4 <= width; x += 4) {
+        std::uint8_t* p = row + 4 * x;
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i out =
+            _mm_packus_epi16(two(_mm_unpacklo_epi8(pixels, zero)), two(_mm_unpackhi_epi8(pixels, zero)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), out);
+    }
+#endif
+    for (; x < width; ++x) {
         std::uint8_t* p = row + 4 * x;
         const QRgb pixel = qPremultiply(qRgba(p[0], p[1], p[2], p[3]));
         std::memcpy(p, &pixel, 4);
@@ -199,6 +227,65 @@ void opaqueRgb(const std::uint8_t* from, std::uint8_t* to, int width) {
 
 void freeBuffer(void* buffer) {
     std::free(buffer);
+}
+
+// A picture's pixels, and how they go once its image lets go of them.
+struct Pixels {
+    std::uint8_t* data = nullptr;
+    QImageCleanupFunction release = nullptr;
+    void* info = nullptr;
+};
+
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+constexpr std::size_t HUGE_PAGE = std::size_t{2} << 20;
+
+struct Mapping {
+    void* at;
+    std::size_t length;
+};
+
+void unmap(void* info) {
+    auto* mapping = static_cast<Mapping*>(info);
+    munmap(mapping->at, mapping->length);
+    delete mapping;
+}
+
+// A large picture on huge pages where the system gives them: a 16 MiB atlas then takes a few
+// page faults instead of four thousand. The mapping ends at the last small page the pixels
+// need, so no huge page is made for its tail.
+Pixels hugePages(std::size_t size) {
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const std::size_t length = (size + page - 1) / page * page;
+    auto mapping = std::make_unique<Mapping>();
+    void* raw = mmap(nullptr, length + HUGE_PAGE, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED) {
+        return {};
+    }
+    const auto start = reinterpret_cast<std::uintptr_t>(raw);
+    const std::uintptr_t aligned = (start + HUGE_PAGE - 1) & ~(std::uintptr_t{HUGE_PAGE} - 1);
+    const std::uintptr_t end = start + length + HUGE_PAGE;
+    if (aligned > start) {
+        munmap(raw, aligned - start);
+    }
+    if (end > aligned + length) {
+        munmap(reinterpret_cast<void*>(aligned + length), end - (aligned + length));
+    }
+    madvise(reinterpret_cast<void*>(aligned), length, MADV_HUGEPAGE);
+    *mapping = {reinterpret_cast<void*>(aligned), length};
+    return {reinterpret_cast<std::uint8_t*>(aligned), unmap, mapping.release()};
+}
+#endif
+
+Pixels allocatePixels(std::size_t size) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    if (size >= HUGE_PAGE) {
+        if (Pixels pixels = hugePages(size); pixels.data != nullptr) {
+            return pixels;
+        }
+    }
+#endif
+    auto* data = static_cast<std::uint8_t*>(std::malloc(size));
+    return {data, freeBuffer, data};
 }
 
 struct Decompressor {
@@ -229,14 +316,15 @@ bool inflateInto(std::span<const std::uint8_t> stream, std::uint8_t* out, std::s
 QImage rgbaImage(std::span<const std::uint8_t> stream, int width, int height) {
     const std::size_t stride = std::size_t{4} * static_cast<std::size_t>(width);
     const std::size_t filtered = (stride + 1) * static_cast<std::size_t>(height);
-    auto* buffer = static_cast<std::uint8_t*>(std::malloc(filtered));
+    const Pixels pixels = allocatePixels(filtered);
+    std::uint8_t* buffer = pixels.data;
     if (buffer == nullptr) {
         return {};
     }
     QImage image(buffer, width, height, static_cast<qsizetype>(stride), QImage::Format_ARGB32_Premultiplied,
-                 freeBuffer, buffer);
+                 pixels.release, pixels.info);
     if (image.isNull()) {
-        std::free(buffer);
+        pixels.release(pixels.info);
         return {};
     }
     if (!inflateInto(stream, buffer, filtered)) {

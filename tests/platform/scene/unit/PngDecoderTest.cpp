@@ -168,28 +168,31 @@ std::string filteredPng(const QImage& image, bool alpha, const std::vector<int>&
 }
 
 // Each of the five row filters, alone and mixed, undone exactly as the reader does it, at
-// widths that end part way through the processor's words.
+// widths that end part way through the processor's words, and in a picture large enough
+// for pixels of its own mapping.
 TEST(PngDecoder, UndoesEveryRowFilterAsTheReaderDoes) {
     struct Case {
         const char* name;
         std::vector<int> filters;
         int width;
+        int height;
         bool alpha;
         std::size_t part;
     };
     const Case cases[] = {
-        {"none", {0}, 17, true, 1 << 20},
-        {"sub", {1}, 17, true, 1 << 20},
-        {"up", {2}, 17, true, 1 << 20},
-        {"average", {3}, 17, true, 1 << 20},
-        {"paeth", {4}, 17, true, 1 << 20},
-        {"mixed, one byte per part", {4, 3, 2, 1, 0}, 9, true, 1},
-        {"one pixel wide", {4, 3, 1}, 1, true, 1 << 20},
-        {"opaque, mixed", {0, 1, 2, 3, 4}, 13, false, 7},
-        {"opaque, paeth", {4}, 1, false, 1 << 20},
+        {"none", {0}, 17, 11, true, 1 << 20},
+        {"sub", {1}, 17, 11, true, 1 << 20},
+        {"up", {2}, 17, 11, true, 1 << 20},
+        {"average", {3}, 17, 11, true, 1 << 20},
+        {"paeth", {4}, 17, 11, true, 1 << 20},
+        {"mixed, one byte per part", {4, 3, 2, 1, 0}, 9, 11, true, 1},
+        {"one pixel wide", {4, 3, 1}, 1, 11, true, 1 << 20},
+        {"opaque, mixed", {0, 1, 2, 3, 4}, 13, 11, false, 7},
+        {"opaque, paeth", {4}, 1, 11, false, 1 << 20},
+        {"over two MiB of pixels", {4, 1, 2, 3}, 1031, 520, true, 8192},
     };
     for (const Case& c : cases) {
-        const QImage image = gradient(c.width, 11, QImage::Format_ARGB32);
+        const QImage image = gradient(c.width, c.height, QImage::Format_ARGB32);
         const std::string bytes = filteredPng(image, c.alpha, c.filters, c.part);
         const std::optional<QImage> decoded = decode(bytes);
         ASSERT_TRUE(decoded.has_value()) << c.name;
