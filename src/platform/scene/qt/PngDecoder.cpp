@@ -108,17 +108,17 @@ __m128i byteSum(__m128i a, __m128i b) {
     return _mm_and_si128(_mm_add_epi16(a, b), _mm_set1_epi16(0xff));
 }
 
-void averageRgba(std::uint8_t* row, const std::uint8_t* prior, std::size_t length) {
+void averageRgba(std::uint8_t* out, const std::uint8_t* in, const std::uint8_t* prior, std::size_t length) {
     __m128i left = _mm_setzero_si128();
     for (std::size_t i = 0; i < length; i += 4) {
         const __m128i up = load4(prior + i);
         const __m128i mean = _mm_srli_epi16(_mm_add_epi16(left, up), 1);
-        left = byteSum(load4(row + i), mean);
-        store4(row + i, left);
+        left = byteSum(load4(in + i), mean);
+        store4(out + i, left);
     }
 }
 
-void paethRgba(std::uint8_t* row, const std::uint8_t* prior, std::size_t length) {
+void paethRgba(std::uint8_t* out, const std::uint8_t* in, const std::uint8_t* prior, std::size_t length) {
     __m128i a = _mm_setzero_si128(), c = _mm_setzero_si128();
     for (std::size_t i = 0; i < length; i += 4) {
         const __m128i b = load4(prior + i);
@@ -132,52 +132,54 @@ void paethRgba(std::uint8_t* row, const std::uint8_t* prior, std::size_t length)
         const __m128i takeB = _mm_andnot_si128(_mm_cmpgt_epi16(pb, pc), _mm_set1_epi16(-1));
         const __m128i bOrC = _mm_or_si128(_mm_and_si128(takeB, b), _mm_andnot_si128(takeB, c));
         const __m128i predictor = _mm_or_si128(_mm_and_si128(takeA, a), _mm_andnot_si128(takeA, bOrC));
-        a = byteSum(load4(row + i), predictor);
-        store4(row + i, a);
+        a = byteSum(load4(in + i), predictor);
+        store4(out + i, a);
         c = b;
     }
 }
 #endif
 
-// Undoes a row's filter in place; prior is the row above, unfiltered (zeros for the first).
-bool unfilter(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* prior, std::size_t length,
-              std::size_t bpp) {
+// Undoes a row's filter from in to out, which is in itself or starts before it (each byte is
+// read before any is written over it); prior is the row above, unfiltered (zeros for the first).
+bool unfilter(std::uint8_t filter, std::uint8_t* out, const std::uint8_t* in, const std::uint8_t* prior,
+              std::size_t length, std::size_t bpp) {
     switch (filter) {
         case 0:
+            std::memmove(out, in, length);
             return true;
         case 1:
-            for (std::size_t i = bpp; i < length; ++i) {
-                row[i] = static_cast<std::uint8_t>(row[i] + row[i - bpp]);
+            for (std::size_t i = 0; i < length; ++i) {
+                out[i] = static_cast<std::uint8_t>(in[i] + (i >= bpp ? out[i - bpp] : 0));
             }
             return true;
         case 2:
             for (std::size_t i = 0; i < length; ++i) {
-                row[i] = static_cast<std::uint8_t>(row[i] + prior[i]);
+                out[i] = static_cast<std::uint8_t>(in[i] + prior[i]);
             }
             return true;
         case 3:
 #if defined(__SSE2__)
             if (bpp == 4) {
-                averageRgba(row, prior, length);
+                averageRgba(out, in, prior, length);
                 return true;
             }
 #endif
             for (std::size_t i = 0; i < length; ++i) {
-                const int left = i >= bpp ? row[i - bpp] : 0;
-                row[i] = static_cast<std::uint8_t>(row[i] + ((left + prior[i]) >> 1));
+                const int left = i >= bpp ? out[i - bpp] : 0;
+                out[i] = static_cast<std::uint8_t>(in[i] + ((left + prior[i]) >> 1));
             }
             return true;
         case 4:
 #if defined(__SSE2__)
             if (bpp == 4) {
-                paethRgba(row, prior, length);
+                paethRgba(out, in, prior, length);
                 return true;
             }
 #endif
             for (std::size_t i = 0; i < length; ++i) {
-                const std::uint8_t left = i >= bpp ? row[i - bpp] : 0;
+                const std::uint8_t left = i >= bpp ? out[i - bpp] : 0;
                 const std::uint8_t corner = i >= bpp ? prior[i - bpp] : 0;
-                row[i] = static_cast<std::uint8_t>(row[i] + paeth(left, prior[i], corner));
+                out[i] = static_cast<std::uint8_t>(in[i] + paeth(left, prior[i], corner));
             }
             return true;
         default:
@@ -310,8 +312,8 @@ bool inflateInto(std::span<const std::uint8_t> stream, std::uint8_t* out, std::s
 }
 
 // An RGBA picture is inflated into the image's own buffer, a byte more per row than the
-// image needs (the rows' filter bytes); each row is then unfiltered and moved up over
-// those bytes, so no second copy of the pixels is ever made. A row is premultiplied once
+// image needs (the rows' filter bytes); each row is then unfiltered into its place, up
+// over those bytes, so no second copy of the pixels is ever made. A row is premultiplied once
 // the row below it no longer needs its straight bytes.
 QImage rgbaImage(std::span<const std::uint8_t> stream, int width, int height) {
     const std::size_t stride = std::size_t{4} * static_cast<std::size_t>(width);
@@ -334,8 +336,8 @@ QImage rgbaImage(std::span<const std::uint8_t> stream, int width, int height) {
     for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y) {
         const std::uint8_t filter = buffer[y * (stride + 1)];
         std::uint8_t* row = buffer + y * stride;
-        std::memmove(row, buffer + y * (stride + 1) + 1, stride);
-        if (!unfilter(filter, row, y == 0 ? zeros.data() : row - stride, stride, 4)) {
+        if (!unfilter(filter, row, buffer + y * (stride + 1) + 1, y == 0 ? zeros.data() : row - stride,
+                      stride, 4)) {
             return {};
         }
         if (y > 0) {
@@ -357,7 +359,7 @@ QImage rgbImage(std::span<const std::uint8_t> stream, int width, int height) {
     for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y) {
         std::uint8_t* row = rows.data() + y * (length + 1) + 1;
         const std::uint8_t* prior = y == 0 ? zeros.data() : row - (length + 1);
-        if (!unfilter(row[-1], row, prior, length, 3)) {
+        if (!unfilter(row[-1], row, row, prior, length, 3)) {
             return {};
         }
         opaqueRgb(row, image.scanLine(static_cast<int>(y)), width);
