@@ -28,6 +28,8 @@ constexpr std::uint64_t MAX_PIXELS = 64ULL << 20;
 constexpr std::uint8_t SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 constexpr std::size_t SIGNATURE_SIZE = 8, FRAME = 12, HEADER = 13;
 constexpr std::uint8_t RGB = 2, RGBA = 6;
+// Deflate gives at most 258 bytes for two bits of its stream.
+constexpr std::size_t MAX_INFLATE_RATIO = 1032;
 
 bool sizeTaken(std::uint32_t width, std::uint32_t height) {
     return width > 0 && height > 0 && width <= MAX_SIDE && height <= MAX_SIDE &&
@@ -446,14 +448,22 @@ std::optional<QImage> decodePng(std::span<const std::uint8_t> bytes) {
     if (!framed || outcome != Outcome::Ended || parts.empty()) {
         return QImage();
     }
+    std::size_t total = 0;
+    for (const auto& part : parts) {
+        total += part.size();
+    }
+    // A header may ask for a gigabyte over a few bytes of stream: no allocation is made for
+    // rows the stream cannot hold.
+    const std::size_t filtered =
+        (std::size_t{colour == RGBA ? 4u : 3u} * static_cast<std::size_t>(width) + 1) *
+        static_cast<std::size_t>(height);
+    if (filtered / MAX_INFLATE_RATIO > total) {
+        return QImage();
+    }
     // The stream is read whole: the parts are joined unless it came in one.
     std::vector<std::uint8_t> joined;
     std::span<const std::uint8_t> stream = parts.front();
     if (parts.size() > 1) {
-        std::size_t total = 0;
-        for (const auto& part : parts) {
-            total += part.size();
-        }
         joined.reserve(total);
         for (const auto& part : parts) {
             joined.insert(joined.end(), part.begin(), part.end());

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -201,8 +202,8 @@ TEST(PngDecoder, UndoesEveryRowFilterAsTheReaderDoes) {
     }
 }
 
-// A stream that holds fewer rows than the header gives, or a filter no reader knows, is a
-// broken picture.
+// A stream that holds fewer or more rows than the header gives, or a filter no reader
+// knows, is a broken picture.
 TEST(PngDecoder, AStreamThatDoesNotFitItsHeaderIsBroken) {
     const QImage image = gradient(6, 4, QImage::Format_ARGB32);
     const std::string good = filteredPng(image, true, {4}, 1 << 20);
@@ -216,12 +217,42 @@ TEST(PngDecoder, AStreamThatDoesNotFitItsHeaderIsBroken) {
         const char* name;
         std::string bytes;
     };
-    for (const Broken& c : {Broken{"rows missing", withHeight(5)},
+    for (const Broken& c : {Broken{"rows missing", withHeight(5)}, Broken{"a row left over", withHeight(3)},
+                            Broken{"far more rows than the stream can hold", withHeight(16384)},
                             Broken{"filter 5", filteredPng(image, true, {5}, 1 << 20)}}) {
         const std::optional<QImage> decoded = decode(c.bytes);
         ASSERT_TRUE(decoded.has_value()) << c.name;
         EXPECT_TRUE(decoded->isNull()) << c.name;
     }
+}
+
+// Every picture of the generated packs (atlases at each scale, font pages) decodes to the
+// pixels the image reader gives it, premultiplied: the art drawn stays byte for byte the same.
+TEST(PngDecoder, GivesThePacksPicturesTheReadersPixels) {
+    std::vector<std::filesystem::path> files;
+    for (const char* folder : {"assets/texture", "assets/font"}) {
+        const std::filesystem::path root = std::filesystem::path(QX_BINARY_DIR) / folder;
+        if (!std::filesystem::exists(root)) {
+            continue;
+        }
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+            if (entry.path().extension() == ".png") {
+                files.push_back(entry.path());
+            }
+        }
+    }
+    ASSERT_FALSE(files.empty()) << "no generated packs below " << QX_BINARY_DIR;
+    bool ownMapping = false;
+    for (const std::filesystem::path& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::optional<QImage> decoded = decode(bytes);
+        ASSERT_TRUE(decoded.has_value()) << file;
+        ASSERT_FALSE(decoded->isNull()) << file;
+        EXPECT_EQ(*decoded, asTheReaderGivesIt(bytes)) << file;
+        ownMapping = ownMapping || decoded->sizeInBytes() >= (qsizetype{2} << 20);
+    }
+    EXPECT_TRUE(ownMapping) << "no picture large enough for a mapping of its own";
 }
 
 // A downloaded header may ask for any size: one beyond the reader's own allocation
