@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <sched.h>
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <QByteArray>
@@ -65,6 +66,7 @@ public:
             app::PropertiesSource{std::string(Config::devConfig()), overrides_}};
         options.server = [&](inject::Injector& injector) { app::mapServerWiring(injector, platform); };
         const auto start = std::chrono::steady_clock::now();
+        const double cpuAtStart = threadCpuMs();
         app::ApplicationContext context(runtime, stage, &screen, console, std::move(options));
         bool lobby = false;
         bool failed = false;
@@ -83,6 +85,7 @@ public:
                                               [&](events::Event&) { failed = true; });
         qx::testing::runLoopUntil([&] { return lobby || failed; }, std::chrono::seconds(30));
         const auto end = std::chrono::steady_clock::now();
+        mainCpuMs_ = threadCpuMs() - cpuAtStart;
         context.context().injector().getInstance<server::IConnectionService>()->disconnect();
         qx::testing::runLoopUntil([] { return false; }, std::chrono::milliseconds(50));
         measureGaps(logged);
@@ -93,8 +96,16 @@ public:
     // and how many requests the run sent.
     const Gap& longestGap() const { return gap_; }
     std::size_t requests() const { return requests_; }
+    // The loop's own processor time in the last run, to the lobby: what the wall is not waiting.
+    double mainCpuMs() const { return mainCpuMs_; }
 
 private:
+    static double threadCpuMs() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+    }
+
     // QX_BENCH_TRACE=1 prints each step's end and each request of every run to stderr.
     static bool trace() {
         static const bool on = std::getenv("QX_BENCH_TRACE") != nullptr;
@@ -164,6 +175,7 @@ private:
     std::string overrides_;
     Gap gap_;
     std::size_t requests_ = 0;
+    double mainCpuMs_ = 0;
 };
 
 void BM_StartUpOverSandbox(benchmark::State& state) {
@@ -171,6 +183,7 @@ void BM_StartUpOverSandbox(benchmark::State& state) {
     qx::testing::ensureGuiApplication("startup_sandbox_bench");
     auto& servers = SandboxStartUp::instance();
     double longest = 0;
+    double mainCpu = 0;
     for (auto _ : state) {
         const double ms = servers.run();
         if (ms < 0) {
@@ -179,7 +192,9 @@ void BM_StartUpOverSandbox(benchmark::State& state) {
         }
         state.SetIterationTime(ms / 1000);
         longest = std::max(longest, servers.longestGap().ms);
+        mainCpu += servers.mainCpuMs();
     }
+    state.counters["main_cpu_ms"] = benchmark::Counter(mainCpu, benchmark::Counter::kAvgIterations);
     // The longest quiet time between two requests shows a wait that is not the network's.
     state.counters["longest_gap_ms"] = longest;
     state.counters["requests"] = static_cast<double>(servers.requests());
