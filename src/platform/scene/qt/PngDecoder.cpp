@@ -385,8 +385,10 @@ std::optional<QSize> checkPng(std::span<const std::uint8_t> bytes) {
             taken = false;
         } else if (first) {
             taken = headerTaken(chunk);
-            size =
-                QSize(static_cast<int>(bigEndian(chunk.data)), static_cast<int>(bigEndian(chunk.data + 4)));
+            if (taken) {  // a shorter first chunk holds no size to read
+                size = QSize(static_cast<int>(bigEndian(chunk.data)),
+                             static_cast<int>(bigEndian(chunk.data + 4)));
+            }
             first = false;
         } else if (chunk.is("tRNS") || chunk.is("PLTE")) {
             taken = false;  // transparency by key is left to the reader

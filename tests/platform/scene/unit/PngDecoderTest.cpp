@@ -226,6 +226,18 @@ TEST(PngDecoder, AStreamThatDoesNotFitItsHeaderIsBroken) {
     }
 }
 
+// A first chunk shorter than a header, at the very end of the bytes: nothing past them is read.
+TEST(PngDecoder, AHeaderChunkTooShortIsReadNoFurtherThanItsBytes) {
+    for (const std::string& data : {std::string(), std::string("ab")}) {
+        const std::string png = std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", data);
+        const std::vector<std::uint8_t> bytes(png.begin(), png.end());
+        EXPECT_FALSE(checkPng(bytes).has_value()) << data.size();
+        const std::optional<QImage> decoded = decodePng(bytes);
+        ASSERT_TRUE(decoded.has_value()) << data.size();
+        EXPECT_TRUE(decoded->isNull()) << data.size();
+    }
+}
+
 // Every picture of the generated packs (atlases at each scale, font pages) decodes to the
 // pixels the image reader gives it, premultiplied: the art drawn stays byte for byte the same.
 TEST(PngDecoder, GivesThePacksPicturesTheReadersPixels) {
