@@ -86,9 +86,11 @@ public:
         qx::testing::runLoopUntil([&] { return lobby || failed; }, std::chrono::seconds(30));
         const auto end = std::chrono::steady_clock::now();
         mainCpuMs_ = threadCpuMs() - cpuAtStart;
+        // The gaps end at the lobby: the sign-in again after the disconnect below is no part of the run.
+        const std::size_t atLobby = sandbox_.log().size();
         context.context().injector().getInstance<server::IConnectionService>()->disconnect();
         qx::testing::runLoopUntil([] { return false; }, std::chrono::milliseconds(50));
-        measureGaps(logged);
+        measureGaps(logged, atLobby);
         return lobby ? std::chrono::duration<double, std::milli>(end - start).count() : -1;
     }
 
@@ -112,13 +114,13 @@ private:
         return on;
     }
 
-    void measureGaps(std::size_t from) {
+    void measureGaps(std::size_t from, std::size_t to) {
         gap_ = {};
         requests_ = 0;
         const std::vector<nlohmann::json> lines = sandbox_.log();
         double last = -1;
         std::string lastOperation;
-        for (std::size_t i = from; i < lines.size(); ++i) {
+        for (std::size_t i = from; i < std::min(to, lines.size()); ++i) {
             const nlohmann::json& line = lines[i];
             if (trace()) {
                 std::fprintf(stderr, "%s %s at %.0f ms\n", line.value("kind", "").c_str(),
