@@ -271,17 +271,19 @@ TEST_F(StartupSequenceTest, TheResourcesRunAheadButTheirEndCountsAtStep16AndAnEa
         all.push_back(k);
     }
     const std::vector<double> first15(all.begin(), all.begin() + 15);
-    std::vector<double> slow = first15;
-    slow.push_back(15.5);  // the fraction it reported before its turn, once
-    slow.insert(slow.end(), all.begin() + 15, all.end());
-    std::vector<double> slowFailing = first15;
-    slowFailing.push_back(15.5);
+    // The fraction it reported before its turn reaches the bar at its turn, whether or not
+    // the step has ended by then, as from a step run in turn.
+    std::vector<double> withFraction = first15;
+    withFraction.push_back(15.5);
+    withFraction.insert(withFraction.end(), all.begin() + 15, all.end());
+    std::vector<double> failingWithFraction = first15;
+    failingWithFraction.push_back(15.5);
     const std::string assets = "Resource download failed, tap to try again";
     const std::vector<Case> cases = {
-        {"done before its turn", -1, false, false, all, ""},
-        {"failed before its turn", -1, true, false, first15, assets},
-        {"still running at its turn", 500, false, false, slow, ""},
-        {"failing after its turn", 500, true, false, slowFailing, assets},
+        {"done before its turn", -1, false, false, withFraction, ""},
+        {"failed before its turn", -1, true, false, failingWithFraction, assets},
+        {"still running at its turn", 500, false, false, withFraction, ""},
+        {"failing after its turn", 500, true, false, failingWithFraction, assets},
         {"the registration fails first", 500, true, true, std::vector<double>(all.begin(), all.begin() + 10),
          "Connection failed. Tap to try again"},
     };

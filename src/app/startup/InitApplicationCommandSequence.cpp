@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "app/startup/BootstrapSteps.h"
 #include "app/startup/ErrorCommandHooks.h"
@@ -61,17 +63,19 @@ public:
         }
     }
 
-    // Step 16's turn: done gets the outcome now, or when the step ends.
+    // Step 16's turn: the progress held so far reaches the bar in order, as if the step had
+    // run now; done gets the outcome then, or when the step ends.
     void await(Done done) {
         start();
         awaited_ = true;
-        if (outcome_) {
-            done(*outcome_);
-            return;
-        }
         done_ = std::move(done);
-        if (lastProgress_) {
-            onProgress_(*lastProgress_);
+        for (const double p : std::exchange(held_, {})) {
+            onProgress_(p);
+        }
+        if (outcome_ && done_) {
+            Done now = std::move(done_);
+            done_ = nullptr;
+            now(*outcome_);
         }
     }
 
@@ -87,7 +91,7 @@ private:
         if (awaited_) {
             onProgress_(p);
         } else {
-            lastProgress_ = p;
+            held_.push_back(p);
         }
     }
 
@@ -103,7 +107,7 @@ private:
     ProgressCallback onProgress_;
     std::unique_ptr<inject::AsyncCommand> command_;
     std::optional<inject::CommandOutcome> outcome_;
-    std::optional<double> lastProgress_;
+    std::vector<double> held_;
     Done done_;
     bool awaited_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
