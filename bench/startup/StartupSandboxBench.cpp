@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <sched.h>
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <QByteArray>
@@ -65,6 +66,7 @@ public:
             app::PropertiesSource{std::string(Config::devConfig()), overrides_}};
         options.server = [&](inject::Injector& injector) { app::mapServerWiring(injector, platform); };
         const auto start = std::chrono::steady_clock::now();
+        const double cpuAtStart = threadCpuMs();
         app::ApplicationContext context(runtime, stage, &screen, console, std::move(options));
         bool lobby = false;
         bool failed = false;
@@ -83,9 +85,12 @@ public:
                                               [&](events::Event&) { failed = true; });
         qx::testing::runLoopUntil([&] { return lobby || failed; }, std::chrono::seconds(30));
         const auto end = std::chrono::steady_clock::now();
+        mainCpuMs_ = threadCpuMs() - cpuAtStart;
+        // The gaps end at the lobby: the sign-in again after the disconnect below is no part of the run.
+        const std::size_t atLobby = sandbox_.log().size();
         context.context().injector().getInstance<server::IConnectionService>()->disconnect();
         qx::testing::runLoopUntil([] { return false; }, std::chrono::milliseconds(50));
-        measureGaps(logged);
+        measureGaps(logged, atLobby);
         return lobby ? std::chrono::duration<double, std::milli>(end - start).count() : -1;
     }
 
@@ -93,21 +98,29 @@ public:
     // and how many requests the run sent.
     const Gap& longestGap() const { return gap_; }
     std::size_t requests() const { return requests_; }
+    // The loop's own processor time in the last run, to the lobby: what the wall is not waiting.
+    double mainCpuMs() const { return mainCpuMs_; }
 
 private:
+    static double threadCpuMs() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+    }
+
     // QX_BENCH_TRACE=1 prints each step's end and each request of every run to stderr.
     static bool trace() {
         static const bool on = std::getenv("QX_BENCH_TRACE") != nullptr;
         return on;
     }
 
-    void measureGaps(std::size_t from) {
+    void measureGaps(std::size_t from, std::size_t to) {
         gap_ = {};
         requests_ = 0;
         const std::vector<nlohmann::json> lines = sandbox_.log();
         double last = -1;
         std::string lastOperation;
-        for (std::size_t i = from; i < lines.size(); ++i) {
+        for (std::size_t i = from; i < std::min(to, lines.size()); ++i) {
             const nlohmann::json& line = lines[i];
             if (trace()) {
                 std::fprintf(stderr, "%s %s at %.0f ms\n", line.value("kind", "").c_str(),
@@ -164,6 +177,7 @@ private:
     std::string overrides_;
     Gap gap_;
     std::size_t requests_ = 0;
+    double mainCpuMs_ = 0;
 };
 
 void BM_StartUpOverSandbox(benchmark::State& state) {
@@ -171,6 +185,7 @@ void BM_StartUpOverSandbox(benchmark::State& state) {
     qx::testing::ensureGuiApplication("startup_sandbox_bench");
     auto& servers = SandboxStartUp::instance();
     double longest = 0;
+    double mainCpu = 0;
     for (auto _ : state) {
         const double ms = servers.run();
         if (ms < 0) {
@@ -179,7 +194,9 @@ void BM_StartUpOverSandbox(benchmark::State& state) {
         }
         state.SetIterationTime(ms / 1000);
         longest = std::max(longest, servers.longestGap().ms);
+        mainCpu += servers.mainCpuMs();
     }
+    state.counters["main_cpu_ms"] = benchmark::Counter(mainCpu, benchmark::Counter::kAvgIterations);
     // The longest quiet time between two requests shows a wait that is not the network's.
     state.counters["longest_gap_ms"] = longest;
     state.counters["requests"] = static_cast<double>(servers.requests());

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "StartupFixture.h"
@@ -55,14 +57,16 @@ TEST_F(StartupSequenceTest, AWholeRunReportsEachEighteenthThenCompletesArmsTheRe
                 ElementsAre("init_application_preloader", "init_application_complete", "create_lobby"));
     EXPECT_TRUE(reconnectArmed());
     EXPECT_TRUE(properties->hasProperty("localNickName"));  // the configuration step ran
-    // The five listeners start by the hook of step 8, right after step 9 has sent its sign-in.
+    // The resources start once the configuration is read, beside the sign-in steps. The five
+    // listeners start by the hook of step 8, right after step 9 has sent its sign-in.
     const std::vector<std::string> expected = {
-        "NetworkConnectedListenerCommand", "PrepareRemoteServiceCommand", "ServerConnectCommand",
-        "ServerAuthCommand", "DestroySessionListener", "GameBanListener", "TechnicalWorksListener",
-        "VideoBanService", "WarningVideoService", "BootstrapCreateNewUserSequenceCommand",
-        "ServerRegisterCommand", "CheckAppVersionCommand", "StartSendKeepAliveCommand",
+        "NetworkConnectedListenerCommand", "BootstrapPrepareResourcesCommand", "PrepareRemoteServiceCommand",
+        "ServerConnectCommand", "ServerAuthCommand", "DestroySessionListener", "GameBanListener",
+        "TechnicalWorksListener", "VideoBanService", "WarningVideoService",
+        "BootstrapCreateNewUserSequenceCommand", "ServerRegisterCommand", "CheckAppVersionCommand",
+        "StartSendKeepAliveCommand",
         // step 14's request: no user data without a server
-        "IUserInfoService", "GetMyUserInfoCommand", "BootstrapPrepareResourcesCommand",
+        "IUserInfoService", "GetMyUserInfoCommand",
         // the server configurations, none loaded yet
         "GetGiftsConfigCommand", "GetCollectionsConfigCommand", "GetAchievementsConfigCommand",
         "GetLevelsConfigCommand", "GetVIPConfigCommand", "GetTableBlindsCommand", "GetRespectsConfigCommand",
@@ -210,6 +214,120 @@ TEST_F(StartupSequenceTest, ALossAfterTheNetworkStepCancelsTheRunAndATapStartsAF
     dispatch(ApplicationEvent::INIT_APPLICATION_TRY_AGAIN);
     settle();
     EXPECT_THAT(progress, IsEmpty());
+}
+
+// A step that ends at once (a negative time) or after the given time on the loop, with the
+// given error or with success; the resources' one first reports half of its files.
+class TimedStep final : public inject::AsyncCommand {
+public:
+    TimedStep(inject::Injector& injector, std::string name, std::int64_t afterMs, std::exception_ptr error)
+        : name_(std::move(name)),
+          afterMs_(afterMs),
+          error_(std::move(error)),
+          runtime_(injector.getInstance<runtime::IRuntime>()),
+          logger_(injector.getInstance<logging::ILogger>()),
+          progress_(injector.tryGetInstance<std::function<void(double)>>("onProgressCallback")) {}
+
+    void execute() override {
+        logger_->info("double: {0}", name_);
+        if (progress_) {
+            (*progress_)(0.5);
+        }
+        auto end = [this] {
+            if (error_) {
+                dispatchFailure(error_);
+            } else {
+                dispatchComplete(true);
+            }
+        };
+        if (afterMs_ < 0) {
+            end();
+        } else {
+            runtime_->setTimeout(afterMs_, guarded(end));
+        }
+    }
+
+private:
+    std::string name_;
+    std::int64_t afterMs_;
+    std::exception_ptr error_;
+    std::shared_ptr<runtime::IRuntime> runtime_;
+    logging::LoggerPtr logger_;
+    std::shared_ptr<std::function<void(double)>> progress_;
+};
+
+TEST_F(StartupSequenceTest, TheResourcesRunAheadButTheirEndCountsAtStep16AndAnEarlierFailureWins) {
+    auto assetsError = [] { return std::make_exception_ptr(AssetsError(AssetsError::ASSETS_LOAD_ERROR)); };
+    struct Case {
+        const char* what;
+        std::int64_t resourcesMs;  // the sign-in steps take turns of the loop, no time
+        bool resourcesFail;
+        bool registerFails;
+        std::vector<double> reports;  // in eighteenths
+        std::string message;          // of the one error, empty when the run succeeds
+    };
+    std::vector<double> all;
+    for (int k = 1; k <= 18; ++k) {
+        all.push_back(k);
+    }
+    const std::vector<double> first15(all.begin(), all.begin() + 15);
+    // The fraction it reported before its turn reaches the bar at its turn, whether or not
+    // the step has ended by then, as from a step run in turn.
+    std::vector<double> withFraction = first15;
+    withFraction.push_back(15.5);
+    withFraction.insert(withFraction.end(), all.begin() + 15, all.end());
+    std::vector<double> failingWithFraction = first15;
+    failingWithFraction.push_back(15.5);
+    const std::string assets = "Resource download failed, tap to try again";
+    const std::vector<Case> cases = {
+        {"done before its turn", -1, false, false, withFraction, ""},
+        {"failed before its turn", -1, true, false, failingWithFraction, assets},
+        {"still running at its turn", 500, false, false, withFraction, ""},
+        {"failing after its turn", 500, true, false, failingWithFraction, assets},
+        {"the registration fails first", 500, true, true, std::vector<double>(all.begin(), all.begin() + 10),
+         "Connection failed. Tap to try again"},
+    };
+    auto& injector = context.injector();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        injector.remap<inject::CommandFactory>(step::PREPARE_RESOURCES)
+            .toValue(std::make_shared<inject::CommandFactory>(
+                [&c, assetsError](inject::Injector& i) -> std::unique_ptr<inject::ICommand> {
+                    return std::make_unique<TimedStep>(i, "BootstrapPrepareResourcesCommand", c.resourcesMs,
+                                                       c.resourcesFail ? assetsError() : nullptr);
+                }));
+        if (c.registerFails) {
+            injector.remap<inject::CommandFactory>(step::SERVER_REGISTER)
+                .toValue(std::make_shared<inject::CommandFactory>(
+                    [](inject::Injector& i) -> std::unique_ptr<inject::ICommand> {
+                        return std::make_unique<TimedStep>(i, "ServerRegisterCommand", -1,
+                                                           std::make_exception_ptr(ServerError(5)));
+                    }));
+        }
+        progress.clear();
+        errors.clear();
+        log.clear();
+        dispatch(ApplicationEvent::INIT_APPLICATION);
+        settle();
+        std::vector<double> eighteenths;
+        for (double p : progress) {
+            eighteenths.push_back(p * 18);
+        }
+        ASSERT_EQ(eighteenths.size(), c.reports.size());
+        for (std::size_t k = 0; k < eighteenths.size(); ++k) {
+            EXPECT_NEAR(eighteenths[k], c.reports[k], 1e-9) << "report " << k;
+        }
+        if (c.message.empty()) {
+            EXPECT_THAT(errors, IsEmpty());
+        } else {
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_EQ(errors[0].error, c.message);
+        }
+        // Nothing of step 17 runs before the resources have ended well.
+        const auto ran = log.doubles();
+        EXPECT_EQ(std::count(ran.begin(), ran.end(), "GetGiftsConfigCommand"), c.message.empty() ? 1 : 0);
+        testing::mapInert(injector, step::SERVER_REGISTER);
+    }
 }
 
 class ErrorHookTest : public StartupFixture {

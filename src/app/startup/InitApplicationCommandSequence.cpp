@@ -1,5 +1,11 @@
 #include "app/startup/InitApplicationCommandSequence.h"
 
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "app/startup/BootstrapSteps.h"
 #include "app/startup/ErrorCommandHooks.h"
 #include "app/startup/GetApplicationConfigCommand.h"
@@ -23,6 +29,115 @@ std::string instanceId(const void* self) {
 
 }  // namespace
 
+// The resources step run ahead of its turn. It keeps the step's outcome until step 16
+// asks for it; the file progress reaches the bar only from that turn on.
+class ResourcesHeadStart {
+public:
+    using Done = std::function<void(const inject::CommandOutcome&)>;
+
+    ResourcesHeadStart(inject::Injector& parent, ProgressCallback onProgress)
+        : injector_(parent.createChild()), onProgress_(std::move(onProgress)) {}
+    ~ResourcesHeadStart() { cancel(); }
+    ResourcesHeadStart(const ResourcesHeadStart&) = delete;
+    ResourcesHeadStart& operator=(const ResourcesHeadStart&) = delete;
+
+    void start() {
+        if (command_) {
+            return;
+        }
+        injector_->remap<ProgressCallback>("onProgressCallback")
+            .toValue(
+                std::make_shared<ProgressCallback>([this, alive = std::weak_ptr<bool>(alive_)](double p) {
+                    if (!alive.expired()) {
+                        progress(p);
+                    }
+                }));
+        command_ = std::make_unique<StartupStep<step::PREPARE_RESOURCES>>(*injector_);
+        command_->registerCompleteCallback([this](const inject::CommandOutcome& outcome) { ended(outcome); });
+        try {
+            command_->execute();
+        } catch (...) {
+            if (command_->isRunning()) {
+                command_->dispatchFailure(std::current_exception());
+            }
+        }
+    }
+
+    // Step 16's turn: the progress held so far reaches the bar in order, as if the step had
+    // run now; done gets the outcome then, or when the step ends.
+    void await(Done done) {
+        start();
+        awaited_ = true;
+        done_ = std::move(done);
+        for (const double p : std::exchange(held_, {})) {
+            onProgress_(p);
+        }
+        if (outcome_ && done_) {
+            Done now = std::move(done_);
+            done_ = nullptr;
+            now(*outcome_);
+        }
+    }
+
+    void cancel() {
+        done_ = nullptr;
+        if (command_ && command_->isRunning()) {
+            command_->cancel();
+        }
+    }
+
+private:
+    void progress(double p) {
+        if (awaited_) {
+            onProgress_(p);
+        } else {
+            held_.push_back(p);
+        }
+    }
+
+    void ended(const inject::CommandOutcome& outcome) {
+        outcome_ = outcome;
+        if (Done done = std::move(done_)) {
+            done_ = nullptr;
+            done(outcome);
+        }
+    }
+
+    std::unique_ptr<inject::Injector> injector_;
+    ProgressCallback onProgress_;
+    std::unique_ptr<inject::AsyncCommand> command_;
+    std::optional<inject::CommandOutcome> outcome_;
+    std::vector<double> held_;
+    Done done_;
+    bool awaited_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+namespace {
+
+// Step 16: the end of the resources step started ahead.
+class AwaitResourcesCommand final : public inject::AsyncCommand {
+public:
+    explicit AwaitResourcesCommand(inject::Injector& injector)
+        : resources_(injector.getInstance<ResourcesHeadStart>()) {}
+
+    void execute() override {
+        resources_->await(guarded([this](const inject::CommandOutcome& outcome) {
+            dispatchComplete(outcome.success, outcome.data, outcome.error);
+        }));
+    }
+
+    void cancel() override {
+        resources_->cancel();
+        AsyncCommand::cancel();
+    }
+
+private:
+    std::shared_ptr<ResourcesHeadStart> resources_;
+};
+
+}  // namespace
+
 InitApplicationCommandSequence::InitApplicationCommandSequence(inject::Injector& injector)
     : SequenceCommand(injector),
       dispatcher_(injector.getInstance<IQXEventDispatcher>()),
@@ -31,6 +146,7 @@ InitApplicationCommandSequence::InitApplicationCommandSequence(inject::Injector&
 
 InitApplicationCommandSequence::~InitApplicationCommandSequence() {
     stopNetworkWatch();
+    dropResourcesHeadStart();
 }
 
 void InitApplicationCommandSequence::execute() {
@@ -53,9 +169,23 @@ void InitApplicationCommandSequence::start(bool afterLogout) {
 
 void InitApplicationCommandSequence::addSteps() {
     auto notAfterLogout = [this](inject::Injector&) { return !afterLogout_; };
+    ProgressCallback onProgress = [this, alive = std::weak_ptr<bool>(alive_)](double p) {
+        if (alive.expired() || ended_) {
+            return;
+        }
+        reportProgress(ratio_ + part_ * p, "+progress: {0}");
+    };
+    resources_ = std::make_shared<ResourcesHeadStart>(injector(), onProgress);
     addStep<BootstrapInitPreloaderCommand>();
     addStep<BootstrapLoadPreloaderLocaleCommand>();
-    addStep<BootstrapLoadConfigCommand>().withGuard(notAfterLogout);
+    // The resources' step reads the configuration; the run after a sign-out skips both.
+    addStep<BootstrapLoadConfigCommand>()
+        .withGuard(notAfterLogout)
+        .withHook([this](const inject::CommandOutcome& outcome) {
+            if (outcome.success && !ended_) {
+                resources_->start();
+            }
+        });
     addStep<StartupStep<step::NETWORK_CONNECTED_LISTENER>>().withHook(
         [this](const inject::CommandOutcome& outcome) {
             if (outcome.success && !ended_ && networkListener_ == 0) {
@@ -78,15 +208,7 @@ void InitApplicationCommandSequence::addSteps() {
     addStep<StartupStep<step::START_SEND_KEEP_ALIVE>>();
     addStep<social::BootstrapUpdateSocialProfileCommand>();
     addStep<StartupStep<step::GET_MY_USER_INFO>>();
-    ProgressCallback onProgress = [this, alive = std::weak_ptr<bool>(alive_)](double p) {
-        if (alive.expired() || ended_) {
-            return;
-        }
-        reportProgress(ratio_ + part_ * p, "+progress: {0}");
-    };
-    addStep<StartupStep<step::PREPARE_RESOURCES>>()
-        .withGuard(notAfterLogout)
-        .withPayload(onProgress, "onProgressCallback");
+    addStep<AwaitResourcesCommand>().withGuard(notAfterLogout).withPayload(resources_);
     addStep<GetApplicationConfigCommand>().withGuard(notAfterLogout);
     addStep<StartupStep<step::INIT_USER>>();
 }
@@ -127,9 +249,17 @@ void InitApplicationCommandSequence::reportProgress(double value, const char* li
     dispatcher_->dispatchEvent(event);
 }
 
+void InitApplicationCommandSequence::dropResourcesHeadStart() {
+    // Kept, not freed: this may run inside the step's own report.
+    if (resources_) {
+        resources_->cancel();
+    }
+}
+
 void InitApplicationCommandSequence::onNetworkLost() {
     ended_ = true;
     cancel();
+    dropResourcesHeadStart();
     stepsDone_ = 0;
     ratio_ = 0;
     part_ = 0;
@@ -149,6 +279,7 @@ void InitApplicationCommandSequence::stopNetworkWatch() {
 void InitApplicationCommandSequence::completed(const inject::CommandOutcome& outcome) {
     ended_ = true;
     stopNetworkWatch();
+    dropResourcesHeadStart();
     stepsDone_ = 0;
     ratio_ = 0;
     part_ = 0;

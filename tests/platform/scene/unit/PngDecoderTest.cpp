@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
+#include <libdeflate.h>
 #include <unistd.h>
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/scene/Bitmap.h"
 #include "platform/scene/Texture.h"
@@ -107,6 +111,160 @@ std::string bigEndian(std::uint32_t value) {
 
 std::string chunk(const std::string& type, const std::string& data) {
     return bigEndian(static_cast<std::uint32_t>(data.size())) + type + data + bigEndian(crc32Of(type + data));
+}
+
+std::string zlibStream(const std::string& raw) {
+    libdeflate_compressor* compressor = libdeflate_alloc_compressor(6);
+    std::string out(libdeflate_zlib_compress_bound(compressor, raw.size()), '\0');
+    out.resize(libdeflate_zlib_compress(compressor, raw.data(), raw.size(), out.data(), out.size()));
+    libdeflate_free_compressor(compressor);
+    EXPECT_FALSE(out.empty());
+    return out;
+}
+
+std::uint8_t paethOf(int a, int b, int c) {
+    const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+    return static_cast<std::uint8_t>(pa <= pb && pa <= pc ? a : pb <= pc ? b : c);
+}
+
+// The image's rows, each filtered with the filter its row number picks from filters, as
+// the bytes of a PNG whose stream comes in parts of at most part bytes.
+std::string filteredPng(const QImage& image, bool alpha, const std::vector<int>& filters, std::size_t part) {
+    const int bpp = alpha ? 4 : 3;
+    const std::size_t length = static_cast<std::size_t>(image.width()) * bpp;
+    std::string raw;
+    std::vector<std::uint8_t> prior(length, 0), row(length);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            const int channels[4] = {qRed(p), qGreen(p), qBlue(p), qAlpha(p)};
+            for (int k = 0; k < bpp; ++k) {
+                row[static_cast<std::size_t>(x) * bpp + k] = static_cast<std::uint8_t>(channels[k]);
+            }
+        }
+        const int filter = filters[static_cast<std::size_t>(y) % filters.size()];
+        raw += static_cast<char>(filter);
+        for (std::size_t i = 0; i < length; ++i) {
+            const int a = i >= static_cast<std::size_t>(bpp) ? row[i - bpp] : 0;
+            const int b = prior[i];
+            const int c = i >= static_cast<std::size_t>(bpp) ? prior[i - bpp] : 0;
+            const int predictor = filter == 1   ? a
+                                  : filter == 2 ? b
+                                  : filter == 3 ? (a + b) / 2
+                                  : filter == 4 ? paethOf(a, b, c)
+                                                : 0;
+            raw += static_cast<char>(row[i] - predictor);
+        }
+        prior = row;
+    }
+    const std::string ihdr = bigEndian(static_cast<std::uint32_t>(image.width())) +
+                             bigEndian(static_cast<std::uint32_t>(image.height())) +
+                             std::string{8, static_cast<char>(alpha ? 6 : 2), 0, 0, 0};
+    std::string png = std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) + chunk("tEXt", "Comment\0x");
+    const std::string stream = zlibStream(raw);
+    for (std::size_t at = 0; at < stream.size(); at += part) {
+        png += chunk("IDAT", stream.substr(at, part));
+    }
+    return png + chunk("IEND", "");
+}
+
+// Each of the five row filters, alone and mixed, undone exactly as the reader does it, at
+// widths that end part way through the processor's words, and in a picture large enough
+// for pixels of its own mapping.
+TEST(PngDecoder, UndoesEveryRowFilterAsTheReaderDoes) {
+    struct Case {
+        const char* name;
+        std::vector<int> filters;
+        int width;
+        int height;
+        bool alpha;
+        std::size_t part;
+    };
+    const Case cases[] = {
+        {"none", {0}, 17, 11, true, 1 << 20},
+        {"sub", {1}, 17, 11, true, 1 << 20},
+        {"up", {2}, 17, 11, true, 1 << 20},
+        {"average", {3}, 17, 11, true, 1 << 20},
+        {"paeth", {4}, 17, 11, true, 1 << 20},
+        {"mixed, one byte per part", {4, 3, 2, 1, 0}, 9, 11, true, 1},
+        {"one pixel wide", {4, 3, 1}, 1, 11, true, 1 << 20},
+        {"opaque, mixed", {0, 1, 2, 3, 4}, 13, 11, false, 7},
+        {"opaque, paeth", {4}, 1, 11, false, 1 << 20},
+        {"over two MiB of pixels", {4, 1, 2, 3}, 1031, 520, true, 8192},
+    };
+    for (const Case& c : cases) {
+        const QImage image = gradient(c.width, c.height, QImage::Format_ARGB32);
+        const std::string bytes = filteredPng(image, c.alpha, c.filters, c.part);
+        const std::optional<QImage> decoded = decode(bytes);
+        ASSERT_TRUE(decoded.has_value()) << c.name;
+        ASSERT_FALSE(decoded->isNull()) << c.name;
+        EXPECT_EQ(*decoded, asTheReaderGivesIt(bytes)) << c.name;
+    }
+}
+
+// A stream that holds fewer or more rows than the header gives, or a filter no reader
+// knows, is a broken picture.
+TEST(PngDecoder, AStreamThatDoesNotFitItsHeaderIsBroken) {
+    const QImage image = gradient(6, 4, QImage::Format_ARGB32);
+    const std::string good = filteredPng(image, true, {4}, 1 << 20);
+    ASSERT_FALSE(decode(good)->isNull());
+    const auto withHeight = [&](std::uint32_t height) {
+        std::string bytes = good;
+        const std::string ihdr = bigEndian(6) + bigEndian(height) + std::string{8, 6, 0, 0, 0};
+        return bytes.replace(8, 25, chunk("IHDR", ihdr));
+    };
+    struct Broken {
+        const char* name;
+        std::string bytes;
+    };
+    for (const Broken& c : {Broken{"rows missing", withHeight(5)}, Broken{"a row left over", withHeight(3)},
+                            Broken{"far more rows than the stream can hold", withHeight(16384)},
+                            Broken{"filter 5", filteredPng(image, true, {5}, 1 << 20)}}) {
+        const std::optional<QImage> decoded = decode(c.bytes);
+        ASSERT_TRUE(decoded.has_value()) << c.name;
+        EXPECT_TRUE(decoded->isNull()) << c.name;
+    }
+}
+
+// A first chunk shorter than a header, at the very end of the bytes: nothing past them is read.
+TEST(PngDecoder, AHeaderChunkTooShortIsReadNoFurtherThanItsBytes) {
+    for (const std::string& data : {std::string(), std::string("ab")}) {
+        const std::string png = std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", data);
+        const std::vector<std::uint8_t> bytes(png.begin(), png.end());
+        EXPECT_FALSE(checkPng(bytes).has_value()) << data.size();
+        const std::optional<QImage> decoded = decodePng(bytes);
+        ASSERT_TRUE(decoded.has_value()) << data.size();
+        EXPECT_TRUE(decoded->isNull()) << data.size();
+    }
+}
+
+// Every picture of the generated packs (atlases at each scale, font pages) decodes to the
+// pixels the image reader gives it, premultiplied: the art drawn stays byte for byte the same.
+TEST(PngDecoder, GivesThePacksPicturesTheReadersPixels) {
+    std::vector<std::filesystem::path> files;
+    for (const char* folder : {"assets/texture", "assets/font"}) {
+        const std::filesystem::path root = std::filesystem::path(QX_BINARY_DIR) / folder;
+        if (!std::filesystem::exists(root)) {
+            continue;
+        }
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+            if (entry.path().extension() == ".png") {
+                files.push_back(entry.path());
+            }
+        }
+    }
+    ASSERT_FALSE(files.empty()) << "no generated packs below " << QX_BINARY_DIR;
+    bool ownMapping = false;
+    for (const std::filesystem::path& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::optional<QImage> decoded = decode(bytes);
+        ASSERT_TRUE(decoded.has_value()) << file;
+        ASSERT_FALSE(decoded->isNull()) << file;
+        EXPECT_EQ(*decoded, asTheReaderGivesIt(bytes)) << file;
+        ownMapping = ownMapping || decoded->sizeInBytes() >= (qsizetype{2} << 20);
+    }
+    EXPECT_TRUE(ownMapping) << "no picture large enough for a mapping of its own";
 }
 
 // A downloaded header may ask for any size: one beyond the reader's own allocation
