@@ -9,6 +9,7 @@
 
 namespace qx {
 class CurrentDateTimeUtil;
+class UserApplicationModel;
 class UserService;
 namespace locale {
 class ILocaleUtil;

@@ -9,6 +9,9 @@
 namespace qx::net {
 class IHttpClient;
 }
+namespace qx::runtime {
+class IRuntime;
+}
 
 namespace qx::sdk {
 

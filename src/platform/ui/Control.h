@@ -15,6 +15,7 @@
 namespace qx::ui {
 
 class Toolkit;
+class Theme;
 struct LayoutData;
 
 // What a control recomputes in its next layout pass. A setter that changes a value

@@ -25,6 +25,7 @@ class LevelAndStatusService;
 }
 namespace qx::resources {
 class IImageService;
+class ResourceService;
 }  // namespace qx::resources
 namespace qx::sdk {
 class IUrlOpener;

@@ -16,6 +16,9 @@ class Injector;
 namespace qx::net {
 class IHttpClient;
 }
+namespace qx::runtime {
+class IRuntime;
+}
 
 namespace qx::server {
 

@@ -16,10 +16,14 @@ class ApplicationProperties;
 namespace qx::inject {
 class Injector;
 }
+namespace qx::logging {
+class LocaleLogManager;
+}
 
 namespace qx::server {
 
 class ServerAuthModel;
+class ISocialService;
 
 // Opens and closes the broker connection for the run. Raises "connected" (open,
 // headers set, providers registered), "connection_error" or "connection_time_out"

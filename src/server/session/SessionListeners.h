@@ -19,7 +19,10 @@ namespace qx::server {
 class IConnectionService;
 class IMobileStatusService;
 class IPokerUserProvider;
+class IPopupOpener;
 class ISoundService;
+class ITableVideoService;
+class IVideoBanService;
 class ListenerBuilder;
 
 // A push listener of the poker user provider that handles one push of its key and

@@ -7,6 +7,7 @@
 
 namespace qx::scene {
 class Image;
+class Texture;
 }  // namespace qx::scene
 namespace qx::ui {
 class Label;

@@ -11,6 +11,7 @@
 
 namespace qx::scene {
 class Image;
+class Stage;
 class TapGesture;
 }  // namespace qx::scene
 

@@ -14,6 +14,7 @@
 
 namespace qx::scene {
 class TouchEvent;
+class Stage;
 }  // namespace qx::scene
 
 namespace qx::theme {

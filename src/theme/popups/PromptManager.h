@@ -12,6 +12,7 @@
 
 namespace qx::motion {
 class Juggler;
+class Tween;
 }  // namespace qx::motion
 namespace qx::scene {
 class Container;

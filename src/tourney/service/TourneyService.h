@@ -20,6 +20,7 @@ namespace qx::tourney {
 
 class ITourneyNotifications;
 class ITourneyPopups;
+class SnGTourneyGameService;
 
 // The one gateway between the tourney feature and the server: every tourney request
 // goes through it, and it binds the tourney pushes of an entered table to its game model.

@@ -10,6 +10,7 @@
 namespace qx {
 
 class ICurrencyService;
+class UserApplicationModel;
 class UserService;
 namespace locale {
 class ILocaleUtil;

@@ -11,6 +11,8 @@
 
 namespace qx {
 
+class IUserModel;
+
 // A user's identity, level, statistics and social attributes, loaded at three
 // levels (avatar, profile, full profile), each on demand.
 class UserProfileModel final : public UserSubModel,

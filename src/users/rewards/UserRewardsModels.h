@@ -12,6 +12,8 @@
 
 namespace qx {
 
+struct CollectionItemPrizeContract;
+
 // {gift, user, listener} of "send_gift".
 struct SendGiftData {
     std::shared_ptr<UserBaseModel> user;

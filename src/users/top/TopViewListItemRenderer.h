@@ -10,6 +10,9 @@
 #include "users/top/PopupTopContracts.h"
 #include "users/top/PopupTopViewMediator.h"
 
+namespace qx::scene {
+class Image;
+}
 namespace qx::ui {
 class Label;
 }

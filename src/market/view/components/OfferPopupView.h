@@ -9,12 +9,16 @@
 #include "market/view/MarketViewContext.h"
 #include "theme/popups/BasePopupView.h"
 
+namespace qx::scene {
+class Texture;
+}
 namespace qx::ui {
 class Button;
 class Label;
 }  // namespace qx::ui
 namespace qx::theme {
 class CrossLineLabel;
+class FittedImage;
 class ImageWithRibbon;
 class TimerView;
 }  // namespace qx::theme

@@ -22,6 +22,8 @@ class FittedImage;
 
 namespace qx::market {
 
+struct MarketViewServices;
+
 // The exchange page: a type of exchange, an amount to give on a slider, what the
 // fixed rate gives for it, and the exchange button (or the buy button when short).
 class PageExchange final : public BaseMarketView {

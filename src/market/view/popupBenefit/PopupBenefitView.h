@@ -7,6 +7,13 @@
 #include "market/view/components/OfferPopupView.h"
 #include "platform/inject/Mediator.h"
 
+namespace qx {
+class DateTimer;
+}
+namespace qx::inject {
+class Injector;
+}
+
 namespace qx::market {
 
 struct MarketViewServices;

@@ -8,7 +8,13 @@
 #include "market/view/components/OfferPopupView.h"
 #include "platform/inject/Mediator.h"
 
+namespace qx {
+class DateTimer;
+}
+
 namespace qx::market {
+
+struct MarketViewServices;
 
 // A store pack of VIP days: the days, the privileges, the old and the new price with
 // the saving, the time left and the buy button. Opened through the popup manager with

@@ -22,6 +22,8 @@ class ExtendedButton;
 
 namespace qx::market {
 
+struct MarketViewServices;
+
 // A tab of the VIP page: id leads back to the offer in the server's order.
 struct VipOffer {
     int id = 0;

@@ -14,6 +14,7 @@
 
 namespace qx::ui {
 class IAssetManager;
+class ListCollection;
 }  // namespace qx::ui
 
 namespace qx::miniGames {

@@ -16,6 +16,7 @@
 namespace qx {
 struct AchievementModel;
 class AchievementsBundle;
+class UserBaseModel;
 }  // namespace qx
 namespace qx::ui {
 class Label;

@@ -21,6 +21,8 @@ class ImageContainer;
 
 namespace qx::profile {
 
+struct ProfileServices;
+
 // {achievementsBundle}: the achievement to show enlarged.
 struct AchievementItemData {
     std::shared_ptr<AchievementsBundle> achievementsBundle;

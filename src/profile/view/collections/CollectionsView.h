@@ -19,13 +19,22 @@
 
 namespace qx {
 class CollectionModel;
+class CollectionItemModel;
 class UserBaseModel;
 }  // namespace qx
+namespace qx::ui {
+class Button;
+class Callout;
+class Label;
+}  // namespace qx::ui
 namespace qx::theme {
 class CustomList;
+class ImageContainer;
 }  // namespace qx::theme
 
 namespace qx::profile {
+
+class CollectionInfoContent;
 
 struct ProfileServices;
 using CollectionPtr = std::shared_ptr<CollectionModel>;

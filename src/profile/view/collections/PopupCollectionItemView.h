@@ -16,6 +16,8 @@ class ImageContainer;
 
 namespace qx::profile {
 
+struct ProfileServices;
+
 // {collectionItemModel}: the item to show enlarged.
 struct CollectionItemZoomData {
     std::shared_ptr<CollectionItemModel> collectionItemModel;

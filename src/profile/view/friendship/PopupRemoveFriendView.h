@@ -6,12 +6,17 @@
 #include "platform/inject/Mediator.h"
 #include "theme/popups/BasePopupView.h"
 
+namespace qx {
+class UserFriendModel;
+}
 namespace qx::ui {
 class Button;
 class Label;
 }  // namespace qx::ui
 
 namespace qx::profile {
+
+struct ProfileServices;
 
 // Asks whether to end a friendship; opened with the friend record itself.
 class PopupRemoveFriendView final : public theme::BasePopupView {

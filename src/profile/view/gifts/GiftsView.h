@@ -13,6 +13,7 @@
 #include "theme/popups/BaseView.h"
 
 namespace qx {
+class UserBaseModel;
 class UserGiftItemModel;
 }  // namespace qx
 namespace qx::theme {

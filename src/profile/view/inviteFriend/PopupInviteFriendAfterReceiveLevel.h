@@ -11,6 +11,8 @@ class Label;
 
 namespace qx::profile {
 
+struct ProfileServices;
+
 // The invitation to invite friends after a new level: a text and the chips icon. It has
 // no OK control: the header's exit button, the overlay and the back key close it.
 class PopupInviteFriendAfterReceiveLevel final : public theme::BasePopupView {

@@ -13,6 +13,7 @@
 
 namespace qx {
 class UserBaseModel;
+class UserFriendModel;
 }  // namespace qx
 namespace qx::ui {
 class Button;

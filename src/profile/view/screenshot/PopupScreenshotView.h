@@ -14,6 +14,8 @@ class ImageContainer;
 
 namespace qx::profile {
 
+struct ProfileServices;
+
 // {contentTexture}: a picture the opener holds; it stays the opener's.
 struct ScreenshotData {
     std::shared_ptr<scene::Texture> contentTexture;

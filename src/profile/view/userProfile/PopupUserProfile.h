@@ -15,6 +15,8 @@ class UserBaseModel;
 
 namespace qx::profile {
 
+struct ProfileServices;
+
 // The opening of the profile popup: the player shown and the tab to show first.
 struct UserProfilePopupData {
     std::shared_ptr<UserBaseModel> user;

@@ -21,6 +21,9 @@ class IAssetManager;
 class Label;
 class LayoutGroup;
 }  // namespace qx::ui
+namespace qx::theme {
+class CurrencyContainer;
+}
 
 namespace qx::rewards {
 

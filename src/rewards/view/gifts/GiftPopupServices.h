@@ -9,6 +9,7 @@
 namespace qx {
 class ICurrencyService;
 class UserApplicationModel;
+class UserBaseModel;
 class UserService;
 namespace device {
 class IAnalyticsTracker;

@@ -8,6 +8,7 @@
 
 namespace qx::server {
 class IGameProvider;
+class RequestBuilder;
 }  // namespace qx::server
 
 namespace qx::table {

@@ -14,6 +14,8 @@ namespace qx::table {
 
 class IGameService;
 class IPlayerActionService;
+class ISessionUser;
+class ICameraService;
 class IBoardChatService;
 
 // Step 1 of the join: the table topic; no time-out. Payload: the table id ("tableId").

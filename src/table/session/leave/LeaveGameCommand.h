@@ -19,6 +19,7 @@ namespace qx::table {
 
 class IBackToEntryPoint;
 class ICreateLobby;
+class IDeactivateGameListener;
 class IDestroyCurrentPokerGame;
 class IRateUs;
 class ISnGLeaving;

@@ -10,6 +10,7 @@
 namespace qx::table {
 
 class IPlayerActionService;
+class IPokerUserService;
 
 // Stands the player up, staying at the table: the seat shows free at once, then
 // "validateFreePlayer" is sent and awaited. A spectator sends nothing. The game model

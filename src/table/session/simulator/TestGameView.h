@@ -11,6 +11,7 @@
 namespace qx::ui {
 class Button;
 class PickerList;
+class ScrollContainer;
 class TextInput;
 class ToggleSwitch;
 }  // namespace qx::ui
