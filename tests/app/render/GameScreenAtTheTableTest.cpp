@@ -138,6 +138,16 @@ protected:
             R"({"game": {"id": 700, "gameTableId": 7001, "gameType": "REGULAR", "dealerIndex": 0, "startDate": "s",
                       "activeIndex": -1, "currentRound": "PRE_FLOP", "roundEnd": true,
                       "pots": [{"id": 1, "gameId": 700, "amount": 25, "currentPlace": 0}]}})");
+        // The bets gone into the pot, each bettor's record says so, as the server sends them.
+        player(
+            R"({"player": {"guid": "desktop-bot-ben", "index": 1, "status": 4, "action": 4, "balance": 1995, "commonBalance": 20000,
+                          "bet": 0, "playerCards": {"count": 2}}})");
+        player(
+            R"({"player": {"guid": "desktop-user-1", "index": 2, "status": 4, "action": 4, "balance": 1190, "commonBalance": 15000,
+                          "bet": 0, "playerCards": {"values": "12,38", "count": 2}}})");
+        player(
+            R"({"player": {"guid": "desktop-bot-cleo", "index": 3, "status": 4, "action": 4, "balance": 1990, "commonBalance": 20000,
+                          "bet": 0, "playerCards": {"count": 2}}})");
         runtime.advance(2000);
         game(
             R"({"game": {"id": 700, "gameTableId": 7001, "gameType": "REGULAR", "dealerIndex": 0, "startDate": "s",

@@ -172,6 +172,14 @@ TEST_F(ActionPanelTest, ThePreActionToCallIsDeselectedWhenItsAmountChanges) {
     EXPECT_EQ(panel.set, "action");
 }
 
+TEST_F(ActionPanelTest, AnOwnBetOfTheLastRoundNotYetClearedLeavesNothingToCall) {
+    mediator.update(turn(0, 10, 1000, 0, false));
+    EXPECT_EQ(panel.auto1, "check");
+    panel.selected = 1;
+    mediator.update(turn(0, 10, 1000, 0, true));
+    EXPECT_EQ(sent, (std::vector<double>{0}));
+}
+
 TEST_F(ActionPanelTest, TheShowdownOffersShowAndMuckAndHidesQuietly) {
     mediator.update(turn(0, 0, 1000, 0, true, "SHOWDOWN"));
     EXPECT_EQ(panel.set, "showdown");

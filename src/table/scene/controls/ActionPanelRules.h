@@ -43,7 +43,7 @@ struct ActionPanelRules {
     static constexpr int AUTO_ACTION_CALL_ANY_CHECK = 2;
 
     static CheckCallOffer checkCall(const BettingRound& r) {
-        if (r.B == 0 || r.B == r.b) {
+        if (r.B <= r.b) {
             return {0, ActionLabel::Check, false};
         }
         if (!(r.S > r.B - r.b)) {
@@ -100,7 +100,9 @@ struct ActionPanelRules {
 
     // Pre-action 1: check, call or all-in.
     static CheckCallOffer checkCallAllIn(const BettingRound& r) {
-        if (r.B == r.b) {
+        // A new round's record can come before the records that clear the last round's
+        // bets: an own bet above the biggest one leaves nothing to call.
+        if (r.B <= r.b) {
             return {0, ActionLabel::Check, false};
         }
         if (r.B < r.b + r.S) {
