@@ -15,6 +15,7 @@
 #include "core/input/KeyboardEvent.h"
 #include "core/locale/LocaleUtil.h"
 #include "core/logging/CapturingLogger.h"
+#include "device/IClickFeedback.h"
 #include "lobby/LobbyFeature.h"
 #include "lobby/LobbyNeighbours.h"
 #include "lobby/view/LobbyView.h"
@@ -37,7 +38,7 @@ class Neighbours final : public IUserApplicationService,
                          public ICurrencyService,
                          public table::IMarketView,
                          public table::ISnGTourneyGameService,
-                         public IClickFeedback,
+                         public device::IClickFeedback,
                          public ITourneyPopups {
 public:
     std::vector<std::string> calls;
@@ -139,7 +140,7 @@ struct LobbyWorld {
         injector.map<ICurrencyService>().toValue(fakes);
         injector.map<table::IMarketView>().toValue(fakes);
         injector.map<table::ISnGTourneyGameService>().toValue(fakes);
-        injector.map<IClickFeedback>().toValue(fakes);
+        injector.map<device::IClickFeedback>().toValue(fakes);
         injector.map<ITourneyPopups>().toValue(fakes);
         injector.map<device::IAnalyticsTracker>().toValue(analytics);
         injector.map<table::ITableCriteriaFactory>().toSingleton<table::TableCriteriaFactory>();

@@ -14,11 +14,14 @@
 #include "device/ads/AdsMarketProduct.h"
 #include "device/ads/IRewardedVideoAdsService.h"
 #include "device/ads/OfferWall.h"
+#include "lobby/service/MarketOffers.h"
+#include "lobby/service/OwnPlayer.h"
 #include "lobby/view/top/TopLobbyView.h"
 #include "platform/async/Promise.h"
 #include "platform/scene/Quad.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/ProgressBar.h"
+#include "server/IServerClock.h"
 #include "theme/controls/CurrencyContainer.h"
 
 namespace qx::lobby::test {
@@ -109,7 +112,7 @@ class TopBarNeighbours final : public IOwnPlayer,
                                public IMarketOffers,
                                public IPopupBenefit,
                                public IRewardedVideos,
-                               public IServerClock {
+                               public server::IServerClock {
 public:
     explicit TopBarNeighbours(std::vector<std::string>& log) : calls(log) {}
     std::vector<std::string>& calls;
@@ -235,7 +238,7 @@ struct TopBarWorld : LobbyWorld {
         injector.map<IPopupBenefit>().toValue(top);
         injector.map<IRewardedVideos>().toValue(top);
         rewarded->calls = &fakes->calls;
-        injector.map<IServerClock>().toValue(top);
+        injector.map<server::IServerClock>().toValue(top);
         injector.map<device::IOfferWallAdsService>().toValue(offerWall);
         injector.map<device::IRewardedVideoAdsService>().toValue(rewarded);
     }
