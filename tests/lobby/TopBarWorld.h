@@ -4,8 +4,6 @@
 // server clock the test moves, the offer wall and the rewarded video, the profile and
 // the message button. Every call goes into the lobby world's log.
 
-#include <map>
-
 #include "LobbyWorld.h"
 #include "base/market/MarketOfferType.h"
 #include "base/market/MarketProductModel.h"
@@ -106,7 +104,7 @@ private:
     }
 };
 
-class TopBarNeighbours final : public IOwnPlayer,
+class TopBarNeighbours final : public FakeOwnPlayer,
                                public IProfilePopups,
                                public INotificationButton,
                                public IMarketOffers,
@@ -114,44 +112,20 @@ class TopBarNeighbours final : public IOwnPlayer,
                                public IRewardedVideos,
                                public server::IServerClock {
 public:
-    explicit TopBarNeighbours(std::vector<std::string>& log) : calls(log) {}
+    // A player some way into the game, with coins.
+    explicit TopBarNeighbours(std::vector<std::string>& log) : FakeOwnPlayer(&log), calls(log) {
+        nick = "Ace";
+        level = 7;
+        progress = {30, 120};
+        balances = {{0, 15000}, {3, 40}};
+    }
     std::vector<std::string>& calls;
-    std::string nick = "Ace";
-    double level = 7;
-    LevelProgress progress{30, 120};
-    std::map<int, double> balances{{0, 15000}, {3, 40}};
-    sigc::signal<void(int)> currency;
-    sigc::signal<void()> experience, levelChange, nickChange;
     // The server clock runs with the frame loop from this base.
     double base = 1'000'000;
     const runtime::IRuntime* runtime = nullptr;
     std::vector<Product> products;
     async::Deferred<void> market = async::Deferred<void>::synchronous();
 
-    std::string nickname() const override { return nick; }
-    double pokerLevel() const override { return level; }
-    LevelProgress levelProgress() const override { return progress; }
-    double currencyAmount(int id) const override {
-        const auto at = balances.find(id);
-        return at == balances.end() ? 0 : at->second;
-    }
-    sigc::connection addUpdateCurrencyListener(std::function<void(int)> listener) override {
-        return currency.connect(std::move(listener));
-    }
-    sigc::connection onExperience(std::function<void()> listener) override {
-        return experience.connect(std::move(listener));
-    }
-    sigc::connection onPokerLevel(std::function<void()> listener) override {
-        return levelChange.connect(std::move(listener));
-    }
-    sigc::connection onNickname(std::function<void()> listener) override {
-        return nickChange.connect(std::move(listener));
-    }
-    std::unique_ptr<scene::Node> makeAvatar(double side) override {
-        calls.push_back("avatar " + std::to_string(int(side)));
-        auto quad = std::make_unique<scene::Quad>(side, side, scene::Color::rgb(0x6BD1FF));
-        return quad;
-    }
     void showOwnProfile() override { calls.push_back("PopupUserProfile own"); }
     std::unique_ptr<scene::Node> createNotificationEnterView(double height) override {
         calls.push_back("NotificationEnterView " + std::to_string(int(height)));
@@ -231,7 +205,7 @@ struct TopBarWorld : LobbyWorld {
                  {"view.bottomLobby.settings", "Settings"}}) {
             texts->setStringByTag(key, text);
         }
-        injector.map<IOwnPlayer>().toValue(top);
+        injector.remap<IOwnPlayer>().toValue(top);
         injector.map<IProfilePopups>().toValue(top);
         injector.map<INotificationButton>().toValue(top);
         injector.map<IMarketOffers>().toValue(top);
