@@ -93,6 +93,11 @@ void SoundService::vibroClick() {
     vibration_.vibrate(VibrationSignal::CLICK);
 }
 
+void SoundService::vibroMarket() {
+    playSound(SoundName::MARKET);
+    vibration_.vibrate(VibrationSignal::CLICK);
+}
+
 void SoundService::stopAll() {
     for (sound::SoundGroup* group : {music_, effects_}) {
         if (group != nullptr) {

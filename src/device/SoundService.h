@@ -7,6 +7,7 @@
 
 #include "core/events/IQXEventDispatcher.h"
 #include "core/logging/ILogger.h"
+#include "device/IClickFeedback.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/sound/SoundManager.h"
 #include "platform/storage/Bytes.h"
@@ -20,7 +21,7 @@ class VibrationManager;
 // The game's sound effects and its background music, muted apart by the settings
 // "sound_on" and "music_on", together while the application is away, and off for
 // good when the player already listens to other music when the game starts.
-class SoundService {
+class SoundService final : public IClickFeedback {
 public:
     // The WAV bytes of a packed sound, or nothing when it is missing.
     using SoundSource = std::function<std::optional<storage::Bytes>(const std::string& name)>;
@@ -33,7 +34,8 @@ public:
     void playMusic();
     void playSound(const std::string& name, int loops = 0, bool allowMultiple = false,
                    bool allowInterrupt = true);
-    void vibroClick();
+    void vibroClick() override;
+    void vibroMarket() override;
     void stopAll();
     void stopSound(const std::string& name);
     // true mutes both groups; false gives each back to its setting.

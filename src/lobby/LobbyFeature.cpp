@@ -13,12 +13,15 @@
 #include "base/market/MarketProductModel.h"
 #include "core/locale/ILocaleUtil.h"
 #include "core/time/CurrentDateTimeUtil.h"
+#include "device/IClickFeedback.h"
 #include "device/SoundName.h"
 #include "device/SoundService.h"
-#include "device/VibrationManager.h"
 #include "lobby/LobbyNeighbours.h"
 #include "lobby/service/CreateLobbyCommand.h"
+#include "lobby/service/FirstPopupSteps.h"
 #include "lobby/service/LobbyService.h"
+#include "lobby/service/MarketOffers.h"
+#include "lobby/service/OwnPlayer.h"
 #include "lobby/view/LobbyView.h"
 #include "lobby/view/LobbyViewMediator.h"
 #include "lobby/view/bottom/BottomLobbyView.h"
@@ -66,6 +69,8 @@
 #include "rewards/service/bonus/BonusService.h"
 #include "rewards/service/bonus/ShowDailyBonusCommand.h"
 #include "rewards/service/level/LevelAndStatusService.h"
+#include "server/IServerClock.h"
+#include "server/ServerClock.h"
 #include "social/realms/SocialService.h"
 #include "table/scene/panel/IGameSidePanelActions.h"
 #include "table/scene/screen/ForwardingGameScreenPopups.h"
@@ -78,6 +83,7 @@
 #include "users/profile/UserApplicationModel.h"
 #include "video/avatar/Avatar.h"
 #include "video/avatar/AvatarEnvironment.h"
+#include "video/service/ILobbyVideoService.h"
 #include "video/service/LobbyVideoService.h"
 
 namespace qx::lobby {
@@ -110,30 +116,6 @@ public:
 private:
     inject::Injector& injector_;
     std::unique_ptr<rewards::ShowDailyBonusCommand> command_;
-};
-
-class ClickFeedback final : public IClickFeedback {
-public:
-    explicit ClickFeedback(inject::Injector& injector)
-        : sound_(injector.tryGetInstance<device::SoundService>()),
-          vibration_(injector.tryGetInstance<device::VibrationManager>()) {}
-    void vibroClick() override {
-        if (sound_) {
-            sound_->vibroClick();
-        }
-    }
-    void vibroMarket() override {
-        if (sound_) {
-            sound_->playSound(device::SoundName::MARKET);
-        }
-        if (vibration_) {
-            vibration_->vibrate(device::VibrationSignal::CLICK);
-        }
-    }
-
-private:
-    std::shared_ptr<device::SoundService> sound_;
-    std::shared_ptr<device::VibrationManager> vibration_;
 };
 
 // The signed-in player for the top bar: the user model, its balances and levels, and
@@ -216,18 +198,6 @@ public:
 
 private:
     std::shared_ptr<market::MarketService> market_;
-};
-
-class LobbyServerClock final : public IServerClock {
-public:
-    explicit LobbyServerClock(inject::Injector& injector)
-        : clock_(injector.getInstance<CurrentDateTimeUtil>()) {}
-    double serverNow() const override {
-        return clock_->isSynchronized() ? clock_->getServerDateTime() : clock_->getClientUTCDateTime();
-    }
-
-private:
-    std::shared_ptr<CurrentDateTimeUtil> clock_;
 };
 
 // A level-up of the level service makes the rate-us prompt due on the run's state.
@@ -356,31 +326,6 @@ private:
     inject::Injector& injector_;
 };
 
-// The lobby video service under the webcam wall's name for it.
-class LobbyWallStreams final : public ILobbyVideoService {
-public:
-    explicit LobbyWallStreams(inject::Injector& injector)
-        : service_(injector.getInstance<video::LobbyVideoService>()) {}
-    void openConnections() override { service_->openConnections(); }
-    void closeConnections() override { service_->closeConnections(); }
-    void disposeConnections() override { service_->disposeConnections(); }
-    std::optional<video::StreamContract> getStreamAdditionalDataByName(
-        const std::string& name) const override {
-        return service_->getStreamAdditionalDataByName(name);
-    }
-    void playStreamByName(const std::string& name) override { service_->playStreamByName(name); }
-    void stopStreamByName(const std::string& name) override { service_->stopStreamByName(name); }
-    void addStreamListener(video::IStreamListener* listener) override {
-        service_->addStreamListener(listener);
-    }
-    void removeStreamListener(video::IStreamListener* listener) override {
-        service_->removeStreamListener(listener);
-    }
-
-private:
-    std::shared_ptr<video::LobbyVideoService> service_;
-};
-
 }  // namespace
 
 void mapFeature(inject::Injector& injector) {
@@ -400,7 +345,11 @@ void mapFeature(inject::Injector& injector) {
             auto assets = i.getInstance<resources::AssetUtil>();
             return {assets, &assets->lobbyAssetManager()};
         });
-    injector.map<IClickFeedback>().toSingleton<ClickFeedback>();
+    // The sound service's taps: none in a run without one.
+    injector.map<device::IClickFeedback>().toFactory(
+        [](inject::Injector& i) -> std::shared_ptr<device::IClickFeedback> {
+            return i.tryGetInstance<device::SoundService>();
+        });
     injector.map<LobbyDailyBonus>().toSingleton();
     mapAs<IBonusService, LobbyDailyBonus>(injector);
     mapAs<IShowDailyBonusCommand, LobbyDailyBonus>(injector);
@@ -422,14 +371,13 @@ void mapFeature(inject::Injector& injector) {
         }
         return std::make_shared<LobbyMarketOffers>(i);
     });
-    injector.map<IServerClock>().toSingleton<LobbyServerClock>();
+    injector.map<server::IServerClock>().toFactory([](inject::Injector& i) {
+        return std::make_shared<server::ServerClock>(i.getInstance<CurrentDateTimeUtil>());
+    });
     // The webcam wall's streams: none in a run without a server.
-    injector.map<ILobbyVideoService>().toFactory(
-        [](inject::Injector& i) -> std::shared_ptr<ILobbyVideoService> {
-            if (!serverService<video::LobbyVideoService>(i)) {
-                return nullptr;
-            }
-            return std::make_shared<LobbyWallStreams>(i);
+    injector.map<video::ILobbyVideoService>().toFactory(
+        [](inject::Injector& i) -> std::shared_ptr<video::ILobbyVideoService> {
+            return serverService<video::LobbyVideoService>(i);
         });
     injector.map<SettingsPopups>().toSingleton();
     injector.remap<table::ISettingsPopup>().toFactory(

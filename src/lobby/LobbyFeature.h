@@ -12,7 +12,7 @@ namespace qx::lobby {
 // market's offers, the own player and account, the webcam wall's streams and players, the
 // click sound, the server clock, the lobby asset set, the settings popup) and its
 // mediators. What it needs from folders above it it reads as the interfaces of
-// LobbyNeighbours.h, which the shell maps.
+// LobbyNeighbours.h, which the shell and those folders map.
 void mapFeature(inject::Injector& injector);
 
 // The table's drawer and help button on the lobby's settings and help popups, over

@@ -6,6 +6,7 @@
 #include "TestCriteria.h"
 #include "core/events/QXEventDispatcher.h"
 #include "core/logging/CapturingLogger.h"
+#include "device/IClickFeedback.h"
 #include "device/IMobileStatusManager.h"
 #include "device/SettingName.h"
 #include "device/SettingsManager.h"
@@ -185,6 +186,25 @@ TEST_F(SoundFixture, VibrationPassesOnlyWhileActiveAndAllowed) {
     DevVibe dev(debug);
     dev.vibrate(100);
     EXPECT_EQ(debug.str(), "vibrate: 100\n");
+}
+
+TEST_F(SoundFixture, EachTapFeedbackPlaysItsSoundWithTheClickVibration) {
+    struct Case {
+        void (IClickFeedback::*tap)();
+        const char* sound;
+    };
+    for (const auto& [tap, sound] : {Case{&IClickFeedback::vibroClick, SoundName::CLICK},
+                                     Case{&IClickFeedback::vibroMarket, SoundName::MARKET}}) {
+        SCOPED_TRACE(sound);
+        start();
+        vibrations.clear();
+        IClickFeedback& feedback = *service;
+        (feedback.*tap)();
+        EXPECT_TRUE(manager->group(SoundName::SOUND_GROUP).isPlaying(sound));
+        EXPECT_EQ(backend.playingVoices().size(), 1u) << "that sound alone";
+        EXPECT_EQ(vibrations, (std::vector<int>{50}));
+        service->stopAll();
+    }
 }
 
 TEST_F(SoundFixture, MuteBeforeInitialisationDoesNothing) {

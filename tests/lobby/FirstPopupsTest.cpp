@@ -10,6 +10,7 @@
 #include "device/SettingName.h"
 #include "device/SettingsHarness.h"
 #include "lobby/LobbyNeighbours.h"
+#include "lobby/service/FirstPopupSteps.h"
 #include "lobby/service/ShowFirstLobbyPopupsCommand.h"
 #include "platform/inject/CommandKeeper.h"
 #include "platform/inject/DirectCommandMap.h"

@@ -1,11 +1,12 @@
 #pragma once
 
 // The lobby's views on a stage with the theme's textures, the popup manager and the key
-// dispatcher, mediated as in the application; every neighbour is a recording fake that
-// writes into one log.
+// dispatcher, mediated as in the application, with the player signed in; every neighbour
+// is a recording fake that writes into one log.
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,10 +16,13 @@
 #include "core/input/KeyboardEvent.h"
 #include "core/locale/LocaleUtil.h"
 #include "core/logging/CapturingLogger.h"
+#include "device/IClickFeedback.h"
 #include "lobby/LobbyFeature.h"
 #include "lobby/LobbyNeighbours.h"
+#include "lobby/service/OwnPlayer.h"
 #include "lobby/view/LobbyView.h"
 #include "platform/inject/MediatorMap.h"
+#include "platform/scene/Quad.h"
 #include "support/RecordingAnalytics.h"
 #include "support/ScaledPopupWorld.h"
 #include "table/session/actions/SessionNeighbours.h"
@@ -37,7 +41,7 @@ class Neighbours final : public IUserApplicationService,
                          public ICurrencyService,
                          public table::IMarketView,
                          public table::ISnGTourneyGameService,
-                         public IClickFeedback,
+                         public device::IClickFeedback,
                          public ITourneyPopups {
 public:
     std::vector<std::string> calls;
@@ -79,6 +83,49 @@ public:
     std::vector<std::string> take() { return std::exchange(calls, {}); }
 };
 
+// The signed-in player, as the sandbox's first player signs in: level 1 with no experience
+// yet, the starting chips and no coins. The avatar stands in for the photo.
+class FakeOwnPlayer : public IOwnPlayer {
+public:
+    // Avatars made are logged there when given.
+    explicit FakeOwnPlayer(std::vector<std::string>* log = nullptr) : avatarLog_(log) {}
+    std::string nick = "DevGuest";
+    double level = 1;
+    LevelProgress progress{0, 100};
+    std::map<int, double> balances{{0, 15000}, {3, 0}};
+    sigc::signal<void(int)> currency;
+    sigc::signal<void()> experience, levelChange, nickChange;
+
+    std::string nickname() const override { return nick; }
+    double pokerLevel() const override { return level; }
+    LevelProgress levelProgress() const override { return progress; }
+    double currencyAmount(int id) const override {
+        const auto at = balances.find(id);
+        return at == balances.end() ? 0 : at->second;
+    }
+    sigc::connection addUpdateCurrencyListener(std::function<void(int)> listener) override {
+        return currency.connect(std::move(listener));
+    }
+    sigc::connection onExperience(std::function<void()> listener) override {
+        return experience.connect(std::move(listener));
+    }
+    sigc::connection onPokerLevel(std::function<void()> listener) override {
+        return levelChange.connect(std::move(listener));
+    }
+    sigc::connection onNickname(std::function<void()> listener) override {
+        return nickChange.connect(std::move(listener));
+    }
+    std::unique_ptr<scene::Node> makeAvatar(double side) override {
+        if (avatarLog_) {
+            avatarLog_->push_back("avatar " + std::to_string(int(side)));
+        }
+        return std::make_unique<scene::Quad>(side, side, scene::Color::rgb(0x6BD1FF));
+    }
+
+private:
+    std::vector<std::string>* avatarLog_;
+};
+
 // The popup world at a scale set with the lobby's textures.
 struct ScaledPopupWorld : qx::testing::ScaledPopupWorld {
     explicit ScaledPopupWorld(int scale) : qx::testing::ScaledPopupWorld(scale, {.lobby = true}) {}
@@ -91,6 +138,7 @@ struct LobbyWorld {
     std::shared_ptr<logging::CapturingLogger> log = std::make_shared<logging::CapturingLogger>();
     std::shared_ptr<locale::LocaleUtil> texts = std::make_shared<locale::LocaleUtil>();
     std::shared_ptr<Neighbours> fakes = std::make_shared<Neighbours>();
+    std::shared_ptr<FakeOwnPlayer> player = std::make_shared<FakeOwnPlayer>();
     std::shared_ptr<qx::testing::RecordingAnalytics> analytics =
         std::make_shared<qx::testing::RecordingAnalytics>();
     std::unique_ptr<inject::MediatorMap> mediators;
@@ -139,8 +187,9 @@ struct LobbyWorld {
         injector.map<ICurrencyService>().toValue(fakes);
         injector.map<table::IMarketView>().toValue(fakes);
         injector.map<table::ISnGTourneyGameService>().toValue(fakes);
-        injector.map<IClickFeedback>().toValue(fakes);
+        injector.map<device::IClickFeedback>().toValue(fakes);
         injector.map<ITourneyPopups>().toValue(fakes);
+        injector.map<IOwnPlayer>().toValue(player);
         injector.map<device::IAnalyticsTracker>().toValue(analytics);
         injector.map<table::ITableCriteriaFactory>().toSingleton<table::TableCriteriaFactory>();
         mediators = std::make_unique<inject::MediatorMap>(injector, runtime);

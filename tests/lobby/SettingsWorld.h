@@ -108,6 +108,9 @@ public:
         injector.map<device::SettingsManager>().toValue(settings);
         injector.map<locale::IDeviceService>().toValue(languages);
         injector.map<IOwnAccount>().toValue(account);
+        // The top bar shows the same player as the account page.
+        player->nick = account->nick;
+        player->balances[3] = account->coins;
         injector.map<clipboard::IClipboard>().toValue(clipboard);
         injector.map<theme::IPromptManager>().toValue(prompts);
         injector.map<device::IMobileStatusManager>().toValue(status);

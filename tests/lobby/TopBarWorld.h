@@ -4,8 +4,6 @@
 // server clock the test moves, the offer wall and the rewarded video, the profile and
 // the message button. Every call goes into the lobby world's log.
 
-#include <map>
-
 #include "LobbyWorld.h"
 #include "base/market/MarketOfferType.h"
 #include "base/market/MarketProductModel.h"
@@ -14,11 +12,14 @@
 #include "device/ads/AdsMarketProduct.h"
 #include "device/ads/IRewardedVideoAdsService.h"
 #include "device/ads/OfferWall.h"
+#include "lobby/service/MarketOffers.h"
+#include "lobby/service/OwnPlayer.h"
 #include "lobby/view/top/TopLobbyView.h"
 #include "platform/async/Promise.h"
 #include "platform/scene/Quad.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/ProgressBar.h"
+#include "server/IServerClock.h"
 #include "theme/controls/CurrencyContainer.h"
 
 namespace qx::lobby::test {
@@ -103,52 +104,28 @@ private:
     }
 };
 
-class TopBarNeighbours final : public IOwnPlayer,
+class TopBarNeighbours final : public FakeOwnPlayer,
                                public IProfilePopups,
                                public INotificationButton,
                                public IMarketOffers,
                                public IPopupBenefit,
                                public IRewardedVideos,
-                               public IServerClock {
+                               public server::IServerClock {
 public:
-    explicit TopBarNeighbours(std::vector<std::string>& log) : calls(log) {}
+    // A player some way into the game, with coins.
+    explicit TopBarNeighbours(std::vector<std::string>& log) : FakeOwnPlayer(&log), calls(log) {
+        nick = "Ace";
+        level = 7;
+        progress = {30, 120};
+        balances = {{0, 15000}, {3, 40}};
+    }
     std::vector<std::string>& calls;
-    std::string nick = "Ace";
-    double level = 7;
-    LevelProgress progress{30, 120};
-    std::map<int, double> balances{{0, 15000}, {3, 40}};
-    sigc::signal<void(int)> currency;
-    sigc::signal<void()> experience, levelChange, nickChange;
     // The server clock runs with the frame loop from this base.
     double base = 1'000'000;
     const runtime::IRuntime* runtime = nullptr;
     std::vector<Product> products;
     async::Deferred<void> market = async::Deferred<void>::synchronous();
 
-    std::string nickname() const override { return nick; }
-    double pokerLevel() const override { return level; }
-    LevelProgress levelProgress() const override { return progress; }
-    double currencyAmount(int id) const override {
-        const auto at = balances.find(id);
-        return at == balances.end() ? 0 : at->second;
-    }
-    sigc::connection addUpdateCurrencyListener(std::function<void(int)> listener) override {
-        return currency.connect(std::move(listener));
-    }
-    sigc::connection onExperience(std::function<void()> listener) override {
-        return experience.connect(std::move(listener));
-    }
-    sigc::connection onPokerLevel(std::function<void()> listener) override {
-        return levelChange.connect(std::move(listener));
-    }
-    sigc::connection onNickname(std::function<void()> listener) override {
-        return nickChange.connect(std::move(listener));
-    }
-    std::unique_ptr<scene::Node> makeAvatar(double side) override {
-        calls.push_back("avatar " + std::to_string(int(side)));
-        auto quad = std::make_unique<scene::Quad>(side, side, scene::Color::rgb(0x6BD1FF));
-        return quad;
-    }
     void showOwnProfile() override { calls.push_back("PopupUserProfile own"); }
     std::unique_ptr<scene::Node> createNotificationEnterView(double height) override {
         calls.push_back("NotificationEnterView " + std::to_string(int(height)));
@@ -228,14 +205,14 @@ struct TopBarWorld : LobbyWorld {
                  {"view.bottomLobby.settings", "Settings"}}) {
             texts->setStringByTag(key, text);
         }
-        injector.map<IOwnPlayer>().toValue(top);
+        injector.remap<IOwnPlayer>().toValue(top);
         injector.map<IProfilePopups>().toValue(top);
         injector.map<INotificationButton>().toValue(top);
         injector.map<IMarketOffers>().toValue(top);
         injector.map<IPopupBenefit>().toValue(top);
         injector.map<IRewardedVideos>().toValue(top);
         rewarded->calls = &fakes->calls;
-        injector.map<IServerClock>().toValue(top);
+        injector.map<server::IServerClock>().toValue(top);
         injector.map<device::IOfferWallAdsService>().toValue(offerWall);
         injector.map<device::IRewardedVideoAdsService>().toValue(rewarded);
     }

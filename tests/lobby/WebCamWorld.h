@@ -26,6 +26,7 @@
 #include "video/avatar/FrameRateSensor.h"
 #include "video/avatar/VideoFrame.h"
 #include "video/avatar/VideoFrameRenderController.h"
+#include "video/service/ILobbyVideoService.h"
 #include "video/service/LobbyVideoService.h"
 #include "video/stream/StreamInterfaces.h"
 #include "video/stream/VideoStream.h"
@@ -45,7 +46,7 @@ private:
 
 // The lobby video service: records every call as "what [name]"; playing a known stream
 // starts it at once (its first picture reported to every listener).
-class FakeStreams final : public ILobbyVideoService {
+class FakeStreams final : public video::ILobbyVideoService {
 public:
     std::vector<std::string> calls;
     std::map<std::string, video::StreamContract> records;
@@ -115,7 +116,7 @@ struct WebCamWorld : LobbyWorld {
         video->scaleFactor = scale;
         video->logger = logging::NullLogger::shared();
         injector.map<RateUsData>().toSingleton();
-        injector.map<ILobbyVideoService>().toValue(streams);
+        injector.map<video::ILobbyVideoService>().toValue(streams);
         // The registry and the signed-in user as the shell maps them.
         injector.map<UserApplicationModel>().toSingleton();
         mapUserRegistry(injector);

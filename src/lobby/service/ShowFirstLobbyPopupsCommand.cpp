@@ -5,6 +5,7 @@
 #include "device/SettingName.h"
 #include "device/SettingsManager.h"
 #include "lobby/LobbyNeighbours.h"
+#include "lobby/service/FirstPopupSteps.h"
 
 namespace qx::lobby {
 

@@ -4,6 +4,7 @@
 #include "core/locale/IDeviceService.h"
 #include "core/locale/ILocaleUtil.h"
 #include "core/locale/LocaleFormatters.h"
+#include "device/IClickFeedback.h"
 #include "lobby/LobbyNeighbours.h"
 #include "lobby/view/LobbyFormatters.h"
 #include "lobby/view/LobbyView.h"
@@ -42,7 +43,7 @@ LobbyView::Environment LobbyViewMediator::environment() {
     environment.middle.device = injector().tryGetInstance<locale::IDeviceService>().get();
     environment.top.runtime = injector().tryGetInstance<runtime::IRuntime>().get();
     environment.top.juggler = injector().tryGetInstance<motion::Juggler>().get();
-    environment.top.feedback = injector().tryGetInstance<IClickFeedback>().get();
+    environment.top.feedback = injector().tryGetInstance<device::IClickFeedback>().get();
     const locale::LocaleFormatters formatters = formattersOf(injector());
     environment.top.amounts = formatters.amounts;
     environment.top.numbers = formatters.numbers;

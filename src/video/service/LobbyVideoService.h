@@ -15,6 +15,7 @@
 #include "platform/inject/Injector.h"
 #include "server/OperationError.h"
 #include "server/operations/Builders.h"
+#include "video/service/ILobbyVideoService.h"
 #include "video/service/StreamContract.h"
 #include "video/stream/ConnectionsBundle.h"
 
@@ -53,7 +54,8 @@ struct GetStreamsComplete {
 // Feeds the lobby's webcam wall: one connection per media-server address, one played
 // stream per player, every active stream asked for once and new ones by push; no play
 // guard and no quality policy.
-class LobbyVideoService final : public IVideoConnectionListener,
+class LobbyVideoService final : public ILobbyVideoService,
+                                public IVideoConnectionListener,
                                 public IStreamListener,
                                 public IGetStreamsListener {
 public:
@@ -62,15 +64,15 @@ public:
                       logging::LoggerPtr logger);
     ~LobbyVideoService() override;
 
-    void openConnections();
-    void closeConnections();
-    void disposeConnections();
+    void openConnections() override;
+    void closeConnections() override;
+    void disposeConnections() override;
     std::vector<VideoStream*> getAllStreams() const;
-    std::optional<StreamContract> getStreamAdditionalDataByName(const std::string& name) const;
-    void playStreamByName(const std::string& name);
-    void stopStreamByName(const std::string& name);
-    void addStreamListener(IStreamListener* listener) { bundle_.addStreamListener(listener); }
-    void removeStreamListener(IStreamListener* listener) { bundle_.removeStreamListener(listener); }
+    std::optional<StreamContract> getStreamAdditionalDataByName(const std::string& name) const override;
+    void playStreamByName(const std::string& name) override;
+    void stopStreamByName(const std::string& name) override;
+    void addStreamListener(IStreamListener* listener) override { bundle_.addStreamListener(listener); }
+    void removeStreamListener(IStreamListener* listener) override { bundle_.removeStreamListener(listener); }
     // Tests: a fixed random order.
     void seedRandom(std::uint32_t seed) { random_.seed(seed); }
 

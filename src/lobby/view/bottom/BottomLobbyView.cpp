@@ -11,6 +11,7 @@
 #include "core/format/NumberFormatterUtil.h"
 #include "core/locale/ILocaleUtil.h"
 #include "device/Analytics.h"
+#include "device/IClickFeedback.h"
 #include "device/ads/AdsMarketProduct.h"
 #include "device/ads/IRewardedVideoAdsService.h"
 #include "lobby/LobbyNeighbours.h"

@@ -16,6 +16,7 @@ class ILocaleUtil;
 }
 namespace device {
 class IAnalyticsTracker;
+class IClickFeedback;
 class IRewardedVideoAdsService;
 }  // namespace device
 namespace table {
@@ -34,7 +35,6 @@ class IAssetManager;
 
 namespace qx::lobby {
 
-class IClickFeedback;
 class IMarketOffers;
 class IRewardedVideos;
 
@@ -79,7 +79,7 @@ public:
         double stageHeight = 320;
         const ui::IAssetManager* lobbyAssets = nullptr;
         const locale::ILocaleUtil* locale = nullptr;
-        IClickFeedback* feedback = nullptr;
+        device::IClickFeedback* feedback = nullptr;
     };
 
     BottomLobbyView(double width, double height, Environment environment);

@@ -10,6 +10,7 @@
 #include "device/ads/AdsMarketProduct.h"
 #include "device/ads/IRewardedVideoAdsService.h"
 #include "lobby/LobbyNeighbours.h"
+#include "lobby/service/MarketOffers.h"
 #include "lobby/view/LobbyFormatters.h"
 #include "lobby/view/bottom/BottomLobbyView.h"
 #include "lobby/view/settings/PopupSettingsView.h"

@@ -18,7 +18,8 @@ class ILocaleUtil;
 }  // namespace locale
 namespace device {
 class IAnalyticsTracker;
-}
+class IClickFeedback;
+}  // namespace device
 namespace table {
 class IMarketView;
 class RoomModel;
@@ -42,7 +43,6 @@ class ICurrencyService;
 
 namespace qx::lobby {
 
-class IClickFeedback;
 class ITourneyPopups;
 
 // One picture button of the strip: the three-slice callout behind, the lobby atlas's

@@ -7,6 +7,7 @@
 #include "core/locale/IDeviceService.h"
 #include "core/locale/ILocaleUtil.h"
 #include "device/Analytics.h"
+#include "device/IClickFeedback.h"
 #include "lobby/LobbyNeighbours.h"
 #include "lobby/view/middle/GameTypeView.h"
 #include "lobby/view/middle/UpperCase.h"
@@ -40,7 +41,7 @@ GameTypeViewMediator::GameTypeViewMediator(inject::Injector& injector)
       market_(injector.tryGetInstance<table::IMarketView>()),
       tourneys_(injector.tryGetInstance<table::ISnGTourneyGameService>()),
       analytics_(injector.tryGetInstance<device::IAnalyticsTracker>()),
-      click_(injector.tryGetInstance<IClickFeedback>()),
+      click_(injector.tryGetInstance<device::IClickFeedback>()),
       tourneyPopups_(injector.tryGetInstance<ITourneyPopups>()) {}
 
 void GameTypeViewMediator::initialize() {

@@ -33,7 +33,7 @@ private:
     std::shared_ptr<table::IMarketView> market_;
     std::shared_ptr<table::ISnGTourneyGameService> tourneys_;
     std::shared_ptr<device::IAnalyticsTracker> analytics_;
-    std::shared_ptr<IClickFeedback> click_;
+    std::shared_ptr<device::IClickFeedback> click_;
     std::shared_ptr<ITourneyPopups> tourneyPopups_;
 };
 

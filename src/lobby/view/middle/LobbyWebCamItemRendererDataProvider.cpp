@@ -13,6 +13,7 @@
 #include "users/profile/UserService.h"
 #include "video/avatar/AvatarMenu.h"
 #include "video/avatar/AvatarMenuItems.h"
+#include "video/service/ILobbyVideoService.h"
 #include "video/stream/VideoStream.h"
 
 namespace qx::lobby {

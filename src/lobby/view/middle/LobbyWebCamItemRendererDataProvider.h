@@ -21,17 +21,19 @@ class ISeatPopups;
 namespace qx::theme {
 class PopupManager;
 }
+namespace qx::video {
+class ILobbyVideoService;
+}
 
 namespace qx::lobby {
 
-class ILobbyVideoService;
 class ITourneyPopups;
 class LobbyWebCamItemRenderer;
 
 // What the tiles' logic talks to; any may be missing in a run without a server. Shared:
 // a tile may leave the stage after the wall's mediator has gone.
 struct WebCamTileLogicServices {
-    std::shared_ptr<ILobbyVideoService> streams;
+    std::shared_ptr<video::ILobbyVideoService> streams;
     std::shared_ptr<theme::PopupManager> popups;
     std::shared_ptr<IQXEventDispatcher> bus;
     std::shared_ptr<ITourneyPopups> tourneyPopups;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/locale/ILocaleUtil.h"
+#include "device/IClickFeedback.h"
 #include "lobby/LobbyNeighbours.h"
 #include "lobby/view/middle/LobbyWebCamButton.h"
 #include "lobby/view/middle/WebCamListCollectionDataDescriptor.h"

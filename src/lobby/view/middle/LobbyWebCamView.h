@@ -8,6 +8,9 @@
 #include "platform/inject/ScopedConnection.h"
 #include "theme/popups/ViewEvents.h"
 
+namespace qx::device {
+class IClickFeedback;
+}
 namespace qx::locale {
 class ILocaleUtil;
 }
@@ -29,7 +32,6 @@ class VideoStream;
 
 namespace qx::lobby {
 
-class IClickFeedback;
 class LobbyWebCamButton;
 
 // The lobby's webcam wall: a panel as wide as the stage that slides in from the right
@@ -59,7 +61,7 @@ public:
         double inset = 0;
         const locale::ILocaleUtil* locale = nullptr;
         motion::Juggler* juggler = nullptr;
-        IClickFeedback* feedback = nullptr;
+        device::IClickFeedback* feedback = nullptr;
         WebCamTileServices tiles;
     };
 

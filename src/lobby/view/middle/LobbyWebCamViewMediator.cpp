@@ -10,6 +10,7 @@
 #include "theme/popups/PopupManager.h"
 #include "users/profile/UserApplicationModel.h"
 #include "users/profile/UserService.h"
+#include "video/service/ILobbyVideoService.h"
 #include "video/service/LobbyVideoService.h"
 #include "video/stream/VideoStream.h"
 
@@ -18,7 +19,7 @@ namespace qx::lobby {
 LobbyWebCamViewMediator::LobbyWebCamViewMediator(inject::Injector& injector)
     : ViewMediator(injector),
       bus_(injector.getInstance<IQXEventDispatcher>()),
-      streams_(serverService<ILobbyVideoService>(injector)),
+      streams_(serverService<video::ILobbyVideoService>(injector)),
       analytics_(injector.tryGetInstance<device::IAnalyticsTracker>()),
       popups_(injector.tryGetInstance<theme::PopupManager>()),
       tourneyPopups_(injector.tryGetInstance<ITourneyPopups>()),

@@ -37,7 +37,7 @@ private:
     void closeForced();
 
     std::shared_ptr<IQXEventDispatcher> bus_;
-    std::shared_ptr<ILobbyVideoService> streams_;
+    std::shared_ptr<video::ILobbyVideoService> streams_;
     std::shared_ptr<device::IAnalyticsTracker> analytics_;
     std::shared_ptr<theme::PopupManager> popups_;
     std::shared_ptr<ITourneyPopups> tourneyPopups_;

@@ -9,6 +9,7 @@
 #include "core/format/NumberFormatter.h"
 #include "core/locale/ILocaleUtil.h"
 #include "device/Analytics.h"
+#include "device/IClickFeedback.h"
 #include "device/ads/IRewardedVideoAdsService.h"
 #include "device/ads/OfferWall.h"
 #include "lobby/LobbyNeighbours.h"

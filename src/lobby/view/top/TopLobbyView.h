@@ -23,9 +23,13 @@ class ILocaleUtil;
 }
 namespace device {
 class IAnalyticsTracker;
+class IClickFeedback;
 class IOfferWallAdsService;
 class IRewardedVideoAdsService;
 }  // namespace device
+namespace server {
+class IServerClock;
+}
 namespace table {
 class IMarketView;
 }
@@ -40,13 +44,11 @@ class ProgressBar;
 
 namespace qx::lobby {
 
-class IClickFeedback;
 class IMarketOffers;
 class INotificationButton;
 class IOwnPlayer;
 class IPopupBenefit;
 class IProfilePopups;
-class IServerClock;
 
 // The lobby's upper band: the player's avatar, nickname, experience bar and level,
 // the chips and coins balances, the slot of rotating offer banners and the button
@@ -76,7 +78,7 @@ public:
         const locale::ILocaleUtil* locale = nullptr;
         runtime::IRuntime* runtime = nullptr;
         motion::Juggler* juggler = nullptr;
-        IClickFeedback* feedback = nullptr;
+        device::IClickFeedback* feedback = nullptr;
         // The run's amount formatter, which follows the language.
         format::NumberFormatterUtil* amounts = nullptr;
         // The run's formatter of the balances, which follows the language; none: the process's.

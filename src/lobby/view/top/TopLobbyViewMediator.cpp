@@ -8,9 +8,12 @@
 #include "core/events/IQXEventDispatcher.h"
 #include "core/locale/ILocaleUtil.h"
 #include "device/Analytics.h"
+#include "device/IClickFeedback.h"
 #include "device/ads/IRewardedVideoAdsService.h"
 #include "device/ads/OfferWall.h"
 #include "lobby/LobbyNeighbours.h"
+#include "lobby/service/MarketOffers.h"
+#include "lobby/service/OwnPlayer.h"
 #include "lobby/view/LobbyFormatters.h"
 #include "lobby/view/top/TopLobbyView.h"
 #include "platform/scene/Image.h"
@@ -19,6 +22,7 @@
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/ProgressBar.h"
 #include "platform/ui/layout/Scale3LayoutGroup.h"
+#include "server/IServerClock.h"
 #include "table/session/actions/SessionNeighbours.h"
 #include "theme/controls/CurrencyContainer.h"
 
@@ -40,9 +44,9 @@ TopLobbyViewMediator::TopLobbyViewMediator(inject::Injector& injector)
       market_(injector.tryGetInstance<table::IMarketView>()),
       offers_(serverService<IMarketOffers>(injector)),
       benefit_(injector.tryGetInstance<IPopupBenefit>()),
-      clock_(injector.tryGetInstance<IServerClock>()),
+      clock_(injector.tryGetInstance<server::IServerClock>()),
       analytics_(injector.tryGetInstance<device::IAnalyticsTracker>()),
-      click_(injector.tryGetInstance<IClickFeedback>()),
+      click_(injector.tryGetInstance<device::IClickFeedback>()),
       runtime_(injector.tryGetInstance<runtime::IRuntime>()),
       amounts_(formattersOf(injector).amounts) {}
 

@@ -46,11 +46,11 @@ private:
     std::shared_ptr<table::IMarketView> market_;
     std::shared_ptr<IMarketOffers> offers_;
     std::shared_ptr<IPopupBenefit> benefit_;
-    std::shared_ptr<IServerClock> clock_;
+    std::shared_ptr<server::IServerClock> clock_;
     // Asked for at each use: the ads' services go with the run's ads.
     std::shared_ptr<device::IOfferWallAdsService> offerWall();
     std::shared_ptr<device::IAnalyticsTracker> analytics_;
-    std::shared_ptr<IClickFeedback> click_;
+    std::shared_ptr<device::IClickFeedback> click_;
     std::shared_ptr<runtime::IRuntime> runtime_;
     std::vector<sigc::connection> connections_;
     sigc::connection offerWallAvailable_;
