@@ -7,13 +7,16 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <QAbstractEventDispatcher>
 #include <QByteArray>
+#include <QObject>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 
 #include "app/ApplicationContext.h"
@@ -67,6 +70,7 @@ public:
         options.server = [&](inject::Injector& injector) { app::mapServerWiring(injector, platform); };
         const auto start = std::chrono::steady_clock::now();
         const double cpuAtStart = threadCpuMs();
+        const IdleWatch idle;
         app::ApplicationContext context(runtime, stage, &screen, console, std::move(options));
         bool lobby = false;
         bool failed = false;
@@ -86,6 +90,7 @@ public:
         qx::testing::runLoopUntil([&] { return lobby || failed; }, std::chrono::seconds(30));
         const auto end = std::chrono::steady_clock::now();
         mainCpuMs_ = threadCpuMs() - cpuAtStart;
+        longestIdleMs_ = idle.longestMs();
         // The gaps end at the lobby: the sign-in again after the disconnect below is no part of the run.
         const std::size_t atLobby = sandbox_.log().size();
         context.context().injector().getInstance<server::IConnectionService>()->disconnect();
@@ -100,8 +105,43 @@ public:
     std::size_t requests() const { return requests_; }
     // The loop's own processor time in the last run, to the lobby: what the wall is not waiting.
     double mainCpuMs() const { return mainCpuMs_; }
+    // The longest time the loop slept in the last run, to the lobby: a wait with nothing to do.
+    // A gap between requests may be the loop at work; this one never is.
+    double longestIdleMs() const { return longestIdleMs_; }
 
 private:
+    // Times each sleep of the loop: from the dispatcher's aboutToBlock to its awake.
+    class IdleWatch {
+    public:
+        IdleWatch() {
+            if (QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance()) {
+                blocked_ = QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock,
+                                            [this] { since_ = std::chrono::steady_clock::now(); });
+                awake_ = QObject::connect(loop, &QAbstractEventDispatcher::awake, [this] {
+                    if (since_) {
+                        const std::chrono::duration<double, std::milli> slept =
+                            std::chrono::steady_clock::now() - *since_;
+                        longest_ = std::max(longest_, slept.count());
+                        since_.reset();
+                    }
+                });
+            }
+        }
+        ~IdleWatch() {
+            QObject::disconnect(blocked_);
+            QObject::disconnect(awake_);
+        }
+        IdleWatch(const IdleWatch&) = delete;
+        IdleWatch& operator=(const IdleWatch&) = delete;
+        double longestMs() const { return longest_; }
+
+    private:
+        QMetaObject::Connection blocked_;
+        QMetaObject::Connection awake_;
+        std::optional<std::chrono::steady_clock::time_point> since_;
+        double longest_ = 0;
+    };
+
     static double threadCpuMs() {
         timespec now{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
@@ -178,6 +218,7 @@ private:
     Gap gap_;
     std::size_t requests_ = 0;
     double mainCpuMs_ = 0;
+    double longestIdleMs_ = 0;
 };
 
 void BM_StartUpOverSandbox(benchmark::State& state) {
@@ -185,6 +226,7 @@ void BM_StartUpOverSandbox(benchmark::State& state) {
     qx::testing::ensureGuiApplication("startup_sandbox_bench");
     auto& servers = SandboxStartUp::instance();
     double longest = 0;
+    double longestIdle = 0;
     double mainCpu = 0;
     for (auto _ : state) {
         const double ms = servers.run();
@@ -194,11 +236,13 @@ void BM_StartUpOverSandbox(benchmark::State& state) {
         }
         state.SetIterationTime(ms / 1000);
         longest = std::max(longest, servers.longestGap().ms);
+        longestIdle = std::max(longestIdle, servers.longestIdleMs());
         mainCpu += servers.mainCpuMs();
     }
     state.counters["main_cpu_ms"] = benchmark::Counter(mainCpu, benchmark::Counter::kAvgIterations);
     // The longest quiet time between two requests shows a wait that is not the network's.
     state.counters["longest_gap_ms"] = longest;
+    state.counters["longest_idle_ms"] = longestIdle;
     state.counters["requests"] = static_cast<double>(servers.requests());
     // The process's peak: the client of every run (at the 3x set) and the harness.
     rusage usage{};
