@@ -2,19 +2,26 @@
 // sandbox: sign-in, registration, version, keep-alive, user information, the rest of
 // the steps and the lobby. Needs the test fixtures (configure with tests on).
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <QByteArray>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
+#include <string>
+#include <thread>
 
 #include "app/ApplicationContext.h"
 #include "app/root/ScreenSetup.h"
@@ -67,6 +74,7 @@ public:
         options.server = [&](inject::Injector& injector) { app::mapServerWiring(injector, platform); };
         const auto start = std::chrono::steady_clock::now();
         const double cpuAtStart = threadCpuMs();
+        IdleWatch idle(start);
         app::ApplicationContext context(runtime, stage, &screen, console, std::move(options));
         bool lobby = false;
         bool failed = false;
@@ -86,6 +94,7 @@ public:
         qx::testing::runLoopUntil([&] { return lobby || failed; }, std::chrono::seconds(30));
         const auto end = std::chrono::steady_clock::now();
         mainCpuMs_ = threadCpuMs() - cpuAtStart;
+        longestIdleMs_ = idle.stop();
         // The gaps end at the lobby: the sign-in again after the disconnect below is no part of the run.
         const std::size_t atLobby = sandbox_.log().size();
         context.context().injector().getInstance<server::IConnectionService>()->disconnect();
@@ -100,8 +109,77 @@ public:
     std::size_t requests() const { return requests_; }
     // The loop's own processor time in the last run, to the lobby: what the wall is not waiting.
     double mainCpuMs() const { return mainCpuMs_; }
+    // The longest time the loop thread slept in the last run, to the lobby: a wait with nothing
+    // to do. A gap between requests may be the loop at work; this one never is.
+    double longestIdleMs() const { return longestIdleMs_; }
 
 private:
+    // Samples the loop thread's scheduler state from a thread of its own: the longest
+    // stretch in which it was asleep (in poll, or on a lock) at every sample. A thread
+    // that is runnable but waits for a processor counts as busy.
+    class IdleWatch {
+    public:
+        explicit IdleWatch(std::chrono::steady_clock::time_point start)
+            : start_(start), tid_(static_cast<long>(::syscall(SYS_gettid))), sampler_([this] { sample(); }) {}
+        ~IdleWatch() { stop(); }
+        IdleWatch(const IdleWatch&) = delete;
+        IdleWatch& operator=(const IdleWatch&) = delete;
+
+        // Stops sampling; the longest sleep up to then.
+        double stop() {
+            stop_ = true;
+            if (sampler_.joinable()) {
+                sampler_.join();
+            }
+            return longest_;
+        }
+
+    private:
+        void sample() {
+            // Off the processors the bench is pinned to, so sampling takes nothing from the loop.
+            cpu_set_t all;
+            CPU_ZERO(&all);
+            for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+                CPU_SET(cpu, &all);
+            }
+            sched_setaffinity(0, sizeof all, &all);
+            const std::string path = "/proc/self/task/" + std::to_string(tid_) + "/stat";
+            const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0) {
+                return;
+            }
+            std::optional<std::chrono::steady_clock::time_point> asleepSince;
+            char text[512];
+            while (!stop_) {
+                const ssize_t n = ::pread(fd, text, sizeof text - 1, 0);
+                const auto now = std::chrono::steady_clock::now();
+                text[std::max<ssize_t>(n, 0)] = '\0';
+                // The state follows the command's closing parenthesis.
+                const char* paren = std::strrchr(text, ')');
+                const bool asleep = paren != nullptr && (paren[2] == 'S' || paren[2] == 'D');
+                if (asleep && !asleepSince) {
+                    asleepSince = now;
+                } else if (!asleep && asleepSince) {
+                    const std::chrono::duration<double, std::milli> slept = now - *asleepSince;
+                    longest_ = std::max(longest_, slept.count());
+                    if (trace() && slept.count() >= 1) {
+                        const std::chrono::duration<double, std::milli> at = *asleepSince - start_;
+                        std::fprintf(stderr, "asleep %.1f ms from %.1f ms\n", slept.count(), at.count());
+                    }
+                    asleepSince.reset();
+                }
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+            ::close(fd);
+        }
+
+        std::chrono::steady_clock::time_point start_;
+        long tid_;
+        std::atomic<bool> stop_{false};
+        double longest_ = 0;
+        std::thread sampler_;
+    };
+
     static double threadCpuMs() {
         timespec now{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
@@ -178,6 +256,7 @@ private:
     Gap gap_;
     std::size_t requests_ = 0;
     double mainCpuMs_ = 0;
+    double longestIdleMs_ = 0;
 };
 
 void BM_StartUpOverSandbox(benchmark::State& state) {
@@ -185,6 +264,7 @@ void BM_StartUpOverSandbox(benchmark::State& state) {
     qx::testing::ensureGuiApplication("startup_sandbox_bench");
     auto& servers = SandboxStartUp::instance();
     double longest = 0;
+    double longestIdle = 0;
     double mainCpu = 0;
     for (auto _ : state) {
         const double ms = servers.run();
@@ -194,11 +274,13 @@ void BM_StartUpOverSandbox(benchmark::State& state) {
         }
         state.SetIterationTime(ms / 1000);
         longest = std::max(longest, servers.longestGap().ms);
+        longestIdle = std::max(longestIdle, servers.longestIdleMs());
         mainCpu += servers.mainCpuMs();
     }
     state.counters["main_cpu_ms"] = benchmark::Counter(mainCpu, benchmark::Counter::kAvgIterations);
     // The longest quiet time between two requests shows a wait that is not the network's.
     state.counters["longest_gap_ms"] = longest;
+    state.counters["longest_idle_ms"] = longestIdle;
     state.counters["requests"] = static_cast<double>(servers.requests());
     // The process's peak: the client of every run (at the 3x set) and the harness.
     rusage usage{};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sigc++/connection.h>
+
 #include <memory>
 #include <string>
 
@@ -24,6 +26,8 @@ public:
     ~AMQConnection() override;
 
     void connect(const amqp::ConnectionParameters& parameters, const std::string& replyQueue) override;
+    void prepare(const amqp::ConnectionParameters& parameters) override;
+    void dropPrepared() override;
     void close() override;
     IProviderClient* getProviderClientFactory() override { return client_.get(); }
     bool isConnected() const override;
@@ -40,6 +44,7 @@ private:
     void afterOpen();
     void onFailed(const amqp::ConnectionError& error);
     void retire();
+    void adopt(std::unique_ptr<amqp::Connection> connection);
     void dispatch(const char* type);
 
     runtime::IRuntime& runtime_;
@@ -47,9 +52,16 @@ private:
     std::shared_ptr<SendHeaders> sendHeaders_ = std::make_shared<SendHeaders>();
     std::unique_ptr<amqp::Connection> connection_;
     std::unique_ptr<RabbitClient> client_;
+    sigc::connection opened_;
+    sigc::connection failed_;
+    // Opened by prepare(), not yet taken by connect().
+    std::unique_ptr<amqp::Connection> prepared_;
+    amqp::ConnectionParameters preparedParameters_;
+    sigc::connection preparedFailed_;
     IMessageDeliverHandler* handler_ = nullptr;
     std::string replyQueue_;
     logging::LoggerPtr logger_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace qx::server

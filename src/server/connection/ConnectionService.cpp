@@ -58,6 +58,14 @@ void ConnectionService::connect(const amqp::ConnectionParameters& parameters, co
     }
 }
 
+void ConnectionService::prepare(const amqp::ConnectionParameters& parameters) {
+    if (adapter_->isConnected()) {
+        return;
+    }
+    adapter_->setLogger(logger_);
+    adapter_->prepare(parameters);
+}
+
 void ConnectionService::listen() {
     listeners_.clear();
     listeners_.add(*adapter_, ConnectionEvent::CONNECTED, [this](events::Event&) {
@@ -88,6 +96,7 @@ void ConnectionService::disconnect() {
         listeners_.clear();
         adapter_->close();
     }
+    adapter_->dropPrepared();
     timeOut_.clear();
     registry_->disconnect();
 }

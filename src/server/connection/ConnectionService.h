@@ -23,6 +23,8 @@ public:
 
     void connect(const amqp::ConnectionParameters& parameters, const std::string& replyQueue) override;
     void disconnect() override;
+    void prepare(const amqp::ConnectionParameters& parameters) override;
+    void dropPrepared() override { adapter_->dropPrepared(); }
     void addProvider(std::shared_ptr<Provider> provider, const ProviderType* type = nullptr) override;
     using IConnectionService::addProvider;
     std::shared_ptr<Provider> getProvider(const std::string& name) const override {

@@ -18,6 +18,10 @@ class IConnectionService : public virtual events::IEventDispatcher {
 public:
     // Throws ConnectionError when connected already.
     virtual void connect(const amqp::ConnectionParameters& parameters, const std::string& replyQueue) = 0;
+    // The next connect's broker connection opened ahead (IConnectionAdapter::prepare);
+    // nothing while connected.
+    virtual void prepare(const amqp::ConnectionParameters&) {}
+    virtual void dropPrepared() {}
     // Closes the connection and fails every pending operation with error 2.
     virtual void disconnect() = 0;
     virtual void addProvider(std::shared_ptr<Provider> provider, const ProviderType* type = nullptr) = 0;

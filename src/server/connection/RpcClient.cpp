@@ -15,22 +15,25 @@ RpcClient::RpcClient(runtime::IRuntime& runtime, amqp::Connection& connection, s
     options.noAck = true;
     channel_->basicConsume(
         replyQueue_, options, [this](const amqp::Delivery& d) { onDelivery(d); },
-        [this](const std::string& tag) { onConsumeOk(tag); });
+        [this](const std::string& tag) { consumerTag_ = tag; });
+    // The consume goes first once the channel is open; the requests follow it at once,
+    // since the broker takes a channel's methods in order and the consumer is there
+    // before any reply is routed.
+    channel_->opened().connect([this] { onChannelOpen(); });
 }
 
 void RpcClient::send(const std::shared_ptr<IRequest>& request) {
     if (closed_ || !request) {
         return;
     }
-    if (consumerTag_.empty()) {
+    if (!channel_->isOpen()) {
         buffer_.push_back(request);
         return;
     }
     publish(*request);
 }
 
-void RpcClient::onConsumeOk(const std::string& tag) {
-    consumerTag_ = tag;
+void RpcClient::onChannelOpen() {
     // Taken out first: a request published here may make its caller send more.
     std::deque<std::shared_ptr<IRequest>> waiting;
     waiting.swap(buffer_);

@@ -12,9 +12,9 @@
 namespace qx::server {
 
 // The request channel: consumes the reply queue (no-ack, broker-named tag) and
-// publishes requests. Requests sent before the broker confirms the consumer
-// wait, in order, and go out once it does; a request disposed meanwhile is
-// skipped.
+// publishes requests. Requests sent before the channel is open wait, in order,
+// and go out right behind the consume once it is; a request disposed meanwhile
+// is skipped.
 class RpcClient final : public AbstractClient {
 public:
     RpcClient(runtime::IRuntime& runtime, amqp::Connection& connection, std::string exchange,
@@ -28,7 +28,7 @@ public:
     std::size_t buffered() const { return buffer_.size(); }
 
 private:
-    void onConsumeOk(const std::string& tag);
+    void onChannelOpen();
     void publish(IRequest& request);
     void onDelivery(const amqp::Delivery& delivery);
 

@@ -7,6 +7,7 @@
 #include "platform/inject/Injector.h"
 #include "platform/net/IHttpClient.h"
 #include "server/session/Neighbours.h"
+#include "server/session/RemoteService.h"
 #include "server/session/ServerAuthModel.h"
 
 namespace qx::server {
@@ -42,6 +43,7 @@ bool isSecurityError(const async::Error& error) {
 PrepareRemoteServiceCommand::PrepareRemoteServiceCommand(inject::Injector& injector)
     : social_(injector.getInstance<ISocialService>()),
       authModel_(injector.getInstance<ServerAuthModel>()),
+      remote_(injector.tryGetInstance<RemoteService>()),
       properties_(injector.getInstance<ApplicationProperties>()),
       http_(injector.getInstance<net::IHttpClient>()),
       log_(injector.getInstance<logging::ILogger>()) {}
@@ -55,6 +57,10 @@ void PrepareRemoteServiceCommand::execute() {
                      {"authKey", auth.authKey},
                      {"sessionKey", auth.sessionKey.value_or("null")}};
     logged_ = URLRequestFields{request.url, request.query};
+    // The broker's handshake needs no reply queue: it runs beside the lookup.
+    if (remote_) {
+        remote_->prepare();
+    }
 
     auto answer = http_->get(request).timeout(LOOKUP_TIME_OUT_MS);
     answer.then(guarded([this](const net::HttpResponse& response) {
@@ -82,6 +88,9 @@ void PrepareRemoteServiceCommand::execute() {
 
 void PrepareRemoteServiceCommand::fail(const char* line, const std::string& what) {
     log_->error(line, what, URLRequestToString(logged_));
+    if (remote_) {
+        remote_->dropPrepared();
+    }
     dispatchComplete(false);
 }
 

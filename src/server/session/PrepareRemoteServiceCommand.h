@@ -22,6 +22,7 @@ class IRuntime;
 
 namespace qx::server {
 
+class RemoteService;
 class ServerAuthModel;
 class ISocialService;
 
@@ -40,6 +41,7 @@ private:
 
     std::shared_ptr<ISocialService> social_;
     std::shared_ptr<ServerAuthModel> authModel_;
+    std::shared_ptr<RemoteService> remote_;
     std::shared_ptr<ApplicationProperties> properties_;
     std::shared_ptr<net::IHttpClient> http_;
     logging::LoggerPtr log_;

@@ -54,8 +54,7 @@ RemoteService::RemoteService(inject::Injector& injector)
 
 RemoteService::~RemoteService() = default;
 
-void RemoteService::connect() {
-    log_->info("connect");
+amqp::ConnectionParameters RemoteService::parameters() const {
     amqp::ConnectionParameters parameters;
     parameters.host = properties_->getProperty("serverPath");
     parameters.port = static_cast<std::uint16_t>(numberProperty(*properties_, "serverPort"));
@@ -63,6 +62,22 @@ void RemoteService::connect() {
     parameters.password = properties_->getProperty("passCode");
     parameters.virtualHost = properties_->getProperty("virtualHost");
     parameters.heartbeatSeconds = 0;
+    return parameters;
+}
+
+void RemoteService::prepare() {
+    if (!connection_->isConnected()) {
+        connection_->prepare(parameters());
+    }
+}
+
+void RemoteService::dropPrepared() {
+    connection_->dropPrepared();
+}
+
+void RemoteService::connect() {
+    log_->info("connect");
+    const amqp::ConnectionParameters parameters = this->parameters();
 
     if (auto wrapper = injector_.tryGetInstance<logging::ConnectionLoggerWrapper>()) {
         connection_->setLogger(wrapper);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/logging/ILogger.h"
+#include "platform/amqp/Types.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/events/ListenerGroup.h"
 #include "server/connection/IConnectionService.h"
@@ -39,10 +40,15 @@ public:
     // Throws "Invalid replyQueue: " and the name when the lookup left none.
     void connect();
     void disconnect();
+    // The broker connection opened ahead while the reply queue is looked up; connect()
+    // takes it over. dropPrepared() closes one no connect() will take.
+    void prepare();
+    void dropPrepared();
 
     bool listening() const { return !listeners_.empty(); }
 
 private:
+    amqp::ConnectionParameters parameters() const;
     void listen();
     void onConnected();
     void registerProviders();

@@ -55,10 +55,20 @@ TEST_F(LookupTest, AnswersDecideTheStepAndTheLogLine) {
         SCOPED_TRACE(c.name);
         log->clear();
         injector.getInstance<ServerAuthModel>()->setReplyQueue("");
+        connection->prepared.clear();
+        connection->droppedPrepared = 0;
         http->enqueue(c.answer);
         auto command = run<PrepareRemoteServiceCommand>();
+        // The broker's handshake runs beside the lookup, and goes with a failed one.
+        ASSERT_EQ(connection->prepared.size(), 1u);
+        EXPECT_EQ(connection->prepared[0].host, "127.0.0.1");
+        EXPECT_EQ(connection->prepared[0].port, 5999);
+        EXPECT_EQ(connection->prepared[0].login, "poker-serv");
+        EXPECT_EQ(connection->prepared[0].virtualHost, "poker");
+        EXPECT_EQ(connection->prepared[0].heartbeatSeconds, 0);
         runtime.advance(0);
         ASSERT_TRUE(command->completed());
+        EXPECT_EQ(connection->droppedPrepared, c.success ? 0 : 1);
         EXPECT_EQ(command->outcome->success, c.success);
         EXPECT_FALSE(command->outcome->error) << "the lookup fails without an error object";
         EXPECT_TRUE(log->contains(c.success ? LogLevel::Debug : LogLevel::Error, c.line));
@@ -114,6 +124,15 @@ TEST_F(LookupTest, NoAnswerWithinTenSecondsIsAnIOError) {
     ASSERT_TRUE(command->completed());
     EXPECT_FALSE(command->outcome->success);
     EXPECT_TRUE(log->contains(LogLevel::Error, "get reply queue IOError: "));
+}
+
+TEST_F(LookupTest, ALookupWhileConnectedPreparesNoSecondConnection) {
+    connection->connected = true;
+    http->enqueue(net::HttpResponse{200, {}, "reply.q"});
+    auto command = run<PrepareRemoteServiceCommand>();
+    runtime.advance(0);
+    ASSERT_TRUE(command->completed());
+    EXPECT_TRUE(connection->prepared.empty());
 }
 
 class ConnectTest : public SessionFixture {

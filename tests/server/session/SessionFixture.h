@@ -94,6 +94,8 @@ public:
             });
         }
     }
+    void prepare(const amqp::ConnectionParameters& parameters) override { prepared.push_back(parameters); }
+    void dropPrepared() override { ++droppedPrepared; }
     void disconnect() override {
         ++disconnects;
         connected = false;
@@ -147,6 +149,8 @@ public:
     int disconnects = 0;
     double timeOutSeconds = 0;
     amqp::ConnectionParameters lastParameters;
+    std::vector<amqp::ConnectionParameters> prepared;
+    int droppedPrepared = 0;
     std::string lastQueue;
     std::vector<std::string> registered;
     std::vector<std::shared_ptr<Provider>> providers;
