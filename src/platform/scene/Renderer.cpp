@@ -2,6 +2,7 @@
 
 #include <QPainterPath>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <thread>
 #include <vector>
@@ -53,6 +54,22 @@ std::size_t copyThreads() {
 
 // The pixels across of an offscreen layer for a length in device units: at least 1,
 // at most kMaxLayerPixels, clamped before the conversion (bounds may be huge or NaN).
+// Adds the time from its making to its end to a figure of the stats.
+class Timed {
+public:
+    explicit Timed(double& total) : total_(total), start_(std::chrono::steady_clock::now()) {}
+    ~Timed() {
+        total_ +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
+    }
+    Timed(const Timed&) = delete;
+    Timed& operator=(const Timed&) = delete;
+
+private:
+    double& total_;
+    std::chrono::steady_clock::time_point start_;
+};
+
 int layerPixels(double length) {
     const double up = std::ceil(length);
     return up >= kMaxLayerPixels ? kMaxLayerPixels : up >= 1 ? static_cast<int>(up) : 1;
@@ -340,6 +357,7 @@ struct Renderer::Impl {
             cache.image = copies.take(
                 tex, tint, iw, ih,
                 [&] {
+                    const Timed timed(stats.copyMs);
                     const Source src = sourceOf(tex, tint);
                     return ScaledCopies::scale(*src.image, src.rect.toRect(), iw, ih);
                 },
@@ -478,6 +496,7 @@ struct Renderer::Impl {
               lw * lh <= kMaxDeviceLayerArea)) {
             return;
         }
+        const Timed timed(stats.layerMs);
         QImage layer(static_cast<int>(lw), static_cast<int>(lh), QImage::Format_ARGB32_Premultiplied);
         layer.fill(Qt::transparent);
         at.tx -= x0;
@@ -531,6 +550,7 @@ struct Renderer::Impl {
         const double s = quantize(m.maxScale());
         RasterCache& cache = rasterCacheOf(n);
         if (cache.version != version || cache.scale != s || cache.tint != tint.toArgb()) {
+            const Timed timed(stats.textMs);
             // The raster starts on a whole pixel from the node's origin, so ink that passes the
             // box to the left or top does not shift the text off the pixel grid.
             const Rect drawn = boundsOf();
@@ -654,6 +674,7 @@ struct Renderer::Impl {
         if (reuse) {
             layer = cache->image;
         } else {
+            const Timed timed(stats.compositeMs);
             const int iw = layerPixels(b.width * s);
             const int ih = layerPixels(b.height * s);
             layer = QImage(iw, ih, QImage::Format_ARGB32_Premultiplied);

@@ -24,6 +24,8 @@ public:
         int compositeRenders = 0;
         int layerBuilds = 0;   // repeated draws kept at device pixels
         int scaledCopies = 0;  // smooth-scaled copies the draw made itself
+        // Milliseconds spent making each kind (a composite's include what it drew).
+        double copyMs = 0, textMs = 0, layerMs = 0, compositeMs = 0;
     };
     struct Impl;
 
