@@ -54,6 +54,20 @@ void ScaledCopies::startThreads() {
     }
 }
 
+namespace {
+
+// Qt splits the smooth scale of a source this large across its global thread pool and waits:
+// from a thread of ours that would start pool threads of the idle priority, and hold up the
+// loop's own pictures behind ours. The loop makes these copies, as Qt's pool speeds it.
+constexpr long kPooledSourcePixels = 2L << 16;
+
+bool aheadSized(const Texture& texture) {
+    const QRect r = texture.impl().rect;
+    return static_cast<long>(r.width()) * r.height() < kPooledSourcePixels;
+}
+
+}  // namespace
+
 void ScaledCopies::prepare(std::vector<Wanted> wanted) {
     if (threadCount_ == 0) {
         return;
@@ -66,7 +80,8 @@ void ScaledCopies::prepare(std::vector<Wanted> wanted) {
         waiting_.clear();
         for (auto& w : wanted) {
             const Key key{w.texture.get(), w.tint.toArgb(), w.width, w.height};
-            if (findLocked(key) || std::find(underWay_.begin(), underWay_.end(), key) != underWay_.end()) {
+            if (!aheadSized(*w.texture) || findLocked(key) ||
+                std::find(underWay_.begin(), underWay_.end(), key) != underWay_.end()) {
                 continue;
             }
             waiting_.push_back({key, w.texture, w.tint});

@@ -43,7 +43,7 @@ public:
     // Whether handing copies ahead can help: there are threads to take them.
     bool ahead() const { return threadCount_ > 0; }
     // The copies the coming draw will want, in its order; replaces the ones no thread has
-    // started yet. Those already kept are left out.
+    // started yet. Those already kept, and those of large pictures, are left out.
     void prepare(std::vector<Wanted> wanted);
     // The copy of texture at width x height: one kept, else made now by make (from the
     // texture's pixels, tinted, with scale()) and kept; made tells which.

@@ -428,6 +428,20 @@ TEST_F(ScaledCopyTest, CopiesMadeAheadAreTheOnesAFrameMakes) {
     EXPECT_EQ(renderer.lastStats().scaledCopies, 0);
 }
 
+TEST(ScaledCopiesTest, ALargePictureIsLeftToTheLoop) {
+    // Qt spreads its scale over its own pool, which a thread of ours must not start.
+    Container root;
+    root.addChild(std::make_unique<Image>(testing::quartersTexture(400))).setScale(0.3);
+    root.addChild(std::make_unique<Image>(testing::quartersTexture(360))).setScale(0.3);
+    Renderer renderer(2);
+    renderer.prepare(root, 1.5);
+    renderer.scaledCopies().waitIdle();
+    EXPECT_EQ(renderer.scaledCopies().madeAhead(), 1u);
+    Bitmap target(200, 200);
+    renderer.render(root, target, 1.5, Color::black());
+    EXPECT_EQ(renderer.lastStats().scaledCopies, 1);
+}
+
 TEST_F(ScaledCopyTest, AFrameRacingTheThreadsDrawsTheSamePicture) {
     const Bitmap expected = frameMade();
     Renderer renderer(3);
