@@ -73,8 +73,10 @@ void ScaledCopies::prepare(std::vector<Wanted> wanted) {
         return;
     }
     {
-        const std::lock_guard lock(mutex_);
-        if (stopping_) {
+        // The loop never waits for the lock: a thread of the idle priority may hold it and
+        // not get a processor for a while.
+        const std::unique_lock lock(mutex_, std::try_to_lock);
+        if (!lock.owns_lock() || stopping_) {
             return;
         }
         waiting_.clear();
@@ -99,8 +101,9 @@ void ScaledCopies::prepare(std::vector<Wanted> wanted) {
 QImage ScaledCopies::take(const Texture& texture, Color tint, int width, int height,
                           const std::function<QImage()>& make, bool* made) {
     const Key key{&texture, tint.toArgb(), width, height};
-    {
-        const std::lock_guard lock(mutex_);
+    // Without the lock (a thread has it) the copy is made here and not kept.
+    std::unique_lock lock(mutex_, std::try_to_lock);
+    if (lock.owns_lock()) {
         if (Entry* entry = findLocked(key)) {
             entry->used = ++clock_;
             if (made) {
@@ -110,13 +113,14 @@ QImage ScaledCopies::take(const Texture& texture, Color tint, int width, int hei
         }
         // Not left for a thread to start: this frame makes it.
         std::erase_if(waiting_, [&](const Job& job) { return job.key == key; });
+        lock.unlock();
     }
     QImage image = make();
     if (made) {
         *made = true;
     }
-    const std::lock_guard lock(mutex_);
-    if (!findLocked(key)) {  // a thread that was at it may have ended first: the same pixels
+    // A thread that was at it may have ended first: the same pixels.
+    if (lock.try_lock() && !findLocked(key)) {
         keepLocked(key, texture.weak_from_this(), image, false);
     }
     return image;

@@ -24,7 +24,7 @@ class Texture;
 // picture, blits a copy made once. A frame hands the copies it is about to make to a few
 // idle-priority threads, which start from the last one while the loop draws from the
 // first: the loop takes a copy a thread has finished and makes any other itself, and
-// never waits for a thread.
+// never waits for a thread (nor for the lock one may hold).
 class ScaledCopies {
 public:
     struct Wanted {
