@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QGuiApplication>
 #include <QImage>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <numbers>
@@ -405,7 +407,8 @@ struct ScaledPictures {
 };
 
 struct ScaledCopyTest : ::testing::Test {
-    std::string png = ::testing::TempDir() + "scaled-copy-test.png";
+    // A file of its own: the cases run side by side in processes of their own.
+    std::string png = ::testing::TempDir() + "scaled-copy-" + std::to_string(::getpid()) + ".png";
     std::vector<std::shared_ptr<Texture>> textures = ScaledPictures::freshTextures(png);
     // What a draw that makes every copy itself gives.
     Bitmap frameMade() {
@@ -415,6 +418,7 @@ struct ScaledCopyTest : ::testing::Test {
         EXPECT_EQ(alone.lastStats().scaledCopies, static_cast<int>(scene.textures.size()));
         return out;
     }
+    ~ScaledCopyTest() override { std::remove(png.c_str()); }
 };
 
 TEST_F(ScaledCopyTest, CopiesMadeAheadAreTheOnesAFrameMakes) {
