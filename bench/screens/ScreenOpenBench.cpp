@@ -259,18 +259,24 @@ int openAndMeasure(const Screen& screen, const std::string& overrides) {
     std::vector<double> frames;  // ms of busy time per frame since the opening
     std::optional<std::size_t> first;
     std::vector<bool> drawn;
-    std::vector<Clock::time_point> ends;  // when each frame ended, to line a profile up with
+    std::vector<Clock::time_point> ends;       // when each frame ended, to line a profile up with
+    std::vector<scene::Renderer::Stats> drew;  // what each frame's draw made anew
+    std::vector<double> drawing;               // ms of each frame's draw
     auto frame = client.runtime.frame().connect([&](std::int64_t) {
         const bool redraw = client.stage.needsRedraw();
+        const auto drawStart = Clock::now();
         if (redraw) {
             renderer.renderStage(client.stage, target);
         }
+        const double drawMs = std::chrono::duration<double, std::milli>(Clock::now() - drawStart).count();
         if (!opened) {
             return;
         }
         const Clock::duration now = application.busy();
         frames.push_back(std::chrono::duration<double, std::milli>(now - lastEnd).count());
         drawn.push_back(redraw);
+        drew.push_back(redraw ? renderer.lastStats() : scene::Renderer::Stats{});
+        drawing.push_back(drawMs);
         ends.push_back(Clock::now());
         lastEnd = now;
         if (!first && screen.shown(client)) {
@@ -324,9 +330,15 @@ int openAndMeasure(const Screen& screen, const std::string& overrides) {
                      std::chrono::duration<double>(openedAt.time_since_epoch()).count(),
                      static_cast<int>(::gettid()));
         for (std::size_t i = 0; i < frames.size(); ++i) {
-            std::fprintf(stderr, "%s frame %zu: %.2f ms%s%s, ends at %.6f s\n", screen.name, i, frames[i],
-                         drawn[i] ? " drawn" : "", i == *first ? " (first)" : "",
-                         std::chrono::duration<double>(ends[i].time_since_epoch()).count());
+            const auto& d = drew[i];
+            std::fprintf(
+                stderr,
+                "%s frame %zu: %.2f ms%s%s, ends at %.6f s; %.2f ms drawing, made %d copies (%.2f ms), "
+                "%d texts (%.2f ms), %d layers (%.2f ms), %d composites (%.2f ms)\n",
+                screen.name, i, frames[i], drawn[i] ? " drawn" : "", i == *first ? " (first)" : "",
+                std::chrono::duration<double>(ends[i].time_since_epoch()).count(), drawing[i], d.scaledCopies,
+                d.copyMs, d.textRasterisations, d.textMs, d.layerBuilds, d.layerMs, d.compositeRenders,
+                d.compositeMs);
         }
         // A picture of the screen at the end, to see that it is the one meant.
         if (*trace) {

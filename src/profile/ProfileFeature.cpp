@@ -1,5 +1,14 @@
 #include "profile/ProfileFeature.h"
 
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+#ifdef __linux__
+#include <pthread.h>
+#include <sched.h>
+#endif
+
 #include "chat/service/IChatBlackListService.h"
 #include "core/format/DateTimeFormatter.h"
 #include "core/format/NumberFormatterUtil.h"
@@ -49,6 +58,7 @@
 #include "resources/ImageService.h"
 #include "resources/ResourceService.h"
 #include "rewards/service/level/LevelAndStatusService.h"
+#include "table/model/evaluator/HandTables.h"
 #include "table/session/criteria/TableCriteriaFactory.h"
 #include "theme/popups/IPromptManager.h"
 #include "theme/popups/PopupManager.h"
@@ -105,9 +115,29 @@ void completeFromRun(inject::Injector& i, ProfileServices& services) {
     services.avatars = video::runAvatarEnvironment(i);
 }
 
+// The hand evaluator's tables (tens of milliseconds to build) are first wanted by the profile
+// page's best hand, inside the frame that shows it: a run builds them ahead, in idle time.
+void buildHandTablesAhead() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        try {
+            std::thread([] {
+#ifdef __linux__
+                const sched_param idle{};
+                pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
+#endif
+                table::HandTables::get();
+            }).detach();
+        } catch (const std::system_error&) {
+            // No thread: the first evaluation builds them.
+        }
+    });
+}
+
 }  // namespace
 
 void mapFeature(inject::Injector& injector) {
+    buildHandTablesAhead();
     // The run's parts of the services are read once the first profile view shows.
     mapFeature(injector, *injector.getInstance<inject::MediatorMap>(), completeFromRun);
     injector.map<IOutsidePopups>().toSingleton<OutsidePopups>();

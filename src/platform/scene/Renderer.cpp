@@ -1,12 +1,21 @@
 #include "platform/scene/Renderer.h"
 
 #include <QPainterPath>
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
+#include <vector>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 #include "platform/scene/BitmapText.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Mesh.h"
 #include "platform/scene/Quad.h"
+#include "platform/scene/ScaledCopies.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/VectorText.h"
 #include "platform/scene/qt/QtBridge.h"
@@ -29,8 +38,38 @@ double quantize(double s) {
     return std::max(0.25, std::ceil(s * 4 - 1e-9) / 4);
 }
 
+// Threads for the scaled copies: one per processor the loop leaves this process (at most
+// three); none on a single one, where they would only take the loop's turns.
+std::size_t copyThreads() {
+    std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+#ifdef __linux__
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) {
+        cores = static_cast<std::size_t>(CPU_COUNT(&set));
+    }
+#endif
+    return std::min<std::size_t>(3, cores - 1);
+}
+
 // The pixels across of an offscreen layer for a length in device units: at least 1,
 // at most kMaxLayerPixels, clamped before the conversion (bounds may be huge or NaN).
+// Adds the time from its making to its end to a figure of the stats.
+class Timed {
+public:
+    explicit Timed(double& total) : total_(total), start_(std::chrono::steady_clock::now()) {}
+    ~Timed() {
+        total_ +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
+    }
+    Timed(const Timed&) = delete;
+    Timed& operator=(const Timed&) = delete;
+
+private:
+    double& total_;
+    std::chrono::steady_clock::time_point start_;
+};
+
 int layerPixels(double length) {
     const double up = std::ceil(length);
     return up >= kMaxLayerPixels ? kMaxLayerPixels : up >= 1 ? static_cast<int>(up) : 1;
@@ -125,7 +164,10 @@ void sliceAxis(double gridStart, double gridLength, double total, double size, d
 }  // namespace
 
 struct Renderer::Impl {
+    explicit Impl(std::size_t copyThreads) : copies(copyThreads) {}
+
     Stats stats;
+    ScaledCopies copies;
 
     void drawNode(QPainter& p, const Node& n, const Matrix& parent, double parentAlpha, Color parentTint) {
         if (!n.visible() || n.alpha() <= 0) {
@@ -221,13 +263,13 @@ struct Renderer::Impl {
             p.fillRect(QRectF(0, 0, w, h), brush);
             return;
         }
-        const Source src = sourceOf(*tex, tint);
         if (fill == Image::Fill::Stretch || !grid) {
             const QRectF dest = stretchedRect(img);
             if (img.smoothing() && m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0 &&
-                drawScaledCopy(p, img, src, dest, m, alpha, tint)) {
+                drawScaledCopy(p, img, dest, m, alpha, tint)) {
                 return;
             }
+            const Source src = sourceOf(*tex, tint);
             drawRepeated(p, img, m, alpha, layerKey(img, tint, grid, m),
                          Rect{dest.x(), dest.y(), dest.width(), dest.height()},
                          [&](QPainter& q, const Matrix& at, double opacity) {
@@ -236,6 +278,7 @@ struct Renderer::Impl {
                          });
             return;
         }
+        const Source src = sourceOf(*tex, tint);
         drawRepeated(p, img, m, alpha, layerKey(img, tint, grid, m), Rect{0, 0, w, h},
                      [&](QPainter& q, const Matrix& at, double opacity) {
                          preparePicture(q, img, at, opacity);
@@ -275,10 +318,9 @@ struct Renderer::Impl {
                         m.d};
     }
 
-    // Upright and scaled: a smooth scale per frame is the painter's slowest path, so keep a
-    // copy at the device size and blit it. False when the copy would be no better.
-    bool drawScaledCopy(QPainter& p, const Image& img, const Source& src, const QRectF& dest, const Matrix& m,
-                        double alpha, Color tint) {
+    // Where an upright smoothed picture's scaled copy lands, in whole device pixels; none
+    // when the copy would be no better than drawing the picture scaled.
+    static std::optional<QRect> copyBox(const Image& img, const QRectF& dest, const Matrix& m, QSize source) {
         const int left = static_cast<int>(std::round(m.tx + dest.x() * m.a));
         const int top = static_cast<int>(std::round(m.ty + dest.y() * m.d));
         const bool edges = img.edgesOnPixels();
@@ -288,24 +330,107 @@ struct Renderer::Impl {
                              : static_cast<int>(std::lround(dest.width() * m.a));
         const int ih = edges ? static_cast<int>(std::round(m.ty + dest.bottom() * m.d)) - top
                              : static_cast<int>(std::lround(dest.height() * m.d));
-        if (iw <= 0 || ih <= 0 || (!edges && iw == src.rect.width() && ih == src.rect.height()) ||
+        if (iw <= 0 || ih <= 0 || (!edges && iw == source.width() && ih == source.height()) ||
             iw > kMaxLayerPixels || ih > kMaxLayerPixels) {
+            return std::nullopt;
+        }
+        return QRect(left, top, iw, ih);
+    }
+
+    // Upright and scaled: a smooth scale per frame is the painter's slowest path, so keep a
+    // copy at the device size and blit it. False when the copy would be no better.
+    bool drawScaledCopy(QPainter& p, const Image& img, const QRectF& dest, const Matrix& m, double alpha,
+                        Color tint) {
+        const Texture& tex = *img.texture();
+        const auto box = copyBox(img, dest, m, tex.impl().rect.size());
+        if (!box) {
             return false;
         }
+        const int iw = box->width(), ih = box->height();
         RasterCache& cache = rasterCacheOf(img);
         cache.layer = QImage();
         cache.layerKey = {};
         if (cache.source != img.texture().get() || cache.tint != tint.toArgb() || cache.image.width() != iw ||
             cache.image.height() != ih) {
-            // A whole picture (a video frame, say) is scaled as it is, without a copy first.
-            const QRect r = src.rect.toRect();
-            const QImage whole = r == src.image->rect() ? *src.image : src.image->copy(r);
-            cache.image = whole.scaled(iw, ih, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            // The tinted source too is made only when no copy is kept.
+            bool made = false;
+            cache.image = copies.take(
+                tex, tint, iw, ih,
+                [&] {
+                    const Timed timed(stats.copyMs);
+                    const Source src = sourceOf(tex, tint);
+                    return ScaledCopies::scale(*src.image, src.rect.toRect(), iw, ih);
+                },
+                &made);
             cache.source = img.texture().get();
             cache.tint = tint.toArgb();
+            stats.scaledCopies += made ? 1 : 0;
         }
-        blit(p, QPoint(left, top), cache.image, alpha, false);
+        blit(p, box->topLeft(), cache.image, alpha, false);
         return true;
+    }
+
+    // The scaled copies a draw of n (its own transform on parent) would make, in the order
+    // it makes them: the ones its nodes do not keep already.
+    void planCopies(const Node& n, const Matrix& parent, Color parentTint,
+                    std::vector<ScaledCopies::Wanted>& out) {
+        if (!n.visible() || n.alpha() <= 0) {
+            return;
+        }
+        const Matrix m = parent * n.transformationMatrix();
+        const Color tint = parentTint * n.tint();
+        if (n.cached() || n.maskNode()) {
+            const auto* cache = n.cached() ? dynamic_cast<const RasterCache*>(n.renderCache()) : nullptr;
+            if (cache && cache->version == n.contentRevision() && !cache->image.isNull()) {
+                return;  // its layer is drawn again as it is
+            }
+            const Rect b = n.bounds(&n);
+            if (b.isEmpty()) {
+                return;
+            }
+            const double s = std::min(quantize(m.maxScale()), kMaxLayerPixels / std::max(b.width, b.height));
+            planBody(n, Matrix::scaling(s, s) * Matrix::translation(-b.x, -b.y), tint, out);
+            return;
+        }
+        planBody(n, m, tint, out);
+    }
+
+    void planBody(const Node& n, const Matrix& m, Color tint, std::vector<ScaledCopies::Wanted>& out) {
+        if (const std::size_t count = n.numChildren(); count > 0) {
+            for (std::size_t i = 0; i < count; ++i) {
+                planCopies(*n.childAt(i), m, tint, out);
+            }
+            return;
+        }
+        const auto* img = dynamic_cast<const Image*>(&n);
+        if (!img || !img->smoothing() || m.b != 0 || m.c != 0 || !(m.a > 0) || !(m.d > 0)) {
+            return;
+        }
+        const auto& tex = img->texture();
+        // Tiled and sliced pictures take other paths.
+        if (!tex || img->intrinsicWidth() == 0 || img->intrinsicHeight() == 0 ||
+            img->fill() == Image::Fill::Tile || img->effectiveGrid()) {
+            return;
+        }
+        const auto box = copyBox(*img, stretchedRect(*img), m, tex->impl().rect.size());
+        if (!box) {
+            return;
+        }
+        const auto* cache = dynamic_cast<const RasterCache*>(img->renderCache());
+        if (cache && cache->source == tex.get() && cache->tint == tint.toArgb() &&
+            cache->image.width() == box->width() && cache->image.height() == box->height()) {
+            return;
+        }
+        out.push_back({tex, tint, box->width(), box->height()});
+    }
+
+    void prepareCopies(const Node& root, const Matrix& deviceFromRoot) {
+        if (!copies.ahead()) {
+            return;
+        }
+        std::vector<ScaledCopies::Wanted> wanted;
+        planCopies(root, deviceFromRoot, Color::white(), wanted);
+        copies.prepare(std::move(wanted));
     }
 
     // A picture at whole device pixels. Without smoothing the raster engine takes its plain
@@ -371,6 +496,7 @@ struct Renderer::Impl {
               lw * lh <= kMaxDeviceLayerArea)) {
             return;
         }
+        const Timed timed(stats.layerMs);
         QImage layer(static_cast<int>(lw), static_cast<int>(lh), QImage::Format_ARGB32_Premultiplied);
         layer.fill(Qt::transparent);
         at.tx -= x0;
@@ -424,6 +550,7 @@ struct Renderer::Impl {
         const double s = quantize(m.maxScale());
         RasterCache& cache = rasterCacheOf(n);
         if (cache.version != version || cache.scale != s || cache.tint != tint.toArgb()) {
+            const Timed timed(stats.textMs);
             // The raster starts on a whole pixel from the node's origin, so ink that passes the
             // box to the left or top does not shift the text off the pixel grid.
             const Rect drawn = boundsOf();
@@ -547,6 +674,7 @@ struct Renderer::Impl {
         if (reuse) {
             layer = cache->image;
         } else {
+            const Timed timed(stats.compositeMs);
             const int iw = layerPixels(b.width * s);
             const int ih = layerPixels(b.height * s);
             layer = QImage(iw, ih, QImage::Format_ARGB32_Premultiplied);
@@ -638,8 +766,17 @@ struct Renderer::Impl {
     }
 };
 
-Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
+Renderer::Renderer() : Renderer(copyThreads()) {}
+Renderer::Renderer(std::size_t copyThreads) : impl_(std::make_unique<Impl>(copyThreads)) {}
 Renderer::~Renderer() = default;
+
+void Renderer::prepare(const Node& root, double pixelsPerUnit) {
+    impl_->prepareCopies(root, Matrix::scaling(pixelsPerUnit, pixelsPerUnit));
+}
+
+ScaledCopies& Renderer::scaledCopies() {
+    return impl_->copies;
+}
 
 const Renderer::Stats& Renderer::lastStats() const {
     return impl_->stats;
@@ -648,6 +785,7 @@ const Renderer::Stats& Renderer::lastStats() const {
 void paintTree(Renderer& renderer, QPainter& painter, const Node& root, const Matrix& deviceFromRoot) {
     auto& impl = renderer.impl();
     impl.stats = {};
+    impl.prepareCopies(root, deviceFromRoot);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

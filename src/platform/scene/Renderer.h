@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 
@@ -8,6 +9,7 @@
 
 namespace qx::scene {
 
+class ScaledCopies;
 class Stage;
 class Texture;
 
@@ -20,11 +22,17 @@ public:
         int nodesDrawn = 0;
         int textRasterisations = 0;
         int compositeRenders = 0;
-        int layerBuilds = 0;  // repeated draws kept at device pixels
+        int layerBuilds = 0;   // repeated draws kept at device pixels
+        int scaledCopies = 0;  // smooth-scaled copies the draw made itself
+        // Milliseconds spent making each kind (a composite's include what it drew).
+        double copyMs = 0, textMs = 0, layerMs = 0, compositeMs = 0;
     };
     struct Impl;
 
+    // Scaled copies are made ahead on a thread per processor the loop leaves (at most three).
     Renderer();
+    // With this many threads for them (0: every draw makes its own).
+    explicit Renderer(std::size_t copyThreads);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -42,7 +50,12 @@ public:
     std::shared_ptr<Texture> drawToTexture(const Node& node, double width, double height, double scale,
                                            const Matrix& transform = {});
 
+    // Hands the scaled copies a draw of root at pixelsPerUnit would make to the threads,
+    // so that its first frame finds them made (every draw does so for itself as it starts).
+    void prepare(const Node& root, double pixelsPerUnit = 1);
+
     const Stats& lastStats() const;
+    ScaledCopies& scaledCopies();
     Impl& impl() { return *impl_; }
 
 private:

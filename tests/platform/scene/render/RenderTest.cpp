@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QGuiApplication>
+#include <QImage>
+#include <cstdio>
 #include <functional>
+#include <memory>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "platform/scene/BitmapText.h"
@@ -10,9 +15,11 @@
 #include "platform/scene/Mesh.h"
 #include "platform/scene/Quad.h"
 #include "platform/scene/Renderer.h"
+#include "platform/scene/ScaledCopies.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/VectorText.h"
 #include "platform/scene/common/TestTextures.h"
+#include "platform/scene/qt/QtBridge.h"
 #include "support/Golden.h"
 
 namespace qx::scene {
@@ -355,6 +362,143 @@ TEST(RepeatedDrawTest, AMaskDrainingOverAPictureKeepsThePicture) {
             EXPECT_EQ(renderer.lastStats().layerBuilds, 0);
         }
     }
+}
+
+// Upright pictures smoothly scaled at fractions of a device pixel: plain, tinted, an atlas
+// region, one with its edges on pixels and one read from a PNG (decoded on first use, by
+// whichever thread comes first).
+struct ScaledPictures {
+    static constexpr double kScale = 1.5;
+    Container root;
+    std::vector<std::shared_ptr<Texture>> textures;
+
+    explicit ScaledPictures(std::vector<std::shared_ptr<Texture>> shown) : textures(std::move(shown)) {
+        const struct {
+            double x, y, scale;
+            bool tinted, edges;
+        } placed[] = {{2.3, 3.1, 2.7, false, false},
+                      {90.6, 2.2, 1.9, true, false},
+                      {4.4, 70.8, 0.55, false, true},
+                      {40.1, 66.3, 1.35, true, true},
+                      {120.7, 60.9, 1.1, false, false}};
+        for (std::size_t i = 0; i < textures.size(); ++i) {
+            auto& group = root.addChild(std::make_unique<Container>());
+            if (placed[i].tinted) {
+                group.setTint(Color::rgb(0xC0E0FF));
+            }
+            auto& img = group.addChild(std::make_unique<Image>(textures[i]));
+            img.setPosition(placed[i].x, placed[i].y);
+            img.setScale(placed[i].scale);
+            img.setEdgesOnPixels(placed[i].edges);
+        }
+    }
+    static std::vector<std::shared_ptr<Texture>> freshTextures(const std::string& pngPath) {
+        auto atlas = testing::quartersTexture(64);
+        testing::quartersTexture(40)->toBitmap().savePng(pngPath);
+        return {testing::quartersTexture(32), testing::quartersTexture(48),
+                Texture::region(atlas, Rect{8, 8, 40, 36}), testing::quartersTexture(24),
+                Texture::fromFile(pngPath)};
+    }
+    Bitmap draw(Renderer& renderer) {
+        Bitmap target(260, 160);
+        renderer.render(root, target, kScale, Color::black());
+        return target;
+    }
+};
+
+struct ScaledCopyTest : ::testing::Test {
+    // A file of its own: the cases run side by side in processes of their own.
+    std::string png = ::testing::TempDir() + "scaled-copy-" + std::to_string(::getpid()) + ".png";
+    std::vector<std::shared_ptr<Texture>> textures = ScaledPictures::freshTextures(png);
+    // What a draw that makes every copy itself gives.
+    Bitmap frameMade() {
+        ScaledPictures scene(ScaledPictures::freshTextures(png));
+        Renderer alone(0);
+        const Bitmap out = scene.draw(alone);
+        EXPECT_EQ(alone.lastStats().scaledCopies, static_cast<int>(scene.textures.size()));
+        return out;
+    }
+    ~ScaledCopyTest() override { std::remove(png.c_str()); }
+};
+
+TEST_F(ScaledCopyTest, CopiesMadeAheadAreTheOnesAFrameMakes) {
+    const Bitmap expected = frameMade();
+    ScaledPictures scene(textures);
+    Renderer renderer(2);
+    renderer.prepare(scene.root, ScaledPictures::kScale);
+    renderer.scaledCopies().waitIdle();
+    EXPECT_EQ(renderer.scaledCopies().madeAhead(), textures.size());
+    expectSamePicture(scene.draw(renderer), expected, 0);
+    EXPECT_EQ(renderer.lastStats().scaledCopies, 0);
+}
+
+TEST(ScaledCopiesTest, ALargePictureIsLeftToTheLoop) {
+    // Qt spreads its scale over its own pool, which a thread of ours must not start.
+    Container root;
+    root.addChild(std::make_unique<Image>(testing::quartersTexture(400))).setScale(0.3);
+    root.addChild(std::make_unique<Image>(testing::quartersTexture(360))).setScale(0.3);
+    Renderer renderer(2);
+    renderer.prepare(root, 1.5);
+    renderer.scaledCopies().waitIdle();
+    EXPECT_EQ(renderer.scaledCopies().madeAhead(), 1u);
+    Bitmap target(200, 200);
+    renderer.render(root, target, 1.5, Color::black());
+    EXPECT_EQ(renderer.lastStats().scaledCopies, 1);
+}
+
+TEST_F(ScaledCopyTest, AFrameRacingTheThreadsDrawsTheSamePicture) {
+    const Bitmap expected = frameMade();
+    Renderer renderer(3);
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        // New pictures each round: the loop and the threads share out every copy.
+        ScaledPictures scene(ScaledPictures::freshTextures(png));
+        expectSamePicture(scene.draw(renderer), expected, 0);
+        expectSamePicture(scene.draw(renderer), expected, 0);
+        EXPECT_EQ(renderer.lastStats().scaledCopies, 0);
+    }
+    renderer.scaledCopies().waitIdle();
+}
+
+TEST_F(ScaledCopyTest, AScreenShownAgainFindsItsCopiesKept) {
+    const Bitmap expected = frameMade();
+    Renderer renderer(0);
+    {
+        ScaledPictures first(textures);
+        first.draw(renderer);
+        EXPECT_EQ(renderer.lastStats().scaledCopies, static_cast<int>(textures.size()));
+    }
+    ScaledPictures again(textures);  // new nodes, the same pictures
+    expectSamePicture(again.draw(renderer), expected, 0);
+    EXPECT_EQ(renderer.lastStats().scaledCopies, 0);
+    // Pictures let go of take their copies with them.
+    again.root.removeChildren();
+    again.textures.clear();
+    textures.clear();
+    ScaledPictures other(ScaledPictures::freshTextures(png));
+    other.draw(renderer);
+    EXPECT_EQ(renderer.scaledCopies().kept(), other.textures.size());
+}
+
+TEST(ScaledCopiesTest, KeepsTheCopiesDrawnLatelyWithinItsBudget) {
+    auto texture = testing::quartersTexture(32);
+    const QImage& source = texture->impl().rootImage();
+    // Room for two copies of 20 x 20.
+    ScaledCopies copies(0, 2 * 20 * 20 * 4);
+    const auto take = [&](int size) {
+        bool made = false;
+        copies.take(
+            *texture, Color::white(), size, 20,
+            [&] { return ScaledCopies::scale(source, source.rect(), size, 20); }, &made);
+        return made;
+    };
+    EXPECT_TRUE(take(20));
+    EXPECT_TRUE(take(19));
+    EXPECT_FALSE(take(20));  // drawn again: the latest
+    EXPECT_TRUE(take(18));   // leaves 19 out
+    EXPECT_EQ(copies.kept(), 2u);
+    EXPECT_FALSE(take(20));
+    EXPECT_TRUE(take(19));
 }
 
 TEST_F(RenderTest, VectorTextIsRasterisedOnce) {
