@@ -8,13 +8,11 @@
 #include "core/logging/ILogger.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/events/ListenerGroup.h"
+#include "platform/inject/InjectFwd.h"
 #include "server/connection/IConnectionService.h"
 
 namespace qx {
 class ApplicationProperties;
-}
-namespace qx::inject {
-class Injector;
 }
 namespace qx::logging {
 class LocaleLogManager;
