@@ -4,10 +4,7 @@
 
 #include "core/events/IQXEventDispatcher.h"
 #include "platform/inject/Command.h"
-
-namespace qx::inject {
-class Injector;
-}
+#include "platform/inject/InjectFwd.h"
 
 namespace qx::device {
 

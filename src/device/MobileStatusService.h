@@ -5,10 +5,7 @@
 #include "core/events/IQXEventDispatcher.h"
 #include "core/logging/ILogger.h"
 #include "platform/events/EventDispatcher.h"
-
-namespace qx::inject {
-class Injector;
-}
+#include "platform/inject/InjectFwd.h"
 
 namespace qx::device {
 

@@ -2,11 +2,7 @@
 
 #include <functional>
 
-namespace qx::inject {
-class CommandMap;
-class Injector;
-class MediatorMap;
-}  // namespace qx::inject
+#include "platform/inject/InjectFwd.h"
 
 namespace qx::miniGames {
 

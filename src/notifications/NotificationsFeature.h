@@ -1,8 +1,7 @@
 #pragma once
 
-namespace qx::inject {
-class Injector;
-}
+#include "platform/inject/InjectFwd.h"
+
 namespace qx::locale {
 struct LocaleFormatters;
 }

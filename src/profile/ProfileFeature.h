@@ -2,10 +2,7 @@
 
 #include <functional>
 
-namespace qx::inject {
-class Injector;
-class MediatorMap;
-}  // namespace qx::inject
+#include "platform/inject/InjectFwd.h"
 
 namespace qx::profile {
 

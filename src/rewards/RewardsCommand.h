@@ -9,6 +9,8 @@
 #include "server/IResponder.h"
 #include "server/providers/IPokerUserProvider.h"
 #include "users/UserCommand.h"
+#include "users/UserEvent.h"
+#include "users/profile/UserBaseModel.h"
 
 namespace qx::rewards {
 
@@ -70,6 +72,59 @@ protected:
 private:
     Texts texts_;
     double timeOut_;
+};
+
+// One user's list from a rewards service: three attempts; a reply without the list is a
+// failed attempt. The listener hears the list, or once the attempts are spent the failure.
+template <class Listener, class List>
+class UserListCommand : public UserCommand {
+public:
+    struct Calls {
+        void (Listener::*complete)(const List*);
+        void (Listener::*error)(const Error&);
+        const char* failure;  // the error's text
+    };
+
+    UserListCommand(inject::Injector& injector, Calls calls) : UserCommand(injector), calls_(calls) {
+        if (const auto* data = eventData<UserRequestData<Listener>>()) {
+            globalUserId_ = data->user ? data->user->globalUserId() : data->globalUserId;
+            listener_ = data->listener;
+        }
+    }
+
+    void execute() override {
+        log_->debug("execute, guid {0}", globalUserId_);
+        executeForListener(3, listener_, calls_.error, calls_.failure);
+    }
+
+    void executeInternal() override {
+        load(globalUserId_, retryingResponder(
+                                [this](const server::Result& r) {
+                                    const auto* list = r.get<List>();
+                                    if (list == nullptr) {
+                                        log_->warn("complete with fail data, guid: {0}", globalUserId_);
+                                        dispatchFail();
+                                        return;
+                                    }
+                                    log_->debug("complete, guid: {0}", globalUserId_);
+                                    if (listener_) {
+                                        std::invoke(calls_.complete, *listener_, list);
+                                    }
+                                    dispatchComplete(true);
+                                },
+                                [this](const server::OperationError& e) {
+                                    log_->error("error: {0}, guid: {1}", e.what(), globalUserId_);
+                                },
+                                [this] { log_->error("time out, guid: {0}", globalUserId_); }));
+    }
+
+protected:
+    virtual void load(const std::string& globalUserId, std::shared_ptr<server::IResponder> responder) = 0;
+
+private:
+    Calls calls_;
+    std::string globalUserId_;
+    std::shared_ptr<Listener> listener_;
 };
 
 }  // namespace qx::rewards

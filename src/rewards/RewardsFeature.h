@@ -1,9 +1,7 @@
 #pragma once
 
-namespace qx::inject {
-class CommandMap;
-class Injector;
-}  // namespace qx::inject
+#include "platform/inject/InjectFwd.h"
+
 namespace qx::locale {
 struct LocaleFormatters;
 }

@@ -1,10 +1,6 @@
 #pragma once
 
-namespace qx::inject {
-class CommandMap;
-class Injector;
-class MediatorMap;
-}  // namespace qx::inject
+#include "platform/inject/InjectFwd.h"
 
 namespace qx::tourney {
 

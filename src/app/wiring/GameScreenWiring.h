@@ -3,12 +3,10 @@
 #include <functional>
 #include <memory>
 
+#include "platform/inject/InjectFwd.h"
 #include "platform/inject/Injector.h"
 #include "table/scene/screen/ScreenNeighbours.h"
 
-namespace qx::inject {
-class MediatorMap;
-}
 namespace qx::table::scene {
 class GameScreenDrawers;
 }

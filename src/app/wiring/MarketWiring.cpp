@@ -8,6 +8,7 @@
 #include "app/wiring/UserAds.h"
 #include "market/MarketNeighbours.h"
 #include "market/service/MarketServiceCommands.h"
+#include "market/service/VIPService.h"
 #include "platform/inject/CommandMap.h"
 #include "platform/scene/Stage.h"
 #include "theme/popups/ViewContainer.h"

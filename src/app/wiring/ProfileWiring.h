@@ -1,8 +1,6 @@
 #pragma once
 
-namespace qx::inject {
-class Injector;
-}
+#include "platform/inject/InjectFwd.h"
 
 namespace qx::app {
 

@@ -27,6 +27,7 @@
 #include "rewards/service/collection/CollectionCommands.h"
 #include "rewards/service/collection/CollectionsService.h"
 #include "rewards/service/gifts/GiftCommands.h"
+#include "rewards/service/gifts/GiftsService.h"
 #include "rewards/service/level/LevelAndStatusService.h"
 #include "rewards/service/respects/RespectCommands.h"
 #include "rewards/service/respects/RespectsService.h"

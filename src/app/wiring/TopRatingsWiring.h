@@ -1,10 +1,7 @@
 #pragma once
 
+#include "platform/inject/InjectFwd.h"
 #include "platform/inject/Injector.h"
-
-namespace qx::inject {
-class MediatorMap;
-}
 
 namespace qx::app {
 

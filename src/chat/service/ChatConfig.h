@@ -1,9 +1,6 @@
 #pragma once
 
-namespace qx::inject {
-class CommandMap;
-class Injector;
-}  // namespace qx::inject
+#include "platform/inject/InjectFwd.h"
 
 namespace qx::chat {
 

@@ -3,10 +3,7 @@
 #include <memory>
 
 #include "platform/inject/Command.h"
-
-namespace qx::inject {
-class Injector;
-}
+#include "platform/inject/InjectFwd.h"
 
 namespace qx::chat {
 

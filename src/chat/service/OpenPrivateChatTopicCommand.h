@@ -3,15 +3,12 @@
 #include <memory>
 
 #include "platform/inject/Command.h"
+#include "platform/inject/InjectFwd.h"
 
 namespace qx {
 class UserBaseModel;
 class UserService;
 }  // namespace qx
-
-namespace qx::inject {
-class Injector;
-}
 
 namespace qx::chat {
 

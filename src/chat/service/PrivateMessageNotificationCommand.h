@@ -4,16 +4,13 @@
 
 #include "core/logging/ILogger.h"
 #include "platform/inject/Command.h"
+#include "platform/inject/InjectFwd.h"
 
 namespace qx {
 class UserService;
 }
 namespace qx::events {
 class Event;
-}
-
-namespace qx::inject {
-class Injector;
 }
 
 namespace qx::chat {

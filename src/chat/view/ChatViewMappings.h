@@ -3,13 +3,11 @@
 #include <functional>
 #include <string>
 
+#include "platform/inject/InjectFwd.h"
 #include "platform/inject/Injector.h"
 
 namespace qx::format {
 class DateTimeFormatter;
-}
-namespace qx::inject {
-class MediatorMap;
 }
 
 namespace qx::chat {

@@ -8,6 +8,8 @@
 #include "core/events/IQXEventDispatcher.h"
 #include "core/locale/ILocaleUtil.h"
 #include "core/logging/ILogger.h"
+#include "platform/inject/InjectFwd.h"
+#include "platform/ui/UiFwd.h"
 #include "video/avatar/AvatarEnvironment.h"
 
 namespace qx {
@@ -17,19 +19,12 @@ class UserService;
 namespace qx::clipboard {
 class IClipboard;
 }
-namespace qx::inject {
-class RelaxedEventMap;
-}
 namespace qx::runtime {
 class IRuntime;
 }
 namespace qx::scene {
 class Container;
 }
-namespace qx::ui {
-class IAssetManager;
-class Toolkit;
-}  // namespace qx::ui
 namespace qx::theme {
 class IPromptManager;
 class PopupManager;

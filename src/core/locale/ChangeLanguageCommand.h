@@ -5,11 +5,7 @@
 
 #include "core/locale/LanguageChange.h"
 #include "platform/inject/Command.h"
-
-namespace qx::inject {
-class DirectCommandMap;
-class Injector;
-}  // namespace qx::inject
+#include "platform/inject/InjectFwd.h"
 
 namespace qx::locale {
 

@@ -5,10 +5,7 @@
 
 #include "core/logging/ILogger.h"
 #include "platform/inject/Command.h"
-
-namespace qx::inject {
-class Injector;
-}
+#include "platform/inject/InjectFwd.h"
 
 namespace qx::locale {
 

@@ -9,11 +9,7 @@
 
 #include "core/logging/ILogger.h"
 #include "platform/inject/Command.h"
-
-namespace qx::inject {
-class CommandMap;
-class Injector;
-}  // namespace qx::inject
+#include "platform/inject/InjectFwd.h"
 
 namespace qx::logging {
 

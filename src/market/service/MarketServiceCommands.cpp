@@ -118,11 +118,4 @@ void GetVIPConfigCommand::executeInternal() {
             [this] { log_->error("get config time out"); }, {.error = configError()}));
 }
 
-VIPConfigReadyGuard::VIPConfigReadyGuard(inject::Injector& injector)
-    : vip_(injector.getInstance<VIPService>()) {}
-
-bool VIPConfigReadyGuard::approve() {
-    return !vip_->configReady();
-}
-
 }  // namespace qx::market

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/ConfigReadyGuard.h"
 #include "core/logging/ILogger.h"
 #include "device/Analytics.h"
 #include "platform/inject/Command.h"
@@ -63,13 +64,6 @@ private:
 };
 
 // Lets the configuration load run only while it has not succeeded in this run.
-class VIPConfigReadyGuard final : public inject::IGuard {
-public:
-    explicit VIPConfigReadyGuard(inject::Injector& injector);
-    bool approve() override;
-
-private:
-    std::shared_ptr<VIPService> vip_;
-};
+using VIPConfigReadyGuard = ConfigReadyGuard<VIPService>;
 
 }  // namespace qx::market

@@ -7,15 +7,13 @@
 #include <vector>
 
 #include "core/locale/ILocaleUtil.h"
+#include "platform/ui/UiFwd.h"
 
 namespace qx::format {
 class NumberFormatter;
 }
 namespace qx::scene {
 class Texture;
-}
-namespace qx::ui {
-class IAssetManager;
 }
 
 namespace qx::market {

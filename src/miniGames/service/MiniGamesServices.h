@@ -10,12 +10,10 @@
 #include "core/locale/ILocaleUtil.h"
 #include "core/locale/LocaleFormatters.h"
 #include "core/logging/ILogger.h"
+#include "platform/ui/UiFwd.h"
 
 namespace qx {
 class UserApplicationModel;
-}
-namespace qx::ui {
-class IAssetManager;
 }
 namespace qx::motion {
 class Juggler;

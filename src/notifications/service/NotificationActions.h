@@ -5,10 +5,7 @@
 #include <string>
 
 #include "notifications/model/INotificationActions.h"
-
-namespace qx::inject {
-class Injector;
-}
+#include "platform/inject/InjectFwd.h"
 
 namespace qx::notifications {
 

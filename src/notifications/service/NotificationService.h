@@ -9,10 +9,7 @@
 
 #include "core/logging/ILogger.h"
 #include "notifications/model/Notification.h"
-
-namespace qx::ui {
-class ListCollection;
-}
+#include "platform/ui/UiFwd.h"
 
 namespace qx::notifications {
 

@@ -6,11 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "platform/ui/UiFwd.h"
+
 namespace qx {
 class IQXEventDispatcher;
-}
-namespace qx::ui {
-class IAssetManager;
 }
 namespace qx::motion {
 class Juggler;

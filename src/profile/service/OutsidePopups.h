@@ -4,11 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "platform/inject/InjectFwd.h"
 #include "profile/service/IOutsidePopups.h"
 
-namespace qx::inject {
-class Injector;
-}
 namespace qx::table::scene {
 class ISeatPopups;
 }

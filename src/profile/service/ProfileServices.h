@@ -7,7 +7,9 @@
 #include "core/events/IQXEventDispatcher.h"
 #include "core/locale/ILocaleUtil.h"
 #include "core/logging/ILogger.h"
+#include "platform/inject/InjectFwd.h"
 #include "platform/inject/Injector.h"
+#include "platform/ui/UiFwd.h"
 #include "video/avatar/AvatarEnvironment.h"
 
 namespace qx {
@@ -29,13 +31,6 @@ class ResourceService;
 }  // namespace qx::resources
 namespace qx::sdk {
 class IUrlOpener;
-}
-namespace qx::inject {
-class DirectCommandMap;
-class RelaxedEventMap;
-}  // namespace qx::inject
-namespace qx::ui {
-class IAssetManager;
 }
 namespace qx::theme {
 class IPromptManager;

@@ -3,12 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/inject/InjectFwd.h"
 #include "server/IResponder.h"
 #include "server/providers/AuthData.h"
-
-namespace qx::inject {
-class Injector;
-}
 
 namespace qx::server {
 

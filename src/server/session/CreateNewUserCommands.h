@@ -4,12 +4,9 @@
 
 #include "core/logging/ILogger.h"
 #include "platform/inject/Command.h"
+#include "platform/inject/InjectFwd.h"
 #include "platform/inject/SequenceCommand.h"
 #include "server/RetryingRequestCommand.h"
-
-namespace qx::inject {
-class Injector;
-}
 
 namespace qx::server {
 

@@ -5,10 +5,7 @@
 
 #include "platform/inject/Command.h"
 #include "platform/inject/CommandKeeper.h"
-
-namespace qx::inject {
-class Injector;
-}
+#include "platform/inject/InjectFwd.h"
 
 namespace qx::server {
 

@@ -6,13 +6,11 @@
 #include <memory>
 
 #include "core/logging/ILogger.h"
+#include "platform/inject/InjectFwd.h"
 #include "server/IResponder.h"
 
 namespace qx {
 class IQXEventDispatcher;
-}
-namespace qx::inject {
-class Injector;
 }
 
 namespace qx::server {

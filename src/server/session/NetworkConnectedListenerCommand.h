@@ -5,12 +5,10 @@
 #include "core/logging/ILogger.h"
 #include "platform/events/ListenerGroup.h"
 #include "platform/inject/Command.h"
+#include "platform/inject/InjectFwd.h"
 
 namespace qx {
 class IQXEventDispatcher;
-}
-namespace qx::inject {
-class Injector;
 }
 
 namespace qx::server {

@@ -6,12 +6,10 @@
 #include "core/logging/ILogger.h"
 #include "core/utils/URLRequestToString.h"
 #include "platform/inject/Command.h"
+#include "platform/inject/InjectFwd.h"
 
 namespace qx {
 class ApplicationProperties;
-}
-namespace qx::inject {
-class Injector;
 }
 namespace qx::net {
 class IHttpClient;

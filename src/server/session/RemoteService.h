@@ -9,13 +9,11 @@
 #include "platform/amqp/Types.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/events/ListenerGroup.h"
+#include "platform/inject/InjectFwd.h"
 #include "server/connection/IConnectionService.h"
 
 namespace qx {
 class ApplicationProperties;
-}
-namespace qx::inject {
-class Injector;
 }
 namespace qx::logging {
 class LocaleLogManager;

@@ -4,11 +4,8 @@
 
 #include "core/logging/ILogger.h"
 #include "platform/inject/Command.h"
+#include "platform/inject/InjectFwd.h"
 #include "server/Result.h"
-
-namespace qx::inject {
-class Injector;
-}
 
 namespace qx::server {
 

@@ -9,10 +9,7 @@
 #include "platform/events/EventDispatcher.h"
 #include "platform/events/ListenerGroup.h"
 #include "platform/inject/Command.h"
-
-namespace qx::inject {
-class Injector;
-}
+#include "platform/inject/InjectFwd.h"
 
 namespace qx::server {
 

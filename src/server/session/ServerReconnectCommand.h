@@ -6,16 +6,13 @@
 #include <string>
 
 #include "core/logging/ILogger.h"
+#include "platform/inject/InjectFwd.h"
 #include "platform/inject/SequenceCommand.h"
 #include "platform/runtime/IRuntime.h"
 
 namespace qx {
 class IQXEventDispatcher;
 }
-namespace qx::inject {
-class CommandMap;
-class Injector;
-}  // namespace qx::inject
 
 namespace qx::server {
 

@@ -3,16 +3,13 @@
 #include <memory>
 
 #include "core/logging/ILogger.h"
+#include "platform/inject/InjectFwd.h"
 #include "platform/inject/SequenceCommand.h"
 #include "server/Result.h"
 
 namespace qx {
 class IQXEventDispatcher;
 }
-namespace qx::inject {
-class CommandMap;
-class Injector;
-}  // namespace qx::inject
 
 namespace qx::server {
 

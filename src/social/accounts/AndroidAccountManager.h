@@ -5,11 +5,9 @@
 #include <string>
 
 #include "core/logging/ILogger.h"
+#include "platform/inject/InjectFwd.h"
 #include "social/accounts/IAccountManager.h"
 
-namespace qx::inject {
-class Injector;
-}
 namespace qx::device {
 class KorvelExtensionProvider;
 }

@@ -7,10 +7,7 @@
 
 #include "platform/events/EventDispatcher.h"
 #include "platform/inject/Command.h"
-
-namespace qx::inject {
-class Injector;
-}
+#include "platform/inject/InjectFwd.h"
 
 namespace qx::social {
 

@@ -5,12 +5,10 @@
 #include <optional>
 #include <string>
 
+#include "platform/inject/InjectFwd.h"
 #include "platform/storage/Bytes.h"
 #include "social/model/AuthSocialData.h"
 
-namespace qx::inject {
-class Injector;
-}
 namespace qx::storage {
 class ISecureStore;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/events/EventDispatcher.h"
+#include "platform/ui/UiFwd.h"
 #include "platform/ui/layout/LayoutGroup.h"
 #include "social/model/SocialAuthType.h"
 
@@ -14,10 +15,6 @@ class ILocaleUtil;
 namespace qx::scene {
 class Texture;
 }
-namespace qx::ui {
-class Button;
-class Label;
-}  // namespace qx::ui
 
 namespace qx::social {
 

@@ -3,15 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "platform/ui/UiFwd.h"
 #include "platform/ui/layout/LayoutGroup.h"
 
 namespace qx::scene {
 class Image;
 class Texture;
 }  // namespace qx::scene
-namespace qx::ui {
-class Label;
-}
 
 namespace qx::social {
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/inject/InjectFwd.h"
 #include "platform/sdk/IWebView.h"
 #include "social/network/OAuthConnector.h"
 #include "social/realms/ISocial.h"
@@ -11,9 +12,6 @@ namespace qx {
 class ApplicationProperties;
 class PriorityKeyDownEventDispatcher;
 }  // namespace qx
-namespace qx::inject {
-class Injector;
-}
 namespace qx::net {
 class IHttpClient;
 }

@@ -7,11 +7,8 @@
 
 #include "core/events/QXEventDispatcher.h"
 #include "core/logging/ILogger.h"
+#include "platform/inject/InjectFwd.h"
 #include "social/realms/ISocial.h"
-
-namespace qx::inject {
-class Injector;
-}
 
 namespace qx {
 class PriorityKeyDownEventDispatcher;

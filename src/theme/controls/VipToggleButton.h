@@ -3,12 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/ui/UiFwd.h"
 #include "platform/ui/controls/ToggleButton.h"
-
-namespace qx::ui {
-class IAssetManager;
-class Label;
-}  // namespace qx::ui
 
 namespace qx::theme {
 

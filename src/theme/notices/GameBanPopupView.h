@@ -2,11 +2,8 @@
 
 #include <string>
 
+#include "platform/ui/UiFwd.h"
 #include "theme/notices/NoticePopupView.h"
-
-namespace qx::ui {
-class LayoutGroup;
-}
 
 namespace qx::theme {
 

@@ -3,13 +3,11 @@
 #include <memory>
 
 #include "core/logging/ILogger.h"
+#include "platform/inject/InjectFwd.h"
 #include "platform/inject/Mediator.h"
 
 namespace qx {
 class PriorityKeyDownEventDispatcher;
-}
-namespace qx::inject {
-class MediatorMap;
 }
 
 namespace qx::theme {

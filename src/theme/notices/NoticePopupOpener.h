@@ -5,11 +5,8 @@
 #include <string_view>
 
 #include "core/logging/ILogger.h"
+#include "platform/inject/InjectFwd.h"
 #include "server/session/Neighbours.h"
-
-namespace qx::inject {
-class Injector;
-}
 
 namespace qx::theme {
 

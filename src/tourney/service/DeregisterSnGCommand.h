@@ -3,14 +3,11 @@
 #include <memory>
 
 #include "core/logging/ILogger.h"
+#include "platform/inject/InjectFwd.h"
 #include "platform/inject/Injector.h"
 #include "server/RetryingRequestCommand.h"
 #include "server/operations/IRequest.h"
 #include "tourney/model/TourneyEvent.h"
-
-namespace qx::inject {
-class CommandMap;
-}
 
 namespace qx::tourney {
 

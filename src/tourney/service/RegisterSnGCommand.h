@@ -5,14 +5,11 @@
 #include <string>
 
 #include "core/logging/ILogger.h"
+#include "platform/inject/InjectFwd.h"
 #include "platform/inject/Injector.h"
 #include "server/RetryingRequestCommand.h"
 #include "server/operations/IRequest.h"
 #include "tourney/model/TourneyEvent.h"
-
-namespace qx::inject {
-class CommandMap;
-}
 
 namespace qx::tourney {
 

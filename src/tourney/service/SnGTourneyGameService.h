@@ -8,6 +8,7 @@
 
 #include "core/logging/ILogger.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/inject/InjectFwd.h"
 #include "platform/inject/Injector.h"
 #include "server/Result.h"
 #include "server/session/Neighbours.h"
@@ -30,9 +31,6 @@ class IPromptManager;
 }
 namespace qx::locale {
 class ILocaleUtil;
-}
-namespace qx::inject {
-class DirectCommandMap;
 }
 
 namespace qx::tourney {

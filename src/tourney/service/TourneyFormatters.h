@@ -1,10 +1,7 @@
 #pragma once
 
 #include "core/locale/LocaleFormatters.h"
-
-namespace qx::inject {
-class Injector;
-}
+#include "platform/inject/InjectFwd.h"
 
 namespace qx::tourney {
 

@@ -2,13 +2,12 @@
 
 #include <memory>
 
+#include "platform/inject/InjectFwd.h"
+
 namespace qx {
 class IQXEventDispatcher;
 class UserApplicationModel;
 }  // namespace qx
-namespace qx::inject {
-class Injector;
-}
 namespace qx::format {
 class DateTimeFormatter;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/events/EventDispatcher.h"
 #include "platform/ui/IAssetManager.h"
+#include "platform/ui/UiFwd.h"
 #include "theme/controls/CustomListItemRenderer.h"
 #include "theme/controls/IItemRendererDataProvider.h"
 #include "users/top/PopupTopContracts.h"
@@ -12,9 +13,6 @@
 
 namespace qx::scene {
 class Image;
-}
-namespace qx::ui {
-class Label;
 }
 namespace qx::locale {
 class ILocaleUtil;

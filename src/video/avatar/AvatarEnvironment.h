@@ -4,21 +4,17 @@
 #include <string>
 
 #include "core/logging/ILogger.h"
+#include "platform/inject/InjectFwd.h"
+#include "platform/ui/UiFwd.h"
 
 namespace qx::scene {
 class AssetManager;
-}
-namespace qx::ui {
-class IAssetManager;
 }
 namespace qx::motion {
 class Juggler;
 }
 namespace qx::runtime {
 class IRuntime;
-}
-namespace qx::inject {
-class Injector;
 }
 
 namespace qx::video {

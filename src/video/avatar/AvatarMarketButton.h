@@ -3,13 +3,11 @@
 #include <memory>
 
 #include "platform/inject/ScopedConnection.h"
+#include "platform/ui/UiFwd.h"
 #include "platform/ui/controls/Button.h"
 
 namespace qx::scene {
 class Image;
-}
-namespace qx::ui {
-class IAssetManager;
 }
 namespace qx::motion {
 class Juggler;

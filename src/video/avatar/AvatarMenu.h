@@ -13,6 +13,7 @@
 #include "platform/events/EventDispatcher.h"
 #include "platform/inject/ScopedConnection.h"
 #include "platform/scene/Container.h"
+#include "platform/ui/UiFwd.h"
 
 namespace qx {
 class PriorityKeyDownEventDispatcher;
@@ -21,12 +22,6 @@ namespace qx::scene {
 class Gesture;
 class Node;
 }  // namespace qx::scene
-namespace qx::ui {
-class Button;
-class IAssetManager;
-class ListCollection;
-class Toolkit;
-}  // namespace qx::ui
 
 namespace qx::video {
 

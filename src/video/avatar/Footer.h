@@ -5,11 +5,9 @@
 
 #include "platform/inject/ScopedConnection.h"
 #include "platform/scene/Container.h"
+#include "platform/ui/UiFwd.h"
 #include "video/avatar/AvatarEnvironment.h"
 
-namespace qx::ui {
-class Label;
-}
 namespace qx::scene {
 class Image;
 }

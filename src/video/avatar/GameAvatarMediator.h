@@ -4,14 +4,12 @@
 #include <vector>
 
 #include "platform/events/EventDispatcher.h"
+#include "platform/inject/InjectFwd.h"
 #include "platform/inject/Mediator.h"
 #include "video/avatar/GameAvatar.h"
 
 namespace qx {
 class UserApplicationModel;
-}
-namespace qx::inject {
-class MediatorMap;
 }
 
 namespace qx::video {

@@ -3,11 +3,9 @@
 #include <memory>
 
 #include "platform/scene/Container.h"
+#include "platform/ui/UiFwd.h"
 #include "video/avatar/AvatarEnvironment.h"
 
-namespace qx::ui {
-class Label;
-}
 namespace qx::scene {
 class Image;
 }

@@ -6,16 +6,13 @@
 
 #include "platform/inject/Mediator.h"
 #include "platform/scene/Bitmap.h"
+#include "platform/ui/UiFwd.h"
 #include "platform/ui/controls/ToggleGroup.h"
 #include "theme/popups/BasePopupView.h"
 
 namespace qx::scene {
 class Image;
 }
-namespace qx::ui {
-class Button;
-class Radio;
-}  // namespace qx::ui
 namespace qx::theme {
 class PopupManager;
 }

@@ -6,13 +6,11 @@
 
 #include "chat/model/ChatEvent.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/ui/UiFwd.h"
 #include "platform/ui/layout/LayoutGroup.h"
 
 namespace qx::scene {
 class Quad;
-}
-namespace qx::ui {
-class ListCollection;
 }
 namespace qx::theme {
 class CustomList;

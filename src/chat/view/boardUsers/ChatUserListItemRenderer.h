@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "chat/model/ChatEvent.h"
+#include "platform/ui/UiFwd.h"
 #include "platform/ui/lists/ListItemRenderer.h"
 
 namespace qx::scene {
@@ -12,10 +13,6 @@ class Image;
 class Node;
 class TapGesture;
 }  // namespace qx::scene
-namespace qx::ui {
-class IAssetManager;
-class Label;
-}  // namespace qx::ui
 namespace qx::runtime {
 class IRuntime;
 }

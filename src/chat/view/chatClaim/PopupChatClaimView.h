@@ -5,13 +5,9 @@
 #include <vector>
 
 #include "platform/inject/StageTree.h"
+#include "platform/ui/UiFwd.h"
 #include "theme/popups/BasePopupView.h"
 
-namespace qx::ui {
-class Button;
-class Label;
-class ListCollection;
-}  // namespace qx::ui
 namespace qx::theme {
 class CustomPickerList;
 }

@@ -7,13 +7,11 @@
 
 #include "chat/model/ChatEvent.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/ui/UiFwd.h"
 #include "platform/ui/layout/Layout.h"
 #include "theme/controls/IItemRendererDataProvider.h"
 #include "theme/popups/BaseView.h"
 
-namespace qx::ui {
-class ListCollection;
-}
 namespace qx::theme {
 class CustomList;
 class CustomListItemRenderer;

@@ -2,16 +2,13 @@
 
 #include <optional>
 
+#include "platform/ui/UiFwd.h"
 #include "platform/ui/layout/LayoutGroup.h"
 #include "users/records/UserContracts.h"
 
 namespace qx::scene {
 class Image;
 }
-namespace qx::ui {
-class IAssetManager;
-class Label;
-}  // namespace qx::ui
 
 namespace qx::chat {
 

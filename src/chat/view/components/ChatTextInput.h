@@ -8,13 +8,9 @@
 #include <string>
 
 #include "platform/events/EventDispatcher.h"
+#include "platform/ui/UiFwd.h"
 #include "platform/ui/layout/LayoutGroup.h"
 #include "users/records/UserContracts.h"
-
-namespace qx::ui {
-class IAssetManager;
-class TextInput;
-}  // namespace qx::ui
 
 namespace qx::chat {
 

@@ -7,15 +7,12 @@
 
 #include "chat/model/SmileText.h"
 #include "chat/view/components/FlowLayout.h"
+#include "platform/ui/UiFwd.h"
 #include "platform/ui/layout/LayoutGroup.h"
 
 namespace qx::scene {
 class Container;
 }
-namespace qx::ui {
-class IAssetManager;
-class Label;
-}  // namespace qx::ui
 
 namespace qx::chat {
 

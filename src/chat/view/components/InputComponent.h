@@ -6,16 +6,13 @@
 #include <optional>
 #include <string>
 
+#include "platform/ui/UiFwd.h"
 #include "platform/ui/layout/LayoutGroup.h"
 #include "users/records/UserContracts.h"
 
 namespace qx::scene {
 class Quad;
 }
-namespace qx::ui {
-class Button;
-class IAssetManager;
-}  // namespace qx::ui
 
 namespace qx::chat {
 

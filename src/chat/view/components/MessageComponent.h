@@ -2,16 +2,13 @@
 
 #include <string>
 
+#include "platform/ui/UiFwd.h"
 #include "platform/ui/layout/LayoutGroup.h"
 
 namespace qx::scene {
 class Image;
 class Quad;
 }  // namespace qx::scene
-namespace qx::ui {
-class IAssetManager;
-class Label;
-}  // namespace qx::ui
 
 namespace qx::chat {
 

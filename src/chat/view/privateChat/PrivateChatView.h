@@ -7,11 +7,8 @@
 #include <vector>
 
 #include "chat/view/components/BaseChatPageView.h"
+#include "platform/ui/UiFwd.h"
 
-namespace qx::ui {
-class Label;
-class ListCollection;
-}  // namespace qx::ui
 namespace qx::theme {
 class CustomList;
 class LoadingBar;

@@ -6,16 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/UiFwd.h"
 #include "platform/ui/layout/LayoutGroup.h"
 
 namespace qx::scene {
 class Quad;
 }
-namespace qx::ui {
-class Button;
-class IAssetManager;
-class ScrollContainer;
-}  // namespace qx::ui
 
 namespace qx::chat {
 

@@ -5,10 +5,7 @@
 #include <optional>
 
 #include "chat/view/components/BaseChatPageView.h"
-
-namespace qx::ui {
-class Button;
-}
+#include "platform/ui/UiFwd.h"
 
 namespace qx::chat {
 

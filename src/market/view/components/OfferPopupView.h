@@ -7,15 +7,12 @@
 #include <string>
 
 #include "market/view/MarketViewContext.h"
+#include "platform/ui/UiFwd.h"
 #include "theme/popups/BasePopupView.h"
 
 namespace qx::scene {
 class Texture;
 }
-namespace qx::ui {
-class Button;
-class Label;
-}  // namespace qx::ui
 namespace qx::theme {
 class CrossLineLabel;
 class FittedImage;

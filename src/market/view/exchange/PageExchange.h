@@ -8,13 +8,9 @@
 
 #include "market/view/marketScreen/BaseMarketView.h"
 #include "platform/inject/Mediator.h"
+#include "platform/ui/UiFwd.h"
 #include "platform/ui/controls/ToggleGroup.h"
 
-namespace qx::ui {
-class Label;
-class Radio;
-class Slider;
-}  // namespace qx::ui
 namespace qx::theme {
 class ExtendedButton;
 class FittedImage;

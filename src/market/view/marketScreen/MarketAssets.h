@@ -2,9 +2,7 @@
 
 #include <functional>
 
-namespace qx::inject {
-class Injector;
-}
+#include "platform/inject/InjectFwd.h"
 
 namespace qx::market {
 

@@ -12,13 +12,9 @@
 
 #include "market/view/marketScreen/BaseMarketView.h"
 #include "platform/inject/ScopedConnection.h"
+#include "platform/ui/UiFwd.h"
 #include "platform/ui/layout/LayoutGroup.h"
 
-namespace qx::ui {
-class Label;
-class TabBar;
-class ListCollection;
-}  // namespace qx::ui
 namespace qx::theme {
 class CurrencyContainer;
 class ExtendedButton;

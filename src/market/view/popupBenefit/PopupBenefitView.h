@@ -5,13 +5,11 @@
 
 #include "market/model/MarketProducts.h"
 #include "market/view/components/OfferPopupView.h"
+#include "platform/inject/InjectFwd.h"
 #include "platform/inject/Mediator.h"
 
 namespace qx {
 class DateTimer;
-}
-namespace qx::inject {
-class Injector;
 }
 
 namespace qx::market {

@@ -8,12 +8,9 @@
 
 #include "market/view/MarketViewContext.h"
 #include "platform/inject/Mediator.h"
+#include "platform/ui/UiFwd.h"
 #include "theme/popups/BasePopupView.h"
 
-namespace qx::ui {
-class Button;
-class Label;
-}  // namespace qx::ui
 namespace qx::theme {
 class ImageWithRibbon;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "market/view/MarketViewContext.h"
+#include "platform/ui/UiFwd.h"
 #include "platform/ui/layout/LayoutGroup.h"
 #include "theme/ThemeConstants.h"
 
@@ -11,9 +12,6 @@ namespace qx::scene {
 class Image;
 class Quad;
 }  // namespace qx::scene
-namespace qx::ui {
-class Label;
-}
 
 namespace qx::market {
 

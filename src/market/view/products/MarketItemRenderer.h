@@ -12,6 +12,7 @@
 #include "platform/events/EventDispatcher.h"
 #include "platform/runtime/IRuntime.h"
 #include "platform/scene/Container.h"
+#include "platform/ui/UiFwd.h"
 #include "platform/ui/lists/ListItemRenderer.h"
 #include "theme/ThemeConstants.h"
 
@@ -23,9 +24,6 @@ class Image;
 class Texture;
 class TouchEvent;
 }  // namespace qx::scene
-namespace qx::ui {
-class Label;
-}
 namespace qx::theme {
 class AmountBlock;
 class CrossLineLabel;

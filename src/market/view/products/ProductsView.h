@@ -13,11 +13,7 @@
 #include "market/view/products/MarketItemRenderer.h"
 #include "platform/inject/Mediator.h"
 #include "platform/inject/ScopedConnection.h"
-
-namespace qx::ui {
-class List;
-class ListCollection;
-}  // namespace qx::ui
+#include "platform/ui/UiFwd.h"
 
 namespace qx::market {
 

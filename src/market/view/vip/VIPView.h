@@ -9,13 +9,9 @@
 
 #include "market/view/marketScreen/BaseMarketView.h"
 #include "platform/inject/Mediator.h"
+#include "platform/ui/UiFwd.h"
 #include "theme/ThemeConstants.h"
 
-namespace qx::ui {
-class Label;
-class ListCollection;
-class TabBar;
-}  // namespace qx::ui
 namespace qx::theme {
 class ExtendedButton;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/scene/Image.h"
+#include "platform/ui/UiFwd.h"
 #include "platform/ui/controls/Button.h"
 #include "theme/popups/ViewEvents.h"
 
@@ -15,9 +16,6 @@ namespace qx::motion {
 class Juggler;
 class DelayedCall;
 }  // namespace qx::motion
-namespace qx::ui {
-class IAssetManager;
-}
 
 namespace qx::scene {
 class Renderer;

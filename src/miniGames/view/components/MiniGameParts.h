@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/scene/Image.h"
+#include "platform/ui/UiFwd.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/ToggleGroup.h"
 #include "theme/controls/BetStepper.h"
@@ -12,9 +13,6 @@
 #include "theme/controls/miniGames/CurrencyContainer.h"
 #include "theme/popups/ViewEvents.h"
 
-namespace qx::ui {
-class IAssetManager;
-}
 namespace qx::scene {
 class Quad;
 }

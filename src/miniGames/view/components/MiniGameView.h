@@ -5,13 +5,11 @@
 
 #include "miniGames/view/components/MiniGameParts.h"
 #include "platform/inject/StageTree.h"
+#include "platform/ui/UiFwd.h"
 #include "theme/popups/ViewEvents.h"
 
 namespace qx {
 class PriorityKeyDownEventDispatcher;
-}
-namespace qx::ui {
-class IAssetManager;
 }
 
 namespace qx::miniGames {

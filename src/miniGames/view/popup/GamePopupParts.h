@@ -7,15 +7,11 @@
 #include <vector>
 
 #include "platform/scene/Image.h"
+#include "platform/ui/UiFwd.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/TabBar.h"
 #include "theme/controls/TabBarToggleButton.h"
 #include "theme/popups/ViewEvents.h"
-
-namespace qx::ui {
-class IAssetManager;
-class ListCollection;
-}  // namespace qx::ui
 
 namespace qx::miniGames {
 

@@ -7,6 +7,7 @@
 
 #include "platform/scene/Image.h"
 #include "platform/ui/Pool.h"
+#include "platform/ui/UiFwd.h"
 #include "platform/ui/controls/Button.h"
 #include "theme/popups/ViewEvents.h"
 
@@ -14,9 +15,6 @@ namespace qx::motion {
 class Juggler;
 class Tween;
 }  // namespace qx::motion
-namespace qx::ui {
-class IAssetManager;
-}
 
 namespace qx::miniGames {
 

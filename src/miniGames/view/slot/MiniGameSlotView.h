@@ -8,10 +8,7 @@
 
 #include "miniGames/view/components/MiniGameView.h"
 #include "miniGames/view/slot/GroupReels.h"
-
-namespace qx::ui {
-class Callout;
-}
+#include "platform/ui/UiFwd.h"
 
 namespace qx::miniGames {
 

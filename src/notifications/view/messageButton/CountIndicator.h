@@ -3,11 +3,7 @@
 #include <string>
 
 #include "platform/scene/Container.h"
-
-namespace qx::ui {
-class IAssetManager;
-class Label;
-}  // namespace qx::ui
+#include "platform/ui/UiFwd.h"
 
 namespace qx::notifications {
 

@@ -3,10 +3,7 @@
 #include "notifications/view/messageButton/CountIndicator.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/scene/Container.h"
-
-namespace qx::ui {
-class Button;
-}
+#include "platform/ui/UiFwd.h"
 
 namespace qx::notifications {
 

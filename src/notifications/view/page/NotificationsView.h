@@ -3,11 +3,9 @@
 #include <memory>
 
 #include "notifications/view/NotificationViewServices.h"
+#include "platform/ui/UiFwd.h"
 #include "theme/popups/BaseView.h"
 
-namespace qx::ui {
-class ListCollection;
-}
 namespace qx::theme {
 class CustomList;
 }

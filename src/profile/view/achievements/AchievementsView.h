@@ -8,6 +8,7 @@
 #include "platform/events/EventDispatcher.h"
 #include "platform/events/ListenerGroup.h"
 #include "platform/inject/Mediator.h"
+#include "platform/ui/UiFwd.h"
 #include "resources/ImageService.h"
 #include "theme/controls/CustomListItemRenderer.h"
 #include "theme/controls/IItemRendererDataProvider.h"
@@ -18,10 +19,6 @@ struct AchievementModel;
 class AchievementsBundle;
 class UserBaseModel;
 }  // namespace qx
-namespace qx::ui {
-class Label;
-class ProgressBar;
-}  // namespace qx::ui
 namespace qx::format {
 class NumberFormatterUtil;
 }

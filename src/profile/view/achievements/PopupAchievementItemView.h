@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/inject/Mediator.h"
+#include "platform/ui/UiFwd.h"
 #include "profile/view/components/ZoomPicture.h"
 #include "theme/popups/BasePopupView.h"
 #include "users/currency/Currency.h"
@@ -11,10 +12,6 @@
 namespace qx {
 class AchievementsBundle;
 }
-namespace qx::ui {
-class Label;
-class ProgressBar;
-}  // namespace qx::ui
 namespace qx::theme {
 class ImageContainer;
 }

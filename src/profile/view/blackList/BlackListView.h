@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/inject/Mediator.h"
+#include "platform/ui/UiFwd.h"
 #include "platform/ui/lists/ListCollection.h"
 #include "theme/controls/CustomListItemRenderer.h"
 #include "theme/popups/BaseView.h"
@@ -13,10 +14,6 @@
 namespace qx::chat {
 class UserChatModel;
 }
-namespace qx::ui {
-class Button;
-class Label;
-}  // namespace qx::ui
 namespace qx::theme {
 class CustomList;
 }

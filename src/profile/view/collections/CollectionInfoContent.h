@@ -3,13 +3,10 @@
 #include <optional>
 #include <string>
 
+#include "platform/ui/UiFwd.h"
 #include "platform/ui/layout/LayoutGroup.h"
 #include "users/currency/Currency.h"
 
-namespace qx::ui {
-class IAssetManager;
-class Label;
-}  // namespace qx::ui
 namespace qx::theme {
 class CurrencyContainer;
 }

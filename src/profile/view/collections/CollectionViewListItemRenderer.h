@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/events/EventDispatcher.h"
+#include "platform/ui/UiFwd.h"
 #include "platform/ui/layout/LayoutGroup.h"
 #include "theme/controls/CustomListItemRenderer.h"
 #include "users/currency/Currency.h"
@@ -20,11 +21,6 @@ class CollectionItemModel;
 namespace qx::scene {
 class Texture;
 }
-namespace qx::ui {
-class Button;
-class Callout;
-class Label;
-}  // namespace qx::ui
 namespace qx::theme {
 class ImageContainer;
 }

@@ -10,6 +10,7 @@
 
 #include "platform/events/ListenerGroup.h"
 #include "platform/inject/Mediator.h"
+#include "platform/ui/UiFwd.h"
 #include "platform/ui/lists/ListCollection.h"
 #include "resources/ImageService.h"
 #include "theme/controls/CustomListItemRenderer.h"
@@ -22,11 +23,6 @@ class CollectionModel;
 class CollectionItemModel;
 class UserBaseModel;
 }  // namespace qx
-namespace qx::ui {
-class Button;
-class Callout;
-class Label;
-}  // namespace qx::ui
 namespace qx::theme {
 class CustomList;
 class ImageContainer;

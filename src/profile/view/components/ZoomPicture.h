@@ -3,15 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "platform/ui/UiFwd.h"
 #include "resources/ImageService.h"
 
 namespace qx::theme {
 class BasePopupView;
 class ImageContainer;
 }  // namespace qx::theme
-namespace qx::ui {
-class IAssetManager;
-}
 
 namespace qx::profile {
 

@@ -4,14 +4,12 @@
 #include <optional>
 
 #include "platform/events/EventDispatcher.h"
+#include "platform/ui/UiFwd.h"
 #include "theme/controls/CustomListItemRenderer.h"
 #include "users/records/UserContracts.h"
 
 namespace qx {
 class UserBaseModel;
-}
-namespace qx::ui {
-class Label;
 }
 namespace qx::theme {
 class ButtonWithLabelGroup;

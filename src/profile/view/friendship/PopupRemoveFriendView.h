@@ -4,15 +4,12 @@
 #include <string>
 
 #include "platform/inject/Mediator.h"
+#include "platform/ui/UiFwd.h"
 #include "theme/popups/BasePopupView.h"
 
 namespace qx {
 class UserFriendModel;
 }
-namespace qx::ui {
-class Button;
-class Label;
-}  // namespace qx::ui
 
 namespace qx::profile {
 

@@ -3,11 +3,8 @@
 #include <memory>
 
 #include "platform/inject/Mediator.h"
+#include "platform/ui/UiFwd.h"
 #include "theme/popups/BasePopupView.h"
-
-namespace qx::ui {
-class Label;
-}
 
 namespace qx::profile {
 

@@ -8,12 +8,10 @@
 #include <vector>
 
 #include "platform/inject/Mediator.h"
+#include "platform/ui/UiFwd.h"
 #include "theme/controls/CustomListItemRenderer.h"
 #include "theme/popups/BaseView.h"
 
-namespace qx::ui {
-class Label;
-}
 namespace qx::theme {
 class CustomList;
 }

@@ -9,18 +9,13 @@
 #include "platform/events/EventDispatcher.h"
 #include "platform/events/ListenerGroup.h"
 #include "platform/inject/Mediator.h"
+#include "platform/ui/UiFwd.h"
 #include "theme/popups/BaseView.h"
 
 namespace qx {
 class UserBaseModel;
 class UserFriendModel;
 }  // namespace qx
-namespace qx::ui {
-class Button;
-class Label;
-class ProgressBar;
-class ScrollContainer;
-}  // namespace qx::ui
 namespace qx::theme {
 class CurrencyContainer;
 }

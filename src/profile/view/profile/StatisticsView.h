@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/UiFwd.h"
 #include "platform/ui/layout/LayoutGroup.h"
 #include "platform/ui/lists/ListCollection.h"
 #include "theme/controls/CustomListItemRenderer.h"
@@ -11,10 +12,6 @@
 namespace qx::scene {
 class Image;
 }
-namespace qx::ui {
-class Label;
-class List;
-}  // namespace qx::ui
 
 namespace qx::profile {
 

@@ -3,15 +3,12 @@
 #include <memory>
 
 #include "platform/inject/Mediator.h"
+#include "platform/ui/UiFwd.h"
 #include "theme/popups/BasePopupView.h"
 
 namespace qx {
 class UserBaseModel;
 }
-namespace qx::ui {
-class Button;
-class Label;
-}  // namespace qx::ui
 namespace qx::theme {
 class CurrencyContainer;
 }

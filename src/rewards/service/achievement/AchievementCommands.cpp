@@ -29,13 +29,6 @@ void GetAchievementsConfigCommand::apply(const AchievementConfigContract& record
     service_->setAchievementsConfig(*record.achievements);
 }
 
-AchievementsConfigReadyGuard::AchievementsConfigReadyGuard(inject::Injector& injector)
-    : service_(injector.getInstance<AchievementService>()) {}
-
-bool AchievementsConfigReadyGuard::approve() {
-    return !service_->configReady();
-}
-
 GetUserAchievementsCommand::GetUserAchievementsCommand(inject::Injector& injector)
     : UserCommand(injector),
       service_(injector.getInstance<AchievementService>()),

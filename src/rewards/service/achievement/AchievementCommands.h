@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "base/ConfigReadyGuard.h"
 #include "platform/inject/Command.h"
 #include "rewards/RewardsCommand.h"
 #include "rewards/model/achievement/AchievementRecords.h"
@@ -34,14 +35,7 @@ private:
     std::shared_ptr<AchievementService> service_;
 };
 
-class AchievementsConfigReadyGuard final : public inject::IGuard {
-public:
-    explicit AchievementsConfigReadyGuard(inject::Injector& injector);
-    bool approve() override;
-
-private:
-    std::shared_ptr<AchievementService> service_;
-};
+using AchievementsConfigReadyGuard = ConfigReadyGuard<AchievementService>;
 
 // Loads one user's achievements; the signed-in player's list leaves out the types
 // his sign-in realm does not offer.

@@ -26,47 +26,15 @@ void GetCollectionsConfigCommand::apply(const CollectionConfigContract& record) 
     service_->setCollectionConfig(*record.collectionsList);
 }
 
-CollectionsConfigReadyGuard::CollectionsConfigReadyGuard(inject::Injector& injector)
-    : service_(injector.getInstance<CollectionsService>()) {}
-
-bool CollectionsConfigReadyGuard::approve() {
-    return !service_->configReady();
-}
-
 GetUserCollectionsCommand::GetUserCollectionsCommand(inject::Injector& injector)
-    : UserCommand(injector), service_(injector.getInstance<CollectionsService>()) {
-    if (const auto* data = eventData<UserRequestData<IGetUserCollectionsListener>>()) {
-        globalUserId_ = data->user ? data->user->globalUserId() : data->globalUserId;
-        listener_ = data->listener;
-    }
-}
+    : UserListCommand(injector, {&IGetUserCollectionsListener::onGetUserCollectionsComplete,
+                                 &IGetUserCollectionsListener::onGetUserCollectionsError,
+                                 "Fail to get user collections"}),
+      service_(injector.getInstance<CollectionsService>()) {}
 
-void GetUserCollectionsCommand::execute() {
-    log_->debug("execute, guid {0}", globalUserId_);
-    executeForListener(3, listener_, &IGetUserCollectionsListener::onGetUserCollectionsError,
-                       "Fail to get user collections");
-}
-
-void GetUserCollectionsCommand::executeInternal() {
-    service_->getUserCollections(globalUserId_,
-                                 retryingResponder(
-                                     [this](const server::Result& r) {
-                                         const auto* list = r.get<CollectionsService::Collections>();
-                                         if (list == nullptr) {
-                                             log_->warn("complete with fail data");
-                                             dispatchFail();
-                                             return;
-                                         }
-                                         log_->debug("complete");
-                                         if (listener_) {
-                                             listener_->onGetUserCollectionsComplete(list);
-                                         }
-                                         dispatchComplete(true);
-                                     },
-                                     [this](const server::OperationError& e) {
-                                         log_->error("error: {0}, guid: {1}", e.what(), globalUserId_);
-                                     },
-                                     [this] { log_->error("time out, guid: {0}", globalUserId_); }));
+void GetUserCollectionsCommand::load(const std::string& globalUserId,
+                                     std::shared_ptr<server::IResponder> responder) {
+    service_->getUserCollections(globalUserId, std::move(responder));
 }
 
 ExchangeCollectionCommand::ExchangeCollectionCommand(inject::Injector& injector)

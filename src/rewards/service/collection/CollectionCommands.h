@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "base/ConfigReadyGuard.h"
 #include "platform/inject/Command.h"
 #include "rewards/RewardsCommand.h"
 #include "rewards/model/collection/CollectionRecords.h"
@@ -38,26 +40,19 @@ private:
     std::shared_ptr<CollectionsService> service_;
 };
 
-class CollectionsConfigReadyGuard final : public inject::IGuard {
-public:
-    explicit CollectionsConfigReadyGuard(inject::Injector& injector);
-    bool approve() override;
-
-private:
-    std::shared_ptr<CollectionsService> service_;
-};
+using CollectionsConfigReadyGuard = ConfigReadyGuard<CollectionsService>;
 
 // Loads one user's collections.
-class GetUserCollectionsCommand final : public UserCommand {
+class GetUserCollectionsCommand final
+    : public UserListCommand<IGetUserCollectionsListener, std::vector<std::shared_ptr<CollectionModel>>> {
 public:
     explicit GetUserCollectionsCommand(inject::Injector& injector);
-    void execute() override;
-    void executeInternal() override;
+
+protected:
+    void load(const std::string& globalUserId, std::shared_ptr<server::IResponder> responder) override;
 
 private:
     std::shared_ptr<CollectionsService> service_;
-    std::string globalUserId_;
-    std::shared_ptr<IGetUserCollectionsListener> listener_;
 };
 
 // Exchanges a full collection for its reward, once; a second one for the same

@@ -34,45 +34,14 @@ void GetGiftsConfigCommand::apply(const GiftsConfigVectorContract& record) {
     service_->setGiftsConfig(*record.presentsList);
 }
 
-GiftsConfigReadyGuard::GiftsConfigReadyGuard(inject::Injector& injector)
-    : service_(injector.getInstance<GiftsService>()) {}
-
-bool GiftsConfigReadyGuard::approve() {
-    return !service_->configReady();
-}
-
 GetUserGiftsCommand::GetUserGiftsCommand(inject::Injector& injector)
-    : UserCommand(injector), service_(injector.getInstance<GiftsService>()) {
-    if (const auto* data = eventData<UserRequestData<IGetUserGiftsListener>>()) {
-        globalUserId_ = data->user ? data->user->globalUserId() : data->globalUserId;
-        listener_ = data->listener;
-    }
-}
+    : UserListCommand(injector, {&IGetUserGiftsListener::onGetUserGiftsComplete,
+                                 &IGetUserGiftsListener::onGetUserGiftsError, "Fail to get user gifts"}),
+      service_(injector.getInstance<GiftsService>()) {}
 
-void GetUserGiftsCommand::execute() {
-    executeForListener(3, listener_, &IGetUserGiftsListener::onGetUserGiftsError, "Fail to get user gifts");
-}
-
-void GetUserGiftsCommand::executeInternal() {
-    service_->getUserGifts(globalUserId_,
-                           retryingResponder(
-                               [this](const server::Result& r) {
-                                   const auto* list = r.get<GiftsService::UserGifts>();
-                                   if (list == nullptr) {
-                                       log_->warn("complete with null data {0}", globalUserId_);
-                                       dispatchFail();
-                                       return;
-                                   }
-                                   log_->debug("complete: {0}", globalUserId_);
-                                   if (listener_) {
-                                       listener_->onGetUserGiftsComplete(list);
-                                   }
-                                   dispatchComplete(true);
-                               },
-                               [this](const server::OperationError& e) {
-                                   log_->error("error: {0}, guid: {1}", e.what(), globalUserId_);
-                               },
-                               [this] { log_->error("time out: {0}", globalUserId_); }));
+void GetUserGiftsCommand::load(const std::string& globalUserId,
+                               std::shared_ptr<server::IResponder> responder) {
+    service_->getUserGifts(globalUserId, std::move(responder));
 }
 
 SendGiftCommand::SendGiftCommand(inject::Injector& injector)

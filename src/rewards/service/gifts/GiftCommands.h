@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "base/ConfigReadyGuard.h"
 #include "platform/inject/Command.h"
 #include "rewards/RewardsCommand.h"
 #include "rewards/model/gifts/GiftRecords.h"
@@ -47,26 +49,19 @@ private:
     std::shared_ptr<GiftsService> service_;
 };
 
-class GiftsConfigReadyGuard final : public inject::IGuard {
-public:
-    explicit GiftsConfigReadyGuard(inject::Injector& injector);
-    bool approve() override;
-
-private:
-    std::shared_ptr<GiftsService> service_;
-};
+using GiftsConfigReadyGuard = ConfigReadyGuard<GiftsService>;
 
 // Loads the gifts one user received.
-class GetUserGiftsCommand final : public UserCommand {
+class GetUserGiftsCommand final
+    : public UserListCommand<IGetUserGiftsListener, std::vector<std::shared_ptr<UserGiftItemModel>>> {
 public:
     explicit GetUserGiftsCommand(inject::Injector& injector);
-    void execute() override;
-    void executeInternal() override;
+
+protected:
+    void load(const std::string& globalUserId, std::shared_ptr<server::IResponder> responder) override;
 
 private:
     std::shared_ptr<GiftsService> service_;
-    std::string globalUserId_;
-    std::shared_ptr<IGetUserGiftsListener> listener_;
 };
 
 // Sends one gift to one user. Only an error reply is sent again: after a time-out the

@@ -120,11 +120,4 @@ void GetLevelsConfigCommand::apply(const UserProgressConfigContract& record) {
     service_->setLevelsConfig(*record.levels);
 }
 
-LevelsConfigReadyGuard::LevelsConfigReadyGuard(inject::Injector& injector)
-    : service_(injector.getInstance<LevelAndStatusService>()) {}
-
-bool LevelsConfigReadyGuard::approve() {
-    return !service_->configReady();
-}
-
 }  // namespace qx::rewards

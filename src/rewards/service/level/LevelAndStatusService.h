@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/ConfigReadyGuard.h"
 #include "core/logging/ILogger.h"
 #include "platform/inject/Command.h"
 #include "rewards/RewardsCommand.h"
@@ -75,13 +76,6 @@ private:
     std::shared_ptr<LevelAndStatusService> service_;
 };
 
-class LevelsConfigReadyGuard final : public inject::IGuard {
-public:
-    explicit LevelsConfigReadyGuard(inject::Injector& injector);
-    bool approve() override;
-
-private:
-    std::shared_ptr<LevelAndStatusService> service_;
-};
+using LevelsConfigReadyGuard = ConfigReadyGuard<LevelAndStatusService>;
 
 }  // namespace qx::rewards

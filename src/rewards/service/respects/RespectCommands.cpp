@@ -23,13 +23,6 @@ void GetRespectsConfigCommand::apply(const RespectsConfigContract& record) {
     service_->setRespectsConfig(&record);
 }
 
-RespectsConfigReadyGuard::RespectsConfigReadyGuard(inject::Injector& injector)
-    : service_(injector.getInstance<RespectsService>()) {}
-
-bool RespectsConfigReadyGuard::approve() {
-    return !service_->configReady();
-}
-
 SendRespectCommand::SendRespectCommand(inject::Injector& injector)
     : UserCommand(injector),
       service_(injector.getInstance<RespectsService>()),

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/ConfigReadyGuard.h"
 #include "platform/inject/Command.h"
 #include "rewards/RewardsCommand.h"
 #include "rewards/model/respects/RespectRecords.h"
@@ -31,14 +32,7 @@ private:
 };
 
 // Lets the star load run while no star list is held.
-class RespectsConfigReadyGuard final : public inject::IGuard {
-public:
-    explicit RespectsConfigReadyGuard(inject::Injector& injector);
-    bool approve() override;
-
-private:
-    std::shared_ptr<RespectsService> service_;
-};
+using RespectsConfigReadyGuard = ConfigReadyGuard<RespectsService>;
 
 // Gives one respect: the count left to give drops at once; an error reply is sent once
 // more. A time-out is not sent again (the server may have counted it). A refused respect

@@ -8,6 +8,7 @@
 #include "core/locale/LocaleFormatters.h"
 #include "core/locale/PhraseValue.h"
 #include "platform/inject/Mediator.h"
+#include "platform/ui/UiFwd.h"
 #include "rewards/model/bonus/Bonus.h"
 #include "rewards/view/wheel/WheelOfFortuneView.h"
 #include "theme/popups/BasePopupView.h"
@@ -15,12 +16,6 @@
 namespace qx::scene {
 class Image;
 }
-namespace qx::ui {
-class Button;
-class IAssetManager;
-class Label;
-class LayoutGroup;
-}  // namespace qx::ui
 namespace qx::theme {
 class CurrencyContainer;
 }

@@ -2,15 +2,13 @@
 
 #include <memory>
 
+#include "platform/ui/UiFwd.h"
 #include "platform/ui/lists/ListItemRenderer.h"
 #include "resources/ImageService.h"
 #include "users/rewards/GiftItemModel.h"
 
 namespace qx::scene {
 class Image;
-}
-namespace qx::ui {
-class IAssetManager;
 }
 namespace qx::theme {
 class CurrencyContainer;

@@ -1,14 +1,11 @@
 #pragma once
 
+#include "platform/ui/UiFwd.h"
 #include "platform/ui/lists/ListItemRenderer.h"
 
 namespace qx::scene {
 class Quad;
 }
-namespace qx::ui {
-class IAssetManager;
-class Label;
-}  // namespace qx::ui
 
 namespace qx::rewards {
 

@@ -5,18 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "platform/ui/UiFwd.h"
 #include "theme/popups/BasePopupView.h"
 #include "users/rewards/UserGiftItemModel.h"
 
 namespace qx::scene {
 class Texture;
 }
-namespace qx::ui {
-class Button;
-class Label;
-class LayoutGroup;
-class TextInput;
-}  // namespace qx::ui
 namespace qx::theme {
 class ImageContainer;
 }

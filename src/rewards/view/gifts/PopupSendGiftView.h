@@ -1,10 +1,7 @@
 #pragma once
 
+#include "platform/ui/UiFwd.h"
 #include "rewards/view/gifts/SendGiftPopupBase.h"
-
-namespace qx::ui {
-class TextInput;
-}
 
 namespace qx::rewards {
 

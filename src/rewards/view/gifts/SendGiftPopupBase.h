@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/ui/UiFwd.h"
 #include "theme/popups/BasePopupView.h"
 #include "users/rewards/GiftItemModel.h"
 
@@ -13,11 +14,6 @@ namespace qx::scene {
 class Image;
 class Texture;
 }  // namespace qx::scene
-namespace qx::ui {
-class Button;
-class Label;
-class ToggleButton;
-}  // namespace qx::ui
 namespace qx::theme {
 class CurrencyContainer;
 class ImageContainer;

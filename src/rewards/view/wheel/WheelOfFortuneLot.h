@@ -2,13 +2,10 @@
 
 #include <memory>
 
+#include "platform/ui/UiFwd.h"
 #include "platform/ui/layout/LayoutGroup.h"
 #include "rewards/model/bonus/Bonus.h"
 
-namespace qx::ui {
-class IAssetManager;
-class Label;
-}  // namespace qx::ui
 namespace qx::locale {
 class ILocaleUtil;
 }

@@ -11,18 +11,13 @@
 #include "core/locale/LocaleFormatters.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/runtime/IRuntime.h"
+#include "platform/ui/UiFwd.h"
 #include "rewards/model/bonus/Bonus.h"
 #include "theme/popups/BaseView.h"
 
 namespace qx::scene {
 class Image;
 }
-namespace qx::ui {
-class Button;
-class IAssetManager;
-class Label;
-class Toolkit;
-}  // namespace qx::ui
 namespace qx::locale {
 class ILocaleUtil;
 }

@@ -4,14 +4,12 @@
 #include <string>
 
 #include "core/logging/ILogger.h"
+#include "platform/inject/InjectFwd.h"
 #include "platform/inject/Injector.h"
 #include "table/scene/panel/IGameSidePanelActions.h"
 
 namespace qx::device {
 class IAnalyticsTracker;
-}
-namespace qx::inject {
-class DirectCommandMap;
 }
 namespace qx::theme {
 class PopupManager;

@@ -5,14 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/UiFwd.h"
 #include "table/model/results/ResultService.h"
 #include "table/scene/table/TableInfoView.h"
 
 namespace qx::locale {
 class ILocaleUtil;
-}
-namespace qx::ui {
-class IAssetManager;
 }
 
 namespace qx::table::scene {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/inject/InjectFwd.h"
 #include "platform/inject/Mediator.h"
 #include "table/model/game/PokerGameModel.h"
 #include "table/model/players/IPokerUserService.h"
@@ -13,10 +14,6 @@
 #include "table/scene/table/CroupierBanksViewMediator.h"
 #include "table/scene/table/NewTableView.h"
 #include "table/scene/table/NewTableViewMediator.h"
-
-namespace qx::inject {
-class MediatorMap;
-}
 
 namespace qx::table::scene {
 

@@ -2,14 +2,11 @@
 
 #include <memory>
 
+#include "platform/inject/InjectFwd.h"
 #include "platform/inject/Mediator.h"
 #include "table/scene/seat/PlaceView.h"
 #include "table/scene/seat/PlaceViewMediator.h"
 #include "table/scene/seat/VideoPlaceViewMediator.h"
-
-namespace qx::inject {
-class MediatorMap;
-}
 
 namespace qx::table::scene {
 

@@ -1,8 +1,6 @@
 #pragma once
 
-namespace qx::inject {
-class CommandMap;
-}
+#include "platform/inject/InjectFwd.h"
 
 namespace qx::table {
 

@@ -6,6 +6,7 @@
 
 #include "core/logging/ILogger.h"
 #include "platform/inject/Command.h"
+#include "platform/inject/InjectFwd.h"
 #include "platform/inject/SequenceCommand.h"
 #include "server/IResponder.h"
 #include "server/RetryingRequestCommand.h"
@@ -18,9 +19,6 @@ class IQXEventDispatcher;
 }
 namespace qx::locale {
 class ILocaleUtil;
-}
-namespace qx::inject {
-class CommandMap;
 }
 
 namespace qx::table {

@@ -1,9 +1,6 @@
 #pragma once
 
-namespace qx::inject {
-class Injector;
-class CommandMap;
-}  // namespace qx::inject
+#include "platform/inject/InjectFwd.h"
 
 namespace qx::table {
 

@@ -3,17 +3,13 @@
 #include <memory>
 
 #include "core/logging/ILogger.h"
+#include "platform/inject/InjectFwd.h"
 #include "platform/inject/SequenceCommand.h"
 #include "table/model/game/PokerGameModel.h"
 
 namespace qx {
 class IQXEventDispatcher;
 }
-namespace qx::inject {
-class CommandMap;
-class RelaxedEventMap;
-class DirectCommandMap;
-}  // namespace qx::inject
 
 namespace qx::table {
 

@@ -3,13 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/ui/UiFwd.h"
 #include "theme/popups/BasePopupView.h"
 
-namespace qx::ui {
-class Label;
-class LayoutGroup;
-class Slider;
-}  // namespace qx::ui
 namespace qx::theme {
 class CurrencyContainer;
 }

@@ -2,13 +2,9 @@
 
 #include <string>
 
+#include "platform/ui/UiFwd.h"
 #include "table/session/popups/ChipsFormView.h"
 
-namespace qx::ui {
-class Button;
-class Label;
-class Radio;
-}  // namespace qx::ui
 namespace qx::theme {
 class CurrencyContainer;
 }

@@ -3,12 +3,7 @@
 #include <memory>
 #include <string>
 
-namespace qx::ui {
-class Button;
-class Label;
-class LayoutGroup;
-class Slider;
-}  // namespace qx::ui
+#include "platform/ui/UiFwd.h"
 
 namespace qx::table {
 

@@ -3,13 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/ui/UiFwd.h"
 #include "table/session/popups/ChipsFormView.h"
 
-namespace qx::ui {
-class Button;
-class Label;
-class LayoutGroup;
-}  // namespace qx::ui
 namespace qx::theme {
 class CurrencyContainer;
 }

@@ -3,18 +3,11 @@
 #include <string>
 
 #include "platform/events/EventDispatcher.h"
+#include "platform/ui/UiFwd.h"
 #include "table/model/enums/GameEnums.h"
 #include "table/session/kinds/TableKinds.h"
 #include "table/session/simulator/SimulateGameVO.h"
 #include "theme/popups/BaseView.h"
-
-namespace qx::ui {
-class Button;
-class PickerList;
-class ScrollContainer;
-class TextInput;
-class ToggleSwitch;
-}  // namespace qx::ui
 
 namespace qx::table {
 

@@ -4,13 +4,10 @@
 
 #include "core/logging/ILogger.h"
 #include "platform/inject/Command.h"
+#include "platform/inject/InjectFwd.h"
 #include "platform/inject/SequenceCommand.h"
 #include "table/model/game/PokerGameModel.h"
 
-namespace qx::inject {
-class CommandMap;
-class RelaxedEventMap;
-}  // namespace qx::inject
 namespace qx {
 class UserBaseModel;
 }

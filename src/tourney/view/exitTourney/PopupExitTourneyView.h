@@ -5,12 +5,8 @@
 #include <string_view>
 
 #include "platform/inject/StageTree.h"
+#include "platform/ui/UiFwd.h"
 #include "theme/popups/BasePopupView.h"
-
-namespace qx::ui {
-class Button;
-class Label;
-}  // namespace qx::ui
 
 namespace qx::tourney {
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/inject/InjectFwd.h"
 #include "platform/inject/Mediator.h"
 #include "table/model/game/PokerGameModel.h"
 #include "table/session/criteria/TableCriteria.h"
@@ -16,9 +17,6 @@ class PopupManager;
 }
 namespace qx::locale {
 class ILocaleUtil;
-}
-namespace qx::inject {
-class RelaxedEventMap;
 }
 namespace qx::table {
 class ISnGLeaving;

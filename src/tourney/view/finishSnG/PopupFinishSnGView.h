@@ -5,13 +5,9 @@
 #include <string_view>
 
 #include "platform/inject/StageTree.h"
+#include "platform/ui/UiFwd.h"
 #include "theme/popups/BasePopupView.h"
 #include "tourney/model/TourneyRecords.h"
-
-namespace qx::ui {
-class Label;
-class LayoutGroup;
-}  // namespace qx::ui
 
 namespace qx::tourney {
 

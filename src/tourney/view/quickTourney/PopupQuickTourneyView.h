@@ -8,18 +8,13 @@
 #include "lobby/view/quick/QuickForm.h"
 #include "platform/inject/StageTree.h"
 #include "platform/ui/ImagePool.h"
+#include "platform/ui/UiFwd.h"
 #include "table/session/criteria/TableCriteria.h"
 #include "theme/popups/BasePopupView.h"
 
 namespace qx::format {
 class NumberFormatterUtil;
 }
-namespace qx::ui {
-class Check;
-class LayoutGroup;
-class Slider;
-class ToggleSwitch;
-}  // namespace qx::ui
 
 namespace qx::tourney {
 

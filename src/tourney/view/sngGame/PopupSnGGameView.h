@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/inject/StageTree.h"
+#include "platform/ui/UiFwd.h"
 #include "theme/popups/BasePopupView.h"
 
 namespace qx::format {
@@ -12,11 +13,6 @@ class DateTimeFormatter;
 namespace qx::scene {
 class Image;
 }
-namespace qx::ui {
-class Button;
-class Label;
-class LayoutGroup;
-}  // namespace qx::ui
 
 namespace qx::tourney {
 

@@ -1,12 +1,8 @@
 #pragma once
 
 #include "platform/inject/StageTree.h"
+#include "platform/ui/UiFwd.h"
 #include "theme/popups/BasePopupView.h"
-
-namespace qx::ui {
-class Button;
-class Label;
-}  // namespace qx::ui
 
 namespace qx::tourney {
 

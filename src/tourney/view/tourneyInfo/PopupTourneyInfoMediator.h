@@ -2,14 +2,12 @@
 
 #include <memory>
 
+#include "platform/inject/InjectFwd.h"
 #include "platform/inject/Mediator.h"
 #include "tourney/view/tourneyInfo/PopupTourneyInfo.h"
 
 namespace qx {
 class IQXEventDispatcher;
-}
-namespace qx::inject {
-class DirectCommandMap;
 }
 namespace qx::table {
 class IGameService;

@@ -4,15 +4,12 @@
 #include <string>
 
 #include "platform/inject/StageTree.h"
+#include "platform/ui/UiFwd.h"
 #include "tourney/view/tourneyInfo/TourneyPage.h"
 
 namespace qx::scene {
 class Image;
 }
-namespace qx::ui {
-class Button;
-class Label;
-}  // namespace qx::ui
 
 namespace qx::tourney {
 

@@ -2,11 +2,10 @@
 
 #include <memory>
 
+#include "platform/inject/InjectFwd.h"
+
 namespace qx::format {
 class NumberFormatterUtil;
-}
-namespace qx::inject {
-class Injector;
 }
 namespace qx::theme {
 class PopupManager;

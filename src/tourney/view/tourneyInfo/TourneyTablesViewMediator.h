@@ -2,13 +2,11 @@
 
 #include <memory>
 
+#include "platform/inject/InjectFwd.h"
 #include "platform/inject/Mediator.h"
 #include "tourney/service/TourneySeat.h"
 #include "tourney/view/tourneyInfo/TourneyTablesView.h"
 
-namespace qx::inject {
-class DirectCommandMap;
-}
 namespace qx::theme {
 class PopupManager;
 }

@@ -2,13 +2,11 @@
 
 #include <memory>
 
+#include "platform/inject/InjectFwd.h"
 #include "platform/inject/Mediator.h"
 #include "table/model/game/PokerGameModel.h"
 #include "tourney/view/tourneyPanel/PanelTourneyInfoView.h"
 
-namespace qx::inject {
-class RelaxedEventMap;
-}
 namespace qx::locale {
 class ILocaleUtil;
 }
