@@ -5,6 +5,7 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <vector>
 
@@ -156,7 +157,7 @@ QImage blurImage(const QImage& source, int radius) {
     return out;
 }
 
-void Texture::Impl::decodeNow() const {
+void Texture::Impl::decodeNow(bool drawing) const {
     // Inflated outside the lock: the loop never waits for a thread of lower priority that
     // is part way through the same picture; it decodes the picture itself, and whichever
     // side ends first gives the pixels.
@@ -169,17 +170,63 @@ void Texture::Impl::decodeNow() const {
         bytes = encoded;
     }
     std::optional<QImage> decoded = decodePng(std::span(bytes.get(), encodedSize));
-    if (!decoded || decoded->size() != rect.size()) {
+    if (!decoded || decoded->isNull() || decoded->size() != rect.size()) {
         // Every check sum held, yet the pixels do not inflate: drawn as nothing.
         decoded = QImage(rect.size(), QImage::Format_ARGB32_Premultiplied);
         decoded->fill(Qt::transparent);
     }
     const std::lock_guard lock(decoding);
-    if (pending.load(std::memory_order_relaxed)) {
-        image = std::move(*decoded);
-        encoded.reset();
-        pending.store(false, std::memory_order_release);
+    if (!pending.load(std::memory_order_relaxed)) {
+        return;
     }
+    if (rows && !drawing) {
+        // The loop may be drawing the rows already there: only the ones below them are
+        // written, into the same pixels.
+        const int from = rows->ready();
+        const auto stride = static_cast<std::size_t>(decoded->bytesPerLine());
+        for (int y = from; y < rect.height(); ++y) {
+            std::memcpy(rows->pixels() + static_cast<std::size_t>(y) * stride, decoded->constScanLine(y),
+                        stride);
+        }
+        rows.reset();
+    } else {
+        rows.reset();
+        image = std::move(*decoded);
+    }
+    encoded.reset();
+    readyRows.store(rect.height(), std::memory_order_release);
+    pending.store(false, std::memory_order_release);
+}
+
+void Texture::Impl::decodeRows(int count) const {
+    {
+        const std::lock_guard lock(decoding);
+        if (!pending.load(std::memory_order_relaxed)) {
+            return;
+        }
+        if (!rows) {
+            rows = PngRows::open(encoded, encodedSize);
+            if (rows && rows->image().size() == rect.size()) {
+                image = rows->image();
+            } else {
+                rows.reset();
+            }
+        }
+        if (rows) {
+            // A stream found broken part way is decoded whole below, as every other picture
+            // is (drawn as nothing when it does not inflate there either).
+            if (rows->readTo(count)) {
+                readyRows.store(rows->ready(), std::memory_order_release);
+                if (rows->ready() == rect.height()) {
+                    rows.reset();
+                    encoded.reset();
+                    pending.store(false, std::memory_order_release);
+                }
+                return;
+            }
+        }
+    }
+    decodeNow(true);
 }
 
 QImage Texture::Impl::contentImage() const {
