@@ -3,8 +3,11 @@
 // For platform adapters only (renderer, window, video frames): the Qt side of
 // bitmaps and textures. System code never includes this file.
 
+#include <pthread.h>
+
 #include <QImage>
 #include <atomic>
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -37,6 +40,12 @@ struct Texture::Impl {
     // alone) counts the rows image holds.
     mutable std::unique_ptr<PngRows> rows;
     mutable std::atomic<int> readyRows{0};
+    // One whole decode at a time (set under decoding): whoever else wants the pixels
+    // meanwhile waits for inflated, with the thread under way raised to its own priority,
+    // rather than inflating the picture a second time.
+    mutable bool underWay = false;
+    mutable pthread_t underWayBy{};
+    mutable std::condition_variable inflated;
     std::shared_ptr<Texture> parent;  // set for a region
     QRect rect;                       // content in the root image's pixels
     double scale = 1;
