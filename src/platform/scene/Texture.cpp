@@ -258,7 +258,13 @@ void Texture::Impl::decodeRows(int count) const {
         if (!pending.load(std::memory_order_relaxed)) {
             return;
         }
-        if (!rows) {
+        // Row by row the stream inflates several times slower than whole: beyond a quarter
+        // of the picture at once, the whole decode ends sooner.
+        if (count - (rows ? rows->ready() : 0) > rect.height() / ROWS_AT_ONCE) {
+            if (rows) {
+                rows.reset();
+            }
+        } else if (!rows) {
             rows = PngRows::open(encoded, encodedSize);
             if (rows && rows->image().size() == rect.size()) {
                 image = rows->image();

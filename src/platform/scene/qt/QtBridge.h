@@ -78,6 +78,7 @@ struct Texture::Impl {
         return image;
     }
     static constexpr int ROWS_PAST = 2;
+    static constexpr int ROWS_AT_ONCE = 4;  // at most this part of the picture
     // drawing: the caller is the thread that draws, so nothing reads the pixels meanwhile.
     void decodeNow(bool drawing = false) const;
     void decodeRows(int count) const;

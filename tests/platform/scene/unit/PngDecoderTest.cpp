@@ -303,32 +303,50 @@ TEST(PngRows, StopsWhereTheStreamBreaksAndLeavesOtherKindsToTheWholeDecode) {
 }
 
 // A font page drawn a glyph at a time is inflated only as far down as its glyphs go; the
-// rest comes with a whole decode (an ahead thread's) without touching the rows drawn, and
-// the page ends with the image reader's pixels either way.
+// rest comes with the next glyphs a few rows further each, with a whole decode (an ahead
+// thread's) that leaves the rows drawn in place, or with a glyph far below (inflated whole
+// then, which ends sooner), and the page ends with the image reader's pixels each way.
 TEST(PngRows, APageDrawnFromItsTopIsInflatedAsFarAsItsGlyphsGo) {
     const QImage picture = gradient(64, 200, QImage::Format_ARGB32);
     const std::string bytes = filteredPng(picture, true, {4, 1, 2, 3, 0}, 300);
     const QImage expected = asTheReaderGivesIt(bytes);
-    for (const bool restAhead : {false, true}) {
+    struct Case {
+        const char* name;
+        std::vector<Rect> then;  // glyphs drawn next; none: an ahead thread decodes the rest
+        bool inPlace;
+    };
+    const Case cases[] = {
+        {"glyphs a few rows further each",
+         {{0, 60, 64, 20}, {0, 110, 64, 20}, {0, 150, 64, 20}, {0, 180, 64, 20}},
+         true},
+        {"the rest decoded ahead", {}, true},
+        {"a glyph far below", {{0, 150, 64, 50}}, false},
+    };
+    for (const Case& c : cases) {
         const std::shared_ptr<Texture> page = Texture::fromEncoded(
             std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
         const std::shared_ptr<Texture> glyph = Texture::region(page, Rect{10, 20, 12, 16});
         const QImage& drawn = glyph->impl().rowsImage();
         const uchar* pixels = drawn.constBits();
-        EXPECT_FALSE(page->decoded()) << restAhead;
-        EXPECT_LT(page->impl().readyRows.load(), 60) << restAhead << ": rows far below the glyph inflated";
-        EXPECT_EQ(drawn.copy(10, 20, 12, 16), expected.copy(10, 20, 12, 16)) << restAhead;
-        const std::shared_ptr<Texture> low = Texture::region(page, Rect{0, 150, 64, 50});
-        if (restAhead) {
-            page->decode();
-        } else {
-            low->impl().rowsImage();
+        EXPECT_FALSE(page->decoded()) << c.name;
+        EXPECT_LT(page->impl().readyRows.load(), 60) << c.name << ": rows far below the glyph inflated";
+        EXPECT_EQ(drawn.copy(10, 20, 12, 16), expected.copy(10, 20, 12, 16)) << c.name;
+        for (const Rect& next : c.then) {
+            const QImage& more = Texture::region(page, next)->impl().rowsImage();
+            const QRect box(static_cast<int>(next.x), static_cast<int>(next.y), static_cast<int>(next.width),
+                            static_cast<int>(next.height));
+            EXPECT_EQ(more.copy(box), expected.copy(box)) << c.name;
         }
-        EXPECT_TRUE(page->decoded()) << restAhead;
-        EXPECT_EQ(page->impl().rowsImage(), expected) << restAhead;
-        EXPECT_EQ(page->impl().rootImage().constBits(), pixels)
-            << restAhead << ": the pixels drawn stay in place";
-        EXPECT_EQ(page->impl().encoded, nullptr) << restAhead << ": the bytes go once decoded";
+        if (c.then.empty()) {
+            page->decode();
+        }
+        EXPECT_TRUE(page->decoded()) << c.name;
+        EXPECT_EQ(page->impl().rowsImage(), expected) << c.name;
+        if (c.inPlace) {
+            EXPECT_EQ(page->impl().rootImage().constBits(), pixels)
+                << c.name << ": the pixels drawn stay in place";
+        }
+        EXPECT_EQ(page->impl().encoded, nullptr) << c.name << ": the bytes go once decoded";
     }
 }
 
