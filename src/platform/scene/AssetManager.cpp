@@ -183,8 +183,8 @@ struct AssetManager::Load {
 // one thread inflates in the time the start-up leaves idle. They hold the pictures weakly: a
 // picture the manager let go of is neither kept nor decoded. They run at the idle
 // priority, so the loop and the loader threads never wait for them, and the loop's own
-// first draw of a picture still decodes it when no thread has come to it yet (or one is
-// still at it).
+// first draw of a picture still decodes it when no thread has come to it yet (one part way
+// through it is raised and waited for).
 class AssetManager::AheadDecoder {
 public:
     explicit AheadDecoder(std::size_t threads) {
@@ -251,7 +251,8 @@ private:
     void run() {
 #ifdef __linux__
         // Only the time the processor would idle: the start-up and the loop's frames never
-        // share a core with it. Where no core is ever idle, the loop decodes as it did.
+        // share a core with it. A loop that wants a picture this thread is part way through
+        // raises it to its own priority until the picture is done, and waits.
         const sched_param idle{};
         pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
 #endif
@@ -271,6 +272,10 @@ private:
                 underWay_.push_back(texture.get());
                 lock.unlock();
                 texture->decode();
+#ifdef __linux__
+                // A loop that waited for the picture raised this thread to its own priority.
+                pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
+#endif
                 lock.lock();
                 std::erase(underWay_, texture.get());
             }

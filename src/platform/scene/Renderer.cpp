@@ -597,7 +597,8 @@ struct Renderer::Impl {
         for (const auto& g : layout.glyphs) {
             const auto& t = *g.glyph->texture;
             const auto& impl = t.impl();
-            q.drawImage(QRectF(g.x, g.y, t.width() * g.scale, t.height() * g.scale), impl.rootImage(),
+            // A font page's common glyphs sit at its top: the rows below wait until drawn.
+            q.drawImage(QRectF(g.x, g.y, t.width() * g.scale, t.height() * g.scale), impl.rowsImage(),
                         QRectF(impl.rect));
         }
         // The text's colour goes on with the tint, as one multiplication of the raster.

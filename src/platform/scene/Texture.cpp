@@ -1,10 +1,14 @@
 #include "platform/scene/Texture.h"
 
+#include <pthread.h>
+#include <sched.h>
+
 #include <QBuffer>
 #include <QImageReader>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <vector>
 
@@ -156,30 +160,134 @@ QImage blurImage(const QImage& source, int radius) {
     return out;
 }
 
-void Texture::Impl::decodeNow() const {
-    // Inflated outside the lock: the loop never waits for a thread of lower priority that
-    // is part way through the same picture; it decodes the picture itself, and whichever
-    // side ends first gives the pixels.
+namespace {
+
+// Whether a waiter may wait for thread: it runs at the waiter's priority or above, or has
+// been raised to it (a thread of the idle class gets no time while others are busy). A
+// thread is never lowered.
+bool runsAtOwnPriority(pthread_t thread) {
+#ifdef __linux__
+    int own = 0, theirs = 0;
+    sched_param ownParam{}, theirParam{};
+    if (pthread_getschedparam(pthread_self(), &own, &ownParam) != 0 ||
+        pthread_getschedparam(thread, &theirs, &theirParam) != 0) {
+        return false;
+    }
+    return theirs != SCHED_IDLE || own == SCHED_IDLE || pthread_setschedparam(thread, own, &ownParam) == 0;
+#else
+    (void)thread;
+    return true;
+#endif
+}
+
+}  // namespace
+
+void Texture::Impl::decodeNow(bool drawing) const {
+    // Inflated outside the lock. A second thread wanting the picture meanwhile waits for
+    // the first, which it raises to its own priority: the rest of a decode under way ends
+    // sooner than one started over. Where the system refuses to raise it, the second
+    // decodes the picture itself, and whichever side ends first gives the pixels.
     std::shared_ptr<const std::uint8_t[]> bytes;
+    bool first = false;
+    {
+        std::unique_lock lock(decoding);
+        if (!pending.load(std::memory_order_relaxed)) {
+            return;
+        }
+        if (underWay && runsAtOwnPriority(underWayBy)) {
+            inflated.wait(lock, [this] { return !pending.load(std::memory_order_relaxed); });
+            return;
+        }
+        if (!underWay) {
+            first = true;
+            underWay = true;
+            underWayBy = pthread_self();
+        }
+        bytes = encoded;
+    }
+    // Whatever happens, the waiters are told once this decode is over.
+    struct Over {
+        const Impl& impl;
+        bool first;
+        std::unique_lock<std::mutex>& lock;
+        ~Over() {
+            if (!lock.owns_lock()) {
+                lock.lock();
+            }
+            if (first) {
+                impl.underWay = false;
+            }
+            lock.unlock();
+            impl.inflated.notify_all();
+        }
+    };
+    std::unique_lock lock(decoding, std::defer_lock);
+    const Over over{*this, first, lock};
+    std::optional<QImage> decoded = decodePng(std::span(bytes.get(), encodedSize));
+    if (!decoded || decoded->isNull() || decoded->size() != rect.size()) {
+        // Every check sum held, yet the pixels do not inflate: drawn as nothing.
+        decoded = QImage(rect.size(), QImage::Format_ARGB32_Premultiplied);
+        decoded->fill(Qt::transparent);
+    }
+    lock.lock();
+    if (!pending.load(std::memory_order_relaxed)) {
+        return;
+    }
+    if (rows && !drawing) {
+        // The loop may be drawing the rows already there: only the ones below them are
+        // written, into the same pixels.
+        const int from = rows->ready();
+        const auto stride = static_cast<std::size_t>(decoded->bytesPerLine());
+        for (int y = from; y < rect.height(); ++y) {
+            std::memcpy(rows->pixels() + static_cast<std::size_t>(y) * stride, decoded->constScanLine(y),
+                        stride);
+        }
+        rows.reset();
+    } else {
+        rows.reset();
+        image = std::move(*decoded);
+    }
+    encoded.reset();
+    readyRows.store(rect.height(), std::memory_order_release);
+    pending.store(false, std::memory_order_release);
+}
+
+void Texture::Impl::decodeRows(int count) const {
     {
         const std::lock_guard lock(decoding);
         if (!pending.load(std::memory_order_relaxed)) {
             return;
         }
-        bytes = encoded;
+        // Row by row the stream inflates several times slower than whole: beyond a quarter
+        // of the picture at once, the whole decode ends sooner.
+        if (count - (rows ? rows->ready() : 0) > rect.height() / ROWS_AT_ONCE) {
+            if (rows) {
+                rows.reset();
+            }
+        } else if (!rows) {
+            rows = PngRows::open(encoded, encodedSize);
+            if (rows && rows->image().size() == rect.size()) {
+                image = rows->image();
+            } else {
+                rows.reset();
+            }
+        }
+        if (rows) {
+            // A stream found broken part way is decoded whole below, as every other picture
+            // is (drawn as nothing when it does not inflate there either).
+            if (rows->readTo(count)) {
+                readyRows.store(rows->ready(), std::memory_order_release);
+                if (rows->ready() == rect.height()) {
+                    rows.reset();
+                    encoded.reset();
+                    pending.store(false, std::memory_order_release);
+                    inflated.notify_all();
+                }
+                return;
+            }
+        }
     }
-    std::optional<QImage> decoded = decodePng(std::span(bytes.get(), encodedSize));
-    if (!decoded || decoded->size() != rect.size()) {
-        // Every check sum held, yet the pixels do not inflate: drawn as nothing.
-        decoded = QImage(rect.size(), QImage::Format_ARGB32_Premultiplied);
-        decoded->fill(Qt::transparent);
-    }
-    const std::lock_guard lock(decoding);
-    if (pending.load(std::memory_order_relaxed)) {
-        image = std::move(*decoded);
-        encoded.reset();
-        pending.store(false, std::memory_order_release);
-    }
+    decodeNow(true);
 }
 
 QImage Texture::Impl::contentImage() const {

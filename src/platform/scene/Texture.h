@@ -69,7 +69,9 @@ public:
 
     // A picture read from a PNG keeps only its file's bytes until its pixels are first
     // wanted. decode() inflates them now; it may run on another thread while the loop
-    // draws the texture: neither waits for the other, and the first to end gives the pixels.
+    // draws the texture: the loop then waits for it, raised to the loop's priority, rather
+    // than inflating the picture again (where it cannot be raised, the loop decodes the
+    // picture itself and the first to end gives the pixels).
     void decode() const;
     bool decoded() const;
 

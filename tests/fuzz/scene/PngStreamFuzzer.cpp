@@ -3,8 +3,9 @@
 // by the input: header fields (sizes that overflow, kinds left to the reader), rows of any
 // filter byte, a stream cut short, split or padded, a chunk's length or sum broken, chunks
 // left out or added. Nothing may crash or overrun; a picture the check takes decodes to
-// the size it gave or to a null picture; and a picture decoded here has the pixels the
-// image reader gives for the same bytes.
+// the size it gave or to a null picture; a picture decoded here has the pixels the
+// image reader gives for the same bytes; and read from its top in steps its rows are
+// the whole decode's.
 #include <libdeflate.h>
 
 #include <QByteArray>
@@ -13,6 +14,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -138,6 +141,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<QImage> image = decodePng(bytes);
     if (checked && image && !image->isNull() && image->size() != *checked) {
         std::abort();
+    }
+    // Read from the top in steps the input picks: the rows it gives are the whole decode's.
+    auto shared = std::make_shared<std::uint8_t[]>(png.size());
+    std::copy(png.begin(), png.end(), shared.get());
+    if (const std::unique_ptr<PngRows> rows = PngRows::open(shared, png.size())) {
+        if (checked && rows->image().size() != *checked) {
+            std::abort();
+        }
+        const int step = 1 + cut % 16;
+        int asked = step;
+        while (rows->readTo(asked) && rows->ready() < rows->image().height()) {
+            asked += step;
+        }
+        if (image && !image->isNull()) {
+            for (int y = 0; y < rows->ready(); ++y) {
+                if (std::memcmp(rows->image().constScanLine(y), image->constScanLine(y),
+                                static_cast<std::size_t>(image->bytesPerLine())) != 0) {
+                    std::abort();
+                }
+            }
+        }
     }
     if (image && !image->isNull()) {
         const QImage read =

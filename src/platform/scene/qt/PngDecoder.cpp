@@ -1,10 +1,13 @@
 #include "platform/scene/qt/PngDecoder.h"
 
 #include <libdeflate.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -405,74 +408,236 @@ std::optional<QSize> checkPng(std::span<const std::uint8_t> bytes) {
     return size;
 }
 
-std::optional<QImage> decodePng(std::span<const std::uint8_t> bytes) {
-    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "the rows are written as B, G, R, A bytes");
-    if (!hasSignature(bytes)) {
-        return std::nullopt;
-    }
+namespace {
+
+// What decodePng reads of a PNG's chunks before it inflates anything.
+struct Layout {
     // As the PNG library reads: a critical chunk whose sum fails breaks the picture, an
     // ancillary one is skipped.
     enum class Outcome { Reading, Broken, Other, Ended } outcome = Outcome::Reading;
-    bool first = true;
     std::uint8_t colour = 0;
     int width = 0, height = 0;
-    std::vector<std::span<const std::uint8_t>> parts;
+    std::vector<std::span<const std::uint8_t>> parts;  // the IDAT chunks' data
+    std::size_t streamSize = 0;
+
+    std::size_t rowBytes() const {
+        return std::size_t{colour == RGBA ? 4u : 3u} * static_cast<std::size_t>(width);
+    }
+    // A picture read here whose stream may hold its rows.
+    bool readable() const {
+        // A header may ask for a gigabyte over a few bytes of stream: no allocation is made for
+        // rows the stream cannot hold.
+        return outcome == Outcome::Ended && !parts.empty() &&
+               (rowBytes() + 1) * static_cast<std::size_t>(height) / MAX_INFLATE_RATIO <= streamSize;
+    }
+};
+
+Layout readLayout(std::span<const std::uint8_t> bytes) {
+    Layout layout;
+    if (!hasSignature(bytes)) {
+        layout.outcome = Layout::Outcome::Other;
+        return layout;
+    }
+    using Outcome = Layout::Outcome;
+    bool first = true;
     const bool framed = forEachChunk(bytes, [&](const Chunk& chunk) {
         if (!chunk.sound) {
             if (!chunk.ancillary()) {
-                outcome = Outcome::Broken;
+                layout.outcome = Outcome::Broken;
             }
         } else if (first) {
             if (!chunk.is("IHDR") || chunk.length != HEADER) {
-                outcome = Outcome::Broken;
+                layout.outcome = Outcome::Broken;
             } else if (!headerTaken(chunk)) {
-                outcome = Outcome::Other;
+                layout.outcome = Outcome::Other;
             } else {
-                width = static_cast<int>(bigEndian(chunk.data));
-                height = static_cast<int>(bigEndian(chunk.data + 4));
-                colour = chunk.data[9];
+                layout.width = static_cast<int>(bigEndian(chunk.data));
+                layout.height = static_cast<int>(bigEndian(chunk.data + 4));
+                layout.colour = chunk.data[9];
             }
             first = false;
         } else if (chunk.is("tRNS")) {
-            outcome = Outcome::Other;  // transparency by key is left to the reader
+            layout.outcome = Outcome::Other;  // transparency by key is left to the reader
         } else if (chunk.is("IDAT")) {
-            parts.emplace_back(chunk.data, chunk.length);
+            layout.parts.emplace_back(chunk.data, chunk.length);
+            layout.streamSize += chunk.length;
         } else if (chunk.is("IEND")) {
-            outcome = Outcome::Ended;
+            layout.outcome = Outcome::Ended;
         } else if (!chunk.ancillary() && !chunk.is("PLTE")) {
-            outcome = Outcome::Broken;  // a critical chunk no reader knows
+            layout.outcome = Outcome::Broken;  // a critical chunk no reader knows
         }
-        return outcome == Outcome::Reading;
+        return layout.outcome == Outcome::Reading;
     });
-    if (outcome == Outcome::Other) {
+    if (!framed && layout.outcome != Outcome::Other) {
+        layout.outcome = Outcome::Broken;
+    }
+    return layout;
+}
+
+}  // namespace
+
+std::optional<QImage> decodePng(std::span<const std::uint8_t> bytes) {
+    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "the rows are written as B, G, R, A bytes");
+    const Layout layout = readLayout(bytes);
+    if (layout.outcome == Layout::Outcome::Other) {
         return std::nullopt;
     }
-    if (!framed || outcome != Outcome::Ended || parts.empty()) {
-        return QImage();
-    }
-    std::size_t total = 0;
-    for (const auto& part : parts) {
-        total += part.size();
-    }
-    // A header may ask for a gigabyte over a few bytes of stream: no allocation is made for
-    // rows the stream cannot hold.
-    const std::size_t filtered =
-        (std::size_t{colour == RGBA ? 4u : 3u} * static_cast<std::size_t>(width) + 1) *
-        static_cast<std::size_t>(height);
-    if (filtered / MAX_INFLATE_RATIO > total) {
+    if (!layout.readable()) {
         return QImage();
     }
     // The stream is read whole: the parts are joined unless it came in one.
     std::vector<std::uint8_t> joined;
-    std::span<const std::uint8_t> stream = parts.front();
-    if (parts.size() > 1) {
-        joined.reserve(total);
-        for (const auto& part : parts) {
+    std::span<const std::uint8_t> stream = layout.parts.front();
+    if (layout.parts.size() > 1) {
+        joined.reserve(layout.streamSize);
+        for (const auto& part : layout.parts) {
             joined.insert(joined.end(), part.begin(), part.end());
         }
         stream = joined;
     }
-    return colour == RGBA ? rgbaImage(stream, width, height) : rgbImage(stream, width, height);
+    return layout.colour == RGBA ? rgbaImage(stream, layout.width, layout.height)
+                                 : rgbImage(stream, layout.width, layout.height);
+}
+
+struct PngRows::State {
+    std::shared_ptr<const std::uint8_t[]> bytes;  // the parts point into them
+    std::vector<std::span<const std::uint8_t>> parts;
+    std::size_t nextPart = 0;
+    z_stream zlib{};
+    bool ended = false;  // the stream's end was read
+    int width = 0, height = 0;
+    std::size_t stride = 0;
+    QImage image;
+    std::uint8_t* pixels = nullptr;
+    std::vector<std::uint8_t> filtered, prior, current;  // a row as stored, the rows unfiltered
+    int ready = 0;
+    bool broken = false;
+
+    ~State() { inflateEnd(&zlib); }
+
+    // The next row as stored (its filter byte first) into filtered.
+    bool inflateRow() {
+        zlib.next_out = filtered.data();
+        zlib.avail_out = static_cast<uInt>(filtered.size());
+        while (zlib.avail_out > 0) {
+            if (ended) {
+                return false;  // the stream ends before the picture does
+            }
+            if (zlib.avail_in == 0) {
+                if (nextPart == parts.size()) {
+                    return false;
+                }
+                zlib.next_in = const_cast<Bytef*>(parts[nextPart].data());
+                zlib.avail_in = static_cast<uInt>(parts[nextPart].size());
+                ++nextPart;
+                continue;
+            }
+            const int status = inflate(&zlib, Z_NO_FLUSH);
+            if (status == Z_STREAM_END) {
+                ended = true;
+            } else if (status != Z_OK) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // After the last row, the stream must end: more rows are a picture of another size.
+    bool endsHere() {
+        std::uint8_t extra = 0;
+        while (!ended) {
+            zlib.next_out = &extra;
+            zlib.avail_out = 1;
+            if (zlib.avail_in == 0) {
+                if (nextPart == parts.size()) {
+                    return false;
+                }
+                zlib.next_in = const_cast<Bytef*>(parts[nextPart].data());
+                zlib.avail_in = static_cast<uInt>(parts[nextPart].size());
+                ++nextPart;
+            }
+            const int status = inflate(&zlib, Z_NO_FLUSH);
+            if (zlib.avail_out == 0 || (status != Z_OK && status != Z_STREAM_END)) {
+                return false;
+            }
+            ended = status == Z_STREAM_END;
+        }
+        return true;
+    }
+};
+
+std::unique_ptr<PngRows> PngRows::open(std::shared_ptr<const std::uint8_t[]> bytes, std::size_t size) {
+    if (!bytes) {
+        return nullptr;
+    }
+    Layout layout = readLayout(std::span(bytes.get(), size));
+    if (layout.colour != RGBA || !layout.readable() ||
+        std::any_of(layout.parts.begin(), layout.parts.end(),
+                    [](const auto& part) { return part.size() > std::numeric_limits<uInt>::max(); })) {
+        return nullptr;
+    }
+    auto state = std::make_unique<State>();
+    if (inflateInit(&state->zlib) != Z_OK) {
+        return nullptr;
+    }
+    state->bytes = std::move(bytes);
+    state->parts = std::move(layout.parts);
+    state->width = layout.width;
+    state->height = layout.height;
+    state->stride = layout.rowBytes();
+    const Pixels pixels = allocatePixels(state->stride * static_cast<std::size_t>(state->height));
+    if (pixels.data == nullptr) {
+        return nullptr;
+    }
+    state->image = QImage(pixels.data, state->width, state->height, static_cast<qsizetype>(state->stride),
+                          QImage::Format_ARGB32_Premultiplied, pixels.release, pixels.info);
+    if (state->image.isNull()) {
+        pixels.release(pixels.info);
+        return nullptr;
+    }
+    state->pixels = pixels.data;
+    state->filtered.resize(state->stride + 1);
+    state->prior.assign(state->stride, 0);
+    state->current.resize(state->stride);
+    return std::unique_ptr<PngRows>(new PngRows(std::move(state)));
+}
+
+PngRows::PngRows(std::unique_ptr<State> state) : state_(std::move(state)) {}
+
+PngRows::~PngRows() = default;
+
+const QImage& PngRows::image() const {
+    return state_->image;
+}
+
+std::uint8_t* PngRows::pixels() const {
+    return state_->pixels;
+}
+
+int PngRows::ready() const {
+    return state_->ready;
+}
+
+bool PngRows::readTo(int count) {
+    State& s = *state_;
+    count = std::min(count, s.height);
+    while (!s.broken && s.ready < count) {
+        if (!s.inflateRow() ||
+            !unfilter(s.filtered[0], s.current.data(), s.filtered.data() + 1, s.prior.data(), s.stride, 4)) {
+            s.broken = true;
+            break;
+        }
+        std::uint8_t* row = s.pixels + static_cast<std::size_t>(s.ready) * s.stride;
+        std::memcpy(row, s.current.data(), s.stride);
+        premultiplyRgba(row, s.width);
+        s.prior.swap(s.current);
+        if (s.ready + 1 == s.height && !s.endsHere()) {
+            s.broken = true;
+            break;
+        }
+        ++s.ready;
+    }
+    return !s.broken;
 }
 
 }  // namespace qx::scene

@@ -5,10 +5,13 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -224,6 +227,146 @@ TEST(PngDecoder, AStreamThatDoesNotFitItsHeaderIsBroken) {
         ASSERT_TRUE(decoded.has_value()) << c.name;
         EXPECT_TRUE(decoded->isNull()) << c.name;
     }
+}
+
+std::shared_ptr<const std::uint8_t[]> sharedBytes(const std::string& bytes) {
+    auto shared = std::make_shared<std::uint8_t[]>(bytes.size());
+    std::copy(bytes.begin(), bytes.end(), shared.get());
+    return shared;
+}
+
+// Read from the top a few rows at a time, a picture's rows equal the whole decode's, for
+// every row filter, streams split anywhere, and steps of one row up to past the end.
+TEST(PngRows, GivesTheWholeDecodesRowsFewAtATime) {
+    struct Case {
+        const char* name;
+        std::vector<int> filters;
+        int width;
+        int height;
+        std::size_t part;
+        int step;
+    };
+    const Case cases[] = {
+        {"every filter, a row at a time", {0, 1, 2, 3, 4}, 17, 11, 1 << 20, 1},
+        {"paeth, one byte per part", {4}, 9, 7, 1, 3},
+        {"one pixel wide", {4, 3, 1}, 1, 11, 5, 2},
+        {"all at once", {2, 4}, 13, 6, 1 << 20, 100},
+        {"over two MiB of pixels", {4, 1, 2, 3}, 1031, 520, 8192, 97},
+    };
+    for (const Case& c : cases) {
+        const std::string bytes =
+            filteredPng(gradient(c.width, c.height, QImage::Format_ARGB32), true, c.filters, c.part);
+        const QImage whole = *decode(bytes);
+        const std::unique_ptr<PngRows> rows = PngRows::open(sharedBytes(bytes), bytes.size());
+        ASSERT_NE(rows, nullptr) << c.name;
+        EXPECT_EQ(rows->image().size(), whole.size()) << c.name;
+        for (int asked = c.step; rows->ready() < c.height; asked += c.step) {
+            ASSERT_TRUE(rows->readTo(asked)) << c.name << " to row " << asked;
+            ASSERT_EQ(rows->ready(), std::min(asked, c.height)) << c.name;
+            for (int y = 0; y < rows->ready(); ++y) {
+                ASSERT_EQ(0, std::memcmp(rows->image().constScanLine(y), whole.constScanLine(y),
+                                         static_cast<std::size_t>(whole.bytesPerLine())))
+                    << c.name << " row " << y;
+            }
+        }
+    }
+}
+
+// A stream that ends before the picture, runs past it or holds a filter no reader knows
+// stops the rows there; another kind of picture is left to the whole decode.
+TEST(PngRows, StopsWhereTheStreamBreaksAndLeavesOtherKindsToTheWholeDecode) {
+    const QImage image = gradient(6, 4, QImage::Format_ARGB32);
+    const std::string good = filteredPng(image, true, {4}, 1 << 20);
+    const auto withHeight = [&](std::uint32_t height) {
+        std::string bytes = good;
+        const std::string ihdr = bigEndian(6) + bigEndian(height) + std::string{8, 6, 0, 0, 0};
+        return bytes.replace(8, 25, chunk("IHDR", ihdr));
+    };
+    struct Broken {
+        const char* name;
+        std::string bytes;
+        int ready;  // rows given before the fault shows
+    };
+    for (const Broken& c :
+         {Broken{"rows missing", withHeight(5), 4}, Broken{"a row left over", withHeight(3), 2},
+          Broken{"filter 5", filteredPng(image, true, {5}, 1 << 20), 0}}) {
+        const std::unique_ptr<PngRows> rows = PngRows::open(sharedBytes(c.bytes), c.bytes.size());
+        ASSERT_NE(rows, nullptr) << c.name;
+        EXPECT_FALSE(rows->readTo(100)) << c.name;
+        EXPECT_EQ(rows->ready(), c.ready) << c.name;
+        EXPECT_FALSE(rows->readTo(100)) << c.name << ": stays broken";
+    }
+    for (const std::string& other :
+         {filteredPng(image, false, {1}, 1 << 20), withHeight(16384), good.substr(0, good.size() - 4)}) {
+        EXPECT_EQ(PngRows::open(sharedBytes(other), other.size()), nullptr);
+    }
+}
+
+// A font page drawn a glyph at a time is inflated only as far down as its glyphs go; the
+// rest comes with the next glyphs a few rows further each, with a whole decode (an ahead
+// thread's) that leaves the rows drawn in place, or with a glyph far below (inflated whole
+// then, which ends sooner), and the page ends with the image reader's pixels each way.
+TEST(PngRows, APageDrawnFromItsTopIsInflatedAsFarAsItsGlyphsGo) {
+    const QImage picture = gradient(64, 200, QImage::Format_ARGB32);
+    const std::string bytes = filteredPng(picture, true, {4, 1, 2, 3, 0}, 300);
+    const QImage expected = asTheReaderGivesIt(bytes);
+    struct Case {
+        const char* name;
+        std::vector<Rect> then;  // glyphs drawn next; none: an ahead thread decodes the rest
+        bool inPlace;
+    };
+    const Case cases[] = {
+        {"glyphs a few rows further each",
+         {{0, 60, 64, 20}, {0, 110, 64, 20}, {0, 150, 64, 20}, {0, 180, 64, 20}},
+         true},
+        {"the rest decoded ahead", {}, true},
+        {"a glyph far below", {{0, 150, 64, 50}}, false},
+    };
+    for (const Case& c : cases) {
+        const std::shared_ptr<Texture> page = Texture::fromEncoded(
+            std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        const std::shared_ptr<Texture> glyph = Texture::region(page, Rect{10, 20, 12, 16});
+        const QImage& drawn = glyph->impl().rowsImage();
+        const uchar* pixels = drawn.constBits();
+        EXPECT_FALSE(page->decoded()) << c.name;
+        EXPECT_LT(page->impl().readyRows.load(), 60) << c.name << ": rows far below the glyph inflated";
+        EXPECT_EQ(drawn.copy(10, 20, 12, 16), expected.copy(10, 20, 12, 16)) << c.name;
+        for (const Rect& next : c.then) {
+            const QImage& more = Texture::region(page, next)->impl().rowsImage();
+            const QRect box(static_cast<int>(next.x), static_cast<int>(next.y), static_cast<int>(next.width),
+                            static_cast<int>(next.height));
+            EXPECT_EQ(more.copy(box), expected.copy(box)) << c.name;
+        }
+        if (c.then.empty()) {
+            page->decode();
+        }
+        EXPECT_TRUE(page->decoded()) << c.name;
+        EXPECT_EQ(page->impl().rowsImage(), expected) << c.name;
+        if (c.inPlace) {
+            EXPECT_EQ(page->impl().rootImage().constBits(), pixels)
+                << c.name << ": the pixels drawn stay in place";
+        }
+        EXPECT_EQ(page->impl().encoded, nullptr) << c.name << ": the bytes go once decoded";
+    }
+}
+
+// A page whose stream breaks below the rows drawn first ends drawn as nothing, as a page
+// decoded whole at once is.
+TEST(PngRows, APageBrokenBelowTheRowsDrawnFirstEndsAsAWholeBrokenOne) {
+    const QImage picture = gradient(8, 40, QImage::Format_ARGB32);
+    std::vector<int> filters(40, 2);
+    filters[30] = 5;
+    const std::string bytes = filteredPng(picture, true, filters, 1 << 20);
+    ASSERT_TRUE(decode(bytes)->isNull());
+    const std::shared_ptr<Texture> page =
+        Texture::fromEncoded(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    Texture::region(page, Rect{0, 0, 8, 4})->impl().rowsImage();
+    EXPECT_FALSE(page->decoded());
+    const QImage& image = Texture::region(page, Rect{0, 32, 8, 8})->impl().rowsImage();
+    EXPECT_TRUE(page->decoded());
+    QImage nothing(8, 40, QImage::Format_ARGB32_Premultiplied);
+    nothing.fill(Qt::transparent);
+    EXPECT_EQ(image, nothing);
 }
 
 // A first chunk shorter than a header, at the very end of the bytes: nothing past them is read.
