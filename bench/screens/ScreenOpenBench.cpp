@@ -334,11 +334,11 @@ int openAndMeasure(const Screen& screen, const std::string& overrides) {
             std::fprintf(
                 stderr,
                 "%s frame %zu: %.2f ms%s%s, ends at %.6f s; %.2f ms drawing, made %d copies (%.2f ms), "
-                "%d texts (%.2f ms), %d layers (%.2f ms), %d composites (%.2f ms)\n",
+                "%d texts (%.2f ms), %d layers (%ld px, %.2f ms), %d composites (%.2f ms)\n",
                 screen.name, i, frames[i], drawn[i] ? " drawn" : "", i == *first ? " (first)" : "",
                 std::chrono::duration<double>(ends[i].time_since_epoch()).count(), drawing[i], d.scaledCopies,
-                d.copyMs, d.textRasterisations, d.textMs, d.layerBuilds, d.layerMs, d.compositeRenders,
-                d.compositeMs);
+                d.copyMs, d.textRasterisations, d.textMs, d.layerBuilds, d.layerPixels, d.layerMs,
+                d.compositeRenders, d.compositeMs);
         }
         // A picture of the screen at the end, to see that it is the one meant.
         if (*trace) {

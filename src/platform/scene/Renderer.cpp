@@ -31,6 +31,10 @@ constexpr int kMaxLayerPixels = 4096;
 constexpr long kMaxDeviceLayerArea = 1920L * 1080;
 // Translations beyond this many device pixels are drawn directly (far outside any target).
 constexpr double kMaxDeviceOffset = 1 << 24;
+// Device layers a frame makes beyond its first, in pixels: a screen whose content has just
+// come keeps the rest for the frames after, drawing them directly until then, rather than
+// building every layer in one long frame.
+constexpr long kLayerPixelsPerFrame = 1L << 20;
 
 // Rasters are made at a density rounded up to a quarter, so that a small change of
 // scale does not rasterise again.
@@ -168,6 +172,7 @@ struct Renderer::Impl {
 
     Stats stats;
     ScaledCopies copies;
+    long layerPixelsLeft = kLayerPixelsPerFrame;  // this frame's; its first layer is made whatever its size
 
     void drawNode(QPainter& p, const Node& n, const Matrix& parent, double parentAlpha, Color parentTint) {
         if (!n.visible() || n.alpha() <= 0) {
@@ -472,8 +477,11 @@ struct Renderer::Impl {
             return;
         }
         if (!cache.layerTried) {
+            if (!buildLayer(cache, local, paint)) {
+                paint(p, m, alpha);  // its turn comes in a later frame
+                return;
+            }
             cache.layerTried = true;
-            buildLayer(cache, local, paint);
         }
         if (cache.layer.isNull()) {
             paint(p, m, alpha);
@@ -483,8 +491,10 @@ struct Renderer::Impl {
              m.b != 0 || m.c != 0);
     }
 
+    // Makes the layer, or finds it too large to keep; false when the frame's share of layer
+    // pixels is spent.
     template <class Paint>
-    void buildLayer(RasterCache& cache, const Rect& local, Paint&& paint) {
+    bool buildLayer(RasterCache& cache, const Rect& local, Paint&& paint) {
         const LayerKey& key = cache.layerKey;
         Matrix at{key.a, key.b, key.c, key.d, key.fx, key.fy};
         const Rect box = at.mapRect(local);
@@ -494,8 +504,13 @@ struct Renderer::Impl {
         const double lw = x1 - x0, lh = y1 - y0;
         if (!(lw > 0 && lh > 0 && lw <= kMaxLayerPixels && lh <= kMaxLayerPixels &&
               lw * lh <= kMaxDeviceLayerArea)) {
-            return;
+            return true;
         }
+        const auto area = static_cast<long>(lw * lh);
+        if (area > layerPixelsLeft && layerPixelsLeft < kLayerPixelsPerFrame) {
+            return false;
+        }
+        layerPixelsLeft -= area;
         const Timed timed(stats.layerMs);
         QImage layer(static_cast<int>(lw), static_cast<int>(lh), QImage::Format_ARGB32_Premultiplied);
         layer.fill(Qt::transparent);
@@ -508,6 +523,8 @@ struct Renderer::Impl {
         cache.layer = std::move(layer);
         cache.layerOffset = QPoint(static_cast<int>(x0), static_cast<int>(y0));
         ++stats.layerBuilds;
+        stats.layerPixels += area;
+        return true;
     }
 
     // Splits the texture at the grid: corners keep their size, edges and the middle stretch.
@@ -786,6 +803,7 @@ const Renderer::Stats& Renderer::lastStats() const {
 void paintTree(Renderer& renderer, QPainter& painter, const Node& root, const Matrix& deviceFromRoot) {
     auto& impl = renderer.impl();
     impl.stats = {};
+    impl.layerPixelsLeft = kLayerPixelsPerFrame;
     impl.prepareCopies(root, deviceFromRoot);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

@@ -23,6 +23,7 @@ public:
         int textRasterisations = 0;
         int compositeRenders = 0;
         int layerBuilds = 0;   // repeated draws kept at device pixels
+        long layerPixels = 0;  // and their area
         int scaledCopies = 0;  // smooth-scaled copies the draw made itself
         // Milliseconds spent making each kind (a composite's include what it drew).
         double copyMs = 0, textMs = 0, layerMs = 0, compositeMs = 0;

@@ -287,6 +287,50 @@ TEST(RepeatedDrawTest, ASecondFrameAlikeKeepsEachSlowPictureAtDevicePixels) {
     expectSamePicture(again, kept, 0);
 }
 
+// A screen whose content has just come: panels that together cover more than a frame
+// should make layers of, and one that alone covers more.
+TEST(RepeatedDrawTest, ManyLayersAtOnceAreSpreadOverTheFramesAfter) {
+    struct Case {
+        const char* name;
+        int panels;
+        double side;  // device pixels across each panel
+    };
+    const Case cases[] = {{"six panels of a quarter of a megapixel", 6, 500.3},
+                          {"one panel larger than a frame's share", 1, 1100.3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Container root;
+        for (int i = 0; i < c.panels; ++i) {
+            auto& panel =
+                root.addChild(std::make_unique<NineSliceImage>(testing::panelTexture(), Rect{8, 8, 8, 8}));
+            panel.setSize(c.side, c.side);
+            panel.setPosition(0.4 + i * 60, 0.6);
+        }
+        const auto draw = [&](Renderer& renderer) {
+            Bitmap target(640, 400);
+            renderer.render(root, target, 1, Color::black());
+            return target;
+        };
+        Renderer renderer;
+        const Bitmap expected = draw(renderer);  // drawn directly
+        EXPECT_EQ(renderer.lastStats().layerBuilds, 0);
+        int built = 0;
+        int frames = 0;
+        for (; built < c.panels && frames < 10; ++frames) {
+            expectSamePicture(draw(renderer), expected, 2);
+            const int now = renderer.lastStats().layerBuilds;
+            EXPECT_GT(now, 0) << "every frame makes one at least";
+            if (c.panels > 1) {
+                EXPECT_LT(now, c.panels) << "never all in one frame";
+            }
+            built += now;
+        }
+        EXPECT_EQ(built, c.panels);
+        expectSamePicture(draw(renderer), expected, 2);
+        EXPECT_EQ(renderer.lastStats().layerBuilds, 0);
+    }
+}
+
 TEST(RepeatedDrawTest, KeptPicturesFollowWhatChanges) {
     const int all = static_cast<int>(SlowPictures().pictures.size());
     struct Case {
