@@ -286,6 +286,7 @@ int openAndMeasure(const Screen& screen, const std::string& overrides) {
         if (const char* trace = std::getenv("QX_BENCH_TRACE");
             trace && *trace && redraw && frames.back() >= *std::max_element(frames.begin(), frames.end())) {
             target.savePng(std::string(trace) + "/" + screen.name + "-longest.png");
+            lastEnd = application.busy();  // the save is the trace's, not the next frame's
         }
     });
     if (!qx::testing::runLoopUntil([&] { return lobby || failed; }, std::chrono::seconds(30)) || !lobby) {

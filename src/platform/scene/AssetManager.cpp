@@ -1,6 +1,5 @@
 #include "platform/scene/AssetManager.h"
 
-#include <pthread.h>
 #include <sched.h>
 
 #include <algorithm>
@@ -15,6 +14,8 @@
 #include <sstream>
 #include <system_error>
 #include <thread>
+
+#include "platform/scene/IdleWorker.h"
 
 namespace qx::scene {
 
@@ -249,19 +250,12 @@ public:
 
 private:
     void run() {
-#ifdef __linux__
-        // Only the time the processor would idle: the start-up and the loop's frames never
-        // share a core with it. A loop that wants a picture this thread is part way through
-        // raises it to its own priority until the picture is done, and waits.
-        const sched_param idle{};
-        pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
-#endif
+        // The start-up and the loop's frames never share a core with it. A loop that wants a
+        // picture this thread is part way through raises it to its own priority until the
+        // picture is done, and waits.
+        lowerToIdlePriority();
         std::unique_lock lock(mutex_);
-        for (;;) {
-            wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
-            if (stopping_) {
-                return;
-            }
+        while (waitForWork(wake_, lock, stopping_, [this] { return !waiting_.empty(); })) {
             std::shared_ptr<Texture> texture = waiting_.front().texture.lock();
             waiting_.pop_front();
             // A picture added again (a font's page under each of its names, and as a picture)
@@ -272,10 +266,8 @@ private:
                 underWay_.push_back(texture.get());
                 lock.unlock();
                 texture->decode();
-#ifdef __linux__
                 // A loop that waited for the picture raised this thread to its own priority.
-                pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
-#endif
+                lowerToIdlePriority();
                 lock.lock();
                 std::erase(underWay_, texture.get());
             }

@@ -4,13 +4,9 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/scene/IdleWorker.h"
 #include "platform/scene/Texture.h"
 #include "platform/scene/qt/QtBridge.h"
-
-#ifdef __linux__
-#include <pthread.h>
-#include <sched.h>
-#endif
 
 namespace qx::scene {
 
@@ -184,17 +180,9 @@ void ScaledCopies::waitIdle() {
 }
 
 void ScaledCopies::run() {
-#ifdef __linux__
-    // Only the time a processor would idle: the loop never shares a core with it.
-    const sched_param idle{};
-    pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
-#endif
+    lowerToIdlePriority();
     std::unique_lock lock(mutex_);
-    for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
-        if (stopping_) {
-            return;
-        }
+    while (waitForWork(wake_, lock, stopping_, [this] { return !waiting_.empty(); })) {
         Job job = std::move(waiting_.back());
         waiting_.pop_back();
         std::shared_ptr<const Texture> texture = job.texture.lock();

@@ -515,6 +515,20 @@ struct PngRows::State {
 
     ~State() { inflateEnd(&zlib); }
 
+    // Once the bytes in hand are used up, the next part that has any: false when none is left.
+    // An empty part is skipped (it may stand anywhere, the whole decode joins them).
+    bool feed() {
+        while (zlib.avail_in == 0) {
+            if (nextPart == parts.size()) {
+                return false;
+            }
+            zlib.next_in = const_cast<Bytef*>(parts[nextPart].data());
+            zlib.avail_in = static_cast<uInt>(parts[nextPart].size());
+            ++nextPart;
+        }
+        return true;
+    }
+
     // The next row as stored (its filter byte first) into filtered.
     bool inflateRow() {
         zlib.next_out = filtered.data();
@@ -523,14 +537,8 @@ struct PngRows::State {
             if (ended) {
                 return false;  // the stream ends before the picture does
             }
-            if (zlib.avail_in == 0) {
-                if (nextPart == parts.size()) {
-                    return false;
-                }
-                zlib.next_in = const_cast<Bytef*>(parts[nextPart].data());
-                zlib.avail_in = static_cast<uInt>(parts[nextPart].size());
-                ++nextPart;
-                continue;
+            if (!feed()) {
+                return false;
             }
             const int status = inflate(&zlib, Z_NO_FLUSH);
             if (status == Z_STREAM_END) {
@@ -548,13 +556,8 @@ struct PngRows::State {
         while (!ended) {
             zlib.next_out = &extra;
             zlib.avail_out = 1;
-            if (zlib.avail_in == 0) {
-                if (nextPart == parts.size()) {
-                    return false;
-                }
-                zlib.next_in = const_cast<Bytef*>(parts[nextPart].data());
-                zlib.avail_in = static_cast<uInt>(parts[nextPart].size());
-                ++nextPart;
+            if (!feed()) {
+                return false;
             }
             const int status = inflate(&zlib, Z_NO_FLUSH);
             if (zlib.avail_out == 0 || (status != Z_OK && status != Z_STREAM_END)) {

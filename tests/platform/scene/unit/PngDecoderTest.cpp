@@ -131,8 +131,10 @@ std::uint8_t paethOf(int a, int b, int c) {
 }
 
 // The image's rows, each filtered with the filter its row number picks from filters, as
-// the bytes of a PNG whose stream comes in parts of at most part bytes.
-std::string filteredPng(const QImage& image, bool alpha, const std::vector<int>& filters, std::size_t part) {
+// the bytes of a PNG whose stream comes in parts of at most part bytes (each followed by an
+// empty one with emptyParts).
+std::string filteredPng(const QImage& image, bool alpha, const std::vector<int>& filters, std::size_t part,
+                        bool emptyParts = false) {
     const int bpp = alpha ? 4 : 3;
     const std::size_t length = static_cast<std::size_t>(image.width()) * bpp;
     std::string raw;
@@ -167,6 +169,9 @@ std::string filteredPng(const QImage& image, bool alpha, const std::vector<int>&
     const std::string stream = zlibStream(raw);
     for (std::size_t at = 0; at < stream.size(); at += part) {
         png += chunk("IDAT", stream.substr(at, part));
+        if (emptyParts) {
+            png += chunk("IDAT", "");
+        }
     }
     return png + chunk("IEND", "");
 }
@@ -236,7 +241,7 @@ std::shared_ptr<const std::uint8_t[]> sharedBytes(const std::string& bytes) {
 }
 
 // Read from the top a few rows at a time, a picture's rows equal the whole decode's, for
-// every row filter, streams split anywhere, and steps of one row up to past the end.
+// every row filter, streams split anywhere (empty parts too), and steps of one row up to past the end.
 TEST(PngRows, GivesTheWholeDecodesRowsFewAtATime) {
     struct Case {
         const char* name;
@@ -245,6 +250,7 @@ TEST(PngRows, GivesTheWholeDecodesRowsFewAtATime) {
         int height;
         std::size_t part;
         int step;
+        bool emptyParts = false;
     };
     const Case cases[] = {
         {"every filter, a row at a time", {0, 1, 2, 3, 4}, 17, 11, 1 << 20, 1},
@@ -252,10 +258,12 @@ TEST(PngRows, GivesTheWholeDecodesRowsFewAtATime) {
         {"one pixel wide", {4, 3, 1}, 1, 11, 5, 2},
         {"all at once", {2, 4}, 13, 6, 1 << 20, 100},
         {"over two MiB of pixels", {4, 1, 2, 3}, 1031, 520, 8192, 97},
+        {"an empty part after each byte", {1, 4}, 5, 4, 1, 1, true},
+        {"an empty part after the whole stream", {0, 2}, 6, 5, 1 << 20, 2, true},
     };
     for (const Case& c : cases) {
-        const std::string bytes =
-            filteredPng(gradient(c.width, c.height, QImage::Format_ARGB32), true, c.filters, c.part);
+        const std::string bytes = filteredPng(gradient(c.width, c.height, QImage::Format_ARGB32), true,
+                                              c.filters, c.part, c.emptyParts);
         const QImage whole = *decode(bytes);
         const std::unique_ptr<PngRows> rows = PngRows::open(sharedBytes(bytes), bytes.size());
         ASSERT_NE(rows, nullptr) << c.name;

@@ -1,0 +1,31 @@
+#pragma once
+
+// For the scene's helper threads: the ones that only take the time a processor would idle.
+
+#include <condition_variable>
+#include <mutex>
+
+#ifdef __linux__
+#include <pthread.h>
+#include <sched.h>
+#endif
+
+namespace qx::scene {
+
+// Lowers the calling thread to the idle priority: the loop never shares a core with it.
+inline void lowerToIdlePriority() {
+#ifdef __linux__
+    const sched_param idle{};
+    pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
+#endif
+}
+
+// A worker's wait, under its lock, for work or the stop: false once it is to stop.
+template <class HasWork>
+bool waitForWork(std::condition_variable& wake, std::unique_lock<std::mutex>& lock, const bool& stopping,
+                 HasWork hasWork) {
+    wake.wait(lock, [&] { return stopping || hasWork(); });
+    return !stopping;
+}
+
+}  // namespace qx::scene
