@@ -4,9 +4,10 @@
 // end of the one before (the opening itself falls in the first after it). Reported per
 // screen: the first frame that shows it, and the longest frame from the opening to two
 // seconds after that. Targets: both at most 33 ms.
-// Run on one core: taskset -c <core> screens_bench (five runs a screen, each its own client)
-// (the broker and the sandbox run on every processor); a run is a child process of its
-// own: screens_bench --open SCREEN OVERRIDES-FILE. QX_BENCH_TRACE=DIR prints every frame
+// Run pinned: taskset -c 0-3 screens_bench (four cores, as a phone has), or taskset -c <core>
+// for the worst case (five runs a screen, each its own client; the broker and the sandbox
+// run on every processor); a run is a child process of its own: screens_bench --open
+// SCREEN OVERRIDES-FILE. QX_BENCH_TRACE=DIR prints every frame
 // and writes each screen's picture at the end of its run to DIR.
 #include <benchmark/benchmark.h>
 #include <sched.h>
