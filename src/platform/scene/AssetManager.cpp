@@ -201,15 +201,7 @@ public:
         }
     }
     ~AheadDecoder() {
-        {
-            const std::lock_guard lock(mutex_);
-            stopping_ = true;
-            waiting_.clear();
-        }
-        wake_.notify_all();
-        for (auto& thread : threads_) {
-            thread.join();  // at most the pictures under way
-        }
+        stopWorkers(mutex_, stopping_, wake_, threads_, [this] { waiting_.clear(); });
     }
     AheadDecoder(const AheadDecoder&) = delete;
     AheadDecoder& operator=(const AheadDecoder&) = delete;

@@ -4,6 +4,8 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 #ifdef __linux__
 #include <pthread.h>
@@ -26,6 +28,21 @@ bool waitForWork(std::condition_variable& wake, std::unique_lock<std::mutex>& lo
                  HasWork hasWork) {
     wake.wait(lock, [&] { return stopping || hasWork(); });
     return !stopping;
+}
+
+// Tells the workers to stop, drops the work not yet taken and waits for the work under way.
+template <class DropWaiting>
+void stopWorkers(std::mutex& mutex, bool& stopping, std::condition_variable& wake,
+                 std::vector<std::thread>& threads, DropWaiting dropWaiting) {
+    {
+        const std::lock_guard lock(mutex);
+        stopping = true;
+        dropWaiting();
+    }
+    wake.notify_all();
+    for (auto& thread : threads) {
+        thread.join();
+    }
 }
 
 }  // namespace qx::scene

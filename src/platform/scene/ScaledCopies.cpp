@@ -23,15 +23,7 @@ ScaledCopies::ScaledCopies(std::size_t threads, std::size_t budgetBytes)
     : threadCount_(threads), budget_(budgetBytes) {}
 
 ScaledCopies::~ScaledCopies() {
-    {
-        const std::lock_guard lock(mutex_);
-        stopping_ = true;
-        waiting_.clear();
-    }
-    wake_.notify_all();
-    for (auto& thread : threads_) {
-        thread.join();  // at most the copies under way
-    }
+    stopWorkers(mutex_, stopping_, wake_, threads_, [this] { waiting_.clear(); });
 }
 
 QImage ScaledCopies::scale(const QImage& source, const QRect& sourceRect, int width, int height) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string>
 
 #include "app/ApplicationContext.h"
 #include "app/root/MainViewContainer.h"
@@ -124,30 +125,14 @@ protected:
         game(R"({"game": {"id": 700, "gameTableId": 7001, "gameType": "REGULAR", "dealerIndex": 0,
                       "startDate": "s", "activeIndex": 3, "currentRound": "PRE_FLOP", "roundStart": true}})");
         runtime.advance(3000);
-        player(
-            R"({"player": {"guid": "desktop-bot-ben", "index": 1, "status": 4, "action": 4, "balance": 1995, "commonBalance": 20000,
-                          "bet": 5, "playerCards": {"count": 2}}})");
-        player(
-            R"({"player": {"guid": "desktop-user-1", "index": 2, "status": 4, "action": 4, "balance": 1190, "commonBalance": 15000,
-                          "bet": 10, "playerCards": {"values": "12,38", "count": 2}}})");
-        player(
-            R"({"player": {"guid": "desktop-bot-cleo", "index": 3, "status": 4, "action": 4, "balance": 1990, "commonBalance": 20000,
-                          "bet": 10, "playerCards": {"count": 2}}})");
+        bettors(5, 10, 10);
         runtime.advance(1000);
         game(
             R"({"game": {"id": 700, "gameTableId": 7001, "gameType": "REGULAR", "dealerIndex": 0, "startDate": "s",
                       "activeIndex": -1, "currentRound": "PRE_FLOP", "roundEnd": true,
                       "pots": [{"id": 1, "gameId": 700, "amount": 25, "currentPlace": 0}]}})");
         // The bets gone into the pot, each bettor's record says so, as the server sends them.
-        player(
-            R"({"player": {"guid": "desktop-bot-ben", "index": 1, "status": 4, "action": 4, "balance": 1995, "commonBalance": 20000,
-                          "bet": 0, "playerCards": {"count": 2}}})");
-        player(
-            R"({"player": {"guid": "desktop-user-1", "index": 2, "status": 4, "action": 4, "balance": 1190, "commonBalance": 15000,
-                          "bet": 0, "playerCards": {"values": "12,38", "count": 2}}})");
-        player(
-            R"({"player": {"guid": "desktop-bot-cleo", "index": 3, "status": 4, "action": 4, "balance": 1990, "commonBalance": 20000,
-                          "bet": 0, "playerCards": {"count": 2}}})");
+        bettors(0, 0, 0);
         runtime.advance(2000);
         game(
             R"({"game": {"id": 700, "gameTableId": 7001, "gameType": "REGULAR", "dealerIndex": 0, "startDate": "s",
@@ -170,6 +155,21 @@ protected:
     void player(const std::string& json) {
         const auto update = read<table::UpdatePokerPlayerContract>(json);
         model->onPlayerUpdate(&update);
+    }
+
+    // The pre-flop's three bettors' records with these bets: Ben, the player, Cleo.
+    void bettors(int ben, int own, int cleo) {
+        player(
+            R"({"player": {"guid": "desktop-bot-ben", "index": 1, "status": 4, "action": 4, "balance": 1995,
+                              "commonBalance": 20000, "bet": )" +
+            std::to_string(ben) + R"(, "playerCards": {"count": 2}}})");
+        player(R"({"player": {"guid": "desktop-user-1", "index": 2, "status": 4, "action": 4, "balance": 1190,
+                              "commonBalance": 15000, "bet": )" +
+               std::to_string(own) + R"(, "playerCards": {"values": "12,38", "count": 2}}})");
+        player(
+            R"({"player": {"guid": "desktop-bot-cleo", "index": 3, "status": 4, "action": 4, "balance": 1990,
+                              "commonBalance": 20000, "bet": )" +
+            std::to_string(cleo) + R"(, "playerCards": {"count": 2}}})");
     }
 
     // The join's last steps: "create_game", the table's players, its first drawing.
