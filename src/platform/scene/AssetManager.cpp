@@ -1,7 +1,5 @@
 #include "platform/scene/AssetManager.h"
 
-#include <sched.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -81,19 +79,6 @@ Decoded decodeFile(const std::string& path, double scale, Pictures& pictures) {
         decoded.texture = pictures.picture(path, scale);
     }
     return decoded;
-}
-
-// The processors this process may run on: fewer than the machine's when it is pinned
-// (taskset, a container's share), and threads beyond them only take turns on one.
-std::size_t usableCores() {
-#ifdef __linux__
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) {
-        return static_cast<std::size_t>(CPU_COUNT(&set));
-    }
-#endif
-    return std::max(1u, std::thread::hardware_concurrency());
 }
 
 std::size_t decodeThreads(std::size_t files) {

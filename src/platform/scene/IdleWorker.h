@@ -2,7 +2,9 @@
 
 // For the scene's helper threads: the ones that only take the time a processor would idle.
 
+#include <algorithm>
 #include <condition_variable>
+#include <cstddef>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -13,6 +15,19 @@
 #endif
 
 namespace qx::scene {
+
+// The processors this process may run on: fewer than the machine's when it is pinned
+// (taskset, a container's share), and threads beyond them only take turns on one.
+inline std::size_t usableCores() {
+#ifdef __linux__
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) {
+        return static_cast<std::size_t>(CPU_COUNT(&set));
+    }
+#endif
+    return std::max(1u, std::thread::hardware_concurrency());
+}
 
 // Lowers the calling thread to the idle priority: the loop never shares a core with it.
 inline void lowerToIdlePriority() {

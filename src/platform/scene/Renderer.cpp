@@ -4,14 +4,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <thread>
 #include <vector>
 
-#ifdef __linux__
-#include <sched.h>
-#endif
-
 #include "platform/scene/BitmapText.h"
+#include "platform/scene/IdleWorker.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Mesh.h"
 #include "platform/scene/Quad.h"
@@ -45,15 +41,7 @@ double quantize(double s) {
 // Threads for the scaled copies: one per processor the loop leaves this process (at most
 // three); none on a single one, where they would only take the loop's turns.
 std::size_t copyThreads() {
-    std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-#ifdef __linux__
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) {
-        cores = static_cast<std::size_t>(CPU_COUNT(&set));
-    }
-#endif
-    return std::min<std::size_t>(3, cores - 1);
+    return std::min<std::size_t>(3, usableCores() - 1);
 }
 
 // The pixels across of an offscreen layer for a length in device units: at least 1,
